@@ -1,0 +1,270 @@
+#include "app/Runner.hpp"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/Script.hpp"
+#include "engine/core/Clock.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/RunSummary.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/json/Json.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/prefs/Prefs.hpp"
+#include "engine/sdl/Window.hpp"
+#include "engine/storage/Storage.hpp"
+#include "game/foundation/Game_Scenes.hpp"
+
+namespace thornveil::app {
+
+using namespace thornveil::engine;
+
+namespace {
+constexpr double FIXED_STEP = 1.0 / 60.0;
+constexpr double NO_DISPLAY_SECONDS = 5.0;
+
+bool ParseDouble(const std::string& s, double& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+std::string JsonNumber(double v) {
+  std::string out;
+  json::Writer w(out);
+  w.Double(v);
+  return out;
+}
+std::string JsonString(const std::string& s) {
+  std::string out;
+  json::Writer w(out);
+  w.String(s);
+  return out;
+}
+
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(Script script) : script_(std::move(script)) {}
+
+  // Runs the steps due by this much game time.
+  void RunDue(Engine& engine, double gameSeconds, ManualWallClock* clock) {
+    while (next_ < script_.steps.size() && script_.steps[next_].at <= gameSeconds + 1e-9) {
+      const ScriptStep& s = script_.steps[next_++];
+      if (s.command == "click") {
+        if (!engine.Click(s.args[0])) Log::Warning("script line " + std::to_string(s.line) + ": nothing to click at " + s.args[0]);
+      } else if (s.command == "tap") {
+        Input::InjectTap({std::stof(s.args[0]), std::stof(s.args[1])});
+      } else if (s.command == "key") {
+        KeyCode k = Input::KeyFromName(s.args[0]);
+        if (k == KeyCode::None) Log::Warning("script line " + std::to_string(s.line) + ": unknown key " + s.args[0]);
+        else Input::InjectKeyDown(k);
+      } else if (s.command == "pause" || s.command == "unfocus") {
+        double away = std::stod(s.args[0]);
+        bool pause = s.command == "pause";
+        if (pause) engine.SetApplicationPause(true);
+        else engine.SetApplicationFocus(false);
+        // Away: no frames run; only the wall clock and the time since app start move on.
+        if (clock) clock->Advance(away);
+        engine.AddRealtimeSinceStartup(away);
+        if (pause) engine.SetApplicationPause(false);
+        else engine.SetApplicationFocus(true);
+      }
+    }
+  }
+
+ private:
+  Script script_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: thornveil [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
+         "[--screenshot FILE]\n"
+         "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
+         "  --seconds S       quit after S seconds of game time (headless default 10)\n"
+         "  --seed N          seed of the random source\n"
+         "  --data-dir DIR    folder for saves, preferences and logs\n"
+         "  --script FILE     timed inputs: '<seconds> click|tap|key|pause|unfocus args'\n"
+         "  --screenshot FILE write a PNG of the last frame\n";
+}
+
+std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args, std::string& error) {
+  RunnerOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--seconds") {
+      double s;
+      if (!value(v)) return std::nullopt;
+      if (!ParseDouble(v, s) || !(s >= 0) || s > 1e7) {
+        error = "--seconds takes a number of seconds, got '" + v + "'";
+        return std::nullopt;
+      }
+      o.seconds = s;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      std::uint32_t n;
+      auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+        error = "--seed takes a whole number, got '" + v + "'";
+        return std::nullopt;
+      }
+      o.seed = n;
+    } else if (a == "--data-dir") {
+      if (!value(v)) return std::nullopt;
+      o.dataDir = v;
+    } else if (a == "--script") {
+      if (!value(v)) return std::nullopt;
+      o.script = v;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return std::nullopt;
+      o.screenshot = v;
+    } else {
+      error = "unknown argument '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+int Run(const RunnerOptions& options) {
+  auto started = std::chrono::steady_clock::now();
+
+  std::optional<Script> script;
+  if (options.script) {
+    auto text = Storage::Read(*options.script);
+    if (!text) {
+      std::fprintf(stderr, "thornveil: cannot read script %s\n", options.script->c_str());
+      return 2;
+    }
+    std::string error;
+    script = Script::Parse(*text, error);
+    if (!script) {
+      std::fprintf(stderr, "thornveil: %s: %s\n", options.script->c_str(), error.c_str());
+      return 2;
+    }
+  }
+
+  auto folder = options.dataDir ? *options.dataDir : Storage::DefaultDataFolder();
+  if (auto r = Storage::SetDataFolder(folder); !r) {
+    std::fprintf(stderr, "thornveil: cannot use data folder %s: %s\n", folder.c_str(), r.message.c_str());
+    return 1;
+  }
+  auto fileSink = std::make_shared<FileLogSink>(folder / "thornveil.log");
+  auto errSink = std::make_shared<StderrLogSink>(LogLevel::Warning);
+  Log::AddSink(fileSink);
+  Log::AddSink(errSink);
+  Prefs::Open(folder);
+  Random::InitState(options.seed ? *options.seed
+                                 : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+
+  bool headless = options.headless;
+  std::unique_ptr<Window> window;
+  if (!headless) {
+    std::string error;
+    if (Window::DisplayAvailable()) window = Window::Open(WindowOptions{}, error);
+    if (!window) {
+      std::fprintf(stderr, "thornveil: no display available (%s); running %.0f s headless instead\n",
+                   error.empty() ? "DISPLAY is not set" : error.c_str(),
+                   options.seconds.value_or(NO_DISPLAY_SECONDS));
+      headless = true;
+    }
+  }
+  double limit = options.seconds.value_or(headless ? (options.headless ? 10.0 : NO_DISPLAY_SECONDS) : -1.0);
+
+  // Headless runs keep the wall clock in step with game time, so runs are repeatable.
+  std::shared_ptr<ManualWallClock> manual;
+  std::shared_ptr<WallClockSource> previousClock;
+  if (headless) {
+    manual = std::make_shared<ManualWallClock>(std::chrono::system_clock::now());
+    previousClock = Clock::SetSource(manual);
+  }
+
+  int exitCode = 0;
+  double gameSeconds = 0.0;
+  {
+    Engine engine;
+    Input::Attach(engine);
+    RegisterGameScenes(engine);
+    engine.OpenFirstScene(0);
+    std::optional<ScriptPlayer> player;
+    if (script) player.emplace(std::move(*script));
+
+    if (headless) {
+      // Whole frames of the fixed step, counted exactly so 60 s is 3600 frames.
+      const std::uint64_t frames = static_cast<std::uint64_t>(limit / FIXED_STEP + 0.5);
+      for (std::uint64_t f = 0; f < frames && !engine.QuitRequested(); ++f) {
+        if (player) player->RunDue(engine, gameSeconds, manual.get());
+        engine.Step(FIXED_STEP);
+        manual->Advance(FIXED_STEP);
+        gameSeconds = static_cast<double>(f + 1) * FIXED_STEP;
+      }
+    } else {
+      auto last = std::chrono::steady_clock::now();
+      while (!engine.QuitRequested()) {
+        if (!window->PumpEvents(engine)) break;
+        auto now = std::chrono::steady_clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (player) player->RunDue(engine, gameSeconds, nullptr);
+        engine.Step(dt);
+        if (!engine.IsAway()) gameSeconds += std::min(dt, engine.maximumDeltaTime);
+        window->Present(engine);
+        if (limit >= 0 && gameSeconds >= limit) break;
+        auto spent = std::chrono::steady_clock::now() - now;
+        auto target = std::chrono::microseconds(16667);
+        if (spent < target) std::this_thread::sleep_for(target - spent);
+      }
+    }
+
+    engine.NotifyQuit();
+    Prefs::Save();
+
+    if (options.screenshot) {
+      std::string error;
+      bool ok = false;
+      if (window) {
+        window->Present(engine);
+        ok = window->SaveScreenshot(*options.screenshot, error);
+      } else if (auto off = Window::OpenOffscreen(WindowOptions{}, error)) {
+        off->Present(engine);
+        ok = off->SaveScreenshot(*options.screenshot, error);
+      }
+      if (!ok) {
+        std::fprintf(stderr, "thornveil: screenshot failed: %s\n", error.c_str());
+        exitCode = 1;
+      }
+    }
+
+    auto wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    std::string line = RunSummary::Build({{"scene", std::to_string(engine.ActiveSceneIndex())},
+                                          {"sceneName", JsonString(engine.ActiveSceneName())},
+                                          {"frames", std::to_string(engine.FrameCount())},
+                                          {"gameSeconds", JsonNumber(gameSeconds)},
+                                          {"wallMs", JsonNumber(static_cast<double>(static_cast<long long>(wallMs)))}});
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    Input::Detach(engine);
+  }
+  window.reset();
+  if (manual) Clock::SetSource(previousClock);
+  Log::RemoveSink(fileSink);
+  Log::RemoveSink(errSink);
+  return exitCode;
+}
+
+}  // namespace thornveil::app

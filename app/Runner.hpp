@@ -1,0 +1,25 @@
+#pragma once
+// Runs the game: in a window, or headless on a fixed 60 Hz step for a span of game time.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace thornveil::app {
+
+struct RunnerOptions {
+  bool headless = false;
+  std::optional<double> seconds;
+  std::optional<std::uint32_t> seed;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> screenshot;
+};
+
+// Parses the command line; on a fault returns nullopt and sets error.
+std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args, std::string& error);
+int Run(const RunnerOptions& options);
+std::string Usage();
+
+}  // namespace thornveil::app

@@ -1,0 +1,56 @@
+#include "app/Script.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+#include <sstream>
+
+namespace thornveil::app {
+
+namespace {
+bool ParseNumber(const std::string& s, double& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+}  // namespace
+
+std::optional<Script> Script::Parse(const std::string& text, std::string& error) {
+  static const std::set<std::string> known = {"click", "tap", "key", "pause", "unfocus"};
+  Script script;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream words(line);
+    std::vector<std::string> parts;
+    for (std::string w; words >> w;) parts.push_back(w);
+    if (parts.empty() || parts[0][0] == '#') continue;
+    ScriptStep step;
+    step.line = number;
+    auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(number) + ": " + why;
+      return std::nullopt;
+    };
+    if (!ParseNumber(parts[0], step.at) || step.at < 0) return fail("expected a time in seconds, got '" + parts[0] + "'");
+    if (parts.size() < 2) return fail("missing command");
+    step.command = parts[1];
+    if (!known.count(step.command)) return fail("unknown command '" + step.command + "'");
+    step.args.assign(parts.begin() + 2, parts.end());
+    std::size_t need = step.command == "tap" ? 2 : 1;
+    if (step.args.size() != need) return fail(step.command + " takes " + std::to_string(need) + " argument(s)");
+    if (step.command == "tap" || step.command == "pause" || step.command == "unfocus") {
+      for (auto& a : step.args) {
+        double v;
+        if (!ParseNumber(a, v) || v < 0) return fail("expected a non-negative number, got '" + a + "'");
+      }
+    }
+    script.steps.push_back(std::move(step));
+  }
+  std::stable_sort(script.steps.begin(), script.steps.end(),
+                   [](const ScriptStep& a, const ScriptStep& b) { return a.at < b.at; });
+  return script;
+}
+
+}  // namespace thornveil::app

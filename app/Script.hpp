@@ -1,0 +1,28 @@
+#pragma once
+// Timed inputs for headless runs, one per line: "<seconds> <command> [args]".
+//   1.5 click Canvas/TermOfUsePanel/Confirm   click an object by its scene path
+//   2   tap 540 960                           tap a screen point (logical pixels)
+//   3   key Escape                            press a key
+//   4   pause 30                              the app is paused (minimised) for 30 s
+//   5   unfocus 25                            the app loses focus for 25 s
+// Blank lines and lines starting with '#' are ignored. Times are seconds of game time.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace thornveil::app {
+
+struct ScriptStep {
+  double at = 0.0;
+  std::string command;
+  std::vector<std::string> args;
+  int line = 0;
+};
+
+struct Script {
+  std::vector<ScriptStep> steps;
+  // Parses a script; on a fault error names the line.
+  static std::optional<Script> Parse(const std::string& text, std::string& error);
+};
+
+}  // namespace thornveil::app

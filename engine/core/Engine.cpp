@@ -1,0 +1,641 @@
+#include "engine/core/Engine.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/log/Log.hpp"
+
+namespace thornveil::engine {
+
+namespace {
+Engine* g_current = nullptr;
+// The routine whose step runs now, so that awaiting a child routine knows its owner.
+std::vector<Component*> g_routineOwners;
+}  // namespace
+
+Engine::Engine() : previous_(g_current) { g_current = this; }
+
+Engine::~Engine() {
+  // Tear down without calling hooks: the process or test is ending.
+  for (auto& r : routines_)
+    if (!r->finished && r->handle) r->handle.destroy();
+  routines_.clear();
+  invokes_.clear();
+  for (auto& o : objects_) {
+    o->liveness_->alive = false;
+    for (auto& c : o->components_) c->liveness_->alive = false;
+  }
+  objects_.clear();
+  if (g_current == this) g_current = previous_;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) throw std::logic_error("no engine");
+  return *g_current;
+}
+Engine* Engine::CurrentOrNull() { return g_current; }
+
+template <class F>
+void Engine::SafeCall(Component& c, const char* hook, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Error(std::string(hook) + " of " + c.gameObject().Name() + " threw: " + e.what());
+  } catch (...) {
+    Log::Error(std::string(hook) + " of " + c.gameObject().Name() + " threw");
+  }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent, bool active) {
+  auto owned = std::make_unique<GameObject>(*this, nextObjectId_++, std::move(name));
+  GameObject* o = owned.get();
+  o->activeSelf_ = active;
+  o->sceneIndex_ = activeScene_;
+  objects_.push_back(std::move(owned));
+  if (parent) {
+    o->parent_ = parent;
+    parent->children_.push_back(o);
+  }
+  o->activeInHierarchy_ = active && (!parent || parent->activeInHierarchy_);
+  return o;
+}
+
+void Engine::Destroy(GameObject* object) {
+  if (!object || object->destroyPending_ || !object->liveness_->alive) return;
+  object->destroyPending_ = true;
+  destroyQueue_.push_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+  if (!component || component->destroyPending_ || component->destroyed_) return;
+  component->destroyPending_ = true;
+  componentDestroyQueue_.push_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  object->Root()->sceneIndex_ = KEPT_SCENE;
+}
+
+std::vector<GameObject*> Engine::Roots() const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (!o->parent_ && o->liveness_->alive) out.push_back(o.get());
+  return out;
+}
+
+GameObject* Engine::Find(std::string_view path) const {
+  auto slash = path.find('/');
+  std::string_view root = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  GameObject* inactiveMatch = nullptr;
+  for (auto& o : objects_) {
+    if (o->parent_ || o->destroyPending_ || o->name_ != root) continue;
+    GameObject* hit = rest.empty() ? o.get() : o->FindChild(rest);
+    if (!hit) continue;
+    if (hit->activeInHierarchy_) return hit;
+    if (!inactiveMatch) inactiveMatch = hit;
+  }
+  return inactiveMatch;
+}
+
+bool Engine::Click(std::string_view path) {
+  GameObject* o = Find(path);
+  if (!o || !o->activeInHierarchy_) return false;
+  for (std::size_t i = 0; i < o->components_.size(); ++i) {
+    Component* c = o->components_[i].get();
+    if (!c->IsActiveAndEnabled()) continue;
+    bool handled = false;
+    SafeCall(*c, "OnClick", [&] { handled = c->OnClick(); });
+    if (handled) return true;
+  }
+  return false;
+}
+
+void Engine::OnComponentAttached(Component& c) {
+  behaviours_.push_back(&c);
+  pendingStart_.push_back(&c);
+  GameObject& o = c.gameObject();
+  if (!o.activeInHierarchy_) return;
+  c.awoken_ = true;
+  SafeCall(c, "Awake", [&] { c.Awake(); });
+  if (c.enabled_ && o.activeInHierarchy_ && !c.destroyed_) SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
+}
+
+void Engine::OnObjectDeactivated(GameObject& o) {
+  for (auto& r : routines_)
+    if (!r->finished && r->ownerHandle && &r->owner->gameObject() == &o) StopRoutine(RoutineHandle{r->id});
+}
+
+// ---------------------------------------------------------------- frames
+
+void Engine::Post(std::function<void()> fn) {
+  std::lock_guard lock(postMutex_);
+  posted_.push_back(std::move(fn));
+}
+
+std::size_t Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+  hooks_.push_back(Hook{nextHookId_, phase, std::move(hook)});
+  return nextHookId_++;
+}
+
+void Engine::RemovePhaseHook(std::size_t id) {
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
+               hooks_.end());
+}
+
+void Engine::RunPhase(FramePhase phase) {
+  for (std::size_t i = 0; i < hooks_.size(); ++i) {
+    if (hooks_[i].phase != phase) continue;
+    auto fn = hooks_[i].fn;
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("frame hook threw: ") + e.what());
+    }
+  }
+}
+
+void Engine::RunMainThreadQueue() {
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard lock(postMutex_);
+    work.swap(posted_);
+  }
+  for (auto& fn : work) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("main-thread work threw: ") + e.what());
+    }
+  }
+}
+
+void Engine::Step(double realDelta) {
+  if (!(realDelta >= 0.0)) realDelta = 0.0;
+  if (realDelta > maximumDeltaTime) realDelta = maximumDeltaTime;
+  ++frameCount_;
+  realtimeSinceStartup_ += realDelta;
+  // While the app is away no game time passes: the game credits time away itself on return.
+  double gameDelta = IsAway() ? 0.0 : realDelta;
+  unscaledDeltaTime_ = gameDelta;
+  deltaTime_ = gameDelta * timeScale_;
+  unscaledTime_ += unscaledDeltaTime_;
+  time_ += deltaTime_;
+  inFrame_ = true;
+
+  RunMainThreadQueue();
+  RunPhase(FramePhase::Input);
+  RunPhase(FramePhase::UiPointer);
+  RunPhase(FramePhase::Triggers);
+  RunStarts();
+  RunUpdates(false);
+  RunRoutines(false);
+  RunInvokes();
+  RunUpdates(true);
+  RunPhase(FramePhase::Visibility);
+  RunPhase(FramePhase::Draw);
+  RunRoutines(true);
+  RunDestroyQueue();
+  RunSceneActivation();
+  inFrame_ = false;
+}
+
+void Engine::RunStarts() {
+  if (pendingStart_.empty()) return;
+  std::vector<Component*> pending;
+  pending.swap(pendingStart_);
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    Component* c = pending[i];
+    if (!c || c->destroyed_ || c->started_) continue;
+    if (c->IsDestroyPending()) continue;  // never started: it is about to go
+    if (!c->enabled_ || !c->object_->activeInHierarchy_) {
+      pendingStart_.push_back(c);
+      continue;
+    }
+    c->started_ = true;
+    SafeCall(*c, "Start", [&] { c->Start(); });
+  }
+}
+
+void Engine::RunUpdates(bool late) {
+  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+    Component* c = behaviours_[i];
+    if (!c || !c->started_ || !c->enabled_ || c->destroyed_ || !c->object_->activeInHierarchy_) continue;
+    if (late)
+      SafeCall(*c, "LateUpdate", [c] { c->LateUpdate(); });
+    else
+      SafeCall(*c, "Update", [c] { c->Update(); });
+  }
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine) {
+  if (!routine) return {};
+  if (owner.destroyed_ || !owner.gameObject().activeInHierarchy_) {
+    Log::Warning("StartRoutine on inactive object " + owner.gameObject().Name() + " ignored");
+    return {};
+  }
+  auto state = std::make_unique<RoutineState>();
+  state->id = nextRoutineId_++;
+  state->owner = &owner;
+  state->ownerHandle = Handle<Component>(&owner);
+  state->handle = routine.Release();
+  RoutineState* raw = state.get();
+  routines_.push_back(std::move(state));
+  ResumeRoutine(*raw);  // eager first step
+  return RoutineHandle{raw->id};
+}
+
+void Engine::ResumeRoutine(RoutineState& r) {
+  if (r.finished) return;
+  r.running = true;
+  g_routineOwners.push_back(r.owner);
+  r.handle.promise().wait.kind = WaitKind::None;
+  r.handle.resume();
+  g_routineOwners.pop_back();
+  r.running = false;
+  if (r.handle.done()) {
+    if (auto err = r.handle.promise().error) {
+      try {
+        std::rethrow_exception(err);
+      } catch (const std::exception& e) {
+        Log::Error("routine of " + r.owner->gameObject().Name() + " threw: " + e.what());
+      } catch (...) {
+        Log::Error("routine threw");
+      }
+    }
+    FinishRoutine(r);
+  } else if (r.stopRequested) {
+    FinishRoutine(r);
+  }
+}
+
+void Engine::FinishRoutine(RoutineState& r) {
+  if (r.finished) return;
+  r.finished = true;
+  if (r.handle) r.handle.destroy();
+  r.handle = {};
+}
+
+void Engine::StopRoutine(RoutineHandle handle) {
+  for (auto& r : routines_) {
+    if (r->id != handle.id || r->finished) continue;
+    if (r->running)
+      r->stopRequested = true;
+    else
+      FinishRoutine(*r);
+    return;
+  }
+}
+
+void Engine::StopRoutinesOf(const Component& owner) {
+  for (auto& r : routines_)
+    if (r->owner == &owner && !r->finished) StopRoutine(RoutineHandle{r->id});
+}
+
+bool Engine::IsRoutineRunning(RoutineHandle handle) const {
+  for (auto& r : routines_)
+    if (r->id == handle.id) return !r->finished && !r->stopRequested;
+  return false;
+}
+
+std::size_t Engine::RoutineCount() const {
+  std::size_t n = 0;
+  for (auto& r : routines_)
+    if (!r->finished) ++n;
+  return n;
+}
+
+void Engine::RunRoutines(bool endOfFrame) {
+  if (routines_.empty()) return;
+  auto childDone = [this](std::uint64_t id) {
+    for (auto& r : routines_)
+      if (r->id == id) return r->finished;
+    return true;
+  };
+  const std::size_t n = routines_.size();
+  auto pass = [&](auto&& due) {
+    for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
+      RoutineState* r = routines_[i].get();
+      if (r->finished) continue;
+      if (!r->ownerHandle || r->owner->destroyed_) {
+        FinishRoutine(*r);
+        continue;
+      }
+      if (due(r->handle.promise().wait)) ResumeRoutine(*r);
+    }
+  };
+  if (endOfFrame) {
+    pass([](const WaitState& w) { return w.kind == WaitKind::EndOfFrame; });
+  } else {
+    pass([&](const WaitState& w) {
+      switch (w.kind) {
+        case WaitKind::NextFrame: return frameCount_ > w.frame;
+        case WaitKind::Until: return frameCount_ > w.frame && w.predicate && w.predicate();
+        case WaitKind::While: return frameCount_ > w.frame && !(w.predicate && w.predicate());
+        case WaitKind::Routine: return childDone(w.child);
+        default: return false;
+      }
+    });
+    pass([&](const WaitState& w) {
+      if (w.kind == WaitKind::Seconds) return frameCount_ > w.frame && time_ >= w.until;
+      if (w.kind == WaitKind::RealSeconds) return frameCount_ > w.frame && unscaledTime_ >= w.until;
+      return false;
+    });
+  }
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& r) { return r->finished; }),
+                  routines_.end());
+}
+
+bool Routine::ChildAwaiter::await_ready() {
+  if (g_routineOwners.empty()) return true;
+  Component* owner = g_routineOwners.back();
+  auto handle = owner->Owner().StartRoutine(*owner, std::move(child));
+  childId = handle.id;
+  return !owner->Owner().IsRoutineRunning(handle);
+}
+void Routine::ChildAwaiter::await_suspend(Handle h) {
+  auto& w = h.promise().wait;
+  w.kind = WaitKind::Routine;
+  w.child = childId;
+}
+
+void WaitFrame::await_suspend(Routine::Handle h) const {
+  auto& w = h.promise().wait;
+  w.kind = WaitKind::NextFrame;
+  w.frame = Engine::Current().FrameCount();
+}
+void WaitSeconds::await_suspend(Routine::Handle h) const {
+  auto& e = Engine::Current();
+  auto& w = h.promise().wait;
+  w.kind = WaitKind::Seconds;
+  w.frame = e.FrameCount();
+  w.until = e.TimeSinceStart() + seconds;
+}
+void WaitRealSeconds::await_suspend(Routine::Handle h) const {
+  auto& e = Engine::Current();
+  auto& w = h.promise().wait;
+  w.kind = WaitKind::RealSeconds;
+  w.frame = e.FrameCount();
+  w.until = e.UnscaledTime() + seconds;
+}
+void WaitUntil::await_suspend(Routine::Handle h) {
+  auto& w = h.promise().wait;
+  w.kind = WaitKind::Until;
+  w.frame = Engine::Current().FrameCount();
+  w.predicate = std::move(predicate);
+}
+void WaitWhile::await_suspend(Routine::Handle h) {
+  auto& w = h.promise().wait;
+  w.kind = WaitKind::While;
+  w.frame = Engine::Current().FrameCount();
+  w.predicate = std::move(predicate);
+}
+void WaitEndOfFrame::await_suspend(Routine::Handle h) const {
+  auto& w = h.promise().wait;
+  w.kind = WaitKind::EndOfFrame;
+  w.frame = Engine::Current().FrameCount();
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Engine::ScheduleInvoke(Component& owner, std::string name, double delay, double repeat,
+                            std::function<void()> fn) {
+  if (owner.destroyed_) return;
+  Invocation inv;
+  inv.id = nextInvokeId_++;
+  inv.owner = &owner;
+  inv.ownerHandle = Handle<Component>(&owner);
+  inv.name = std::move(name);
+  inv.due = time_ + (delay > 0 ? delay : 0);
+  inv.repeat = repeat;
+  inv.fn = std::move(fn);
+  invokes_.push_back(std::move(inv));
+}
+
+void Engine::CancelInvoke(const Component& owner, std::string_view name) {
+  for (auto& i : invokes_)
+    if (i.owner == &owner && i.name == name) i.cancelled = true;
+}
+
+void Engine::CancelInvokesOf(const Component& owner) {
+  for (auto& i : invokes_)
+    if (i.owner == &owner) i.cancelled = true;
+}
+
+bool Engine::IsInvoking(const Component& owner, std::string_view name) const {
+  for (auto& i : invokes_)
+    if (!i.cancelled && i.owner == &owner && i.name == name && i.ownerHandle) return true;
+  return false;
+}
+
+bool Engine::IsInvoking(const Component& owner) const {
+  for (auto& i : invokes_)
+    if (!i.cancelled && i.owner == &owner && i.ownerHandle) return true;
+  return false;
+}
+
+void Engine::RunInvokes() {
+  if (invokes_.empty()) return;
+  std::vector<std::pair<double, std::uint64_t>> due;
+  for (auto& i : invokes_) {
+    if (i.cancelled) continue;
+    if (!i.ownerHandle || i.owner->destroyed_) {
+      i.cancelled = true;
+      continue;
+    }
+    if (time_ >= i.due) due.emplace_back(i.due, i.id);
+  }
+  std::sort(due.begin(), due.end());
+  for (auto& [when, id] : due) {
+    auto it = std::find_if(invokes_.begin(), invokes_.end(), [id = id](const Invocation& i) { return i.id == id; });
+    if (it == invokes_.end() || it->cancelled || !it->ownerHandle) continue;
+    auto fn = it->fn;
+    Component* owner = it->owner;
+    if (it->repeat >= 0)
+      it->due += it->repeat > 0 ? it->repeat : (time_ - it->due) + 1e-9;
+    else
+      it->cancelled = true;
+    SafeCall(*owner, "delayed call", [&] { fn(); });
+  }
+  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Invocation& i) { return i.cancelled; }),
+                 invokes_.end());
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Engine::RunDestroyQueue() {
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    std::vector<Handle<GameObject>> objects;
+    for (auto* o : destroyQueue_) objects.emplace_back(o);
+    destroyQueue_.clear();
+    std::vector<Handle<Component>> comps;
+    for (auto* c : componentDestroyQueue_) comps.emplace_back(c);
+    componentDestroyQueue_.clear();
+    for (auto& h : objects)
+      if (h) DestroyNow(h.Get());
+    for (auto& h : comps)
+      if (h && !h->destroyed_) DestroyComponentNow(h.Get());
+    // Queued objects were already detached above; the handles above would have been emptied
+    // only once they are deleted, so delete now.
+    CompactObjects();
+  }
+  CompactObjects();
+}
+
+void Engine::DestroyNow(GameObject* object) {
+  if (!object->liveness_->alive) return;
+  std::vector<GameObject*> order;  // children first
+  std::function<void(GameObject*)> collect = [&](GameObject* o) {
+    for (auto* ch : o->children_) collect(ch);
+    order.push_back(o);
+  };
+  collect(object);
+  for (auto* o : order) o->destroyPending_ = true;
+  for (auto* o : order) {
+    if (!o->activeInHierarchy_) continue;
+    o->activeInHierarchy_ = false;
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->awoken_ && c->enabled_ && !c->destroyed_) SafeCall(*c, "OnDisable", [c] { c->OnDisable(); });
+    }
+  }
+  for (auto* o : order) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->destroyed_) continue;
+      c->destroyed_ = true;
+      if (c->awoken_) SafeCall(*c, "OnDestroy", [c] { c->OnDestroy(); });
+    }
+  }
+  if (object->parent_) {
+    auto& sib = object->parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), object), sib.end());
+    object->parent_ = nullptr;
+  }
+  for (auto* o : order) {
+    for (auto& c : o->components_) {
+      StopRoutinesOf(*c);
+      CancelInvokesOf(*c);
+      c->liveness_->alive = false;
+      std::replace(behaviours_.begin(), behaviours_.end(), c.get(), static_cast<Component*>(nullptr));
+      std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
+    }
+    o->liveness_->alive = false;
+  }
+  needsCompaction_ = true;
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+  GameObject& o = c->gameObject();
+  if (c->awoken_ && c->enabled_ && o.activeInHierarchy_) SafeCall(*c, "OnDisable", [c] { c->OnDisable(); });
+  c->destroyed_ = true;
+  if (c->awoken_) SafeCall(*c, "OnDestroy", [c] { c->OnDestroy(); });
+  StopRoutinesOf(*c);
+  CancelInvokesOf(*c);
+  c->liveness_->alive = false;
+  std::replace(behaviours_.begin(), behaviours_.end(), c, static_cast<Component*>(nullptr));
+  std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+  auto& list = o.components_;
+  list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+}
+
+void Engine::CompactObjects() {
+  if (!needsCompaction_) return;
+  needsCompaction_ = false;
+  behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->liveness_->alive; }),
+                 objects_.end());
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+  scenes_[buildIndex] = SceneInfo{std::move(name), std::move(builder)};
+}
+
+const std::string& Engine::ActiveSceneName() const {
+  static const std::string none;
+  auto it = scenes_.find(activeScene_);
+  return it == scenes_.end() ? none : it->second.name;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
+  if (!HasScene(buildIndex)) {
+    Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not registered");
+    return nullptr;
+  }
+  auto op = std::make_shared<AsyncOperation>();
+  op->sceneIndex_ = buildIndex;
+  op->startFrame_ = frameCount_;
+  loads_.push_back(op);
+  return op;
+}
+
+void Engine::RunSceneActivation() {
+  if (loads_.empty()) return;
+  auto op = loads_.front();
+  if (frameCount_ <= op->startFrame_) return;  // loading takes at least until a later frame
+  if (op->progress_ < 0.9f) op->progress_ = 0.9f;
+  if (!op->allowSceneActivation) return;
+  loads_.erase(loads_.begin());
+  ActivateScene(op->sceneIndex_);
+  op->progress_ = 1.0f;
+  op->done_ = true;
+  op->completed.Raise();
+  // A later queued load starts counting from this frame.
+  for (auto& l : loads_) l->startFrame_ = std::max(l->startFrame_, frameCount_);
+}
+
+void Engine::ActivateScene(int buildIndex) {
+  std::vector<GameObject*> unload;
+  for (auto& o : objects_)
+    if (!o->parent_ && o->sceneIndex_ != KEPT_SCENE && o->liveness_->alive) unload.push_back(o.get());
+  for (auto* o : unload) DestroyNow(o);
+  CompactObjects();
+  activeScene_ = buildIndex;
+  ++sceneLoadCount_;
+  auto it = scenes_.find(buildIndex);
+  if (it != scenes_.end() && it->second.builder) {
+    try {
+      it->second.builder(*this);
+    } catch (const std::exception& e) {
+      Log::Error("building scene " + it->second.name + " threw: " + e.what());
+    }
+  }
+  sceneLoaded.Raise(buildIndex);
+}
+
+// ---------------------------------------------------------------- application
+
+void Engine::SetApplicationPause(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  auto list = behaviours_;
+  for (auto* c : list)
+    if (c && c->awoken_ && c->IsActiveAndEnabled()) SafeCall(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+  if (focused_ == focused) return;
+  focused_ = focused;
+  auto list = behaviours_;
+  for (auto* c : list)
+    if (c && c->awoken_ && c->IsActiveAndEnabled()) SafeCall(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+}
+
+void Engine::NotifyQuit() {
+  if (quitNotified_) return;
+  quitNotified_ = true;
+  auto list = behaviours_;
+  for (auto* c : list)
+    if (c && c->awoken_ && c->IsActiveAndEnabled()) SafeCall(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+}
+
+}  // namespace thornveil::engine

@@ -1,0 +1,233 @@
+#pragma once
+// The engine context: owns every scene object and drives one frame at a time in this order:
+// main-thread queue → input → UI pointer dispatch → trigger pass → start → update →
+// routines (frame waits, then time waits) → delayed calls due → late update →
+// visibility pass → draw or record → end-of-frame waits → destroy queue → scene activation.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Routine.hpp"
+
+namespace thornveil::engine {
+
+// Hook points where engine services (input, UI, physics, visibility, drawing) plug into a frame.
+enum class FramePhase : std::uint8_t { Input, UiPointer, Triggers, Visibility, Draw, Count };
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+// An asynchronous scene load. It reaches progress 0.9 in a later frame and activates by itself
+// unless its caller holds it (allowSceneActivation = false), in which case it waits at 0.9.
+class AsyncOperation {
+ public:
+  int SceneIndex() const { return sceneIndex_; }
+  float Progress() const { return progress_; }
+  bool IsDone() const { return done_; }
+  bool allowSceneActivation = true;
+  Event<> completed;
+
+ private:
+  friend class Engine;
+  int sceneIndex_ = 0;
+  float progress_ = 0.0f;
+  bool done_ = false;
+  std::uint64_t startFrame_ = 0;
+};
+
+struct SceneInfo {
+  std::string name;
+  SceneBuilder builder;
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine that static helpers (Time, Destroy, GameObject::Create) use: the last created.
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  // --- objects ---
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr, bool active = true);
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  void DontDestroyOnLoad(GameObject* object);
+  GameObject* Find(std::string_view path) const;  // "Root/Child/Grandchild", active roots first
+  std::vector<GameObject*> Roots() const;
+  std::size_t ObjectCount() const { return objects_.size(); }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& o : objects_) {
+      if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+      for (auto& c : o->components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    auto all = FindObjectsOfType<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+  }
+  // Clicks the object at a path: the first component that answers OnClick. False if none.
+  bool Click(std::string_view path);
+
+  // --- frames ---
+  // Runs one frame of realDelta seconds of wall time (clamped to maximumDeltaTime).
+  void Step(double realDelta);
+  std::uint64_t FrameCount() const { return frameCount_; }
+  double DeltaTime() const { return deltaTime_; }
+  double UnscaledDeltaTime() const { return unscaledDeltaTime_; }
+  double TimeSinceStart() const { return time_; }
+  double UnscaledTime() const { return unscaledTime_; }
+  double RealtimeSinceStartup() const { return realtimeSinceStartup_; }
+  double TimeScale() const { return timeScale_; }
+  void SetTimeScale(double s) { timeScale_ = s < 0 ? 0 : s; }
+  double maximumDeltaTime = 1.0 / 3.0;
+  // Moves the time since app start without running frames (time spent outside the frame loop).
+  void AddRealtimeSinceStartup(double seconds) { realtimeSinceStartup_ += seconds; }
+
+  // Work posted from any thread runs at the start of the next frame on the main thread.
+  void Post(std::function<void()> fn);
+
+  std::size_t AddPhaseHook(FramePhase phase, std::function<void()> hook);
+  void RemovePhaseHook(std::size_t id);
+
+  // --- scenes ---
+  void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+  bool HasScene(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+  // Opens the app's first scene at once (the engine does this at launch).
+  void OpenFirstScene(int buildIndex) { ActivateScene(buildIndex); }
+  int ActiveSceneIndex() const { return activeScene_; }
+  const std::string& ActiveSceneName() const;
+  int SceneLoadCount() const { return sceneLoadCount_; }
+  Event<int> sceneLoaded;  // raised after a scene was built and activated
+
+  // --- application ---
+  void SetApplicationPause(bool paused);
+  void SetApplicationFocus(bool focused);
+  bool IsPaused() const { return paused_; }
+  bool HasFocus() const { return focused_; }
+  bool IsAway() const { return paused_ || !focused_; }
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+  // Sends the quit notice to every component (once).
+  void NotifyQuit();
+
+  // --- routines and delayed calls (used through Component) ---
+  RoutineHandle StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopRoutinesOf(const Component& owner);
+  bool IsRoutineRunning(RoutineHandle handle) const;
+  std::size_t RoutineCount() const;
+  void ScheduleInvoke(Component& owner, std::string name, double delay, double repeat, std::function<void()> fn);
+  void CancelInvoke(const Component& owner, std::string_view name);
+  void CancelInvokesOf(const Component& owner);
+  bool IsInvoking(const Component& owner, std::string_view name) const;
+  bool IsInvoking(const Component& owner) const;
+
+  // Called by scene objects.
+  void OnComponentAttached(Component& c);
+  void OnObjectDeactivated(GameObject& o);
+
+ private:
+  struct RoutineState {
+    std::uint64_t id = 0;
+    Component* owner = nullptr;
+    Handle<Component> ownerHandle;
+    Routine::Handle handle;
+    bool running = false;
+    bool stopRequested = false;
+    bool finished = false;
+  };
+  struct Invocation {
+    std::uint64_t id = 0;
+    Component* owner = nullptr;
+    Handle<Component> ownerHandle;
+    std::string name;
+    double due = 0.0;
+    double repeat = -1.0;
+    std::function<void()> fn;
+    bool cancelled = false;
+  };
+
+  void RunPhase(FramePhase phase);
+  void RunMainThreadQueue();
+  void RunStarts();
+  void RunUpdates(bool late);
+  void RunRoutines(bool endOfFrame);
+  void ResumeRoutine(RoutineState& r);
+  void FinishRoutine(RoutineState& r);
+  void RunInvokes();
+  void RunDestroyQueue();
+  void DestroyNow(GameObject* object);
+  void DestroyComponentNow(Component* c);
+  void CompactObjects();
+  void RunSceneActivation();
+  void ActivateScene(int buildIndex);
+  template <class F>
+  void SafeCall(Component& c, const char* hook, F&& f);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> behaviours_;
+  std::vector<Component*> pendingStart_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  bool needsCompaction_ = false;
+  ObjectId nextObjectId_ = 1;
+
+  std::vector<std::unique_ptr<RoutineState>> routines_;
+  std::uint64_t nextRoutineId_ = 1;
+  std::vector<Invocation> invokes_;
+  std::uint64_t nextInvokeId_ = 1;
+
+  std::mutex postMutex_;
+  std::vector<std::function<void()>> posted_;
+
+  struct Hook {
+    std::size_t id;
+    FramePhase phase;
+    std::function<void()> fn;
+  };
+  std::vector<Hook> hooks_;
+  std::size_t nextHookId_ = 1;
+
+  std::map<int, SceneInfo> scenes_;
+  std::vector<std::shared_ptr<AsyncOperation>> loads_;
+  int activeScene_ = -2;
+  int sceneLoadCount_ = 0;
+
+  std::uint64_t frameCount_ = 0;
+  double deltaTime_ = 0.0, unscaledDeltaTime_ = 0.0;
+  double time_ = 0.0, unscaledTime_ = 0.0, realtimeSinceStartup_ = 0.0;
+  double timeScale_ = 1.0;
+  bool paused_ = false, focused_ = true, quitRequested_ = false, quitNotified_ = false;
+  bool inFrame_ = false;
+
+  Engine* previous_ = nullptr;
+};
+
+// Unity-style static view of the current engine's clock.
+struct Time {
+  static double deltaTime() { return Engine::Current().DeltaTime(); }
+  static double unscaledDeltaTime() { return Engine::Current().UnscaledDeltaTime(); }
+  static double time() { return Engine::Current().TimeSinceStart(); }
+  static double unscaledTime() { return Engine::Current().UnscaledTime(); }
+  static double realtimeSinceStartup() { return Engine::Current().RealtimeSinceStartup(); }
+  static std::uint64_t frameCount() { return Engine::Current().FrameCount(); }
+  static double timeScale() { return Engine::Current().TimeScale(); }
+};
+
+}  // namespace thornveil::engine

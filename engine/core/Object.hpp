@@ -1,0 +1,210 @@
+#pragma once
+// Scene objects and their components, with the engine's life cycle:
+// awake (when created active or first activated) → enable → start (once, before the first
+// update) → update → late update → disable → destroy (deferred to the end of the frame).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Handle.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/core/Transform.hpp"
+
+namespace thornveil::engine {
+
+class Engine;
+class Component;
+
+using ObjectId = std::uint64_t;
+
+// Build index of the scene that keeps objects across loads.
+inline constexpr int KEPT_SCENE = -1;
+
+class GameObject {
+ public:
+  GameObject(Engine& engine, ObjectId id, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  // Creates an object in the current engine's active scene (or under parent).
+  static GameObject* Create(std::string name, GameObject* parent = nullptr, bool active = true);
+
+  ObjectId Id() const { return id_; }
+  Engine& Owner() const { return *engine_; }
+  const std::string& Name() const { return name_; }
+  void SetName(std::string n) { name_ = std::move(n); }
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string t) { tag_ = std::move(t); }
+  bool CompareTag(std::string_view t) const { return tag_ == t; }
+  int Layer() const { return layer_; }
+  void SetLayer(int l) { layer_ = l; }
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  GameObject* Parent() const { return parent_; }
+  void SetParent(GameObject* parent, bool worldPositionStays = true);
+  const std::vector<GameObject*>& Children() const { return children_; }
+  int ChildCount() const { return static_cast<int>(children_.size()); }
+  GameObject* Child(int index) const;
+  GameObject* FindChild(std::string_view path) const;  // "A/B/C" below this object
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  GameObject* Root();
+  std::string Path() const;  // names from the root, joined by '/'
+
+  int SceneIndex() const;  // KEPT_SCENE for objects kept across loads
+  bool IsDestroyPending() const { return destroyPending_; }
+
+  template <class T, class... A>
+  T* AddComponent(A&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto owned = std::make_unique<T>(std::forward<A>(args)...);
+    T* raw = owned.get();
+    Attach(std::move(owned));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  const std::shared_ptr<Liveness>& LivenessToken() const { return liveness_; }
+
+ private:
+  friend class Engine;
+  friend class Component;
+  void Attach(std::unique_ptr<Component> c);
+  void UpdateHierarchyActive(bool parentActive);
+
+  Engine* engine_;
+  ObjectId id_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool destroyPending_ = false;
+  int sceneIndex_ = 0;
+  Transform transform_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::shared_ptr<Liveness> liveness_ = std::make_shared<Liveness>();
+};
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *object_; }
+  Transform& transform() const { return object_->transform(); }
+  Engine& Owner() const { return object_->Owner(); }
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const { return enabled_ && object_->ActiveInHierarchy() && !destroyed_; }
+  bool IsDestroyPending() const { return destroyPending_ || object_->IsDestroyPending(); }
+
+  // Life-cycle hooks.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+  // A scripted or pointer click on the object (buttons answer it).
+  virtual bool OnClick() { return false; }
+
+  // Routines: stop with the owner's destruction or deactivation.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+  bool IsRunning(RoutineHandle handle) const;
+
+  // Delayed calls by name, in scaled time; they keep running while the component is disabled.
+  void Invoke(std::string name, float delaySeconds, std::function<void()> fn);
+  void InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds, std::function<void()> fn);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+  bool IsInvoking() const;
+
+  const std::shared_ptr<Liveness>& LivenessToken() const { return liveness_; }
+  bool HasStarted() const { return started_; }
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool destroyPending_ = false;
+  bool destroyed_ = false;
+  std::shared_ptr<Liveness> liveness_ = std::make_shared<Liveness>();
+};
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (auto* t = GetComponent<T>()) return t;
+  for (auto* c : children_)
+    if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  std::function<void(const GameObject*)> walk = [&](const GameObject* o) {
+    if (!includeInactive && !o->activeInHierarchy_) return;
+    for (auto& c : o->components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto* ch : o->children_) walk(ch);
+  };
+  walk(this);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (auto* t = o->GetComponent<T>()) return t;
+  return nullptr;
+}
+
+// Destroys at the end of the frame (disable first, children first).
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+// Keeps a root object (or the root of the given one) across scene loads.
+void DontDestroyOnLoad(GameObject* object);
+
+}  // namespace thornveil::engine

@@ -1,0 +1,65 @@
+#include "engine/core/Transform.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/core/Object.hpp"
+
+namespace thornveil::engine {
+
+Transform* Transform::Parent() const {
+  GameObject* p = owner_->Parent();
+  return p ? &p->transform() : nullptr;
+}
+
+glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = glm::quat(glm::radians(degrees)); }
+
+glm::mat4 Transform::LocalToWorld() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
+                glm::scale(glm::mat4(1.0f), localScale_);
+  if (auto* p = Parent()) return p->LocalToWorld() * m;
+  return m;
+}
+
+glm::vec3 Transform::Position() const {
+  if (auto* p = Parent()) return glm::vec3(p->LocalToWorld() * glm::vec4(localPosition_, 1.0f));
+  return localPosition_;
+}
+
+void Transform::SetPosition(const glm::vec3& world) {
+  if (auto* p = Parent())
+    localPosition_ = glm::vec3(glm::inverse(p->LocalToWorld()) * glm::vec4(world, 1.0f));
+  else
+    localPosition_ = world;
+}
+
+glm::quat Transform::Rotation() const {
+  if (auto* p = Parent()) return p->Rotation() * localRotation_;
+  return localRotation_;
+}
+
+void Transform::SetRotation(const glm::quat& world) {
+  if (auto* p = Parent())
+    localRotation_ = glm::inverse(p->Rotation()) * world;
+  else
+    localRotation_ = world;
+}
+
+glm::vec3 Transform::EulerAngles() const { return glm::degrees(glm::eulerAngles(Rotation())); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(glm::quat(glm::radians(degrees))); }
+
+glm::vec3 Transform::LossyScale() const {
+  if (auto* p = Parent()) return p->LossyScale() * localScale_;
+  return localScale_;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+  return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+  return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+}
+
+}  // namespace thornveil::engine

@@ -1,0 +1,54 @@
+#pragma once
+// Device and display facts and controls, settable and observable in tests.
+#include <string>
+#include <vector>
+
+namespace thornveil::engine {
+
+enum class ScreenOrientation { Portrait, AutoRotation, Landscape };
+
+struct DeviceFacts {
+  int systemMemoryMB = 4096;
+  int nativeWidth = 1080;
+  int nativeHeight = 1920;
+  std::string appVersion = THORNVEIL_VERSION;
+  std::string appIdentifier = "com.thornveil.game";
+#ifdef NDEBUG
+  bool isDebugBuild = false;
+#else
+  bool isDebugBuild = true;
+#endif
+  bool isEditor = false;
+  std::string systemLanguage = "English";
+  bool internetReachable = false;
+};
+
+struct ResolutionChange {
+  int width;
+  int height;
+  bool fullScreen;
+};
+
+class Device {
+ public:
+  static DeviceFacts& Facts();
+  static void ResetFacts();
+
+  // Rendering resolution (starts at the native size).
+  static void SetResolution(int width, int height, bool fullScreen);
+  static int ScreenWidth();
+  static int ScreenHeight();
+  static float Aspect() { return ScreenHeight() > 0 ? static_cast<float>(ScreenWidth()) / ScreenHeight() : 1.0f; }
+  static const std::vector<ResolutionChange>& ResolutionHistory();
+
+  static void SetTargetFrameRate(int fps);
+  static int TargetFrameRate();
+  static void SetOrientation(ScreenOrientation o);
+  static ScreenOrientation Orientation();
+
+  // Asks the app to quit; the runner ends through the normal quit path.
+  static void Quit();
+  static bool QuitRequested();
+};
+
+}  // namespace thornveil::engine

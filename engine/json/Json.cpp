@@ -1,0 +1,249 @@
+#include "engine/json/Json.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace thornveil::engine::json {
+
+namespace {
+const char kHex[] = "0123456789abcdef";
+
+// Length of a valid UTF-8 sequence starting at s[i], or 0 when it is not valid.
+std::size_t Utf8Length(std::string_view s, std::size_t i) {
+  auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char c = b(i);
+  std::size_t n = s.size() - i;
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) return n >= 2 && (b(i + 1) & 0xC0) == 0x80 ? 2 : 0;
+  if (c >= 0xE0 && c <= 0xEF) {
+    if (n < 3 || (b(i + 1) & 0xC0) != 0x80 || (b(i + 2) & 0xC0) != 0x80) return 0;
+    if (c == 0xE0 && b(i + 1) < 0xA0) return 0;  // overlong
+    if (c == 0xED && b(i + 1) > 0x9F) return 0;  // surrogate
+    return 3;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    if (n < 4 || (b(i + 1) & 0xC0) != 0x80 || (b(i + 2) & 0xC0) != 0x80 || (b(i + 3) & 0xC0) != 0x80) return 0;
+    if (c == 0xF0 && b(i + 1) < 0x90) return 0;
+    if (c == 0xF4 && b(i + 1) > 0x8F) return 0;
+    return 4;
+  }
+  return 0;
+}
+}  // namespace
+
+void Writer::String(std::string_view s, bool sep) {
+  if (sep) Sep();
+  out_.push_back('"');
+  std::size_t i = 0;
+  while (i < s.size()) {
+    // Copy runs of plain ASCII at once.
+    std::size_t start = i;
+    while (i < s.size()) {
+      unsigned char c = static_cast<unsigned char>(s[i]);
+      if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
+      ++i;
+    }
+    out_.append(s.data() + start, i - start);
+    if (i >= s.size()) break;
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      std::size_t len = Utf8Length(s, i);
+      if (len == 0) {
+        out_.append("\xEF\xBF\xBD");  // invalid bytes would make the document unreadable
+        ++i;
+      } else {
+        out_.append(s.data() + i, len);
+        i += len;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"': out_.append("\\\""); break;
+      case '\\': out_.append("\\\\"); break;
+      case '\n': out_.append("\\n"); break;
+      case '\r': out_.append("\\r"); break;
+      case '\t': out_.append("\\t"); break;
+      case '\b': out_.append("\\b"); break;
+      case '\f': out_.append("\\f"); break;
+      default:
+        out_.append("\\u00");
+        out_.push_back(kHex[c >> 4]);
+        out_.push_back(kHex[c & 15]);
+    }
+    ++i;
+  }
+  out_.push_back('"');
+}
+
+void Writer::Float(float v) {
+  Sep();
+  if (!std::isfinite(v)) v = std::isnan(v) ? 0.0f : (v > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max());
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out_.append(buf, r.ptr);
+}
+
+void Writer::Double(double v) {
+  Sep();
+  if (!std::isfinite(v)) v = std::isnan(v) ? 0.0 : (v > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max());
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out_.append(buf, r.ptr);
+}
+
+void ReadContext::Fail(std::string message) {
+  if (failed_) return;
+  failed_ = true;
+  result_.ok = false;
+  result_.path = Path();
+  result_.message = std::move(message);
+}
+
+std::string ReadContext::Path() const {
+  std::string p = "$";
+  for (auto& s : path_) {
+    if (s.isKey) {
+      p.push_back('.');
+      p.append(s.key);
+    } else {
+      p.push_back('[');
+      p.append(std::to_string(s.index));
+      p.push_back(']');
+    }
+  }
+  return p;
+}
+
+bool ReadBool(const Element& e, bool& out, ReadContext& ctx) {
+  bool b;
+  if (e.get_bool().get(b)) {
+    ctx.Fail("expected true or false");
+    return false;
+  }
+  out = b;
+  return true;
+}
+
+bool ReadInt64(const Element& e, long long& out, ReadContext& ctx) {
+  switch (e.type()) {
+    case simdjson::dom::element_type::INT64: {
+      int64_t v = 0;
+      if (e.get_int64().get(v)) break;
+      out = v;
+      return true;
+    }
+    case simdjson::dom::element_type::UINT64:
+      ctx.Fail("number out of range");
+      return false;
+    case simdjson::dom::element_type::DOUBLE: {
+      double d = 0;
+      if (e.get_double().get(d)) break;
+      if (d != std::floor(d) || d < -9.2e18 || d > 9.2e18) {
+        ctx.Fail("expected a whole number");
+        return false;
+      }
+      out = static_cast<long long>(d);
+      return true;
+    }
+    default:
+      ctx.Fail("expected a number");
+      return false;
+  }
+  ctx.Fail("unreadable number");
+  return false;
+}
+
+bool ReadUInt64(const Element& e, unsigned long long& out, ReadContext& ctx) {
+  switch (e.type()) {
+    case simdjson::dom::element_type::INT64: {
+      int64_t v = 0;
+      if (e.get_int64().get(v)) break;
+      if (v < 0) {
+        ctx.Fail("number out of range");
+        return false;
+      }
+      out = static_cast<unsigned long long>(v);
+      return true;
+    }
+    case simdjson::dom::element_type::UINT64: {
+      uint64_t v = 0;
+      if (e.get_uint64().get(v)) break;
+      out = v;
+      return true;
+    }
+    case simdjson::dom::element_type::DOUBLE: {
+      double d = 0;
+      if (e.get_double().get(d)) break;
+      if (d != std::floor(d) || d < 0 || d > 1.8e19) {
+        ctx.Fail("expected a whole number");
+        return false;
+      }
+      out = static_cast<unsigned long long>(d);
+      return true;
+    }
+    default:
+      ctx.Fail("expected a number");
+      return false;
+  }
+  ctx.Fail("unreadable number");
+  return false;
+}
+
+bool ReadDouble(const Element& e, double& out, ReadContext& ctx) {
+  switch (e.type()) {
+    case simdjson::dom::element_type::INT64: {
+      int64_t v = 0;
+      if (e.get_int64().get(v)) break;
+      out = static_cast<double>(v);
+      return true;
+    }
+    case simdjson::dom::element_type::UINT64: {
+      uint64_t v = 0;
+      if (e.get_uint64().get(v)) break;
+      out = static_cast<double>(v);
+      return true;
+    }
+    case simdjson::dom::element_type::DOUBLE: {
+      double d = 0;
+      if (e.get_double().get(d)) break;
+      out = d;
+      return true;
+    }
+    default:
+      ctx.Fail("expected a number");
+      return false;
+  }
+  ctx.Fail("unreadable number");
+  return false;
+}
+
+bool ReadString(const Element& e, std::string& out, ReadContext& ctx) {
+  std::string_view s;
+  if (e.get_string().get(s)) {
+    ctx.Fail("expected a string");
+    return false;
+  }
+  out.assign(s.data(), s.size());
+  return true;
+}
+
+Document::Document() : parser_(std::make_unique<simdjson::dom::parser>()) {}
+Document::~Document() = default;
+
+bool Document::Parse(std::string_view text, std::string& error) {
+  auto result = parser_->parse(text.data(), text.size(), true);
+  if (result.error()) {
+    error = simdjson::error_message(result.error());
+    return false;
+  }
+  root_ = result.value_unsafe();
+  return true;
+}
+
+std::string Pretty(std::string_view json, bool& ok) {
+  auto doc = nlohmann::ordered_json::parse(json.begin(), json.end(), nullptr, false);
+  ok = !doc.is_discarded();
+  if (!ok) return {};
+  return doc.dump(2);
+}
+
+}  // namespace thornveil::engine::json

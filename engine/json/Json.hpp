@@ -1,0 +1,426 @@
+#pragma once
+// JSON for records. A record declares its fields once, in order, for writing and reading:
+//
+//   struct Stamp {
+//     int day = 0;
+//     std::string text;
+//     template <class V> void Fields(V& v) { v.Field("day", day).Field("text", text); }
+//   };
+//
+// Output is compact UTF-8 in member order with shortest round-trip floats. Reading ignores
+// unknown members, keeps defaults for missing (or null) ones, and reports a malformed document
+// or a member of the wrong type as an error value naming the JSON path; it never throws.
+// Enumerations are written as integers, or by name through Named() with an EnumNames table.
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <simdjson.h>
+
+namespace thornveil::engine::json {
+
+// Specialise with: static constexpr std::pair<E, std::string_view> entries[] = {...};
+template <class E>
+struct EnumNames;
+
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::entries; };
+
+template <NamedEnum E>
+std::string_view EnumToName(E value) {
+  for (auto& [v, n] : EnumNames<E>::entries)
+    if (v == value) return n;
+  return {};
+}
+template <NamedEnum E>
+bool EnumFromName(std::string_view name, E& out) {
+  for (auto& [v, n] : EnumNames<E>::entries)
+    if (n == name) {
+      out = v;
+      return true;
+    }
+  return false;
+}
+
+// Appends compact JSON to a string.
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
+  void BeginObject() { Sep(); out_.push_back('{'); }
+  void EndObject() { out_.push_back('}'); }
+  void BeginArray() { Sep(); out_.push_back('['); }
+  void EndArray() { out_.push_back(']'); }
+  void Key(std::string_view k) {
+    Sep();
+    String(k, false);
+    out_.push_back(':');
+  }
+  void Null() { Sep(); out_.append("null"); }
+  void Bool(bool b) { Sep(); out_.append(b ? "true" : "false"); }
+  void Int(long long v) { Sep(); Num(v); }
+  void UInt(unsigned long long v) { Sep(); Num(v); }
+  void Float(float v);
+  void Double(double v);
+  void String(std::string_view s) { String(s, true); }
+  // Inserts already-serialised JSON as a value.
+  void Raw(std::string_view json) { Sep(); out_.append(json); }
+  std::string& Out() { return out_; }
+
+ private:
+  void Sep() {
+    if (!out_.empty()) {
+      char c = out_.back();
+      if (c != '{' && c != '[' && c != ':') out_.push_back(',');
+    }
+  }
+  template <class N>
+  void Num(N v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out_.append(buf, r.ptr);
+  }
+  void String(std::string_view s, bool sep);
+  std::string& out_;
+};
+
+struct FieldProbe {
+  template <class T>
+  FieldProbe& Field(std::string_view, T&) { return *this; }
+  template <class T>
+  FieldProbe& Named(std::string_view, T&) { return *this; }
+};
+
+template <class T>
+concept Record = requires(T& t, FieldProbe& p) { t.Fields(p); };
+
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+// ---------------------------------------------------------------- writing
+
+class FieldWriter;
+
+template <class T>
+void WriteValue(Writer& w, const T& v);
+
+template <class T>
+void WriteNamed(Writer& w, const T& v) {
+  if constexpr (IsVector<T>::value) {
+    w.BeginArray();
+    for (auto& e : v) WriteNamed(w, e);
+    w.EndArray();
+  } else {
+    static_assert(NamedEnum<T>, "Named() takes an enumeration with EnumNames, or a vector of one");
+    auto name = EnumToName(v);
+    if (name.empty())
+      w.Int(static_cast<long long>(v));  // a value with no name keeps its number
+    else
+      w.String(name);
+  }
+}
+
+class FieldWriter {
+ public:
+  explicit FieldWriter(Writer& w) : w_(w) {}
+  template <class T>
+  FieldWriter& Field(std::string_view name, const T& v) {
+    w_.Key(name);
+    WriteValue(w_, v);
+    return *this;
+  }
+  template <class T>
+  FieldWriter& Named(std::string_view name, const T& v) {
+    w_.Key(name);
+    WriteNamed(w_, v);
+    return *this;
+  }
+
+ private:
+  Writer& w_;
+};
+
+template <class T>
+void WriteValue(Writer& w, const T& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    w.Bool(v);
+  } else if constexpr (std::is_enum_v<T>) {
+    w.Int(static_cast<long long>(v));
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+    w.Int(v);
+  } else if constexpr (std::is_integral_v<T>) {
+    w.UInt(v);
+  } else if constexpr (std::is_same_v<T, float>) {
+    w.Float(v);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    w.Double(static_cast<double>(v));
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    w.String(std::string_view(v));
+  } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
+    w.BeginArray();
+    for (auto& e : v) WriteValue(w, e);
+    w.EndArray();
+  } else if constexpr (requires(const T& t) { t.WriteJson(w); }) {
+    v.WriteJson(w);
+  } else {
+    static_assert(Record<T>, "no JSON form for this type: give it Fields()");
+    w.BeginObject();
+    FieldWriter fw(w);
+    const_cast<T&>(v).Fields(fw);
+    w.EndObject();
+  }
+}
+
+template <class T>
+std::string ToJson(const T& value) {
+  std::string out;
+  Writer w(out);
+  WriteValue(w, value);
+  return out;
+}
+template <class T>
+void ToJson(const T& value, std::string& out) {
+  out.clear();
+  Writer w(out);
+  WriteValue(w, value);
+}
+
+// ---------------------------------------------------------------- reading
+
+struct ReadResult {
+  bool ok = true;
+  std::string path;     // JSON path of the fault, as "$.workers[3].level"
+  std::string message;
+  explicit operator bool() const { return ok; }
+  std::string ToString() const { return ok ? std::string("ok") : path + ": " + message; }
+};
+
+class ReadContext {
+ public:
+  bool Failed() const { return failed_; }
+  void Fail(std::string message);
+  void PushKey(std::string_view k) { path_.push_back({k, 0, true}); }
+  void PushIndex(std::size_t i) { path_.push_back({{}, i, false}); }
+  void Pop() { path_.pop_back(); }
+  ReadResult Result() const { return result_; }
+  std::string Path() const;
+
+ private:
+  struct Seg {
+    std::string_view key;
+    std::size_t index;
+    bool isKey;
+  };
+  std::vector<Seg> path_;
+  bool failed_ = false;
+  ReadResult result_;
+};
+
+using Element = simdjson::dom::element;
+
+bool ReadBool(const Element& e, bool& out, ReadContext& ctx);
+bool ReadInt64(const Element& e, long long& out, ReadContext& ctx);
+bool ReadUInt64(const Element& e, unsigned long long& out, ReadContext& ctx);
+bool ReadDouble(const Element& e, double& out, ReadContext& ctx);
+bool ReadString(const Element& e, std::string& out, ReadContext& ctx);
+
+template <class T>
+void ReadValue(const Element& e, T& v, ReadContext& ctx);
+
+template <class T>
+void ReadNamed(const Element& e, T& v, ReadContext& ctx) {
+  if constexpr (IsVector<T>::value) {
+    simdjson::dom::array arr;
+    if (e.get_array().get(arr)) return ctx.Fail("expected an array");
+    v.clear();
+    std::size_t i = 0;
+    for (auto item : arr) {
+      ctx.PushIndex(i++);
+      typename T::value_type x{};
+      ReadNamed(item, x, ctx);
+      ctx.Pop();
+      if (ctx.Failed()) return;
+      v.push_back(std::move(x));
+    }
+  } else {
+    static_assert(NamedEnum<T>);
+    if (e.is_string()) {
+      std::string_view s;
+      if (e.get_string().get(s)) return ctx.Fail("expected a name");
+      if (!EnumFromName(s, v)) ctx.Fail("unknown name '" + std::string(s) + "'");
+      return;
+    }
+    long long n = 0;
+    if (!ReadInt64(e, n, ctx)) return;
+    v = static_cast<T>(n);
+  }
+}
+
+class FieldReader {
+ public:
+  FieldReader(simdjson::dom::object obj, ReadContext& ctx) : obj_(obj), it_(obj.begin()), end_(obj.end()), ctx_(ctx) {}
+
+  template <class T>
+  FieldReader& Field(std::string_view name, T& v) {
+    Element e;
+    if (ctx_.Failed() || !Find(name, e) || e.is_null()) return *this;
+    ctx_.PushKey(name);
+    ReadValue(e, v, ctx_);
+    ctx_.Pop();
+    return *this;
+  }
+  template <class T>
+  FieldReader& Named(std::string_view name, T& v) {
+    Element e;
+    if (ctx_.Failed() || !Find(name, e) || e.is_null()) return *this;
+    ctx_.PushKey(name);
+    ReadNamed(e, v, ctx_);
+    ctx_.Pop();
+    return *this;
+  }
+
+ private:
+  // Documents written by us list members in declaration order, so the next member usually
+  // matches; otherwise search the object and continue after the match.
+  bool Find(std::string_view name, Element& out) {
+    if (it_ != end_ && it_.key() == name) {
+      out = it_.value();
+      ++it_;
+      return true;
+    }
+    for (auto it = obj_.begin(); it != end_; ++it) {
+      if (it.key() == name) {
+        out = it.value();
+        it_ = it;
+        ++it_;
+        return true;
+      }
+    }
+    return false;
+  }
+  simdjson::dom::object obj_;
+  simdjson::dom::object::iterator it_, end_;
+  ReadContext& ctx_;
+};
+
+template <class T>
+void ReadValue(const Element& e, T& v, ReadContext& ctx) {
+  if constexpr (std::is_same_v<T, bool>) {
+    ReadBool(e, v, ctx);
+  } else if constexpr (std::is_enum_v<T>) {
+    long long n = 0;
+    if (!ReadInt64(e, n, ctx)) return;
+    using U = std::underlying_type_t<T>;
+    if (n < static_cast<long long>(std::numeric_limits<U>::min()) ||
+        n > static_cast<long long>(std::numeric_limits<U>::max()))
+      return ctx.Fail("number out of range");
+    v = static_cast<T>(n);
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+    long long n = 0;
+    if (!ReadInt64(e, n, ctx)) return;
+    if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
+        n > static_cast<long long>(std::numeric_limits<T>::max()))
+      return ctx.Fail("number out of range");
+    v = static_cast<T>(n);
+  } else if constexpr (std::is_integral_v<T>) {
+    unsigned long long n = 0;
+    if (!ReadUInt64(e, n, ctx)) return;
+    if (n > static_cast<unsigned long long>(std::numeric_limits<T>::max())) return ctx.Fail("number out of range");
+    v = static_cast<T>(n);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    double d = 0;
+    if (!ReadDouble(e, d, ctx)) return;
+    if constexpr (std::is_same_v<T, float>) {
+      if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return ctx.Fail("number out of range");
+    }
+    v = static_cast<T>(d);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    ReadString(e, v, ctx);
+  } else if constexpr (IsVector<T>::value) {
+    simdjson::dom::array arr;
+    if (e.get_array().get(arr)) return ctx.Fail("expected an array");
+    v.clear();
+    v.reserve(arr.size());
+    std::size_t i = 0;
+    for (auto item : arr) {
+      ctx.PushIndex(i++);
+      typename T::value_type x{};
+      if (!item.is_null()) ReadValue(item, x, ctx);
+      ctx.Pop();
+      if (ctx.Failed()) return;
+      v.push_back(std::move(x));
+    }
+  } else if constexpr (IsStdArray<T>::value) {
+    simdjson::dom::array arr;
+    if (e.get_array().get(arr)) return ctx.Fail("expected an array");
+    std::size_t i = 0;
+    for (auto item : arr) {
+      if (i >= v.size()) break;
+      ctx.PushIndex(i);
+      if (!item.is_null()) ReadValue(item, v[i], ctx);
+      ctx.Pop();
+      ++i;
+      if (ctx.Failed()) return;
+    }
+  } else if constexpr (requires(T& t) { t.ReadJson(e, ctx); }) {
+    v.ReadJson(e, ctx);
+  } else {
+    static_assert(Record<T>, "no JSON form for this type: give it Fields()");
+    simdjson::dom::object obj;
+    if (e.get_object().get(obj)) return ctx.Fail("expected an object");
+    FieldReader fr(obj, ctx);
+    v.Fields(fr);
+  }
+}
+
+// Parses text into a fresh simdjson document (one parser per thread, reused).
+class Document {
+ public:
+  Document();
+  ~Document();
+  // False when the text is not JSON (error holds the parser's message).
+  bool Parse(std::string_view text, std::string& error);
+  Element Root() const { return root_; }
+
+ private:
+  std::unique_ptr<simdjson::dom::parser> parser_;
+  Element root_;
+};
+
+template <class T>
+ReadResult FromJson(std::string_view text, T& out) {
+  Document doc;
+  std::string err;
+  if (!doc.Parse(text, err)) return ReadResult{false, "$", "not valid JSON: " + err};
+  ReadContext ctx;
+  ReadValue(doc.Root(), out, ctx);
+  return ctx.Result();
+}
+
+// Reads into a copy and only then replaces out, so a failed read leaves out untouched.
+template <class T>
+ReadResult FromJsonAtomic(std::string_view text, T& out) {
+  T tmp = out;
+  auto r = FromJson(text, tmp);
+  if (r) out = std::move(tmp);
+  return r;
+}
+
+// Pretty-prints a JSON text (tools and support).
+std::string Pretty(std::string_view json, bool& ok);
+
+}  // namespace thornveil::engine::json

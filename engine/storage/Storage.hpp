@@ -1,0 +1,42 @@
+#pragma once
+// Private storage: the data folder and file operations on it, including a durable write
+// (temporary file in the same folder, fsync, rename, fsync the folder).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace thornveil::engine {
+
+struct IoResult {
+  bool ok = true;
+  int error = 0;  // errno of the failed step
+  std::string message;
+  explicit operator bool() const { return ok; }
+  static IoResult Ok() { return {}; }
+  static IoResult Fail(int err, std::string msg) { return IoResult{false, err, std::move(msg)}; }
+};
+
+class Storage {
+ public:
+  // $XDG_DATA_HOME/thornveil, else ~/.local/share/thornveil.
+  static std::filesystem::path DefaultDataFolder();
+  // The folder every save, preference and log lives in. Created 0700 on first use.
+  static const std::filesystem::path& DataFolder();
+  static IoResult SetDataFolder(const std::filesystem::path& folder);
+  static IoResult EnsureFolder(const std::filesystem::path& folder);
+
+  static std::optional<std::string> Read(const std::filesystem::path& path);
+  static IoResult Write(const std::filesystem::path& path, std::string_view data);
+  static IoResult Append(const std::filesystem::path& path, std::string_view data);
+  // Replaces the file only once the new bytes are on disk; the old file stays on any failure.
+  static IoResult WriteDurable(const std::filesystem::path& path, std::string_view data);
+  static IoResult Delete(const std::filesystem::path& path);  // a missing file is not a failure
+  static IoResult Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+  static IoResult SyncFolder(const std::filesystem::path& folder);
+  static bool Exists(const std::filesystem::path& path);
+  static std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
+};
+
+}  // namespace thornveil::engine

@@ -1,0 +1,65 @@
+#include "tests/support/Test_Engine.hpp"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "engine/core/Random.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/prefs/Prefs.hpp"
+#include "engine/storage/Storage.hpp"
+
+namespace thornveil::testing {
+
+namespace {
+std::atomic<int> g_counter{0};
+}
+
+TempFolder::TempFolder() {
+  auto base = std::filesystem::temp_directory_path();
+  path_ = base / ("thornveil_test_" + std::to_string(::getpid()) + "_" + std::to_string(g_counter.fetch_add(1)));
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+engine::WallTime DefaultTestStart() {
+  return engine::Clock::FromUtcCivil(engine::CivilTime{2026, 1, 15, 9, 0, 0, 0});
+}
+
+EngineTest::EngineTest() {
+  engine::Random::InitState(12345);
+  engine::Device::ResetFacts();
+  engine::Storage::SetDataFolder(data_.Path());
+  engine::Prefs::Open(data_.Path());
+  engine::Input::Reset();
+  engine_ = std::make_unique<engine::Engine>();
+  engine::Input::Attach(*engine_);
+}
+
+EngineTest::~EngineTest() {
+  engine::Input::Detach(*engine_);
+  engine_.reset();
+  engine::Prefs::Close();
+  engine::Input::Reset();
+}
+
+void EngineTest::StepFrames(int frames, double dt) {
+  for (int i = 0; i < frames; ++i) {
+    engine_->Step(dt);
+    clock_->Advance(dt);
+  }
+}
+
+void EngineTest::StepSeconds(double seconds, double dt) {
+  int frames = static_cast<int>(seconds / dt + 0.5);
+  StepFrames(frames, dt);
+}
+
+}  // namespace thornveil::testing

@@ -14,6 +14,8 @@
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/prefs/Prefs.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/sdl/Sound.hpp"
 #include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/foundation/Game_Scenes.hpp"
@@ -184,6 +186,10 @@ int Run(const RunnerOptions& options) {
       headless = true;
     }
   }
+  std::shared_ptr<AudioBackend> previousAudio;
+  if (window) {
+    if (auto device = OpenDeviceAudio()) previousAudio = Audio::SetBackend(device);
+  }
   double limit = options.seconds.value_or(headless ? (options.headless ? 10.0 : NO_DISPLAY_SECONDS) : -1.0);
 
   // Headless runs keep the wall clock in step with game time, so runs are repeatable.
@@ -260,6 +266,7 @@ int Run(const RunnerOptions& options) {
     std::fflush(stdout);
     Input::Detach(engine);
   }
+  if (previousAudio) Audio::SetBackend(previousAudio);
   window.reset();
   if (manual) Clock::SetSource(previousClock);
   Log::RemoveSink(fileSink);

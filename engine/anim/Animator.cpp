@@ -1,0 +1,79 @@
+#include "engine/anim/Animator.hpp"
+
+#include <cmath>
+
+#include "engine/anim/AnimationEventReceiver.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/log/Log.hpp"
+
+namespace thornveil::engine {
+
+int Animator::GetInteger(std::string_view name) const {
+  auto it = ints_.find(name);
+  return it == ints_.end() ? 0 : it->second;
+}
+bool Animator::GetBool(std::string_view name) const {
+  auto it = bools_.find(name);
+  return it != bools_.end() && it->second;
+}
+float Animator::GetFloat(std::string_view name) const {
+  auto it = floats_.find(name);
+  return it == floats_.end() ? 0.0f : it->second;
+}
+
+void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime) {
+  if (!runtimeAnimatorController || !runtimeAnimatorController->FindState(state)) {
+    Log::Warning("Animator on " + gameObject().Name() + ": no state '" + std::string(state) + "'");
+    return;
+  }
+  state_ = std::string(state);
+  normalizedTime_ = normalizedTime < 0 ? 0 : normalizedTime;
+  firedStart_ = false;
+  history_.push_back(state_);
+}
+
+void Animator::Update() {
+  double dt = updateUnscaled ? Owner().UnscaledDeltaTime() : Owner().DeltaTime();
+  Advance(static_cast<float>(dt) * speed);
+}
+
+void Animator::Advance(float seconds) {
+  if (!Enabled() || !runtimeAnimatorController || state_.empty()) return;
+  const AnimatorState* s = runtimeAnimatorController->FindState(state_);
+  if (!s) return;
+  float length = s->clipLength > 0 ? s->clipLength : 0.0001f;
+  float from = normalizedTime_;
+  float to = from + seconds / length;
+  bool includeFrom = !firedStart_;
+  firedStart_ = true;
+  if (!s->loop) {
+    if (to > 1.0f) to = 1.0f;
+    if (to > from || includeFrom) FireEvents(*s, from, to, includeFrom);
+    normalizedTime_ = to;
+    return;
+  }
+  // A looping clip fires each event once per pass.
+  while (to - std::floor(from) >= 1.0f) {
+    float passEnd = std::floor(from) + 1.0f;
+    FireEvents(*s, from - std::floor(from), 1.0f, includeFrom);
+    includeFrom = true;
+    from = passEnd;
+  }
+  FireEvents(*s, from - std::floor(from), to - std::floor(from), includeFrom);
+  normalizedTime_ = to - std::floor(to);
+}
+
+void Animator::FireEvents(const AnimatorState& s, float from, float to, bool includeFrom) {
+  for (auto& e : s.events) {
+    bool due = includeFrom ? (e.normalizedTime >= from && e.normalizedTime <= to) : (e.normalizedTime > from && e.normalizedTime <= to);
+    if (!due) continue;
+    bool handled = false;
+    for (auto& c : gameObject().Components()) {
+      if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()); r && c->Enabled())
+        handled = r->OnAnimationEvent(e.functionName) || handled;
+    }
+    if (!handled) Log::Warning("Animator on " + gameObject().Name() + ": nothing answers event '" + e.functionName + "'");
+  }
+}
+
+}  // namespace thornveil::engine

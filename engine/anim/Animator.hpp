@@ -1,0 +1,54 @@
+#pragma once
+// Plays the states of a controller and holds its parameters. A disabled animator stands still.
+// Time runs at the frame time × speed (unscaled time when updateUnscaled is set); a clip that
+// does not loop holds its last frame.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimatorController.hpp"
+#include "engine/core/Object.hpp"
+
+namespace thornveil::engine {
+
+class Animator : public Component {
+ public:
+  AnimatorControllerRef runtimeAnimatorController;
+  float speed = 1.0f;
+  bool updateUnscaled = false;
+
+  void SetInteger(std::string_view name, int v) { ints_[std::string(name)] = v; }
+  int GetInteger(std::string_view name) const;
+  void SetBool(std::string_view name, bool v) { bools_[std::string(name)] = v; }
+  bool GetBool(std::string_view name) const;
+  void SetFloat(std::string_view name, float v) { floats_[std::string(name)] = v; }
+  float GetFloat(std::string_view name) const;
+
+  // Starts a state at a normalised time (0 its start). A name the controller does not know
+  // is logged and changes nothing. layer is kept for callers that name one; there is one.
+  void Play(std::string_view state, int layer = 0, float normalizedTime = 0.0f);
+
+  const std::string& CurrentState() const { return state_; }
+  float NormalizedTime() const { return normalizedTime_; }
+  bool IsPlaying(std::string_view state) const { return state_ == state; }
+  // Every state started, oldest first (what tests check).
+  const std::vector<std::string>& PlayHistory() const { return history_; }
+
+  // Moves the clip on by seconds of animation time, firing the events passed on the way.
+  void Advance(float seconds);
+  void Update() override;
+
+ private:
+  void FireEvents(const AnimatorState& s, float from, float to, bool includeFrom);
+
+  std::map<std::string, int, std::less<>> ints_;
+  std::map<std::string, bool, std::less<>> bools_;
+  std::map<std::string, float, std::less<>> floats_;
+  std::string state_;
+  float normalizedTime_ = 0.0f;
+  bool firedStart_ = false;
+  std::vector<std::string> history_;
+};
+
+}  // namespace thornveil::engine

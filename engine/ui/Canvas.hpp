@@ -1,0 +1,35 @@
+#pragma once
+// A root of UI drawing. Canvases draw in ascending sort order (ties by creation), each over
+// the world and over the canvases before it. Its rectangle is the whole screen.
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/core/Object.hpp"
+#include "engine/ui/Rect.hpp"
+
+namespace thornveil::engine {
+
+class Engine;
+
+class Canvas : public Component {
+ public:
+  int sortingOrder = 0;
+
+  Rect ScreenRect() const;
+  // Canvas units to screen pixels, from the canvas scaler on the same object (1 without one).
+  float ScaleFactor() const;
+
+  // The UI screen in pixels; the window sets it to its drawing size.
+  static glm::vec2 ScreenSize();
+  static void SetScreenSize(glm::vec2 size);
+
+  // Active canvases of an engine in drawing order (bottom first); nested canvases included.
+  static std::vector<Canvas*> InDrawOrder(const Engine& engine);
+  // Every enabled graphic of the active canvases, bottom first: canvases in drawing order, and
+  // within a canvas parents before children and earlier siblings before later ones.
+  static std::vector<class Graphic*> GraphicsInDrawOrder(const Engine& engine);
+  // Lays out every dirty layout group now (the engine does this before drawing).
+  static void ForceUpdateCanvases();
+};
+
+}  // namespace thornveil::engine

@@ -1,0 +1,61 @@
+#include "engine/ui/EventSystem.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Selectable.hpp"
+
+namespace thornveil::engine {
+
+EventSystem* EventSystem::current = nullptr;
+
+void EventSystem::Awake() {
+  current = this;
+  hook_ = Owner().AddPhaseHook(FramePhase::UiPointer, [this] {
+    if (IsActiveAndEnabled()) Dispatch();
+  });
+}
+
+void EventSystem::OnDestroy() {
+  if (hook_) Owner().RemovePhaseHook(hook_);
+  hook_ = 0;
+  if (current == this) current = nullptr;
+}
+
+Graphic* EventSystem::HitGraphic(const Engine& engine, glm::vec2 point) {
+  auto graphics = Canvas::GraphicsInDrawOrder(engine);
+  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+    Graphic* g = *it;
+    if (!g->raycastTarget) continue;  // a see-through blocker still blocks
+    if (!CanvasGroup::BlocksRaycasts(g->gameObject())) continue;
+    auto* rt = g->gameObject().GetComponent<RectTransform>();
+    if (rt && rt->ScreenRect().Contains(point)) return g;
+  }
+  return nullptr;
+}
+
+Selectable* EventSystem::HitSelectable(const Engine& engine, glm::vec2 point) {
+  Graphic* g = HitGraphic(engine, point);
+  if (!g) return nullptr;
+  auto* s = g->gameObject().GetComponentInParent<Selectable>();
+  return s && s->IsInteractable() ? s : nullptr;
+}
+
+void EventSystem::Dispatch() {
+  glm::vec2 p;
+  if (Input::PrimaryPressedThisFrame(&p)) {
+    Selectable* s = HitSelectable(Owner(), p);
+    pressed_ = Handle<Component>(s);
+  }
+  if (Input::PrimaryReleasedThisFrame(&p)) {
+    Selectable* s = HitSelectable(Owner(), p);
+    Component* pressed = pressed_.Get();
+    pressed_.Reset();
+    if (s && pressed == s) s->OnClick();
+  }
+}
+
+}  // namespace thornveil::engine

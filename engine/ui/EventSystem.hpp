@@ -1,0 +1,39 @@
+#pragma once
+// Routes the primary pointer to the UI. A press and a release over the same control click it.
+// Hits are tested from the top of the drawing down, and the first graphic that takes hits
+// stops the search, so a panel (or its backdrop) covers whatever lies beneath it.
+#include <cstddef>
+#include <glm/glm.hpp>
+
+#include "engine/core/Handle.hpp"
+#include "engine/core/Object.hpp"
+
+namespace thornveil::engine {
+
+class Engine;
+class Graphic;
+class Selectable;
+
+class EventSystem : public Component {
+ public:
+  static EventSystem* current;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // The top graphic that takes hits at a screen point, or null.
+  static Graphic* HitGraphic(const Engine& engine, glm::vec2 point);
+  // The control a tap at a point would press (the hit graphic's nearest control), or null.
+  static Selectable* HitSelectable(const Engine& engine, glm::vec2 point);
+  // True when a tap at the point lands on the UI rather than the world beneath.
+  static bool IsPointerOverUI(const Engine& engine, glm::vec2 point) { return HitGraphic(engine, point) != nullptr; }
+
+  // Runs in the engine's UI pointer phase.
+  void Dispatch();
+
+ private:
+  std::size_t hook_ = 0;
+  Handle<Component> pressed_;
+};
+
+}  // namespace thornveil::engine

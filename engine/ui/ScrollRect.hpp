@@ -1,0 +1,30 @@
+#pragma once
+// A scroll view: a content rectangle moved inside a viewport. Normalised positions run from 0
+// to 1; vertical 1 is the top of the content, horizontal 0 its left edge.
+#include "engine/core/Object.hpp"
+
+namespace thornveil::engine {
+
+class RectTransform;
+
+class ScrollRect : public Component {
+ public:
+  RectTransform* content = nullptr;
+  RectTransform* viewport = nullptr;  // the scroll view's own rectangle when unset
+  bool vertical = true;
+  bool horizontal = false;
+
+  float VerticalNormalizedPosition() const { return vertical_; }
+  float HorizontalNormalizedPosition() const { return horizontal_; }
+  void SetVerticalNormalizedPosition(float v);
+  void SetHorizontalNormalizedPosition(float h);
+  void LateUpdate() override { Apply(); }
+  // Moves the content to the current positions now.
+  void Apply();
+
+ private:
+  float vertical_ = 1.0f;
+  float horizontal_ = 0.0f;
+};
+
+}  // namespace thornveil::engine

@@ -1,0 +1,47 @@
+#include "engine/ui/UiDrawList.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace thornveil::engine {
+
+std::vector<UiDrawItem> UiDrawList::Build(const Engine& engine) {
+  std::vector<UiDrawItem> out;
+  for (auto* g : Canvas::GraphicsInDrawOrder(engine)) {
+    auto* rt = g->gameObject().GetComponent<RectTransform>();
+    if (!rt) continue;
+    UiDrawItem item;
+    Rect r;
+    float scale = 1.0f;
+    rt->Resolve(r, scale);
+    item.rect = r;
+    item.color = g->color;
+    item.color.a *= CanvasGroup::EffectiveAlpha(g->gameObject());
+    if (item.color.a <= 0.0f) continue;
+    if (auto* img = dynamic_cast<Image*>(g)) {
+      item.kind = UiDrawItem::Kind::Image;
+      if (img->sprite) {
+        item.spriteName = img->sprite->name;
+        item.spriteColor = img->sprite->PlaceholderColor();
+      }
+      item.filled = img->type == ImageType::Filled;
+      item.fillMethod = img->fillMethod;
+      item.fillAmount = img->fillAmount;
+    } else if (auto* txt = dynamic_cast<Text*>(g)) {
+      item.kind = UiDrawItem::Kind::Text;
+      item.runs = txt->Runs();
+      if (item.runs.empty()) continue;
+      for (auto& run : item.runs) run.color.a *= CanvasGroup::EffectiveAlpha(g->gameObject());
+      item.fontSize = txt->fontSize * scale;
+      item.alignment = txt->alignment;
+    } else {
+      continue;
+    }
+    out.push_back(std::move(item));
+  }
+  return out;
+}
+
+}  // namespace thornveil::engine

@@ -1,0 +1,35 @@
+#pragma once
+// The UI flattened into what a window paints, bottom first, in screen pixels.
+#include <string>
+#include <vector>
+
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Rect.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace thornveil::engine {
+
+class Engine;
+
+struct UiDrawItem {
+  enum class Kind { Image, Text } kind = Kind::Image;
+  Rect rect;
+  Color color;  // canvas-group alpha already applied
+  // Images.
+  std::string spriteName;  // empty: a plain coloured rectangle
+  Color spriteColor;       // the placeholder colour of the sprite
+  bool filled = false;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  float fillAmount = 1.0f;
+  // Texts.
+  std::vector<TextRun> runs;
+  float fontSize = 0.0f;  // pixels
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+};
+
+class UiDrawList {
+ public:
+  static std::vector<UiDrawItem> Build(const Engine& engine);
+};
+
+}  // namespace thornveil::engine

@@ -21,8 +21,13 @@ float Animator::GetFloat(std::string_view name) const {
   return it == floats_.end() ? 0.0f : it->second;
 }
 
+std::shared_ptr<const AnimatorGraph> Animator::Graph() const {
+  return runtimeAnimatorController ? AnimatorGraph::Find(runtimeAnimatorController->key) : nullptr;
+}
+
 void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime) {
-  if (!runtimeAnimatorController || !runtimeAnimatorController->FindState(state)) {
+  auto graph = Graph();
+  if (!graph || !graph->FindState(state)) {
     Log::Warning("Animator on " + gameObject().Name() + ": no state '" + std::string(state) + "'");
     return;
   }
@@ -38,8 +43,9 @@ void Animator::Update() {
 }
 
 void Animator::Advance(float seconds) {
-  if (!Enabled() || !runtimeAnimatorController || state_.empty()) return;
-  const AnimatorState* s = runtimeAnimatorController->FindState(state_);
+  if (!Enabled() || state_.empty()) return;
+  auto graph = Graph();
+  const AnimatorState* s = graph ? graph->FindState(state_) : nullptr;
   if (!s) return;
   float length = s->clipLength > 0 ? s->clipLength : 0.0001f;
   float from = normalizedTime_;

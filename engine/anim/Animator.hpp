@@ -7,14 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/AnimatorController.hpp"
+#include "engine/anim/AnimatorGraph.hpp"
+#include "engine/assets/Assets.hpp"
 #include "engine/core/Object.hpp"
 
 namespace thornveil::engine {
 
 class Animator : public Component {
  public:
-  AnimatorControllerRef runtimeAnimatorController;
+  // The controller asset; its key names the graph of states it plays.
+  AnimatorControllerPtr runtimeAnimatorController;
   float speed = 1.0f;
   bool updateUnscaled = false;
 
@@ -37,6 +39,7 @@ class Animator : public Component {
 
   // Moves the clip on by seconds of animation time, firing the events passed on the way.
   void Advance(float seconds);
+  std::shared_ptr<const AnimatorGraph> Graph() const;
   void Update() override;
 
  private:

@@ -24,7 +24,7 @@ std::vector<UiDrawItem> UiDrawList::Build(const Engine& engine) {
       item.kind = UiDrawItem::Kind::Image;
       if (img->sprite) {
         item.spriteName = img->sprite->name;
-        item.spriteColor = img->sprite->PlaceholderColor();
+        item.spriteColor = Image::PlaceholderColor(img->sprite->name);
       }
       item.filled = img->type == ImageType::Filled;
       item.fillMethod = img->fillMethod;

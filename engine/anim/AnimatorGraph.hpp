@@ -1,6 +1,7 @@
 #pragma once
-// An animation controller asset: named states, each playing one clip of a length in seconds,
-// with events at normalised times that call a method by name on the animated object.
+// What an animation controller asset plays: named states, each one clip of a length in seconds,
+// with events at normalised times that call a method by name on the animated object. Graphs are
+// registered under the controller's asset key, which is how an animator finds its own.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,19 +21,18 @@ struct AnimatorState {
   std::vector<AnimationEvent> events;
 };
 
-class AnimatorController {
+class AnimatorGraph {
  public:
-  explicit AnimatorController(std::string name = {}) : name_(std::move(name)) {}
-  const std::string& Name() const { return name_; }
   AnimatorState& AddState(std::string name, float clipLength, bool loop = false);
   const AnimatorState* FindState(std::string_view name) const;
   const std::vector<AnimatorState>& States() const { return states_; }
 
+  static void Register(const std::string& controllerKey, std::shared_ptr<const AnimatorGraph> graph);
+  static std::shared_ptr<const AnimatorGraph> Find(std::string_view controllerKey);
+  static void Reset();
+
  private:
-  std::string name_;
   std::vector<AnimatorState> states_;
 };
-
-using AnimatorControllerRef = std::shared_ptr<AnimatorController>;
 
 }  // namespace thornveil::engine

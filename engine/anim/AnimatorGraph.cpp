@@ -1,0 +1,36 @@
+#include "engine/anim/AnimatorGraph.hpp"
+
+#include <map>
+
+namespace thornveil::engine {
+
+namespace {
+std::map<std::string, std::shared_ptr<const AnimatorGraph>, std::less<>>& Graphs() {
+  static std::map<std::string, std::shared_ptr<const AnimatorGraph>, std::less<>> g;
+  return g;
+}
+}  // namespace
+
+AnimatorState& AnimatorGraph::AddState(std::string name, float clipLength, bool loop) {
+  states_.push_back(AnimatorState{std::move(name), clipLength, loop, {}});
+  return states_.back();
+}
+
+const AnimatorState* AnimatorGraph::FindState(std::string_view name) const {
+  for (auto& s : states_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+void AnimatorGraph::Register(const std::string& controllerKey, std::shared_ptr<const AnimatorGraph> graph) {
+  Graphs()[controllerKey] = std::move(graph);
+}
+
+std::shared_ptr<const AnimatorGraph> AnimatorGraph::Find(std::string_view controllerKey) {
+  auto it = Graphs().find(controllerKey);
+  return it == Graphs().end() ? nullptr : it->second;
+}
+
+void AnimatorGraph::Reset() { Graphs().clear(); }
+
+}  // namespace thornveil::engine

@@ -9,10 +9,11 @@ namespace thornveil::engine {
 
 namespace {
 struct Injected {
-  enum Kind { TouchEvent, Key, Scroll } kind;
+  enum Kind { TouchEvent, Key, Scroll, Pinch, Pan } kind;
   Touch touch;
   KeyCode key = KeyCode::None;
   float scroll = 0;
+  glm::vec2 pan{0.0f};
   bool tapRelease = false;
 };
 struct InputState {
@@ -22,6 +23,8 @@ struct InputState {
   std::vector<Touch> touches;
   std::vector<KeyCode> keysDown;
   float scroll = 0;
+  float pinch = 1;
+  glm::vec2 pan{0.0f};
   std::map<Engine*, std::size_t> hooks;
 };
 InputState& S() {
@@ -50,6 +53,8 @@ void Input::Reset() {
   s.touches.clear();
   s.keysDown.clear();
   s.scroll = 0;
+  s.pinch = 1;
+  s.pan = {0, 0};
 }
 
 void Input::InjectTouch(int fingerId, glm::vec2 position, TouchPhase phase) {
@@ -75,6 +80,18 @@ void Input::InjectScroll(float delta) {
   S().queue.push_back(i);
 }
 
+void Input::InjectPinch(float factor) {
+  if (!(factor > 0.0f)) return;
+  std::lock_guard lock(S().mutex);
+  Injected i{Injected::Pinch, {}, KeyCode::None, factor};
+  S().queue.push_back(i);
+}
+void Input::InjectPan(glm::vec2 delta) {
+  std::lock_guard lock(S().mutex);
+  Injected i{Injected::Pan, {}, KeyCode::None, 0, delta};
+  S().queue.push_back(i);
+}
+
 void Input::BeginFrame() {
   auto& s = S();
   std::lock_guard lock(s.mutex);
@@ -88,6 +105,8 @@ void Input::BeginFrame() {
   }
   s.keysDown.clear();
   s.scroll = 0;
+  s.pinch = 1;
+  s.pan = {0, 0};
   std::vector<Injected> work;
   work.swap(s.nextFrame);
   for (auto& q : s.queue) work.push_back(q);
@@ -100,6 +119,14 @@ void Input::BeginFrame() {
     }
     if (ev.kind == Injected::Scroll) {
       s.scroll += ev.scroll;
+      continue;
+    }
+    if (ev.kind == Injected::Pinch) {
+      s.pinch *= ev.scroll;
+      continue;
+    }
+    if (ev.kind == Injected::Pan) {
+      s.pan += ev.pan;
       continue;
     }
     // A tap's release waits for the frame after its press.
@@ -142,6 +169,23 @@ bool Input::PrimaryPressedThisFrame(glm::vec2* position) {
   return false;
 }
 float Input::ScrollDelta() { return S().scroll; }
+float Input::PinchFactor() {
+  float wheel = 1.0f + WHEEL_ZOOM_STEP * S().scroll;
+  if (wheel < 0.1f) wheel = 0.1f;
+  return S().pinch * wheel;
+}
+glm::vec2 Input::PanDelta() { return S().pan; }
+bool Input::AnyTouchBeganThisFrame() {
+  for (auto& t : S().touches)
+    if (t.phase == TouchPhase::Began) return true;
+  return false;
+}
+const Touch* Input::FindTouch(int fingerId) {
+  for (auto& t : S().touches)
+    if (t.fingerId == fingerId) return &t;
+  return nullptr;
+}
+const std::vector<KeyCode>& Input::KeysDownThisFrame() { return S().keysDown; }
 
 KeyCode Input::KeyFromName(const std::string& name) {
   static const std::map<std::string, KeyCode> names = {{"Escape", KeyCode::Escape}, {"Space", KeyCode::Space},

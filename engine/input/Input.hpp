@@ -1,6 +1,9 @@
 #pragma once
 // Touches and keys for the current frame. One injector serves tests, the headless script and
 // the window: injected events become visible at the next frame's input phase.
+// Positions are logical screen pixels from the bottom-left corner, y up (the cameras' screen
+// space). The window maps its mouse onto this: left button = finger 0, wheel = pinch zoom,
+// right drag = pan, Escape (or the back key) = back.
 #include <glm/glm.hpp>
 #include <mutex>
 #include <string>
@@ -33,6 +36,10 @@ class Input {
   static void InjectTap(glm::vec2 position);  // down this frame, up the next
   static void InjectKeyDown(KeyCode key);
   static void InjectScroll(float delta);
+  // A pinch of two fingers in one call: factor > 1 spreads them (zooms in), < 1 closes them.
+  static void InjectPinch(float factor);
+  // A pan by a pointing device that is no finger (right drag), in screen pixels.
+  static void InjectPan(glm::vec2 delta);
 
   // Queries for the current frame.
   static const std::vector<Touch>& Touches();
@@ -41,6 +48,15 @@ class Input {
   static bool PrimaryReleasedThisFrame(glm::vec2* position = nullptr);
   static bool PrimaryPressedThisFrame(glm::vec2* position = nullptr);
   static float ScrollDelta();
+  // Wheel steps turned into a zoom factor, times injected pinches (1 when none).
+  static float PinchFactor();
+  static glm::vec2 PanDelta();
+  // Any finger went down this frame.
+  static bool AnyTouchBeganThisFrame();
+  static const Touch* FindTouch(int fingerId);
+  static const std::vector<KeyCode>& KeysDownThisFrame();
+  // Wheel step that doubles or halves the view over about seven steps.
+  static constexpr float WHEEL_ZOOM_STEP = 0.1f;
 
   static KeyCode KeyFromName(const std::string& name);
 

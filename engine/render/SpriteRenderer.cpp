@@ -1,0 +1,19 @@
+#include "engine/render/SpriteRenderer.hpp"
+
+#include <cmath>
+
+namespace thornveil::engine {
+
+glm::vec2 SpriteRenderer::WorldSize() const {
+  glm::vec3 s = transform().LossyScale();
+  return {size.x * std::fabs(s.x), size.y * std::fabs(s.z)};
+}
+
+void SpriteRenderer::GroundBounds(glm::vec2& min, glm::vec2& max) const {
+  glm::vec3 p = transform().Position();
+  glm::vec2 half = WorldSize() * 0.5f;
+  min = {p.x - half.x, p.z - half.y};
+  max = {p.x + half.x, p.z + half.y};
+}
+
+}  // namespace thornveil::engine

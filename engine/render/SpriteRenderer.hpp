@@ -1,0 +1,32 @@
+#pragma once
+// A flat picture on the ground plane, named by its sprite key. Until art exists the window draws
+// it as a coloured placeholder labelled with the key. The sprite's width runs along world x and
+// its height along world z, each times the object's scale on that axis.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Renderer.hpp"
+
+namespace thornveil::engine {
+
+class SpriteRenderer : public Renderer {
+ public:
+  SpriteRenderer() = default;
+  explicit SpriteRenderer(std::string key, glm::vec2 worldSize = {1.0f, 1.0f}) : spriteKey(std::move(key)), size(worldSize) {}
+
+  std::string spriteKey;
+  // Tint; alpha is color.w.
+  glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
+  bool flipX = false;
+  bool flipY = false;
+  // Higher orders draw over lower ones; within one order the farther sprite draws first.
+  int sortingOrder = 0;
+  // World units at scale 1.
+  glm::vec2 size{1.0f, 1.0f};
+
+  glm::vec2 WorldSize() const;
+  void GroundBounds(glm::vec2& min, glm::vec2& max) const override;
+};
+
+}  // namespace thornveil::engine

@@ -1,0 +1,123 @@
+#include "engine/physics/Physics.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil::engine {
+namespace {
+
+using testing::EngineTest;
+
+class PhysicsTest : public EngineTest {
+ protected:
+  PhysicsTest() { Physics::Attach(*engine_); }
+  ~PhysicsTest() override { Physics::Detach(*engine_); }
+
+  template <class C, class... A>
+  C* Make(const char* name, glm::vec3 at, A&&... args) {
+    GameObject* o = engine_->CreateObject(name);
+    o->transform().SetPosition(at);
+    return o->AddComponent<C>(std::forward<A>(args)...);
+  }
+  static Ray Down(float x, float z) { return Ray{{x, 100.0f, z}, {0.0f, -1.0f, 0.0f}}; }
+};
+
+TEST_F(PhysicsTest, RayHitsEveryShapeSortedByDistanceThenObjectId) {
+  auto* low = Make<SphereCollider>("low", {0, 0, 0}, 1.0f);
+  auto* boxB = Make<BoxCollider>("boxB", {0, 5, 0}, glm::vec3(2, 2, 2));
+  auto* boxA = Make<BoxCollider>("boxA", {0, 5, 0}, glm::vec3(2, 2, 2));
+  auto* cap = Make<CapsuleCollider>("cap", {0, 10, 0}, 0.5f, 4.0f, CapsuleCollider::Axis::X);
+  Make<SphereCollider>("aside", {5, 0, 0}, 1.0f);
+  auto hits = Physics::RaycastAll(Down(0, 0));
+  ASSERT_EQ(hits.size(), 4u);
+  EXPECT_EQ(hits[0].collider, cap);
+  EXPECT_NEAR(hits[0].distance, 89.5f, 1e-4f);
+  // Equal distances: the older object (lower id) comes first whatever the creation of the query.
+  EXPECT_EQ(hits[1].collider, boxB);
+  EXPECT_EQ(hits[2].collider, boxA);
+  EXPECT_NEAR(hits[1].distance, 94.0f, 1e-4f);
+  EXPECT_EQ(hits[3].collider, low);
+  EXPECT_NEAR(hits[3].point.y, 1.0f, 1e-4f);
+  EXPECT_EQ(Physics::RaycastAll(Down(0, 0), 90.0f).size(), 1u);
+}
+
+TEST_F(PhysicsTest, RayRespectsLayersTriggersRotationAndScale) {
+  auto* bubble = Make<SphereCollider>("bubble", {0, 0, 0}, 1.0f);
+  bubble->gameObject().SetLayer(Layers::WORLD_BUBBLE);
+  bubble->isTrigger = true;
+  auto* ignored = Make<SphereCollider>("ignored", {0, 2, 0}, 1.0f);
+  ignored->gameObject().SetLayer(Layers::IGNORE_RAYCAST);
+  auto* box = Make<BoxCollider>("box", {10, 0, 0}, glm::vec3(1, 1, 4));
+  box->transform().SetEulerAngles({0, 90, 0});  // the long side now runs along x
+  box->transform().SetLocalScale({1, 1, 2});
+
+  EXPECT_EQ(Physics::RaycastAll(Down(0, 0)).size(), 1u);
+  EXPECT_TRUE(Physics::RaycastAll(Down(0, 0), Physics::INFINITE, Layers::DEFAULT_RAYCAST, false).empty());
+  EXPECT_TRUE(Physics::RaycastAll(Down(0, 0), Physics::INFINITE, Layers::GetMask({"WorldUnit"})).empty());
+  EXPECT_EQ(Physics::RaycastAll(Down(0, 0), Physics::INFINITE, Layers::EVERYTHING).size(), 2u);
+  EXPECT_EQ(Physics::RaycastAll(Down(13.5f, 0)).size(), 1u);
+  EXPECT_TRUE(Physics::RaycastAll(Down(10, 1)).empty());
+  bubble->SetEnabled(false);
+  EXPECT_TRUE(Physics::RaycastAll(Down(0, 0)).empty());
+}
+
+TEST_F(PhysicsTest, RayFromCameraGoesThroughTheScreenPoint) {
+  GameObject* camObj = engine_->CreateObject("Camera");
+  camObj->transform().SetPosition({0, 50, 0});
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->orthographicSize = 10;
+  cam->SetPixelSize(1000, 2000);
+  auto* s = Make<SphereCollider>("s", {2.5f, 0, -5}, 0.5f);
+  auto hits = Physics::RaycastAll(*cam, {750.0f, 500.0f});
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].collider, s);
+}
+
+TEST_F(PhysicsTest, OverlapsTakeMasksAndSortByDistance) {
+  auto* far = Make<SphereCollider>("far", {2.5f, 0, 0}, 0.5f);
+  auto* near = Make<BoxCollider>("near", {1, 0, 0}, glm::vec3(1, 1, 1));
+  auto* unit = Make<CapsuleCollider>("unit", {0, 0, 3}, 0.5f, 2.0f);
+  unit->gameObject().SetLayer(Layers::WORLD_UNIT);
+  auto hits = Physics::OverlapSphere({0, 0, 0}, 2.0f);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0], near);
+  EXPECT_EQ(hits[1], far);
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1.99f, Layers::GetMask({"WorldUnit"})).empty());
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2.5f, Layers::GetMask({"WorldUnit"})).size(), 1u);
+  // A capsule from the origin towards the unit reaches it; a sphere of its radius does not.
+  auto along = Physics::OverlapCapsule({0, 0, 0}, {0, 0, 2}, 0.6f, Layers::Mask(Layers::WORLD_UNIT));
+  ASSERT_EQ(along.size(), 1u);
+  EXPECT_EQ(along[0], unit);
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.6f, Layers::Mask(Layers::WORLD_UNIT)).empty());
+}
+
+class Recorder : public Component, public TriggerListener {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnTriggerEnter(Collider& other) override { log->push_back(gameObject().Name() + "+" + other.gameObject().Name()); }
+  void OnTriggerExit(Collider& other) override { log->push_back(gameObject().Name() + "-" + other.gameObject().Name()); }
+};
+
+TEST_F(PhysicsTest, TriggersTellEnterAndExitOnceToBothSides) {
+  std::vector<std::string> log;
+  auto* zone = Make<SphereCollider>("zone", {0, 0, 0}, 2.0f);
+  zone->isTrigger = true;
+  zone->gameObject().AddComponent<Recorder>()->log = &log;
+  auto* unit = Make<CapsuleCollider>("unit", {5, 0, 0}, 0.5f, 2.0f);
+  unit->gameObject().AddComponent<Recorder>()->log = &log;
+  StepFrames(1);
+  EXPECT_TRUE(log.empty());
+  unit->transform().SetPosition({2.4f, 0, 0});
+  StepFrames(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"zone+unit", "unit+zone"}));
+  log.clear();
+  unit->gameObject().SetActive(false);
+  StepFrames(1);
+  // An inactive object hears nothing; the trigger still learns that it left.
+  EXPECT_EQ(log, (std::vector<std::string>{"zone-unit"}));
+}
+
+}  // namespace
+}  // namespace thornveil::engine

@@ -1,8 +1,8 @@
 #pragma once
 // Touches and keys for the current frame. One injector serves tests, the headless script and
 // the window: injected events become visible at the next frame's input phase.
-// Positions are logical screen pixels from the bottom-left corner, y up (the cameras' screen
-// space). The window maps its mouse onto this: left button = finger 0, wheel = pinch zoom,
+// Positions are logical screen pixels from the top-left corner, y down, as the UI and the
+// cameras use them. The window maps its mouse onto this: left button = finger 0, wheel = pinch zoom,
 // right drag = pan, Escape (or the back key) = back.
 #include <glm/glm.hpp>
 #include <mutex>

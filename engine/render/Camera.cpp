@@ -26,14 +26,14 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   glm::vec3 c = transform().Position();
   float halfW = HalfWidth(), halfH = orthographicSize;
   float sx = pixelWidth_ * 0.5f + (world.x - c.x) / halfW * pixelWidth_ * 0.5f;
-  float sy = pixelHeight_ * 0.5f + (world.z - c.z) / halfH * pixelHeight_ * 0.5f;
+  float sy = pixelHeight_ * 0.5f - (world.z - c.z) / halfH * pixelHeight_ * 0.5f;
   return {sx, sy, c.y - world.y};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
   glm::vec3 c = transform().Position();
   float wx = c.x + (screen.x - pixelWidth_ * 0.5f) / (pixelWidth_ * 0.5f) * HalfWidth();
-  float wz = c.z + (screen.y - pixelHeight_ * 0.5f) / (pixelHeight_ * 0.5f) * orthographicSize;
+  float wz = c.z - (screen.y - pixelHeight_ * 0.5f) / (pixelHeight_ * 0.5f) * orthographicSize;
   return {wx, c.y - screen.z, wz};
 }
 

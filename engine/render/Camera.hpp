@@ -1,7 +1,8 @@
 #pragma once
 // The orthographic map camera. It looks straight down the world's y axis: world x runs to the
-// screen's right, world z up the screen. Screen points are logical pixels from the bottom-left
-// corner; a screen point's z is its distance in front of the camera (negative behind it).
+// screen's right, world z up the screen. Screen points are logical pixels from the top-left
+// corner, y down, like input and the UI; a screen point's z is its distance in front of the
+// camera (negative behind it).
 #include <glm/glm.hpp>
 
 #include "engine/core/Object.hpp"

@@ -39,7 +39,7 @@ std::vector<DrawItem> DrawList::Build(const Engine& engine, const Camera& camera
   std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (a.depth != b.depth) return a.depth > b.depth;
-    if (a.center.y != b.center.y) return a.center.y > b.center.y;
+    if (a.center.y != b.center.y) return a.center.y < b.center.y;
     return a.objectId < b.objectId;
   });
   return items;

@@ -17,7 +17,7 @@ class SpriteRenderer;
 struct DrawItem {
   const SpriteRenderer* renderer = nullptr;
   std::string spriteKey;
-  // Centre and size in screen pixels from the bottom-left corner.
+  // Centre and size in screen pixels from the top-left corner.
   glm::vec2 center{0.0f};
   glm::vec2 size{0.0f};
   glm::vec4 color{1.0f};

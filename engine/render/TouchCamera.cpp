@@ -35,7 +35,8 @@ void TouchCamera::Pan(glm::vec2 screenDelta, float dt) {
   Camera* cam = Cam();
   if (!cam) return;
   float worldPerPixel = 2.0f * cam->orthographicSize / static_cast<float>(cam->PixelHeight());
-  glm::vec2 move = -screenDelta * worldPerPixel;
+  // The map follows the finger; screen y runs down, world z up.
+  glm::vec2 move = glm::vec2(-screenDelta.x, screenDelta.y) * worldPerPixel;
   glm::vec3 before = transform().Position();
   transform().SetPosition(before + glm::vec3(move.x, 0.0f, move.y));
   ApplyLimits();

@@ -70,7 +70,7 @@ TEST_F(PhysicsTest, RayFromCameraGoesThroughTheScreenPoint) {
   cam->orthographicSize = 10;
   cam->SetPixelSize(1000, 2000);
   auto* s = Make<SphereCollider>("s", {2.5f, 0, -5}, 0.5f);
-  auto hits = Physics::RaycastAll(*cam, {750.0f, 500.0f});
+  auto hits = Physics::RaycastAll(*cam, {750.0f, 1500.0f});
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0].collider, s);
 }

@@ -33,8 +33,8 @@ TEST_F(CameraTest, ScreenAndWorldMapBothWaysLookingDown) {
     glm::vec3 screen;
   } cases[] = {
       {{10, 0, 5}, {500, 1000, 40}},   // centre
-      {{15, 0, 15}, {1000, 2000, 40}}, // top-right corner
-      {{5, 0, -5}, {0, 0, 40}},        // bottom-left corner
+      {{15, 0, 15}, {1000, 0, 40}},    // top-right corner
+      {{5, 0, -5}, {0, 2000, 40}},     // bottom-left corner
       {{12.5f, 50, 5}, {750, 1000, -10}},  // above the camera: behind it
   };
   for (auto& c : cases) {
@@ -47,7 +47,7 @@ TEST_F(CameraTest, ScreenAndWorldMapBothWaysLookingDown) {
     EXPECT_NEAR(back.y, c.world.y, 1e-3f);
     EXPECT_NEAR(back.z, c.world.z, 1e-3f);
   }
-  Ray r = cam->ScreenPointToRay({0, 2000});
+  Ray r = cam->ScreenPointToRay({0, 0});
   EXPECT_NEAR(r.origin.x, 5, 1e-4f);
   EXPECT_NEAR(r.origin.z, 15, 1e-4f);
   EXPECT_EQ(r.direction, glm::vec3(0, -1, 0));

@@ -39,12 +39,14 @@ TEST_F(TouchCameraTest, DragPansAgainstTheFingerAndCoastsUntilAFingerGoesDown) {
   Input::InjectTouch(0, {500, 1000}, TouchPhase::Began);
   StepFrames(1);
   for (int i = 1; i <= 3; ++i) {
-    Input::InjectTouch(0, {500.0f + 100 * i, 1000}, TouchPhase::Moved);
+    Input::InjectTouch(0, {500.0f + 100 * i, 1000.0f + 50 * i}, TouchPhase::Moved);
     StepFrames(1);
   }
+  // The map follows the finger: right and down on the screen moves the view left and north.
   EXPECT_NEAR(Pos().x, -3.0f, 1e-4f);
+  EXPECT_NEAR(Pos().z, 1.5f, 1e-4f);
   EXPECT_NEAR(dragged.x, -3.0f, 1e-4f);
-  Input::InjectTouch(0, {800, 1000}, TouchPhase::Ended);
+  Input::InjectTouch(0, {800, 1150}, TouchPhase::Ended);
   StepFrames(1);
   EXPECT_EQ(starts, 1);
   EXPECT_EQ(ends, 1);

@@ -11,6 +11,7 @@
 // unknown members, keeps defaults for missing (or null) ones, and reports a malformed document
 // or a member of the wrong type as an error value naming the JSON path; it never throws.
 // Enumerations are written as integers, or by name through Named() with an EnumNames table.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -345,9 +346,14 @@ void ReadValue(const Element& e, T& v, ReadContext& ctx) {
     double d = 0;
     if (!ReadDouble(e, d, ctx)) return;
     if constexpr (std::is_same_v<T, float>) {
-      if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return ctx.Fail("number out of range");
+      // The shortest text of the largest float reads back a little above it as a double: accept
+      // everything that rounds to a finite float (below half an ulp past the largest).
+      constexpr double largest = std::numeric_limits<float>::max();
+      if (!(std::fabs(d) < 0x1.ffffffp127)) return ctx.Fail("number out of range");
+      v = static_cast<float>(std::clamp(d, -largest, largest));
+    } else {
+      v = static_cast<T>(d);
     }
-    v = static_cast<T>(d);
   } else if constexpr (std::is_same_v<T, std::string>) {
     ReadString(e, v, ctx);
   } else if constexpr (IsVector<T>::value) {

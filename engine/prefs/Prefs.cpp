@@ -1,5 +1,9 @@
 #include "engine/prefs/Prefs.hpp"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -39,8 +43,16 @@ void LoadFrom(Store& s, const std::filesystem::path& file) {
     auto it = doc.find(section);
     if (it == doc.end() || !it->is_object()) continue;
     for (auto& [k, v] : it->items()) {
-      if (section[0] == 'i' && v.is_number_integer()) s.values[k] = v.get<int>();
-      if (section[0] == 'f' && v.is_number()) s.values[k] = v.get<float>();
+      // A hand-edited or damaged file may hold numbers the type cannot take: skip those.
+      if (section[0] == 'i' && v.is_number_integer()) {
+        bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                                           : v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
+        if (fits) s.values[k] = static_cast<int>(v.get<std::int64_t>());
+      }
+      if (section[0] == 'f' && v.is_number()) {
+        double d = v.get<double>();
+        if (std::isfinite(d) && std::fabs(d) <= FLT_MAX) s.values[k] = static_cast<float>(d);
+      }
       if (section[0] == 's' && v.is_string()) s.values[k] = v.get<std::string>();
     }
   }

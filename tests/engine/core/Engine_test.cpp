@@ -1,0 +1,320 @@
+#include "engine/core/Engine.hpp"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil::engine {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+class EngineCoreTest : public testing::EngineTest {};
+
+Routine AfterFrameWait(Trace* t) {
+  co_await WaitFrame{};
+  t->push_back("routine frame wait");
+}
+Routine AfterTimeWait(Trace* t) {
+  co_await WaitSeconds{0.001};
+  t->push_back("routine time wait");
+}
+Routine AfterEndOfFrame(Trace* t) {
+  co_await WaitEndOfFrame{};
+  t->push_back("end-of-frame wait");
+}
+
+class FrameTracer : public Component {
+ public:
+  explicit FrameTracer(Trace* t) : t_(t) {}
+  void Start() override { t_->push_back("start"); }
+  void Update() override { t_->push_back("update"); }
+  void LateUpdate() override { t_->push_back("late update"); }
+
+ private:
+  Trace* t_;
+};
+
+class DestroyTracer : public Component {
+ public:
+  explicit DestroyTracer(Trace* t) : t_(t) {}
+  void OnDestroy() override { t_->push_back("destroy"); }
+
+ private:
+  Trace* t_;
+};
+
+TEST_F(EngineCoreTest, FrameRunsItsStagesInTheFixedOrder) {
+  Trace t;
+  engine_->RegisterScene(1, "Next", [&t](Engine&) { t.push_back("scene activation"); });
+  engine_->AddPhaseHook(FramePhase::Draw, [&t] { t.push_back("draw"); });
+  engine_->AddPhaseHook(FramePhase::Visibility, [&t] { t.push_back("visibility"); });
+  engine_->AddPhaseHook(FramePhase::Triggers, [&t] { t.push_back("triggers"); });
+  engine_->AddPhaseHook(FramePhase::UiPointer, [&t] { t.push_back("ui pointer"); });
+  engine_->AddPhaseHook(FramePhase::Input, [&t] { t.push_back("input"); });
+  StepFrames(1);
+  t.clear();
+
+  GameObject* host = GameObject::Create("host");
+  DontDestroyOnLoad(host);
+  auto* tracer = host->AddComponent<FrameTracer>(&t);
+  // Started in reverse so a single pass in list order would show up in the trace.
+  tracer->StartRoutine(AfterEndOfFrame(&t));
+  tracer->StartRoutine(AfterTimeWait(&t));
+  tracer->StartRoutine(AfterFrameWait(&t));
+  tracer->Invoke("Due", 0.001f, [&t] { t.push_back("delayed call"); });
+  GameObject* victim = GameObject::Create("victim");
+  victim->AddComponent<DestroyTracer>(&t);
+  Destroy(victim);
+  engine_->LoadSceneAsync(1);
+  engine_->Post([&t] { t.push_back("main-thread queue"); });
+
+  StepFrames(1);
+  EXPECT_EQ(t, (Trace{"main-thread queue", "input", "ui pointer", "triggers", "start", "update", "routine frame wait",
+                      "routine time wait", "delayed call", "late update", "visibility", "draw", "end-of-frame wait",
+                      "destroy", "scene activation"}));
+}
+
+TEST_F(EngineCoreTest, PostedWorkRunsInTheNextFrameOnTheMainThread) {
+  int runs = 0;
+  std::thread::id ranOn;
+  std::thread worker([&] {
+    engine_->Post([&] {
+      ++runs;
+      ranOn = std::this_thread::get_id();
+    });
+  });
+  worker.join();
+  EXPECT_EQ(runs, 0);
+  StepFrames(1);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+  StepFrames(1);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(EngineCoreTest, RemovedPhaseHookNoLongerRuns) {
+  int runs = 0;
+  auto id = engine_->AddPhaseHook(FramePhase::Draw, [&] { ++runs; });
+  StepFrames(1);
+  engine_->RemovePhaseHook(id);
+  StepFrames(1);
+  EXPECT_EQ(runs, 1);
+}
+
+class Thrower : public Component {
+ public:
+  void Update() override { throw std::runtime_error("boom"); }
+};
+class Counter : public Component {
+ public:
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+
+TEST_F(EngineCoreTest, ThrowingUpdateIsLoggedAndTheFrameGoesOn) {
+  GameObject::Create("bad")->AddComponent<Thrower>();
+  auto* good = GameObject::Create("good")->AddComponent<Counter>();
+  StepFrames(2);
+  EXPECT_EQ(good->updates, 2);
+  EXPECT_TRUE(log_->Contains("Update of bad threw: boom"));
+}
+
+class Button : public Component {
+ public:
+  int clicks = 0;
+  bool OnClick() override {
+    ++clicks;
+    return true;
+  }
+};
+
+TEST_F(EngineCoreTest, ClickReachesTheFirstEnabledAnsweringComponent) {
+  GameObject* canvas = GameObject::Create("Canvas");
+  GameObject* confirm = GameObject::Create("Confirm", canvas);
+  auto* off = confirm->AddComponent<Button>();
+  auto* on = confirm->AddComponent<Button>();
+  off->SetEnabled(false);
+  EXPECT_TRUE(engine_->Click("Canvas/Confirm"));
+  EXPECT_EQ(off->clicks, 0);
+  EXPECT_EQ(on->clicks, 1);
+  EXPECT_FALSE(engine_->Click("Canvas/Missing"));
+  canvas->SetActive(false);
+  EXPECT_FALSE(engine_->Click("Canvas/Confirm"));
+  EXPECT_EQ(on->clicks, 1);
+}
+
+// ---------------------------------------------------------------- time
+
+TEST_F(EngineCoreTest, ScaledAndUnscaledClocks) {
+  engine_->SetTimeScale(0.5);
+  engine_->Step(0.1);
+  engine_->Step(0.1);
+  EXPECT_EQ(engine_->FrameCount(), 2u);
+  EXPECT_DOUBLE_EQ(engine_->DeltaTime(), 0.05);
+  EXPECT_DOUBLE_EQ(engine_->UnscaledDeltaTime(), 0.1);
+  EXPECT_DOUBLE_EQ(engine_->TimeSinceStart(), 0.1);
+  EXPECT_DOUBLE_EQ(engine_->UnscaledTime(), 0.2);
+  EXPECT_DOUBLE_EQ(engine_->RealtimeSinceStartup(), 0.2);
+  EXPECT_DOUBLE_EQ(Time::deltaTime(), 0.05);
+  EXPECT_DOUBLE_EQ(Time::time(), 0.1);
+  EXPECT_DOUBLE_EQ(Time::timeScale(), 0.5);
+  EXPECT_EQ(Time::frameCount(), 2u);
+  engine_->SetTimeScale(-3);
+  EXPECT_EQ(engine_->TimeScale(), 0.0);
+}
+
+TEST_F(EngineCoreTest, NoGameTimePassesWhileTheAppIsAway) {
+  struct Away {
+    const char* name;
+    void (*leave)(Engine&);
+    void (*back)(Engine&);
+  };
+  const Away cases[] = {
+      {"paused", [](Engine& e) { e.SetApplicationPause(true); }, [](Engine& e) { e.SetApplicationPause(false); }},
+      {"focus lost", [](Engine& e) { e.SetApplicationFocus(false); }, [](Engine& e) { e.SetApplicationFocus(true); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* caller = GameObject::Create("caller")->AddComponent<Counter>();
+    int calls = 0;
+    caller->Invoke("Due", 0.5f, [&] { ++calls; });
+    double gameTime = engine_->TimeSinceStart();
+    double unscaled = engine_->UnscaledTime();
+    double real = engine_->RealtimeSinceStartup();
+    std::uint64_t frames = engine_->FrameCount();
+    c.leave(*engine_);
+    EXPECT_TRUE(engine_->IsAway());
+    StepSeconds(2);
+    EXPECT_EQ(engine_->TimeSinceStart(), gameTime);
+    EXPECT_EQ(engine_->UnscaledTime(), unscaled);
+    EXPECT_EQ(engine_->DeltaTime(), 0.0);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(engine_->FrameCount(), frames + 120);
+    EXPECT_NEAR(engine_->RealtimeSinceStartup(), real + 2.0, 1e-9);
+    c.back(*engine_);
+    EXPECT_FALSE(engine_->IsAway());
+    StepSeconds(1);
+    EXPECT_EQ(calls, 1);
+    Destroy(&caller->gameObject());
+    StepFrames(1);
+  }
+}
+
+TEST_F(EngineCoreTest, FrameTimeIsClampedSoASuspendedProcessMakesNoGiantFrame) {
+  engine_->Step(3600.0);
+  EXPECT_DOUBLE_EQ(engine_->UnscaledDeltaTime(), engine_->maximumDeltaTime);
+  EXPECT_DOUBLE_EQ(engine_->RealtimeSinceStartup(), engine_->maximumDeltaTime);
+  engine_->Step(-1.0);
+  EXPECT_EQ(engine_->UnscaledDeltaTime(), 0.0);
+  engine_->Step(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(engine_->UnscaledDeltaTime(), 0.0);
+  EXPECT_FALSE(std::isnan(engine_->TimeSinceStart()));
+}
+
+// ---------------------------------------------------------------- scenes
+
+class SceneTest : public testing::EngineTest {
+ protected:
+  SceneTest() {
+    engine_->RegisterScene(0, "Splash", [](Engine& e) { e.CreateObject("SplashRoot"); });
+    engine_->RegisterScene(1, "Loading", [this](Engine& e) {
+      ++builds;
+      GameObject* root = e.CreateObject("LoadingRoot");
+      root->AddComponent<Counter>();
+    });
+    engine_->OpenFirstScene(0);
+  }
+  int builds = 0;
+};
+
+TEST_F(SceneTest, LoadActivatesByItselfInALaterFrame) {
+  int completed = 0, loadedIndex = -5;
+  auto op = engine_->LoadSceneAsync(1);
+  ASSERT_TRUE(op);
+  auto s1 = op->completed.Subscribe([&] { ++completed; });
+  auto s2 = engine_->sceneLoaded.Subscribe([&](int i) { loadedIndex = i; });
+  EXPECT_FALSE(op->IsDone());
+  EXPECT_EQ(engine_->ActiveSceneIndex(), 0);
+  EXPECT_EQ(builds, 0) << "never inside the call";
+  StepFrames(1);
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
+  EXPECT_EQ(engine_->ActiveSceneIndex(), 1);
+  EXPECT_EQ(engine_->ActiveSceneName(), "Loading");
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(loadedIndex, 1);
+  EXPECT_EQ(builds, 1);
+}
+
+TEST_F(SceneTest, HeldLoadWaitsAtNinetyPercentUntilAllowed) {
+  auto op = engine_->LoadSceneAsync(1);
+  op->allowSceneActivation = false;
+  StepFrames(10);
+  EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+  EXPECT_FALSE(op->IsDone());
+  EXPECT_EQ(engine_->ActiveSceneIndex(), 0);
+  EXPECT_EQ(builds, 0);
+  op->allowSceneActivation = true;
+  StepFrames(1);
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_EQ(engine_->ActiveSceneIndex(), 1);
+}
+
+TEST_F(SceneTest, ActivationReplacesTheSceneButKeepsKeptObjects) {
+  Trace t;
+  GameObject* old = engine_->Find("SplashRoot");
+  ASSERT_TRUE(old);
+  old->AddComponent<DestroyTracer>(&t);
+  Handle<GameObject> oldHandle(old);
+  GameObject* keptRoot = GameObject::Create("Managers");
+  GameObject* keptChild = GameObject::Create("Audio", keptRoot);
+  auto* keptCounter = keptChild->AddComponent<Counter>();
+  DontDestroyOnLoad(keptChild);  // keeps its root, and so the whole tree
+  Handle<Counter> keptHandle(keptCounter);
+  StepFrames(1);
+
+  engine_->LoadSceneAsync(1);
+  StepFrames(1);
+  EXPECT_FALSE(oldHandle);
+  EXPECT_EQ(t, (Trace{"destroy"}));
+  EXPECT_EQ(engine_->Find("SplashRoot"), nullptr);
+  GameObject* fresh = engine_->Find("LoadingRoot");
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->SceneIndex(), 1);
+  ASSERT_TRUE(keptHandle);
+  EXPECT_EQ(keptChild->SceneIndex(), KEPT_SCENE);
+  EXPECT_EQ(engine_->Find("Managers/Audio"), keptChild);
+  int before = keptCounter->updates;
+  StepFrames(1);
+  EXPECT_EQ(keptCounter->updates, before + 1);
+}
+
+TEST_F(SceneTest, UnknownSceneIsRefusedWithAnError) {
+  EXPECT_EQ(engine_->LoadSceneAsync(42), nullptr);
+  EXPECT_TRUE(log_->Contains("42"));
+  StepFrames(1);
+  EXPECT_EQ(engine_->ActiveSceneIndex(), 0);
+}
+
+TEST_F(SceneTest, QueuedLoadsActivateOneAfterAnother) {
+  engine_->RegisterScene(2, "Third", [](Engine&) {});
+  auto first = engine_->LoadSceneAsync(1);
+  auto second = engine_->LoadSceneAsync(2);
+  StepFrames(1);
+  EXPECT_TRUE(first->IsDone());
+  EXPECT_FALSE(second->IsDone());
+  EXPECT_EQ(engine_->ActiveSceneIndex(), 1);
+  StepFrames(1);
+  EXPECT_TRUE(second->IsDone());
+  EXPECT_EQ(engine_->ActiveSceneIndex(), 2);
+  EXPECT_EQ(engine_->SceneLoadCount(), 3);
+}
+
+}  // namespace
+}  // namespace thornveil::engine

@@ -1,0 +1,350 @@
+#include "engine/core/Object.hpp"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Handle.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil::engine {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+// Writes every hook it receives, prefixed with its label.
+class Recorder : public Component {
+ public:
+  Recorder(Trace* trace, std::string label) : trace_(trace), label_(std::move(label)) {}
+  void Awake() override { Note("awake"); }
+  void OnEnable() override { Note("enable"); }
+  void Start() override { Note("start"); }
+  void Update() override { Note("update"); }
+  void LateUpdate() override { Note("late"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+  void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void OnApplicationFocus(bool focused) override { Note(focused ? "focus" : "unfocus"); }
+  void OnApplicationQuit() override { Note("quit"); }
+
+ private:
+  void Note(const char* hook) { trace_->push_back(label_ + ":" + hook); }
+  Trace* trace_;
+  std::string label_;
+};
+
+class ObjectTest : public testing::EngineTest {
+ protected:
+  Recorder* Make(const std::string& label, GameObject* parent = nullptr, bool active = true) {
+    GameObject* o = GameObject::Create(label, parent, active);
+    return o->AddComponent<Recorder>(&trace, label);
+  }
+  Trace trace;
+};
+
+TEST_F(ObjectTest, ActiveObjectAwakesAtOnceAndStartsBeforeItsFirstUpdate) {
+  Make("a");
+  EXPECT_EQ(trace, (Trace{"a:awake", "a:enable"}));
+  StepFrames(2);
+  EXPECT_EQ(trace, (Trace{"a:awake", "a:enable", "a:start", "a:update", "a:late", "a:update", "a:late"}));
+}
+
+TEST_F(ObjectTest, InactiveObjectAwakesOnlyWhenFirstActivated) {
+  Recorder* r = Make("a", nullptr, false);
+  StepFrames(3);
+  EXPECT_TRUE(trace.empty());
+  r->gameObject().SetActive(true);
+  EXPECT_EQ(trace, (Trace{"a:awake", "a:enable"}));
+  r->gameObject().SetActive(false);
+  r->gameObject().SetActive(true);
+  StepFrames(1);
+  EXPECT_EQ(trace, (Trace{"a:awake", "a:enable", "a:disable", "a:enable", "a:start", "a:update", "a:late"}));
+}
+
+TEST_F(ObjectTest, ChildAwakesWhenItsParentIsActivated) {
+  GameObject* parent = GameObject::Create("p", nullptr, false);
+  Make("c", parent);
+  EXPECT_TRUE(trace.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(trace, (Trace{"c:awake", "c:enable"}));
+}
+
+TEST_F(ObjectTest, StartRunsOnceEvenAcrossReenabling) {
+  Recorder* r = Make("a");
+  StepFrames(1);
+  r->SetEnabled(false);
+  StepFrames(1);
+  r->SetEnabled(true);
+  StepFrames(1);
+  int starts = 0, updates = 0;
+  for (auto& t : trace) {
+    starts += t == "a:start";
+    updates += t == "a:update";
+  }
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(updates, 2);  // none while disabled
+}
+
+TEST_F(ObjectTest, DisabledComponentStartsOnlyOnceEnabled) {
+  Recorder* r = Make("a");
+  r->SetEnabled(false);
+  StepFrames(2);
+  EXPECT_FALSE(r->HasStarted());
+  r->SetEnabled(true);
+  StepFrames(1);
+  EXPECT_TRUE(r->HasStarted());
+}
+
+TEST_F(ObjectTest, DestroyedBeforeItsFirstFrameNeverStarts) {
+  Recorder* r = Make("a");
+  Destroy(&r->gameObject());
+  StepFrames(2);
+  EXPECT_EQ(trace, (Trace{"a:awake", "a:enable", "a:disable", "a:destroy"}));
+}
+
+// Destroys another object from inside its Update, and watches the rest of that frame.
+class Destroyer : public Component {
+ public:
+  explicit Destroyer(Trace* trace) : trace_(trace) {}
+  GameObject* target = nullptr;
+  void Update() override {
+    if (!target) return;
+    Destroy(target);
+    target = nullptr;
+    trace_->push_back("destroy requested");
+  }
+  void LateUpdate() override { trace_->push_back("destroyer:late"); }
+
+ private:
+  Trace* trace_;
+};
+
+TEST_F(ObjectTest, DestroyIsDeferredToTheEndOfTheFrame) {
+  // The target updates after the destroyer in the same frame: it still gets that frame's calls.
+  auto* destroyer = GameObject::Create("d")->AddComponent<Destroyer>(&trace);
+  Recorder* target = Make("t");
+  StepFrames(1);
+  trace.clear();
+  destroyer->target = &target->gameObject();
+  Handle<GameObject> handle(&target->gameObject());
+  StepFrames(1);
+  EXPECT_EQ(trace, (Trace{"destroy requested", "t:update", "destroyer:late", "t:late", "t:disable", "t:destroy"}));
+  EXPECT_FALSE(handle);
+}
+
+TEST_F(ObjectTest, DestroyDisablesAllFirstThenDestroysChildrenFirst) {
+  Recorder* root = Make("root");
+  Recorder* child = Make("child", &root->gameObject());
+  Make("grandchild", &child->gameObject());
+  StepFrames(1);
+  trace.clear();
+  Destroy(&root->gameObject());
+  EXPECT_TRUE(trace.empty());
+  StepFrames(1);
+  Trace tail(trace.end() - 6, trace.end());
+  EXPECT_EQ(tail, (Trace{"grandchild:disable", "child:disable", "root:disable", "grandchild:destroy", "child:destroy",
+                         "root:destroy"}));
+}
+
+TEST_F(ObjectTest, DestroyedObjectGetsNoFurtherCalls) {
+  Recorder* r = Make("a");
+  StepFrames(1);
+  Destroy(&r->gameObject());
+  StepFrames(1);
+  trace.clear();
+  StepFrames(2);
+  engine_->SetApplicationPause(true);
+  engine_->SetApplicationPause(false);
+  engine_->SetApplicationFocus(false);
+  engine_->NotifyQuit();
+  EXPECT_TRUE(trace.empty());
+  EXPECT_EQ(engine_->ObjectCount(), 0u);
+}
+
+TEST_F(ObjectTest, DestroyingAComponentLeavesItsObject) {
+  Recorder* keep = Make("keep");
+  GameObject& o = keep->gameObject();
+  auto* gone = o.AddComponent<Recorder>(&trace, "gone");
+  StepFrames(1);
+  Handle<Component> goneHandle(gone);
+  trace.clear();
+  Destroy(gone);
+  StepFrames(1);
+  EXPECT_FALSE(goneHandle);
+  EXPECT_EQ(o.Components().size(), 1u);
+  EXPECT_EQ(trace, (Trace{"keep:update", "gone:update", "keep:late", "gone:late", "gone:disable", "gone:destroy"}));
+}
+
+TEST_F(ObjectTest, WeakHandleIsTrueWhileTheObjectStillExists) {
+  GameObject* o = GameObject::Create("a");
+  auto* c = o->AddComponent<Recorder>(&trace, "a");
+  Handle<GameObject> ho(o);
+  Handle<Recorder> hc(c);
+  Handle<Component> hbase = hc;
+  EXPECT_TRUE(ho && hc && hbase);
+  Destroy(o);
+  EXPECT_TRUE(ho) << "the object exists until the end of the frame";
+  EXPECT_EQ(ho.Get(), o);
+  StepFrames(1);
+  EXPECT_FALSE(ho);
+  EXPECT_FALSE(hc);
+  EXPECT_FALSE(hbase);
+  EXPECT_EQ(ho.Get(), nullptr);
+  EXPECT_EQ(hc.operator->(), nullptr);
+  EXPECT_FALSE(Handle<GameObject>());
+  EXPECT_FALSE(Handle<GameObject>(nullptr));
+}
+
+TEST_F(ObjectTest, HierarchyNamesPathsAndSiblingOrder) {
+  GameObject* root = GameObject::Create("Canvas");
+  GameObject* a = GameObject::Create("A", root);
+  GameObject* b = GameObject::Create("B", root);
+  GameObject* leaf = GameObject::Create("Leaf", b);
+  EXPECT_EQ(leaf->Path(), "Canvas/B/Leaf");
+  EXPECT_EQ(root->FindChild("B/Leaf"), leaf);
+  EXPECT_EQ(engine_->Find("Canvas/B/Leaf"), leaf);
+  EXPECT_EQ(engine_->Find("Canvas/C"), nullptr);
+  EXPECT_EQ(leaf->Root(), root);
+  EXPECT_EQ(a->SiblingIndex(), 0);
+  EXPECT_EQ(b->SiblingIndex(), 1);
+  b->SetAsFirstSibling();
+  EXPECT_EQ(root->Child(0), b);
+  EXPECT_EQ(a->SiblingIndex(), 1);
+  a->SetSiblingIndex(0);
+  EXPECT_EQ(root->Child(0), a);
+  EXPECT_EQ(root->Child(5), nullptr);
+
+  leaf->SetParent(a);
+  EXPECT_EQ(b->ChildCount(), 0);
+  EXPECT_EQ(leaf->Path(), "Canvas/A/Leaf");
+  root->SetParent(leaf);  // a cycle is refused
+  EXPECT_EQ(root->Parent(), nullptr);
+
+  a->SetTag("Player");
+  a->SetLayer(5);
+  EXPECT_TRUE(a->CompareTag("Player"));
+  EXPECT_EQ(a->Layer(), 5);
+  EXPECT_TRUE(root->CompareTag("Untagged"));
+}
+
+TEST_F(ObjectTest, ActiveInHierarchyFollowsTheParents) {
+  GameObject* root = GameObject::Create("r");
+  GameObject* child = GameObject::Create("c", root);
+  root->SetActive(false);
+  EXPECT_TRUE(child->ActiveSelf());
+  EXPECT_FALSE(child->ActiveInHierarchy());
+  root->SetActive(true);
+  EXPECT_TRUE(child->ActiveInHierarchy());
+  GameObject* offParent = GameObject::Create("off", nullptr, false);
+  child->SetParent(offParent);
+  EXPECT_FALSE(child->ActiveInHierarchy());
+}
+
+TEST_F(ObjectTest, InactiveObjectsAreSkippedByUpdatesAndLookups) {
+  Recorder* r = Make("a");
+  StepFrames(1);
+  r->gameObject().SetActive(false);
+  trace.clear();
+  StepFrames(1);
+  EXPECT_TRUE(trace.empty());
+  EXPECT_TRUE(engine_->FindObjectsOfType<Recorder>().empty());
+  EXPECT_EQ(engine_->FindObjectsOfType<Recorder>(true).size(), 1u);
+}
+
+TEST_F(ObjectTest, ApplicationNoticesReachActiveComponents) {
+  Make("on");
+  Recorder* off = Make("off");
+  off->SetEnabled(false);
+  trace.clear();
+  engine_->SetApplicationPause(true);
+  engine_->SetApplicationPause(false);
+  engine_->SetApplicationFocus(false);
+  engine_->SetApplicationFocus(true);
+  engine_->NotifyQuit();
+  engine_->NotifyQuit();  // once only
+  EXPECT_EQ(trace, (Trace{"on:pause", "on:resume", "on:unfocus", "on:focus", "on:quit"}));
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+class Caller : public Component {};
+
+class InvokeTest : public testing::EngineTest {
+ protected:
+  Caller* caller = GameObject::Create("caller")->AddComponent<Caller>();
+  int calls = 0;
+};
+
+TEST_F(InvokeTest, RunsOnceDueAndIsPendingUntilThen) {
+  caller->Invoke("Tick", 1.0f, [this] { ++calls; });
+  EXPECT_TRUE(caller->IsInvoking("Tick"));
+  EXPECT_FALSE(caller->IsInvoking("Other"));
+  StepSeconds(0.9);
+  EXPECT_EQ(calls, 0);
+  StepSeconds(0.2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(caller->IsInvoking("Tick"));
+  StepSeconds(2);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(InvokeTest, CancelByNameLeavesOtherNames) {
+  int other = 0;
+  caller->Invoke("Tick", 0.5f, [this] { ++calls; });
+  caller->Invoke("Other", 0.5f, [&] { ++other; });
+  caller->CancelInvoke("Tick");
+  EXPECT_FALSE(caller->IsInvoking("Tick"));
+  EXPECT_TRUE(caller->IsInvoking());
+  StepSeconds(1);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(other, 1);
+}
+
+TEST_F(InvokeTest, RepeatingCallRunsEveryPeriodUntilCancelled) {
+  caller->InvokeRepeating("Tick", 0.5f, 1.0f, [this] { ++calls; });
+  StepSeconds(3.4);  // due at 0.5, 1.5, 2.5
+  EXPECT_EQ(calls, 3);
+  caller->CancelInvoke();
+  StepSeconds(3);
+  EXPECT_EQ(calls, 3);
+  EXPECT_FALSE(caller->IsInvoking());
+}
+
+TEST_F(InvokeTest, DelayIsInScaledTime) {
+  engine_->SetTimeScale(2.0);
+  caller->Invoke("Tick", 1.0f, [this] { ++calls; });
+  StepSeconds(0.6);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(InvokeTest, KeepsRunningWhileTheComponentIsDisabled) {
+  caller->Invoke("Tick", 0.5f, [this] { ++calls; });
+  caller->SetEnabled(false);
+  StepSeconds(1);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(InvokeTest, StopsWhenTheComponentIsDestroyed) {
+  caller->Invoke("Tick", 0.5f, [this] { ++calls; });
+  Caller* other = GameObject::Create("other")->AddComponent<Caller>();
+  other->Invoke("Tick", 0.5f, [this] { calls += 100; });
+  Destroy(caller);
+  Destroy(&other->gameObject());
+  StepSeconds(1);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(InvokeTest, CallScheduledInsideACallWaitsForItsOwnDelay) {
+  caller->Invoke("First", 0.5f, [this] {
+    ++calls;
+    caller->Invoke("Second", 1.0f, [this] { calls += 10; });
+  });
+  StepSeconds(1.0);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(caller->IsInvoking("Second"));
+  StepSeconds(0.6);
+  EXPECT_EQ(calls, 11);
+}
+
+}  // namespace
+}  // namespace thornveil::engine

@@ -1,0 +1,241 @@
+#include "engine/json/Json.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace thornveil::engine::json {
+
+enum class Kind : std::uint8_t { Stone, Wood, Gold };
+
+template <>
+struct EnumNames<Kind> {
+  static constexpr std::pair<Kind, std::string_view> entries[] = {
+      {Kind::Stone, "Stone"}, {Kind::Wood, "Wood"}, {Kind::Gold, "Gold"}};
+};
+
+namespace {
+
+struct Inner {
+  int n = 3;
+  std::string label = "x";
+  template <class V>
+  void Fields(V& v) {
+    v.Field("n", n).Field("label", label);
+  }
+  bool operator==(const Inner&) const = default;
+};
+
+// Members deliberately not in alphabetical order: output follows declaration.
+struct Record {
+  int zeta = 1;
+  std::string alpha = "a";
+  float ratio = 0.5f;
+  double big = 2.0;
+  bool on = false;
+  std::vector<int> list;
+  Inner inner;
+  Kind kind = Kind::Stone;
+  Kind named = Kind::Wood;
+  std::vector<Inner> items;
+  std::int8_t small = 0;
+  unsigned count = 0;
+  template <class V>
+  void Fields(V& v) {
+    v.Field("zeta", zeta)
+        .Field("alpha", alpha)
+        .Field("ratio", ratio)
+        .Field("big", big)
+        .Field("on", on)
+        .Field("list", list)
+        .Field("inner", inner)
+        .Field("kind", kind)
+        .Named("named", named)
+        .Field("items", items)
+        .Field("small", small)
+        .Field("count", count);
+  }
+  bool operator==(const Record&) const = default;
+};
+
+TEST(Json, WritesCompactlyInDeclarationOrder) {
+  Record r;
+  EXPECT_EQ(ToJson(r), R"({"zeta":1,"alpha":"a","ratio":0.5,"big":2,"on":false,"list":[],"inner":{"n":3,"label":"x"},)"
+                       R"("kind":0,"named":"Wood","items":[],"small":0,"count":0})");
+}
+
+TEST(Json, RoundTripsEveryFieldKind) {
+  Record r;
+  r.zeta = -42;
+  r.alpha = "Thornveil \xE0\xB8\x81 \xE6\x9D\x91";  // Thai and CJK stay as UTF-8
+  r.ratio = 0.1f;
+  r.big = 1e300;
+  r.on = true;
+  r.list = {1, -2, 3};
+  r.inner = {9, "nine"};
+  r.kind = Kind::Gold;
+  r.named = Kind::Stone;
+  r.items = {{1, "one"}, {2, "two"}};
+  r.small = -128;
+  r.count = 4000000000u;
+  Record back;
+  ASSERT_TRUE(FromJson(ToJson(r), back));
+  EXPECT_EQ(back, r);
+  EXPECT_NE(ToJson(r).find("\"named\":\"Stone\""), std::string::npos);
+}
+
+TEST(Json, FloatsAreShortestTextThatReadsBackBitForBit) {
+  struct FloatCase {
+    float v;
+    const char* text;
+  };
+  for (auto c : {FloatCase{0.1f, "0.1"}, FloatCase{1.0f / 3.0f, "0.33333334"}, FloatCase{1e-7f, "1e-07"},
+                 FloatCase{3.4028235e38f, "3.4028235e+38"}, FloatCase{100.0f, "100"}, FloatCase{-2.5f, "-2.5"}}) {
+    EXPECT_EQ(ToJson(c.v), c.text);
+    float back = 0;
+    ASSERT_TRUE(FromJson(ToJson(c.v), back));
+    EXPECT_EQ(std::memcmp(&back, &c.v, sizeof back), 0) << c.text;
+  }
+  struct DoubleCase {
+    double v;
+    const char* text;
+  };
+  for (auto c : {DoubleCase{0.1, "0.1"}, DoubleCase{1.0 / 3.0, "0.3333333333333333"}, DoubleCase{1e300, "1e+300"},
+                 DoubleCase{5e-324, "5e-324"}, DoubleCase{123456789.125, "123456789.125"}}) {
+    EXPECT_EQ(ToJson(c.v), c.text);
+    double back = 0;
+    ASSERT_TRUE(FromJson(ToJson(c.v), back));
+    EXPECT_EQ(back, c.v) << c.text;
+  }
+}
+
+TEST(Json, NonFiniteNumbersStillWriteAReadableDocument) {
+  Record r;
+  r.ratio = std::numeric_limits<float>::quiet_NaN();
+  r.big = std::numeric_limits<double>::infinity();
+  Record back;
+  auto result = FromJson(ToJson(r), back);
+  ASSERT_TRUE(result) << result.ToString();
+  EXPECT_TRUE(std::isfinite(back.ratio));
+  EXPECT_TRUE(std::isfinite(back.big));
+  for (float f : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+    float out = 0;
+    auto fr = FromJson(ToJson(f), out);
+    ASSERT_TRUE(fr) << ToJson(f) << " " << fr.ToString();
+    EXPECT_EQ(std::fabs(out), std::numeric_limits<float>::max());
+  }
+}
+
+TEST(Json, ReadingIgnoresUnknownMembersAndKeepsDefaultsForMissingOnes) {
+  Record r;
+  auto result =
+      FromJson(R"({"extra":{"deep":[1,{"x":null}]},"count":7,"alpha":"b","inner":{"label":"y"},"on":null})", r);
+  ASSERT_TRUE(result) << result.ToString();
+  EXPECT_EQ(r.alpha, "b");
+  EXPECT_EQ(r.count, 7u);
+  EXPECT_EQ(r.inner.label, "y");
+  EXPECT_EQ(r.inner.n, 3);
+  EXPECT_EQ(r.zeta, 1);
+  EXPECT_EQ(r.ratio, 0.5f);
+  EXPECT_FALSE(r.on);
+  EXPECT_EQ(r.named, Kind::Wood);
+}
+
+TEST(Json, FaultsGiveAnErrorValueNamingTheJsonPath) {
+  struct Case {
+    const char* text;
+    const char* path;
+  };
+  const Case cases[] = {
+      {R"({"zeta":)", "$"},
+      {"", "$"},
+      {"not json", "$"},
+      {"[1,2]", "$"},
+      {R"({"zeta":"one"})", "$.zeta"},
+      {R"({"zeta":1.5})", "$.zeta"},
+      {R"({"zeta":99999999999})", "$.zeta"},
+      {R"({"inner":{"n":true}})", "$.inner.n"},
+      {R"({"inner":[]})", "$.inner"},
+      {R"({"list":[1,2,"x"]})", "$.list[2]"},
+      {R"({"items":[{},{"label":5}]})", "$.items[1].label"},
+      {R"({"small":300})", "$.small"},
+      {R"({"count":-1})", "$.count"},
+      {R"({"ratio":1e300})", "$.ratio"},
+      {R"({"ratio":3.4028236e38})", "$.ratio"},
+      {R"({"named":"Iron"})", "$.named"},
+      {R"({"on":"yes"})", "$.on"},
+      {R"({"kind":999})", "$.kind"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Record r;
+    auto result = FromJson(c.text, r);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.path, c.path);
+    EXPECT_FALSE(result.message.empty());
+  }
+}
+
+TEST(Json, DeeplyNestedTextIsAnErrorNotACrash) {
+  std::string text(100000, '[');
+  text += std::string(100000, ']');
+  Record r;
+  EXPECT_FALSE(FromJson(text, r));
+}
+
+TEST(Json, FailedAtomicReadLeavesTheTargetUntouched) {
+  Record r;
+  r.alpha = "kept";
+  auto result = FromJsonAtomic(R"({"alpha":"changed","zeta":"bad"})", r);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(r.alpha, "kept");
+  EXPECT_TRUE(FromJsonAtomic(R"({"alpha":"changed"})", r));
+  EXPECT_EQ(r.alpha, "changed");
+}
+
+TEST(Json, InvalidUtf8NeverProducesAnUnreadableDocument) {
+  Record r;
+  r.alpha = std::string("ok\xFF\xFE mid \xC3") + "\xED\xA0\x80" + "\xF0\x9F\x98\x80";  // last one is valid
+  std::string text = ToJson(r);
+  Record back;
+  auto result = FromJson(text, back);
+  ASSERT_TRUE(result) << result.ToString();
+  EXPECT_EQ(back.alpha.rfind("ok", 0), 0u);
+  EXPECT_NE(back.alpha.find("\xEF\xBF\xBD"), std::string::npos);
+  EXPECT_NE(back.alpha.find("\xF0\x9F\x98\x80"), std::string::npos);
+  EXPECT_EQ(back.alpha.find('\xFF'), std::string::npos);
+}
+
+TEST(Json, InvalidUtf8InTheInputIsAnError) {
+  Record r;
+  EXPECT_FALSE(FromJson("{\"alpha\":\"\xFF\"}", r));
+}
+
+TEST(Json, ControlCharactersAndQuotesAreEscapedAndRoundTrip) {
+  Record r;
+  r.alpha = std::string("line\nquote\" back\\ tab\t bell\x01 nul") + '\0' + "end";
+  std::string text = ToJson(r);
+  EXPECT_NE(text.find(R"(\u0001)"), std::string::npos);
+  EXPECT_NE(text.find(R"(\u0000)"), std::string::npos);
+  Record back;
+  ASSERT_TRUE(FromJson(text, back));
+  EXPECT_EQ(back.alpha, r.alpha);
+}
+
+TEST(Json, NamedEnumWithoutANameKeepsItsNumber) {
+  Record r;
+  r.named = static_cast<Kind>(7);
+  std::string text = ToJson(r);
+  EXPECT_NE(text.find("\"named\":7"), std::string::npos);
+  Record back;
+  ASSERT_TRUE(FromJson(text, back));
+  EXPECT_EQ(back.named, static_cast<Kind>(7));
+}
+
+}  // namespace
+}  // namespace thornveil::engine::json

@@ -1,0 +1,137 @@
+// Runs the built game binary the way end-to-end checks and players do.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Storage.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+extern char** environ;
+
+namespace thornveil {
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Starts the game with an argument vector (no shell) and collects its output.
+RunResult RunGame(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+  const std::string exe = std::string(TEST_BIN_DIR) + "/thornveil";
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(exe.c_str()));
+  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  // Output goes to files: a pipe could fill while we wait.
+  const auto outPath = scratch / "stdout.txt", errPath = scratch / "stderr.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  RunResult r;
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    r.err = "could not start " + exe;
+    return r;
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.out = engine::Storage::Read(outPath).value_or("");
+  r.err = engine::Storage::Read(errPath).value_or("");
+  return r;
+}
+
+std::string LastLine(const std::string& s) {
+  std::string t = s;
+  while (!t.empty() && t.back() == '\n') t.pop_back();
+  auto nl = t.rfind('\n');
+  return nl == std::string::npos ? t : t.substr(nl + 1);
+}
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  RunnerTest() {
+    // Headless runs must not need a display, whatever the machine has.
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  RunResult Run(std::vector<std::string> args) { return RunGame(args, scratch_.Path()); }
+  std::filesystem::path DataDir() const { return data_.Path() / "data"; }
+  testing::TempFolder scratch_, data_;
+};
+
+TEST_F(RunnerTest, HeadlessRunOfSixtySecondsPrintsItsSummary) {
+  auto r = Run({"--headless", "--seconds", "60", "--seed", "7", "--data-dir", DataDir().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto summary = nlohmann::json::parse(LastLine(r.out), nullptr, false);
+  ASSERT_TRUE(summary.is_object()) << r.out;
+  ASSERT_TRUE(summary.contains("scene"));
+  EXPECT_TRUE(summary["scene"].is_number_integer());
+  EXPECT_GE(summary["scene"].get<int>(), 0);
+  EXPECT_LE(summary["scene"].get<int>(), 13);
+  EXPECT_EQ(summary["frames"], 3600);
+  ASSERT_TRUE(summary["wallMs"].is_number());
+  EXPECT_GE(summary["wallMs"].get<double>(), 0.0);
+
+  struct stat st {};
+  ASSERT_EQ(::stat(DataDir().c_str(), &st), 0) << "the data folder is created";
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST_F(RunnerTest, ScriptedRunExitsCleanly) {
+  auto script = scratch_.Path() / "inputs.txt";
+  ASSERT_TRUE(engine::Storage::Write(script, "# inputs\n0.5 key Escape\n1 tap 540 960\n1.5 pause 30\n2 unfocus 5\n"));
+  auto r = Run({"--headless", "--seconds", "3", "--data-dir", DataDir().string(), "--script", script.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto summary = nlohmann::json::parse(LastLine(r.out), nullptr, false);
+  ASSERT_TRUE(summary.is_object()) << r.out;
+  EXPECT_EQ(summary["frames"], 180);
+}
+
+TEST_F(RunnerTest, BadArgumentsExitNonZeroWithAMessage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"},
+      {"--headless", "--seconds"},
+      {"--headless", "--seconds", "abc"},
+      {"--headless", "--seconds", "-1"},
+      {"--headless", "--seed", "x"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args.back());
+    auto r = Run(args);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find("thornveil: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("usage:"), std::string::npos);
+  }
+}
+
+TEST_F(RunnerTest, UnreadableOrMalformedScriptExitsNonZeroWithAMessage) {
+  auto missing = scratch_.Path() / "missing.txt";
+  auto r = Run({"--headless", "--seconds", "1", "--data-dir", DataDir().string(), "--script", missing.string()});
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.err.find("cannot read script"), std::string::npos) << r.err;
+
+  auto bad = scratch_.Path() / "bad.txt";
+  ASSERT_TRUE(engine::Storage::Write(bad, "0.5 key Escape\nsoon click Canvas\n"));
+  r = Run({"--headless", "--seconds", "1", "--data-dir", DataDir().string(), "--script", bad.string()});
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -66,13 +66,13 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent, bool acti
 void Engine::Destroy(GameObject* object) {
   if (!object || object->destroyPending_ || !object->liveness_->alive) return;
   object->destroyPending_ = true;
-  destroyQueue_.push_back(object);
+  destroyQueue_.emplace_back(object);
 }
 
 void Engine::Destroy(Component* component) {
   if (!component || component->destroyPending_ || component->destroyed_) return;
   component->destroyPending_ = true;
-  componentDestroyQueue_.push_back(component);
+  componentDestroyQueue_.emplace_back(component);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
@@ -472,11 +472,9 @@ void Engine::RunInvokes() {
 void Engine::RunDestroyQueue() {
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     std::vector<Handle<GameObject>> objects;
-    for (auto* o : destroyQueue_) objects.emplace_back(o);
-    destroyQueue_.clear();
+    objects.swap(destroyQueue_);
     std::vector<Handle<Component>> comps;
-    for (auto* c : componentDestroyQueue_) comps.emplace_back(c);
-    componentDestroyQueue_.clear();
+    comps.swap(componentDestroyQueue_);
     for (auto& h : objects)
       if (h) DestroyNow(h.Get());
     for (auto& h : comps)

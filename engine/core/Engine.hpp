@@ -183,8 +183,9 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> behaviours_;
   std::vector<Component*> pendingStart_;
-  std::vector<GameObject*> destroyQueue_;
-  std::vector<Component*> componentDestroyQueue_;
+  // Weak: a scene unload may delete a queued object before the queue runs.
+  std::vector<Handle<GameObject>> destroyQueue_;
+  std::vector<Handle<Component>> componentDestroyQueue_;
   bool needsCompaction_ = false;
   ObjectId nextObjectId_ = 1;
 

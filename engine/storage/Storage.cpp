@@ -58,7 +58,14 @@ IoResult Storage::EnsureFolder(const fs::path& folder) {
   if (fs::is_directory(folder, ec)) return IoResult::Ok();
   fs::path parent = folder.parent_path();
   if (!parent.empty() && !fs::is_directory(parent, ec)) fs::create_directories(parent, ec);
-  if (FileOps::Current().Mkdir(folder.string(), 0700) != 0 && errno != EEXIST) return Errno("mkdir", folder);
+  if (FileOps::Current().Mkdir(folder.string(), 0700) != 0) {
+    if (errno != EEXIST) return Errno("mkdir", folder);
+    // Lost a race to another creator, or the name is taken by something that is not a folder.
+    if (!fs::is_directory(folder, ec)) {
+      errno = ENOTDIR;
+      return Errno("mkdir", folder);
+    }
+  }
   return IoResult::Ok();
 }
 

@@ -316,5 +316,37 @@ TEST_F(SceneTest, QueuedLoadsActivateOneAfterAnother) {
   EXPECT_EQ(engine_->SceneLoadCount(), 3);
 }
 
+// Tidies up after itself: destroys what it spawned when it goes.
+class Spawner : public Component {
+ public:
+  explicit Spawner(GameObject* spawned) : spawned_(spawned) {}
+  void OnDestroy() override { Destroy(spawned_); }
+
+ private:
+  GameObject* spawned_;
+};
+
+TEST_F(SceneTest, ObjectQueuedForDestroyDuringAnUnloadIsNotTouchedAgain) {
+  GameObject* spawner = GameObject::Create("Spawner");
+  GameObject* spawned = GameObject::Create("Spawned");
+  spawner->AddComponent<Spawner>(spawned);
+  StepFrames(1);
+  engine_->LoadSceneAsync(1);
+  StepFrames(3);  // the spawned object went with the unload; its queued destroy must be dropped
+  EXPECT_EQ(engine_->ActiveSceneIndex(), 1);
+  EXPECT_EQ(engine_->Find("Spawned"), nullptr);
+}
+
+TEST_F(SceneTest, OpeningASceneBetweenFramesDropsPendingDestroys) {
+  GameObject* doomed = GameObject::Create("Doomed");
+  auto* c = doomed->AddComponent<Counter>();
+  Destroy(c);
+  Destroy(doomed);
+  engine_->OpenFirstScene(1);
+  StepFrames(2);
+  EXPECT_EQ(engine_->Find("Doomed"), nullptr);
+  EXPECT_TRUE(engine_->Find("LoadingRoot"));
+}
+
 }  // namespace
 }  // namespace thornveil::engine

@@ -146,6 +146,16 @@ TEST_F(ObjectTest, DestroyDisablesAllFirstThenDestroysChildrenFirst) {
                          "root:destroy"}));
 }
 
+TEST_F(ObjectTest, DeactivatedObjectIsNotDisabledTwiceWhenDestroyed) {
+  Recorder* r = Make("a");
+  StepFrames(1);
+  r->gameObject().SetActive(false);
+  trace.clear();
+  Destroy(&r->gameObject());
+  StepFrames(1);
+  EXPECT_EQ(trace, (Trace{"a:destroy"}));
+}
+
 TEST_F(ObjectTest, DestroyedObjectGetsNoFurtherCalls) {
   Recorder* r = Make("a");
   StepFrames(1);

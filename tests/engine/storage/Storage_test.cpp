@@ -63,6 +63,13 @@ TEST_F(StorageTest, DataFolderIsCreatedPrivate) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
+TEST_F(StorageTest, DataFolderThatIsAFileIsRefused) {
+  ASSERT_TRUE(Storage::Write(File("occupied"), "not a folder"));
+  auto r = Storage::SetDataFolder(File("occupied"));
+  EXPECT_FALSE(r);
+  EXPECT_FALSE(r.message.empty());
+}
+
 TEST_F(StorageTest, ReadWriteAppendDeleteExists) {
   fs::path f = File("notes.txt");
   EXPECT_FALSE(Storage::Exists(f));

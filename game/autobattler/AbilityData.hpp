@@ -1,0 +1,56 @@
+#pragma once
+// The tuning row of every battle ability.
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.hpp"
+#include "game/autobattler/AutoBattlerData_Ability.hpp"
+
+namespace thornveil {
+
+struct AbilityData {
+  enum class Target : int { None = 0, Target = 1, AreaSelf = 2, AreaTarget = 3, Self = 4 };
+  struct Data {
+    std::string castName;
+    autobattler_data::Ability ability = autobattler_data::Ability::None;
+    float additionalDamage = 0.0f;
+    float fixedDamage = 0.0f;
+    float value = 0.0f;
+    float duration = 0.0f;
+    float range = 0.0f;
+    float projectileSpeed = 0.0f;
+    Target target = Target::None;
+    float cooldown = 0.0f;
+
+    template <class V>
+    void Fields(V& v) {
+      v.Field("castName", castName);
+      v.Named("ability", ability);
+      v.Field("additionalDamage", additionalDamage);
+      v.Field("fixedDamage", fixedDamage);
+      v.Field("value", value);
+      v.Field("duration", duration);
+      v.Field("range", range);
+      v.Field("projectileSpeed", projectileSpeed);
+      v.Named("target", target);
+      v.Field("cooldown", cooldown);
+    }
+  };
+  std::vector<Data> datas;
+
+  template <class V>
+  void Fields(V& v) {
+    v.Field("datas", datas);
+  }
+};
+
+}  // namespace thornveil
+
+template <>
+struct thornveil::engine::json::EnumNames<thornveil::AbilityData::Target> {
+  using E = thornveil::AbilityData::Target;
+  static constexpr std::pair<E, std::string_view> entries[] = {
+      {E::None, "None"}, {E::Target, "Target"}, {E::AreaSelf, "AreaSelf"}, {E::AreaTarget, "AreaTarget"},
+      {E::Self, "Self"},
+  };
+};

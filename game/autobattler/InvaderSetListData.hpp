@@ -1,0 +1,9 @@
+#pragma once
+// The invaders' opponent sets, one placement limit, spawn rate and star cap per invader level.
+#include "game/autobattler/AutoBattlerSetListData.hpp"
+
+namespace thornveil {
+
+class InvaderSetListData : public AutoBattlerSetListData {};
+
+}  // namespace thornveil

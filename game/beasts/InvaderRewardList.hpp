@@ -1,0 +1,9 @@
+#pragma once
+// The invaders' reward rows: the wiseman's rows with sku empty and divider and multiplier 1.
+#include "game/data/Wiseman_Request_List.hpp"
+
+namespace thornveil {
+
+class InvaderRewardList : public Wiseman_Request_List {};
+
+}  // namespace thornveil

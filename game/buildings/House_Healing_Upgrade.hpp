@@ -1,0 +1,14 @@
+#pragma once
+// The healing upgrades bought for a house (0 to 2).
+#include "engine/core/Object.hpp"
+
+namespace thornveil {
+
+class House_Healing_Upgrade : public engine::Component {
+ public:
+  int GetUpgradeCount() const { return upgradeCount < 0 ? 0 : (upgradeCount > 2 ? 2 : upgradeCount); }
+  // Until the saved building record feeds it, the count is held here.
+  int upgradeCount = 0;
+};
+
+}  // namespace thornveil

@@ -1,0 +1,7 @@
+#include "game/buildings/Resource_Priority.hpp"
+
+namespace thornveil {
+
+engine::InstanceSlot<Resource_Priority> Resource_Priority::Instance;
+
+}  // namespace thornveil

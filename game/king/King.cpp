@@ -1,0 +1,7 @@
+#include "game/king/King.hpp"
+
+namespace thornveil {
+
+engine::InstanceSlot<King> King::Instance;
+
+}  // namespace thornveil

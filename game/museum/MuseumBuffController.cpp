@@ -1,0 +1,18 @@
+#include "game/museum/MuseumBuffController.hpp"
+
+namespace thornveil {
+
+MuseumBuffController* MuseumBuffController::Instance = nullptr;
+
+MuseumBuffController::MuseumBuffController() { Instance = this; }
+MuseumBuffController::~MuseumBuffController() {
+  if (Instance == this) Instance = nullptr;
+}
+
+int MuseumBuffController::DropBuffValue(worker_group::Classes classes) const {
+  for (auto& d : _dropDatas)
+    if (d.classes == classes) return d.dropAmount;
+  return 0;
+}
+
+}  // namespace thornveil

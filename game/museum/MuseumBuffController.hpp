@@ -1,0 +1,29 @@
+#pragma once
+// The museum buffs that collected artifacts and boss rooms give. So far only the drop bonus
+// that resource nodes read. The holder creates one; the last one created is Instance.
+#include <vector>
+
+#include "game/units/Worker_Group_Types.hpp"
+
+namespace thornveil {
+
+class MuseumBuffController {
+ public:
+  struct DropData {
+    worker_group::Classes classes = worker_group::Classes::Miner;
+    int dropAmount = 0;
+  };
+
+  static MuseumBuffController* Instance;
+  MuseumBuffController();
+  ~MuseumBuffController();
+  MuseumBuffController(const MuseumBuffController&) = delete;
+  MuseumBuffController& operator=(const MuseumBuffController&) = delete;
+
+  // The dropAmount of the first drop entry of the class; 0 when none.
+  int DropBuffValue(worker_group::Classes classes) const;
+
+  std::vector<DropData> _dropDatas;
+};
+
+}  // namespace thornveil

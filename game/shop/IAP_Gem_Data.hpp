@@ -1,0 +1,31 @@
+#pragma once
+// A gem product, bought any number of times.
+#include <string>
+
+#include "game/data/Base_Scriptable_Object.hpp"
+#include "game/data/CurrencyType.hpp"
+
+namespace thornveil {
+
+class IAP_Gem_Data : public Base_Scriptable_Object {
+ public:
+  float showTimer = 0.0f;
+  bool isActive = false;
+  int costOrReward = 0;
+  float costIncreaseOrBonus = 0.0f;
+  CurrencyType currency = CurrencyType::Gem;
+  std::string sku;
+
+  template <class V>
+  void Fields(V& v) {
+    BaseFields(v);
+    v.Field("showTimer", showTimer);
+    v.Field("isActive", isActive);
+    v.Field("costOrReward", costOrReward);
+    v.Field("costIncreaseOrBonus", costIncreaseOrBonus);
+    v.Named("currency", currency);
+    v.Field("sku", sku);
+  }
+};
+
+}  // namespace thornveil

@@ -77,6 +77,7 @@ CSVReader::Sheet CSVReader::ReadSheet(std::string_view text) {
     if (!inBlock && cells[0] != START_READING) continue;
     Row row;
     row.line = static_cast<int>(li + 1);
+    row.marker = cells[0] == START_READING || cells[0] == STOP_READING;
     for (std::size_t i = 0; i < sheet.header.size() && i < cells.size(); ++i)
       row.cells.insert_or_assign(sheet.header[i], CleanCell(cells[i]));
     inBlock = cells[0] != STOP_READING;

@@ -14,7 +14,8 @@ class CSVReader {
   using Cells = std::map<std::string, std::string, std::less<>>;
 
   struct Row {
-    int line = 0;  // 1-based line of the sheet text, so import errors can point at it
+    int line = 0;         // 1-based line of the sheet text, so import errors can point at it
+    bool marker = false;  // its first cell is the start or the stop marker
     Cells cells;
 
     bool Has(std::string_view column) const { return cells.find(column) != cells.end(); }

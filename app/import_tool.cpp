@@ -1,0 +1,78 @@
+// thornveil-import: fills the design records from the design sheets (see ImportTool).
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.hpp"
+#include "game/data/ImportTool.hpp"
+
+namespace {
+
+using thornveil::engine::LogEntry;
+using thornveil::engine::LogLevel;
+
+// Log lines carry the editor's colour tags: shown as terminal colours on a terminal, removed
+// when the output goes to a file or a pipe.
+std::string ForTerminal(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, 7, "<color=") == 0) {
+      auto end = text.find('>', i);
+      if (end != std::string::npos) {
+        auto colour = text.substr(i + 7, end - i - 7);
+        if (colour.size() == 7 && colour[0] == '#') {
+          auto hex = [&](int k) { return std::to_string(std::stoi(colour.substr(1 + 2 * k, 2), nullptr, 16)); };
+          out += "\x1b[38;2;" + hex(0) + ";" + hex(1) + ";" + hex(2) + "m";
+        } else if (colour == "yellow") {
+          out += "\x1b[33m";
+        } else {
+          out += "\x1b[1m";
+        }
+        i = end + 1;
+        continue;
+      }
+    }
+    if (text.compare(i, 8, "</color>") == 0) {
+      out += "\x1b[0m";
+      i += 8;
+      continue;
+    }
+    out.push_back(text[i++]);
+  }
+  return thornveil::engine::Log::StripRichText(out);
+}
+
+class ConsoleSink : public thornveil::engine::LogSink {
+ public:
+  void Write(const LogEntry& entry) override {
+    bool toErr = entry.level >= LogLevel::Warning;
+    std::FILE* f = toErr ? stderr : stdout;
+    bool terminal = isatty(fileno(f)) != 0;
+    auto text = terminal ? ForTerminal(entry.text) : thornveil::engine::Log::StripRichText(entry.text);
+    std::fprintf(f, "%s\n", text.c_str());
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (auto& a : args)
+    if (a == "--help" || a == "-h") {
+      std::printf("%s", thornveil::ImportTool::Usage().c_str());
+      return 0;
+    }
+  std::string error;
+  auto options = thornveil::ImportTool::ParseArguments(args, error);
+  if (!options) {
+    std::fprintf(stderr, "thornveil-import: %s\n%s", error.c_str(), thornveil::ImportTool::Usage().c_str());
+    return 2;
+  }
+  thornveil::engine::Log::ClearSinks();
+  thornveil::engine::Log::AddSink(std::make_shared<ConsoleSink>());
+  thornveil::engine::Log::SetMinLevel(LogLevel::Info);
+  return thornveil::ImportTool::Run(*options);
+}

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include <glm/vec3.hpp>
 #include <simdjson.h>
 
 namespace thornveil::engine::json {
@@ -175,6 +176,15 @@ void WriteValue(Writer& w, const T& v) {
     w.BeginArray();
     for (auto& e : v) WriteValue(w, e);
     w.EndArray();
+  } else if constexpr (std::is_same_v<T, glm::vec3>) {
+    w.BeginObject();
+    w.Key("x");
+    w.Float(v.x);
+    w.Key("y");
+    w.Float(v.y);
+    w.Key("z");
+    w.Float(v.z);
+    w.EndObject();
   } else if constexpr (requires(const T& t) { t.WriteJson(w); }) {
     v.WriteJson(w);
   } else {
@@ -382,6 +392,11 @@ void ReadValue(const Element& e, T& v, ReadContext& ctx) {
       ++i;
       if (ctx.Failed()) return;
     }
+  } else if constexpr (std::is_same_v<T, glm::vec3>) {
+    simdjson::dom::object obj;
+    if (e.get_object().get(obj)) return ctx.Fail("expected an object");
+    FieldReader fr(obj, ctx);
+    fr.Field("x", v.x).Field("y", v.y).Field("z", v.z);
   } else if constexpr (requires(T& t) { t.ReadJson(e, ctx); }) {
     v.ReadJson(e, ctx);
   } else {

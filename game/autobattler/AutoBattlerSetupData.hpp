@@ -1,0 +1,33 @@
+#pragma once
+// The launch record of one battle, handed from the village to the battle scene, and its rewards.
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.hpp"
+#include "game/data/CurrencyType.hpp"
+
+namespace thornveil {
+
+struct AutoBattlerSetupData {
+  struct RewardData {
+    CurrencyType currencyType = CurrencyType::Wood;
+    int amount = 0;
+    std::string artifactChestUid;
+    std::string bossUid;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("currencyType", currencyType).Field("amount", amount).Field("artifactChestUid", artifactChestUid).Field("bossUid", bossUid);
+    }
+  };
+
+  std::string stageName;
+  std::string stageDescription;
+  int maximumStage = 0;
+  int maximumNormalUnit = 0;
+  int maximumSpecialUnit = 0;
+  int maximumLife = 0;
+  std::vector<RewardData> rewardDatas;
+  int opponentAmount = 0;
+};
+
+}  // namespace thornveil

@@ -1,0 +1,29 @@
+#pragma once
+// The building sites of one world with their piles, in the order of creation.
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.hpp"
+#include "game/buildings/PileInventory.hpp"
+
+namespace thornveil {
+
+struct Building_Inventory {
+  struct Data {
+    std::string uid;
+    int upgradeCount = 0;
+    int upgradeCountSaveNonReset = 0;
+    PileInventory pileInventory{};
+    template <class V>
+    void Fields(V& v) {
+      v.Field("uid", uid).Field("upgradeCount", upgradeCount).Field("upgradeCountSaveNonReset", upgradeCountSaveNonReset).Field("pileInventory", pileInventory);
+    }
+  };
+  std::vector<Data> datas;
+  template <class V>
+  void Fields(V& v) {
+    v.Field("datas", datas);
+  }
+};
+
+}  // namespace thornveil

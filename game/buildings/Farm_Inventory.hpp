@@ -1,0 +1,18 @@
+#pragma once
+// Farm-plot uids of one world drawn finished, once each.
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.hpp"
+
+namespace thornveil {
+
+struct Farm_Inventory {
+  std::vector<std::string> builtFarms;
+  template <class V>
+  void Fields(V& v) {
+    v.Field("builtFarms", builtFarms);
+  }
+};
+
+}  // namespace thornveil

@@ -1,0 +1,25 @@
+#pragma once
+// The construction pile of one building site.
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.hpp"
+
+namespace thornveil {
+
+struct PileInventory {
+  enum class PileType : int { Build = 0, BuildingUpgrade = 1, BedUpgrade = 2 };
+  bool isUsing = false;
+  PileType pileType{};
+  int deliveryAmount = 0;
+  int maxCost = 0;
+  float timeLeft = 0.0f;
+  float maxTimeLeft = 0.0f;
+  float pileHit = 0.0f;
+  template <class V>
+  void Fields(V& v) {
+    v.Field("isUsing", isUsing).Field("pileType", pileType).Field("deliveryAmount", deliveryAmount).Field("maxCost", maxCost).Field("timeLeft", timeLeft).Field("maxTimeLeft", maxTimeLeft).Field("pileHit", pileHit);
+  }
+};
+
+}  // namespace thornveil

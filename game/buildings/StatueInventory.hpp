@@ -1,0 +1,26 @@
+#pragma once
+// The statues of one world and their buff time left.
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.hpp"
+
+namespace thornveil {
+
+struct StatueInventory {
+  struct Data {
+    int statueId = 0;
+    float timeLeft = 0.0f;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("statueId", statueId).Field("timeLeft", timeLeft);
+    }
+  };
+  std::vector<Data> datas;
+  template <class V>
+  void Fields(V& v) {
+    v.Field("datas", datas);
+  }
+};
+
+}  // namespace thornveil

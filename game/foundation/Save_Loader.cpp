@@ -1,0 +1,129 @@
+#include "game/foundation/Save_Loader.hpp"
+
+#include <array>
+
+#include "engine/log/Log.hpp"
+#include "engine/prefs/Prefs.hpp"
+#include "engine/storage/Storage.hpp"
+
+namespace thornveil {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::Outcome;
+using engine::Prefs;
+using engine::Storage;
+
+namespace {
+std::vector<fs::path> g_lastSetAside;
+
+const std::array<const char*, 4> SLOT_FILES = {Save::MAIN_SAVE_SLOT_PATH_A + 1, Save::MAIN_SAVE_SLOT_PATH_B + 1,
+                                               Save::BACKUP_SAVE_SLOT_PATH_A + 1, Save::BACKUP_SAVE_SLOT_PATH_B + 1};
+
+struct Candidate {
+  std::optional<Save> doc;
+  std::optional<engine::WallTime> stamp;
+  std::string source;
+};
+
+// Newer stamp wins; a missing stamp is the oldest; the earlier candidate wins a tie.
+bool Newer(const Candidate& c, const Candidate& best) {
+  if (!best.doc) return true;
+  if (!c.stamp) return false;
+  if (!best.stamp) return true;
+  return *c.stamp > *best.stamp;
+}
+}  // namespace
+
+const std::vector<fs::path>& Save_Loader::LastSetAside() { return g_lastSetAside; }
+
+std::optional<fs::path> Save_Loader::SetAside(const fs::path& file) {
+  std::string stamp = Save_Time_Inventory::FormatUtc(engine::Clock::UtcNow());
+  for (char& ch : stamp)
+    if (ch == '/' || ch == ':' || ch == ' ' || ch == '.') ch = ch == ' ' ? 'T' : '_';
+  for (int n = 0; n < 1000; ++n) {
+    fs::path to = file;
+    to += std::string(SET_ASIDE_MARK) + stamp + (n ? "_" + std::to_string(n) : "");
+    if (Storage::Exists(to)) continue;
+    if (Storage::Rename(file, to)) {
+      Storage::SyncFolder(file.parent_path());
+      return to;
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::vector<fs::path> Save_Loader::LeftoverFiles(const fs::path& folder, bool setAside, bool temporaries) {
+  std::vector<fs::path> out;
+  for (auto& p : Storage::List(folder)) {
+    std::string name = p.filename().string();
+    for (const char* slot : SLOT_FILES) {
+      std::string s = slot;
+      if (name.size() <= s.size() || name.compare(0, s.size(), s) != 0) continue;
+      std::string rest = name.substr(s.size());
+      if ((setAside && rest.rfind(SET_ASIDE_MARK, 0) == 0) || (temporaries && rest.rfind(TEMPORARY_MARK, 0) == 0)) {
+        out.push_back(p);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+Save_Loader::Result Save_Loader::Load(const fs::path& folder) {
+  Result result;
+  g_lastSetAside.clear();
+  // Temporary files are only ever half a write: the member they were meant for is still there.
+  for (auto& t : LeftoverFiles(folder, false, true)) Storage::Delete(t);
+
+  Candidate best;
+  bool anyFile = false;
+  for (const char* name : SLOT_FILES) {
+    fs::path p = folder / name;
+    if (!Storage::Exists(p)) continue;
+    anyFile = true;
+    std::string error = "the file cannot be read";
+    Candidate c;
+    c.source = name;
+    if (auto bytes = Storage::Read(p)) c.doc = Save::CreateFromJSON(*bytes, true, &error);
+    if (!c.doc) {
+      Log::Result("Save", "LoadGameProgress", Outcome::Fail, std::string("An unreadable save file was set aside: ") + name,
+                  error);
+      if (auto to = SetAside(p)) {
+        result.setAside.push_back(*to);
+        g_lastSetAside.push_back(*to);
+      }
+      continue;
+    }
+    c.stamp = c.doc->save_Time_Inventory.GetSaveDateTime();
+    if (Newer(c, best)) best = std::move(c);
+  }
+
+  if (!best.doc) {
+    for (const char* key : {Save::OLD_SAVE_NAME, Save::OLD_BACKUP_SAVE_NAME}) {
+      if (!Prefs::HasKey(key)) continue;
+      std::string error;
+      Candidate c;
+      c.source = key;
+      c.doc = Save::CreateFromJSON(Prefs::GetString(key), true, &error);
+      if (!c.doc) {
+        Log::Result("Save", "LoadGameProgress", Outcome::Fail, std::string("The older save key does not parse: ") + key,
+                    error);
+        continue;
+      }
+      c.stamp = c.doc->save_Time_Inventory.GetSaveDateTime();
+      if (Newer(c, best)) best = std::move(c);
+    }
+  }
+
+  if (best.doc) {
+    result.save = std::move(*best.doc);
+    result.source = best.source;
+  } else if (anyFile) {
+    Log::Result("Save", "LoadGameProgress", Outcome::Fail, "No save file could be read; a new game starts.");
+  }
+  return result;
+}
+
+}  // namespace thornveil

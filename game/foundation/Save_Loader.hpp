@@ -1,0 +1,36 @@
+#pragma once
+// Finds the saved game: every member of both slot pairs that exists is read and parsed, and
+// the newest readable one wins (a missing or unreadable save stamp counts as the oldest; on a
+// tie main beats backup). Without a readable file the older preference keys are tried; a new
+// game starts only when nothing is readable. Unreadable files are renamed aside, never deleted.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/foundation/Save.hpp"
+
+namespace thornveil {
+
+class Save_Loader {
+ public:
+  struct Result {
+    Save save;
+    std::string source;  // file name or preference key the save came from; empty for a new game
+    std::vector<std::filesystem::path> setAside;  // unreadable files moved aside by this load
+  };
+
+  static Result Load(const std::filesystem::path& folder);
+  // The files the last load moved aside, for telling the player.
+  static const std::vector<std::filesystem::path>& LastSetAside();
+
+  // Renames an unreadable file to "<name>.unreadable-<UTC stamp>" in its folder.
+  static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+  static constexpr const char* SET_ASIDE_MARK = ".unreadable-";
+  static constexpr const char* TEMPORARY_MARK = ".tmp";
+  // Set-aside copies and temporary files left by a cut-off write, of the four slot files.
+  static std::vector<std::filesystem::path> LeftoverFiles(const std::filesystem::path& folder, bool setAside,
+                                                          bool temporaries);
+};
+
+}  // namespace thornveil

@@ -1,0 +1,63 @@
+#pragma once
+// The orders running in one world when it was saved, replayed for the time away.
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.hpp"
+#include "game/data/CurrencyType.hpp"
+#include "game/units/Worker_Group_Types.hpp"
+
+namespace thornveil {
+
+struct Save_Work_Lists {
+  struct WorkData {
+    struct ResourceData {
+      struct RewardData {
+        float etaRequired = 0.0f;  // hit count of the damage state
+        int rewardAmount = 0;
+        template <class V>
+        void Fields(V& v) {
+          v.Field("etaRequired", etaRequired).Field("rewardAmount", rewardAmount);
+        }
+      };
+      std::string uid;
+      std::vector<RewardData> rewardDatas;
+      int rewardAmount = 0;
+      CurrencyType rewardType = CurrencyType::Wood;
+      bool isUpgrading = false;
+      bool isCleaning = false;
+      float maxHP = 0.0f;
+      float maxCleaningHP = 0.0f;
+      template <class V>
+      void Fields(V& v) {
+        v.Field("uid", uid).Field("rewardDatas", rewardDatas).Field("rewardAmount", rewardAmount)
+            .Field("rewardType", rewardType).Field("isUpgrading", isUpgrading).Field("isCleaning", isCleaning)
+            .Field("maxHP", maxHP).Field("maxCleaningHP", maxCleaningHP);
+      }
+    };
+    std::string uid;
+    std::string workerUID;
+    bool isMigrated = false;
+    worker_group::Classes worker_Group_Type = worker_group::Classes::Miner;
+    std::vector<ResourceData> resourceDatas;
+    float eta = 0.0f;
+    std::string dtOnOrder;  // UTC stamp of the order
+    float onlineTime = 0.0f;
+    bool isAlwaysResume = false;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("uid", uid).Field("workerUID", workerUID).Field("isMigrated", isMigrated)
+          .Field("worker_Group_Type", worker_Group_Type).Field("resourceDatas", resourceDatas).Field("eta", eta)
+          .Field("dtOnOrder", dtOnOrder).Field("onlineTime", onlineTime).Field("isAlwaysResume", isAlwaysResume);
+    }
+  };
+
+  std::vector<WorkData> datas;
+
+  template <class V>
+  void Fields(V& v) {
+    v.Field("datas", datas);
+  }
+};
+
+}  // namespace thornveil

@@ -1,0 +1,77 @@
+#pragma once
+// Writes save texts to their slot pair on one background thread. A pair holds one file at
+// rest; a write goes to the member that is missing, older or unreadable, through a temporary
+// file that is fsynced and renamed over it, and only then is the other member deleted, so a
+// cut-off write always leaves the newest complete copy on disk.
+//
+// A request made while a write runs is queued: per pair only the newest text waits, and it is
+// written as soon as the running write ends. Callbacks run on the main thread once the write
+// carrying their text has ended, successfully or not.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/storage/Storage.hpp"
+
+namespace thornveil {
+
+class Save_Writer {
+ public:
+  enum class Pair { Main, Backup };
+
+  static Save_Writer& Instance();
+
+  // Queues a write (main thread). Returns the count that CompletedWriteCount passes once this
+  // text, or a newer one, is on disk.
+  std::int64_t Submit(const std::filesystem::path& folder, Pair pair, std::string text, std::function<void()> callback);
+  // Sequence number of the newest write that reached the disk (writes end in order).
+  std::int64_t CompletedWriteCount() const { return completed_.load(std::memory_order_acquire); }
+  // True while a write runs or waits.
+  bool IsBusy() const;
+  // Runs the callbacks of ended writes (main thread).
+  void RunCompletedCallbacks();
+  // Blocks until nothing runs or waits, then runs the callbacks.
+  void WaitForIdle();
+  // Drops the waiting writes and waits for the running one; every dropped callback still runs.
+  void CancelPendingAndWait();
+
+  // The job itself: writes text to the pair in folder.
+  static engine::IoResult WritePair(const std::filesystem::path& folder, Pair pair, std::string_view text);
+  static const char* MemberName(Pair pair, bool memberB);
+
+  ~Save_Writer();
+
+ private:
+  Save_Writer() = default;
+  struct Job {
+    std::int64_t seq = 0;
+    Pair pair = Pair::Main;
+    std::filesystem::path folder;
+    std::string text;
+    std::vector<std::function<void()>> callbacks;
+  };
+  void WorkerLoop();
+  void EnsureWorker();
+  void SchedulePump();
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<Job> queue_;
+  bool running_ = false;  // a job is being written
+  bool stop_ = false;
+  std::thread worker_;
+  std::int64_t nextSeq_ = 1;
+  std::atomic<std::int64_t> completed_{0};
+  std::vector<std::function<void()>> done_;
+};
+
+}  // namespace thornveil

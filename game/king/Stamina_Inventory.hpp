@@ -1,0 +1,35 @@
+#pragma once
+// Worker-group stamina of one world, with each group's last offered request.
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.hpp"
+#include "game/king/ReLogin_ReOrder_Data.hpp"
+
+namespace thornveil {
+
+struct Stamina_Inventory {
+  struct Data {
+    std::string workerGroupName;
+    int stamina = 0;
+    ReLogin_ReOrder_Data reLogin_ReOrder_Data;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("workerGroupName", workerGroupName).Field("stamina", stamina).Field("reLogin_ReOrder_Data", reLogin_ReOrder_Data);
+    }
+  };
+  std::vector<Data> datas;
+
+  Data* GetData(const std::string& workerGroupName);
+  Data& AddData(const std::string& workerGroupName, int stamina);
+  // A new day refills every group to its class maximum; until the stamina table is here each
+  // record keeps its value and only the day hook exists.
+  void HealOnNewDay();
+
+  template <class V>
+  void Fields(V& v) {
+    v.Field("datas", datas);
+  }
+};
+
+}  // namespace thornveil

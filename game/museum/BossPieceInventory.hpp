@@ -1,0 +1,44 @@
+#pragma once
+// Boss chests waiting, trophy pieces the museum owns and completed trophy rooms.
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.hpp"
+
+namespace thornveil {
+
+struct BossPieceInventory {
+  struct DeliveryData {
+    std::string uid;
+    bool isDeliveried = false;
+    int worldIndex = 0;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("uid", uid).Field("isDeliveried", isDeliveried).Field("worldIndex", worldIndex);
+    }
+  };
+  struct MuseumData {
+    std::string uid;
+    bool isRevealed = false;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("uid", uid).Field("isRevealed", isRevealed);
+    }
+  };
+  struct BossCompleteData {
+    std::string uid;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("uid", uid);
+    }
+  };
+  std::vector<DeliveryData> deliveryDatas;
+  std::vector<MuseumData> museumDatas;
+  std::vector<BossCompleteData> bossCompleteDatas;
+  template <class V>
+  void Fields(V& v) {
+    v.Field("deliveryDatas", deliveryDatas).Field("museumDatas", museumDatas).Field("bossCompleteDatas", bossCompleteDatas);
+  }
+};
+
+}  // namespace thornveil

@@ -1,0 +1,20 @@
+#pragma once
+// Artifacts collected and seen in one world, and the museum's build order.
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.hpp"
+
+namespace thornveil {
+
+struct Museum_Inventory {
+  std::vector<std::string> artifactUIDs;
+  std::vector<std::string> seenArtifactUIDs;
+  bool isOrderToBuild = false;
+  template <class V>
+  void Fields(V& v) {
+    v.Field("artifactUIDs", artifactUIDs).Field("seenArtifactUIDs", seenArtifactUIDs).Field("isOrderToBuild", isOrderToBuild);
+  }
+};
+
+}  // namespace thornveil

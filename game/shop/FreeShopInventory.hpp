@@ -1,0 +1,37 @@
+#pragma once
+// The ad-paid shop tiles of one world.
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.hpp"
+#include "game/units/Worker_Group_Types.hpp"
+
+namespace thornveil {
+
+struct FreeShopInventory {
+  struct Data {
+    std::string uid;
+    float cooldown = 0.0f;
+    worker_group::Classes classes = worker_group::Classes::Miner;
+    bool isReroll = false;
+    bool isFirstTimeUsed = false;
+    int charge = 0;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("uid", uid).Field("cooldown", cooldown).Field("classes", classes).Field("isReroll", isReroll)
+          .Field("isFirstTimeUsed", isFirstTimeUsed).Field("charge", charge);
+    }
+  };
+  std::vector<Data> datas;
+
+  void NewDayReset() {
+    for (auto& d : datas) d.cooldown = 0.0f;
+  }
+
+  template <class V>
+  void Fields(V& v) {
+    v.Field("datas", datas);
+  }
+};
+
+}  // namespace thornveil

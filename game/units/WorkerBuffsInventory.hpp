@@ -1,0 +1,27 @@
+#pragma once
+// The buff-caster buffs on one saved worker, with their time left.
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.hpp"
+
+namespace thornveil {
+
+struct WorkerBuffsInventory {
+  enum class BuffType : int { None = 0, BuffCasterSpeed = 1, BuffCasterDamage = 2 };
+  struct Data {
+    BuffType buffType{};
+    float timeLeft = 0.0f;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("buffType", buffType).Field("timeLeft", timeLeft);
+    }
+  };
+  std::vector<Data> datas;
+  template <class V>
+  void Fields(V& v) {
+    v.Field("datas", datas);
+  }
+};
+
+}  // namespace thornveil

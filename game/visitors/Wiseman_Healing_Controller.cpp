@@ -1,0 +1,7 @@
+#include "game/visitors/Wiseman_Healing_Controller.hpp"
+
+namespace thornveil {
+
+std::vector<std::string> Wiseman_Healing_Controller::restedWorkerGroup;
+
+}  // namespace thornveil

@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "engine/prefs/Prefs.hpp"
+#include "engine/storage/FileOps.hpp"
+#include "engine/storage/Storage.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/Save_Loader.hpp"
+#include "game/foundation/Save_Writer.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::FaultyFileOps;
+using engine::Prefs;
+using engine::ScopedFileOps;
+using engine::Storage;
+
+// Holds every fsync until released, so a write can be caught while it runs.
+class GateFileOps : public engine::FileOps {
+ public:
+  int Fsync(int fd) override {
+    std::unique_lock lock(m_);
+    ++waiting_;
+    cv_.notify_all();
+    cv_.wait(lock, [&] { return open_; });
+    return FileOps::Fsync(fd);
+  }
+  void WaitUntilHeld() {
+    std::unique_lock lock(m_);
+    cv_.wait(lock, [&] { return waiting_ > 0; });
+  }
+  void Open() {
+    std::lock_guard lock(m_);
+    open_ = true;
+    cv_.notify_all();
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  int waiting_ = 0;
+  bool open_ = false;
+};
+
+class SaveSlots : public testing::EngineTest {
+ protected:
+  ~SaveSlots() override { Save_Writer::Instance().WaitForIdle(); }
+
+  fs::path P(const char* slot) const { return data_.Path() / (slot + 1); }
+  bool Has(const char* slot) const { return Storage::Exists(P(slot)); }
+  std::string Read(const char* slot) const { return Storage::Read(P(slot)).value_or(""); }
+
+  // Writes and waits; the result of the request.
+  bool Write(Save& s, bool backup, std::int64_t* before = nullptr) {
+    std::int64_t b = 0;
+    bool ok = s.SaveNow(b, backup, nullptr);
+    Save_Writer::Instance().WaitForIdle();
+    if (before) *before = b;
+    return ok;
+  }
+  static Save WithGem(int gem) {
+    Save s;
+    s.gem = gem;
+    return s;
+  }
+  // A file as a save of the given stamp would be.
+  void Place(const char* slot, int gem, const std::string& stamp) {
+    Save s = WithGem(gem);
+    s.save_Time_Inventory.dtOnSave = stamp;
+    ASSERT_TRUE(Storage::Write(P(slot), s.ToJSON()));
+  }
+  int LoadedGem(std::string* source = nullptr) {
+    auto r = Save_Loader::Load(data_.Path());
+    if (source) *source = r.source;
+    return r.save.gem;
+  }
+  std::vector<fs::path> SetAside() const { return Save_Loader::LeftoverFiles(data_.Path(), true, false); }
+  std::vector<fs::path> Temporaries() const { return Save_Loader::LeftoverFiles(data_.Path(), false, true); }
+};
+
+TEST_F(SaveSlots, MembersTakeTurnsAndEachPairHoldsOneFileAtRest) {
+  Save s = WithGem(1);
+  ASSERT_TRUE(Write(s, false));
+  EXPECT_TRUE(Has(Save::MAIN_SAVE_SLOT_PATH_A));
+  EXPECT_FALSE(Has(Save::MAIN_SAVE_SLOT_PATH_B));
+  s.gem = 2;
+  clock_->Advance(1);
+  ASSERT_TRUE(Write(s, false));
+  EXPECT_FALSE(Has(Save::MAIN_SAVE_SLOT_PATH_A));
+  EXPECT_TRUE(Has(Save::MAIN_SAVE_SLOT_PATH_B));
+  s.gem = 3;
+  clock_->Advance(1);
+  ASSERT_TRUE(Write(s, false));
+  EXPECT_TRUE(Has(Save::MAIN_SAVE_SLOT_PATH_A));
+  EXPECT_FALSE(Has(Save::MAIN_SAVE_SLOT_PATH_B));
+  ASSERT_TRUE(Write(s, true));
+  EXPECT_TRUE(Has(Save::BACKUP_SAVE_SLOT_PATH_A));
+  EXPECT_EQ(LoadedGem(), 3);
+  EXPECT_TRUE(Temporaries().empty());
+}
+
+TEST_F(SaveSlots, BothMembersPresentLoadsTheNewerAndTheNextWriteReplacesTheOlder) {
+  struct Case {
+    const char* older;
+    const char* newer;
+  } cases[] = {{Save::MAIN_SAVE_SLOT_PATH_A, Save::MAIN_SAVE_SLOT_PATH_B},
+               {Save::MAIN_SAVE_SLOT_PATH_B, Save::MAIN_SAVE_SLOT_PATH_A}};
+  for (auto& c : cases) {
+    Storage::Delete(P(Save::MAIN_SAVE_SLOT_PATH_A));
+    Storage::Delete(P(Save::MAIN_SAVE_SLOT_PATH_B));
+    // A write cut off between its rename and the delete of the other member.
+    Place(c.older, 10, "2026/01/15 08:00:00.000");
+    Place(c.newer, 20, "2026/01/15 08:00:00.001");
+    EXPECT_EQ(LoadedGem(), 20) << c.newer;
+    Save s = WithGem(30);
+    ASSERT_TRUE(Write(s, false));
+    EXPECT_TRUE(Has(c.older)) << c.older;
+    EXPECT_FALSE(Has(c.newer)) << c.newer;
+    EXPECT_EQ(LoadedGem(), 30);
+  }
+}
+
+TEST_F(SaveSlots, NewestReadableFileWinsAcrossBothPairs) {
+  struct Case {
+    const char* mainStamp;
+    const char* backupStamp;
+    int expected;  // main has 1 gem, backup 2
+  } cases[] = {
+      {"2026/01/15 10:00:05.000", "2026/01/15 10:00:00.000", 1},
+      {"2026/01/15 10:00:00.000", "2026/01/15 10:00:00.000", 1},  // a tie loads main
+      {"2026/01/15 10:00:00.000", "2026/01/15 10:00:00.500", 2},  // milliseconds count
+      {"2026/01/15 10:00:00.000", "not a time", 1},  // an unreadable stamp is the oldest
+      {"garbage", "2026/01/15 10:00:00.000", 2},
+      {"", "", 1},
+      {"", "2026/01/15 10:00:00.000", 2},
+      {"01/15/2026 10:00:00 AM", "2026-01-15 09_59_59", 1},  // older text forms still read
+  };
+  for (auto& c : cases) {
+    Place(Save::MAIN_SAVE_SLOT_PATH_A, 1, c.mainStamp);
+    Place(Save::BACKUP_SAVE_SLOT_PATH_B, 2, c.backupStamp);
+    EXPECT_EQ(LoadedGem(), c.expected) << c.mainStamp << " / " << c.backupStamp;
+  }
+}
+
+TEST_F(SaveSlots, AnUnreadableFileInAnySlotIsSetAsideAndTheNewestReadableLoads) {
+  const char* slots[] = {Save::MAIN_SAVE_SLOT_PATH_A, Save::MAIN_SAVE_SLOT_PATH_B, Save::BACKUP_SAVE_SLOT_PATH_A,
+                         Save::BACKUP_SAVE_SLOT_PATH_B};
+  Save good = WithGem(7);
+  good.save_Time_Inventory.dtOnSave = "2026/01/15 08:00:00.000";
+  std::string goodText = good.ToJSON();
+  const std::string bad[] = {goodText.substr(0, goodText.size() / 2), "\x01\x02garbage\xff", "",
+                             "{\"gem\":\"seven\"}"};
+  for (const char* broken : slots) {
+    for (auto& text : bad) {
+      for (auto& p : Storage::List(data_.Path())) Storage::Delete(p);
+      for (const char* s : slots) {
+        if (s == broken) continue;
+        ASSERT_TRUE(Storage::Write(P(s), s == slots[3] ? goodText : WithGem(1).ToJSON()));
+      }
+      ASSERT_TRUE(Storage::Write(P(broken), text));
+      std::string source;
+      int gem = LoadedGem(&source);
+      EXPECT_EQ(gem, broken == slots[3] ? 1 : 7) << broken;
+      EXPECT_FALSE(Has(broken)) << broken;
+      auto aside = SetAside();
+      ASSERT_EQ(aside.size(), 1u) << broken;
+      EXPECT_EQ(Storage::Read(aside[0]).value_or("?"), text);
+      ASSERT_EQ(Save_Loader::LastSetAside().size(), 1u);
+    }
+  }
+  EXPECT_TRUE(log_->Contains("An unreadable save file was set aside"));
+}
+
+TEST_F(SaveSlots, NewGameOnlyWhenNoFileAndNoOlderKeyIsReadable) {
+  std::string source = "x";
+  EXPECT_EQ(LoadedGem(&source), 0);
+  EXPECT_EQ(source, "");
+
+  // Every file unreadable: the older key still wins over a new game.
+  ASSERT_TRUE(Storage::Write(P(Save::MAIN_SAVE_SLOT_PATH_A), "{broken"));
+  Prefs::SetString(Save::OLD_BACKUP_SAVE_NAME, WithGem(4).ToJSON());
+  EXPECT_EQ(LoadedGem(&source), 4);
+  EXPECT_EQ(source, Save::OLD_BACKUP_SAVE_NAME);
+
+  Prefs::SetString(Save::OLD_BACKUP_SAVE_NAME, "{also broken");
+  EXPECT_EQ(LoadedGem(&source), 0);
+  EXPECT_EQ(source, "");
+  EXPECT_TRUE(log_->Contains("The older save key does not parse"));
+}
+
+TEST_F(SaveSlots, OlderKeyLoadsWhenThereIsNoFileAndStaysAfterTheNextWrite) {
+  Save old = WithGem(12);
+  old.save_Time_Inventory.dtOnSave = "2026/01/15 07:00:00.000";
+  Prefs::SetString(Save::OLD_SAVE_NAME, old.ToJSON());
+  Save loaded;
+  Save::LoadGameProgress([&](Save s) { loaded = std::move(s); });
+  EXPECT_EQ(loaded.gem, 12);
+  ASSERT_TRUE(Write(loaded, false));
+  EXPECT_TRUE(Prefs::HasKey(Save::OLD_SAVE_NAME));
+  EXPECT_TRUE(Has(Save::MAIN_SAVE_SLOT_PATH_A));
+}
+
+TEST_F(SaveSlots, FaultsLeaveTheFilesAsTheyWereAndPlayGoesOn) {
+  struct Case {
+    const char* name;
+    void (*arm)(FaultyFileOps&);
+  } cases[] = {
+      {"failure in mid-write", [](FaultyFileOps& f) { f.failAfterBytes = 100; }},
+      {"full disk", [](FaultyFileOps& f) { f.diskFull = true; }},
+      {"unwritable folder", [](FaultyFileOps& f) { f.failOpenForWrite = true; }},
+      {"fsync fails", [](FaultyFileOps& f) { f.failFsync = true; }},
+      {"rename fails", [](FaultyFileOps& f) { f.failRename = true; }},
+  };
+  Save s = WithGem(5);
+  ASSERT_TRUE(Write(s, false));
+  for (auto& c : cases) {
+    std::string before = Read(Save::MAIN_SAVE_SLOT_PATH_A);
+    ASSERT_FALSE(before.empty());
+    auto faulty = std::make_shared<FaultyFileOps>();
+    c.arm(*faulty);
+    std::int64_t countBefore = 0;
+    bool called = false;
+    {
+      ScopedFileOps scope(faulty);
+      s.gem = 99;
+      EXPECT_TRUE(s.SaveNow(countBefore, false, [&] { called = true; })) << c.name;
+      Save_Writer::Instance().WaitForIdle();
+    }
+    EXPECT_TRUE(called) << c.name;
+    EXPECT_LE(Save::CompletedSaveWriteCount(), countBefore) << c.name;
+    EXPECT_EQ(Read(Save::MAIN_SAVE_SLOT_PATH_A), before) << c.name;
+    EXPECT_FALSE(Has(Save::MAIN_SAVE_SLOT_PATH_B)) << c.name;
+    EXPECT_TRUE(Temporaries().empty()) << c.name;
+    EXPECT_EQ(LoadedGem(), 5) << c.name;
+    EXPECT_TRUE(log_->Contains("FAIL")) << c.name;
+    log_->Clear();
+  }
+  // The fault is gone: the next write lands.
+  s.gem = 6;
+  std::int64_t countBefore = 0;
+  ASSERT_TRUE(Write(s, false, &countBefore));
+  EXPECT_GT(Save::CompletedSaveWriteCount(), countBefore);
+  EXPECT_EQ(LoadedGem(), 6);
+}
+
+TEST_F(SaveSlots, ACutOffWriteLeavesOnlyATemporaryThatTheNextLoadRemoves) {
+  Save s = WithGem(5);
+  ASSERT_TRUE(Write(s, false));
+  // What a kill during the write leaves behind: a partial temporary file.
+  ASSERT_TRUE(Storage::Write(data_.Path() / "qen_path_b.tmp123_0", "{\"gem\":9"));
+  EXPECT_EQ(LoadedGem(), 5);
+  EXPECT_TRUE(Temporaries().empty());
+}
+
+TEST_F(SaveSlots, ARequestDuringARunningWriteIsQueuedAndItsCallbackRunsAfterItsWrite) {
+  auto gate = std::make_shared<GateFileOps>();
+  ScopedFileOps scope(gate);
+  Save s = WithGem(1);
+  std::vector<std::string> calls;
+  std::int64_t b1 = 0, b2 = 0, b3 = 0, b4 = 0;
+  ASSERT_TRUE(s.SaveNow(b1, false, [&] { calls.push_back("1"); }));
+  gate->WaitUntilHeld();
+  s.gem = 2;
+  EXPECT_TRUE(s.SaveNow(b2, false, [&] { calls.push_back("2"); }));
+  s.gem = 3;
+  EXPECT_TRUE(s.SaveNow(b3, false, [&] { calls.push_back("3"); }));
+  EXPECT_TRUE(s.SaveNow(b4, true, [&] { calls.push_back("b"); }));
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(b2, b3);  // the waiting main write was replaced by the newer text
+  EXPECT_LT(Save::CompletedSaveWriteCount(), b1 + 1);
+  gate->Open();
+  Save_Writer::Instance().WaitForIdle();
+  EXPECT_EQ(calls, (std::vector<std::string>{"1", "2", "3", "b"}));
+  for (auto b : {b1, b2, b3, b4}) EXPECT_GT(Save::CompletedSaveWriteCount(), b);
+  EXPECT_EQ(LoadedGem(), 3);
+  EXPECT_TRUE(Has(Save::MAIN_SAVE_SLOT_PATH_B));  // two writes of the main pair took turns
+}
+
+TEST_F(SaveSlots, CallbacksRunOnTheMainThreadInALaterFrame) {
+  Save s;
+  std::thread::id where;
+  bool called = false;
+  std::int64_t before = 0;
+  ASSERT_TRUE(s.SaveNow(before, false, [&] {
+    called = true;
+    where = std::this_thread::get_id();
+  }));
+  EXPECT_FALSE(called);
+  while (Save::CompletedSaveWriteCount() <= before) std::this_thread::yield();
+  for (int i = 0; i < 100 && !called; ++i) StepFrames(1);
+  EXPECT_TRUE(called);
+  EXPECT_EQ(where, std::this_thread::get_id());
+}
+
+TEST_F(SaveSlots, ARequestWhileTheHolderLoadsIsRefusedWithItsCallbackAtOnce) {
+  Scriptable_Object_Holder::isSaveLoading = true;
+  Save s;
+  bool called = false;
+  std::int64_t before = -1;
+  EXPECT_FALSE(s.SaveNow(before, false, [&] { called = true; }));
+  Scriptable_Object_Holder::isSaveLoading = false;
+  EXPECT_TRUE(called);
+  EXPECT_EQ(before, Save::CompletedSaveWriteCount());
+  Save_Writer::Instance().WaitForIdle();
+  EXPECT_FALSE(Has(Save::MAIN_SAVE_SLOT_PATH_A));
+  EXPECT_TRUE(s.save_Time_Inventory.dtOnSave.empty());
+}
+
+TEST_F(SaveSlots, AccountResetLeavesNothingOfTheOldGame) {
+  auto* holderObject = engine_->CreateObject("Holder");
+  auto* holder = holderObject->AddComponent<Scriptable_Object_Holder>();
+  StepFrames(1);
+  ASSERT_FALSE(Scriptable_Object_Holder::isSaveLoading);
+  holder->Save().gem = 50;
+  holder->Save().isInitialize = true;
+  ASSERT_TRUE(Write(holder->Save(), false));
+  ASSERT_TRUE(Write(holder->Save(), true));
+  for (const char* k : {"PlayingTime", "quorvane", "quorvane_backup", "sfx", "bgm", "isShake", "isNotification",
+                        "DO_NOT_SELL", "sessionCount"})
+    Prefs::SetInt(k, 1);
+  for (const char* f : {"qen_term_of_use", "qen_att", "qen_bk.unreadable-2026", "qen.tmp1_2"})
+    ASSERT_TRUE(Storage::Write(data_.Path() / f, "x"));
+
+  // A write is running and another waits when the reset comes.
+  auto gate = std::make_shared<GateFileOps>();
+  bool waitingCalled = false;
+  {
+    ScopedFileOps scope(gate);
+    std::int64_t b = 0;
+    ASSERT_TRUE(holder->Save().SaveNow(b, false, nullptr));
+    gate->WaitUntilHeld();
+    ASSERT_TRUE(holder->Save().SaveNow(b, true, [&] { waitingCalled = true; }));
+    std::thread opener([&] { gate->Open(); });
+    int raised = 0;
+    int gemWhenRaised = -1;
+    auto sub = Save::onResetSave.Subscribe([&] {
+      ++raised;
+      gemWhenRaised = holder->Save().gem;
+    });
+    holder->ResetSave();
+    opener.join();
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(gemWhenRaised, 0);
+  }
+  Save_Writer::Instance().WaitForIdle();
+  EXPECT_TRUE(waitingCalled);
+  EXPECT_TRUE(Storage::List(data_.Path()).size() <= 2u);  // only the preference and log files
+  for (const char* f : {"qen", "qen_path_b", "qen_bk", "qen_bk_path_b", "qen_term_of_use", "qen_att"})
+    EXPECT_FALSE(Storage::Exists(data_.Path() / f)) << f;
+  EXPECT_TRUE(SetAside().empty());
+  EXPECT_TRUE(Temporaries().empty());
+  for (const char* k : {"PlayingTime", "quorvane", "quorvane_backup", "sfx", "bgm", "isShake", "isNotification"})
+    EXPECT_FALSE(Prefs::HasKey(k)) << k;
+  EXPECT_TRUE(Prefs::HasKey("DO_NOT_SELL"));
+  EXPECT_TRUE(Prefs::HasKey("sessionCount"));
+  // The document in memory is a fresh one prepared as a loaded save.
+  EXPECT_EQ(holder->Save().gem, 0);
+  EXPECT_FALSE(holder->Save().isInitialize);
+  ASSERT_NE(holder->Save().GetWorldData(0), nullptr);
+  EXPECT_EQ(holder->SaveData(), holder->Save().GetWorldData(0));
+  // The next save writes the new game.
+  ASSERT_TRUE(Write(holder->Save(), false));
+  EXPECT_EQ(LoadedGem(), 0);
+}
+
+}  // namespace
+}  // namespace thornveil

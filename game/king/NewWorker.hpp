@@ -1,0 +1,14 @@
+#pragma once
+// A visiting recruit. So far only its answer to a tap: it stops its own work and the camera
+// glides to it (the new-worker panel comes with the hiring feature).
+#include "engine/core/Object.hpp"
+
+namespace thornveil {
+
+class NewWorker : public engine::Component {
+ public:
+  static constexpr float TAP_GLIDE_SECONDS = 1.0f;
+  void TapMe();
+};
+
+}  // namespace thornveil

@@ -1,0 +1,26 @@
+#include "game/presentation/BackToKing.hpp"
+
+#include "game/king/King.hpp"
+#include "game/presentation/Camera_Follow_Target.hpp"
+#include "game/presentation/TargetIndicatorController.hpp"
+
+namespace thornveil {
+
+engine::InstanceSlot<BackToKing> BackToKing::Instance;
+
+void BackToKing::Awake() { Instance.Claim(this); }
+void BackToKing::OnDestroy() { Instance.Release(this); }
+
+void BackToKing::GoBackNow() {
+  auto* follow = Camera_Follow_Target::Instance.Get();
+  King* king = King::Instance.Get();
+  if (follow && king) follow->Follow(&king->gameObject(), false, false);
+}
+
+void BackToKing::ForceHide() {
+  auto* indicators = TargetIndicatorController::Instance.Get();
+  King* king = King::Instance.Get();
+  if (indicators && king) indicators->RemoveIndicator(&king->gameObject());
+}
+
+}  // namespace thornveil

@@ -1,0 +1,47 @@
+#pragma once
+// Pointing-hand hints, in the world or on a panel, at most one of each kind at a time.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/assets/Assets.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Singleton.hpp"
+#include "game/presentation/HintTutorial_Types.hpp"
+
+namespace thornveil {
+
+class HintTutorial : public engine::Component {
+ public:
+  using HintType = hint_tutorial::HintType;
+  struct Data {
+    engine::Handle<engine::GameObject> hint;
+    HintType hintType = HintType::None;
+  };
+
+  static engine::InstanceSlot<HintTutorial> Instance;
+
+  engine::TemplatePtr worldHintTemplate;
+  engine::TemplatePtr canvasHintTemplate;
+
+  void ShowInWorld(glm::vec3 spawnPosition, HintType hintType, engine::GameObject* parent = nullptr);
+  void ShowInCanvas(glm::vec2 spawnPosition, HintType hintType, engine::GameObject* parent = nullptr);
+  void DeleteHint(HintType hintType);
+  bool IsAlreadyHadSameHintType(HintType hintType);
+  bool IsHadHintTutorial();
+  glm::vec3 GetWorldHintPosition(HintType hintType);
+  const std::vector<Data>& Datas() const { return _datas; }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  // Rows whose hint went away with its parent are forgotten.
+  void DropGone();
+  engine::GameObject* Spawn(const engine::TemplatePtr& t, HintType hintType, engine::GameObject* parent);
+
+  std::vector<Data> _datas;
+};
+
+}  // namespace thornveil

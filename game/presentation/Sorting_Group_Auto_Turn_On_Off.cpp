@@ -1,0 +1,29 @@
+#include "game/presentation/Sorting_Group_Auto_Turn_On_Off.hpp"
+
+#include <glm/glm.hpp>
+
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/BossController.hpp"
+
+namespace thornveil {
+
+using namespace engine;
+
+void Sorting_Group_Auto_Turn_On_Off::Awake() {
+  if (type != Type::boss) return;
+  bossEvents_ += BossController::onSpawned.Subscribe([this] {
+    if (glm::length(transform().Position()) > MIN_DIST_TO_SPAWN_BOSS_INDICATOR) onVisibilityChanged.Raise(type, true, Target());
+  });
+  bossEvents_ += Beast::onDead.Subscribe([this](Beast* beast) {
+    if (beast && beast->spriteRenderer && &beast->spriteRenderer->gameObject() == &gameObject()) Report(false);
+  });
+}
+
+void Sorting_Group_Auto_Turn_On_Off::OnDestroy() { bossEvents_.Clear(); }
+
+void Sorting_Group_Auto_Turn_On_Off::Report(bool isInvisible) {
+  if (type == Type::none || !gameObject().ActiveInHierarchy()) return;
+  onVisibilityChanged.Raise(type, isInvisible, Target());
+}
+
+}  // namespace thornveil

@@ -9,6 +9,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/sdl/UiPainter.hpp"
+#include "engine/ui/Canvas.hpp"
 
 namespace thornveil::engine {
 
@@ -28,8 +30,11 @@ class SdlWindow : public Window {
       }
     }
     SDL_RenderSetLogicalSize(renderer_, o.logicalWidth, o.logicalHeight);
+    ui_ = std::make_unique<UiPainter>(renderer_);
+    Canvas::SetScreenSize({static_cast<float>(o.logicalWidth), static_cast<float>(o.logicalHeight)});
   }
   ~SdlWindow() override {
+    ui_.reset();
     if (font_) TTF_CloseFont(font_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -86,6 +91,7 @@ class SdlWindow : public Window {
     std::string scene = engine.ActiveSceneName();
     DrawText(scene.empty() ? "-" : scene, options_.logicalWidth / 2, options_.logicalHeight / 2 + 20,
              {0xC8, 0xD8, 0xB0, 0xFF});
+    ui_->Paint(engine);
     SDL_RenderPresent(renderer_);
   }
 
@@ -131,6 +137,7 @@ class SdlWindow : public Window {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   TTF_Font* font_ = nullptr;
+  std::unique_ptr<UiPainter> ui_;
   bool mouseDown_ = false;
 };
 

@@ -20,6 +20,9 @@ class EventSystem : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+  ~EventSystem() override {
+    if (current == this) current = nullptr;
+  }
 
   // The top graphic that takes hits at a screen point, or null.
   static Graphic* HitGraphic(const Engine& engine, glm::vec2 point);

@@ -1,0 +1,43 @@
+#pragma once
+// Paints the UI model into an SDL renderer: canvases in order, images as rectangles in their
+// colour, alpha and fill (a sprite as a placeholder labelled with its name until art exists),
+// texts with SDL_ttf in a font that has the text's script.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+struct SDL_Renderer;
+typedef struct _TTF_Font TTF_Font;
+
+namespace thornveil::engine {
+
+class Engine;
+struct UiDrawItem;
+
+class UiPainter {
+ public:
+  enum class Face { Latin, Cjk, Thai };
+
+  explicit UiPainter(SDL_Renderer* renderer);
+  ~UiPainter();
+  UiPainter(const UiPainter&) = delete;
+  UiPainter& operator=(const UiPainter&) = delete;
+
+  void Paint(const Engine& engine);
+  // The face that can show every letter of the text (Latin covers Cyrillic and Vietnamese).
+  static Face FaceFor(const std::string& utf8);
+  // True when a font file of the face was found.
+  bool HasFace(Face face) const;
+
+ private:
+  TTF_Font* Font(Face face, int pixels);
+  void PaintImage(const UiDrawItem& item);
+  void PaintText(const UiDrawItem& item);
+  void Label(const std::string& text, float cx, float cy, int pixels, unsigned char alpha);
+
+  SDL_Renderer* renderer_;
+  std::map<std::pair<Face, int>, TTF_Font*> fonts_;
+};
+
+}  // namespace thornveil::engine

@@ -1,0 +1,20 @@
+#include "game/foundation/Debugger.hpp"
+
+namespace thornveil {
+
+engine::Event<float>& Debugger::onSpeedChange() {
+  static engine::Event<float> e;
+  return e;
+}
+
+void Debugger::SetSpeedMultiplier(float multiplier) {
+  speedMultiplier = multiplier;
+  onSpeedChange().Raise(GameSpeed());
+}
+
+void Debugger::SetSlowMotion(bool on) {
+  isSlowMotion = on;
+  onSpeedChange().Raise(GameSpeed());
+}
+
+}  // namespace thornveil

@@ -1,0 +1,26 @@
+#pragma once
+// The game speed and the cheat panel's run-wide flags. Game time is frame time × GameSpeed.
+#include "engine/core/Event.hpp"
+
+namespace thornveil {
+
+class Debugger {
+ public:
+  static constexpr float SLOW_MOTION_SPEED = 0.1f;
+
+  static inline float realSpeedChange = 1.0f;
+  static inline float speedMultiplier = 0.0f;
+  static inline bool isSlowMotion = false;
+  static inline bool isReloadingScene = false;
+  static inline bool isCheatFastKillingResource = false;
+
+  using OnSpeedChange = void(float speed);
+  static engine::Event<float>& onSpeedChange();
+
+  static float GameSpeed() { return isSlowMotion ? SLOW_MOTION_SPEED : realSpeedChange + speedMultiplier; }
+  static void SetGameSpeed(float speed) { realSpeedChange = speed; }
+  static void SetSpeedMultiplier(float multiplier);
+  static void SetSlowMotion(bool on);
+};
+
+}  // namespace thornveil

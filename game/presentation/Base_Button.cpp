@@ -1,0 +1,15 @@
+#include "game/presentation/Base_Button.hpp"
+
+#include "game/presentation/Tap_Blocker.hpp"
+
+namespace thornveil {
+
+void Base_Button::Start() {
+  if (btn) click_ = btn->AddListener([this] { OnButtonTap(); });
+}
+
+void Base_Button::OnButtonTap() {
+  if (Tap_Blocker::Instance) Tap_Blocker::Instance->BlockNow(0.5f);
+}
+
+}  // namespace thornveil

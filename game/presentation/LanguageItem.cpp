@@ -1,0 +1,30 @@
+#include "game/presentation/LanguageItem.hpp"
+
+#include "engine/loc/Localization.hpp"
+#include "game/presentation/LanguagePanel.hpp"
+
+namespace thornveil {
+
+using namespace engine;
+
+Event<>& LanguageItem::onLanguageChanged() {
+  static Event<> e;
+  return e;
+}
+
+void LanguageItem::Start() {
+  if (btn) click_ = btn->AddListener([this] { OnSelectButtonTap(); });
+}
+
+void LanguageItem::RefreshMyLanguageName() {
+  if (_text) _text->SetText(Localization::GetTranslation("lang_" + _languageCode, _language) + _additionalText);
+  if (_selectedObject) _selectedObject->SetActive(Localization::RememberedLanguage() == _language);
+}
+
+void LanguageItem::OnSelectButtonTap() {
+  Localization::SetLanguageAndCode(_language, _languageCode);
+  if (LanguagePanel::Instance) LanguagePanel::Instance->RefreshLanguageItems();
+  onLanguageChanged().Raise();
+}
+
+}  // namespace thornveil

@@ -1,0 +1,17 @@
+#pragma once
+// A short run-wide tap block that world taps and some buttons test.
+namespace thornveil {
+
+class RapidTapFix {
+ public:
+  static constexpr float TAP_BLOCK_TIMER = 0.5f;
+  static inline float tapBlockTimer = 0.0f;
+
+  // Always the short block: callers that need longer use the tap blocker.
+  static void Tap(float timer = 0.5f);
+  static bool IsTapBlockingNow() { return tapBlockTimer > 0.0f; }
+  // Once a frame, with the real frame time.
+  static void Step(float unscaledDeltaTime);
+};
+
+}  // namespace thornveil

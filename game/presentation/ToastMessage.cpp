@@ -1,0 +1,69 @@
+#include "game/presentation/ToastMessage.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "game/foundation/Debugger.hpp"
+
+namespace thornveil {
+
+using namespace engine;
+
+InstanceSlot<ToastMessage> ToastMessage::Instance;
+
+void ToastMessage::Awake() {
+  Instance.Claim(this);
+  if (_objMain) {
+    for (auto* img : _objMain->GetComponentsInChildren<Image>(true)) {
+      _images.emplace_back(img);
+      _defaultColors.push_back(img->color);
+    }
+  }
+  if (!_iconImage) {
+    for (auto& img : _images) {
+      if (img->sprite) {
+        _iconImage = img;
+        break;
+      }
+    }
+  }
+  if (_iconImage) _defaultIconSprite = _iconImage->sprite;
+}
+
+void ToastMessage::OnDestroy() { Instance.Release(this); }
+
+void ToastMessage::Show(const std::string& message, ToastStyle style, float duration) {
+  ApplyStyle(style);
+  if (_objMain) _objMain->SetActive(false);
+  if (_messageText) _messageText->SetText(message);
+  if (_objMain) _objMain->SetActive(true);
+  if (hide_) StopRoutine(hide_);
+  hide_ = StartRoutine(HideAfter(duration));
+}
+
+Routine ToastMessage::HideAfter(float duration) {
+  while (duration > 0.0f) {
+    duration -= static_cast<float>(Owner().DeltaTime()) * Debugger::GameSpeed();
+    co_await WaitFrame{};
+  }
+  if (_objMain) _objMain->SetActive(false);
+}
+
+void ToastMessage::ApplyStyle(ToastStyle style) {
+  for (std::size_t i = 0; i < _images.size(); ++i) {
+    if (!_images[i]) continue;
+    Color c = _defaultColors[i];
+    if (style == ToastStyle::Positive && (c.r < 0.9f || c.g < 0.9f || c.b < 0.9f))
+      _images[i]->color = {POSITIVE_TINT.r, POSITIVE_TINT.g, POSITIVE_TINT.b, c.a};
+    else
+      _images[i]->color = c;
+  }
+  if (!_iconImage) return;
+  if (style == ToastStyle::Positive) {
+    _iconImage->sprite = _positiveIconSprite ? _positiveIconSprite : _defaultIconSprite;
+    _iconImage->SetEnabled(_positiveIconSprite != nullptr);
+  } else {
+    _iconImage->sprite = _defaultIconSprite;
+    _iconImage->SetEnabled(true);
+  }
+}
+
+}  // namespace thornveil

@@ -1,0 +1,12 @@
+#pragma once
+// The portal panel. For now only the flag raised while a warp between worlds runs.
+#include "game/presentation/Base_Panel.hpp"
+
+namespace thornveil {
+
+class Portal_Panel : public Base_Panel {
+ public:
+  static inline bool isWarping = false;
+};
+
+}  // namespace thornveil

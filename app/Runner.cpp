@@ -91,7 +91,8 @@ std::string Usage() {
          "  --seed N          seed of the random source\n"
          "  --data-dir DIR    folder for saves, preferences and logs\n"
          "  --script FILE     timed inputs: '<seconds> click|tap|key|pause|unfocus args'\n"
-         "  --screenshot FILE write a PNG of the last frame\n";
+         "  --screenshot FILE write a PNG of the last frame\n"
+         "  --startup-seconds S  pretend the app spent S seconds starting before its first frame\n";
 }
 
 std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args, std::string& error) {
@@ -132,6 +133,14 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
     } else if (a == "--script") {
       if (!value(v)) return std::nullopt;
       o.script = v;
+    } else if (a == "--startup-seconds") {
+      double s;
+      if (!value(v)) return std::nullopt;
+      if (!ParseDouble(v, s) || !(s >= 0) || s > 1e7) {
+        error = "--startup-seconds takes a number of seconds, got '" + v + "'";
+        return std::nullopt;
+      }
+      o.startupSeconds = s;
     } else if (a == "--screenshot") {
       if (!value(v)) return std::nullopt;
       o.screenshot = v;
@@ -205,6 +214,7 @@ int Run(const RunnerOptions& options) {
   {
     Engine engine;
     Input::Attach(engine);
+    if (options.startupSeconds) engine.AddRealtimeSinceStartup(*options.startupSeconds);
     RegisterGameScenes(engine);
     engine.OpenFirstScene(0);
     std::optional<ScriptPlayer> player;

@@ -15,6 +15,8 @@ struct RunnerOptions {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> screenshot;
+  // Time the device spent before the first frame (tests of the slow-start rules).
+  std::optional<double> startupSeconds;
 };
 
 // Parses the command line; on a fault returns nullopt and sets error.

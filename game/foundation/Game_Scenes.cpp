@@ -1,6 +1,243 @@
 #include "game/foundation/Game_Scenes.hpp"
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/assets/AssetFolder.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/core/RunSummary.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/loc/Localization.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/ExitGameScene.hpp"
+#include "game/foundation/FakeScene.hpp"
+#include "game/foundation/GetAsset.hpp"
+#include "game/foundation/Load_Scene_Controller.hpp"
+#include "game/foundation/Loading_Screen_Dont_Destroy.hpp"
+#include "game/foundation/OneTimeInitialize.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/foundation/SpriteAtlasController.hpp"
+#include "game/foundation/TermOfUsePanel.hpp"
+#include "game/king/ReLogin_ReOrder.hpp"
+#include "game/presentation/Cutscene.hpp"
+#include "game/presentation/Fade_Screen.hpp"
+#include "game/presentation/SFX_Controller.hpp"
+#include "game/services/Analytics_Hub.hpp"
+#include "game/services/FacebookController.hpp"
+#include "game/services/PlatformSignIn_Controller.hpp"
+#include "game/shop/AdsController.hpp"
+#include "game/shop/IAP_Controller.hpp"
+#include "game/world/World_Controller.hpp"
+
 namespace thornveil {
+
+using namespace engine;
+
+namespace {
+
+const Color PAPER{0.96f, 0.91f, 0.78f, 1.0f};
+const Color INK{0.25f, 0.16f, 0.08f, 1.0f};
+const Color MOSS{0.18f, 0.29f, 0.18f, 1.0f};
+
+GameObject* Ui(const char* name, GameObject* parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+  GameObject* o = GameObject::Create(name, parent);
+  RectTransform::Of(*o)->Place(anchor, position, size);
+  return o;
+}
+GameObject* Stretched(const char* name, GameObject* parent, bool active = true) {
+  GameObject* o = GameObject::Create(name, parent, active);
+  RectTransform::Of(*o)->Stretch();
+  return o;
+}
+Text* Label(GameObject* o, const std::string& text, float size, Color color) {
+  auto* t = o->AddComponent<Text>();
+  t->SetText(text);
+  t->fontSize = size;
+  t->color = color;
+  return t;
+}
+Image* Fill(GameObject* o, Color color) {
+  auto* i = o->AddComponent<Image>();
+  i->color = color;
+  return i;
+}
+// A canvas root, inactive so the caller sets every field before the components wake.
+GameObject* CanvasRoot(const char* name, int order) {
+  GameObject* root = GameObject::Create(name, nullptr, false);
+  RectTransform::Of(*root)->Stretch();
+  root->AddComponent<Canvas>()->sortingOrder = order;
+  root->AddComponent<CanvasScaler>();
+  return root;
+}
+
+struct Bar {
+  GameObject* object;
+  Image* box;
+  Image* fill;
+};
+Bar LoadingBar(GameObject* parent, float y) {
+  GameObject* bar = Ui("LoadingBar", parent, {0.5f, 1.0f}, {0, y}, {760, 60});
+  Image* box = Fill(bar, {0.12f, 0.1f, 0.08f, 1});
+  GameObject* fillObject = Stretched("Fill", bar);
+  RectTransform::Of(*fillObject)->Stretch(8);
+  Image* fill = Fill(fillObject, {0.93f, 0.72f, 0.25f, 1});
+  fill->type = ImageType::Filled;
+  return {bar, box, fill};
+}
+
+void BuildSplash(Engine&) {
+  // Kept for the run: the holder of data and the loader by key with its overlays.
+  GameObject* holder = GameObject::Create("Scriptable_Object_Holder", nullptr, false);
+  holder->AddComponent<Scriptable_Object_Holder>();
+  holder->SetActive(true);
+
+  GameObject* assets = CanvasRoot("Assets", 100);
+  DontDestroyOnLoad(assets);
+  auto* loader = assets->AddComponent<GetAsset>();
+  auto* registry = assets->AddComponent<AddressableLoading>();
+  assets->AddComponent<SpriteAtlasController>();
+  assets->AddComponent<SFX_Controller>();
+  GameObject* block = Stretched("BlockObject", assets, false);
+  Fill(block, {0, 0, 0, 0.35f});
+  GameObject* tapBlock = Stretched("SuperTapBlock", assets, false);
+  Fill(tapBlock, {0, 0, 0, 0});
+  loader->_blockObject = block;
+  loader->_loadingSprite = std::make_shared<Sprite>(Sprite{"loading", "loading"});
+  registry->_superTapBlock = tapBlock;
+  assets->SetActive(true);
+
+  GameObject* root = CanvasRoot("FakeScene", 0);
+  Fill(Stretched("Background", root), MOSS);
+  GameObject* logo = Ui("Logo", root, {0.5f, 0.4f}, {0, 0}, {900, 200});
+  Label(logo, "Thornveil", 120, PAPER);
+  Bar bar = LoadingBar(root, -260);
+  GameObject* version = Ui("Version", root, {1.0f, 1.0f}, {-120, -50}, {220, 60});
+  auto* fake = root->AddComponent<FakeScene>();
+  fake->_loadingFillImage = bar.fill;
+  fake->_minProgression = 0.05f;
+  fake->_versionText = Label(version, "", 32, PAPER);
+  fake->_canvasScaler = root->GetComponent<CanvasScaler>();
+  fake->_logo = logo;
+  root->SetActive(true);
+}
+
+void BuildLoading(Engine&) {
+  GameObject* overlay = CanvasRoot("Loading_Screen", 0);
+  overlay->AddComponent<CanvasGroup>();
+  Fill(Stretched("Background", overlay), MOSS);
+  GameObject* art = Ui("Art", overlay, {0.5f, 0.35f}, {0, 0}, {800, 400});
+  Fill(art, {0.27f, 0.42f, 0.24f, 1});
+  Label(Stretched("Caption", art), "A village grows", 64, PAPER);
+  auto* screen = overlay->AddComponent<Loading_Screen_Dont_Destroy>();
+  screen->_animator = overlay->AddComponent<Animator>();
+  screen->_canvasGroup = overlay->GetComponent<CanvasGroup>();
+  overlay->SetActive(true);
+
+  GameObject* root = CanvasRoot("Load_Scene_Controller", 10);
+  GameObject* splash = Ui("SplashScreen", root, {0.5f, 0.15f}, {0, 0}, {900, 200});
+  Label(splash, "Thornveil", 110, PAPER);
+  Bar bar = LoadingBar(root, -260);
+  GameObject* text = Ui("LoadingText", root, {0.5f, 1.0f}, {0, -340}, {900, 80});
+  GameObject* version = Ui("Version", root, {1.0f, 1.0f}, {-120, -50}, {220, 60});
+  GameObject* blue = Stretched("PortalFadeBlue", root, false);
+  auto* fade = blue->AddComponent<Fade_Screen>();
+  fade->_image = Fill(blue, {0.2f, 0.35f, 0.8f, 0.0f});
+  auto* c = root->AddComponent<Load_Scene_Controller>();
+  c->_splashScreenObject = splash;
+  c->_loadingBarObject = bar.object;
+  c->_loadingFillImage = bar.fill;
+  c->_fillBoxImage = bar.box;
+  c->_loadingText = Label(text, "", 48, PAPER);
+  c->_versionText = Label(version, "", 32, PAPER);
+  c->fillAmountColors = {{0.93f, 0.72f, 0.25f, 1}, {0.45f, 0.75f, 1.0f, 1}};
+  c->fillBoxColors = {{0.12f, 0.1f, 0.08f, 1}, {0.08f, 0.1f, 0.2f, 1}};
+  c->portalFadeBlue = fade;
+  c->_canvasScaler = root->GetComponent<CanvasScaler>();
+  c->_logo = splash;
+  c->_termOfUsePanelAA = {TermOfUsePanel::ASSET_KEY, ""};
+  c->_portalLoadingAA = {"PortalLoading", ""};
+  c->_attPanelAA = {"ATTPanel", ""};
+  root->SetActive(true);
+
+  GameObject* init = GameObject::Create("OneTimeInitialize", nullptr, false);
+  auto* one = init->AddComponent<OneTimeInitialize>();
+  one->_platformSignIn = GameObject::Create("PlatformSignIn", init)->AddComponent<PlatformSignIn_Controller>();
+  one->_analytics = GameObject::Create("Analytics", init)->AddComponent<Analytics_Hub>();
+  one->_facebook = GameObject::Create("Facebook", init)->AddComponent<FacebookController>();
+  one->_iapController = GameObject::Create("IAP", init)->AddComponent<IAP_Controller>();
+  init->SetActive(true);
+
+  GameObject::Create("AdsController")->AddComponent<AdsController>();
+}
+
+void BuildExit(Engine&) { GameObject::Create("ExitGameScene")->AddComponent<ExitGameScene>(); }
+
+// World and cut-scene scenes: their start-up phases end the loading screen. No cut-scene plays
+// yet, so their screen counts as faded in from the start.
+void BuildWorld(Engine&) {
+  Cutscene::isScreenFadeInNow = true;
+  GameObject::Create("World_Controller")->AddComponent<World_Controller>();
+  GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
+}
+
+void RegisterTemplates() {
+  TermOfUsePanel::RegisterTemplate();
+  TemplateLibrary::Register("PortalLoading", [](GameObject& root) {
+    RectTransform::Of(root)->Stretch();
+    Fill(&root, {0.1f, 0.15f, 0.35f, 1});
+    Label(Stretched("Caption", &root), "Through the portal", 64, PAPER);
+  });
+}
+
+// Every term table of the asset folder, in name order (later ones add and overwrite).
+void LoadTermTables() {
+  std::error_code ec;
+  auto folder = AssetFolder::Default() / "localization";
+  std::vector<std::filesystem::path> files;
+  for (auto& e : std::filesystem::directory_iterator(folder, ec))
+    if (e.path().extension() == ".csv") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (auto& f : files) Localization::LoadTable(f);
+}
+
+std::string Bool(bool b) { return b ? "true" : "false"; }
+
+void RegisterSummary(Engine& engine) {
+  RunSummary::Contribute("markers", [] {
+    return std::string("{\"qen_att\":") + Bool(Load_Scene_Controller::MarkerExists("/qen_att")) +
+           ",\"qen_term_of_use\":" + Bool(Load_Scene_Controller::MarkerExists("/qen_term_of_use")) + "}";
+  });
+  RunSummary::Contribute("startup", [&engine] {
+    bool termsShown = false;
+    for (auto* p : engine.FindObjectsOfType<TermOfUsePanel>(true))
+      for (auto& o : p->objsPanel) termsShown |= o && o->ActiveInHierarchy();
+    auto* c = Load_Scene_Controller::Instance.Get();
+    std::string res = "[";
+    for (auto& r : Device::ResolutionHistory()) {
+      if (res.size() > 1) res += ",";
+      res += "[" + std::to_string(r.width) + "," + std::to_string(r.height) + "]";
+    }
+    res += "]";
+    return std::string("{\"termsPanelShown\":") + Bool(termsShown) +
+           ",\"loadingControllers\":" + std::to_string(engine.FindObjectsOfType<Load_Scene_Controller>(true).size()) +
+           ",\"loadingOverlays\":" + std::to_string(engine.FindObjectsOfType<Loading_Screen_Dont_Destroy>(true).size()) +
+           ",\"initialisers\":" + std::to_string(engine.FindObjectsOfType<OneTimeInitialize>(true).size()) +
+           ",\"holders\":" + std::to_string(engine.FindObjectsOfType<Scriptable_Object_Holder>(true).size()) +
+           ",\"isStillOnLoadingScreen\":" + Bool(Loading_Screen_Dont_Destroy::isStillOnLoadingScreen) +
+           ",\"isLowSpec\":" + Bool(c && c->IsLowSpec()) + ",\"resolutions\":" + res + "}";
+  });
+}
+
+}  // namespace
 
 void RegisterGameScenes(engine::Engine& engine) {
   static const char* const names[SCENE_COUNT] = {
@@ -8,6 +245,14 @@ void RegisterGameScenes(engine::Engine& engine) {
       "World2",           "World3",        "Unused",         "World1Cutscene_LowSpec",
       "World1_LowSpec",   "World2_LowSpec", "World3_LowSpec", "MuseumInside", "AutoBattler"};
   for (int i = 0; i < SCENE_COUNT; ++i) engine.RegisterScene(i, names[i], [](engine::Engine&) {});
+  engine.RegisterScene(0, names[0], BuildSplash);
+  engine.RegisterScene(1, names[1], BuildLoading);
+  engine.RegisterScene(3, names[3], BuildExit);
+  for (int i : {2, 4, 5, 6, 8, 9, 10, 11}) engine.RegisterScene(i, names[i], BuildWorld);
+  AssetFolder::Register(AssetFolder::Default());
+  LoadTermTables();
+  RegisterTemplates();
+  RegisterSummary(engine);
 }
 
 }  // namespace thornveil

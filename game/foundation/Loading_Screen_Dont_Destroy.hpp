@@ -1,0 +1,35 @@
+#pragma once
+// The loading overlay: up from its creation and from each scene switch, it blends out once the
+// new scene has replayed its saved work and its screen fades in.
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Singleton.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+
+namespace thornveil {
+
+class Loading_Screen_Dont_Destroy : public engine::Component {
+ public:
+  static constexpr float INVADER_SPAWN_TIME_OUT = 5.0f;
+
+  static engine::InstanceSlot<Loading_Screen_Dont_Destroy> Instance;
+  static inline bool isStillOnLoadingScreen = false;
+
+  engine::Handle<engine::Animator> _animator;
+  engine::Handle<engine::CanvasGroup> _canvasGroup;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnSceneStartLoading();
+  void OnSceneLoaded();
+
+ private:
+  engine::Routine BlendOut();
+  engine::RoutineHandle blend_;
+  bool _isDuplicate = false;
+  engine::Subscriptions subscriptions_;
+};
+
+}  // namespace thornveil

@@ -1,0 +1,7 @@
+#include "game/services/FacebookController.hpp"
+
+namespace thornveil {
+
+engine::InstanceSlot<FacebookController> FacebookController::Instance;
+
+}  // namespace thornveil

@@ -1,0 +1,43 @@
+#include "game/world/World_Controller.hpp"
+
+namespace thornveil {
+
+using namespace engine;
+
+InstanceSlot<World_Controller> World_Controller::Instance;
+
+Event<>& World_Controller::onResourcesInit() {
+  static Event<> e;
+  return e;
+}
+Event<>& World_Controller::onInit() {
+  static Event<> e;
+  return e;
+}
+Event<>& World_Controller::onInitPhase2() {
+  static Event<> e;
+  return e;
+}
+Event<>& World_Controller::onZoneSpawnDone() {
+  static Event<> e;
+  return e;
+}
+
+void World_Controller::Awake() { Instance.Claim(this); }
+void World_Controller::OnDestroy() { Instance.Release(this); }
+void World_Controller::Start() { StartRoutine(StartUp()); }
+
+Routine World_Controller::StartUp() {
+  // With no zones yet the whole zone share of the bar arrives at once.
+  loadTime += 55.0f;
+  co_await WaitFrame{};
+  onResourcesInit().Raise();
+  co_await WaitFrame{};
+  onInit().Raise();
+  co_await WaitFrame{};
+  onInitPhase2().Raise();
+  co_await WaitFrame{};
+  onZoneSpawnDone().Raise();
+}
+
+}  // namespace thornveil

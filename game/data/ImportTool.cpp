@@ -94,6 +94,13 @@ int ImportTool::Run(const Options& options) {
     return 1;
   }
 
+  // The records must still pass the checks the game's loader makes (references, list lengths).
+  if (!database->Link((options.out / DATABASE_FILE).string(), error)) {
+    Log::Error(error);
+    Log::Error("import failed; no output was written");
+    return 1;
+  }
+
   struct Output {
     const char* file;
     std::string json;
@@ -116,8 +123,7 @@ int ImportTool::Run(const Options& options) {
       return 1;
     }
   }
-  Log::Info("imported " + std::to_string(GoogleSync::ImportNames().size()) + " sheets, " +
-            std::to_string(log.Warnings().size()) + " warnings");
+  Log::Info("import done, " + std::to_string(log.Warnings().size()) + " warnings");
   return 0;
 }
 

@@ -1,0 +1,104 @@
+#include "engine/ui/EventSystem.hpp"
+
+#include "engine/input/Input.hpp"
+#include "engine/ui/Ui.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil::engine {
+namespace {
+
+class EventSystemTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    Canvas::SetScreenSize({1080, 1920});
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  }
+  GameObject* MakeCanvas(const std::string& name, int order) {
+    auto* o = GameObject::Create(name);
+    o->AddComponent<Canvas>()->sortingOrder = order;
+    return o;
+  }
+  Button* MakeButton(GameObject* parent, const std::string& name, int* clicks) {
+    auto* o = GameObject::Create(name, parent);
+    RectTransform::Of(*o)->Place({0.5f, 0.5f}, {0, 0}, {400, 200});
+    o->AddComponent<Image>();
+    auto* b = o->AddComponent<Button>();
+    subs_.Add(b->AddListener([clicks] { ++*clicks; }));
+    return b;
+  }
+  void Tap(glm::vec2 p) {
+    Input::InjectTap(p);
+    StepFrames(2);
+  }
+  Subscriptions subs_;
+};
+
+TEST_F(EventSystemTest, TapOnAButtonClicksIt) {
+  int clicks = 0;
+  MakeButton(MakeCanvas("Hud", 0), "Play", &clicks);
+  Tap({540, 960});
+  EXPECT_EQ(clicks, 1);
+  Tap({10, 10});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, APanelAboveBlocksTheButtonBeneath) {
+  int below = 0;
+  MakeButton(MakeCanvas("Hud", 0), "Play", &below);
+  auto* popup = MakeCanvas("Popup", 10);
+  auto* backdrop = GameObject::Create("Backdrop", popup);
+  RectTransform::Of(*backdrop)->Stretch();
+  backdrop->AddComponent<Image>()->color = {0, 0, 0, 0};  // see-through, still blocking
+  Tap({540, 960});
+  EXPECT_EQ(below, 0);
+  EXPECT_TRUE(EventSystem::IsPointerOverUI(*engine_, {540, 960}));
+  backdrop->SetActive(false);
+  Tap({540, 960});
+  EXPECT_EQ(below, 1);
+}
+
+TEST_F(EventSystemTest, SortOrderNotCreationOrderDecidesWhatIsOnTop) {
+  int low = 0, high = 0;
+  auto* top = MakeCanvas("Top", 5);
+  auto* bottom = MakeCanvas("Bottom", -1);
+  MakeButton(top, "A", &high);
+  MakeButton(bottom, "B", &low);
+  Tap({540, 960});
+  EXPECT_EQ(high, 1);
+  EXPECT_EQ(low, 0);
+  auto order = Canvas::InDrawOrder(*engine_);
+  ASSERT_EQ(order.size(), 2u);
+  EXPECT_EQ(&order[0]->gameObject(), bottom);
+}
+
+TEST_F(EventSystemTest, DisabledButtonsAndNonInteractableGroupsIgnoreTaps) {
+  int clicks = 0;
+  auto* canvas = MakeCanvas("Hud", 0);
+  auto* b = MakeButton(canvas, "Play", &clicks);
+  b->interactable = false;
+  Tap({540, 960});
+  EXPECT_FALSE(UiQuery::Click(*engine_, "Hud/Play"));
+  b->interactable = true;
+  canvas->AddComponent<CanvasGroup>()->interactable = false;
+  Tap({540, 960});
+  EXPECT_EQ(clicks, 0);
+  canvas->GetComponent<CanvasGroup>()->interactable = true;
+  EXPECT_TRUE(engine_->Click("Hud/Play"));  // the runner's scripted click
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, PressAndReleaseMustBeOnTheSameButton) {
+  int a = 0, b = 0;
+  auto* canvas = MakeCanvas("Hud", 0);
+  MakeButton(canvas, "A", &a);
+  auto* second = MakeButton(canvas, "B", &b);
+  second->gameObject().GetComponent<RectTransform>()->anchoredPosition = {0, 500};
+  Input::InjectTouch(0, {540, 960}, TouchPhase::Began);
+  StepFrames(1);
+  Input::InjectTouch(0, {540, 1460}, TouchPhase::Ended);
+  StepFrames(1);
+  EXPECT_EQ(a + b, 0);
+}
+
+}  // namespace
+}  // namespace thornveil::engine

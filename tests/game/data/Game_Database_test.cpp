@@ -6,6 +6,9 @@
 
 #include "engine/core/Random.hpp"
 #include "game/data/SettingConst.hpp"
+#include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/GetAsset.hpp"
+#include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
 namespace {
@@ -192,6 +195,40 @@ TEST(Game_Database, AutoBattlerAndMuseumLookUps) {
   EXPECT_EQ(db.GetAutoBattlerData(C::Miner, S::None, false, true), &db.autoBattlerDatas[1]);
   EXPECT_EQ(db.GetAutoBattlerData(C::Miner, S::None, true, true), nullptr);
   EXPECT_EQ(db.GetMuseumBuffData(MuseumBuffType::BonusDrop), nullptr);
+}
+
+class WorldSprites : public testing::EngineTest {
+ protected:
+  WorldSprites() {
+    engine::AssetService::Reset();
+    engine::AssetService::RegisterSprite("packs", {"a", "b"});
+    auto* go = engine::GameObject::Create("Loader");
+    go->AddComponent<GetAsset>();
+    go->AddComponent<AddressableLoading>();
+  }
+  ~WorldSprites() override { engine::AssetService::Reset(); }
+  static Game_Database::SpirtePack Pack() {
+    Game_Database::SpirtePack p;
+    p.spritesAA = {{"packs", "a"}, {"packs", "b"}};
+    return p;
+  }
+};
+
+TEST_F(WorldSprites, AWorldWithSkinsOnlyForTreesLoadsOnlyThoseTreePacks) {
+  Game_Database db;
+  db.treeSpirtePacks = {Pack()};
+  db.rockSpirtePacks = {Pack()};
+  db.treeSkinDatas.resize(2);
+  db.treeSkinDatas[1].spirtePacks = {Pack()};
+  db.LoadWorldSprite(0, 2);
+  EXPECT_EQ(engine::AssetService::RequestCount(), 1u);
+  StepFrames(4);
+  EXPECT_EQ(db.treeSkinDatas[1].spirtePacks[0].sprites.size(), 2u);
+  EXPECT_TRUE(db.treeSpirtePacks[0].sprites.empty());
+  EXPECT_TRUE(db.rockSpirtePacks[0].sprites.empty());
+  auto first = db.GetFirstSpriteOnPack(worker_group::Classes::Woodcutter, false, 0, 2);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->name, "a");
 }
 
 }  // namespace

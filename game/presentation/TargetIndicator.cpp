@@ -60,6 +60,7 @@ void TargetIndicator::SetIndicatorPosition() {
   }
   glm::vec2 dir = r - M;
   rotation_ = std::atan2(-dir.x, dir.y) * 180.0f / 3.14159265358979f;
+  if (rotation_ <= -180.0f) rotation_ += 360.0f;
   if (_indicatorRectTransform) _indicatorRectTransform->rotation = rotation_;
   if (_staticImageRectTransform) _staticImageRectTransform->rotation = 0.0f;
   screenPosition_ = {canvasRect.x + r.x, canvasRect.y + canvasRect.height - r.y};

@@ -1,6 +1,7 @@
 #include "game/presentation/BasePanelStyle2.hpp"
 
 #include "game/foundation/AddressableParser.hpp"
+#include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 
 namespace thornveil {
@@ -51,11 +52,14 @@ void BasePanelStyle2::OnBackButtonTap() {
   if (_analyticType != AnalyticType::None) onAdDecline().Raise(_analyticType);
 }
 
-// The save and the rewarded ad join here once they exist; until then the accept is reported
-// and no ad is shown.
+// No ad network is configured yet: the accept is reported and the game saved, and no ad plays.
+// At the cap the "available_in" toast follows once time texts exist.
 void BasePanelStyle2::OnAdButtonTap() {
   if (Tap_Blocker::Instance) Tap_Blocker::Instance->BlockNow(Tap_Blocker::PANEL_TAP_YES_BLOCK_TIMER);
+  Save* save = SaveStatic::Save();
+  if (save && save->IsMaximumAdReach(GetAdType())) return;
   if (_analyticType != AnalyticType::None) onAdAccept().Raise(_analyticType);
+  if (save) save->SaveGameProgress([] {});
 }
 
 void BasePanelStyle2::OnAdSuccess(bool isSuccess) {

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/presentation/Camera_Follow_Target.hpp"
+#include "game/presentation/SFX_Controller.hpp"
+#include "game/shop/Ads.hpp"
 
 namespace thornveil {
 
@@ -45,16 +49,18 @@ void Base_Panel::Awake() {
 
 void Base_Panel::Start() {
   if (!_isSkipInvokeOnStart) onInit().Raise(this);
+  adCooldownEnded_ = Save::onAdCooldownEnd.Subscribe([this] { CheckGreyButton(); });
 }
 
-void Base_Panel::OnDestroy() {}
+void Base_Panel::OnDestroy() { adCooldownEnded_.Reset(); }
 
-void Base_Panel::ShowPanel(int /*sfxType*/, bool isForceShow, bool /*isSkipUnfollow*/) {
+void Base_Panel::ShowPanel(int sfxType, bool isForceShow, bool isSkipUnfollow) {
   onShowPanel().Raise();
   if (hideRoutine_) {
     StopRoutine(hideRoutine_);
     hideRoutine_ = {};
   }
+  if (sfxType == 1 && SFX_Controller::Instance) SFX_Controller::Instance->PlayRequestPanelOpen();
   for (auto& o : objsPanel)
     if (o) o->SetActive(true);
   if (auto* a = MainPanelAnimator()) {
@@ -63,8 +69,10 @@ void Base_Panel::ShowPanel(int /*sfxType*/, bool isForceShow, bool /*isSkipUnfol
     a->Play("Show", 0, 0.0f);
   }
   if (backPanel && backPanel->gameObject().ActiveInHierarchy()) backPanel->Play("Fade In", 0, 0.0f);
+  if (Camera_Follow_Target::Instance && !isSkipUnfollow) Camera_Follow_Target::Instance->UnfollowTarget();
   OnShowPanel();
   if (btnsClose) onBackButton().Raise(btnsClose, true);
+  if (GetIsHideBannerAdWhenActive()) Ads::HideBannerAd();
   CheckGreyButton();
 }
 
@@ -95,6 +103,7 @@ void Base_Panel::HidePanel(bool isForceHide, bool isUsingShowReverseToHide, floa
     StartDelayedHide(timer);
   }
   if (btnsClose) onBackButton().Raise(btnsClose, false);
+  if (GetIsHideBannerAdWhenActive()) Ads::ShowBannerAd();
 }
 
 void Base_Panel::StartDelayedHide(float timer) {
@@ -137,8 +146,9 @@ void Base_Panel::ForceHideBackPanel() {
 }
 
 void Base_Panel::CheckGreyButton() {
-  // Without the save's ad allowance every ad may be watched.
-  if (_greyAdObject) _greyAdObject->SetActive(false);
+  if (!_greyAdObject) return;
+  const Save* save = SaveStatic::Save();
+  _greyAdObject->SetActive(save && save->IsMaximumAdReach(_adType));
 }
 
 }  // namespace thornveil

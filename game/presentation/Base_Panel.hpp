@@ -11,6 +11,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/foundation/Save.hpp"
 
 namespace thornveil {
 
@@ -40,6 +41,7 @@ class Base_Panel : public engine::Component {
   bool _isHideBannerAdWhenActive = false;
   bool _isSkipInvokeOnStart = false;
   engine::Handle<engine::GameObject> _greyAdObject;
+  Save::AdType _adType = Save::AdType::None;
 
   engine::Animator* BackPanelAnimator() const { return backPanel.Get(); }
   // Reading it wakes the main and backdrop animators.
@@ -47,6 +49,7 @@ class Base_Panel : public engine::Component {
   Not_Enough_Cost_Hint* NotEnoughCostHint() const { return not_Enough_Cost_Hint.Get(); }
   bool IsHideBannerAdWhenActive() const { return _isHideBannerAdWhenActive; }
   engine::GameObject* GreyAdObject() const { return _greyAdObject.Get(); }
+  Save::AdType GetAdType() const { return _adType; }
   // Open while any of objsPanelToHide is itself active.
   bool IsAnyPanelOpen() const;
   virtual bool GetIsHideBannerAdWhenActive() const { return _isHideBannerAdWhenActive; }
@@ -73,6 +76,7 @@ class Base_Panel : public engine::Component {
   void StartDelayedHide(float timer);
   engine::Routine DelayedHide(float timer);
   engine::RoutineHandle hideRoutine_;
+  engine::Subscription adCooldownEnded_;
 };
 
 }  // namespace thornveil

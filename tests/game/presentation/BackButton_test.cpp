@@ -8,6 +8,7 @@
 #include "game/presentation/ExitGamePanel.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/RapidTapFix.hpp"
+#include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tutorial.hpp"
 #include "tests/game/presentation/Panel_Builder.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -31,6 +32,7 @@ class BackButtonTest : public testing::EngineTest {
   void TearDown() override {
     // The engine's teardown runs no destroy hooks, so singletons would outlive it.
     GetAsset::Instance.Reset();
+    SFX_Controller::Instance.Reset();
     AddressableLoading::Instance.Reset();
     Tutorial::isDone = false;
     TemplateLibrary::Reset();
@@ -126,10 +128,13 @@ TEST_F(BackButtonTest, TopPanelWithoutCloseButtonsBlocksTheKey) {
 
 TEST_F(BackButtonTest, NothingOpenOffersTheExitPanel) {
   AddSpawnerWithExitPanel();
+  GameObject::Create("Sound")->AddComponent<SFX_Controller>();
+  int sounds = SFX_Controller::requestPanelOpenCount;
   StepFrames(1);
   PressBack();
   StepFrames(3);
   ASSERT_TRUE(ExitGamePanel::Instance);
+  EXPECT_EQ(SFX_Controller::requestPanelOpenCount, sounds + 1);
   EXPECT_TRUE(ExitGamePanel::Instance->IsAnyPanelOpen());
   EXPECT_TRUE(UiQuery::IsShown(*engine_, "Canvas/Spawner/panel_exit/Body"));
   // The exit panel is now on the stack: the next press closes it.

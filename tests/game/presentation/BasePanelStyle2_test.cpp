@@ -1,0 +1,102 @@
+#include "game/presentation/BasePanelStyle2.hpp"
+
+#include "engine/assets/Assets.hpp"
+#include "engine/ui/UiQuery.hpp"
+#include "game/foundation/GetAsset.hpp"
+#include "game/presentation/Not_Enough_Cost_Hint.hpp"
+#include "tests/game/presentation/Panel_Builder.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+using Analytic = BasePanelStyle2::AnalyticType;
+
+class BasePanelStyle2Test : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    AssetService::RegisterSprite("icons", {"icon_wood"});
+    GameObject::Create("Loader")->AddComponent<GetAsset>();
+    canvas_ = testing::MakeCanvas();
+    auto* root = GameObject::Create("Offer", canvas_, false);
+    auto* body = GameObject::Create("Body", root);
+    row_ = GameObject::Create("Row", body);
+    panel_ = root->AddComponent<BasePanelStyle2>();
+    for (int i = 0; i < 3; ++i) {
+      auto* slotObject = GameObject::Create("Slot" + std::to_string(i), row_);
+      auto* item = slotObject->AddComponent<Base_Item>();
+      item->obj = Handle<GameObject>(slotObject);
+      item->img = Handle<Image>(GameObject::Create("Icon", slotObject)->AddComponent<Image>());
+      item->_mainText = Handle<Text>(GameObject::Create("Amount", slotObject)->AddComponent<Text>());
+      panel_->_baseItems.emplace_back(item);
+    }
+    panel_->objsPanel = {Handle<GameObject>(body)};
+    panel_->_groupItemObject = Handle<GameObject>(row_);
+    panel_->_adButton = Handle<Button>(testing::MakeButton(body, "Ad"));
+    panel_->_noAdButton = Handle<Button>(testing::MakeButton(body, "NoAd"));
+    root->SetActive(true);
+    StepFrames(1);
+  }
+  void TearDown() override {
+    GetAsset::Instance.Reset();
+    AssetService::Reset();
+  }
+  GameObject* canvas_ = nullptr;
+  GameObject* row_ = nullptr;
+  BasePanelStyle2* panel_ = nullptr;
+};
+
+TEST_F(BasePanelStyle2Test, SetupItemFillsSlotsAndHidesEmptyOnes) {
+  static const AssetReference wood{"icons", "icon_wood"};
+  panel_->SetupItem({{&wood, 250}, {&wood, 0}});
+  StepFrames(3);  // the icon arrives from the loader
+  EXPECT_TRUE(row_->ActiveSelf());
+  auto* first = panel_->_baseItems[0].Get();
+  EXPECT_EQ(first->MainText()->text(), "x250");
+  ASSERT_TRUE(first->MainImage()->sprite);
+  EXPECT_EQ(first->MainImage()->sprite->name, "icon_wood");
+  EXPECT_TRUE(first->Obj()->ActiveSelf());
+  EXPECT_FALSE(panel_->_baseItems[1]->Obj()->ActiveSelf());  // given, but worth nothing
+  EXPECT_FALSE(panel_->_baseItems[2]->Obj()->ActiveSelf());
+  panel_->SetupItem({});
+  EXPECT_FALSE(row_->ActiveSelf());
+}
+
+TEST_F(BasePanelStyle2Test, AdEventsFollowTheAnalyticType) {
+  std::vector<std::pair<std::string, Analytic>> seen;
+  Subscriptions subs;
+  subs += BasePanelStyle2::onAdView().Subscribe([&](Analytic a) { seen.push_back({"view", a}); });
+  subs += BasePanelStyle2::onAdDecline().Subscribe([&](Analytic a) { seen.push_back({"decline", a}); });
+  subs += BasePanelStyle2::onAdAccept().Subscribe([&](Analytic a) { seen.push_back({"accept", a}); });
+  panel_->ShowPanel();
+  panel_->OnBackButtonTap();
+  EXPECT_TRUE(seen.empty());
+  panel_->_analyticType = Analytic::FreeGemTotem;
+  panel_->ShowPanel();
+  panel_->ShowPanel();
+  ASSERT_TRUE(UiQuery::Click(*engine_, "Canvas/Offer/Body/Ad"));
+  panel_->OnBackButtonTap();
+  using P = std::pair<std::string, Analytic>;
+  EXPECT_EQ(seen, (std::vector<P>{{"view", Analytic::FreeGemTotem}, {"view", Analytic::FreeGemTotem},
+                                  {"accept", Analytic::FreeGemTotem}, {"decline", Analytic::FreeGemTotem}}));
+}
+
+TEST_F(BasePanelStyle2Test, AnyPanelStartingToHideTakesTheNotEnoughHintAway) {
+  auto* hintObject = GameObject::Create("Hint", canvas_);
+  auto* line = GameObject::Create("Line", hintObject, false);
+  auto* hint = hintObject->AddComponent<Not_Enough_Cost_Hint>();
+  hint->obj = Handle<GameObject>(line);
+  hint->SetText("Need 5 wood", 3.0f);
+  EXPECT_TRUE(line->ActiveSelf());
+  StepSeconds(1.0);
+  panel_->ShowPanel();
+  panel_->HidePanel();
+  EXPECT_FALSE(line->ActiveSelf());
+  hint->SetText("Need 5 wood", 1.0f);
+  StepSeconds(1.1);
+  EXPECT_FALSE(line->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace thornveil

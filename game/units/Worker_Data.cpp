@@ -1,6 +1,8 @@
 #include "game/units/Worker_Data.hpp"
 
 #include "engine/core/Random.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/foundation/AddressableParser.hpp"
 
 namespace thornveil {
 
@@ -27,6 +29,25 @@ engine::AnimatorControllerPtr Worker_Data::GetSubClassAnimator(worker_group::Sub
 const engine::AssetReference* Worker_Data::AttackSfxs() const {
   if (attackSfxs.empty()) return nullptr;
   return &attackSfxs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(attackSfxs.size())))];
+}
+
+const engine::AssetReference* Worker_Data::GetAtlasSprite(new_worker_classes::Type type) const {
+  int t = static_cast<int>(type);
+  if ((t >= 1 && t <= 6) || (t >= 25 && t <= 28)) return &illustrationClassAA;
+  if (t >= 7 && t <= 12) return &illustrationClassAdvancedAA;
+  if (t >= 13 && t <= 20) return &illustrationClassHeroAA;
+  if (t >= 21 && t <= 24) {
+    std::size_t i = static_cast<std::size_t>(t - 21);
+    return i < illustrationClassStyleAAs.size() ? &illustrationClassStyleAAs[i] : nullptr;
+  }
+  return nullptr;
+}
+
+void Worker_Data::ParseIconClass(engine::Image* image) const {
+  if (image && iconClass)
+    image->sprite = iconClass;
+  else
+    AddressableParser::Parse(image, &iconClassAA);
 }
 
 void Worker_Data::LoadAddressableNow(int world, bool isAdvanceHad, bool isHeroHad) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/Base_Scriptable_Object.hpp"
+#include "game/king/NewWorkerClasses_Types.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {
@@ -31,6 +32,10 @@ class Worker_Data : public Base_Scriptable_Object {
   engine::AnimatorControllerPtr GetAnimatorControllerHero() const;
   // The controller of the first entry of that sub-class; none when there is no such entry.
   engine::AnimatorControllerPtr GetSubClassAnimator(worker_group::SubClasses subClasses) const;
+  // The hiring illustration of a hire type; null for a type without one.
+  const engine::AssetReference* GetAtlasSprite(new_worker_classes::Type type) const;
+  // The class icon into an image: the loaded icon at once, else a load of iconClassAA.
+  void ParseIconClass(engine::Image* image) const;
   // One of the attack sounds, uniformly at random; null for none.
   const engine::AssetReference* AttackSfxs() const;
   // Base icons, then the controllers: the advanced one only when isAdvanceHad, the hero one

@@ -148,5 +148,20 @@ TEST(Base_Scriptable_Object, IconChoiceBySkinAndSize) {
   EXPECT_EQ(&r.GetIconAA(3, IconWeight::icon_20px), &r.icons.icon20pxAA);
 }
 
+TEST(Worker_Data, HiringIllustrationByType) {
+  using T = new_worker_classes::Type;
+  Worker_Data w;
+  w.illustrationClassStyleAAs.resize(4);
+  EXPECT_EQ(w.GetAtlasSprite(T::NormalMiner), &w.illustrationClassAA);
+  EXPECT_EQ(w.GetAtlasSprite(T::Explorer), &w.illustrationClassAA);
+  EXPECT_EQ(w.GetAtlasSprite(T::AdvancedHunter), &w.illustrationClassAdvancedAA);
+  EXPECT_EQ(w.GetAtlasSprite(T::BuffCasterDamage), &w.illustrationClassHeroAA);
+  EXPECT_EQ(w.GetAtlasSprite(T::PetSnail), &w.illustrationClassStyleAAs[3]);
+  EXPECT_EQ(w.GetAtlasSprite(T::None), nullptr);
+  EXPECT_EQ(w.GetAtlasSprite(T::Commander), nullptr);
+  w.illustrationClassStyleAAs.resize(2);
+  EXPECT_EQ(w.GetAtlasSprite(T::PetSnail), nullptr) << "a missing look is no illustration, not a read past the list";
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -1,6 +1,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Load_Scene_Controller.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Writer.hpp"
 
@@ -60,6 +61,9 @@ void Scriptable_Object_Holder::ResetSave() {
   // A running write ends first and a waiting one is dropped, so no write can put the old game
   // back after the files are gone.
   Save_Writer::Instance().CancelPendingAndWait();
+  // The next scene switch runs the first-run check again, so terms and consent are asked anew.
+  Load_Scene_Controller::isDeletingAccount = true;
+  Load_Scene_Controller::isInit = false;
   SetSave(thornveil::Save());
   Prepare(*save_);
   saveDataCache_ = nullptr;

@@ -5,6 +5,9 @@
 namespace thornveil {
 
 void Base_Button::Start() {
+  auto* feedback = gameObject().GetComponent<ButtonFeedback>();
+  if (!feedback) feedback = gameObject().AddComponent<ButtonFeedback>();
+  _buttonFeedback = engine::Handle<ButtonFeedback>(feedback);
   if (btn) click_ = btn->AddListener([this] { OnButtonTap(); });
 }
 

@@ -4,12 +4,14 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/presentation/ButtonFeedback.hpp"
 
 namespace thornveil {
 
 class Base_Button : public engine::Component {
  public:
   engine::Handle<engine::Button> btn;
+  engine::Handle<ButtonFeedback> _buttonFeedback;
 
   virtual void OnButtonTap();
 

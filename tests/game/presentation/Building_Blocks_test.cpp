@@ -92,7 +92,7 @@ TEST_F(BuildingBlocksTest, AutoScrollGlidesInRealTimeAndStops) {
   EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0.0f);
 }
 
-TEST_F(BuildingBlocksTest, OlderTemplateHolderWinsAndReleasesThePressedButtonOnLift) {
+TEST_F(BuildingBlocksTest, OlderTemplateHolderWins) {
   auto* first = GameObject::Create("Holder")->AddComponent<TemplateHolder>();
   auto* second = GameObject::Create("Holder2")->AddComponent<TemplateHolder>();
   StepFrames(2);

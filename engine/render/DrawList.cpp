@@ -1,9 +1,11 @@
 #include "engine/render/DrawList.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 namespace thornveil::engine {
@@ -35,6 +37,25 @@ std::vector<DrawItem> DrawList::Build(const Engine& engine, const Camera& camera
     item.depth = s.z;
     item.objectId = r->gameObject().Id();
     items.push_back(std::move(item));
+  }
+  for (auto* ps : engine.FindObjectsOfType<ParticleSystem>()) {
+    if (!ps->IsActiveAndEnabled() || ps->IsDestroyPending() || !ps->IsPlaying()) continue;
+    if (!camera.DrawsLayer(ps->gameObject().Layer())) continue;
+    glm::vec3 p = ps->transform().Position();
+    glm::vec3 scale = ps->transform().LossyScale();
+    float half = 0.5f * ps->size * std::max(std::abs(scale.x), std::abs(scale.z));
+    if (p.x + half < vmin.x || p.x - half > vmax.x || p.z + half < vmin.y || p.z - half > vmax.y) continue;
+    glm::vec3 s = camera.WorldToScreenPoint(p);
+    DrawItem item;
+    item.particle = ps;
+    item.spriteKey = ps->spriteKey;
+    item.center = {s.x, s.y};
+    item.size = glm::vec2(2.0f * half * pixelsPerUnit);
+    item.color = ps->CurrentColor();
+    item.sortingOrder = ps->sortingOrder;
+    item.depth = s.z;
+    item.objectId = ps->gameObject().Id();
+    if (item.color.w > 0.0f) items.push_back(std::move(item));
   }
   std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

@@ -13,9 +13,12 @@ namespace thornveil::engine {
 class Camera;
 class Engine;
 class SpriteRenderer;
+class ParticleSystem;
 
 struct DrawItem {
+  // One of the two is set: a sprite, or a playing particle system drawn as one sprite.
   const SpriteRenderer* renderer = nullptr;
+  const ParticleSystem* particle = nullptr;
   std::string spriteKey;
   // Centre and size in screen pixels from the top-left corner.
   glm::vec2 center{0.0f};

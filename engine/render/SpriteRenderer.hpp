@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Renderer.hpp"
+#include "engine/render/SpriteMask.hpp"
 
 namespace thornveil::engine {
 
@@ -24,6 +25,7 @@ class SpriteRenderer : public Renderer {
   int sortingOrder = 0;
   // World units at scale 1.
   glm::vec2 size{1.0f, 1.0f};
+  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
   glm::vec2 WorldSize() const;
   void GroundBounds(glm::vec2& min, glm::vec2& max) const override;

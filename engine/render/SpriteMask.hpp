@@ -1,0 +1,17 @@
+#pragma once
+// A sprite that cuts out the sprites that ask to be seen inside (or outside) masks. It is not
+// drawn itself; the window leaves the cut-out to the art, so only the sprite it shows matters.
+#include <string>
+
+#include "engine/core/Object.hpp"
+
+namespace thornveil::engine {
+
+enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+class SpriteMask : public Component {
+ public:
+  std::string spriteKey;
+};
+
+}  // namespace thornveil::engine

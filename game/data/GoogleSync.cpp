@@ -12,6 +12,7 @@
 #include "game/data/SheetError.hpp"
 #include "game/data/ShopSheets.hpp"
 #include "game/data/StaminaListImport.hpp"
+#include "game/world/Map_Generator_Data.hpp"
 
 namespace thornveil {
 
@@ -277,9 +278,13 @@ void GoogleSync::ParseNewBuildingOrderCSV(bool) {
   }
 }
 
-void GoogleSync::ParseMapCSV(bool) {
+void GoogleSync::ParseMapCSV(bool isNotSetDirtyAll) {
   StartLine("ParseMapCSV");
-  throw SheetError("map", 0, "", "the map generator's record is not available yet", "");
+  auto& db = Database();
+  if (!map_Generator_Data) throw SheetError("GoogleSync", 0, "", "no map generator record to write", "");
+  const SheetFile* const sheets[3] = {&Need(_map1Csv, "_map1Csv"), &Need(_map2Csv, "_map2Csv"),
+                                      &Need(_map3Csv, "_map3Csv")};
+  ResourceSheets::Map(sheets, *map_Generator_Data, db.mapDamageRates, Log(), !isNotSetDirtyAll);
 }
 
 void GoogleSync::ParseDecorationListCSV(bool isNotSetDirtyAll) {

@@ -7,6 +7,7 @@
 #include "game/data/Game_Settings.hpp"
 #include "game/data/GoogleSync.hpp"
 #include "game/data/SheetError.hpp"
+#include "game/world/Map_Generator_Data.hpp"
 
 namespace thornveil {
 
@@ -14,7 +15,7 @@ std::string ImportTool::Usage() {
   return "usage: thornveil-import --sheets DIR --base DIR --out DIR [--strict] [--only IMPORT]\n"
          "  --sheets DIR   folder of the design sheets (CSV)\n"
          "  --base DIR     folder of the base records (" +
-         std::string(DATABASE_FILE) + ", " + SETTINGS_FILE +
+         std::string(DATABASE_FILE) + ", " + SETTINGS_FILE + ", " + MAP_FILE +
          ")\n"
          "  --out DIR      folder the imported records are written to (replaced only on success)\n"
          "  --strict       treat every warning as an error\n"
@@ -77,10 +78,25 @@ int ImportTool::Run(const Options& options) {
     return 1;
   }
 
+  Map_Generator_Data maps;
+  {
+    auto path = options.base / MAP_FILE;
+    auto text = engine::Storage::Read(path);
+    if (!text) {
+      Log::Error(path.string() + ": cannot be read");
+      return 1;
+    }
+    if (auto r = engine::json::FromJson(*text, maps); !r) {
+      Log::Error(path.string() + ": " + r.ToString());
+      return 1;
+    }
+  }
+
   ImportLog log(options.strict);
   GoogleSync sync;
   sync._gameDatabases = database.get();
   sync._gameSettings = &settings;
+  sync.map_Generator_Data = &maps;
   sync.log = &log;
   try {
     sync.LoadSheets(options.sheets);
@@ -105,7 +121,8 @@ int ImportTool::Run(const Options& options) {
     const char* file;
     std::string json;
   };
-  Output outputs[] = {{DATABASE_FILE, engine::json::ToJson(*database)}, {SETTINGS_FILE, engine::json::ToJson(settings)}};
+  Output outputs[] = {{DATABASE_FILE, engine::json::ToJson(*database)}, {SETTINGS_FILE, engine::json::ToJson(settings)},
+                       {MAP_FILE, engine::json::ToJson(maps)}};
   for (auto& o : outputs) {
     bool ok = false;
     auto pretty = engine::json::Pretty(o.json, ok);

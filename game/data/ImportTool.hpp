@@ -13,6 +13,7 @@ class ImportTool {
  public:
   static constexpr const char* DATABASE_FILE = "Game_Database.json";
   static constexpr const char* SETTINGS_FILE = "Game_Settings.json";
+  static constexpr const char* MAP_FILE = "Map_Generator_Data.json";
 
   struct Options {
     std::filesystem::path sheets;  // folder of the sheet files

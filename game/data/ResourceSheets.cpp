@@ -119,4 +119,57 @@ void ResourceSheets::ResourceDropList(const SheetFile& sheet, const std::vector<
   }
 }
 
+void ResourceSheets::Map(const SheetFile* const (&sheets)[3], Map_Generator_Data& data,
+                         std::vector<float>& mapDamageRates, ImportLog& log, bool echo) {
+  constexpr std::string_view RATIOS = "Tree : Fruits : Stone : Copper";
+  data.maps.clear();
+  for (int w = 0; w < 3; ++w) {
+    const auto& sheet = *sheets[w];
+    Map_Generator_Data::Map map;
+    map.mapNumber = w + 1;
+    bool damageSeen = false;
+    for (auto& r : sheet.Rows()) {
+      SheetRow row(sheet, r, log);
+      if (echo)
+        row.Echo({"Key", "Value", "Sector", "Radius", "Pure Area", "Resources / Area", "Node Density",
+                  "Number of Nodes", "minResourceLvTree", "maxResourceLvTree", "minResourceLvFruit",
+                  "maxResourceLvFruit", "minResourceLvStone", "maxResourceLvStone", "minResourceLvMarble",
+                  "maxResourceLvMarble", "Min Resources", "Total Resources", std::string_view(RATIOS)});
+      if (row.Text("Key") == "worker_damage_reduction") {
+        if (damageSeen) row.Warn("Key", "duplicate key, the last row wins");
+        damageSeen = true;
+        map.worker_damage_reduction = row.Percent("Value");
+      }
+      Map_Generator_Data::Map::Data zone;
+      zone.sector = row.Whole("Sector");
+      zone.radius = row.Decimal("Radius");
+      zone.numberOfNodes = row.Decimal("Number of Nodes");
+      zone.minResourceLvTree = row.Whole("minResourceLvTree");
+      zone.maxResourceLvTree = row.Whole("maxResourceLvTree");
+      zone.minResourceLvFruit = row.Whole("minResourceLvFruit");
+      zone.maxResourceLvFruit = row.Whole("maxResourceLvFruit");
+      zone.minResourceLvStone = row.Whole("minResourceLvStone");
+      zone.maxResourceLvStone = row.Whole("maxResourceLvStone");
+      zone.minResourceLvMarble = row.Whole("minResourceLvMarble");
+      zone.maxResourceLvMarble = row.Whole("maxResourceLvMarble");
+      zone.totalResources = row.Decimal("Total Resources");
+      const auto& ratios = row.Text(RATIOS);
+      if (!ratios.empty()) {
+        int* out[] = {&zone.treeRatio, &zone.fruitsRatio, &zone.stoneRatio, &zone.marbleRatio};
+        std::size_t start = 0;
+        for (int k = 0; k < 4; ++k) {
+          auto end = k < 3 ? ratios.find(':', start) : ratios.size();
+          if (end == std::string::npos) row.Fail(RATIOS, "four whole numbers separated by colons expected");
+          *out[k] = row.WholeOf(RATIOS, std::string_view(ratios).substr(start, end - start));
+          start = end + 1;
+        }
+      }
+      map.datas.push_back(zone);
+    }
+    data.maps.push_back(std::move(map));
+  }
+  mapDamageRates.clear();
+  for (auto& m : data.maps) mapDamageRates.push_back(m.worker_damage_reduction);
+}
+
 }  // namespace thornveil

@@ -100,9 +100,10 @@ TEST(ResourceSheets, DropCurrencyAliasesAndEveryMatchingRecord) {
   drops[2].uid = "ch";
   std::vector<Resources_Drop_Data*> ptrs{&drops[0], &drops[1], &drops[2]};
   ImportLog log;
-  ResourceSheets::ResourceDropList(SheetFile("drop.csv", "B,UID,Drop_Resource_Name,Currency\n"
-                                                         "_start,cu,Copper,Copper\n"
-                                                         "_stop,ch,Chest,Collectable\n"),
+  ResourceSheets::ResourceDropList(SheetFile("drop.csv",
+                                             "B,UID,Drop_Resource_Name,Currency\n"
+                                             "_start,cu,Copper,Copper\n"
+                                             "_stop,ch,Chest,Collectable\n"),
                                    ptrs, log, false);
   EXPECT_EQ(drops[0].currency_Type, CurrencyType::Marble);
   EXPECT_EQ(drops[1].currency_Type, CurrencyType::Marble);
@@ -112,6 +113,57 @@ TEST(ResourceSheets, DropCurrencyAliasesAndEveryMatchingRecord) {
   EXPECT_THROW(ResourceSheets::ResourceDropList(
                    SheetFile("drop.csv", "B,UID,Drop_Resource_Name,Currency\n_start,cu,Gem,gem\n"), ptrs, log, false),
                SheetError);
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+constexpr const char* MAP_HEADER =
+    "B,Key,Value,Sector,Radius,Number of Nodes,minResourceLvTree,maxResourceLvTree,minResourceLvFruit,"
+    "maxResourceLvFruit,minResourceLvStone,maxResourceLvStone,minResourceLvMarble,maxResourceLvMarble,"
+    "Total Resources,Tree : Fruits : Stone : Copper\n";
+
+std::string Zone(const std::string& marker, const std::string& key, const std::string& value,
+                 const std::string& ratios) {
+  return marker + "," + key + "," + value + ",1,10,12,1,2,1,1,0,0,0,0,100," + ratios;
+}
+
+TEST(ResourceSheets, MapsPerWorldWithDamageRates) {
+  SheetFile w1("map_1.csv", std::string(MAP_HEADER) + Zone("_start", "worker_damage_reduction", "20", "4:3:2:1") +
+                                "\n" + Zone("_stop", "", "", ""));
+  SheetFile w2("map_2.csv", std::string(MAP_HEADER) + Zone("_start", "", "", "1:1:1:1"));
+  SheetFile w3("map_3.csv", std::string(MAP_HEADER));
+  const SheetFile* const sheets[3] = {&w1, &w2, &w3};
+  Map_Generator_Data data;
+  data.maps.resize(5);
+  std::vector<float> rates{9};
+  ImportLog log;
+  ResourceSheets::Map(sheets, data, rates, log, false);
+  ASSERT_EQ(data.maps.size(), 3u);
+  EXPECT_EQ(data.maps[0].datas.size(), 2u);  // the damage row is a zone row too
+  EXPECT_EQ(data.maps[0].datas[0].treeRatio, 4);
+  EXPECT_EQ(data.maps[0].datas[0].marbleRatio, 1);
+  EXPECT_EQ(data.maps[0].datas[1].treeRatio, 0);
+  EXPECT_TRUE(data.maps[2].datas.empty());
+  EXPECT_EQ(data.maps[2].mapNumber, 3);
+  EXPECT_EQ(rates, (std::vector<float>{20.0f, 0.0f, 0.0f}));
+}
+
+TEST(ResourceSheets, MapRatioNeedsFourWholeNumbersAndAFaultKeepsTheRates) {
+  for (const char* ratios : {"1:2:3", "1:2:3:4:5", "1:2:x:4", "1::3:4"}) {
+    SheetFile good("map_1.csv", std::string(MAP_HEADER) + Zone("_start", "", "", ""));
+    SheetFile bad("map_2.csv", std::string(MAP_HEADER) + Zone("_start", "", "", ratios));
+    const SheetFile* const sheets[3] = {&good, &bad, &good};
+    Map_Generator_Data data;
+    std::vector<float> rates{7};
+    ImportLog log;
+    EXPECT_THROW(ResourceSheets::Map(sheets, data, rates, log, false), SheetError) << ratios;
+    EXPECT_EQ(data.maps.size(), 1u);
+    EXPECT_EQ(rates, std::vector<float>{7});
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdl/UiPainter.hpp"
+#include "engine/sdl/WorldPainter.hpp"
 #include "engine/ui/Canvas.hpp"
 
 namespace thornveil::engine {
@@ -31,10 +32,12 @@ class SdlWindow : public Window {
     }
     SDL_RenderSetLogicalSize(renderer_, o.logicalWidth, o.logicalHeight);
     ui_ = std::make_unique<UiPainter>(renderer_);
+    world_ = std::make_unique<WorldPainter>(renderer_);
     Canvas::SetScreenSize({static_cast<float>(o.logicalWidth), static_cast<float>(o.logicalHeight)});
   }
   ~SdlWindow() override {
     ui_.reset();
+    world_.reset();
     if (font_) TTF_CloseFont(font_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -56,6 +59,7 @@ class SdlWindow : public Window {
           if (ev.window.event == SDL_WINDOWEVENT_CLOSE) return false;
           break;
         case SDL_MOUSEBUTTONDOWN:
+          if (ev.button.button == SDL_BUTTON_RIGHT) rightDown_ = true;
           if (ev.button.button == SDL_BUTTON_LEFT) {
             mouseDown_ = true;
             Input::InjectTouch(0, {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)}, TouchPhase::Began);
@@ -64,8 +68,11 @@ class SdlWindow : public Window {
         case SDL_MOUSEMOTION:
           if (mouseDown_)
             Input::InjectTouch(0, {static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)}, TouchPhase::Moved);
+          else if (rightDown_)
+            Input::InjectPan({static_cast<float>(ev.motion.xrel), static_cast<float>(ev.motion.yrel)});
           break;
         case SDL_MOUSEBUTTONUP:
+          if (ev.button.button == SDL_BUTTON_RIGHT) rightDown_ = false;
           if (ev.button.button == SDL_BUTTON_LEFT && mouseDown_) {
             mouseDown_ = false;
             Input::InjectTouch(0, {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)}, TouchPhase::Ended);
@@ -87,10 +94,13 @@ class SdlWindow : public Window {
   void Present(Engine& engine) override {
     SDL_SetRenderDrawColor(renderer_, 0x2E, 0x4A, 0x2F, 0xFF);
     SDL_RenderClear(renderer_);
-    DrawText("Thornveil", options_.logicalWidth / 2, options_.logicalHeight / 2 - 60, {0xF2, 0xE8, 0xC9, 0xFF});
-    std::string scene = engine.ActiveSceneName();
-    DrawText(scene.empty() ? "-" : scene, options_.logicalWidth / 2, options_.logicalHeight / 2 + 20,
-             {0xC8, 0xD8, 0xB0, 0xFF});
+    // Without a camera there is no world to show: the title card stands in.
+    if (!world_->Paint(engine)) {
+      DrawText("Thornveil", options_.logicalWidth / 2, options_.logicalHeight / 2 - 60, {0xF2, 0xE8, 0xC9, 0xFF});
+      std::string scene = engine.ActiveSceneName();
+      DrawText(scene.empty() ? "-" : scene, options_.logicalWidth / 2, options_.logicalHeight / 2 + 20,
+               {0xC8, 0xD8, 0xB0, 0xFF});
+    }
     ui_->Paint(engine);
     SDL_RenderPresent(renderer_);
   }
@@ -139,6 +149,8 @@ class SdlWindow : public Window {
   TTF_Font* font_ = nullptr;
   std::unique_ptr<UiPainter> ui_;
   bool mouseDown_ = false;
+  bool rightDown_ = false;
+  std::unique_ptr<WorldPainter> world_;
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ class BackToKing : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  ~BackToKing() override { Instance.Release(this); }
   bool OnClick() override {
     GoBackNow();
     return true;

@@ -31,6 +31,7 @@ class Camera_Follow_Target : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  ~Camera_Follow_Target() override { Instance.Release(this); }
   void LateUpdate() override;
 
  private:

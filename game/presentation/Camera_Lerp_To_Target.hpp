@@ -30,6 +30,7 @@ class Camera_Lerp_To_Target : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  ~Camera_Lerp_To_Target() override { Instance.Release(this); }
 
  private:
   engine::Routine Glide(std::function<void()> callback);

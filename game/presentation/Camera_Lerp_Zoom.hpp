@@ -32,6 +32,7 @@ class Camera_Lerp_Zoom : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  ~Camera_Lerp_Zoom() override { Instance.Release(this); }
 
  private:
   // The touch camera's current maximum zoom; unlimited without a touch camera.

@@ -19,6 +19,7 @@ class Camera_Shake : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  ~Camera_Shake() override { Instance.Release(this); }
   void Update() override;
 
  private:

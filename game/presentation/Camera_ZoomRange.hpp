@@ -24,6 +24,7 @@ class Camera_ZoomRange : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  ~Camera_ZoomRange() override { Instance.Release(this); }
 };
 
 }  // namespace thornveil

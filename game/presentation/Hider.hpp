@@ -28,6 +28,7 @@ class Hider : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  ~Hider() override { Instance.Release(this); }
 
  private:
   enum class Op { Clear, Set, Flip };

@@ -35,6 +35,7 @@ class HintTutorial : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  ~HintTutorial() override { Instance.Release(this); }
 
  private:
   // Rows whose hint went away with its parent are forgotten.

@@ -21,6 +21,7 @@ class Range_Hint : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  ~Range_Hint() override { Instance.Release(this); }
 
  private:
   engine::Routine Show(float timer);

@@ -35,6 +35,7 @@ class TargetIndicatorController : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  ~TargetIndicatorController() override { Instance.Release(this); }
   void LateUpdate() override;
 
  private:

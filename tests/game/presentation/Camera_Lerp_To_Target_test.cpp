@@ -11,7 +11,9 @@
 #include "game/foundation/Debugger.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/Camera_Lerp_Zoom.hpp"
+#include "game/presentation/Cutscene.hpp"
 #include "game/presentation/Player_Touch_Camera.hpp"
+#include "game/presentation/RapidTapFix.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -23,6 +25,11 @@ using namespace engine;
 class CameraMovesTest : public testing::EngineTest {
  protected:
   CameraMovesTest() {
+    // Other tests may leave the run-wide gates set.
+    AutoBattlerController::isWentToAutoBattler = false;
+    Cutscene::isUsing = false;
+    RapidTapFix::tapBlockTimer = 0.0f;
+    Debugger::SetGameSpeed(1.0f);
     GameObject* o = engine_->CreateObject("Main Camera");
     o->SetTag("MainCamera");
     o->transform().SetPosition({0, 40, 0});

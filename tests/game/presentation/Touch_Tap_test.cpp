@@ -32,6 +32,10 @@ constexpr glm::vec2 CENTRE{500.0f, 1000.0f};
 class TouchTapTest : public testing::EngineTest {
  protected:
   TouchTapTest() {
+    // Other tests may leave the run-wide gates set.
+    Cutscene::isUsing = false;
+    RapidTapFix::tapBlockTimer = 0.0f;
+    GodModePowerPanel::isUsing = false;
     Physics::Attach(*engine_);
     Canvas::SetScreenSize({1000, 2000});
     GameObject* camObj = engine_->CreateObject("Main Camera");

@@ -1,0 +1,81 @@
+#include "engine/sdl/WorldPainter.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Engine.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/ui/Image.hpp"
+
+namespace thornveil::engine {
+
+namespace {
+const char* const kFontPaths[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf"};
+Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
+
+WorldPainter::WorldPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+WorldPainter::~WorldPainter() {
+  for (auto& [size, font] : fonts_)
+    if (font) TTF_CloseFont(font);
+}
+
+TTF_Font* WorldPainter::Font(int pixels) {
+  auto it = fonts_.find(pixels);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = nullptr;
+  if (TTF_WasInit() || TTF_Init() == 0)
+    for (auto* p : kFontPaths)
+      if (std::filesystem::exists(p) && (f = TTF_OpenFont(p, pixels))) break;
+  fonts_[pixels] = f;
+  return f;
+}
+
+bool WorldPainter::Paint(const Engine& engine) {
+  Camera* cam = nullptr;
+  for (auto* c : engine.FindObjectsOfType<Camera>()) {
+    if (!c->IsActiveAndEnabled()) continue;
+    if (c->gameObject().CompareTag("MainCamera")) {
+      cam = c;
+      break;
+    }
+    if (!cam) cam = c;
+  }
+  if (!cam) return false;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const auto& item : DrawList::Build(engine, *cam)) PaintItem(item);
+  return true;
+}
+
+void WorldPainter::PaintItem(const DrawItem& item) {
+  if (item.size.x <= 0.5f || item.size.y <= 0.5f) return;
+  Color base = Image::PlaceholderColor(item.spriteKey);
+  glm::vec4 c{base.r * item.color.x, base.g * item.color.y, base.b * item.color.z, item.color.w};
+  SDL_FRect r{item.center.x - item.size.x / 2, item.center.y - item.size.y / 2, item.size.x, item.size.y};
+  SDL_SetRenderDrawColor(renderer_, Channel(c.x), Channel(c.y), Channel(c.z), Channel(c.w));
+  SDL_RenderFillRectF(renderer_, &r);
+  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, Channel(c.w * 0.7f));
+  SDL_RenderDrawRectF(renderer_, &r);
+  // The facing notch: right (left when flipped in x), on the upper half (lower when flipped in y).
+  float nw = std::max(4.0f, item.size.x * 0.12f), nh = std::max(4.0f, item.size.y * 0.25f);
+  SDL_FRect notch{item.flipX ? r.x - nw : r.x + r.w, item.flipY ? r.y + r.h - nh - r.h * 0.1f : r.y + r.h * 0.1f, nw, nh};
+  SDL_RenderFillRectF(renderer_, &notch);
+  int pixels = static_cast<int>(std::clamp(std::min(item.size.y * 0.22f, item.size.x * 0.14f), 10.0f, 30.0f));
+  TTF_Font* font = Font(pixels);
+  if (!font || item.spriteKey.empty()) return;
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, item.spriteKey.c_str(), SDL_Color{255, 255, 255, Channel(c.w)});
+  if (!s) return;
+  if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
+    SDL_FRect dst{item.center.x - s->w / 2.0f, item.center.y - s->h / 2.0f, static_cast<float>(s->w), static_cast<float>(s->h)};
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    SDL_DestroyTexture(t);
+  }
+  SDL_FreeSurface(s);
+}
+
+}  // namespace thornveil::engine

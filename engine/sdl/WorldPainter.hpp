@@ -1,0 +1,34 @@
+#pragma once
+// Paints the world under the UI: the main camera's draw list (sprites by sorting order, then
+// depth) as placeholder shapes in a colour of their sprite key, times their tint and alpha,
+// labelled with the key, with a notch on the side they face so flips show.
+#include <map>
+#include <string>
+
+struct SDL_Renderer;
+typedef struct _TTF_Font TTF_Font;
+
+namespace thornveil::engine {
+
+class Engine;
+struct DrawItem;
+
+class WorldPainter {
+ public:
+  explicit WorldPainter(SDL_Renderer* renderer);
+  ~WorldPainter();
+  WorldPainter(const WorldPainter&) = delete;
+  WorldPainter& operator=(const WorldPainter&) = delete;
+
+  // False when there is no camera to look through (nothing painted).
+  bool Paint(const Engine& engine);
+
+ private:
+  void PaintItem(const DrawItem& item);
+  TTF_Font* Font(int pixels);
+
+  SDL_Renderer* renderer_;
+  std::map<int, TTF_Font*> fonts_;
+};
+
+}  // namespace thornveil::engine

@@ -11,6 +11,8 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/RunSummary.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/Visibility.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/prefs/Prefs.hpp"
@@ -214,6 +216,8 @@ int Run(const RunnerOptions& options) {
   {
     Engine engine;
     Input::Attach(engine);
+    Physics::Attach(engine);
+    Visibility::Attach(engine);
     if (options.startupSeconds) engine.AddRealtimeSinceStartup(*options.startupSeconds);
     RegisterGameScenes(engine);
     engine.OpenFirstScene(0);
@@ -274,6 +278,8 @@ int Run(const RunnerOptions& options) {
                                           {"wallMs", JsonNumber(static_cast<double>(static_cast<long long>(wallMs)))}});
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    Visibility::Detach(engine);
+    Physics::Detach(engine);
     Input::Detach(engine);
   }
   if (previousAudio) Audio::SetBackend(previousAudio);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.hpp"
+#include "game/presentation/TemplateHolder.hpp"
 
 namespace thornveil {
 
@@ -33,10 +34,12 @@ engine::Animator* ButtonFeedback::AnimatorOf(GameObject& object) {
 }
 
 void ButtonFeedback::AssignAnimator() {
+  TemplateHolder* holder = TemplateHolder::Instance.Get();
+  AnimatorControllerPtr controller = holder ? holder->ButtonScaler() : buttonScaler;
   if (IsMultipleParent())
-    AssignAnimator(buttonScaler, _feedbackTransforms);
+    AssignAnimator(controller, _feedbackTransforms);
   else
-    AssignAnimator(buttonScaler);
+    AssignAnimator(controller);
 }
 
 void ButtonFeedback::AssignAnimator(AnimatorControllerPtr controller) {
@@ -66,6 +69,8 @@ void ButtonFeedback::TapDown() {
   if (Input::TouchCount() > 1) return;
   CancelInvoke(DONE_ANIMATED);
   Show(true);
+  // The holder lets the button go when the finger lifts, wherever that is.
+  if (TemplateHolder* holder = TemplateHolder::Instance.Get()) holder->SetPressedButton(this);
 }
 
 void ButtonFeedback::TapUp() {

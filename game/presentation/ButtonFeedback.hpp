@@ -14,7 +14,7 @@ class ButtonFeedback : public engine::Component {
  public:
   static constexpr float ANIMATED_TIMER = 0.3f;
 
-  // The button-scaler controller given to the animators (the scene's template holder's).
+  // The button-scaler controller given to the animators when the scene has no template holder.
   engine::AnimatorControllerPtr buttonScaler;
   engine::Handle<engine::GameObject> _feedbackTransform;
   std::vector<engine::Handle<engine::GameObject>> _feedbackTransforms;

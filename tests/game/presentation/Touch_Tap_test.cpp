@@ -18,6 +18,7 @@
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/RapidTapFix.hpp"
 #include "game/presentation/Tap_Parent_Object.hpp"
+#include "game/presentation/TemplateHolder.hpp"
 #include "game/visitors/ReviewUnit.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -308,16 +309,18 @@ TEST_F(TouchTapTest, ATapUnderAnOpenPanelReachesNothing) {
 }
 
 TEST_F(TouchTapTest, PressFeedbackPlaysForOneFingerOnly) {
+  engine_->CreateObject("TemplateHolder")->AddComponent<TemplateHolder>();
   GameObject* board = Collider("board", "AutoBattler");
+  StepFrames(1);
   auto* feedback = board->AddComponent<ButtonFeedback>();
   Press();
   ASSERT_NE(feedback->Animator(), nullptr);
   EXPECT_TRUE(feedback->Animator()->GetBool("onButton"));
   EXPECT_TRUE(feedback->Animator()->Enabled());
-  feedback->TapUp();
+  Release();  // the template holder lets the pressed button go
+  EXPECT_FALSE(feedback->Animator()->GetBool("onButton"));
   StepSeconds(0.4);
   EXPECT_FALSE(feedback->Animator()->Enabled());
-  Release();
   Press(CENTRE + glm::vec2(300, 0), 1);
   Press(CENTRE, 0);  // a second finger is already down
   EXPECT_FALSE(feedback->Animator()->GetBool("onButton"));

@@ -44,6 +44,25 @@ DataLinker& DataLinker::Field(std::string_view name, T& value) {
   return *this;
 }
 
+// A stored number that names no value of its enumeration is as wrong as an unknown name.
+template <class T>
+DataLinker& DataLinker::Named(std::string_view name, T& value) {
+  if (Failed()) return *this;
+  path_.push_back("." + std::string(name));
+  if constexpr (IsVec<T>::value) {
+    for (std::size_t i = 0; i < value.size() && !Failed(); ++i) {
+      path_.push_back("[" + std::to_string(i) + "]");
+      if (engine::json::EnumToName(value[i]).empty())
+        Fail("unknown value " + std::to_string(static_cast<long long>(value[i])));
+      path_.pop_back();
+    }
+  } else if (engine::json::EnumToName(value).empty()) {
+    Fail("unknown value " + std::to_string(static_cast<long long>(value)));
+  }
+  path_.pop_back();
+  return *this;
+}
+
 template <class T>
 void DataLinker::Visit(T& value) {
   if constexpr (IsDataRef<T>::value) {

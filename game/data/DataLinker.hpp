@@ -20,9 +20,7 @@ class DataLinker {
   template <class T>
   DataLinker& Field(std::string_view name, T& value);
   template <class T>
-  DataLinker& Named(std::string_view, T&) {
-    return *this;
-  }
+  DataLinker& Named(std::string_view name, T& value);
 
  private:
   template <class T>

@@ -25,6 +25,7 @@ TEST(DataFile, EachKindOfFaultNamesTheFileAndTheJsonPath) {
       {"database_dangling_ref.json", ": $.rockDatas[1].resources_State_Data: no record with uid 'STATE_ROCKS'"},
       {"database_dangling_uid.json", ": $.beast_Data[1].objDrop: no drop record with uid 'DROP_FISH'"},
       {"database_short_list.json", ": $.beast_Spawn_List.datas: needs at least 5 rows, has 3"},
+      {"database_unknown_number.json", ": $.beast_Data[0].bossDebuffTypes[1]: unknown value 7"},
       {"database_wrong_type.json", ": $.stamina_List.datas[0].staminaId: "},
       {"database_malformed.json", ": $: not valid JSON"},
       {"database_missing.json", ": $: cannot be opened"},

@@ -1,13 +1,30 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/render/Layers.hpp"
+#include "game/autobattler/AutoBattlerController.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/data/Game_Settings.hpp"
+#include "game/data/New_Building_Order.hpp"
+#include "game/data/Object_Resources_Data.hpp"
+#include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/museum/MuseumBuffController.hpp"
+#include "game/shop/IAP_Other_Data.hpp"
+#include "game/world/Object_Resources.hpp"
+#include "game/world/Zone.hpp"
 #include "game/foundation/Load_Scene_Controller.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Writer.hpp"
 
 namespace thornveil {
 
-Scriptable_Object_Holder::Scriptable_Object_Holder() : save_(std::make_unique<thornveil::Save>()) {}
+Scriptable_Object_Holder::Scriptable_Object_Holder()
+    : save_(std::make_unique<thornveil::Save>()), museumBuffController_(std::make_unique<MuseumBuffController>()) {}
 
 Scriptable_Object_Holder::~Scriptable_Object_Holder() {
   if (SaveStatic::Save() == save_.get()) SaveStatic::SetSave(nullptr);
@@ -15,16 +32,28 @@ Scriptable_Object_Holder::~Scriptable_Object_Holder() {
 }
 
 void Scriptable_Object_Holder::Start() {
-  // A duplicate destroys itself before it touches the loading flag: it loads nothing, so it
-  // must not leave the splash scene waiting for a load that never ends.
-  if (!Instance.ClaimFirst(this)) return;
+  newBuildingOrderCache_ = nullptr;
+  newWorkerOrderCache_ = nullptr;
+  DefaultLayer = engine::Layers::NameToLayer("Default");
+  WorldUnitLayer = engine::Layers::NameToLayer("WorldUnit");
+  if (!_isInitialized) {
+    _isInitialized = true;
+    // A duplicate destroys itself before it touches the loading flag: it loads nothing, so it
+    // must not leave the splash scene waiting for a load that never ends.
+    if (!Instance.ClaimFirst(this)) return;
+    DataHolder::SetData(this);
+    engine::DontDestroyOnLoad(&gameObject());
+    maxDistance_ = Zone::onMaxDistanceChanged().Subscribe([this](float d) { MaxDistance = d; });
+  }
+  if (Instance.Get() != this) return;
   isSaveLoading = true;
-  DataHolder::SetData(this);
-  engine::DontDestroyOnLoad(&gameObject());
   LoadGame();
 }
 
-void Scriptable_Object_Holder::OnDestroy() { Instance.Release(this); }
+void Scriptable_Object_Holder::OnDestroy() {
+  maxDistance_.Reset();
+  Instance.Release(this);
+}
 
 void Scriptable_Object_Holder::SetSave(thornveil::Save save) {
   *save_ = std::move(save);
@@ -42,11 +71,14 @@ void Scriptable_Object_Holder::LoadGame() {
 }
 
 void Scriptable_Object_Holder::Prepare(thornveil::Save& save) {
-  if (save.currentWorld < 0 || save.currentWorld >= WORLD_COUNT) save.currentWorld = 0;
+  const int worlds = GameDatabase ? static_cast<int>(GameDatabase->new_Building_Order.size()) : WORLD_COUNT;
+  if (save.currentWorld < 0 || save.currentWorld >= worlds) save.currentWorld = 0;
   bool introSeen = false;
   for (int c : save.cutSceneWatched) introSeen |= c == 0;
   int world = save.isInitialize && introSeen ? save.currentWorld : 0;
-  if (!save.GetWorldData(world)) save.InitializeWorldData(world, freeStaminaRequestPerUser);
+  const int freeRequests = GameDatabase ? GameDatabase->StaminaList().freeStaminaRequestPerUser : freeStaminaRequestPerUser;
+  if (!save.GetWorldData(world)) save.InitializeWorldData(world, freeRequests);
+  if (GameDatabase) GameDatabase->LoadNow(save);
   if (preloadDatabase) preloadDatabase(save);
 }
 
@@ -66,8 +98,152 @@ void Scriptable_Object_Holder::ResetSave() {
   Load_Scene_Controller::isInit = false;
   SetSave(thornveil::Save());
   Prepare(*save_);
-  saveDataCache_ = nullptr;
+  DropWorldCaches();
   thornveil::Save::ResetSave();
+}
+
+void Scriptable_Object_Holder::DropWorldCaches() {
+  saveDataCache_ = nullptr;
+  newBuildingOrderCache_ = nullptr;
+  newWorkerOrderCache_ = nullptr;
+}
+
+void Scriptable_Object_Holder::LoadWorldSprite() {
+  DropWorldCaches();
+  if (!GameDatabase) return;
+  GameDatabase->LoadResourceSprite(save_->currentWorld);
+  GameDatabase->LoadWorldSprite(*save_, -1);
+}
+
+const New_Building_Order* Scriptable_Object_Holder::NewBuildingOrder() {
+  if (!newBuildingOrderCache_ && GameDatabase) newBuildingOrderCache_ = GameDatabase->NewBuildingOrder(save_->currentWorld);
+  return newBuildingOrderCache_;
+}
+
+const New_Worker_Order* Scriptable_Object_Holder::NewWorkerOrder() {
+  if (!newWorkerOrderCache_ && GameDatabase) newWorkerOrderCache_ = GameDatabase->NewWorkerOrder(save_->currentWorld);
+  return newWorkerOrderCache_;
+}
+
+engine::Camera* Scriptable_Object_Holder::Camera() {
+  if (!camera_) camera_ = engine::Camera::Main();
+  return camera_.Get();
+}
+
+Scriptable_Object_Holder::PlatformSpec Scriptable_Object_Holder::GetPlatformSpec() {
+  if (platformSpec_ == PlatformSpec::None) {
+    const int mb = engine::Device::Facts().systemMemoryMB;
+    platformSpec_ = mb >= 3072 ? PlatformSpec::High : mb > 2048 ? PlatformSpec::Medium : PlatformSpec::Low;
+  }
+  return platformSpec_;
+}
+
+void Scriptable_Object_Holder::SetupAutoBattler(const std::string& stageName, const std::string& stageDescription,
+                                                int maximumNormalUnit, int maximumSpecialUnit, int maximumStage,
+                                                int maximumLife,
+                                                const std::vector<AutoBattlerSetupData::RewardData>& rewardDatas,
+                                                int opponentAmount) {
+  AutoBattlerSetupData d;
+  d.stageName = stageName;
+  d.stageDescription = stageDescription;
+  d.maximumNormalUnit = maximumNormalUnit;
+  d.maximumSpecialUnit = maximumSpecialUnit;
+  d.maximumStage = maximumStage;
+  d.maximumLife = maximumLife;
+  d.rewardDatas = rewardDatas;
+  d.opponentAmount = opponentAmount;
+  currentAutoBattlerSetupData_ = std::move(d);
+}
+
+void Scriptable_Object_Holder::OverrideMaxUnit(int normalUnit, int specialUnit) {
+  currentAutoBattlerSetupData_.maximumNormalUnit = normalUnit;
+  currentAutoBattlerSetupData_.maximumSpecialUnit = specialUnit;
+}
+
+int Scriptable_Object_Holder::GetBuilderActionCost(int index, const Object_Resources* b) const {
+  const New_Building_Order* order = GameDatabase ? GameDatabase->NewBuildingOrder(save_->currentWorld) : nullptr;
+  float cost = order ? order->GetCost(index) : 0.0f;
+  const Object_Resources_Data* data = b ? b->object_Resources_Data : nullptr;
+  if (data && data->buildingsType == Object_Resources_Data::BuildingsType::Decoration) {
+    if (GameSetting) {
+      const auto& g = GameSetting->gameSettingData;
+      switch (data->objectSize) {
+        case Object_Resources_Data::ObjectSize::Small: cost *= g.smallBuildingCostMultiplier; break;
+        case Object_Resources_Data::ObjectSize::Medium: cost *= g.mediumBuildingCostMultiplier; break;
+        case Object_Resources_Data::ObjectSize::Large: cost *= g.largeBuildingCostMultiplier; break;
+      }
+    }
+    if (cost < 1.0f) cost = 1.0f;
+  }
+  return static_cast<int>(std::trunc(cost));
+}
+
+std::vector<engine::SpritePtr> Scriptable_Object_Holder::GetMySprites(int world, int pack, worker_group::Classes classes,
+                                                                      bool isMarble) const {
+  if (!GameDatabase) return {};
+  const Game_Database& db = *GameDatabase;
+  using C = worker_group::Classes;
+  const std::vector<Game_Database::SpirtePack>* packs = &db.marbleSpirtePacks;
+  const std::vector<Game_Database::SkinData>* skins = &db.marbleSkinDatas;
+  if (classes == C::Miner && !isMarble) {
+    packs = &db.rockSpirtePacks;
+    skins = &db.rockSkinDatas;
+  } else if (classes == C::Woodcutter) {
+    packs = &db.treeSpirtePacks;
+    skins = &db.treeSkinDatas;
+  } else if (classes == C::Harvester) {
+    packs = &db.bushSpirtePacks;
+    skins = &db.bushSkinDatas;
+  } else if (classes == C::Farmer) {
+    packs = &db.farmSpirtePacks;
+    skins = &db.farmSkinDatas;
+  }
+  if (world > 0) {
+    if (static_cast<std::size_t>(world - 1) >= skins->size()) return {};
+    packs = &(*skins)[world - 1].spirtePacks;
+  }
+  if (pack < 0 || static_cast<std::size_t>(pack) >= packs->size()) return {};
+  return (*packs)[pack].GetSprites();
+}
+
+std::vector<engine::SpritePtr> Scriptable_Object_Holder::FlyingSprites() const {
+  std::vector<engine::SpritePtr> out;
+  if (!GameDatabase) return out;
+  for (const auto& d : GameDatabase->FlyEffectDatabases())
+    out.push_back(d.GetIcon(save_->currentWorld, icon_element::IconWeight::icon_30px));
+  return out;
+}
+
+float Scriptable_Object_Holder::FarestDistance() {
+  auto* data = SaveData();
+  return data ? data->farestDistance : DEFAULT_FAREST_DISTANCE;
+}
+
+const IAP_Other_Data* Scriptable_Object_Holder::CommanderIAPData() const {
+  const int w = save_->currentWorld;
+  return w >= 0 && static_cast<std::size_t>(w) < _commanderIAPDatas.size() ? _commanderIAPDatas[w] : nullptr;
+}
+
+bool Scriptable_Object_Holder::IsFeatureUnlock(Unlock_List::UnlockType unlockType) const {
+  if (!GameDatabase) return false;
+  const Unlock_List::Data* row = GameDatabase->UnlockList().GetData(unlockType);
+  if (!row) return false;
+  const auto& unlocked = save_->unlockedFeatures;
+  return std::find(unlocked.begin(), unlocked.end(), row->unlockFeature) != unlocked.end();
+}
+
+int Scriptable_Object_Holder::RewardedAdMultiplier() const { return save_->iap_Inventory.IsBought("IAP_044") ? 2 : 1; }
+
+bool Scriptable_Object_Holder::IsGemTotemUpgradeBought() const {
+  return save_->iap_Inventory.IsBought("IAP_043" + SettingConst::GetWorldIapUid(save_->currentWorld));
+}
+
+bool Scriptable_Object_Holder::IsAutoBattlerScene() const { return static_cast<bool>(AutoBattlerController::Instance); }
+
+// The interior's own controller comes with the museum; until then its build index tells.
+bool Scriptable_Object_Holder::IsMuseumInsideScene() const {
+  auto* e = engine::Engine::CurrentOrNull();
+  return e && e->ActiveSceneIndex() == 12;
 }
 
 }  // namespace thornveil

@@ -1,17 +1,35 @@
 #pragma once
-// The one holder of the loaded save, reached everywhere through DataHolder::Data. This is the
-// part the save needs (load, hand-over, account reset); start-up fills in the rest.
+// The one holder of the loaded save, the current world's record, the database and the tuning
+// values, reached everywhere through DataHolder::Data. Created with the first scene and kept for
+// the whole run; a duplicate loads nothing.
 #include <functional>
 #include <memory>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
+#include "engine/assets/Assets.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/render/Camera.hpp"
+#include "game/autobattler/AutoBattlerSetupData.hpp"
+#include "game/data/Unlock_List.hpp"
 #include "game/foundation/Save.hpp"
+#include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {
 
+class Game_Database;
+class Game_Settings;
+class IAP_Other_Data;
+class MuseumBuffController;
+class New_Building_Order;
+class New_Worker_Order;
+class Object_Resources;
+
 class Scriptable_Object_Holder : public engine::Component {
  public:
+  enum class PlatformSpec : int { None = 0, Low = 1, Medium = 2, High = 3 };
+  static constexpr float DEFAULT_FAREST_DISTANCE = 12.0f;
+
   static inline engine::InstanceSlot<Scriptable_Object_Holder> Instance;
   // True from the holder's start until the save is loaded and handed to the database.
   static inline bool isSaveLoading = false;
@@ -36,12 +54,55 @@ class Scriptable_Object_Holder : public engine::Component {
   void OnSaveLoaded(thornveil::Save save);
   // The account reset: nothing of the old game survives in memory or on disk.
   void ResetSave();
-  void LoadWorldSprite() { saveDataCache_ = nullptr; }
+  // After a world switch: drops the per-world caches and has the database load the new world.
+  void LoadWorldSprite();
+
+  // Scene-set data assets.
+  std::shared_ptr<Game_Settings> GameSetting;
+  std::shared_ptr<Game_Database> GameDatabase;
+  std::vector<const IAP_Other_Data*> _commanderIAPDatas;
+
+  const New_Building_Order* NewBuildingOrder();
+  const New_Worker_Order* NewWorkerOrder();
+  engine::Camera* Camera();
+  float MaxDistance = 0.0f;
+  int DefaultLayer = 0;
+  int WorldUnitLayer = 0;
+  PlatformSpec GetPlatformSpec();
+  MuseumBuffController* GetMuseumBuffController() const { return museumBuffController_.get(); }
+
+  AutoBattlerSetupData& GetCurrentAutoBattlerSetupData() { return currentAutoBattlerSetupData_; }
+  void SetupAutoBattler(const std::string& stageName, const std::string& stageDescription, int maximumNormalUnit,
+                        int maximumSpecialUnit, int maximumStage, int maximumLife,
+                        const std::vector<AutoBattlerSetupData::RewardData>& rewardDatas, int opponentAmount);
+  void OverrideMaxUnit(int normalUnit, int specialUnit);
+
+  int GetBuilderActionCost(int index, const Object_Resources* b) const;
+  std::vector<engine::SpritePtr> GetMySprites(int world, int pack, worker_group::Classes classes, bool isMarble) const;
+  std::vector<engine::SpritePtr> FlyingSprites() const;
+  float FarestDistance();
+  const IAP_Other_Data* CommanderIAPData() const;
+  bool IsFeatureUnlock(Unlock_List::UnlockType unlockType) const;
+  int RewardedAdMultiplier() const;
+  bool IsGemTotemUpgradeBought() const;
+  bool IsMainScene() const { return !IsAutoBattlerScene() && !IsMuseumInsideScene(); }
+  bool IsAutoBattlerScene() const;
+  bool IsMuseumInsideScene() const;
 
  private:
   // The fresh document prepared as a loaded one: world record, clamp, database preload.
   void Prepare(thornveil::Save& save);
+  void DropWorldCaches();
+
   std::unique_ptr<thornveil::Save> save_;
+  std::unique_ptr<MuseumBuffController> museumBuffController_;
+  AutoBattlerSetupData currentAutoBattlerSetupData_;
+  const New_Building_Order* newBuildingOrderCache_ = nullptr;
+  const New_Worker_Order* newWorkerOrderCache_ = nullptr;
+  engine::Handle<engine::Camera> camera_;
+  PlatformSpec platformSpec_ = PlatformSpec::None;
+  bool _isInitialized = false;
+  engine::Subscription maxDistance_;
   thornveil::Save::Data* saveDataCache_ = nullptr;
 };
 

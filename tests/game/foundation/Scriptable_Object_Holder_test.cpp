@@ -1,0 +1,147 @@
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/device/Device.hpp"
+#include "engine/storage/Storage.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/data/Game_Settings.hpp"
+#include "game/data/New_Building_Order.hpp"
+#include "game/data/Object_Resources_Data.hpp"
+#include "game/foundation/DataHolder.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/world/Object_Resources.hpp"
+#include "game/world/Zone.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+
+class HolderTest : public testing::EngineTest {
+ protected:
+  HolderTest() { Reset(); }
+  ~HolderTest() override { Reset(); }
+  static void Reset() {
+    Scriptable_Object_Holder::Instance.Reset();
+    Scriptable_Object_Holder::isSaveLoading = false;
+    DataHolder::SetData(nullptr);
+    SaveStatic::SetSave(nullptr);
+  }
+  // Three worlds; world w's single order entry is a decoration costing 0.8 + w.
+  static std::shared_ptr<Game_Database> Database() {
+    auto db = std::make_shared<Game_Database>();
+    for (int w = 0; w < 3; ++w) {
+      New_Building_Order order;
+      order.datas.push_back({});
+      order.datas.back().isDecoration = true;
+      order.decorationData.push_back({0.8f + static_cast<float>(w), 1.0f});
+      db->new_Building_Order.push_back(order);
+    }
+    return db;
+  }
+  Scriptable_Object_Holder* Holder(std::shared_ptr<Game_Database> db = nullptr) {
+    auto* o = engine_->CreateObject("Holder", nullptr, false);
+    auto* h = o->AddComponent<Scriptable_Object_Holder>();
+    h->GameDatabase = std::move(db);
+    auto settings = std::make_shared<Game_Settings>();
+    settings->gameSettingData.smallBuildingCostMultiplier = 0.5f;
+    h->GameSetting = settings;
+    o->SetActive(true);
+    return h;
+  }
+  void WriteSave(bool initialised, std::vector<int> watched, int world) {
+    Save save;
+    save.isInitialize = initialised;
+    save.cutSceneWatched = std::move(watched);
+    save.currentWorld = world;
+    ASSERT_TRUE(Storage::Write(Save::AppPath() / "qen", save.ToJSON()));
+  }
+};
+
+TEST_F(HolderTest, LoadsTheSaveWhenItStartsAndCorrectsTheWorld) {
+  struct Case {
+    int world;
+    int expected;
+  };
+  for (Case c : {Case{7, 0}, Case{-1, 0}, Case{3, 0}, Case{2, 2}}) {
+    SCOPED_TRACE(c.world);
+    Reset();
+    WriteSave(true, {0}, c.world);
+    auto* h = Holder(Database());
+    EXPECT_FALSE(Scriptable_Object_Holder::isSaveLoading) << "not before it starts";
+    StepFrames(1);
+    EXPECT_FALSE(Scriptable_Object_Holder::isSaveLoading);
+    EXPECT_EQ(DataHolder::Data(), h);
+    EXPECT_EQ(SaveStatic::Save(), &h->Save());
+    EXPECT_EQ(h->Save().currentWorld, c.expected);
+    ASSERT_NE(h->SaveData(), nullptr);
+    EXPECT_EQ(h->SaveData()->world, c.expected);
+    Destroy(&h->gameObject());
+    StepFrames(1);
+  }
+}
+
+TEST_F(HolderTest, UnseenIntroPreparesWorldZeroWithoutChangingTheSave) {
+  WriteSave(true, {1}, 2);
+  auto* h = Holder(Database());
+  StepFrames(1);
+  EXPECT_EQ(h->Save().currentWorld, 2);
+  EXPECT_NE(h->Save().GetWorldData(0), nullptr);
+}
+
+TEST_F(HolderTest, PlatformTierByMemory) {
+  struct Case {
+    int mb;
+    Scriptable_Object_Holder::PlatformSpec tier;
+  };
+  using P = Scriptable_Object_Holder::PlatformSpec;
+  for (Case c : {Case{2048, P::Low}, Case{2049, P::Medium}, Case{3071, P::Medium}, Case{3072, P::High}}) {
+    SCOPED_TRACE(c.mb);
+    Device::Facts().systemMemoryMB = c.mb;
+    Scriptable_Object_Holder fresh;
+    EXPECT_EQ(fresh.GetPlatformSpec(), c.tier);
+    Device::Facts().systemMemoryMB = 8000;
+    EXPECT_EQ(fresh.GetPlatformSpec(), c.tier) << "computed once";
+  }
+}
+
+TEST_F(HolderTest, DecorationCostIsAtLeastOneOnlyWithANode) {
+  auto* h = Holder(Database());
+  StepFrames(1);
+  Object_Resources_Data data;
+  data.buildingsType = Object_Resources_Data::BuildingsType::Decoration;
+  data.objectSize = Object_Resources_Data::ObjectSize::Small;
+  auto* node = engine_->CreateObject("Deco")->AddComponent<Object_Resources>();
+  node->object_Resources_Data = &data;
+  EXPECT_EQ(h->GetBuilderActionCost(0, node), 1) << "0.8 × 0.5 = 0.4 is charged as 1";
+  EXPECT_EQ(h->GetBuilderActionCost(0, nullptr), 0) << "the raw 0.8, truncated";
+}
+
+TEST_F(HolderTest, WorldSwitchDropsTheCachesOfTheOldWorld) {
+  WriteSave(true, {0}, 0);
+  auto* h = Holder(Database());
+  StepFrames(1);
+  const New_Building_Order* first = h->NewBuildingOrder();
+  ASSERT_EQ(first, &h->GameDatabase->new_Building_Order[0]);
+  h->Save().currentWorld = 1;
+  h->Save().InitializeWorldData(1, 0);
+  EXPECT_EQ(h->NewBuildingOrder(), first) << "cached until the switch";
+  h->LoadWorldSprite();
+  EXPECT_EQ(h->NewBuildingOrder(), &h->GameDatabase->new_Building_Order[1]);
+  ASSERT_NE(h->SaveData(), nullptr);
+  EXPECT_EQ(h->SaveData()->world, 1);
+}
+
+TEST_F(HolderTest, KeepsTheLastFarthestZoneDistance) {
+  auto* h = Holder();
+  StepFrames(1);
+  Zone::onMaxDistanceChanged().Raise(31.5f);
+  EXPECT_FLOAT_EQ(h->MaxDistance, 31.5f);
+  Scriptable_Object_Holder loose;
+  EXPECT_FLOAT_EQ(loose.FarestDistance(), Scriptable_Object_Holder::DEFAULT_FAREST_DISTANCE);
+}
+
+}  // namespace
+}  // namespace thornveil

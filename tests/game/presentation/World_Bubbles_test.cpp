@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/TemplateLibrary.hpp"
+#include "game/foundation/Debugger.hpp"
+#include "game/presentation/Action_Timer.hpp"
+#include "game/presentation/Bubble_Height.hpp"
+#include "game/presentation/EmojiBubblePooling.hpp"
+#include "game/presentation/Emoji_Bubble.hpp"
+#include "game/presentation/Message_Bubble.hpp"
+#include "game/presentation/World_Pop_Up.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using testing::EngineTest;
+
+class BubblesTest : public EngineTest {
+ protected:
+  ~BubblesTest() override {
+    Debugger::SetGameSpeed(1.0f);
+    engine::TemplateLibrary::Reset();
+  }
+};
+
+TEST_F(BubblesTest, EmojiHidesAfterItsTimeInGameTimeKeepsItsHeightAndCallsBackOnce) {
+  auto* o = engine::GameObject::Create("Emoji", nullptr, false);
+  auto* height = o->AddComponent<Bubble_Height>();
+  height->_transform = o;
+  auto* emoji = o->AddComponent<Emoji_Bubble>();
+  emoji->_bubbleHeight = height;
+  o->SetActive(true);
+  int hides = 0;
+  emoji->ShowEmoji(Emoji_Bubble::EmojiType::Sad, [&] { ++hides; }, 1.0f, nullptr, 10, 2.5f, 1.2f, 1.0f);
+  EXPECT_TRUE(emoji->IsUsing());
+  EXPECT_EQ(o->Layer(), 10);
+  emoji->ShowEmoji(Emoji_Bubble::EmojiType::Happy, [&] { ++hides; }, 1.0f, nullptr, 10, 0.0f, 1.2f, 1.0f);
+  EXPECT_FLOAT_EQ(height->height, 2.5f);  // 0 keeps the last height
+  Debugger::SetGameSpeed(0.0f);
+  StepSeconds(2.0);
+  EXPECT_TRUE(emoji->IsUsing());  // game time stands still
+  Debugger::SetGameSpeed(1.0f);
+  StepSeconds(1.1);
+  EXPECT_FALSE(emoji->IsUsing());
+  EXPECT_EQ(hides, 1);  // the second show replaced the first's callback
+}
+
+TEST_F(BubblesTest, MessageWithoutTimerStaysAndTimedOneHidesInFrameTime) {
+  auto* o = engine::GameObject::Create("Speech");
+  auto* text = o->AddComponent<engine::Text>();
+  auto* msg = o->AddComponent<Message_Bubble>();
+  msg->_messageTexts = {engine::Handle<engine::Text>(text)};
+  msg->SetMessageBubble(true, "Hello", 0.0f);
+  StepSeconds(5.0);
+  EXPECT_TRUE(o->ActiveSelf());
+  EXPECT_FALSE(msg->IsUsing());
+  Debugger::SetGameSpeed(0.0f);  // plain frame time: game speed does not hold it
+  msg->SetMessageBubble(true, "Bye", 1.0f);
+  EXPECT_EQ(text->text(), "Bye");
+  StepSeconds(1.1);
+  EXPECT_FALSE(o->ActiveSelf());
+  EXPECT_EQ(text->text(), "");
+}
+
+TEST_F(BubblesTest, PopUpsGrowToTheMostShownAtOnceAndAreReused) {
+  engine::TemplateLibrary::Register("popup", [](engine::GameObject& o) {
+    auto* textObject = engine::GameObject::Create("Text", &o);
+    auto* content = o.AddComponent<World_Pop_Up_Content>();
+    content->_amountText = textObject->AddComponent<engine::Text>();
+  });
+  auto* popUps = engine::GameObject::Create("PopUps")->AddComponent<World_Pop_Up>();
+  popUps->popUpTemplate = std::make_shared<engine::Template>(engine::Template{"popup", nullptr});
+  for (int i = 0; i < 3; ++i) {
+    popUps->ShowWorldPopUp({float(i), 0, 0}, "+5", nullptr, 1.0f);
+    StepSeconds(0.2);
+  }
+  EXPECT_EQ(popUps->UsingPopUps().size(), 3u);
+  StepSeconds(1.0);
+  EXPECT_EQ(popUps->FreePopUps().size(), 3u);
+  World_Pop_Up_Content* first = popUps->FreePopUps().front().Get();
+  popUps->ShowWorldPopUp({9, 0, 9}, "+1", nullptr, 1.0f);
+  EXPECT_EQ(popUps->UsingPopUps().front().Get(), first);
+  EXPECT_EQ(popUps->FreePopUps().size(), 2u);
+  EXPECT_EQ(first->transform().Position(), glm::vec3(9, 0, 9));
+}
+
+TEST_F(BubblesTest, ActionTimerDotsCycleOncePerSecondOfRealTime) {
+  auto* o = engine::GameObject::Create("Timer", nullptr, false);
+  auto* text = o->AddComponent<engine::Text>();
+  auto* timer = o->AddComponent<Action_Timer>();
+  timer->_messageText = text;
+  o->SetActive(true);
+  Debugger::SetGameSpeed(3.0f);  // dots ignore the game speed
+  timer->SetText("Healing", true);
+  std::vector<std::string> seen{text->text()};
+  StepSeconds(0.5);  // sample between the steps
+  for (int i = 0; i < 4; ++i) {
+    StepSeconds(1.0);
+    seen.push_back(text->text());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Healing", "Healing.", "Healing..", "Healing...", "Healing"}));
+  timer->SetTimeLeft(0.25f);
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -1,9 +1,9 @@
 #pragma once
-// Where bubbles, tints and the HUD find the game database (emoji icons, tint colours) and the
-// tuning values. The holder does not carry them yet, so start-up (or a test) hands them in;
-// without them the look-ups are skipped.
-#include "engine/ui/Color.hpp"
+// How bubbles, tints and the HUD reach the game database (emoji icons, tint colours) and the
+// tuning values: through the holder; null while it has not loaded them, and the look-ups skip.
 #include <glm/glm.hpp>
+
+#include "engine/ui/Color.hpp"
 
 namespace thornveil {
 
@@ -12,15 +12,9 @@ class GameSettingData;
 
 class Presentation_Database {
  public:
-  static const Game_Database* Get() { return database_; }
-  static void Set(const Game_Database* database) { database_ = database; }
-  static const GameSettingData* Settings() { return settings_; }
-  static void SetSettings(const GameSettingData* settings) { settings_ = settings; }
+  static const Game_Database* Get();
+  static const GameSettingData* Settings();
   static glm::vec4 ToVec(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
-
- private:
-  static inline const Game_Database* database_ = nullptr;
-  static inline const GameSettingData* settings_ = nullptr;
 };
 
 }  // namespace thornveil

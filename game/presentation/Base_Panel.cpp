@@ -5,6 +5,7 @@
 #include "engine/core/Engine.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
+#include "game/presentation/FlyEffectController.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/shop/Ads.hpp"
 
@@ -72,6 +73,7 @@ void Base_Panel::ShowPanel(int sfxType, bool isForceShow, bool isSkipUnfollow) {
   if (Camera_Follow_Target::Instance && !isSkipUnfollow) Camera_Follow_Target::Instance->UnfollowTarget();
   OnShowPanel();
   if (btnsClose) onBackButton().Raise(btnsClose, true);
+  if (_forceEndFlyingParticleTransform) FlyEffectController::forceEndPosition = _forceEndFlyingParticleTransform;
   if (GetIsHideBannerAdWhenActive()) Ads::HideBannerAd();
   CheckGreyButton();
 }
@@ -103,6 +105,7 @@ void Base_Panel::HidePanel(bool isForceHide, bool isUsingShowReverseToHide, floa
     StartDelayedHide(timer);
   }
   if (btnsClose) onBackButton().Raise(btnsClose, false);
+  if (_forceEndFlyingParticleTransform) FlyEffectController::forceEndPosition.Reset();
   if (GetIsHideBannerAdWhenActive()) Ads::ShowBannerAd();
 }
 

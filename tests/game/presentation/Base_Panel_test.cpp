@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiQuery.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/presentation/FlyEffectController.hpp"
 #include "tests/game/presentation/Panel_Builder.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -93,6 +94,17 @@ TEST_F(Base_PanelTest, SkippingTheHideEventStillReleasesTheBackKey) {
   panel->HidePanel(false, false, 0.5f, true);
   EXPECT_EQ(hidden, 0);
   EXPECT_EQ(backOff, 1);
+}
+
+TEST_F(Base_PanelTest, OpenPanelTakesTheFlyingIconsUntilItStartsToHide) {
+  auto* panel = MakePanel<HookedPanel>(MakeCanvas(), "Panel");
+  auto* counter = GameObject::Create("Counter", &panel->gameObject());
+  panel->_forceEndFlyingParticleTransform = Handle<GameObject>(counter);
+  StepFrames(1);
+  panel->ShowPanel();
+  EXPECT_EQ(FlyEffectController::forceEndPosition.Get(), counter);
+  panel->HidePanel();
+  EXPECT_FALSE(FlyEffectController::forceEndPosition);
 }
 
 TEST_F(Base_PanelTest, AnimatorKeysFollowShowAndHide) {

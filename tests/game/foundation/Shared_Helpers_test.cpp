@@ -10,7 +10,11 @@
 #include "game/foundation/Color_By_Code.hpp"
 #include "game/foundation/CurrencyTypeFromDecorationType.hpp"
 #include "game/foundation/FollowObject.hpp"
+#include "game/foundation/GetAmountS.hpp"
 #include "game/foundation/GetCirclePoint.hpp"
+#include "game/foundation/ObjectPositionFixer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/world/Object_Resources.hpp"
 #include "game/foundation/GetFloatFromPercentString.hpp"
 #include "game/foundation/IsObjectOnLeftSide.hpp"
 #include "game/foundation/IsPassMinimumResource.hpp"
@@ -179,6 +183,47 @@ TEST_F(HelpersTest, TurnOffAndRotateHelperActWhenStarted) {
   r->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
   h->Setup();
   EXPECT_NEAR(std::abs(glm::dot(r->transform().LocalRotation(), h->quaternion)), 1.0f, 1e-5);
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+TEST_F(HelpersTest, PluralEndingsOnlyInEnglish) {
+  engine::Localization::Reset();
+  engine::Localization::LoadTableText("Key,English,Thai\nCode,en,th\nhi,Hi,Sawasdee\n");
+  engine::Localization::SetLanguageAndCode("English", "en");
+  EXPECT_EQ(GetAmountS::GetS(), "s");
+  EXPECT_EQ(GetAmountS::GetES(), "es");
+  engine::Localization::SetLanguageAndCode("Thai", "th");
+  EXPECT_EQ(GetAmountS::GetS(), "");
+  EXPECT_EQ(GetAmountS::GetES(), "");
+  engine::Localization::Reset();
+}
+
+TEST_F(HelpersTest, PositionFixerMovesOnlyDisplacedSprites) {
+  auto* map = engine_->CreateObject("Map");
+  auto make = [&](const char* name, glm::vec3 local, bool active) {
+    auto* node = engine_->CreateObject(name, map, active);
+    node->AddComponent<Object_Resources>();
+    auto* sprite = engine_->CreateObject("Sprite", node);
+    sprite->AddComponent<engine::SpriteRenderer>();
+    sprite->transform().SetLocalPosition(local);
+    return sprite;
+  };
+  auto* off = make("Tree", {0.5f, 0, 0}, true);
+  auto* hidden = make("Rock", {0, 0, 2}, false);
+  auto* fine = make("Bush", {0, 0, 0}, true);
+  auto* fixer = engine_->CreateObject("Fixer")->AddComponent<ObjectPositionFixer>();
+  fixer->_fixObject = map;
+  EXPECT_EQ(fixer->Fix(), 2);
+  EXPECT_EQ(off->transform().LocalPosition(), glm::vec3(0));
+  EXPECT_EQ(hidden->transform().LocalPosition(), glm::vec3(0));
+  EXPECT_EQ(fine->transform().LocalPosition(), glm::vec3(0));
+  EXPECT_TRUE(log_->Contains("Tree"));
+  EXPECT_TRUE(log_->Contains("Rock"));
 }
 
 }  // namespace

@@ -60,6 +60,13 @@ class ScriptPlayer {
         if (!engine.Click(s.args[0])) Log::Warning("script line " + std::to_string(s.line) + ": nothing to click at " + s.args[0]);
       } else if (s.command == "tap") {
         Input::InjectTap({std::stof(s.args[0]), std::stof(s.args[1])});
+      } else if (s.command == "touch") {
+        TouchPhase phase = s.args[3] == "down" ? TouchPhase::Began : s.args[3] == "up" ? TouchPhase::Ended : TouchPhase::Moved;
+        Input::InjectTouch(std::stoi(s.args[0]), {std::stof(s.args[1]), std::stof(s.args[2])}, phase);
+      } else if (s.command == "scroll") {
+        Input::InjectScroll(std::stof(s.args[0]));
+      } else if (s.command == "pan") {
+        Input::InjectPan({std::stof(s.args[0]), std::stof(s.args[1])});
       } else if (s.command == "key") {
         KeyCode k = Input::KeyFromName(s.args[0]);
         if (k == KeyCode::None) Log::Warning("script line " + std::to_string(s.line) + ": unknown key " + s.args[0]);
@@ -92,7 +99,7 @@ std::string Usage() {
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
          "  --data-dir DIR    folder for saves, preferences and logs\n"
-         "  --script FILE     timed inputs: '<seconds> click|tap|key|pause|unfocus args'\n"
+         "  --script FILE     timed inputs: '<seconds> click|tap|touch|scroll|pan|key|pause|unfocus args'\n"
          "  --screenshot FILE write a PNG of the last frame\n"
          "  --startup-seconds S  pretend the app spent S seconds starting before its first frame\n";
 }

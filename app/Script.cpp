@@ -15,7 +15,7 @@ bool ParseNumber(const std::string& s, double& out) {
 }  // namespace
 
 std::optional<Script> Script::Parse(const std::string& text, std::string& error) {
-  static const std::set<std::string> known = {"click", "tap", "key", "pause", "unfocus"};
+  static const std::set<std::string> known = {"click", "tap", "key", "pause", "unfocus", "touch", "scroll", "pan"};
   Script script;
   std::istringstream in(text);
   std::string line;
@@ -38,12 +38,25 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
     step.command = parts[1];
     if (!known.count(step.command)) return fail("unknown command '" + step.command + "'");
     step.args.assign(parts.begin() + 2, parts.end());
-    std::size_t need = step.command == "tap" ? 2 : 1;
+    std::size_t need = step.command == "touch" ? 4 : (step.command == "tap" || step.command == "pan") ? 2 : 1;
     if (step.args.size() != need) return fail(step.command + " takes " + std::to_string(need) + " argument(s)");
     if (step.command == "tap" || step.command == "pause" || step.command == "unfocus") {
       for (auto& a : step.args) {
         double v;
         if (!ParseNumber(a, v) || v < 0) return fail("expected a non-negative number, got '" + a + "'");
+      }
+    }
+    if (step.command == "touch") {
+      double v;
+      for (int i = 0; i < 3; ++i)
+        if (!ParseNumber(step.args[i], v) || v < 0) return fail("expected a non-negative number, got '" + step.args[i] + "'");
+      const std::string& phase = step.args[3];
+      if (phase != "down" && phase != "move" && phase != "up") return fail("touch phase is down, move or up, got '" + phase + "'");
+    }
+    if (step.command == "scroll" || step.command == "pan") {
+      for (auto& a : step.args) {
+        double v;
+        if (!ParseNumber(a, v)) return fail("expected a number, got '" + a + "'");
       }
     }
     script.steps.push_back(std::move(step));

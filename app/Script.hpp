@@ -5,6 +5,9 @@
 //   3   key Escape                            press a key
 //   4   pause 30                              the app is paused (minimised) for 30 s
 //   5   unfocus 25                            the app loses focus for 25 s
+//   6   touch 0 540 960 down                  a finger (id, x, y) goes down, moves or lifts
+//   7   scroll -2                             wheel steps: pinch zoom (negative zooms out)
+//   8   pan 120 -40                           a right drag by this many pixels
 // Blank lines and lines starting with '#' are ignored. Times are seconds of game time.
 #include <optional>
 #include <string>

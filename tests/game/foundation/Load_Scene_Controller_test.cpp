@@ -372,5 +372,43 @@ TEST_F(StartupTest, ExitSceneQuitsAfterThreeSeconds) {
   EXPECT_TRUE(engine_->QuitRequested());
 }
 
+TEST_F(StartupTest, SplashWaitsForTheSaveAndPendingLoads) {
+  Boot();
+  StepFrames(1);
+  ASSERT_EQ(Scene(), 0);
+  Scriptable_Object_Holder::isSaveLoading = true;
+  StepSeconds(2);
+  EXPECT_EQ(Scene(), 0) << "held while the holder still loads";
+  AssetReference slow{"NotThere", ""};
+  GetAsset::Instance->Load([](TemplatePtr) {}, &slow);
+  Scriptable_Object_Holder::isSaveLoading = false;
+  StepFrames(3);
+  StepSeconds(0.5);
+  EXPECT_EQ(Scene(), 1) << "a failed load ends its wait as well";
+}
+
+TEST_F(StartupTest, PortalSwitchTakesThePortalLook) {
+  WriteMarkers();
+  WriteSave(true, {0}, 0);
+  Boot();
+  StepSeconds(5);
+  ASSERT_EQ(Scene(), 4);
+  auto* c = Load_Scene_Controller::Instance.Get();
+  PortalWarping::isWarping = true;
+  c->OnLoadScene();
+  EXPECT_EQ(c->_fillBoxImage->color, c->fillBoxColors[1]);
+  EXPECT_EQ(c->_loadingFillImage->color, c->fillAmountColors[1]);
+  EXPECT_FALSE(c->_splashScreenObject->ActiveSelf());
+  StepFrames(3);
+  ASSERT_TRUE(c->_portalLoadingObject);
+  EXPECT_TRUE(c->_portalLoadingObject->ActiveSelf());
+  EXPECT_EQ(c->_portalLoadingObject->SiblingIndex(), 3);
+  PortalWarping::isWarping = false;
+  c->OnLoadScene();
+  EXPECT_EQ(c->_fillBoxImage->color, c->fillBoxColors[0]);
+  EXPECT_FALSE(c->_portalLoadingObject->ActiveSelf());
+  EXPECT_TRUE(c->_splashScreenObject->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace thornveil

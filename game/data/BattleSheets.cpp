@@ -154,6 +154,7 @@ void BattleSheets::BossSpawnList(const SheetFile& sheet, thornveil::BossSpawnLis
 
 void BattleSheets::Chest(const SheetFile& sheet, ChestList& list, ImportLog& log, bool echo) {
   list.datas.clear();
+  std::set<std::string, std::less<>> seen;
   for (auto& r : sheet.Rows()) {
     SheetRow row(sheet, r, log);
     if (echo)
@@ -162,6 +163,7 @@ void BattleSheets::Chest(const SheetFile& sheet, ChestList& list, ImportLog& log
     ChestList::Data d;
     d.id = row.Whole("Id");
     d.uid = row.Text("UID");
+    if (!d.uid.empty() && !seen.insert(d.uid).second) row.Warn("UID", "duplicate uid, look-ups find the first");
     d.ownedPieces = row.Whole("Owned Pieces");
     d.successChance = row.Percent("Success Chance");
     d.resourcesChance = row.Percent("Resources Chance");

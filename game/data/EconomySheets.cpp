@@ -102,6 +102,7 @@ void EconomySheets::NewBuildingOrder(const SheetFile& sheet, int world, New_Buil
 
 void EconomySheets::DecorationList(const SheetFile& sheet, Decoration_List& list, ImportLog& log, bool echo) {
   list.datas.clear();
+  std::set<std::string, std::less<>> seen;
   EachRow(sheet, log, [&](const SheetRow& row) {
     if (echo)
       row.Echo({"Order", "Key", "UID", "Bonus_Gem", "Drop_Type", "Min_Drop", "Max_Drop", "Produce_Time"});
@@ -109,6 +110,7 @@ void EconomySheets::DecorationList(const SheetFile& sheet, Decoration_List& list
     d.order = row.Whole("Order");
     d.name = row.Text("Key");
     d.uid = row.Text("UID");
+    if (!d.uid.empty() && !seen.insert(d.uid).second) row.Warn("UID", "duplicate uid, look-ups find the first");
     if (!row.IsEmpty("Bonus_Gem")) d.bonusGem = row.Whole("Bonus_Gem");
     if (!row.IsEmpty("Drop_Type")) d.dropType = row.Text("Drop_Type");
     if (!row.IsEmpty("Min_Drop")) d.minDrop = row.Whole("Min_Drop");

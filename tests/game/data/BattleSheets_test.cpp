@@ -171,5 +171,20 @@ TEST(BattleSheets, MuseumBuffRowsWithoutIndexAreSkipped) {
   EXPECT_EQ(data.datas[1].classes, worker_group::Classes::Woodcutter);
 }
 
+TEST(BattleSheets, ChestUidTwiceIsAWarning) {
+  ChestList list;
+  ImportLog log;
+  const char* text =
+      "B,Id,UID,Owned Pieces,Success Chance,Resources Chance,Food Amount,Wood Amount,Stone Amount,Marble Amount,"
+      "Gem Amount,Pink Bean Amount,Duplicated Resources Multiplier\n"
+      "_start,1,chest_a,1,0.5,0.25,10,20,30,0,1,0,1.5\n"
+      "_stop,2,chest_a,3,75%,0,0,0,0,5,2,1,2\n";
+  BattleSheets::Chest(SheetFile("chest.csv", text), list, log, false);
+  EXPECT_EQ(list.datas.size(), 2u);
+  EXPECT_FLOAT_EQ(list.datas[1].successChance, 75.0f);
+  ASSERT_EQ(log.Warnings().size(), 1u);
+  EXPECT_NE(log.Warnings()[0].find("chest.csv:3: column \"UID\": duplicate uid"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace thornveil

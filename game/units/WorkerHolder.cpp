@@ -1,0 +1,18 @@
+#include "game/units/WorkerHolder.hpp"
+
+namespace thornveil {
+
+WorkerHolder::List* WorkerHolder::ListOf(worker_group::Classes classes) {
+  using C = worker_group::Classes;
+  switch (classes) {
+    case C::Miner: return &_miners;
+    case C::Woodcutter: return &_woodcutters;
+    case C::Harvester: return &_harvesters;
+    case C::Builder: return &_builders;
+    case C::Farmer: return &_farmers;
+    case C::Hunter: return &_hunters;
+    default: return nullptr;
+  }
+}
+
+}  // namespace thornveil

@@ -39,9 +39,7 @@ std::vector<std::string_view> SplitCommas(std::string_view text) {
   return pieces;
 }
 
-void LineCount(ImportLog& log, int count) {
-  log.Line("<color=yellow>line:" + std::to_string(count) + "</color>");
-}
+void LineCount(ImportLog& log, int count) { log.Line("<color=yellow>line:" + std::to_string(count) + "</color>"); }
 
 Ability AbilityCell(const SheetRow& row, std::string_view column) {
   auto name = Without(row.Text(column), " ");
@@ -60,11 +58,32 @@ void BattleSheets::BeastList(const SheetFile& sheet, const std::vector<Beast_Dat
   for (auto& r : sheet.Rows()) {
     SheetRow row(sheet, r, log);
     if (echo)
-      row.Echo({"UID", "Name", "Description", "Level", "Hp", "Attack_Type", "Max_Target", "AoE_Range", "Summon_UID",
-                "isPushAttack", "isStunAttack", "Attack_Range", "Attack_Damage", "Attack_Cooldown",
-                "Max_Attacker_Init", "Projectile_Power", "Move_Speed", "Wander_Range", "Max_Wander_Move_Range",
-                "Idle_Time_Min", "Idle_Time_Max", "Drop_Resource_UID", "Drop_Quantity", "Debuff_Range",
-                "Debuff_Types", "Debuff_Value_Percent"});
+      row.Echo({"UID",
+                "Name",
+                "Description",
+                "Level",
+                "Hp",
+                "Attack_Type",
+                "Max_Target",
+                "AoE_Range",
+                "Summon_UID",
+                "isPushAttack",
+                "isStunAttack",
+                "Attack_Range",
+                "Attack_Damage",
+                "Attack_Cooldown",
+                "Max_Attacker_Init",
+                "Projectile_Power",
+                "Move_Speed",
+                "Wander_Range",
+                "Max_Wander_Move_Range",
+                "Idle_Time_Min",
+                "Idle_Time_Max",
+                "Drop_Resource_UID",
+                "Drop_Quantity",
+                "Debuff_Range",
+                "Debuff_Types",
+                "Debuff_Value_Percent"});
     const auto& uid = row.Text("UID");
     bool matched = false;
     for (auto* b : records) {
@@ -106,7 +125,8 @@ void BattleSheets::BeastList(const SheetFile& sheet, const std::vector<Beast_Dat
       }
       const auto& values = row.Text("Debuff_Value_Percent");
       if (!SheetValue::IsBlank(values)) {
-        for (auto piece : SplitCommas(values)) b->bossDebuffValues.push_back(row.DecimalOf("Debuff_Value_Percent", piece) / 100.0f);
+        for (auto piece : SplitCommas(values))
+          b->bossDebuffValues.push_back(row.DecimalOf("Debuff_Value_Percent", piece) / 100.0f);
       }
     }
     if (uid.empty()) continue;

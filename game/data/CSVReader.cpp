@@ -45,7 +45,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }  // namespace
 
 std::string CSVReader::UnquoteString(std::string_view text) {
-  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return std::string(text.substr(1, text.size() - 2));
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+    return std::string(text.substr(1, text.size() - 2));
   return std::string(text);
 }
 

@@ -104,8 +104,7 @@ void EconomySheets::DecorationList(const SheetFile& sheet, Decoration_List& list
   list.datas.clear();
   std::set<std::string, std::less<>> seen;
   EachRow(sheet, log, [&](const SheetRow& row) {
-    if (echo)
-      row.Echo({"Order", "Key", "UID", "Bonus_Gem", "Drop_Type", "Min_Drop", "Max_Drop", "Produce_Time"});
+    if (echo) row.Echo({"Order", "Key", "UID", "Bonus_Gem", "Drop_Type", "Min_Drop", "Max_Drop", "Produce_Time"});
     Decoration_List::Data d;
     d.order = row.Whole("Order");
     d.name = row.Text("Key");

@@ -28,10 +28,10 @@ class EconomySheets {
   static void NewBuildingOrder(const SheetFile& sheet, int world, New_Building_Order& order, ImportLog& log);
   static void DecorationList(const SheetFile& sheet, Decoration_List& list, ImportLog& log, bool echo);
   static void RequestProcess(const SheetFile& sheet, RequestProcessData& data, ImportLog& log, bool echo);
-  static void WisemanRequestList(const SheetFile& sheet, std::vector<Wiseman_Request_List::Data>& datas,
-                                 ImportLog& log, bool echo);
-  static void InvaderRewardList(const SheetFile& sheet, std::vector<Wiseman_Request_List::Data>& datas,
-                                ImportLog& log, bool echo);
+  static void WisemanRequestList(const SheetFile& sheet, std::vector<Wiseman_Request_List::Data>& datas, ImportLog& log,
+                                 bool echo);
+  static void InvaderRewardList(const SheetFile& sheet, std::vector<Wiseman_Request_List::Data>& datas, ImportLog& log,
+                                bool echo);
   static void HiringBoardList(const SheetFile& sheet, thornveil::HiringBoardList& list, ImportLog& log, bool echo);
   static void BubbleReduction(const SheetFile& sheet, BubbleReductionData& data, ImportLog& log);
   static void UnlockList(const SheetFile& sheet, Unlock_List& list, std::vector<google_sync::SyncData>& syncDatas,

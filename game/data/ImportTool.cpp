@@ -121,8 +121,9 @@ int ImportTool::Run(const Options& options) {
     const char* file;
     std::string json;
   };
-  Output outputs[] = {{DATABASE_FILE, engine::json::ToJson(*database)}, {SETTINGS_FILE, engine::json::ToJson(settings)},
-                       {MAP_FILE, engine::json::ToJson(maps)}};
+  Output outputs[] = {{DATABASE_FILE, engine::json::ToJson(*database)},
+                      {SETTINGS_FILE, engine::json::ToJson(settings)},
+                      {MAP_FILE, engine::json::ToJson(maps)}};
   for (auto& o : outputs) {
     bool ok = false;
     auto pretty = engine::json::Pretty(o.json, ok);

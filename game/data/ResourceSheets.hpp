@@ -16,8 +16,8 @@ class ResourceSheets {
  public:
   static void ResourceList(const SheetFile& sheet, const std::vector<Resources_State_Data*>& records,
                            std::vector<google_sync::SyncData>& syncDatas, ImportLog& log, bool echo);
-  static void ResourceDropList(const SheetFile& sheet, const std::vector<Resources_Drop_Data*>& records,
-                               ImportLog& log, bool echo);
+  static void ResourceDropList(const SheetFile& sheet, const std::vector<Resources_Drop_Data*>& records, ImportLog& log,
+                               bool echo);
   // Rebuilds maps from the world 1, 2 and 3 sheets; mapDamageRates is set only when all three
   // were read.
   static void Map(const SheetFile* const (&sheets)[3], Map_Generator_Data& data, std::vector<float>& mapDamageRates,

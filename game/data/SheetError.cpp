@@ -10,8 +10,8 @@ SheetError::SheetError(std::string file_, int line_, std::string column_, std::s
       problem(std::move(problem_)),
       cell(std::move(cell_)) {}
 
-std::string SheetError::Format(const std::string& file, int line, const std::string& column,
-                               const std::string& problem, const std::string& cell) {
+std::string SheetError::Format(const std::string& file, int line, const std::string& column, const std::string& problem,
+                               const std::string& cell) {
   std::string out = file;
   if (line > 0) out += ":" + std::to_string(line);
   out += ": ";

@@ -126,11 +126,21 @@ std::string SheetValue::Duration(std::string_view cell, float& out) {
   double scale = 1.0;
   if (!s.empty()) {
     switch (s.back()) {
-      case 'd': scale = 86400.0; break;
-      case 'h': scale = 3600.0; break;
-      case 'm': scale = 60.0; break;
-      case 's': scale = 1.0; break;
-      default: scale = 0.0; break;
+      case 'd':
+        scale = 86400.0;
+        break;
+      case 'h':
+        scale = 3600.0;
+        break;
+      case 'm':
+        scale = 60.0;
+        break;
+      case 's':
+        scale = 1.0;
+        break;
+      default:
+        scale = 0.0;
+        break;
     }
     if (scale != 0.0)
       s.remove_suffix(1);

@@ -20,53 +20,53 @@ struct Key {
 };
 
 const Key KEYS[] = {
-      {"Stamina box per request", Kind::Whole, &Stamina_List::staminaBoxPerRequest},
-      {"Stamina box recovery when worker added", Kind::Whole, &Stamina_List::staminaBoxRecoveryPerWorkerAdded},
-      {"Dynamic Rest Time Cost", Kind::Boolean, &Stamina_List::isDynamicRestTimeCost},
-      {"Rest Cost (per worker)", Kind::Whole, &Stamina_List::restCostPerWorker},
-      {"Dynamic Rest Cost", Kind::Boolean, &Stamina_List::isDynamicRestCost},
-      {"RestTimeFormula1", Kind::Decimal, &Stamina_List::restTimeFormula1},
-      {"RestTimeFormula2", Kind::Decimal, &Stamina_List::restTimeFormula2},
-      {"freeStaminaRequestPerUser", Kind::Whole, &Stamina_List::freeStaminaRequestPerUser},
-      {"houseMaxQueuing", Kind::Whole, &Stamina_List::houseMaxQueuing},
-      {"wisemanHealerMaxHealCount", Kind::Whole, &Stamina_List::wisemanHealerMaxHealCount},
-      {"maxWisemanPerGame", Kind::Whole, &Stamina_List::maxWisemanPerGame},
-      {"maxHealPerRound_Base", Kind::Whole, &Stamina_List::maxHealPerRound_Base},
-      {"houseHealingMaxUpgradePerTier", Kind::Whole, &Stamina_List::houseHealingMaxUpgradePerTier},
-      {"smallHouseMaxHealPerRoundBonusPerUpgrade", Kind::Whole, &Stamina_List::smallHouseMaxHealPerRoundBonusPerUpgrade},
-      {"largeHouseMaxHealPerRoundBonusPerUpgrade", Kind::Whole, &Stamina_List::largeHouseMaxHealPerRoundBonusPerUpgrade},
-      {"hotspringCapacity", Kind::Whole, &Stamina_List::hotspringCapacity},
-      {"ShortRest_RestTime_Lv1", Kind::WholeAsFloat, &Stamina_List::ShortRest_RestTime_Lv1},
-      {"ShortRest_RestTime_Lv2", Kind::WholeAsFloat, &Stamina_List::ShortRest_RestTime_Lv2},
-      {"ShortRest_RestTime_Lv3", Kind::WholeAsFloat, &Stamina_List::ShortRest_RestTime_Lv3},
-      {"LongRest_RestTime_Lv1", Kind::WholeAsFloat, &Stamina_List::LongRest_RestTime_Lv1},
-      {"LongRest_RestTime_Lv2", Kind::WholeAsFloat, &Stamina_List::LongRest_RestTime_Lv2},
-      {"LongRest_RestTime_Lv3", Kind::WholeAsFloat, &Stamina_List::LongRest_RestTime_Lv3},
-      {"ShortRest_RestTime_Hotspring", Kind::WholeAsFloat, &Stamina_List::ShortRest_RestTime_Hotspring},
-      {"LongRest_RestTime_Hotspring", Kind::WholeAsFloat, &Stamina_List::LongRest_RestTime_Hotspring},
-      {"emergencyFundPlayerStuckDuration", Kind::WholeAsFloat, &Stamina_List::emergencyFundPlayerStuckDuration},
-      {"wisemanHealerTimerToSpawn1stTime", Kind::Decimal, &Stamina_List::wisemanHealerTimerToSpawn1stTime},
-      {"wisemanHealerTimerToSpawn", Kind::Decimal, &Stamina_List::wisemanHealerTimerToSpawn},
-      {"wisemanTimerPerSpawn", Kind::Decimal, &Stamina_List::wisemanTimerPerSpawn},
-      {"emergencyFundCooldown", Kind::Decimal, &Stamina_List::emergencyFundCooldown},
-      {"isZeroStaminaWorkable", Kind::Boolean, &Stamina_List::isZeroStaminaWorkable},
-      {"isUsingHouseQueuing", Kind::Boolean, &Stamina_List::isUsingHouseQueuing},
-      {"isEmergencyFundCheckRedIcon", Kind::Boolean, &Stamina_List::isEmergencyFundCheckRedIcon},
-      {"isEmergencyFundCheckCostNotEnough", Kind::Boolean, &Stamina_List::isEmergencyFundCheckCostNotEnough},
-      {"isEmergencyFundCheckAllHouseFull", Kind::Boolean, &Stamina_List::isEmergencyFundCheckAllHouseFull},
-      {"isEmergencyFundCheckWisemanAmount", Kind::Boolean, &Stamina_List::isEmergencyFundCheckWisemanAmount},
-      {"isEmergencyFundSpawnBothWiseman", Kind::Boolean, &Stamina_List::isEmergencyFundSpawnBothWiseman},
-      {"healSpeed_House_Wood", Kind::Percent, &Stamina_List::healSpeed_House_Wood},
-      {"healSpeed_House_Stone", Kind::Percent, &Stamina_List::healSpeed_House_Stone},
-      {"healSpeed_House_Marble", Kind::Percent, &Stamina_List::healSpeed_House_Marble},
-      {"smallHouseHealSpeedBonusPerUpgrade", Kind::Percent, &Stamina_List::smallHouseHealSpeedBonusPerUpgrade},
-      {"largeHouseHealSpeedBonusPerUpgrade", Kind::Percent, &Stamina_List::largeHouseHealSpeedBonusPerUpgrade},
-      {"woodHouseUpgradeCostLv2Multiplier", Kind::Percent, &Stamina_List::woodHouseUpgradeCostLv2Multiplier},
-      {"woodHouseUpgradeCostLv3Multiplier", Kind::Percent, &Stamina_List::woodHouseUpgradeCostLv3Multiplier},
-      {"stoneHouseUpgradeCostLv2Multiplier", Kind::Percent, &Stamina_List::stoneHouseUpgradeCostLv2Multiplier},
-      {"stoneHouseUpgradeCostLv3Multiplier", Kind::Percent, &Stamina_List::stoneHouseUpgradeCostLv3Multiplier},
-      {"marbleHouseUpgradeCostLv2Multiplier", Kind::Percent, &Stamina_List::marbleHouseUpgradeCostLv2Multiplier},
-      {"marbleHouseUpgradeCostLv3Multiplier", Kind::Percent, &Stamina_List::marbleHouseUpgradeCostLv3Multiplier},
+    {"Stamina box per request", Kind::Whole, &Stamina_List::staminaBoxPerRequest},
+    {"Stamina box recovery when worker added", Kind::Whole, &Stamina_List::staminaBoxRecoveryPerWorkerAdded},
+    {"Dynamic Rest Time Cost", Kind::Boolean, &Stamina_List::isDynamicRestTimeCost},
+    {"Rest Cost (per worker)", Kind::Whole, &Stamina_List::restCostPerWorker},
+    {"Dynamic Rest Cost", Kind::Boolean, &Stamina_List::isDynamicRestCost},
+    {"RestTimeFormula1", Kind::Decimal, &Stamina_List::restTimeFormula1},
+    {"RestTimeFormula2", Kind::Decimal, &Stamina_List::restTimeFormula2},
+    {"freeStaminaRequestPerUser", Kind::Whole, &Stamina_List::freeStaminaRequestPerUser},
+    {"houseMaxQueuing", Kind::Whole, &Stamina_List::houseMaxQueuing},
+    {"wisemanHealerMaxHealCount", Kind::Whole, &Stamina_List::wisemanHealerMaxHealCount},
+    {"maxWisemanPerGame", Kind::Whole, &Stamina_List::maxWisemanPerGame},
+    {"maxHealPerRound_Base", Kind::Whole, &Stamina_List::maxHealPerRound_Base},
+    {"houseHealingMaxUpgradePerTier", Kind::Whole, &Stamina_List::houseHealingMaxUpgradePerTier},
+    {"smallHouseMaxHealPerRoundBonusPerUpgrade", Kind::Whole, &Stamina_List::smallHouseMaxHealPerRoundBonusPerUpgrade},
+    {"largeHouseMaxHealPerRoundBonusPerUpgrade", Kind::Whole, &Stamina_List::largeHouseMaxHealPerRoundBonusPerUpgrade},
+    {"hotspringCapacity", Kind::Whole, &Stamina_List::hotspringCapacity},
+    {"ShortRest_RestTime_Lv1", Kind::WholeAsFloat, &Stamina_List::ShortRest_RestTime_Lv1},
+    {"ShortRest_RestTime_Lv2", Kind::WholeAsFloat, &Stamina_List::ShortRest_RestTime_Lv2},
+    {"ShortRest_RestTime_Lv3", Kind::WholeAsFloat, &Stamina_List::ShortRest_RestTime_Lv3},
+    {"LongRest_RestTime_Lv1", Kind::WholeAsFloat, &Stamina_List::LongRest_RestTime_Lv1},
+    {"LongRest_RestTime_Lv2", Kind::WholeAsFloat, &Stamina_List::LongRest_RestTime_Lv2},
+    {"LongRest_RestTime_Lv3", Kind::WholeAsFloat, &Stamina_List::LongRest_RestTime_Lv3},
+    {"ShortRest_RestTime_Hotspring", Kind::WholeAsFloat, &Stamina_List::ShortRest_RestTime_Hotspring},
+    {"LongRest_RestTime_Hotspring", Kind::WholeAsFloat, &Stamina_List::LongRest_RestTime_Hotspring},
+    {"emergencyFundPlayerStuckDuration", Kind::WholeAsFloat, &Stamina_List::emergencyFundPlayerStuckDuration},
+    {"wisemanHealerTimerToSpawn1stTime", Kind::Decimal, &Stamina_List::wisemanHealerTimerToSpawn1stTime},
+    {"wisemanHealerTimerToSpawn", Kind::Decimal, &Stamina_List::wisemanHealerTimerToSpawn},
+    {"wisemanTimerPerSpawn", Kind::Decimal, &Stamina_List::wisemanTimerPerSpawn},
+    {"emergencyFundCooldown", Kind::Decimal, &Stamina_List::emergencyFundCooldown},
+    {"isZeroStaminaWorkable", Kind::Boolean, &Stamina_List::isZeroStaminaWorkable},
+    {"isUsingHouseQueuing", Kind::Boolean, &Stamina_List::isUsingHouseQueuing},
+    {"isEmergencyFundCheckRedIcon", Kind::Boolean, &Stamina_List::isEmergencyFundCheckRedIcon},
+    {"isEmergencyFundCheckCostNotEnough", Kind::Boolean, &Stamina_List::isEmergencyFundCheckCostNotEnough},
+    {"isEmergencyFundCheckAllHouseFull", Kind::Boolean, &Stamina_List::isEmergencyFundCheckAllHouseFull},
+    {"isEmergencyFundCheckWisemanAmount", Kind::Boolean, &Stamina_List::isEmergencyFundCheckWisemanAmount},
+    {"isEmergencyFundSpawnBothWiseman", Kind::Boolean, &Stamina_List::isEmergencyFundSpawnBothWiseman},
+    {"healSpeed_House_Wood", Kind::Percent, &Stamina_List::healSpeed_House_Wood},
+    {"healSpeed_House_Stone", Kind::Percent, &Stamina_List::healSpeed_House_Stone},
+    {"healSpeed_House_Marble", Kind::Percent, &Stamina_List::healSpeed_House_Marble},
+    {"smallHouseHealSpeedBonusPerUpgrade", Kind::Percent, &Stamina_List::smallHouseHealSpeedBonusPerUpgrade},
+    {"largeHouseHealSpeedBonusPerUpgrade", Kind::Percent, &Stamina_List::largeHouseHealSpeedBonusPerUpgrade},
+    {"woodHouseUpgradeCostLv2Multiplier", Kind::Percent, &Stamina_List::woodHouseUpgradeCostLv2Multiplier},
+    {"woodHouseUpgradeCostLv3Multiplier", Kind::Percent, &Stamina_List::woodHouseUpgradeCostLv3Multiplier},
+    {"stoneHouseUpgradeCostLv2Multiplier", Kind::Percent, &Stamina_List::stoneHouseUpgradeCostLv2Multiplier},
+    {"stoneHouseUpgradeCostLv3Multiplier", Kind::Percent, &Stamina_List::stoneHouseUpgradeCostLv3Multiplier},
+    {"marbleHouseUpgradeCostLv2Multiplier", Kind::Percent, &Stamina_List::marbleHouseUpgradeCostLv2Multiplier},
+    {"marbleHouseUpgradeCostLv3Multiplier", Kind::Percent, &Stamina_List::marbleHouseUpgradeCostLv3Multiplier},
 };
 
 const Key* FindKey(std::string_view key) {
@@ -78,11 +78,21 @@ const Key* FindKey(std::string_view key) {
 void Store(const SheetRow& row, const Key& key, Stamina_List& list) {
   constexpr std::string_view V = "Value";
   switch (key.kind) {
-    case Kind::Whole: list.*std::get<int Stamina_List::*>(key.field) = row.Whole(V); break;
-    case Kind::WholeAsFloat: list.*std::get<float Stamina_List::*>(key.field) = row.WholeAsFloat(V); break;
-    case Kind::Decimal: list.*std::get<float Stamina_List::*>(key.field) = row.Decimal(V); break;
-    case Kind::Percent: list.*std::get<float Stamina_List::*>(key.field) = row.Percent(V); break;
-    case Kind::Boolean: list.*std::get<bool Stamina_List::*>(key.field) = row.Boolean(V); break;
+    case Kind::Whole:
+      list.*std::get<int Stamina_List::*>(key.field) = row.Whole(V);
+      break;
+    case Kind::WholeAsFloat:
+      list.*std::get<float Stamina_List::*>(key.field) = row.WholeAsFloat(V);
+      break;
+    case Kind::Decimal:
+      list.*std::get<float Stamina_List::*>(key.field) = row.Decimal(V);
+      break;
+    case Kind::Percent:
+      list.*std::get<float Stamina_List::*>(key.field) = row.Percent(V);
+      break;
+    case Kind::Boolean:
+      list.*std::get<bool Stamina_List::*>(key.field) = row.Boolean(V);
+      break;
   }
 }
 
@@ -121,13 +131,11 @@ void StaminaListImport::Run(const SheetFile& sheet, Stamina_List& list, ImportLo
       std::string_view name;
       int Stamina_List::BoxData::*size;
     };
-    static constexpr Box BOXES[] = {{"Woodcutter", &Stamina_List::BoxData::woodcutter},
-                                    {"Harvester", &Stamina_List::BoxData::harvester},
-                                    {"Miner", &Stamina_List::BoxData::miner},
-                                    {"Builder", &Stamina_List::BoxData::builder},
-                                    {"Farmer", &Stamina_List::BoxData::farmer},
-                                    {"Hunter", &Stamina_List::BoxData::hunter},
-                                    {"BuffCaster", &Stamina_List::BoxData::buffCaster}};
+    static constexpr Box BOXES[] = {
+        {"Woodcutter", &Stamina_List::BoxData::woodcutter}, {"Harvester", &Stamina_List::BoxData::harvester},
+        {"Miner", &Stamina_List::BoxData::miner},           {"Builder", &Stamina_List::BoxData::builder},
+        {"Farmer", &Stamina_List::BoxData::farmer},         {"Hunter", &Stamina_List::BoxData::hunter},
+        {"BuffCaster", &Stamina_List::BoxData::buffCaster}};
     const Box* found = nullptr;
     for (auto& b : BOXES)
       if (b.name == box) found = &b;

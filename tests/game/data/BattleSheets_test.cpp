@@ -119,8 +119,9 @@ TEST(BattleSheets, AbilityDamageValueAndDuration) {
 
   // A unit letter anywhere but at the end is not a duration.
   EXPECT_THROW(BattleSheets::AutoBattlerAbilityList(
-                   SheetFile("ability.csv", "B,Ability,Damage,Value,Duration,Range,ProjectileSpeed,Cooldown,Targets\n"
-                                            "_start,Heal,,,d2,,,,"),
+                   SheetFile("ability.csv",
+                             "B,Ability,Damage,Value,Duration,Range,ProjectileSpeed,Cooldown,Targets\n"
+                             "_start,Heal,,,d2,,,,"),
                    data, log, false),
                SheetError);
 }
@@ -161,10 +162,11 @@ TEST(BattleSheets, InvaderSetRowsByKind) {
 TEST(BattleSheets, MuseumBuffRowsWithoutIndexAreSkipped) {
   MuseumBuffsData data;
   ImportLog log;
-  BattleSheets::MuseumBuffs(SheetFile("buffs.csv", "B,Artifact Index,Type,Class,Value\n"
-                                                   "_start,0,DropAmountIncrease,Miner,0.1\n"
-                                                   ",,NotAType,Nobody,x\n"
-                                                   "_stop,1,MovementSpeedPercent,Woodcutter,5\n"),
+  BattleSheets::MuseumBuffs(SheetFile("buffs.csv",
+                                      "B,Artifact Index,Type,Class,Value\n"
+                                      "_start,0,DropAmountIncrease,Miner,0.1\n"
+                                      ",,NotAType,Nobody,x\n"
+                                      "_stop,1,MovementSpeedPercent,Woodcutter,5\n"),
                             data, log);
   ASSERT_EQ(data.datas.size(), 2u);
   EXPECT_EQ(data.datas[1].museumBuffType, MuseumBuffType::MovementSpeedPercent);

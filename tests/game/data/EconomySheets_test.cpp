@@ -112,8 +112,7 @@ TEST(EconomySheets, UnlockAnnouncementNeedsAQuantity) {
                                          scratch, log, false),
                SheetError);
   // Without an announcement the other cells may stay empty.
-  EconomySheets::UnlockList(Sheet("B,Key,Notifications,Icon,Reward,Quantity\n_start,A,,,,"), list, scratch, log,
-                            false);
+  EconomySheets::UnlockList(Sheet("B,Key,Notifications,Icon,Reward,Quantity\n_start,A,,,,"), list, scratch, log, false);
   EXPECT_EQ(list.datas.size(), 1u);
 }
 

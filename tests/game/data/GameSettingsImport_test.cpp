@@ -64,10 +64,10 @@ TEST(GameSettingsImport, KindsOfValues) {
 
 TEST(GameSettingsImport, BadValuesStopTheImport) {
   const char* rows[] = {
-      "_start,vipJoinRewardType,Gold",          "_start,museumBossCompleteRewardType,Gold",
-      "_start,freeWorkerCooldown,90.5",         "_start,Initial Food,lots",
-      "_start,petFeedingCostType,",             "_start,isOverkillDamage,1",
-      "_start,Worker Base Speed,nan",             "_start,Initial Food,99999999999",
+      "_start,vipJoinRewardType,Gold",  "_start,museumBossCompleteRewardType,Gold",
+      "_start,freeWorkerCooldown,90.5", "_start,Initial Food,lots",
+      "_start,petFeedingCostType,",     "_start,isOverkillDamage,1",
+      "_start,Worker Base Speed,nan",   "_start,Initial Food,99999999999",
   };
   for (auto row : rows) {
     GameSettingData data;
@@ -83,7 +83,8 @@ TEST(GameSettingsImport, BadValuesStopTheImport) {
 }
 
 TEST(GameSettingsImport, UnknownAndDuplicateKeysWarnAndFailWhenStrict) {
-  const auto rows = Settings("_start,x,0\n,initial food,1\n,Initial Food,1\n,Initial Food,2\n,,\n_stop,Initial Food ,3\n");
+  const auto rows =
+      Settings("_start,x,0\n,initial food,1\n,Initial Food,1\n,Initial Food,2\n,,\n_stop,Initial Food ,3\n");
   GameSettingData data;
   ImportLog log;
   GameSettingsImport::Run(rows, data, log, false);

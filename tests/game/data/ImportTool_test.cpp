@@ -1,9 +1,9 @@
 #include "game/data/ImportTool.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 
 #include <filesystem>
 #include <fstream>
@@ -146,7 +146,8 @@ TEST_F(ImportToolTest, TheSameSheetsGiveTheSameBytes) {
   for (auto f : OUTPUTS) first.push_back(ReadAll(out() / f));
   // The second run starts again from the base records, not from the first run's output.
   ASSERT_EQ(ImportTool::Run(Options()), 0);
-  for (std::size_t i = 0; i < std::size(OUTPUTS); ++i) EXPECT_TRUE(ReadAll(out() / OUTPUTS[i]) == first[i]) << OUTPUTS[i];
+  for (std::size_t i = 0; i < std::size(OUTPUTS); ++i)
+    EXPECT_TRUE(ReadAll(out() / OUTPUTS[i]) == first[i]) << OUTPUTS[i];
 }
 
 TEST_F(ImportToolTest, LogsEveryStartLineInOrderWithoutRowEcho) {
@@ -200,10 +201,12 @@ const Fault FAULTS[] = {
     {"DividerZero", "wiseman_request_list.csv", "thornveil_gem_small,2.5,3", "thornveil_gem_small,0,3",
      ":3: column \"Divider\": a divider of 0 is refused, cell '0'"},
     {"StrictDuplicateUid", "resource_drop_list.csv", ",drop_chest,Treasure,Collectable\n",
-     ",drop_chest,Treasure,Collectable\n,drop_wood,Wood again,Wood\n", ":5: column \"UID\": duplicate uid, cell 'drop_wood'"},
+     ",drop_chest,Treasure,Collectable\n,drop_wood,Wood again,Wood\n",
+     ":5: column \"UID\": duplicate uid, cell 'drop_wood'"},
     {"StrictUnknownKey", "game_settings.csv", ",maxBossHp,", ",maxBossHP,", ":13: column \"Key\": unknown key"},
     {"LateSheetFault", "sku.csv", "_start,Small gems,thornveil_gems_1,1",
-     "_start,Small gems,thornveil_gems_1,1\n,\"unclosed,x,1", ":3: column \"PurchaseCostId\": the line has no cell in this column"},
+     "_start,Small gems,thornveil_gems_1,1\n,\"unclosed,x,1",
+     ":3: column \"PurchaseCostId\": the line has no cell in this column"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ImportToolFault, ::testing::ValuesIn(FAULTS),

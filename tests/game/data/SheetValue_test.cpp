@@ -17,10 +17,10 @@ struct NumberCase {
 
 TEST(SheetValue, WholeNumbers) {
   const NumberCase cases[] = {
-      {"42", true, 42},           {" -7 ", true, -7},  {"+3", true, 3},           {"-2147483648", true, -2147483648.0f},
-      {"2147483648", false, 0},   {"-2147483649", false, 0},   {"", false, 0},      {"  ", false, 0},          {"1.0", false, 0},
-      {"12abc", false, 0},        {"1 2", false, 0},   {"\t5", false, 0},         {"-", false, 0},
-      {"0x10", false, 0},         {"1e3", false, 0},   {"99999999999999999999", false, 0},
+      {"42", true, 42},         {" -7 ", true, -7},        {"+3", true, 3},   {"-2147483648", true, -2147483648.0f},
+      {"2147483648", false, 0}, {"-2147483649", false, 0}, {"", false, 0},    {"  ", false, 0},
+      {"1.0", false, 0},        {"12abc", false, 0},       {"1 2", false, 0}, {"\t5", false, 0},
+      {"-", false, 0},          {"0x10", false, 0},        {"1e3", false, 0}, {"99999999999999999999", false, 0},
   };
   for (auto& c : cases) {
     int v = -1;
@@ -34,10 +34,10 @@ TEST(SheetValue, WholeNumbers) {
 
 TEST(SheetValue, DecimalNumbersInTheCLocale) {
   const NumberCase cases[] = {
-      {"1.5", true, 1.5f},   {" -0.25 ", true, -0.25f}, {"+2", true, 2.f},   {".5", true, .5f},   {"5.", true, 5.f},
-      {"1e3", true, 1000.f}, {"1,5", false, 0},         {"nan", false, 0},   {"NaN", false, 0},   {"inf", false, 0},
-      {"-infinity", false, 0}, {"1e39", false, 0},      {"1e999", false, 0}, {"", false, 0},      {"1.5x", false, 0},
-      {"e5", false, 0},      {"1e", false, 0},          {"0x1p3", false, 0}, {"--1", false, 0},
+      {"1.5", true, 1.5f},     {" -0.25 ", true, -0.25f}, {"+2", true, 2.f},   {".5", true, .5f}, {"5.", true, 5.f},
+      {"1e3", true, 1000.f},   {"1,5", false, 0},         {"nan", false, 0},   {"NaN", false, 0}, {"inf", false, 0},
+      {"-infinity", false, 0}, {"1e39", false, 0},        {"1e999", false, 0}, {"", false, 0},    {"1.5x", false, 0},
+      {"e5", false, 0},        {"1e", false, 0},          {"0x1p3", false, 0}, {"--1", false, 0},
   };
   for (auto& c : cases) {
     float v = -1;
@@ -81,9 +81,9 @@ TEST(SheetValue, Booleans) {
 
 TEST(SheetValue, DurationUnits) {
   const NumberCase cases[] = {
-      {"2m", true, 120},  {"1h", true, 3600},  {"1d", true, 86400}, {"5s", true, 5},      {"5", true, 5},
-      {" 1.5 h ", true, 5400}, {"30 m", true, 1800}, {"", false, 0}, {"m", false, 0},     {"2x", false, 0},
-      {"abc m", false, 0}, {"mid", false, 0},  {"2hm", false, 0},   {"h2", false, 0},     {"1e38d", false, 0},
+      {"2m", true, 120},       {"1h", true, 3600},   {"1d", true, 86400}, {"5s", true, 5},  {"5", true, 5},
+      {" 1.5 h ", true, 5400}, {"30 m", true, 1800}, {"", false, 0},      {"m", false, 0},  {"2x", false, 0},
+      {"abc m", false, 0},     {"mid", false, 0},    {"2hm", false, 0},   {"h2", false, 0}, {"1e38d", false, 0},
   };
   for (auto& c : cases) {
     float v = -1;

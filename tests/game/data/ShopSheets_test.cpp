@@ -76,9 +76,9 @@ TEST(ShopSheets, SectionsPacksAndTheirLines) {
 TEST(ShopSheets, UnknownCellsGiveDefaultsWithAWarning) {
   Catalogue c;
   ImportLog log;
-  ShopSheets::IAP(SheetFile("iap.csv", std::string(HEADER) +
-                                           "_start,,Hiring Board,0,yes,Board,Wizard,12.5,10%,Gold,hb,,,,,"),
-                  c.Products(), log, false);
+  ShopSheets::IAP(
+      SheetFile("iap.csv", std::string(HEADER) + "_start,,Hiring Board,0,yes,Board,Wizard,12.5,10%,Gold,hb,,,,,"),
+      c.Products(), log, false);
   EXPECT_EQ(c.boards[0]._class, worker_group::Classes::Null);
   EXPECT_EQ(c.boards[0].costOrReward, 0);
   EXPECT_EQ(c.boards[0].currency, CurrencyType::None);
@@ -90,32 +90,30 @@ TEST(ShopSheets, UnknownCellsGiveDefaultsWithAWarning) {
 TEST(ShopSheets, AnUnmatchedPackClearsTheCurrentPackAndItsLinesAreSkipped) {
   Catalogue c;
   ImportLog log;
-  ShopSheets::IAP(SheetFile("iap.csv", std::string(HEADER) +
-                                           "_start,,iap_name_gold_pack,0,True,Gold,,1,,,p1,,,,,\n"
-                                           ",,iap_name_gold_pack,0,True,Ghost,,1,,,nope,,,,,\n"
-                                           ",,,,,line,Miner,9,,Wood,,,,,,\n"
-                                           ",,Commander,0,True,Ghost,,1,,Gem,nope2,,,,,\n"
-                                           ",,,,,,,5,,Wood,,,,,,\n"
-                                           "_stop,,Resources Section,,,,,,,,,,,,,\n"),
+  ShopSheets::IAP(SheetFile("iap.csv", std::string(HEADER) + "_start,,iap_name_gold_pack,0,True,Gold,,1,,,p1,,,,,\n"
+                                                             ",,iap_name_gold_pack,0,True,Ghost,,1,,,nope,,,,,\n"
+                                                             ",,,,,line,Miner,9,,Wood,,,,,,\n"
+                                                             ",,Commander,0,True,Ghost,,1,,Gem,nope2,,,,,\n"
+                                                             ",,,,,,,5,,Wood,,,,,,\n"
+                                                             "_stop,,Resources Section,,,,,,,,,,,,,\n"),
                   c.Products(), log, false);
   EXPECT_EQ(c.packs[0].datas.size(), 1u);  // the line after the ghost pack went nowhere
   EXPECT_TRUE(c.others[0].datas.empty());
   EXPECT_EQ(log.Warnings().size(), 4u);
   ImportLog strict(true);
-  EXPECT_THROW(ShopSheets::IAP(SheetFile("iap.csv", std::string(HEADER) +
-                                                        "_start,,Gems Section,,,,,,,,,,,,,\n"
-                                                        ",,iap_name_gold_pack,0,True,Ghost,,1,,,nope,,,,,"),
-                               c.Products(), strict, false),
-               SheetError);
+  EXPECT_THROW(
+      ShopSheets::IAP(SheetFile("iap.csv", std::string(HEADER) + "_start,,Gems Section,,,,,,,,,,,,,\n"
+                                                                 ",,iap_name_gold_pack,0,True,Ghost,,1,,,nope,,,,,"),
+                      c.Products(), strict, false),
+      SheetError);
 }
 
 TEST(ShopSheets, APackLineBeforeAnyPackIsAnError) {
   Catalogue c;
   ImportLog log;
   // The marker row selects the pack section but, without a name, is skipped before it is a pack.
-  EXPECT_THROW(ShopSheets::IAP(SheetFile("iap.csv", std::string(HEADER) +
-                                                        "_start,,iap_name_gold_pack,,,,,,,,,,,,,\n"
-                                                        "_stop,,,,,line,Miner,1,,Wood,,,,,,\n"),
+  EXPECT_THROW(ShopSheets::IAP(SheetFile("iap.csv", std::string(HEADER) + "_start,,iap_name_gold_pack,,,,,,,,,,,,,\n"
+                                                                          "_stop,,,,,line,Miner,1,,Wood,,,,,,\n"),
                                c.Products(), log, false),
                SheetError);
 }
@@ -123,10 +121,11 @@ TEST(ShopSheets, APackLineBeforeAnyPackIsAnError) {
 TEST(ShopSheets, PriceAndSkuRowsLeaveZeroForBadNumbers) {
   LocalizePriceDatabase prices;
   ImportLog log(true);
-  ShopSheets::LocalizePricing(SheetFile("price.csv", "B,Import,PurchaseCostId,Platform,Country,CountryCode,Currency,"
-                                                     "DisplayPrice\n"
-                                                     "_start,y,1,android,Thailand,TH,THB,35\n"
-                                                     "_stop,Y,abc,ios,France,FR,EUR,n/a\n"),
+  ShopSheets::LocalizePricing(SheetFile("price.csv",
+                                        "B,Import,PurchaseCostId,Platform,Country,CountryCode,Currency,"
+                                        "DisplayPrice\n"
+                                        "_start,y,1,android,Thailand,TH,THB,35\n"
+                                        "_stop,Y,abc,ios,France,FR,EUR,n/a\n"),
                               prices, log);
   ASSERT_EQ(prices.localizePricingDatas.size(), 2u);
   EXPECT_TRUE(prices.localizePricingDatas[0].isImport);

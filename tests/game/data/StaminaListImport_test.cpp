@@ -16,12 +16,13 @@ TEST(StaminaListImport, KeysLevelsAndBoxesShareRows) {
   list.hotspringCapacity = 3;
   list.boxDatas.farmer = 9;
   ImportLog log;
-  StaminaListImport::Run(SheetFile("stamina.csv", std::string(HEADER) +
-                                                      "_start,Stamina box per request,2,Miner,4,1,1,0,0,False,False,False\n"
-                                                      ",ShortRest_RestTime_Lv1,90,,,2,0.5,10%,0.2,True,False,False\n"
-                                                      ",healSpeed_House_Wood,12.5%,,,,,,,,,\n"
-                                                      "_stop,RestTimeFormula2,1.5,BuffCaster,2,,,,,,,\n"),
-                         list, log, false);
+  StaminaListImport::Run(
+      SheetFile("stamina.csv", std::string(HEADER) +
+                                   "_start,Stamina box per request,2,Miner,4,1,1,0,0,False,False,False\n"
+                                   ",ShortRest_RestTime_Lv1,90,,,2,0.5,10%,0.2,True,False,False\n"
+                                   ",healSpeed_House_Wood,12.5%,,,,,,,,,\n"
+                                   "_stop,RestTimeFormula2,1.5,BuffCaster,2,,,,,,,\n"),
+      list, log, false);
   EXPECT_EQ(list.staminaBoxPerRequest, 2);
   EXPECT_EQ(list.ShortRest_RestTime_Lv1, 90.0f);
   EXPECT_FLOAT_EQ(list.healSpeed_House_Wood, 12.5f);
@@ -38,7 +39,7 @@ TEST(StaminaListImport, KeysLevelsAndBoxesShareRows) {
 TEST(StaminaListImport, Faults) {
   const char* rows[] = {
       "_start,ShortRest_RestTime_Lv1,90.5,,,,,,,,,",  // whole number in a float field
-      "_start,,,,,3,0.5,0,0,True,False,",            // level row without a boolean
+      "_start,,,,,3,0.5,0,0,True,False,",             // level row without a boolean
       "_start,,,Miner,,,,,,,,",                       // box row without a size
       "_start,,,Wizard,3,,,,,,,",                     // box of no class
   };

@@ -1,6 +1,7 @@
 #pragma once
 // The battle scene's controller. So far only what the village reads of it: the flag set while
 // the game is away at (or returning from) a battle, and the battle camera's zoom.
+#include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
 
@@ -12,6 +13,8 @@ class AutoBattlerController : public engine::Component {
   static inline bool isWentToAutoBattler = false;
   // After a battle the village camera first looks at the invader.
   static inline bool isFocusInvader = false;
+  // Raised once the battle scene is set up; the HUD's currency widgets refresh on it.
+  static inline engine::Event<> onAutoBattlerInit;
 
   AutoBattlerController() { Instance.Claim(this); }
   ~AutoBattlerController() override { Instance.Release(this); }

@@ -1,5 +1,6 @@
 #include "game/presentation/Currency_Icon_Changer.hpp"
 
+#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/presentation/Currency_Lerp_Helper.hpp"
 #include "game/world/World_Controller.hpp"
@@ -8,6 +9,7 @@ namespace thornveil {
 
 void Currency_Icon_Changer::Start() {
   subscriptions_ += World_Controller::onInit().Subscribe([this] { Refresh(); });
+  subscriptions_ += AutoBattlerController::onAutoBattlerInit.Subscribe([this] { Refresh(); });
 }
 
 void Currency_Icon_Changer::OnEnable() {

@@ -1,5 +1,6 @@
 #include "game/presentation/Resource_Bar.hpp"
 
+#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/foundation/Inventory.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/presentation/Currency_Lerp_Helper.hpp"
@@ -13,6 +14,7 @@ void Resource_Bar::Awake() {
   subscriptions_ += Save::onResetSave.Subscribe([this] { Refresh(); });
   subscriptions_ += Cut_In_Resources_Fly::onAnyLastUIFlyEffectArrived().Subscribe([this] { Refresh(); });
   subscriptions_ += World_Controller::onInit().Subscribe([this] { OnWorldControllerInitial(); });
+  subscriptions_ += AutoBattlerController::onAutoBattlerInit.Subscribe([this] { OnWorldControllerInitial(); });
 }
 
 void Resource_Bar::Start() {

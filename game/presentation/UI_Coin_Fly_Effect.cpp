@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/assets/TemplateLibrary.hpp"
+#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/data/Resources_Data.hpp"
 #include "game/foundation/Save.hpp"
+#include "game/museum/Museum_Inside.hpp"
 #include "game/presentation/Currency_Lerp.hpp"
 #include "game/presentation/Currency_Lerp_Helper.hpp"
 #include "game/presentation/FlyEffectController.hpp"
@@ -27,6 +29,8 @@ void UI_Coin_Fly_Effect::Awake() {
         _lastFlyEffect = target;
       });
   subscriptions_ += World_Controller::onInit().Subscribe([this] { Announce(); });
+  subscriptions_ += AutoBattlerController::onAutoBattlerInit.Subscribe([this] { Announce(); });
+  subscriptions_ += Museum_Inside::onMuseumEnter.Subscribe([this] { Announce(); });
 }
 
 void UI_Coin_Fly_Effect::Announce() { onInit().Raise(this); }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/presentation/Hud_Fixture.hpp"
+#include "game/autobattler/AutoBattlerController.hpp"
+#include "game/museum/Museum_Inside.hpp"
+#include "game/presentation/Cut_In_Resources_Fly.hpp"
 #include "game/presentation/UI_Coin_Fly_Target.hpp"
 
 namespace thornveil {
@@ -174,6 +177,34 @@ TEST_F(HudTest, GemCounterShowsQuestionMarksUntilGemsWereSeen) {
   save_.isGemIconSeen = true;
   counter->ForceEndLerpLatestInInventory();
   EXPECT_EQ(counter->Shown(), "0");
+}
+
+TEST_F(HudTest, EffectsAnnounceThemselvesWhenTheBattleOrTheMuseumStarts) {
+  UI_Coin_Fly_Effect* gems = MakeEffect(CurrencyType::Gem, {100, 100});
+  Currency_Lerp* battleCounter = MakeCounter(CurrencyType::Gem);
+  AutoBattlerController::onAutoBattlerInit.Raise();
+  EXPECT_EQ(battleCounter->FlyEffect(), gems);
+  Currency_Lerp* museumCounter = MakeCounter(CurrencyType::Gem);
+  Museum_Inside::onMuseumEnter.Raise();
+  EXPECT_EQ(museumCounter->FlyEffect(), gems);
+}
+
+TEST_F(HudTest, BeansThrownToAStatueLandOnItAndTellTheResourceBar) {
+  UI_Coin_Fly_Effect* beans = MakeEffect(CurrencyType::Bean, {100, 100});
+  auto* thrower = engine::GameObject::Create("BeanCounter", canvas_)->AddComponent<Cut_In_Resources_Fly>();
+  thrower->startPos = beans->_endPosition;
+  beans->Announce();
+  EXPECT_EQ(thrower->uiCoinFlyEffect.Get(), beans);
+  int lastArrivals = 0, perIcon = 0;
+  auto sub = Cut_In_Resources_Fly::onAnyLastUIFlyEffectArrived().Subscribe([&] { ++lastArrivals; });
+  engine::GameObject* statue = MakeElement("Statue", {500, 900});
+  Cut_In_Resources_Fly::onThrowResources().Raise(statue, CurrencyType::Bean, 3, false, [&] { ++perIcon; });
+  ASSERT_EQ(beans->FlyingIcons().size(), 3u);
+  EXPECT_EQ(beans->FlyingIcons()[0]->endPosTransform.Get(), statue);
+  EXPECT_TRUE(beans->FlyingIcons()[0]->isDecrease);
+  FlyAll(beans);
+  EXPECT_EQ(perIcon, 3);
+  EXPECT_EQ(lastArrivals, 1);
 }
 
 }  // namespace

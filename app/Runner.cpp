@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/SaveLoop.hpp"
 #include "app/Script.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/Engine.hpp"
@@ -153,6 +154,8 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
     } else if (a == "--screenshot") {
       if (!value(v)) return std::nullopt;
       o.screenshot = v;
+    } else if (a == "--save-loop") {
+      o.saveLoop = true;
     } else {
       error = "unknown argument '" + a + "'";
       return std::nullopt;
@@ -230,12 +233,15 @@ int Run(const RunnerOptions& options) {
     engine.OpenFirstScene(0);
     std::optional<ScriptPlayer> player;
     if (script) player.emplace(std::move(*script));
+    std::optional<SaveLoop> saveLoop;
+    if (options.saveLoop) saveLoop.emplace();
 
     if (headless) {
       // Whole frames of the fixed step, counted exactly so 60 s is 3600 frames.
       const std::uint64_t frames = static_cast<std::uint64_t>(limit / FIXED_STEP + 0.5);
       for (std::uint64_t f = 0; f < frames && !engine.QuitRequested(); ++f) {
         if (player) player->RunDue(engine, gameSeconds, manual.get());
+        if (saveLoop) saveLoop->Frame();
         engine.Step(FIXED_STEP);
         manual->Advance(FIXED_STEP);
         gameSeconds = static_cast<double>(f + 1) * FIXED_STEP;

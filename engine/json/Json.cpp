@@ -74,9 +74,23 @@ void Writer::String(std::string_view s, bool sep) {
   out_.push_back('"');
 }
 
+namespace {
+// Whole values below 100000 print the same as their integer, and far faster than the
+// shortest-float search (larger ones may print in exponent form).
+template <class F>
+bool WholeSmall(F v, long& out) {
+  if (!(v > -100000 && v < 100000)) return false;
+  long n = static_cast<long>(v);
+  if (static_cast<F>(n) != v || (n == 0 && std::signbit(v))) return false;
+  out = n;
+  return true;
+}
+}  // namespace
+
 void Writer::Float(float v) {
   Sep();
   if (!std::isfinite(v)) v = std::isnan(v) ? 0.0f : (v > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max());
+  if (long n; WholeSmall(v, n)) return Num(n);
   char buf[32];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   out_.append(buf, r.ptr);
@@ -85,6 +99,7 @@ void Writer::Float(float v) {
 void Writer::Double(double v) {
   Sep();
   if (!std::isfinite(v)) v = std::isnan(v) ? 0.0 : (v > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max());
+  if (long n; WholeSmall(v, n)) return Num(n);
   char buf[32];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   out_.append(buf, r.ptr);
@@ -100,7 +115,8 @@ void ReadContext::Fail(std::string message) {
 
 std::string ReadContext::Path() const {
   std::string p = "$";
-  for (auto& s : path_) {
+  for (std::size_t i = 0; i < depth_; ++i) {
+    const Seg& s = path_[i];
     if (s.isKey) {
       p.push_back('.');
       p.append(s.key);
@@ -226,8 +242,27 @@ bool ReadString(const Element& e, std::string& out, ReadContext& ctx) {
   return true;
 }
 
-Document::Document() : parser_(std::make_unique<simdjson::dom::parser>()) {}
-Document::~Document() = default;
+namespace {
+std::vector<std::unique_ptr<simdjson::dom::parser>>& ParserPool() {
+  static thread_local std::vector<std::unique_ptr<simdjson::dom::parser>> pool;
+  return pool;
+}
+}  // namespace
+
+Document::Document() {
+  auto& pool = ParserPool();
+  if (pool.empty()) {
+    parser_ = std::make_unique<simdjson::dom::parser>();
+  } else {
+    parser_ = std::move(pool.back());
+    pool.pop_back();
+  }
+}
+
+Document::~Document() {
+  auto& pool = ParserPool();
+  if (parser_ && pool.size() < 4) pool.push_back(std::move(parser_));
+}
 
 bool Document::Parse(std::string_view text, std::string& error) {
   auto result = parser_->parse(text.data(), text.size(), true);

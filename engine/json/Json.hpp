@@ -13,7 +13,10 @@
 // Enumerations are written as integers, or by name through Named() with an EnumNames table.
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <charconv>
+#include <cstring>
+#include <memory>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -61,6 +64,13 @@ class Writer {
   void EndArray() { out_.push_back(']'); }
   void Key(std::string_view k) {
     Sep();
+    if (IsPlain(k)) {
+      // Member names are plain ASCII: no escaping loop.
+      out_.push_back('"');
+      out_.append(k);
+      out_.append("\":", 2);
+      return;
+    }
     String(k, false);
     out_.push_back(':');
   }
@@ -87,6 +97,13 @@ class Writer {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     out_.append(buf, r.ptr);
+  }
+  static bool IsPlain(std::string_view k) {
+    for (char c : k) {
+      unsigned char u = static_cast<unsigned char>(c);
+      if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') return false;
+    }
+    return true;
   }
   void String(std::string_view s, bool sep);
   std::string& out_;
@@ -224,9 +241,10 @@ class ReadContext {
  public:
   bool Failed() const { return failed_; }
   void Fail(std::string message);
-  void PushKey(std::string_view k) { path_.push_back({k, 0, true}); }
-  void PushIndex(std::size_t i) { path_.push_back({{}, i, false}); }
-  void Pop() { path_.pop_back(); }
+  // The path is kept in place and only its depth moves: pushes happen for every member read.
+  void PushKey(std::string_view k) { Push({k, 0, true}); }
+  void PushIndex(std::size_t i) { Push({{}, i, false}); }
+  void Pop() { --depth_; }
   ReadResult Result() const { return result_; }
   std::string Path() const;
 
@@ -236,7 +254,13 @@ class ReadContext {
     std::size_t index;
     bool isKey;
   };
+  void Push(const Seg& s) {
+    if (depth_ < path_.size()) path_[depth_] = s;
+    else path_.push_back(s);
+    ++depth_;
+  }
   std::vector<Seg> path_;
+  std::size_t depth_ = 0;
   bool failed_ = false;
   ReadResult result_;
 };
@@ -408,7 +432,149 @@ void ReadValue(const Element& e, T& v, ReadContext& ctx) {
   }
 }
 
-// Parses text into a fresh simdjson document (one parser per thread, reused).
+// ---------------------------------------------------------------- checking
+
+// Walks a document against a type without building the value: the same checks as reading
+// (a text that Check accepts is one that FromJson reads), at a fraction of the cost.
+template <class T>
+void CheckValue(const Element& e, ReadContext& ctx);
+
+// A value to take a record's member list from; never read.
+template <class T>
+T& CheckProbe() {
+  static thread_local T probe{};
+  return probe;
+}
+
+// True when a scalar surely passes its check; false leaves the decision to CheckValue (which
+// records the fault with its path). Spares the path bookkeeping for the common case.
+template <class T>
+bool SurelyPasses(const Element& e) {
+  using simdjson::dom::element_type;
+  if constexpr (std::is_same_v<T, bool>) {
+    return e.type() == element_type::BOOL;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return e.type() == element_type::STRING;
+  } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+    using N = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    if (e.type() != element_type::INT64) return false;
+    int64_t v = 0;
+    if (e.get_int64().get(v)) return false;
+    if constexpr (std::is_signed_v<N>)
+      return v >= static_cast<int64_t>(std::numeric_limits<N>::min()) &&
+             v <= static_cast<int64_t>(std::numeric_limits<N>::max());
+    else
+      return v >= 0 && static_cast<uint64_t>(v) <= static_cast<uint64_t>(std::numeric_limits<N>::max());
+  } else if constexpr (std::is_floating_point_v<T>) {
+    auto t = e.type();
+    if (t == element_type::INT64 || t == element_type::UINT64) return true;
+    if (t != element_type::DOUBLE) return false;
+    if constexpr (std::is_same_v<T, float>) {
+      double d = 0;
+      if (e.get_double().get(d)) return false;
+      return std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+    }
+    return true;
+  } else {
+    return false;
+  }
+}
+
+class FieldChecker {
+ public:
+  FieldChecker(simdjson::dom::object obj, ReadContext& ctx) : obj_(obj), it_(obj.begin()), end_(obj.end()), ctx_(ctx) {}
+
+  template <class T>
+  FieldChecker& Field(std::string_view name, T&) {
+    Element e;
+    if (ctx_.Failed() || !Find(name, e) || e.is_null()) return *this;
+    if (SurelyPasses<T>(e)) return *this;
+    ctx_.PushKey(name);
+    CheckValue<T>(e, ctx_);
+    ctx_.Pop();
+    return *this;
+  }
+  // The member a reader's Field would take (not null), found the same way.
+  bool Take(std::string_view name, Element& out) { return !ctx_.Failed() && Find(name, out) && !out.is_null(); }
+  template <class T>
+  FieldChecker& Named(std::string_view name, T&) {
+    Element e;
+    if (ctx_.Failed() || !Find(name, e) || e.is_null()) return *this;
+    ctx_.PushKey(name);
+    T scratch{};
+    ReadNamed(e, scratch, ctx_);
+    ctx_.Pop();
+    return *this;
+  }
+
+ private:
+  bool Find(std::string_view name, Element& out) {
+    if (it_ != end_ && it_.key() == name) {
+      out = it_.value();
+      ++it_;
+      return true;
+    }
+    for (auto it = obj_.begin(); it != end_; ++it) {
+      if (it.key() == name) {
+        out = it.value();
+        it_ = it;
+        ++it_;
+        return true;
+      }
+    }
+    return false;
+  }
+  simdjson::dom::object obj_;
+  simdjson::dom::object::iterator it_, end_;
+  ReadContext& ctx_;
+};
+
+template <class T>
+void CheckValue(const Element& e, ReadContext& ctx) {
+  if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    T scratch{};
+    ReadValue(e, scratch, ctx);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!e.is_string()) ctx.Fail("expected a string");
+  } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
+    simdjson::dom::array arr;
+    if (e.get_array().get(arr)) return ctx.Fail("expected an array");
+    std::size_t i = 0;
+    for (auto item : arr) {
+      if constexpr (IsStdArray<T>::value) {
+        if (i >= std::tuple_size_v<T>) break;
+      }
+      if (item.is_null() || SurelyPasses<typename T::value_type>(item)) {
+        ++i;
+        continue;
+      }
+      ctx.PushIndex(i++);
+      CheckValue<typename T::value_type>(item, ctx);
+      ctx.Pop();
+      if (ctx.Failed()) return;
+    }
+  } else if constexpr (std::is_same_v<T, glm::vec3>) {
+    simdjson::dom::object obj;
+    if (e.get_object().get(obj)) return ctx.Fail("expected an object");
+    float x = 0;
+    FieldChecker fc(obj, ctx);
+    fc.Field("x", x).Field("y", x).Field("z", x);
+  } else if constexpr (requires { T::CheckJson(e, ctx); }) {
+    T::CheckJson(e, ctx);
+  } else if constexpr (requires(T& t) { t.ReadJson(e, ctx); }) {
+    T scratch{};
+    scratch.ReadJson(e, ctx);
+  } else {
+    static_assert(Record<T>, "no JSON form for this type: give it Fields()");
+    simdjson::dom::object obj;
+    if (e.get_object().get(obj)) return ctx.Fail("expected an object");
+    FieldChecker fc(obj, ctx);
+    CheckProbe<T>().Fields(fc);
+  }
+}
+
+// Parses text into a simdjson document. Parsers are reused per thread (their buffers are the
+// expensive part); a document holds its parser until it is destroyed, so documents may nest.
 class Document {
  public:
   Document();
@@ -429,6 +595,17 @@ ReadResult FromJson(std::string_view text, T& out) {
   if (!doc.Parse(text, err)) return ReadResult{false, "$", "not valid JSON: " + err};
   ReadContext ctx;
   ReadValue(doc.Root(), out, ctx);
+  return ctx.Result();
+}
+
+// Whether a text reads as a T, without building one.
+template <class T>
+ReadResult Check(std::string_view text) {
+  Document doc;
+  std::string err;
+  if (!doc.Parse(text, err)) return ReadResult{false, "$", "not valid JSON: " + err};
+  ReadContext ctx;
+  CheckValue<T>(doc.Root(), ctx);
   return ctx.Result();
 }
 

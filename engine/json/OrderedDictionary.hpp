@@ -82,6 +82,28 @@ class OrderedDictionary {
     w.EndObject();
   }
 
+  // The checks of ReadJson without building the dictionary.
+  static void CheckJson(const json::Element& e, json::ReadContext& ctx) {
+    simdjson::dom::object obj;
+    if (e.get_object().get(obj)) return ctx.Fail("expected an object with _keys and _values");
+    std::size_t counts[2] = {0, 0};
+    const char* names[2] = {"_keys", "_values"};
+    json::FieldChecker fc(obj, ctx);
+    for (int i = 0; i < 2; ++i) {
+      json::Element member;
+      if (!fc.Take(names[i], member)) continue;
+      ctx.PushKey(names[i]);
+      if (i == 0) json::CheckValue<std::vector<K>>(member, ctx);
+      else json::CheckValue<std::vector<V>>(member, ctx);
+      ctx.Pop();
+      if (ctx.Failed()) return;
+      simdjson::dom::array arr;
+      if (!member.get_array().get(arr)) counts[i] = arr.size();
+    }
+    if (counts[0] != counts[1])
+      ctx.Fail("_keys has " + std::to_string(counts[0]) + " entries but _values has " + std::to_string(counts[1]));
+  }
+
   void ReadJson(const json::Element& e, json::ReadContext& ctx) {
     simdjson::dom::object obj;
     if (e.get_object().get(obj)) return ctx.Fail("expected an object with _keys and _values");

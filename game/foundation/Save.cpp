@@ -21,16 +21,18 @@ using engine::Storage;
 engine::Event<> Save::onResetSave;
 engine::Event<> Save::onAdCooldownEnd;
 
-Save::Save() = default;
-Save::Save(const Save&) = default;
-Save::Save(Save&&) noexcept = default;
-Save& Save::operator=(const Save&) = default;
-Save& Save::operator=(Save&&) noexcept = default;
-Save::~Save() = default;
-
 fs::path Save::AppPath() { return Storage::DataFolder(); }
 
-std::string Save::ToJSON() const { return engine::json::ToJson(*this); }
+std::string Save::ToJSON() const {
+  // Room for the document at once: a late-game save is over half a megabyte.
+  static thread_local std::size_t lastSize = 0;
+  std::string out;
+  out.reserve(lastSize + lastSize / 8);
+  engine::json::Writer w(out);
+  engine::json::WriteValue(w, *this);
+  lastSize = out.size();
+  return out;
+}
 
 std::optional<Save> Save::CreateFromJSON(std::string_view jsonString, bool, std::string* error) {
   Save s;
@@ -74,9 +76,9 @@ bool Save::SaveNow(std::int64_t& writeCountBeforeDispatch, bool isBackupSlot, st
   save_Time_Inventory.SetDateTimeOnSaveGame();
   std::string text = ToJSON();
   // The text must read back as a save, or it is not written.
-  std::string error;
-  if (!CreateFromJSON(text, true, &error)) {
-    Log::Result("Save", "SaveNow", Outcome::Fail, "The save did not survive its own parse and was not written.", error);
+  if (auto check = engine::json::Check<Save>(text); !check) {
+    Log::Result("Save", "SaveNow", Outcome::Fail, "The save did not survive its own parse and was not written.",
+                check.ToString());
     return refuse();
   }
   writeCountBeforeDispatch = writer.Submit(AppPath(), isBackupSlot ? Save_Writer::Pair::Backup : Save_Writer::Pair::Main,

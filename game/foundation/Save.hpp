@@ -236,6 +236,13 @@ class Save {
 
 namespace thornveil {
 
+inline Save::Save() = default;
+inline Save::Save(const Save&) = default;
+inline Save::Save(Save&&) noexcept = default;
+inline Save& Save::operator=(const Save&) = default;
+inline Save& Save::operator=(Save&&) noexcept = default;
+inline Save::~Save() = default;
+
 template <class V>
 void Save::Fields(V& v) {
   v.Field("isInitialize", isInitialize).Field("datas", datas).Field("iap_Inventory", iap_Inventory)

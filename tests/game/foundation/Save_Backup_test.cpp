@@ -1,0 +1,43 @@
+#include "game/foundation/Save_Backup.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/Storage.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/Save_Writer.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/world/World_Controller.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+class SaveBackup : public testing::EngineTest {};
+
+TEST_F(SaveBackup, BackupsComeAtWideningGapsAfterTheWorldStarts) {
+  engine_->CreateObject("Holder")->AddComponent<Scriptable_Object_Holder>();
+  engine_->CreateObject("Backup")->AddComponent<Save_Backup>();
+  StepFrames(1);
+  StepSeconds(100);  // nothing before the world has started
+  Save_Writer::Instance().WaitForIdle();
+  std::int64_t start = Save::CompletedSaveWriteCount();
+  World_Controller::onInit().Raise();
+  std::vector<double> at;
+  double t = 0;
+  for (int frame = 0; frame < 60 * 340; ++frame) {
+    std::int64_t before = Save::CompletedSaveWriteCount();
+    StepFrames(1);
+    t += STEP;
+    Save_Writer::Instance().WaitForIdle();
+    if (Save::CompletedSaveWriteCount() != before) at.push_back(t);
+  }
+  ASSERT_EQ(at.size(), 5u);
+  double expected[] = {30, 60, 120, 210, 330};
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(at[i], expected[i], 0.25) << i;  // a frame or two per cycle
+  EXPECT_EQ(Save::CompletedSaveWriteCount() - start, 5);
+  EXPECT_TRUE(engine::Storage::Exists(data_.Path() / "qen_bk") || engine::Storage::Exists(data_.Path() / "qen_bk_path_b"));
+  EXPECT_FALSE(engine::Storage::Exists(data_.Path() / "qen"));
+}
+
+}  // namespace
+}  // namespace thornveil

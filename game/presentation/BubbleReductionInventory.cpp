@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/data/Game_Database.hpp"
 #include "game/presentation/BubbleReductionData.hpp"
+#include "game/presentation/Presentation_Database.hpp"
 
 namespace thornveil {
 
@@ -20,7 +22,9 @@ void BubbleReductionInventory::AddRow(Data* existing, const std::string& uid, Re
     return;
   }
   static const BubbleReductionData defaults;
-  const BubbleReductionData& table = reductionData ? *reductionData : defaults;
+  const Game_Database* database = Presentation_Database::Get();
+  const BubbleReductionData& table =
+      reductionData ? *reductionData : database ? database->bubbleReductionData : defaults;
   Data row;
   row.reductionType = reductionType;
   row.uid = uid;

@@ -8,6 +8,7 @@
 #include "game/data/GameSettingData.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/presentation/Presentation_Database.hpp"
 
 namespace thornveil {
 
@@ -39,7 +40,9 @@ float SmoothDamp(float current, float goal, float& velocity, float smoothTime, f
 
 const GameSettingData& Camera_Follow_Target::Settings() const {
   static const GameSettingData defaults;
-  return settingData ? *settingData : defaults;
+  if (settingData) return *settingData;
+  const GameSettingData* loaded = Presentation_Database::Settings();
+  return loaded ? *loaded : defaults;
 }
 
 void Camera_Follow_Target::Awake() {

@@ -18,7 +18,7 @@ class Camera_Follow_Target : public engine::Component {
   static engine::InstanceSlot<Camera_Follow_Target> Instance;  // last created
   static constexpr float HEIGHT_OFFSET = 1.0f;
 
-  // The tuning values (defaults when not set).
+  // The tuning values; the holder's when not set, defaults before they load.
   const GameSettingData* settingData = nullptr;
 
   void Follow(engine::GameObject* target, bool isFromRequestAccepted, bool isForce,

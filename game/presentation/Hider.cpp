@@ -4,6 +4,8 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/render/Layers.hpp"
+#include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 
 namespace thornveil {
 
@@ -15,7 +17,8 @@ void Hider::Awake() { Instance.Claim(this); }
 void Hider::OnDestroy() { Instance.Release(this); }
 
 void Hider::Apply(std::string_view layerName, Op op) {
-  Camera* cam = gameCamera ? gameCamera.Get() : Camera::Main();
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  Camera* cam = gameCamera ? gameCamera.Get() : holder ? holder->Camera() : Camera::Main();
   if (!cam) return;
   int layer = Layers::NameToLayer(layerName);
   // An unknown name must not turn into a shift by -1 that would touch the top bit.

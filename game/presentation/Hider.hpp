@@ -15,7 +15,7 @@ class Hider : public engine::Component {
   static constexpr std::string_view WORLD_UNIT_LAYER_MASK = "WorldUnit";
   static constexpr std::string_view WORLD_BUBBLE_LAYER_MASK = "WorldBubble";
 
-  // The game camera; the main camera when not set.
+  // The game camera; the holder's (or the main camera) when not set.
   engine::Handle<engine::Camera> gameCamera;
 
   void HideUnit();

@@ -4,6 +4,8 @@
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
+#include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/museum/Museum.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/TargetIndicator.hpp"
@@ -42,7 +44,8 @@ void TargetIndicatorController::AddIndicator(GameObject* target, Type type) {
     case Type::kingThrone: chosen = &_kingIndicator; break;
     case Type::none: return;
   }
-  Camera* cam = gameCamera ? gameCamera.Get() : Camera::Main();
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  Camera* cam = gameCamera ? gameCamera.Get() : holder ? holder->Camera() : Camera::Main();
   if (!cam || !*chosen) return;
   GameObject* arrowObject = TemplateLibrary::Instantiate(chosen->get(), &_canvas->gameObject(), false);
   if (!arrowObject) return;

@@ -21,7 +21,7 @@ class TargetIndicatorController : public engine::Component {
 
   engine::Handle<engine::Canvas> _canvas;
   engine::TemplatePtr _boarIndicator, _kingIndicator, _bossIndicator;
-  // The game camera; the main camera when not set.
+  // The game camera; the holder's (or the main camera) when not set.
   engine::Handle<engine::Camera> gameCamera;
 
   void AddIndicator(engine::GameObject* target, Sorting_Group_Auto_Turn_On_Off::Type type);

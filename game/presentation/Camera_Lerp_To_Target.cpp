@@ -6,6 +6,7 @@
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
+#include "game/presentation/Cutscene.hpp"
 
 namespace thornveil {
 
@@ -13,8 +14,18 @@ using namespace engine;
 
 InstanceSlot<Camera_Lerp_To_Target> Camera_Lerp_To_Target::Instance;
 
-void Camera_Lerp_To_Target::Awake() { Instance.Claim(this); }
-void Camera_Lerp_To_Target::OnDestroy() { Instance.Release(this); }
+void Camera_Lerp_To_Target::Awake() {
+  Instance.Claim(this);
+  cutscene_ += Cutscene::onCameraLerp().Subscribe(
+      [this](GameObject* target, glm::vec3 offset, float lerp, float delay) { OnCutsceneCameraLerp(target, offset, lerp, delay); });
+  cutscene_ += Cutscene::onCameraTrack().Subscribe(
+      [this](GameObject* target, glm::vec3 offset, float lerp, float delay) { OnCutsceneCameraTrack(target, offset, lerp, delay); });
+  cutscene_ += Cutscene::onEndCutscene().Subscribe([this] { OnEndCutscene(); });
+}
+void Camera_Lerp_To_Target::OnDestroy() {
+  cutscene_.Clear();
+  Instance.Release(this);
+}
 
 void Camera_Lerp_To_Target::StopAll() {
   StopRoutine(glide_);

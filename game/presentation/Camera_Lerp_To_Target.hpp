@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
@@ -40,6 +41,7 @@ class Camera_Lerp_To_Target : public engine::Component {
   glm::vec3 _target{0.0f};
   float _currentLerpTimer = 0.0f;
   engine::RoutineHandle glide_, cutsceneGlide_, tracking_;
+  engine::Subscriptions cutscene_;
 };
 
 }  // namespace thornveil

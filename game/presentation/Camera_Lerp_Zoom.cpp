@@ -6,6 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/TouchCamera.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
+#include "game/presentation/Cutscene.hpp"
 
 namespace thornveil {
 
@@ -13,8 +14,16 @@ using namespace engine;
 
 InstanceSlot<Camera_Lerp_Zoom> Camera_Lerp_Zoom::Instance;
 
-void Camera_Lerp_Zoom::Awake() { Instance.Claim(this); }
-void Camera_Lerp_Zoom::OnDestroy() { Instance.Release(this); }
+void Camera_Lerp_Zoom::Awake() {
+  Instance.Claim(this);
+  cutscene_ += Cutscene::onCameraZoom().Subscribe(
+      [this](float amount, float lerp, float overrideStart, bool isForce) { Zoom(amount, lerp, overrideStart, isForce); });
+  cutscene_ += Cutscene::onEndCutscene().Subscribe([this] { OnEndCutscene(); });
+}
+void Camera_Lerp_Zoom::OnDestroy() {
+  cutscene_.Clear();
+  Instance.Release(this);
+}
 
 float Camera_Lerp_Zoom::MaxZoom() const {
   TouchCamera* touch = m_Camera ? m_Camera->gameObject().GetComponent<TouchCamera>() : nullptr;

@@ -3,6 +3,7 @@
 // asked size is widened so the same width of the map stays in view.
 #include <functional>
 
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
@@ -42,6 +43,7 @@ class Camera_Lerp_Zoom : public engine::Component {
   float _initialZoom = DEFAULT_ZOOM;
   std::function<void()> _zoomCallback;
   engine::RoutineHandle zoom_;
+  engine::Subscriptions cutscene_;
 };
 
 }  // namespace thornveil

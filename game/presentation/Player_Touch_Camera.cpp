@@ -2,6 +2,7 @@
 
 #include "engine/render/TouchCamera.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
+#include "game/foundation/Play_Scene_Controller.hpp"
 #include "game/museum/Museum.hpp"
 #include "game/museum/Museum_Inside.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
@@ -15,7 +16,8 @@ namespace thornveil {
 using namespace engine;
 
 bool Player_Touch_Camera::IsInputIgnored() {
-  return Cutscene::isUsing || (Museum::isUsing && !Museum_Inside::isDragable) || RapidTapFix::IsTapBlockingNow() ||
+  return Cutscene::isUsing || (Museum::isUsing && !Museum_Inside::isDragable) ||
+         Play_Scene_Controller::isCameraZoomWorldSwitching || RapidTapFix::IsTapBlockingNow() ||
          AutoBattlerController::isWentToAutoBattler;
 }
 

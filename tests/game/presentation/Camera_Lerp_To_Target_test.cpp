@@ -184,5 +184,17 @@ TEST_F(CameraMovesTest, TheBattleFlagPinsZoomAndPan) {
   EXPECT_FLOAT_EQ(touch_->MaxZoom(), 30.0f);
 }
 
+TEST_F(CameraMovesTest, TheEndOfACutsceneResetsPositionAndZoomThroughItsEvents) {
+  cam_->SetPixelSize(1000, 2000);  // narrower than 9:16
+  cam_->transform().SetPosition({9, 40, 9});
+  Cutscene::onCameraZoom().Raise(25.0f, 0.0f, 0.0f, false);
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(cam_->orthographicSize, 28.125f);
+  Cutscene::onEndCutscene().Raise();
+  EXPECT_EQ(Pos(), glm::vec3(0, 40, 1.5f));
+  EXPECT_FLOAT_EQ(zoom_->m_InitialCameraZoom(), 17.0f);
+  EXPECT_FLOAT_EQ(cam_->orthographicSize, 19.125f);
+}
+
 }  // namespace
 }  // namespace thornveil

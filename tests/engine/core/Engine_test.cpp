@@ -1,4 +1,5 @@
 #include "engine/core/Engine.hpp"
+#include "engine/core/Singleton.hpp"
 
 #include <cmath>
 #include <limits>
@@ -346,6 +347,31 @@ TEST_F(SceneTest, OpeningASceneBetweenFramesDropsPendingDestroys) {
   StepFrames(2);
   EXPECT_EQ(engine_->Find("Doomed"), nullptr);
   EXPECT_TRUE(engine_->Find("LoadingRoot"));
+}
+
+
+class SlotHolder : public Component {
+ public:
+  static inline InstanceSlot<SlotHolder> Instance;
+  void Awake() override { Instance.ClaimFirst(this); }
+  void OnDestroy() override {
+    Instance.Release(this);
+  }
+};
+
+TEST(EngineTeardown, ASingletonNeverOutlivesTheEngineItLivedIn) {
+  {
+    Engine engine;
+    auto* kept = engine.CreateObject("Kept");
+    kept->AddComponent<SlotHolder>();
+    engine.DontDestroyOnLoad(kept);
+    auto* child = engine.CreateObject("Child", kept);
+    child->AddComponent<SlotHolder>();  // a duplicate: destroyed at the end of its frame
+    engine.Step(1.0 / 60.0);
+    ASSERT_TRUE(SlotHolder::Instance);
+  }
+  EXPECT_FALSE(SlotHolder::Instance);
+  EXPECT_EQ(SlotHolder::Instance.Get(), nullptr);
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ struct BossInventory {
     }
   };
   std::vector<Data> datas;
+  // The saved boss row of that beast uid; none for an ordinary beast.
+  Data* GetDataByUID(const std::string& beastUID) {
+    for (auto& d : datas)
+      if (d.uid == beastUID) return &d;
+    return nullptr;
+  }
   template <class V>
   void Fields(V& v) {
     v.Field("isFirstBossSpawn", isFirstBossSpawn).Field("timeToSpawnBoss", timeToSpawnBoss).Field("datas", datas);

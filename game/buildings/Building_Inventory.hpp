@@ -20,6 +20,8 @@ struct Building_Inventory {
     }
   };
   std::vector<Data> datas;
+  // Construction goes on while away: the pile's delivered share follows the time spent.
+  void TimePass(float second);
   template <class V>
   void Fields(V& v) {
     v.Field("datas", datas);

@@ -17,6 +17,11 @@ struct DecorationBonusInventory {
     }
   };
   std::vector<Data> datas;
+  // Finished bonuses go first; the rest count down.
+  void TimePass(float time) {
+    std::erase_if(datas, [](const Data& d) { return !(d.timer > 0.0f); });
+    for (auto& d : datas) d.timer = d.timer - time > 0.0f ? d.timer - time : 0.0f;
+  }
   template <class V>
   void Fields(V& v) {
     v.Field("datas", datas);

@@ -18,15 +18,19 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/DayCheck.hpp"
 #include "game/foundation/ExitGameScene.hpp"
 #include "game/foundation/FakeScene.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Load_Scene_Controller.hpp"
 #include "game/foundation/Loading_Screen_Dont_Destroy.hpp"
 #include "game/foundation/OneTimeInitialize.hpp"
+#include "game/foundation/One_Second_Coroutine.hpp"
+#include "game/foundation/Play_Scene_Controller.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/SpriteAtlasController.hpp"
 #include "game/foundation/TermOfUsePanel.hpp"
+#include "game/foundation/TimerLanguageWords.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/Fade_Screen.hpp"
@@ -185,6 +189,11 @@ void BuildExit(Engine&) { GameObject::Create("ExitGameScene")->AddComponent<Exit
 // yet, so their screen counts as faded in from the start.
 void BuildWorld(Engine&) {
   Cutscene::isScreenFadeInNow = true;
+  auto* play = GameObject::Create("Play_Scene_Controller");
+  play->AddComponent<Play_Scene_Controller>();
+  play->AddComponent<One_Second_Coroutine>();
+  play->AddComponent<DayCheck>();
+  play->AddComponent<TimerLanguageWords>();
   GameObject::Create("World_Controller")->AddComponent<World_Controller>();
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
 }

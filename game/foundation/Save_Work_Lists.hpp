@@ -1,5 +1,6 @@
 #pragma once
 // The orders running in one world when it was saved, replayed for the time away.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {
+
+class Save;
 
 struct Save_Work_Lists {
   struct WorkData {
@@ -53,6 +56,22 @@ struct Save_Work_Lists {
   };
 
   std::vector<WorkData> datas;
+
+  // What the last replay credited; the king hands them to the throne when the world starts.
+  static inline int foodOfflineReward = 0;
+  static inline int woodOfflineReward = 0;
+  static inline int stoneOfflineReward = 0;
+  static inline int marbleOfflineReward = 0;
+  static inline int beanOfflineReward = 0;
+
+  WorkData* GetDataByUID(const std::string& uid);
+  WorkData* GetDataByWorkerUID(const std::string& workerUID);
+  void DeleteWork(const std::string& workUID);
+
+  // Replays secondPass seconds away against the recorded orders of the current world. The
+  // callback always runs, also when there is nothing to replay, so the game start and the
+  // return from the background always finish. From the foreground nothing is consumed.
+  static void TimePass(float secondPass, Save* save, const std::function<void()>& callback, bool isFromFocus);
 
   template <class V>
   void Fields(V& v) {

@@ -17,4 +17,12 @@ void GodInventory::NewDayReset() {
   }
 }
 
+void GodInventory::TimePass(float totalSeconds) {
+  for (auto& d : godDatas) {
+    if (!(d.timeToComeback > 0.0f)) continue;
+    d.timeToComeback = d.timeToComeback - totalSeconds > 0.0f ? d.timeToComeback - totalSeconds : 0.0f;
+    if (d.timeToComeback <= 0.0f) onCooldownEnd.Raise(d.id);
+  }
+}
+
 }  // namespace thornveil

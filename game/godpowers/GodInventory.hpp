@@ -28,6 +28,8 @@ class GodInventory : public Save_Workers {
   GodData* GetData(int id);
   // Every god may come back at once.
   void NewDayReset();
+  // Comeback timers count down; the god whose timer reaches 0 is announced.
+  void TimePass(float totalSeconds);
 
   static engine::Event<int> onCooldownEnd;
 

@@ -21,6 +21,8 @@ struct GodModeInventory {
     }
   };
   std::vector<Data> datas;
+  // Refills charges: each full cooldown run gives one charge back, up to the maximum.
+  void TimePass(float seconds);
   template <class V>
   void Fields(V& v) {
     v.Field("datas", datas);

@@ -1,14 +1,43 @@
 #pragma once
-// The replay of the works that ran when the game was saved. So far only the flag that says the
-// replay has begun, raised on the world's second start-up phase for a moment.
+// The replay of the works that ran when the game was saved. So far the resume list that the
+// offline replay fills, and the flag that says the replay has begun, raised on the world's
+// second start-up phase for a moment.
+#include <string>
+#include <vector>
+
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/Singleton.hpp"
+#include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {
 
 class ReLogin_ReOrder : public engine::Component {
  public:
+  // One work to restart once the world has spawned, with the targets still to work.
+  struct ReOrderData {
+    std::string workUID;
+    std::string workerUID;
+    worker_group::Classes worker_Group_Type = worker_group::Classes::Miner;
+    bool isUpgrading = false;
+    bool isCleaning = false;
+    std::vector<std::string> targetUIDs;
+  };
+  // A farm plot that resumes with this share of its work left (0 to 1).
+  struct FarmResumeData {
+    std::string uid;
+    float workPercentageLeft = 0.0f;
+  };
+
+  static engine::InstanceSlot<ReLogin_ReOrder> Instance;
   static inline bool isReorderNow = false;
+
+  std::vector<ReOrderData> reOrderDatas;
+  std::vector<FarmResumeData> farmResumeDatas;
+
+  void AddReLoginReOrderData(const std::string& workUID, const std::string& workerUID, const std::string& targetUID,
+                             worker_group::Classes worker_Group_Type, bool isUpgrading, bool isCleaning);
+  void AddFarmResume(const std::string& uid, float workPercentageLeft);
 
   void Awake() override;
   void OnDestroy() override;

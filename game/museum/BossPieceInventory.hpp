@@ -35,6 +35,11 @@ struct BossPieceInventory {
   std::vector<DeliveryData> deliveryDatas;
   std::vector<MuseumData> museumDatas;
   std::vector<BossCompleteData> bossCompleteDatas;
+  // After a login every delivery counts as delivered and every museum piece as revealed.
+  void ReloginHelper() {
+    for (auto& d : deliveryDatas) d.isDeliveried = true;
+    for (auto& m : museumDatas) m.isRevealed = true;
+  }
   template <class V>
   void Fields(V& v) {
     v.Field("deliveryDatas", deliveryDatas).Field("museumDatas", museumDatas).Field("bossCompleteDatas", bossCompleteDatas);

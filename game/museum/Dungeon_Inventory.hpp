@@ -22,6 +22,12 @@ struct Dungeon_Inventory {
     }
   };
   std::vector<Data> datas;
+  void TimePass(float second) {
+    for (auto& d : datas) {
+      d.cooldown = d.cooldown - second > 0.0f ? d.cooldown - second : 0.0f;
+      d.takedownTimer = d.takedownTimer - second > 0.0f ? d.takedownTimer - second : 0.0f;
+    }
+  }
   template <class V>
   void Fields(V& v) {
     v.Field("datas", datas);

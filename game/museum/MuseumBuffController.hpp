@@ -22,6 +22,10 @@ class MuseumBuffController {
 
   // The dropAmount of the first drop entry of the class; 0 when none.
   int DropBuffValue(worker_group::Classes classes) const;
+  // Recomputes the buffs from the artifacts of every world. No artifact gives a buff yet, so
+  // the drop bonuses keep what they hold; the count shows the start of the game asked.
+  void Calculate() { ++calculateCount; }
+  int calculateCount = 0;
 
   std::vector<DropData> _dropDatas;
 };

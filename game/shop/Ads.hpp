@@ -12,6 +12,10 @@ class Ads {
   static void StartInitializePlugIn() { ++startInitializeCount; }
   static void HideBannerAd() { isBannerShown = false; }
   static void ShowBannerAd() {}
+  // A rewarded ad is on screen.
+  static inline bool isAdsDisplaying = false;
+  // The player is back from an ad: its wait ends and the game runs at normal time again.
+  static void OnBackToGame();
 };
 
 }  // namespace thornveil

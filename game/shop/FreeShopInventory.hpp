@@ -24,6 +24,10 @@ struct FreeShopInventory {
   };
   std::vector<Data> datas;
 
+  void OnTimePass(float time) {
+    for (auto& d : datas)
+      if (d.cooldown > 0.0f) d.cooldown = d.cooldown - time > 0.0f ? d.cooldown - time : 0.0f;
+  }
   void NewDayReset() {
     for (auto& d : datas) d.cooldown = 0.0f;
   }

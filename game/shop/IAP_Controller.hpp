@@ -1,5 +1,6 @@
 #pragma once
 // The shop controller. So far only its one-time set-up and store start.
+#include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
 
@@ -15,6 +16,13 @@ class IAP_Controller : public engine::Component {
     ++awakeSetupCount;
   }
   void StartSetup() { ++startSetupCount; }
+  static engine::Event<>& onProductCatalogReady();
+  // Retries the store start when an earlier one failed; no store is configured yet.
+  void TryInitialize() { ++tryInitializeCount; }
+  // The app is back in front: pending checks are armed again.
+  void NotifyAppFocusRegained() { ++focusRegainedCount; }
+  int tryInitializeCount = 0;
+  int focusRegainedCount = 0;
   void OnDestroy() override { Instance.Release(this); }
 
   int awakeSetupCount = 0;

@@ -28,6 +28,8 @@ class CommanderInventory : public Save_Workers {
 
   CommanderData* GetData(int id);
   void NewDayReset();
+  // Heal timers of the commanders; a rested one is named to the healing wiseman.
+  void Healing(float timePass) override;
 
   template <class V>
   void Fields(V& v) {

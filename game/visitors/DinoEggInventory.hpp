@@ -22,6 +22,9 @@ struct DinoEggInventory {
     }
   };
   std::vector<Data> datas;
+  void TimePass(float seconds) {
+    for (auto& d : datas) d.hatchingTimer = d.hatchingTimer - seconds > 0.0f ? d.hatchingTimer - seconds : 0.0f;
+  }
   template <class V>
   void Fields(V& v) {
     v.Field("datas", datas);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.hpp"
 #include "engine/json/Json.hpp"
 #include "game/visitors/FreeGemData.hpp"
 
@@ -10,6 +11,9 @@ namespace thornveil {
 
 struct FreeGemInventory {
   std::vector<FreeGemData> freeGemDatas;
+  // Raised with the totem's uid when its ad cooldown ends.
+  static engine::Event<std::string>& onCooldownEnd();
+  void OnTimePass(float timePass);
   template <class V>
   void Fields(V& v) {
     v.Field("freeGemDatas", freeGemDatas);

@@ -5,6 +5,7 @@
 
 #include "engine/json/Json.hpp"
 #include "game/data/CurrencyType.hpp"
+#include "game/foundation/Inventory.hpp"
 
 namespace thornveil {
 
@@ -19,6 +20,11 @@ struct FloorDropHelper {
     }
   };
   std::vector<Data> datas;
+  // Hands every remembered drop to the inventory's floor and forgets them.
+  void GiveUncollectAndCleanUp(Inventory& inventory) {
+    for (const auto& d : datas) inventory.FloorStore(d.amount, d.currencyType);
+    datas.clear();
+  }
   template <class V>
   void Fields(V& v) {
     v.Field("datas", datas);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.hpp"
 #include "engine/json/Json.hpp"
 
 namespace thornveil {
@@ -22,6 +23,9 @@ struct Portal_Inventory {
     }
   };
   std::vector<Data> datas;
+  static engine::Event<int>& onUnlock();
+  void AddData(int worldIndex);
+  void Unlock(int worldIndex);
   template <class V>
   void Fields(V& v) {
     v.Field("datas", datas);

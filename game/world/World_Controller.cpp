@@ -1,5 +1,7 @@
 #include "game/world/World_Controller.hpp"
 
+#include "game/foundation/Play_Scene_Controller.hpp"
+
 namespace thornveil {
 
 using namespace engine;
@@ -28,6 +30,11 @@ void World_Controller::OnDestroy() { Instance.Release(this); }
 void World_Controller::Start() { StartRoutine(StartUp()); }
 
 Routine World_Controller::StartUp() {
+  // The world spawns on the state the start of the game leaves: time away and replay first.
+  co_await WaitUntil{[] {
+    auto* play = Play_Scene_Controller::Instance.Get();
+    return !play || play->IsGameStarted();
+  }};
   // With no zones yet the whole zone share of the bar arrives at once.
   loadTime += 55.0f;
   co_await WaitFrame{};

@@ -1,6 +1,7 @@
 #pragma once
-// The world scene's controller. So far its start-up phases, raised one frame apart, and the
-// load progress the loading bar adds; zone spawning fills in later.
+// The world scene's controller. So far its start-up phases, raised one frame apart once the
+// start of the game is done, and the load progress the loading bar adds; zone spawning fills
+// in later.
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"

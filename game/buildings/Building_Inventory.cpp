@@ -1,0 +1,20 @@
+#include "game/buildings/Building_Inventory.hpp"
+
+#include <algorithm>
+
+#include "game/data/Rounding.hpp"
+
+namespace thornveil {
+
+void Building_Inventory::TimePass(float second) {
+  for (auto& d : datas) {
+    PileInventory& p = d.pileInventory;
+    if (!(p.timeLeft > 0.0f)) continue;
+    p.timeLeft = std::max(0.0f, p.timeLeft - second);
+    float share = p.maxTimeLeft > 0.0f ? 1.0f - p.timeLeft / p.maxTimeLeft : 1.0f;
+    p.deliveryAmount = std::clamp(Rounding::HalfEven(share * static_cast<float>(p.maxCost)), 0, std::max(0, p.maxCost - 1));
+    p.pileHit = std::min(60.0f, p.pileHit + second);
+  }
+}
+
+}  // namespace thornveil

@@ -1,0 +1,60 @@
+#include "game/foundation/DayCheck.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+#include "game/presentation/Base_Panel.hpp"
+#include "tests/game/foundation/Play_Scene_Fixture.hpp"
+
+namespace thornveil {
+namespace {
+
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* tz) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    ::setenv("TZ", tz, 1);
+    ::tzset();
+  }
+  ~ScopedTimeZone() {
+    if (old_)
+      ::setenv("TZ", old_->c_str(), 1);
+    else
+      ::unsetenv("TZ");
+    ::tzset();
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+class DayCheckTest : public testing::PlayScene {};
+
+// Playing across local midnight resets the day once, in the first second of the new day.
+TEST_F(DayCheckTest, PlayingAcrossMidnightResetsOnce) {
+  ScopedTimeZone zone("UTC");
+  clock_->Set(engine::Clock::FromUtcCivil({2026, 1, 15, 23, 59, 0}));
+  Save s = RunningGame(0);
+  Open(std::move(s));
+  auto* day = play_->gameObject().AddComponent<DayCheck>();
+  StepFrames(1);
+  EXPECT_FALSE(day->Enabled());
+  Base_Panel::onHidePanel().Raise();
+  EXPECT_TRUE(day->Enabled());
+  Loaded().freeSpeedBoostUsedToday = 2;
+  StepSeconds(55);
+  EXPECT_EQ(Loaded().freeSpeedBoostUsedToday, 2);
+  StepSeconds(10);
+  EXPECT_EQ(Loaded().freeSpeedBoostUsedToday, 0);
+  EXPECT_EQ(Loaded().save_Time_Inventory.dtOnDailyReset, "2026/01/16");
+  Loaded().freeSpeedBoostUsedToday = 2;
+  Base_Panel::onHidePanel().Raise();
+  StepSeconds(5);
+  EXPECT_EQ(Loaded().freeSpeedBoostUsedToday, 2);
+}
+
+}  // namespace
+}  // namespace thornveil

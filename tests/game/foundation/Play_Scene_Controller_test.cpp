@@ -1,0 +1,282 @@
+#include "game/foundation/Play_Scene_Controller.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/prefs/Prefs.hpp"
+#include "engine/storage/Storage.hpp"
+#include "game/foundation/Save_Loader.hpp"
+#include "game/foundation/Save_Work_Lists.hpp"
+#include "game/museum/MuseumBuffController.hpp"
+#include "game/visitors/Wiseman_Healing_Controller.hpp"
+#include "tests/game/foundation/Play_Scene_Fixture.hpp"
+
+namespace thornveil {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Seconds from a saved stamp to now; a stamp made in the frame just run is within one frame.
+double Age(const std::string& stamp) {
+  auto t = Save_Time_Inventory::ParseUtc(stamp);
+  return t ? engine::Clock::SecondsBetween(*t, engine::Clock::UtcNow()) : 1e9;
+}
+
+class PlaySceneStart : public testing::PlayScene {};
+
+TEST_F(PlaySceneStart, TwoHoursAwayArePassedOnceBeforeInit) {
+  Save s = RunningGame(7200);
+  s.GetWorldData(0)->passiveIncomeSecondStack = 1000;
+  s.freeSpeedBoostTimer = 600;
+  s.iap_Inventory.AddTimeOut("IAP_001", 10000, false, false, false);
+  s.dungeon_Inventory.datas.push_back({"D1", 0, 9000, false, 100, false, false});
+  Open(std::move(s));
+
+  EXPECT_EQ(events_, (Strings{"timePassed 7200", "init"}));
+  Save& save = Loaded();
+  EXPECT_EQ(save.save_Time_Inventory.totalSecondPassed, 7200);
+  EXPECT_EQ(save.GetWorldData(0)->passiveIncomeSecondStack, 8200);
+  EXPECT_FLOAT_EQ(save.freeSpeedBoostTimer, 0);
+  EXPECT_FLOAT_EQ(save.iap_Inventory.GetData("IAP_001")->timeLeft, 2800);
+  EXPECT_FLOAT_EQ(save.dungeon_Inventory.datas[0].cooldown, 1800);
+  EXPECT_EQ(engine::Prefs::GetInt("sessionCount"), 1);
+  // The leave is stamped anew at the start, so the same two hours never pass twice.
+  EXPECT_EQ(save.GetWorldData(0)->dtOnUnfocusGame, save.save_Time_Inventory.dtOnUnfocusGame);
+  play_->StartGameNow();
+  EXPECT_EQ(save.save_Time_Inventory.totalSecondPassed, 0);
+  EXPECT_FALSE(save.save_Time_Inventory.dtOnEnterGame.empty());
+}
+
+TEST_F(PlaySceneStart, PassiveIncomeSecondsAreCappedAtFourHours) {
+  Save s = RunningGame(10000);
+  s.GetWorldData(0)->passiveIncomeSecondStack = 6000;
+  Open(std::move(s));
+  EXPECT_EQ(Loaded().GetWorldData(0)->passiveIncomeSecondStack, 14400);
+}
+
+TEST_F(PlaySceneStart, TheDailyResetRunsOnlyWhenTheDateChanged) {
+  for (bool isNewDay : {false, true}) {
+    Save s = RunningGame(7200);
+    if (isNewDay) s.save_Time_Inventory.dtOnDailyReset = "2020/01/01";
+    s.freeSpeedBoostUsedToday = 3;
+    Open(std::move(s));
+    EXPECT_EQ(Loaded().freeSpeedBoostUsedToday, isNewDay ? 0 : 3) << isNewDay;
+    engine::Destroy(&play_->gameObject());
+    StepFrames(1);
+  }
+}
+
+// Healing is passed before the new-day reset, so a group that rested while away is reported.
+TEST_F(PlaySceneStart, RestedGroupsAreRecordedBeforeTheNewDayHeals) {
+  Wiseman_Healing_Controller::restedWorkerGroup.clear();
+  Save s = RunningGame(7200);
+  s.save_Time_Inventory.dtOnDailyReset = "2020/01/01";
+  auto& w = s.GetWorldData(0)->save_Workers.AddWorker(worker_group::Classes::Miner, "0", "GROUP_A", false, "", false,
+                                                      false, worker_group::SubClasses::None);
+  w.isHurt = true;
+  w.healTimer = 100;
+  Open(std::move(s));
+  EXPECT_EQ(Wiseman_Healing_Controller::restedWorkerGroup, Strings{"GROUP_A"});
+  EXPECT_FALSE(Loaded().GetWorldData(0)->save_Workers.datas[0].isHurt);
+  Wiseman_Healing_Controller::restedWorkerGroup.clear();
+}
+
+TEST_F(PlaySceneStart, OlderSavesAreMigratedOnce) {
+  Save s = RunningGame(30);
+  s.isGemMigrated = false;
+  s.gem = 5;
+  s.GetWorldData(0)->inventory.gem_Inventory.storageAmount = 20;
+  s.isExplorerMigrated = false;
+  s.explorerCount = 2;
+  s.isMuseumMigrated = false;
+  s.museum_Inventory.artifactUIDs = {"ART_1"};
+  s.isFirstHouseBuiltUIDMigrated = false;
+  s.firstHouseBuiltUID = "HOUSE_1";
+  s.isPassiveIncomeMigrated = false;
+  s.passiveIncomeSecondStack = 500;
+  s.readyToUnlockedFeatures = {"Miner", "", " ", "   ", "Boss"};
+  s.unlockedFeatures = {"\t", "Hunter"};
+  Open(std::move(s));
+  Save& save = Loaded();
+  auto* w0 = save.GetWorldData(0);
+  EXPECT_EQ(save.gem, 20);
+  ASSERT_EQ(w0->explorerWorkers.datas.size(), 2u);
+  EXPECT_EQ(w0->explorerWorkers.datas[1].uid, "WORKER_1");
+  EXPECT_EQ(w0->museum_Inventory.artifactUIDs, Strings{"ART_1"});
+  EXPECT_EQ(w0->firstHouseBuiltUID, "HOUSE_1");
+  EXPECT_EQ(w0->passiveIncomeSecondStack, 530);
+  EXPECT_EQ(save.readyToUnlockedFeatures, (Strings{"Miner", "Boss"}));
+  EXPECT_EQ(save.unlockedFeatures, Strings{"Hunter"});
+
+  // A second start finds the flags set and changes nothing.
+  save.gem = 5;
+  play_->StartGameNow();
+  EXPECT_EQ(save.gem, 5);
+  EXPECT_EQ(w0->explorerWorkers.datas.size(), 2u);
+}
+
+TEST_F(PlaySceneStart, ANewGameGetsWorldZeroAndNoTimePasses) {
+  Save s;
+  s.InitializeWorldData(0, 0);
+  s.GetWorldData(0)->inventory.StorageStore(999, CurrencyType::Food);
+  s.freeFromAdDuration = 100;
+  Open(std::move(s));
+  Save& save = Loaded();
+  EXPECT_EQ(events_, Strings{"init"});
+  EXPECT_TRUE(save.isInitialize);
+  EXPECT_EQ(save.GetWorldData(0)->inventory.GetStorageAmount(CurrencyType::Food), 50);
+  EXPECT_FLOAT_EQ(save.GetWorldData(0)->aggressiveBeastTimer, 300);
+  ASSERT_EQ(save.portal_Inventory.datas.size(), 1u);
+  EXPECT_TRUE(save.portal_Inventory.datas[0].isUnlocked);
+  EXPECT_FLOAT_EQ(save.freeFromAdDuration, 0);
+  EXPECT_FALSE(save.save_Time_Inventory.dtOnFirstTimeInstall.empty());
+  EXPECT_FALSE(save.firstTimeVersion.empty());
+  ASSERT_NE(save.GetWorldData(0)->wiseman_Inventory.GetData("wiseman"), nullptr);
+  EXPECT_FLOAT_EQ(save.GetWorldData(0)->wiseman_Inventory.GetData("wiseman")->timeLeft, 600);
+}
+
+// A save left on world 2 before the intro was seen has no record of its world: the start of
+// the game still ends and the world can spawn.
+TEST_F(PlaySceneStart, AnUnseenIntroOnAnotherWorldStillInitialises) {
+  Save s;
+  s.isInitialize = true;
+  s.currentWorld = 1;
+  s.InitializeWorldData(0, 0);
+  Open(std::move(s), true);
+  StepFrames(6);
+  EXPECT_EQ(events_, Strings{"init"});
+  EXPECT_TRUE(play_->IsGameStarted());
+}
+
+TEST_F(PlaySceneStart, TheWorldSpawnsAfterTheStartOfTheGame) {
+  Save s = RunningGame(100);
+  bool worldInitSeenAfterPlayInit = false;
+  auto sub = World_Controller::onInit().Subscribe([&] { worldInitSeenAfterPlayInit = play_->IsGameStarted(); });
+  Open(std::move(s), true);
+  StepFrames(6);
+  EXPECT_TRUE(worldInitSeenAfterPlayInit);
+  EXPECT_GE(MuseumBuffController::Instance ? MuseumBuffController::Instance->calculateCount : 1, 1);
+}
+
+TEST_F(PlaySceneStart, TheOfflineReplayRunsWithTheTimeAway) {
+  Save s = RunningGame(12);
+  Save_Work_Lists::WorkData o;
+  o.uid = "W1";
+  o.isMigrated = true;
+  o.worker_Group_Type = worker_group::Classes::Woodcutter;
+  Save_Work_Lists::WorkData::ResourceData r;
+  r.uid = "TREE";
+  r.rewardDatas = {{5, 2}, {5, 2}, {5, 3}};
+  o.resourceDatas = {r};
+  o.eta = 15;
+  s.GetWorldData(0)->save_Work_Lists.datas.push_back(o);
+  Open(std::move(s));
+  EXPECT_EQ(Save_Work_Lists::woodOfflineReward, 4);
+  EXPECT_TRUE(Loaded().GetWorldData(0)->save_Work_Lists.datas.empty());
+}
+
+class PlaySceneAway : public testing::PlayScene {
+ protected:
+  void SetUp() override {
+    Open(RunningGame(0));
+    events_.clear();
+  }
+  std::int64_t Written() {
+    Save_Writer::Instance().WaitForIdle();
+    return Save::CompletedSaveWriteCount();
+  }
+  void Away(bool minimise, double seconds) {
+    if (minimise)
+      engine_->SetApplicationPause(true);
+    else
+      engine_->SetApplicationFocus(false);
+    StepFrames(1);
+    clock_->Advance(seconds);
+  }
+  void Back(bool minimise) {
+    if (minimise)
+      engine_->SetApplicationPause(false);
+    else
+      engine_->SetApplicationFocus(true);
+    StepFrames(1);
+  }
+};
+
+TEST_F(PlaySceneAway, LeavingSavesWithAFreshLeaveStamp) {
+  for (bool minimise : {true, false}) {
+    std::int64_t before = Written();
+    clock_->Advance(3);
+    Away(minimise, 0);
+    EXPECT_TRUE(play_->IsPaused());
+    EXPECT_GT(Written(), before);
+    auto loaded = Save::CreateFromJSON(*engine::Storage::Read(Save::AppPath() / "qen"), true);
+    auto loadedB = Save::CreateFromJSON(*engine::Storage::Read(Save::AppPath() / "qen_path_b"), true);
+    std::string stamp = Loaded().save_Time_Inventory.dtOnUnfocusGame;
+    EXPECT_TRUE((loaded && loaded->GetWorldData(0)->dtOnUnfocusGame == stamp) ||
+                (loadedB && loadedB->GetWorldData(0)->dtOnUnfocusGame == stamp));
+    EXPECT_LT(Age(stamp), 0.05);
+    Back(minimise);
+  }
+}
+
+TEST_F(PlaySceneAway, AShortLeavePassesNothingAndALongOnePassesItsSeconds) {
+  for (bool minimise : {true, false}) {
+    events_.clear();
+    Away(minimise, 19);
+    Back(minimise);
+    EXPECT_TRUE(events_.empty()) << minimise;
+    Away(minimise, 25);
+    Back(minimise);
+    EXPECT_EQ(events_, (Strings{"timePassedFocus 25", "focus"})) << minimise;
+  }
+  // Passive seconds grew by the two long leaves only.
+  EXPECT_EQ(Loaded().GetWorldData(0)->passiveIncomeSecondStack, 50);
+}
+
+TEST_F(PlaySceneAway, GameTimeStopsWhileAway) {
+  Away(true, 0);
+  double before = engine_->TimeSinceStart();
+  StepFrames(60);
+  EXPECT_DOUBLE_EQ(engine_->TimeSinceStart(), before);
+  Back(true);
+}
+
+TEST_F(PlaySceneAway, ALeaveDuringAnAdSavesAndItsReturnPassesNoTime) {
+  for (bool purchase : {false, true}) {
+    events_.clear();
+    (purchase ? IAP_Controller::isIAPDisplaying : Ads::isAdsDisplaying) = true;
+    std::int64_t before = Written();
+    Away(false, 120);
+    EXPECT_GT(Written(), before);
+    if (purchase) IAP_Controller::isIAPDisplaying = false;
+    Back(false);
+    EXPECT_FALSE(Ads::isAdsDisplaying);
+    EXPECT_TRUE(events_.empty());
+    EXPECT_FALSE(play_->IsPaused());
+    // The leave was re-stamped on return, and the next leave saves and counts again.
+    EXPECT_LT(Age(Loaded().GetWorldData(0)->dtOnUnfocusGame), 0.05);
+    before = Written();
+    Away(false, 30);
+    EXPECT_GT(Written(), before);
+    Back(false);
+    EXPECT_EQ(events_, (Strings{"timePassedFocus 30", "focus"}));
+  }
+}
+
+TEST_F(PlaySceneAway, AReturnReplaysWorkWithoutConsumingIt) {
+  Save_Work_Lists::WorkData o;
+  o.uid = "H1";
+  o.worker_Group_Type = worker_group::Classes::Hunter;
+  Save_Work_Lists::WorkData::ResourceData r;
+  r.uid = "BEAST";
+  r.rewardAmount = 10;
+  o.resourceDatas = {r};
+  o.eta = 64;
+  Loaded().GetWorldData(0)->save_Work_Lists.datas.push_back(o);
+  Away(true, 32);
+  Back(true);
+  EXPECT_EQ(Save_Work_Lists::foodOfflineReward, 5);
+  EXPECT_EQ(Loaded().GetWorldData(0)->save_Work_Lists.datas.size(), 1u);
+}
+
+}  // namespace
+}  // namespace thornveil

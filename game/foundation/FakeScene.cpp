@@ -10,6 +10,7 @@
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/foundation/Tall_Screen_Layout.hpp"
 #include "game/foundation/WaitForSpriteAtlas.hpp"
 
 namespace thornveil {
@@ -38,17 +39,8 @@ void FakeScene::Awake() {
 }
 
 void FakeScene::ApplyTallLayout() {
-  const float aspect = _camera ? _camera->Aspect() : Device::Aspect();
-  const bool tall = aspect < 0.5625f;
-  if (_canvasScaler) _canvasScaler->matchWidthOrHeight = tall ? 0.0f : 1.0f;
-  auto place = [&](Handle<GameObject>& o, Handle<GameObject>& tallParent, Handle<GameObject>& otherParent) {
-    if (!o) return;
-    auto& parent = tall ? tallParent : otherParent;
-    if (parent) o->SetParent(parent.Get(), false);
-    if (auto* rt = o->GetComponent<RectTransform>()) rt->anchoredPosition = {0, 0};
-  };
-  place(_logo, _logoTallParent, _logoNotTallParent);
-  place(_bottom, _bottomTallParent, _bottomNotTallParent);
+  Tall_Screen_Layout::Apply(_camera, _canvasScaler, _logo, _logoTallParent, _logoNotTallParent, _bottom,
+                            _bottomTallParent, _bottomNotTallParent);
 }
 
 std::string FakeScene::MapDeviceLanguage(const std::string& name) {

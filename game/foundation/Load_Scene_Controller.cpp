@@ -18,6 +18,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/foundation/Tall_Screen_Layout.hpp"
 #include "game/foundation/TermOfUsePanel.hpp"
 #include "game/museum/Museum.hpp"
 #include "game/presentation/Audio_Init.hpp"
@@ -108,17 +109,8 @@ void Load_Scene_Controller::OnDestroy() {
 }
 
 void Load_Scene_Controller::ApplyTallLayout() {
-  const float aspect = _camera ? _camera->Aspect() : Device::Aspect();
-  const bool tall = aspect < 0.5625f;
-  if (_canvasScaler) _canvasScaler->matchWidthOrHeight = tall ? 0.0f : 1.0f;
-  auto place = [&](Handle<GameObject>& o, Handle<GameObject>& tallParent, Handle<GameObject>& otherParent) {
-    if (!o) return;
-    auto& parent = tall ? tallParent : otherParent;
-    if (parent) o->SetParent(parent.Get(), false);
-    if (auto* rt = o->GetComponent<RectTransform>()) rt->anchoredPosition = {0, 0};
-  };
-  place(_logo, _logoTallParent, _logoNotTallParent);
-  place(_bottom, _bottomTallParent, _bottomNotTallParent);
+  Tall_Screen_Layout::Apply(_camera, _canvasScaler, _logo, _logoTallParent, _logoNotTallParent, _bottom,
+                            _bottomTallParent, _bottomNotTallParent);
 }
 
 void Load_Scene_Controller::Start() {

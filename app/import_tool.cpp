@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log/Log.hpp"
+#include "game/data/DataCheck.hpp"
 #include "game/data/ImportTool.hpp"
 
 namespace {
@@ -60,6 +61,12 @@ class ConsoleSink : public thornveil::engine::LogSink {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "check") {
+    thornveil::engine::Log::ClearSinks();
+    thornveil::engine::Log::AddSink(std::make_shared<ConsoleSink>());
+    thornveil::engine::Log::SetMinLevel(LogLevel::Info);
+    return thornveil::DataCheck::Main({args.begin() + 1, args.end()});
+  }
   for (auto& a : args)
     if (a == "--help" || a == "-h") {
       std::printf("%s", thornveil::ImportTool::Usage().c_str());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Runner.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,5 +18,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "thornveil: %s\n%s", error.c_str(), thornveil::app::Usage().c_str());
     return 2;
   }
+#ifdef THORNVEIL_DATA_DIR
+  // The design data the build imported and checked.
+  thornveil::Scriptable_Object_Holder::designDataFolder = THORNVEIL_DATA_DIR;
+#endif
   return thornveil::app::Run(*options);
 }

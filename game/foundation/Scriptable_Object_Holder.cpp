@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/log/Log.hpp"
 #include "engine/render/Layers.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/data/Game_Database.hpp"
@@ -46,8 +47,26 @@ void Scriptable_Object_Holder::Start() {
     maxDistance_ = Zone::onMaxDistanceChanged().Subscribe([this](float d) { MaxDistance = d; });
   }
   if (Instance.Get() != this) return;
+  if (!GameDatabase && !GameSetting && !designDataFolder.empty()) LoadDesignData();
   isSaveLoading = true;
   LoadGame();
+}
+
+bool Scriptable_Object_Holder::LoadDesignData() {
+  std::string error;
+  auto database = Game_Database::LoadFromFile(designDataFolder / "Game_Database.json", error);
+  if (!database) {
+    engine::Log::Warning("Scriptable_Object_Holder >> LoadDesignData: " + error);
+    return false;
+  }
+  auto settings = std::make_shared<Game_Settings>();
+  if (!settings->LoadFromFile(designDataFolder / "Game_Settings.json", error)) {
+    engine::Log::Warning("Scriptable_Object_Holder >> LoadDesignData: " + error);
+    return false;
+  }
+  GameDatabase = std::move(database);
+  GameSetting = std::move(settings);
+  return true;
 }
 
 void Scriptable_Object_Holder::OnDestroy() {

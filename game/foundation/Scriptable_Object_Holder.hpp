@@ -2,6 +2,7 @@
 // The one holder of the loaded save, the current world's record, the database and the tuning
 // values, reached everywhere through DataHolder::Data. Created with the first scene and kept for
 // the whole run; a duplicate loads nothing.
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -56,6 +57,13 @@ class Scriptable_Object_Holder : public engine::Component {
   void ResetSave();
   // After a world switch: drops the per-world caches and has the database load the new world.
   void LoadWorldSprite();
+
+  // Where the imported design data lives; the game sets it at start-up. When a scene has set no
+  // data assets, the holder loads them from here (empty: it loads nothing).
+  static inline std::filesystem::path designDataFolder;
+  // Loads the database and the tuning values from designDataFolder; false (with a warning naming
+  // the file) when either cannot be loaded.
+  bool LoadDesignData();
 
   // Scene-set data assets.
   std::shared_ptr<Game_Settings> GameSetting;

@@ -145,3 +145,52 @@ TEST_F(HolderTest, KeepsTheLastFarthestZoneDistance) {
 
 }  // namespace
 }  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+class HolderDesignDataTest : public testing::EngineTest {
+ protected:
+  HolderDesignDataTest() { Reset(); }
+  ~HolderDesignDataTest() override {
+    Reset();
+    Scriptable_Object_Holder::designDataFolder.clear();
+  }
+  static void Reset() {
+    Scriptable_Object_Holder::Instance.Reset();
+    Scriptable_Object_Holder::isSaveLoading = false;
+    DataHolder::SetData(nullptr);
+    SaveStatic::SetSave(nullptr);
+  }
+  Scriptable_Object_Holder* StartHolder() {
+    auto* h = engine_->CreateObject("Holder")->AddComponent<Scriptable_Object_Holder>();
+    StepFrames(2);
+    return h;
+  }
+  bool Warned() {
+    for (auto& e : log_->Entries())
+      if (e.level >= LogLevel::Warning) return true;
+    return false;
+  }
+};
+
+// The data the build imported and checked, as the game loads it.
+TEST_F(HolderDesignDataTest, LoadsTheBuiltDesignDataWithoutAWarning) {
+  Scriptable_Object_Holder::designDataFolder = std::filesystem::path(TEST_BIN_DIR) / ".." / "data";
+  auto* h = StartHolder();
+  ASSERT_TRUE(h->GameDatabase);
+  ASSERT_TRUE(h->GameSetting);
+  EXPECT_EQ(h->GameDatabase->new_Worker_Order.size(), 3u);
+  EXPECT_GT(h->GameSetting->gameSettingData.initialFood, 0);
+  EXPECT_FALSE(Warned());
+}
+
+TEST_F(HolderDesignDataTest, AMissingDataFolderWarnsAndLeavesTheDataEmpty) {
+  Scriptable_Object_Holder::designDataFolder = std::filesystem::path(TEST_BIN_DIR) / "no-such-folder";
+  auto* h = StartHolder();
+  EXPECT_FALSE(h->GameDatabase);
+  EXPECT_TRUE(Warned());
+}
+
+}  // namespace
+}  // namespace thornveil

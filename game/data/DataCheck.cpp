@@ -1,0 +1,415 @@
+#include "game/data/DataCheck.hpp"
+
+#include <set>
+
+#include "engine/log/Log.hpp"
+#include "engine/storage/Storage.hpp"
+#include "game/autobattler/AutoBattlerData.hpp"
+#include "game/beasts/Beast_Data.hpp"
+#include "game/data/ImportLog.hpp"
+#include "game/data/SheetError.hpp"
+#include "game/data/SheetFile.hpp"
+#include "game/data/GameSettingsImport.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/data/Game_Settings.hpp"
+#include "game/data/ImportTool.hpp"
+#include "game/data/SettingConst.hpp"
+#include "game/godpowers/GodModeData.hpp"
+
+namespace thornveil {
+
+namespace {
+
+std::string At(const std::string& list, std::size_t i) { return "$." + list + "[" + std::to_string(i) + "]"; }
+
+struct Checker {
+  const Game_Database& db;
+  std::vector<DataCheck::Failure> out;
+
+  void Fail(std::string rule, std::string row, std::string what) {
+    out.push_back({std::move(rule), std::move(row), std::move(what)});
+  }
+
+  bool HasDrop(const std::string& uid) const { return db.GetResourcesDrop(uid) != nullptr; }
+  bool HasBeast(const std::string& uid) const {
+    for (auto& b : db.beast_Data)
+      if (b.uid == uid) return true;
+    return false;
+  }
+  bool HasProduct(const std::string& uid) const {
+    auto in = [&](const auto& list) {
+      for (auto& p : list)
+        if (p.uid == uid) return true;
+      return false;
+    };
+    return in(db.iap_Pack_Datas) || in(db.iap_Other_Datas) || in(db.iap_Gem_Datas) || in(db.iap_Resource_Datas) ||
+           in(db.iap_Hiring_Board_Datas);
+  }
+
+  void Drop(const std::string& uid, const std::string& row) {
+    if (!uid.empty() && !HasDrop(uid)) Fail("drop-reference", row, "no drop record '" + uid + "'");
+  }
+  void Beast(const std::string& rule, const std::string& uid, const std::string& row) {
+    if (!uid.empty() && !HasBeast(uid)) Fail(rule, row, "no beast record '" + uid + "'");
+  }
+
+  void References() {
+    for (std::size_t i = 0; i < db.resources_State_Datas.size(); ++i) {
+      auto& states = db.resources_State_Datas[i].resource_State_Datas;
+      for (std::size_t k = 0; k < states.size(); ++k) {
+        auto row = At("resources_State_Datas", i) + ".resource_State_Datas[" + std::to_string(k) + "] (" +
+                   db.resources_State_Datas[i].uid + ")";
+        Drop(states[k].dropResourceUID, row);
+        Drop(states[k].additionalDrop01, row);
+      }
+    }
+    for (std::size_t i = 0; i < db.beast_Data.size(); ++i) {
+      auto& b = db.beast_Data[i];
+      auto row = At("beast_Data", i) + " (" + b.uid + ")";
+      Drop(b.objDrop, row);
+      Beast("summon-reference", b.summonUID, row);
+    }
+    auto& spawn = db.beast_Spawn_List.datas;
+    for (std::size_t i = 0; i < spawn.size(); ++i) {
+      const std::string* mobs[] = {&spawn[i].huntedMob1, &spawn[i].huntedMob2, &spawn[i].huntedMob3,
+                                   &spawn[i].huntedMob4, &spawn[i].huntedMob5, &spawn[i].huntedMob6,
+                                   &spawn[i].huntedMob7};
+      for (auto* m : mobs) Beast("beast-reference", *m, At("beast_Spawn_List.datas", i));
+    }
+    for (std::size_t i = 0; i < db.bossSpawnList.datas.size(); ++i)
+      Beast("fighter-reference", db.bossSpawnList.datas[i].beastUID, At("bossSpawnList.datas", i));
+    for (std::size_t i = 0; i < db.unlock_List.datas.size(); ++i) {
+      auto& notes = db.unlock_List.datas[i].notifications;
+      for (std::size_t k = 0; k < notes.size(); ++k)
+        if (!notes[k].reward.empty() && !HasDrop(notes[k].reward))
+          Fail("reward-reference", At("unlock_List.datas", i) + ".notifications[" + std::to_string(k) + "]",
+               "no drop record '" + notes[k].reward + "'");
+    }
+    // Invader sets field units by character: each needs its battle-unit record.
+    auto& sets = db.invaderSetListData.datas;
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      const autobattler_data::Character units[] = {sets[i].character1, sets[i].character2, sets[i].character3,
+                                                   sets[i].character4, sets[i].character5, sets[i].character6};
+      for (auto unit : units) {
+        if (unit == autobattler_data::Character::None) continue;
+        bool found = false;
+        for (auto& a : db.autoBattlerDatas) found = found || a.character == unit;
+        if (!found)
+          Fail("fighter-reference", At("invaderSetListData.datas", i),
+               "no battle unit for character " + std::to_string(static_cast<int>(unit)));
+      }
+    }
+    for (std::size_t i = 0; i < db.godModeDatas.size(); ++i) {
+      auto& ref = db.godModeDatas[i].iapOtherData;
+      if (!ref.Uid().empty() && !HasProduct(ref.Uid()))
+        Fail("reward-reference", At("godModeDatas", i), "no product record '" + ref.Uid() + "'");
+    }
+  }
+
+  void FixedUids() {
+    for (const char* uid : {"BEAST_002", "BEAST_009", "BEAST_010", "BEAST_011", "BEAST_012"})
+      if (!HasBeast(uid)) Fail("fixed-uid", std::string("beast ") + uid, "missing");
+    for (const char* uid : {"BOSS_CHEST_004", "ALL_CHEST_OPEN_REWARDS"})
+      if (!db.chestList.GetDataByUID(uid)) Fail("fixed-uid", std::string("chest ") + uid, "missing");
+    bool totem = false;
+    for (auto& d : db.decoration_List.datas) totem = totem || d.uid == SettingConst::TOTEM_DATA_UID;
+    if (!totem) Fail("fixed-uid", std::string("decoration ") + SettingConst::TOTEM_DATA_UID, "missing");
+
+    std::vector<std::string> fixed = {
+        SettingConst::EXPLORER_PACK_UID,        SettingConst::EXPLORER_PACK_2_UID,
+        SettingConst::GOLD_PACK_UID,            SettingConst::AUTO_BATTLER_PACK_1_UID,
+        SettingConst::AUTO_BATTLER_PACK_2_UID,  SettingConst::AUTO_BATTLER_PACK_3_UID,
+        SettingConst::AUTO_BATTLER_PACK_4_UID,  SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID,
+        SettingConst::DOUBLE_SPEED_NORMAL_PRICE_UID, SettingConst::DINO_PACK_UID,
+        SettingConst::RAINFALL_UID,             SettingConst::THUNDER_UID,
+        SettingConst::ZOMBIE_UID,               SettingConst::HORDE_OF_PETS_UID,
+        SettingConst::TORNADO_UID,              SettingConst::STRANGE_ROCK_UID,
+        SettingConst::METEOR_UID,               SettingConst::ALL_GOD_POWER_UID,
+        SettingConst::FARMER_PACK_UID,          SettingConst::DOUBLE_ADS_PAYOUT_UID};
+    for (int world = 0; world < DataCheck::WORLD_COUNT; ++world) {
+      auto saved = SettingConst::currentWorld;
+      SettingConst::currentWorld = [world] { return world; };
+      for (auto uid : {SettingConst::STARTER_PACK_UID(), SettingConst::BUILDER_PACK_1_UID(),
+                       SettingConst::BUILDER_PACK_2_UID(), SettingConst::BUILDER_PACK_3_UID(),
+                       SettingConst::BUILDER_PACK_A_UID(), SettingConst::BUILDER_PACK_B_UID(),
+                       SettingConst::GEM_TOTEM_UPGRADE_UID(), SettingConst::HOTSPRING_UID(),
+                       SettingConst::GEMS_PACK_UID(), SettingConst::GEMS_PACK_A_UID(), SettingConst::GEMS_PACK_B_UID()})
+        fixed.push_back(uid);
+      SettingConst::currentWorld = saved;
+    }
+    for (auto& uid : fixed)
+      if (!HasProduct(uid)) Fail("fixed-uid", "product " + uid, "missing");
+  }
+
+  void Lengths() {
+    auto& levels = db.beast_Spawn_List.datas;
+    // Position 0 is the sheet's marker row, not a level.
+    std::size_t count = levels.empty() ? 0 : levels.size() - 1;
+    if (count < DataCheck::MIN_BEAST_LEVELS)
+      Fail("beast-levels", "$.beast_Spawn_List.datas",
+           "needs at least " + std::to_string(DataCheck::MIN_BEAST_LEVELS) + " levels, has " + std::to_string(count));
+    if (db.stamina_List.datas.empty()) Fail("stamina-bands", "$.stamina_List.datas", "needs at least one band");
+    for (int w = 0; w < DataCheck::WORLD_COUNT; ++w) {
+      auto world = "world " + std::to_string(w + 1);
+      if (static_cast<std::size_t>(w) >= db.new_Building_Order.size()) {
+        Fail("cost-lists", "$.new_Building_Order", world + " has no build order");
+      } else {
+        auto& o = db.new_Building_Order[w];
+        auto at = At("new_Building_Order", w);
+        if (o.datas.empty()) Fail("cost-lists", at + ".datas", world + ": empty");
+        if (o.decorationData.empty()) Fail("cost-lists", at + ".decorationData", world + ": empty");
+        if (o.farmData.empty()) Fail("cost-lists", at + ".farmData", world + ": empty");
+        if (o.houseData.empty()) Fail("cost-lists", at + ".houseData", world + ": empty");
+        if (o.statueData.empty()) Fail("cost-lists", at + ".statueData", world + ": empty");
+      }
+      if (static_cast<std::size_t>(w) >= db.new_Worker_Order.size() || db.new_Worker_Order[w].datas.empty())
+        Fail("cost-lists", At("new_Worker_Order", w) + ".datas", world + ": empty");
+    }
+    if (db.costs.datas.empty()) Fail("cost-lists", "$.costs.datas", "empty");
+  }
+
+  void GodPowers() {
+    struct Slot {
+      std::size_t index;
+      GodModeEnum::Mode mode;
+    };
+    for (auto [index, mode] : {Slot{0, GodModeEnum::Mode::Rainfall}, Slot{1, GodModeEnum::Mode::Thunder},
+                               Slot{2, GodModeEnum::Mode::Zombie}, Slot{6, GodModeEnum::Mode::Meteor}}) {
+      auto row = At("godModeDatas", index);
+      if (index >= db.godModeDatas.size()) {
+        Fail("god-power-slots", row, "missing");
+        continue;
+      }
+      auto& g = db.godModeDatas[index];
+      if (g.uid.empty() || g.mode != mode || !g.iapOtherData.IsSet())
+        Fail("god-power-slots", row, "needs a power of mode " + std::to_string(static_cast<int>(mode)) +
+                                         " with a uid and a product");
+    }
+  }
+};
+
+}  // namespace
+
+std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Game_Settings& settings) {
+  Checker c{db, {}};
+  c.References();
+  c.FixedUids();
+  c.Lengths();
+  c.GodPowers();
+  auto tiers = settings.gameSettingData.totalResourcesAmountTiers.size();
+  if (tiers != 5)
+    c.Fail("tuning-values", "$.gameSettingData.totalResourcesAmountTiers",
+           "needs the five tier rows, has " + std::to_string(tiers));
+  return c.out;
+}
+
+namespace {
+
+// Fills every tuning field with one of two patterns, so that a field a sheet leaves alone keeps
+// a value that differs between the two imports.
+struct Pattern {
+  bool second;
+  template <class T>
+  Pattern& Field(std::string_view, T& value) {
+    if constexpr (std::is_same_v<T, int>) value = second ? 2 : 1;
+    if constexpr (std::is_same_v<T, float>) value = second ? 2.0f : 1.0f;
+    if constexpr (std::is_same_v<T, bool>) value = second;
+    return *this;
+  }
+  template <class T>
+  Pattern& Named(std::string_view, T& value) {
+    if constexpr (std::is_same_v<T, CurrencyType>) value = second ? CurrencyType::Wood : CurrencyType::None;
+    return *this;
+  }
+};
+
+struct Snapshot {
+  std::vector<std::pair<std::string, std::string>> values;
+  template <class T>
+  Snapshot& Field(std::string_view name, T& value) {
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, bool>)
+      values.emplace_back(std::string(name), std::to_string(value));
+    return *this;
+  }
+  template <class T>
+  Snapshot& Named(std::string_view name, T& value) {
+    if constexpr (std::is_same_v<T, CurrencyType>)
+      values.emplace_back(std::string(name), std::to_string(static_cast<int>(value)));
+    return *this;
+  }
+};
+
+}  // namespace
+
+std::vector<DataCheck::Failure> DataCheck::CheckSettingsSheet(const std::filesystem::path& sheet) {
+  auto text = engine::Storage::Read(sheet);
+  if (!text) return {{"tuning-values", sheet.string(), "cannot be read"}};
+  auto file = SheetFile::FromBytes(sheet.filename().string(), *text);
+  GameSettingData a, b;
+  Pattern pa{false}, pb{true};
+  a.Fields(pa);
+  b.Fields(pb);
+  try {
+    ImportLog log;
+    GameSettingsImport::Run(file, a, log, false);
+    GameSettingsImport::Run(file, b, log, false);
+  } catch (const SheetError& e) {
+    return {{"tuning-values", sheet.filename().string(), e.what()}};
+  }
+  Snapshot sa, sb;
+  a.Fields(sa);
+  b.Fields(sb);
+  // Set by the settings base record, not by a key.
+  const std::set<std::string> baseOnly = {"commanderMaxEnergyFree", "commanderActiveTimerPerEnergyFree",
+                                          "facingDistanceCheck", "isAutomaticOrder", "cheatDeadAllInTimer"};
+  std::vector<Failure> out;
+  for (std::size_t i = 0; i < sa.values.size() && i < sb.values.size(); ++i)
+    if (sa.values[i].second != sb.values[i].second && !baseOnly.count(sa.values[i].first))
+      out.push_back({"tuning-values", sheet.filename().string(), "no row sets '" + sa.values[i].first + "'"});
+  return out;
+}
+
+namespace {
+
+// Walks every record field and gathers the asset references, with the path where each stands.
+struct AssetCollector {
+  std::vector<std::pair<std::string, engine::AssetReference>> found;
+  std::string path = "$";
+
+  template <class T>
+  AssetCollector& Field(std::string_view name, T& value) {
+    auto saved = path;
+    path += "." + std::string(name);
+    Visit(value);
+    path = saved;
+    return *this;
+  }
+  template <class T>
+  AssetCollector& Named(std::string_view, T&) {
+    return *this;
+  }
+  template <class T>
+  void Visit(T& value) {
+    if constexpr (std::is_same_v<T, engine::AssetReference>) {
+      if (value.RuntimeKeyIsValid()) found.emplace_back(path, value);
+    } else if constexpr (requires { value.begin(); value.size(); typename T::value_type; } &&
+                         !std::is_same_v<T, std::string>) {
+      std::size_t i = 0;
+      auto saved = path;
+      for (auto& item : value) {
+        path = saved + "[" + std::to_string(i++) + "]";
+        Visit(item);
+      }
+      path = saved;
+    } else if constexpr (requires(AssetCollector& c) { value.Fields(c); }) {
+      value.Fields(*this);
+    }
+  }
+};
+
+std::set<std::string> TextKeys(const std::filesystem::path& folder) {
+  std::set<std::string> keys;
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator(folder, ec)) {
+    if (e.path().extension() != ".csv") continue;
+    auto text = engine::Storage::Read(e.path());
+    if (!text) continue;
+    std::size_t at = 0;
+    while (at < text->size()) {
+      auto end = text->find('\n', at);
+      if (end == std::string::npos) end = text->size();
+      auto line = text->substr(at, end - at);
+      keys.insert(line.substr(0, line.find(',')));
+      at = end + 1;
+    }
+  }
+  return keys;
+}
+
+}  // namespace
+
+std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
+                                                       const std::filesystem::path& assetFolder) {
+  std::vector<Failure> out;
+  std::error_code ec;
+  auto sprite = [&](const std::string& key, const std::string& sub) {
+    auto file = sub.empty() ? assetFolder / "sprites" / (key + ".png") : assetFolder / "sprites" / key / (sub + ".png");
+    return std::filesystem::is_regular_file(file, ec);
+  };
+  AssetCollector collector;
+  const_cast<Game_Database&>(db).Fields(collector);
+  for (auto& [path, ref] : collector.found)
+    if (!sprite(ref.runtimeKey, ref.subObjectName))
+      out.push_back({"asset-key", path, "no sprite '" + ref.runtimeKey +
+                                            (ref.subObjectName.empty() ? "" : "/" + ref.subObjectName) + "'"});
+
+  auto texts = TextKeys(assetFolder / "localization");
+  for (std::size_t i = 0; i < db.unlock_List.datas.size(); ++i) {
+    auto& notes = db.unlock_List.datas[i].notifications;
+    for (std::size_t k = 0; k < notes.size(); ++k) {
+      auto row = At("unlock_List.datas", i) + ".notifications[" + std::to_string(k) + "]";
+      if (!notes[k].notification.empty() && !texts.count(notes[k].notification))
+        out.push_back({"text-key", row, "no text '" + notes[k].notification + "'"});
+      if (!notes[k].icon.empty() && !sprite("icons", notes[k].icon))
+        out.push_back({"asset-key", row, "no sprite 'icons/" + notes[k].icon + "'"});
+    }
+  }
+  for (std::size_t i = 0; i < db.autoBattlerDatas.size(); ++i) {
+    auto& key = db.autoBattlerDatas[i].textPop;
+    if (!key.empty() && !texts.count(key))
+      out.push_back({"text-key", At("autoBattlerDatas", i), "no text '" + key + "'"});
+  }
+  for (std::size_t i = 0; i < db.decoration_List.datas.size(); ++i) {
+    auto& key = db.decoration_List.datas[i].name;
+    if (!key.empty() && !texts.count(key))
+      out.push_back({"text-key", At("decoration_List.datas", i), "no text '" + key + "'"});
+  }
+  return out;
+}
+
+std::string DataCheck::Usage() {
+  return "usage: thornveil-import check --data DIR [--sheets DIR] [--assets DIR]\n"
+         "  --data DIR     folder of the imported records\n"
+         "  --sheets DIR   folder of the design sheets (also checks the settings sheet's keys)\n"
+         "  --assets DIR   asset folder (checks that every sprite and text key resolves)\n";
+}
+
+int DataCheck::Main(const std::vector<std::string>& args) {
+  using engine::Log;
+  std::filesystem::path data, sheets, assets;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if ((args[i] == "--data" || args[i] == "--sheets" || args[i] == "--assets") && i + 1 < args.size()) {
+      (args[i] == "--data" ? data : args[i] == "--sheets" ? sheets : assets) = args[i + 1];
+      ++i;
+    } else {
+      Log::Error("unknown argument '" + args[i] + "'\n" + Usage());
+      return 2;
+    }
+  }
+  if (data.empty()) {
+    Log::Error(Usage());
+    return 2;
+  }
+  std::string error;
+  auto db = Game_Database::LoadFromFile(data / ImportTool::DATABASE_FILE, error);
+  if (!db) {
+    Log::Error(error);
+    return 1;
+  }
+  Game_Settings settings;
+  if (!settings.LoadFromFile(data / ImportTool::SETTINGS_FILE, error)) {
+    Log::Error(error);
+    return 1;
+  }
+  auto failures = Run(*db, settings);
+  if (!sheets.empty())
+    for (auto& f : CheckSettingsSheet(sheets / "game_settings.csv")) failures.push_back(f);
+  if (!assets.empty())
+    for (auto& f : CheckAssets(*db, assets)) failures.push_back(f);
+  for (auto& f : failures) Log::Error("check failed: " + f.ToString());
+  if (!failures.empty()) return 1;
+  Log::Info("check passed");
+  return 0;
+}
+
+}  // namespace thornveil

@@ -1,0 +1,42 @@
+#pragma once
+// The checks the default data must pass before the game may load it: references that resolve,
+// fixed uids the game looks up by name, minimum list lengths and a complete tuning sheet. Each
+// failure names its rule and the row that broke it.
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace thornveil {
+
+class Game_Database;
+class Game_Settings;
+
+class DataCheck {
+ public:
+  struct Failure {
+    std::string rule;  // e.g. "fixed-uid"
+    std::string row;   // where: a record path or a sheet key
+    std::string what;
+    std::string ToString() const { return rule + ": " + row + ": " + what; }
+  };
+
+  static constexpr std::size_t MIN_BEAST_LEVELS = 5;
+  static constexpr int WORLD_COUNT = 3;
+
+  // Rules over the imported records.
+  static std::vector<Failure> Run(const Game_Database& db, const Game_Settings& settings);
+  // Every tuning key has a row in the settings sheet (a missing key would silently stay 0).
+  static std::vector<Failure> CheckSettingsSheet(const std::filesystem::path& sheet);
+
+  // Every asset key the records name has its placeholder (or real) file under the asset folder:
+  // sprites/<key>.png, or sprites/<key>/<sub>.png for a sprite of an atlas; every text key the
+  // records name has a row in one of localization/*.csv.
+  static std::vector<Failure> CheckAssets(const Game_Database& db, const std::filesystem::path& assetFolder);
+
+  static std::string Usage();
+  // `thornveil-import check --data DIR [--sheets DIR] [--assets DIR]`: 0 when every rule holds.
+  static int Main(const std::vector<std::string>& args);
+};
+
+}  // namespace thornveil

@@ -32,9 +32,8 @@ struct SpriteAtlas {
   std::vector<std::shared_ptr<Sprite>> sprites;
 };
 
-struct AudioClip {
-  std::string key;
-};
+// Loaded clips are the audio service's own (engine/audio/Audio.hpp).
+class AudioClip;
 
 using SpritePtr = std::shared_ptr<Sprite>;
 using AnimatorControllerPtr = std::shared_ptr<AnimatorController>;

@@ -1,12 +1,132 @@
 #pragma once
-// Cut-scenes. For now only the flag that holds back timers, taps and visitors while one plays.
+// Plays one scripted scene with the village's own units, cut by cut, once per saved game.
+// While it runs, isUsing keeps taps, HUD, hints and visitors quiet.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/core/Singleton.hpp"
+#include "engine/ui/Button.hpp"
+
 namespace thornveil {
 
-class Cutscene {
+class Message_Bubble;
+class Emoji_Bubble;
+
+class Cutscene : public engine::Component {
  public:
+  using ObjectRef = engine::Handle<engine::GameObject>;
+
+  struct Acting {
+    ObjectRef actor;
+    engine::Handle<engine::Animator> actorAnimator;
+    engine::Handle<Message_Bubble> message_Bubble;
+    engine::Handle<Emoji_Bubble> emoji_Bubble;
+    float actingTimer = 0.0f;
+    std::string msg;
+    float msgShowTimer = 0.0f;
+    ObjectRef lookAtTransform;
+    glm::vec3 lookAt{0.0f};
+    float moveSpeed = 0.0f;
+    bool disableWalkAnimation = false;
+    std::vector<glm::vec3> moveTargets;
+    std::vector<ObjectRef> moveTargetsTransform;
+    std::string actingAnimationName;
+    float actingAnimationSpeed = 1.0f;
+    ObjectRef targetToAttack;
+    float delayBeforeFade = 0.0f;
+    int sortingGroupLayer = -1;
+  };
+  struct Actor {
+    ObjectRef actor;
+    bool isUsingInThisCut = true;
+    bool isTurnOnTemporaryFoW = false;
+    bool isTurnOffTemporaryFoW = false;
+    engine::Handle<engine::Animator> actorAnimator;
+    engine::Handle<Message_Bubble> message_Bubble;
+    Acting acting;
+  };
+  struct Cut {
+    std::string cutNotes;
+    engine::AudioClipRef audioClip;
+    bool stopPrevAudio = true;
+    float hangingTimer = 0.0f;
+    std::vector<Actor> actors;
+    bool isTracking = false;
+    float cameraDelayTimer = 0.0f;
+    ObjectRef cameraLerpTo;
+    glm::vec3 cameraOffset{0.0f};
+    float cameraLerpTimer = 0.0f;
+    float cameraZoom = 0.0f;
+    float zoomLerpTimer = 0.0f;
+    float cameraShakeTimer = 0.0f;
+    float cameraShakePower = 0.0f;
+    int cameraShakeType = 0;
+  };
+  struct CutsceneData {
+    std::vector<Cut> cuts;
+  };
+
+  static engine::InstanceSlot<Cutscene> Instance;
   static inline bool isUsing = false;
   // The loading overlay may blend out once the screen fade-in runs.
   static inline bool isScreenFadeInNow = false;
+
+  static engine::Event<int, bool, int, std::string>& onIntroFunnel();
+  static engine::Event<>& onEndCutscene();
+  static engine::Event<engine::GameObject*, glm::vec3, float, float>& onCameraLerp();
+  static engine::Event<engine::GameObject*, glm::vec3, float, float>& onCameraTrack();
+  static engine::Event<float, float, float, bool>& onCameraZoom();
+
+  std::vector<CutsceneData> cutsceneDatas;
+  int cutsceneIndex = 0;
+  std::vector<ObjectRef> objWorkers;
+  engine::Handle<engine::Button> btnSkip;
+  engine::Handle<engine::AudioSource> audioSource;
+  std::vector<ObjectRef> objsCutsceneRelated;
+  std::vector<ObjectRef> objsCutsceneRelatedTurnOffWhenDone;
+  std::vector<ObjectRef> objsCutsceneRelatedOnlyDevelopment;
+  ObjectRef _objToTurnOff;
+  ObjectRef _canvasToTurnOff;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void StartCutscene();
+  void StopCutscene();
+  void NextCut();
+  void RunCut();
+  void OnSkipButtonTap();
+  void OnPlaySceneInit();
+
+  int CurrentCutIndex() const { return _cut; }
+  const Cut* currentCut() const;
+  bool IsRunning() const { return running_; }
+  static bool IsFirstSession();
+
+ private:
+  engine::Routine CutRoutine(int cutIndex);
+  void ActAll(Cut& cut);
+  void Act(Actor& actor);
+  static bool IsActingDone(Acting& acting);
+  void GiveIntroGift();
+
+  int _cut = -1;
+  bool running_ = false;
+  bool stopped_ = false;
+  // The script of the running scene: timers count down here, never in the authored one.
+  CutsceneData playing_;
+  engine::RoutineHandle cutRoutine_;
+  bool insideRoutine_ = false;
+  engine::Subscriptions subs_;
 };
 
 }  // namespace thornveil

@@ -1,0 +1,287 @@
+#include "game/presentation/Cutscene.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/prefs/Prefs.hpp"
+#include "game/data/CurrencyType.hpp"
+#include "game/foundation/One_Second_Coroutine.hpp"
+#include "game/foundation/Play_Scene_Controller.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/Save_Data.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/presentation/Camera_Shake.hpp"
+#include "game/presentation/Emoji_Bubble.hpp"
+#include "game/presentation/Message_Bubble.hpp"
+#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/Tap_Blocker.hpp"
+#include "game/units/Object_Facing.hpp"
+#include "game/units/Object_Movement.hpp"
+
+namespace thornveil {
+
+using namespace engine;
+
+InstanceSlot<Cutscene> Cutscene::Instance;
+
+Event<int, bool, int, std::string>& Cutscene::onIntroFunnel() {
+  static Event<int, bool, int, std::string> e;
+  return e;
+}
+Event<>& Cutscene::onEndCutscene() {
+  static Event<> e;
+  return e;
+}
+Event<GameObject*, glm::vec3, float, float>& Cutscene::onCameraLerp() {
+  static Event<GameObject*, glm::vec3, float, float> e;
+  return e;
+}
+Event<GameObject*, glm::vec3, float, float>& Cutscene::onCameraTrack() {
+  static Event<GameObject*, glm::vec3, float, float> e;
+  return e;
+}
+Event<float, float, float, bool>& Cutscene::onCameraZoom() {
+  static Event<float, float, float, bool> e;
+  return e;
+}
+
+namespace {
+struct FunnelStep {
+  int cut;
+  int step;
+  const char* name;
+};
+constexpr FunnelStep FUNNEL[] = {
+    {1, 8, "introCutsceneIngameTalking"},        {4, 9, "introCutsceneIngameToTheGround"},
+    {14, 10, "introCutsceneIngameGoGetPurpleBox"}, {28, 11, "introCutsceneIngameChickenAppear"},
+    {32, 12, "introCutsceneIngameChickenDie"},     {39, 13, "introCutsceneIngameKingThinking"},
+    {44, 14, "introCutsceneIngameEnd"},
+};
+constexpr float REACH_DISTANCE = 0.1f;
+
+void SetAllActive(const std::vector<Cutscene::ObjectRef>& objects, bool active, bool onlyInactive = false) {
+  for (auto& o : objects)
+    if (o && (!onlyInactive || !o->ActiveSelf())) o->SetActive(active);
+}
+}  // namespace
+
+void Cutscene::Awake() {
+  Instance.ClaimIfEmpty(this);
+  isUsing = false;
+  isScreenFadeInNow = false;
+  subs_ += Play_Scene_Controller::onInit().Subscribe([this] { OnPlaySceneInit(); });
+  SetAllActive(objsCutsceneRelatedOnlyDevelopment, false);
+  if (btnSkip) subs_ += btnSkip->AddListener([this] { OnSkipButtonTap(); });
+}
+
+void Cutscene::OnDestroy() {
+  subs_.Clear();
+  Instance.Release(this);
+}
+
+bool Cutscene::IsFirstSession() {
+  return !Prefs::HasKey("sessionCount") || Prefs::GetInt("sessionCount") == 1;
+}
+
+const Cutscene::Cut* Cutscene::currentCut() const {
+  if (_cut < 0 || _cut >= static_cast<int>(playing_.cuts.size())) return nullptr;
+  return &playing_.cuts[static_cast<std::size_t>(_cut)];
+}
+
+void Cutscene::OnPlaySceneInit() {
+  isScreenFadeInNow = false;
+  Save* save = SaveStatic::Save();
+  bool watched = save && std::find(save->cutSceneWatched.begin(), save->cutSceneWatched.end(), cutsceneIndex) !=
+                             save->cutSceneWatched.end();
+  if (watched) {
+    StopCutscene();
+  } else {
+    StartCutscene();
+  }
+}
+
+void Cutscene::StartCutscene() {
+  if (running_ || stopped_) return;
+  running_ = true;
+  isUsing = true;
+  if (_objToTurnOff) _objToTurnOff->SetActive(false);
+  if (_canvasToTurnOff) _canvasToTurnOff->transform().SetLocalScale(glm::vec3(0.0f));
+  if (cutsceneIndex >= 0 && cutsceneIndex < static_cast<int>(cutsceneDatas.size()))
+    playing_ = cutsceneDatas[static_cast<std::size_t>(cutsceneIndex)];
+  _cut = -1;
+  NextCut();
+}
+
+void Cutscene::NextCut() {
+  if (!running_) return;
+  if (_cut == 0) {
+    onIntroFunnel().Raise(One_Second_Coroutine::sessionTime, IsFirstSession(), 7, "introCutsceneIngameStart");
+    if (Device::Facts().isDebugBuild) SetAllActive(objsCutsceneRelatedOnlyDevelopment, true, true);
+    SetAllActive(objsCutsceneRelated, true, true);
+  }
+  ++_cut;
+  if (_cut < static_cast<int>(playing_.cuts.size())) {
+    RunCut();
+  } else {
+    StopCutscene();
+  }
+}
+
+void Cutscene::RunCut() {
+  if (!insideRoutine_ && cutRoutine_) StopRoutine(cutRoutine_);
+  cutRoutine_ = StartRoutine(CutRoutine(_cut));
+}
+
+Routine Cutscene::CutRoutine(int cutIndex) {
+  for (const FunnelStep& f : FUNNEL)
+    if (f.cut == cutIndex) onIntroFunnel().Raise(One_Second_Coroutine::sessionTime, IsFirstSession(), f.step, f.name);
+  co_await WaitFrame{};
+  if (cutIndex >= static_cast<int>(playing_.cuts.size())) co_return;
+  ActAll(playing_.cuts[static_cast<std::size_t>(cutIndex)]);
+  co_await WaitFrame{};
+  while (true) {
+    auto& actors = playing_.cuts[static_cast<std::size_t>(cutIndex)].actors;
+    bool allDone = true;
+    for (auto& a : actors)
+      if (!IsActingDone(a.acting)) {
+        allDone = false;
+        break;
+      }
+    if (allDone) break;
+    const float dt = static_cast<float>(Time::deltaTime());
+    for (auto& a : actors)
+      if (a.acting.actingTimer > 0.0f) a.acting.actingTimer -= dt;
+    co_await WaitFrame{};
+  }
+  while (playing_.cuts[static_cast<std::size_t>(cutIndex)].hangingTimer > 0.0f) {
+    playing_.cuts[static_cast<std::size_t>(cutIndex)].hangingTimer -= static_cast<float>(Time::deltaTime());
+    co_await WaitFrame{};
+  }
+  // The next cut's routine replaces this one; it must not stop the frame that is running it.
+  insideRoutine_ = true;
+  NextCut();
+  insideRoutine_ = false;
+  isScreenFadeInNow = true;
+}
+
+void Cutscene::ActAll(Cut& cut) {
+  if (AudioSource* source = audioSource.Get()) {
+    if (cut.stopPrevAudio) source->Stop();
+    if (cut.audioClip) {
+      source->loop = false;
+      source->clip = cut.audioClip;
+      source->Play();
+    }
+  }
+  for (auto& a : cut.actors) Act(a);
+  if (cut.cameraLerpTo) {
+    if (cut.isTracking) {
+      onCameraTrack().Raise(cut.cameraLerpTo.Get(), cut.cameraOffset, cut.cameraLerpTimer, 0.0f);
+    } else {
+      onCameraLerp().Raise(cut.cameraLerpTo.Get(), cut.cameraOffset, cut.cameraLerpTimer, cut.cameraDelayTimer);
+    }
+  }
+  if (cut.cameraZoom != 0.0f) onCameraZoom().Raise(cut.cameraZoom, cut.zoomLerpTimer, 0.0f, false);
+  if (cut.cameraShakeTimer > 0.0f)
+    Camera_Shake::Shake(cut.cameraShakeTimer, cut.cameraShakePower, cut.cameraShakeType, cut.cameraDelayTimer, false);
+}
+
+void Cutscene::Act(Actor& a) {
+  GameObject* actor = a.actor.Get();
+  if (!actor) return;
+  actor->SetActive(a.isUsingInThisCut);
+  if (!a.isUsingInThisCut) return;
+  Acting& acting = a.acting;
+  acting.actor = a.actor;
+  acting.actorAnimator = a.actorAnimator ? a.actorAnimator : Handle<Animator>(actor->GetComponent<Animator>());
+  acting.message_Bubble =
+      a.message_Bubble ? a.message_Bubble : Handle<Message_Bubble>(actor->GetComponentInChildren<Message_Bubble>(true));
+
+  if (Message_Bubble* bubble = acting.message_Bubble.Get()) {
+    if (!acting.msg.empty()) {
+      bubble->SetMessageBubble(true, acting.msg, acting.msgShowTimer);
+    } else {
+      bubble->SetMessageBubble(false, "", 0.0f);
+    }
+  }
+  if (auto* facing = actor->GetComponent<Object_Facing>()) {
+    if (acting.lookAtTransform) {
+      glm::vec3 p = acting.lookAtTransform->transform().Position();
+      facing->FacingToDirection({p.x, p.z});
+    } else if (glm::dot(acting.lookAt, acting.lookAt) > 0.0f) {
+      facing->FacingToDirection({acting.lookAt.x, acting.lookAt.z});
+    }
+  }
+  if (auto* movement = actor->GetComponent<Object_Movement>()) {
+    std::vector<glm::vec3> points = acting.moveTargets;
+    if (points.empty())
+      for (auto& t : acting.moveTargetsTransform)
+        if (t) points.push_back(t->transform().Position());
+    if (!points.empty()) movement->MoveThrough(std::move(points), acting.moveSpeed, !acting.disableWalkAnimation);
+  }
+  if (Animator* animator = acting.actorAnimator.Get()) {
+    animator->SetInteger("key", 9999);
+    animator->speed = acting.actingAnimationSpeed;
+    if (!acting.actingAnimationName.empty()) animator->Play(acting.actingAnimationName, 0, 0.0f);
+  }
+}
+
+bool Cutscene::IsActingDone(Acting& acting) {
+  if (Emoji_Bubble* emoji = acting.emoji_Bubble.Get())
+    if (emoji->gameObject().ActiveInHierarchy()) return false;
+  if (Message_Bubble* bubble = acting.message_Bubble.Get())
+    if (bubble->gameObject().ActiveInHierarchy() && bubble->IsUsing()) return false;
+  GameObject* actor = acting.actor.Get();
+  if (actor && actor->ActiveInHierarchy()) {
+    glm::vec3 at = actor->transform().Position();
+    if (!acting.moveTargets.empty() && glm::distance(at, acting.moveTargets.back()) > REACH_DISTANCE) return false;
+    // A target removed from the map (a delivered drop) counts as reached.
+    if (!acting.moveTargetsTransform.empty() && acting.moveTargetsTransform.back() &&
+        glm::distance(at, acting.moveTargetsTransform.back()->transform().Position()) > REACH_DISTANCE)
+      return false;
+  }
+  return acting.actingTimer <= 0.0f;
+}
+
+void Cutscene::StopCutscene() {
+  if (stopped_) return;
+  stopped_ = true;
+  isScreenFadeInNow = true;
+  if (!insideRoutine_ && cutRoutine_) StopRoutine(cutRoutine_);
+  running_ = false;
+  isUsing = false;
+  if (_objToTurnOff) _objToTurnOff->SetActive(true);
+  if (_canvasToTurnOff) _canvasToTurnOff->transform().SetLocalScale(glm::vec3(1.0f));
+  SetAllActive(objsCutsceneRelated, false);
+  SetAllActive(objsCutsceneRelatedTurnOffWhenDone, false);
+  SetAllActive(objsCutsceneRelatedOnlyDevelopment, false);
+  if (Save* save = SaveStatic::Save()) {
+    auto& watched = save->cutSceneWatched;
+    if (std::find(watched.begin(), watched.end(), cutsceneIndex) == watched.end()) {
+      if (cutsceneIndex == 0) GiveIntroGift();
+      watched.push_back(cutsceneIndex);
+    }
+  }
+  onEndCutscene().Raise();
+}
+
+void Cutscene::GiveIntroGift() {
+  Save* save = SaveStatic::Save();
+  Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  if (!world) return;
+  if (world->save_Piles.meat <= 0) {
+    world->inventory.FloorStore(1, CurrencyType::Food);
+    world->save_Piles.meat += 1;
+  }
+  if (world->save_Piles.tomato <= 0) {
+    world->inventory.FloorStore(1, CurrencyType::Food);
+    world->save_Piles.tomato += 1;
+  }
+}
+
+void Cutscene::OnSkipButtonTap() {
+  if (Tap_Blocker::Instance) Tap_Blocker::Instance->BlockNow(0.5f);
+  if (SFX_Controller::Instance) SFX_Controller::Instance->PlayButtonTap();
+  StopCutscene();
+}
+
+}  // namespace thornveil

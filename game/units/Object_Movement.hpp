@@ -1,0 +1,32 @@
+#pragma once
+// Walks a unit through a list of points on the ground. So far the straight walk that scripted
+// scenes ask for; path finding comes with the units.
+#include <functional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Object.hpp"
+
+namespace thornveil {
+
+class Object_Movement : public engine::Component {
+ public:
+  float moveSpeed = 2.0f;
+
+  // An empty list stops the walk where the unit stands.
+  void MoveThrough(std::vector<glm::vec3> points, float speed, bool isUsingWalkAnimation,
+                   std::function<void()> onReach = {});
+  void StopMoving();
+  bool IsMoving() const { return !points_.empty(); }
+  bool IsUsingWalkAnimation() const { return isUsingWalkAnimation_; }
+
+  void Update() override;
+
+ private:
+  std::vector<glm::vec3> points_;
+  std::function<void()> onReach_;
+  bool isUsingWalkAnimation_ = false;
+};
+
+}  // namespace thornveil

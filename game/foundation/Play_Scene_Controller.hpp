@@ -44,6 +44,7 @@ class Play_Scene_Controller : public engine::Component {
   bool IsGameStarted() const { return _isGameStarted; }
   bool IsPaused() const { return _isPaused; }
 
+  ~Play_Scene_Controller() override { Instance.Release(this); }
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

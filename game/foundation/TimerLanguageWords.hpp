@@ -27,6 +27,7 @@ class TimerLanguageWords : public engine::Component {
   // The key's translation in the current language.
   static std::string Translate(const char* key);
 
+  ~TimerLanguageWords() override { Instance.Release(this); }
   void Start() override;
   void OnDestroy() override;
 

@@ -39,6 +39,7 @@ class ReLogin_ReOrder : public engine::Component {
                              worker_group::Classes worker_Group_Type, bool isUpgrading, bool isCleaning);
   void AddFarmResume(const std::string& uid, float workPercentageLeft);
 
+  ~ReLogin_ReOrder() override { Instance.Release(this); }
   void Awake() override;
   void OnDestroy() override;
 

@@ -1,6 +1,9 @@
 #include "game/data/DataCheck.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,8 @@
 #include "game/data/ImportTool.hpp"
 #include "game/godpowers/GodModeData.hpp"
 #include "tests/support/Test_Engine.hpp"
+
+extern char** environ;
 
 namespace thornveil {
 namespace {
@@ -183,6 +188,51 @@ TEST_F(DefaultDataTest, GatheringCostsAndHirePricesArePositiveInEveryWorld) {
       EXPECT_GT(hire[n].resource_Need, 0) << "world " << world + 1 << " workers " << n;
     }
   }
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// The command the build runs: a removed fixed row fails it with the rule and the row in its output.
+TEST_F(DefaultDataTest, TheCheckCommandFailsOnASeededFaultAndNamesIt) {
+  fs::path tool = fs::path(TEST_BIN_DIR) / "thornveil-import";
+  if (!fs::exists(tool)) GTEST_SKIP() << "thornveil-import is not built";
+  auto run = [&](const fs::path& data, int& code) {
+    auto log = temp.Path() / "check.txt";
+    std::vector<std::string> args = {tool.string(), "check", "--data", data.string(), "--sheets", sheets().string(),
+                                     "--assets", ASSETS.string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ReadAll(log);
+  };
+  int code = -1;
+  auto output = run(out(), code);
+  EXPECT_EQ(code, 0) << output;
+
+  auto file = sheets() / "chest_list.csv";
+  auto text = ReadAll(file);
+  auto at = text.find(",4,BOSS_CHEST_004,");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 18, ",4,BOSS_CHEST_005,");
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  ASSERT_EQ(Import(), 0) << Log();
+  output = run(out(), code);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(output.find("check failed: fixed-uid: chest BOSS_CHEST_004: missing"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/prefs/Prefs.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/presentation/Audio_Controller.hpp"
+#include "game/presentation/Cutscene.hpp"
+#include "game/presentation/Cutscene_Script.hpp"
+#include "game/presentation/Tutorial.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+using testing::EngineTest;
+
+class CutsceneScriptTest : public EngineTest {
+ protected:
+  CutsceneScriptTest() {
+    Cutscene::Instance.Reset();
+    Tutorial::Instance.Reset();
+    Prefs::Open(data_.Path());
+    save_.InitializeWorldData(save_.currentWorld, 0);
+    SaveStatic::SetSave(&save_);
+  }
+  ~CutsceneScriptTest() override {
+    SaveStatic::SetSave(nullptr);
+    Cutscene::isUsing = false;
+    Prefs::Close();
+  }
+  Save save_;
+};
+
+TEST_F(CutsceneScriptTest, TheIntroHasItsCutsAndBeats) {
+  Cutscene_Script script;
+  std::string error;
+  ASSERT_TRUE(Cutscene_Script::ReadFile(std::string(TEST_SOURCE_ROOT) + "/" + Cutscene_Script::INTRO_PATH, script, error))
+      << error;
+  EXPECT_EQ(script.cutsceneIndex, 0);
+  ASSERT_EQ(script.cutsceneDatas.size(), 1u);
+  const auto& cuts = script.cutsceneDatas[0].cuts;
+  ASSERT_GE(cuts.size(), 45u);
+  EXPECT_NE(cuts[4].cutNotes.find("ground"), std::string::npos);
+  EXPECT_NE(cuts[14].cutNotes.find("purple box"), std::string::npos);
+  EXPECT_NE(cuts[28].cutNotes.find("chicken appears"), std::string::npos);
+  EXPECT_NE(cuts[32].cutNotes.find("dies"), std::string::npos);
+  EXPECT_NE(cuts[39].cutNotes.find("thinking"), std::string::npos);
+  auto catalogue = Audio_Controller::CreatePlaceholder();
+  for (auto& cut : cuts) {
+    if (cut.audioClip.empty()) continue;
+    bool known = false;
+    for (auto* list : {&catalogue->_pops, &catalogue->_joggings})
+      for (auto& c : *list) known = known || c->Name() == cut.audioClip;
+    for (auto& c : {catalogue->LevelStart(), catalogue->BossDefeatThud5(), catalogue->StateChange(),
+                    catalogue->BubbleShow(), catalogue->MuseumTapChest(), catalogue->ThrowItemToPiles(),
+                    catalogue->KingTap(), catalogue->MuseumChestOpened(), catalogue->MuseumRewardPop(),
+                    catalogue->NewWorkerAccept(), catalogue->WorkerResponse(), catalogue->ItemDrop(), catalogue->Wink(),
+                    catalogue->RequestAccept()})
+      known = known || c->Name() == cut.audioClip;
+    EXPECT_TRUE(known) << cut.audioClip;
+  }
+}
+
+TEST_F(CutsceneScriptTest, AScriptNamingAnUnplacedObjectIsRefused) {
+  Cutscene_Script script;
+  std::string error;
+  EXPECT_FALSE(Cutscene_Script::Read(R"({"actors":[{"name":"King"}],"cutsceneDatas":[{"cuts":[{"actors":[{"actor":"Queen"}]}]}]})",
+                                     script, error));
+  EXPECT_NE(error.find("Queen"), std::string::npos);
+  EXPECT_FALSE(Cutscene_Script::Read("{\"cutsceneDatas\": 3}", script, error));
+}
+
+TEST_F(CutsceneScriptTest, TheIntroPlaysToItsEndAndTheTutorialStartsAtStepOne) {
+  Cutscene_Script script;
+  std::string error;
+  ASSERT_TRUE(Cutscene_Script::ReadFile(std::string(TEST_SOURCE_ROOT) + "/" + Cutscene_Script::INTRO_PATH, script, error));
+  auto* root = GameObject::Create("Intro");
+  script.BuildActors(root);
+  auto* o = GameObject::Create("Cutscene", nullptr, false);
+  auto* c = o->AddComponent<Cutscene>();
+  ASSERT_TRUE(script.Resolve(root, {}, c->cutsceneDatas, error)) << error;
+  GameObject::Create("Tutorial")->AddComponent<Tutorial>();
+  std::vector<int> steps;
+  Subscriptions subs;
+  subs += Cutscene::onIntroFunnel().Subscribe([&](int, bool, int step, std::string) { steps.push_back(step); });
+  o->SetActive(true);
+  c->OnPlaySceneInit();
+  StepSeconds(60.0);
+  EXPECT_TRUE(Cutscene::isUsing);
+  StepSeconds(120.0);
+  EXPECT_FALSE(Cutscene::isUsing);
+  EXPECT_EQ(steps, (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14}));
+  EXPECT_EQ(save_.cutSceneWatched, (std::vector<int>{0}));
+  EXPECT_EQ(Tutorial::tutorialProgress, 1);
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -1,8 +1,11 @@
 #include "game/presentation/BasePanelStyle2.hpp"
 
 #include "game/foundation/AddressableParser.hpp"
+#include "engine/loc/Localization.hpp"
+#include "game/foundation/Get_Timer_By_Second.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/ToastMessage.hpp"
 
 namespace thornveil {
 
@@ -53,13 +56,18 @@ void BasePanelStyle2::OnBackButtonTap() {
 }
 
 // No ad network is configured yet: the accept is reported and the game saved, and no ad plays.
-// At the cap the "available_in" toast follows once time texts exist.
 void BasePanelStyle2::OnAdButtonTap() {
   if (Tap_Blocker::Instance) Tap_Blocker::Instance->BlockNow(Tap_Blocker::PANEL_TAP_YES_BLOCK_TIMER);
   Save* save = SaveStatic::Save();
-  if (save && save->IsMaximumAdReach(GetAdType())) return;
-  if (_analyticType != AnalyticType::None) onAdAccept().Raise(_analyticType);
-  if (save) save->SaveGameProgress([] {});
+  if (!save || !save->IsMaximumAdReach(GetAdType())) {
+    if (_analyticType != AnalyticType::None) onAdAccept().Raise(_analyticType);
+    if (save) save->SaveGameProgress([] {});
+    return;
+  }
+  if (ToastMessage::Instance) {
+    std::string wait = Get_Timer_By_Second::GetTimerText(save->GetAdCooldown(GetAdType()), false);
+    ToastMessage::Instance->Show(engine::Localization::Format(engine::Localization::GetTranslation("available_in"), {wait}));
+  }
 }
 
 void BasePanelStyle2::OnAdSuccess(bool isSuccess) {

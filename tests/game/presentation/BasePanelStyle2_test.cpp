@@ -2,7 +2,11 @@
 
 #include "engine/assets/Assets.hpp"
 #include "engine/ui/UiQuery.hpp"
+#include "engine/loc/Localization.hpp"
 #include "game/foundation/GetAsset.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/presentation/ToastMessage.hpp"
 #include "game/presentation/Not_Enough_Cost_Hint.hpp"
 #include "tests/game/presentation/Panel_Builder.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -80,6 +84,38 @@ TEST_F(BasePanelStyle2Test, AdEventsFollowTheAnalyticType) {
   using P = std::pair<std::string, Analytic>;
   EXPECT_EQ(seen, (std::vector<P>{{"view", Analytic::FreeGemTotem}, {"view", Analytic::FreeGemTotem},
                                   {"accept", Analytic::FreeGemTotem}, {"decline", Analytic::FreeGemTotem}}));
+}
+
+TEST_F(BasePanelStyle2Test, AtTheAdCapTheGreyCoverShowsAndTheTapOnlyTellsTheWait) {
+  Localization::Reset();
+  ASSERT_TRUE(Localization::LoadTableText("Key,English\nCode,en\navailable_in,Available in {0}\n"));
+  Save save;
+  save.wisemanAdCooldown = 300.0f;
+  SaveStatic::SetSave(&save);
+  auto* toastRoot = GameObject::Create("Toast", canvas_, false);
+  auto* main = GameObject::Create("Main", toastRoot);
+  auto* toast = toastRoot->AddComponent<ToastMessage>();
+  toast->_objMain = Handle<GameObject>(main);
+  toast->_messageText = Handle<Text>(main->AddComponent<Text>());
+  toastRoot->SetActive(true);
+  auto* grey = GameObject::Create("Grey", &panel_->gameObject());
+  panel_->_greyAdObject = Handle<GameObject>(grey);
+  panel_->_adType = Save::AdType::Wiseman;
+  panel_->_analyticType = Analytic::FreeGemTotem;
+  int accepts = 0;
+  auto s = BasePanelStyle2::onAdAccept().Subscribe([&](Analytic) { ++accepts; });
+  panel_->ShowPanel();
+  EXPECT_TRUE(grey->ActiveSelf());
+  ASSERT_TRUE(UiQuery::Click(*engine_, "Canvas/Offer/Body/Ad"));
+  EXPECT_EQ(accepts, 0);
+  EXPECT_TRUE(toast->IsShown());
+  EXPECT_EQ(main->GetComponent<Text>()->text().rfind("Available in ", 0), 0u);
+  save.wisemanAdCooldown = 0.0f;
+  Save::onAdCooldownEnd.Raise();
+  EXPECT_FALSE(grey->ActiveSelf());
+  SaveStatic::SetSave(nullptr);
+  ToastMessage::Instance.Reset();
+  Localization::Reset();
 }
 
 TEST_F(BasePanelStyle2Test, AnyPanelStartingToHideTakesTheNotEnoughHintAway) {

@@ -41,6 +41,11 @@
 #include "game/shop/AdsController.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/world/World_Controller.hpp"
+#include "engine/log/Log.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/presentation/Cutscene_Script.hpp"
+#include "game/presentation/Tutorial.hpp"
 
 namespace thornveil {
 
@@ -198,6 +203,27 @@ void BuildWorld(Engine&) {
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
 }
 
+// The intro scenes: the world start-up plus the intro cut-scene from its script and the
+// tutorial that follows it.
+void BuildIntro(Engine& engine) {
+  BuildWorld(engine);
+  Cutscene_Script script;
+  std::string error;
+  const auto path = AssetFolder::Default() / "cutscenes" / "intro.json";
+  if (!Cutscene_Script::ReadFile(path.string(), script, error)) {
+    Log::Warning("intro cut-scene not loaded: " + error);
+    return;
+  }
+  GameObject* stage = GameObject::Create("IntroStage");
+  script.BuildActors(stage);
+  GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
+  auto* cutscene = holder->AddComponent<Cutscene>();
+  cutscene->cutsceneIndex = script.cutsceneIndex;
+  if (!script.Resolve(stage, {}, cutscene->cutsceneDatas, error)) Log::Warning("intro cut-scene: " + error);
+  holder->SetActive(true);
+  GameObject::Create("Tutorial")->AddComponent<Tutorial>();
+}
+
 void RegisterTemplates() {
   TermOfUsePanel::RegisterTemplate();
   TemplateLibrary::Register("PortalLoading", [](GameObject& root) {
@@ -224,6 +250,14 @@ void RegisterSummary(Engine& engine) {
   RunSummary::Contribute("markers", [] {
     return std::string("{\"qen_att\":") + Bool(Load_Scene_Controller::MarkerExists("/qen_att")) +
            ",\"qen_term_of_use\":" + Bool(Load_Scene_Controller::MarkerExists("/qen_term_of_use")) + "}";
+  });
+  RunSummary::Contribute("intro", [] {
+    Save* save = SaveStatic::Save();
+    bool watched = save && std::find(save->cutSceneWatched.begin(), save->cutSceneWatched.end(), 0) !=
+                               save->cutSceneWatched.end();
+    int cut = Cutscene::Instance ? Cutscene::Instance->CurrentCutIndex() : -1;
+    return std::string("{\"isUsing\":") + Bool(Cutscene::isUsing) + ",\"cut\":" + std::to_string(cut) +
+           ",\"watched\":" + Bool(watched) + ",\"tutorialProgress\":" + std::to_string(Tutorial::tutorialProgress) + "}";
   });
   RunSummary::Contribute("startup", [&engine] {
     bool termsShown = false;
@@ -257,7 +291,8 @@ void RegisterGameScenes(engine::Engine& engine) {
   engine.RegisterScene(0, names[0], BuildSplash);
   engine.RegisterScene(1, names[1], BuildLoading);
   engine.RegisterScene(3, names[3], BuildExit);
-  for (int i : {2, 4, 5, 6, 8, 9, 10, 11}) engine.RegisterScene(i, names[i], BuildWorld);
+  for (int i : {4, 5, 6, 9, 10, 11}) engine.RegisterScene(i, names[i], BuildWorld);
+  for (int i : {2, 8}) engine.RegisterScene(i, names[i], BuildIntro);
   AssetFolder::Register(AssetFolder::Default());
   LoadTermTables();
   RegisterTemplates();

@@ -6,6 +6,7 @@
 #include "engine/core/Clock.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/loc/Localization.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
@@ -13,11 +14,13 @@
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Save.hpp"
+#include "game/foundation/Save_Loader.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/museum/MuseumBuffController.hpp"
 #include "game/presentation/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/ToastMessage.hpp"
 #include "game/shop/Ads.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
@@ -269,6 +272,10 @@ void Play_Scene_Controller::OnTimePass() {
     MuseumBuffController::Instance->Calculate();
   _isGameStarted = true;
   onInit().Raise();
+  // A damaged save file was kept aside and an older copy loaded: the player should know.
+  if (ToastMessage::Instance && Save_Loader::TakeSetAsideNotice())
+    ToastMessage::Instance->Show(engine::Localization::GetTranslation("save_recovered_warning"),
+                                 ToastMessage::ToastStyle::Negative, SAVE_RECOVERED_TOAST_SECONDS);
   if (isCameraZoomWorldSwitching) {
     if (Camera_Lerp_Zoom::Instance) Camera_Lerp_Zoom::Instance->Zoom(7.0f, 0.0f, 0.0f, false);
     Invoke("DoneWorldSwitchingCameraZoom", 2.0f, [this] { DoneWorldSwitchingCameraZoom(); });

@@ -16,6 +16,7 @@ class Save;
 
 class Play_Scene_Controller : public engine::Component {
  public:
+  static constexpr float SAVE_RECOVERED_TOAST_SECONDS = 4.0f;
   static constexpr float FREE_FROM_AD_FRESH_START_GAME = 0.0f;
   static constexpr int MAX_PASSIVE_INCOME_SECOND = 14400;
   static constexpr float MAX_FREE_SPEED_BOOST_TIMER = 900.0f;

@@ -16,6 +16,7 @@ using engine::Storage;
 
 namespace {
 std::vector<fs::path> g_lastSetAside;
+bool g_setAsideToldFor = false;
 
 const std::array<const char*, 4> SLOT_FILES = {Save::MAIN_SAVE_SLOT_PATH_A + 1, Save::MAIN_SAVE_SLOT_PATH_B + 1,
                                                Save::BACKUP_SAVE_SLOT_PATH_A + 1, Save::BACKUP_SAVE_SLOT_PATH_B + 1};
@@ -36,6 +37,12 @@ bool Newer(const Candidate& c, const Candidate& best) {
 }  // namespace
 
 const std::vector<fs::path>& Save_Loader::LastSetAside() { return g_lastSetAside; }
+
+bool Save_Loader::TakeSetAsideNotice() {
+  if (g_lastSetAside.empty() || g_setAsideToldFor) return false;
+  g_setAsideToldFor = true;
+  return true;
+}
 
 std::optional<fs::path> Save_Loader::SetAside(const fs::path& file) {
   std::string stamp = Save_Time_Inventory::FormatUtc(engine::Clock::UtcNow());
@@ -74,6 +81,7 @@ std::vector<fs::path> Save_Loader::LeftoverFiles(const fs::path& folder, bool se
 Save_Loader::Result Save_Loader::Load(const fs::path& folder) {
   Result result;
   g_lastSetAside.clear();
+  g_setAsideToldFor = false;
   // Temporary files are only ever half a write: the member they were meant for is still there.
   for (auto& t : LeftoverFiles(folder, false, true)) Storage::Delete(t);
 

@@ -23,6 +23,8 @@ class Save_Loader {
   static Result Load(const std::filesystem::path& folder);
   // The files the last load moved aside, for telling the player.
   static const std::vector<std::filesystem::path>& LastSetAside();
+  // True once after a load that set files aside: the player is told at the start of play.
+  static bool TakeSetAsideNotice();
 
   // Renames an unreadable file to "<name>.unreadable-<UTC stamp>" in its folder.
   static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/loc/Localization.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/foundation/Save_Loader.hpp"
 #include "game/foundation/Save_Work_Lists.hpp"
 #include "game/museum/MuseumBuffController.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/presentation/ToastMessage.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 
 namespace thornveil {
@@ -172,6 +175,31 @@ TEST_F(PlaySceneStart, TheOfflineReplayRunsWithTheTimeAway) {
   Open(std::move(s));
   EXPECT_EQ(Save_Work_Lists::woodOfflineReward, 4);
   EXPECT_TRUE(Loaded().GetWorldData(0)->save_Work_Lists.datas.empty());
+}
+
+TEST_F(PlaySceneStart, ThePlayerIsToldOnceWhenADamagedSaveWasSetAside) {
+  auto* toastObject = engine::GameObject::Create("Toast");
+  auto* shown = engine::GameObject::Create("Main", toastObject, false);
+  auto* text = engine::GameObject::Create("Text", shown)->AddComponent<engine::Text>();
+  auto* toast = toastObject->AddComponent<ToastMessage>();
+  toast->_objMain = shown;
+  toast->_messageText = text;
+  engine::Localization::Reset();
+  ASSERT_TRUE(engine::Localization::LoadTable(std::filesystem::path(TEST_SOURCE_ROOT) / "assets/localization/startup.csv"));
+  ASSERT_TRUE(engine::Storage::Write(data_.Path() / "qen", "{ not a save"));
+  Save_Loader::Load(data_.Path());
+  ASSERT_EQ(Save_Loader::LastSetAside().size(), 1u);
+
+  Open(RunningGame(60));
+  EXPECT_TRUE(toast->IsShown());
+  EXPECT_EQ(text->text(), engine::Localization::GetTranslation("save_recovered_warning", "English"));
+  EXPECT_NE(text->text().find("set aside"), std::string::npos);
+
+  shown->SetActive(false);
+  play_->StartGameNow();
+  StepFrames(2);
+  EXPECT_FALSE(toast->IsShown());
+  engine::Localization::Reset();
 }
 
 class PlaySceneAway : public testing::PlayScene {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/One_Second_Coroutine.hpp"
+#include "game/foundation/Play_Scene_Controller.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/FlyEffectController.hpp"
@@ -50,10 +52,12 @@ void Base_Panel::Awake() {
 
 void Base_Panel::Start() {
   if (!_isSkipInvokeOnStart) onInit().Raise(this);
-  adCooldownEnded_ = Save::onAdCooldownEnd.Subscribe([this] { CheckGreyButton(); });
+  startSubscriptions_ += Play_Scene_Controller::onRefreshIAPPrice().Subscribe([this] { OnRefreshIAPPrice(); });
+  startSubscriptions_ += One_Second_Coroutine::onNetworkStatusChanged().Subscribe([this] { OnRefreshIAPPrice(); });
+  startSubscriptions_ += Save::onAdCooldownEnd.Subscribe([this] { CheckGreyButton(); });
 }
 
-void Base_Panel::OnDestroy() { adCooldownEnded_.Reset(); }
+void Base_Panel::OnDestroy() { startSubscriptions_.Clear(); }
 
 void Base_Panel::ShowPanel(int sfxType, bool isForceShow, bool isSkipUnfollow) {
   onShowPanel().Raise();

@@ -76,7 +76,7 @@ class Base_Panel : public engine::Component {
   void StartDelayedHide(float timer);
   engine::Routine DelayedHide(float timer);
   engine::RoutineHandle hideRoutine_;
-  engine::Subscription adCooldownEnded_;
+  engine::Subscriptions startSubscriptions_;
 };
 
 }  // namespace thornveil

@@ -1,5 +1,8 @@
 #include "game/presentation/ExitGamePanel.hpp"
 
+#include "engine/core/Engine.hpp"
+#include "game/foundation/Game_Scenes.hpp"
+#include "game/foundation/Play_Scene_Controller.hpp"
 #include "game/presentation/RapidTapFix.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 
@@ -28,11 +31,16 @@ void ExitGamePanel::OnDestroy() {
 
 void ExitGamePanel::OnCloseButtonTap() { HidePanel(); }
 
-// Saving and the exit scene follow once the play scene's controller exists; until then the
-// long block is all that happens.
+// Outside a play scene nothing is saved and no scene loads; the long block then simply runs out.
 void ExitGamePanel::OnExitButtonTap() {
   RapidTapFix::Tap();
   if (Tap_Blocker::Instance) Tap_Blocker::Instance->BlockNow(TAP_BLOCK_TIMER_LONG);
+  if (!Play_Scene_Controller::Instance) return;
+  Play_Scene_Controller::Instance->Save(
+      [] {
+        if (auto* engine = Engine::CurrentOrNull()) engine->LoadSceneAsync(static_cast<int>(BuildIndex::Exit));
+      },
+      false);
 }
 
 }  // namespace thornveil

@@ -2,6 +2,8 @@
 
 #include "engine/ui/UiQuery.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/One_Second_Coroutine.hpp"
+#include "game/foundation/Play_Scene_Controller.hpp"
 #include "game/presentation/FlyEffectController.hpp"
 #include "tests/game/presentation/Panel_Builder.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -16,6 +18,8 @@ using testing::MakePanel;
 class HookedPanel : public Base_Panel {
  public:
   int completed = 0;
+  int priceRefreshes = 0;
+  void OnRefreshIAPPrice() override { ++priceRefreshes; }
   void OnHidePanelCompleteAnimation() override { ++completed; }
 };
 
@@ -105,6 +109,18 @@ TEST_F(Base_PanelTest, OpenPanelTakesTheFlyingIconsUntilItStartsToHide) {
   EXPECT_EQ(FlyEffectController::forceEndPosition.Get(), counter);
   panel->HidePanel();
   EXPECT_FALSE(FlyEffectController::forceEndPosition);
+}
+
+TEST_F(Base_PanelTest, StartedPanelsRefreshPricesUntilDestroyed) {
+  auto* panel = MakePanel<HookedPanel>(MakeCanvas(), "Panel");
+  StepFrames(1);
+  Play_Scene_Controller::onRefreshIAPPrice().Raise();
+  One_Second_Coroutine::onNetworkStatusChanged().Raise();
+  EXPECT_EQ(panel->priceRefreshes, 2);
+  Destroy(&panel->gameObject());
+  StepFrames(1);
+  Play_Scene_Controller::onRefreshIAPPrice().Raise();
+  EXPECT_EQ(Play_Scene_Controller::onRefreshIAPPrice().ListenerCount(), 0u);
 }
 
 TEST_F(Base_PanelTest, AnimatorKeysFollowShowAndHide) {

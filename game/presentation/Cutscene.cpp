@@ -75,7 +75,18 @@ void Cutscene::Awake() {
 
 void Cutscene::OnDestroy() {
   subs_.Clear();
+  ReleaseHold();
   Instance.Release(this);
+}
+
+Cutscene::~Cutscene() { ReleaseHold(); }
+
+void Cutscene::ReleaseHold() {
+  // Leaving the scene mid-way must not leave the rest of the game or the loading screen held back.
+  if (!running_) return;
+  running_ = false;
+  isUsing = false;
+  isScreenFadeInNow = true;
 }
 
 bool Cutscene::IsFirstSession() {

@@ -97,6 +97,7 @@ class Cutscene : public engine::Component {
   ObjectRef _objToTurnOff;
   ObjectRef _canvasToTurnOff;
 
+  ~Cutscene() override;
   void Awake() override;
   void OnDestroy() override;
 
@@ -118,6 +119,7 @@ class Cutscene : public engine::Component {
   void Act(Actor& actor);
   static bool IsActingDone(Acting& acting);
   void GiveIntroGift();
+  void ReleaseHold();
 
   int _cut = -1;
   bool running_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/EventSystem.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
@@ -108,6 +109,11 @@ void BuildSplash(Engine&) {
   GameObject* holder = GameObject::Create("Scriptable_Object_Holder", nullptr, false);
   holder->AddComponent<Scriptable_Object_Holder>();
   holder->SetActive(true);
+
+  // Kept too: pointer taps reach the UI through one event system for the whole run.
+  GameObject* events = GameObject::Create("EventSystem");
+  events->AddComponent<EventSystem>();
+  DontDestroyOnLoad(events);
 
   GameObject* assets = CanvasRoot("Assets", 100);
   DontDestroyOnLoad(assets);

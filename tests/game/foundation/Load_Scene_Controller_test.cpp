@@ -29,6 +29,8 @@
 #include "game/shop/AdsController.hpp"
 #include "game/world/PortalWarping.hpp"
 #include "game/world/World_Controller.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -233,6 +235,23 @@ TEST_F(StartupTest, DuplicateHolderNeverLeavesTheLoadingFlagSet) {
   StepFrames(2);
   EXPECT_FALSE(Scriptable_Object_Holder::isSaveLoading);
   EXPECT_EQ(Count<Scriptable_Object_Holder>(), 1u);
+}
+
+TEST_F(StartupTest, ATapOnTheTermsButtonAcceptsThemAsAClickDoes) {
+  Boot();
+  StepSeconds(3);
+  ASSERT_TRUE(TermsShown());
+  auto* button = engine_->Find(CONFIRM);
+  ASSERT_NE(button, nullptr);
+  auto* rect = button->GetComponent<RectTransform>();
+  ASSERT_NE(rect, nullptr);
+  Input::InjectTap(rect->ScreenRect().Center());
+  StepFrames(3);
+  EXPECT_TRUE(Marker("/qen_term_of_use"));
+  EXPECT_EQ(Count<EventSystem>(), 1u);
+  StepSeconds(2);
+  EXPECT_EQ(Scene(), 2);
+  EXPECT_EQ(Count<EventSystem>(), 1u) << "the event system is kept across scene loads";
 }
 
 TEST_F(StartupTest, AccountResetAsksTheTermsAgain) {

@@ -265,7 +265,9 @@ Document::~Document() {
 }
 
 bool Document::Parse(std::string_view text, std::string& error) {
-  auto result = parser_->parse(text.data(), text.size(), true);
+  // An empty view may carry a null pointer, which the parser must never be handed.
+  static const char kEmpty[1] = {0};
+  auto result = parser_->parse(text.empty() ? kEmpty : text.data(), text.size(), true);
   if (result.error()) {
     error = simdjson::error_message(result.error());
     return false;

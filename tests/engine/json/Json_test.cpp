@@ -181,6 +181,13 @@ TEST(Json, FaultsGiveAnErrorValueNamingTheJsonPath) {
   }
 }
 
+TEST(Json, AnEmptyViewWithNoStorageIsRefusedCleanly) {
+  Record r;
+  auto result = FromJson(std::string_view{}, r);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.path, "$");
+}
+
 TEST(Json, DeeplyNestedTextIsAnErrorNotACrash) {
   std::string text(100000, '[');
   text += std::string(100000, ']');

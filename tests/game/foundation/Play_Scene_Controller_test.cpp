@@ -236,8 +236,9 @@ TEST_F(PlaySceneAway, LeavingSavesWithAFreshLeaveStamp) {
     Away(minimise, 0);
     EXPECT_TRUE(play_->IsPaused());
     EXPECT_GT(Written(), before);
-    auto loaded = Save::CreateFromJSON(*engine::Storage::Read(Save::AppPath() / "qen"), true);
-    auto loadedB = Save::CreateFromJSON(*engine::Storage::Read(Save::AppPath() / "qen_path_b"), true);
+    // The write lands in either member of the pair.
+    auto loaded = Save::CreateFromJSON(engine::Storage::Read(Save::AppPath() / "qen").value_or(""), true);
+    auto loadedB = Save::CreateFromJSON(engine::Storage::Read(Save::AppPath() / "qen_path_b").value_or(""), true);
     std::string stamp = Loaded().save_Time_Inventory.dtOnUnfocusGame;
     EXPECT_TRUE((loaded && loaded->GetWorldData(0)->dtOnUnfocusGame == stamp) ||
                 (loadedB && loadedB->GetWorldData(0)->dtOnUnfocusGame == stamp));

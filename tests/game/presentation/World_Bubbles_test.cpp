@@ -40,8 +40,10 @@ TEST_F(BubblesTest, EmojiHidesAfterItsTimeInGameTimeKeepsItsHeightAndCallsBackOn
   StepSeconds(2.0);
   EXPECT_TRUE(emoji->IsUsing());  // game time stands still
   Debugger::SetGameSpeed(1.0f);
+  engine::Handle<Emoji_Bubble> alive(emoji);
   StepSeconds(1.1);
-  EXPECT_FALSE(emoji->IsUsing());
+  // A bubble no pool made is destroyed once hidden.
+  EXPECT_TRUE(!alive || !alive->IsUsing());
   EXPECT_EQ(hides, 1);  // the second show replaced the first's callback
 }
 

@@ -35,7 +35,12 @@
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/Fade_Screen.hpp"
+#include "game/presentation/Audio_Controller.hpp"
+#include "game/presentation/Audio_Init.hpp"
+#include "game/presentation/Audio_Pooling.hpp"
+#include "game/presentation/BGM_Controller.hpp"
 #include "game/presentation/SFX_Controller.hpp"
+#include "engine/audio/Audio.hpp"
 #include "game/services/Analytics_Hub.hpp"
 #include "game/services/FacebookController.hpp"
 #include "game/services/PlatformSignIn_Controller.hpp"
@@ -104,7 +109,40 @@ Bar LoadingBar(GameObject* parent, float y) {
   return {bar, box, fill};
 }
 
+// Kept for the run: the clip catalogue, the effect player with its pool of sources and the
+// music, so that sound carries on across scene loads. Later copies step aside.
+void BuildAudio() {
+  auto catalogue = Audio_Controller::CreatePlaceholder();
+  GameObject* root = GameObject::Create("Audio", nullptr, false);
+  auto* init = root->AddComponent<Audio_Init>();
+  init->_audioController = catalogue;
+
+  GameObject* poolObject = GameObject::Create("Audio_Pooling", root);
+  auto* pool = poolObject->AddComponent<Audio_Pooling>();
+  pool->_followCameraParent = GameObject::Create("FollowCamera", poolObject);
+
+  GameObject* sfxObject = GameObject::Create("SFX_Controller", root);
+  auto* sfx = sfxObject->AddComponent<SFX_Controller>();
+  sfx->_audioController = catalogue;
+
+  GameObject* bgmObject = GameObject::Create("BGM_Controller", root);
+  auto* music = bgmObject->AddComponent<AudioSource>();
+  music->clip = catalogue->Bgm();
+  music->loop = true;
+  auto groups = catalogue->BgmMixer()->FindMatchingGroups("Master");
+  music->outputAudioMixerGroup = groups.empty() ? nullptr : groups.front();
+  auto* bgm = bgmObject->AddComponent<BGM_Controller>();
+  bgm->_audioController = catalogue;
+  bgm->_audioSource = music;
+
+  init->_bgmController = bgm;
+  init->_sfxController = sfx;
+  root->SetActive(true);
+}
+
 void BuildSplash(Engine&) {
+  BuildAudio();
+
   // Kept for the run: the holder of data and the loader by key with its overlays.
   GameObject* holder = GameObject::Create("Scriptable_Object_Holder", nullptr, false);
   holder->AddComponent<Scriptable_Object_Holder>();
@@ -120,7 +158,6 @@ void BuildSplash(Engine&) {
   auto* loader = assets->AddComponent<GetAsset>();
   auto* registry = assets->AddComponent<AddressableLoading>();
   assets->AddComponent<SpriteAtlasController>();
-  assets->AddComponent<SFX_Controller>();
   GameObject* block = Stretched("BlockObject", assets, false);
   Fill(block, {0, 0, 0, 0.35f});
   GameObject* tapBlock = Stretched("SuperTapBlock", assets, false);

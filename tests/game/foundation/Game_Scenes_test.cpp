@@ -1,0 +1,131 @@
+#include "game/foundation/Game_Scenes.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Assets.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/loc/Localization.hpp"
+#include "game/autobattler/AutoBattlerController.hpp"
+#include "game/data/SettingConst.hpp"
+#include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/DataHolder.hpp"
+#include "game/foundation/GetAsset.hpp"
+#include "game/foundation/Load_Scene_Controller.hpp"
+#include "game/foundation/Loading_Screen_Dont_Destroy.hpp"
+#include "game/foundation/OneTimeInitialize.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/foundation/TermOfUsePanel.hpp"
+#include "game/king/ReLogin_ReOrder.hpp"
+#include "game/museum/Museum.hpp"
+#include "game/presentation/Audio_Init.hpp"
+#include "game/presentation/Audio_Pooling.hpp"
+#include "game/presentation/BGM_Controller.hpp"
+#include "game/presentation/Cutscene.hpp"
+#include "game/presentation/SFX_Controller.hpp"
+#include "game/shop/AdsController.hpp"
+#include "game/world/PortalWarping.hpp"
+#include "game/world/World_Controller.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+
+constexpr const char* CONFIRM = "Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton";
+
+void ResetRun() {
+  Load_Scene_Controller::ResetStatics();
+  Loading_Screen_Dont_Destroy::Instance.Reset();
+  Loading_Screen_Dont_Destroy::isStillOnLoadingScreen = false;
+  OneTimeInitialize::Instance.Reset();
+  TermOfUsePanel::Instance.Reset();
+  Scriptable_Object_Holder::Instance.Reset();
+  Scriptable_Object_Holder::isSaveLoading = false;
+  DataHolder::SetData(nullptr);
+  SaveStatic::SetSave(nullptr);
+  GetAsset::Instance.Reset();
+  AddressableLoading::Instance.Reset();
+  AdsController::Instance.Reset();
+  World_Controller::Instance.Reset();
+  World_Controller::loadTime = 0.0f;
+  SettingConst::specTier = SettingConst::SpecTier::None;
+  Museum::isWentToMuseumInside = false;
+  AutoBattlerController::isWentToAutoBattler = false;
+  AutoBattlerController::isFocusInvader = false;
+  PortalWarping::isWarping = false;
+  Cutscene::isScreenFadeInNow = false;
+  ReLogin_ReOrder::isReorderNow = false;
+  Audio_Init::Instance.Reset();
+  Audio_Pooling::Instance.Reset();
+  SFX_Controller::Instance.Reset();
+  BGM_Controller::Instance.Reset();
+  AssetService::Reset();
+  TemplateLibrary::Reset();
+  Localization::Reset();
+}
+
+class GameScenesAudioTest : public testing::EngineTest {
+ protected:
+  GameScenesAudioTest() {
+    ResetRun();
+    recorder_ = std::make_shared<RecordingAudioBackend>();
+    previous_ = Audio::SetBackend(recorder_);
+  }
+  ~GameScenesAudioTest() override {
+    Audio::SetBackend(previous_);
+    ResetRun();
+  }
+  void Boot() {
+    RegisterGameScenes(*engine_);
+    engine_->OpenFirstScene(0);
+  }
+  std::shared_ptr<RecordingAudioBackend> recorder_;
+  std::shared_ptr<AudioBackend> previous_;
+};
+
+TEST_F(GameScenesAudioTest, TheFirstRunPlaysTheVillageMusicOnceThroughTheMusicMixer) {
+  Boot();
+  StepSeconds(3);
+  ASSERT_EQ(engine_->ActiveSceneIndex(), 1);
+  ASSERT_EQ(recorder_->CountOf("bgm_village"), 1u);
+  for (auto& r : recorder_->played)
+    if (r.clip == "bgm_village") {
+      EXPECT_EQ(r.mixer, "BGM");
+      EXPECT_TRUE(r.loop);
+      EXPECT_FLOAT_EQ(r.mixerDb, 0.0f) << "no stored volume means full volume";
+    }
+  ASSERT_TRUE(Audio_Init::Instance);
+  ASSERT_TRUE(SFX_Controller::Instance);
+  EXPECT_NE(SFX_Controller::Instance->AudioController(), nullptr);
+  EXPECT_TRUE(Audio_Pooling::Instance);
+  EXPECT_TRUE(BGM_Controller::Instance);
+}
+
+TEST_F(GameScenesAudioTest, TheAudioRigOutlivesTheSceneLoadsAndTheMusicKeepsPlaying) {
+  Boot();
+  StepSeconds(3);
+  auto* init = Audio_Init::Instance.Get();
+  auto* bgm = BGM_Controller::Instance.Get();
+  ASSERT_TRUE(engine_->Click(CONFIRM));
+  StepSeconds(4);
+  EXPECT_EQ(engine_->ActiveSceneIndex(), 2);
+  EXPECT_EQ(Audio_Init::Instance.Get(), init);
+  EXPECT_EQ(BGM_Controller::Instance.Get(), bgm);
+  ASSERT_NE(bgm->_audioSource.Get(), nullptr);
+  EXPECT_TRUE(bgm->_audioSource->IsPlaying());
+  EXPECT_EQ(recorder_->CountOf("bgm_village"), 1u) << "the music is not restarted by the load";
+}
+
+TEST_F(GameScenesAudioTest, TheTermsConfirmTapAsksTheKeptPlayerForThePanelSound) {
+  Boot();
+  StepSeconds(3);
+  const int before = SFX_Controller::requestPanelOpenCount;
+  ASSERT_TRUE(engine_->Click(CONFIRM));
+  EXPECT_EQ(SFX_Controller::requestPanelOpenCount, before + 1);
+}
+
+}  // namespace
+}  // namespace thornveil

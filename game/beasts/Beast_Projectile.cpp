@@ -1,0 +1,46 @@
+#include "game/beasts/Beast_Projectile.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "game/foundation/Debugger.hpp"
+
+namespace thornveil {
+
+void Beast_Projectile::Fire(glm::vec3 startPosition, glm::vec3 endPosition, float power, bool isProjectileNoHeight,
+                            bool isChargeAttack, Callback callback, float stopDistance, engine::GameObject* target,
+                            bool isSpIncrease, bool isDeadShot) {
+  transform().SetPosition(startPosition);
+  _endPosition = endPosition;
+  _power = power;
+  _isProjectileNoHeight = isProjectileNoHeight;
+  _isChargeAttack = isChargeAttack;
+  _callback = std::move(callback);
+  _stopDistance = stopDistance;
+  _target = target;
+  _isSpIncrease = isSpIncrease;
+  _isDeadShot = isDeadShot;
+  _isMoving = true;
+}
+
+void Beast_Projectile::Update() {
+  if (!_isMoving) return;
+  glm::vec3 at = transform().Position();
+  glm::vec3 toEnd = _endPosition - at;
+  float left = glm::length(toEnd);
+  float step = _power * static_cast<float>(engine::Time::deltaTime()) * Debugger::GameSpeed();
+  // A throw at no speed, or one already inside its stop distance, lands where it is.
+  if (left <= _stopDistance || _power <= 0.0f) {
+    _isMoving = false;
+  } else if (step >= left - _stopDistance) {
+    transform().SetPosition(at + toEnd * ((left - _stopDistance) / left));
+    _isMoving = false;
+  } else {
+    transform().SetPosition(at + toEnd * (step / left));
+  }
+  if (!_isMoving && _callback) {
+    Callback done = std::move(_callback);
+    _callback = nullptr;
+    done();
+  }
+}
+
+}  // namespace thornveil

@@ -92,6 +92,11 @@ void Save::LoadGameProgress(const std::function<void(Save)>& callback) {
 }
 
 void Save::ResetSave() {
+  DeleteSaveFilesAndKeys();
+  onResetSave.Raise();
+}
+
+void Save::DeleteSaveFilesAndKeys() {
   Save_Writer::Instance().CancelPendingAndWait();
   for (const char* key : {SAVE_PLAYING_TIME, OLD_SAVE_NAME, OLD_BACKUP_SAVE_NAME, SAVE_SFX_SETTING, SAVE_BGM_SETTING,
                           SAVE_SHAKE_SETTING, SAVE_NOTIFICATION_SETTING})
@@ -104,7 +109,6 @@ void Save::ResetSave() {
   }
   for (auto& p : Save_Loader::LeftoverFiles(folder, true, true)) Storage::Delete(p);
   Storage::SyncFolder(folder);
-  onResetSave.Raise();
 }
 
 // ---------------------------------------------------------------- worlds

@@ -201,6 +201,8 @@ class Save {
   // Waits for a running write and drops queued ones, deletes the slot files, set-aside and
   // temporary copies, the marker files and the seven preference keys, then raises onResetSave.
   static void ResetSave();
+  // The same deletions without the event (the save viewer's clean-up).
+  static void DeleteSaveFilesAndKeys();
   // Whether the daily reset is due for this local date: the last reset's date differs (files
   // without that date compare the stored day of month).
   bool IsDailyResetDue(const engine::CivilTime& localToday) const;

@@ -1,5 +1,8 @@
 #pragma once
-// A beast on the map. So far only its death event and the sprite object that identifies it.
+// A beast on the map. So far only its death event, the sprite object that identifies it and
+// what the saved work list reads of it.
+#include <string>
+
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
@@ -7,11 +10,20 @@
 
 namespace thornveil {
 
+class Beast_Data;
+
 class Beast : public engine::Component {
  public:
   // Raised at the end of a map beast's death.
   static inline engine::Event<Beast*> onDead;
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
+
+  const Beast_Data* beast_Data = nullptr;
+  const std::string& UID() const { return _uid; }
+  float MaxHp() const { return _maxHp; }
+
+  std::string _uid;
+  float _maxHp = 0.0f;
 };
 
 }  // namespace thornveil

@@ -1,12 +1,18 @@
 #pragma once
 // The king of the village scene: registry and order receiver. So far only what the data
-// tables read of him.
+// tables and the saved work list read of him.
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
+#include "game/data/CurrencyType.hpp"
 
 namespace thornveil {
 
 class King_Discovery;
+class Object_Resources;
 
 class King : public engine::Component {
  public:
@@ -15,6 +21,12 @@ class King : public engine::Component {
   ~King() override { Instance.Release(this); }
 
   King_Discovery* kingDiscovery = nullptr;
+
+  // The currency of the first state's drop of the node with this uid; None when the node or
+  // its drop record is unknown. Farm plots are not looked at yet.
+  CurrencyType GetCurrencyTypeFromResourceWithUID(const std::string& uid) const;
+
+  std::vector<engine::Handle<Object_Resources>> _cutterResources;
 };
 
 }  // namespace thornveil

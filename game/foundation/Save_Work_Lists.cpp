@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/Clock.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Data.hpp"
+#include "game/data/Object_Resources_Data.hpp"
 #include "game/data/Rounding.hpp"
 #include "game/foundation/Save.hpp"
+#include "game/foundation/Save_Time_Inventory.hpp"
+#include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/Museum.hpp"
+#include "game/units/Worker_Group_Work_Holder.hpp"
+#include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
 
@@ -99,6 +107,75 @@ void ReplayDamage(const WorkData& o, float t, Save::Data& w, ReLogin_ReOrder* re
 }
 
 }  // namespace
+
+void Save_Work_Lists::AddWork(const Work::WorkData& work, const Worker_Group_Work_Holder& workHolder,
+                              const std::string& workerUID, float eta, bool isAlwaysResume) {
+  std::string uid = work.GetWorkUID();
+  if (GetDataByUID(uid)) return;
+  WorkData o;
+  o.uid = uid;
+  o.workerUID = workerUID;
+  o.isMigrated = true;
+  o.worker_Group_Type = work.classes;
+
+  const auto& nodes = workHolder.Resources();
+  CurrencyType type = CurrencyType::None;
+  if (!nodes.empty() && nodes.front()) {
+    const King* king = King::Instance.Get();
+    if (king) type = king->GetCurrencyTypeFromResourceWithUID(nodes.front()->UID());
+  }
+  const bool paysSteps = !workHolder.IsUpgrading() && !workHolder.IsCleaning();
+  // A target that is gone by now gets no row rather than a row of nothing.
+  for (const auto& node : nodes) {
+    if (!node) continue;
+    ResourceData r;
+    r.uid = node->UID();
+    r.isUpgrading = workHolder.IsUpgrading();
+    r.isCleaning = workHolder.IsCleaning();
+    r.rewardType = type;
+    r.maxHP = node->MaxHp();
+    r.maxCleaningHP = node->CleaningMaxHp();
+    const Resources_State_Data* states =
+        node->object_Resources_Data ? node->object_Resources_Data->resources_State_Data.Get() : nullptr;
+    if (paysSteps && states) {
+      const auto& rows = states->resource_State_Datas;
+      for (std::size_t i = static_cast<std::size_t>(std::max(0, node->State())); i < rows.size(); ++i)
+        r.rewardDatas.push_back({static_cast<float>(rows[i].hitCount), rows[i].dropQuantity});
+    }
+    o.resourceDatas.push_back(std::move(r));
+  }
+  for (const auto& beast : workHolder.Beasts()) {
+    if (!beast) continue;
+    ResourceData r;
+    r.uid = beast->UID();
+    r.rewardAmount = beast->beast_Data ? beast->beast_Data->maxDrop : 0;
+    r.maxHP = r.maxCleaningHP = beast->MaxHp();
+    o.resourceDatas.push_back(std::move(r));
+  }
+  o.eta = eta;
+  o.dtOnOrder = Save_Time_Inventory::FormatUtc(engine::Clock::UtcNow());
+  o.isAlwaysResume = isAlwaysResume;
+  datas.push_back(std::move(o));
+}
+
+void Save_Work_Lists::AddComplicateWork(const Work::WorkData& work, const Object_Resources* res, float eta,
+                                        const std::string& workerUID) {
+  std::string uid = work.GetWorkUID() + "_C";
+  if (!res || GetDataByUID(uid)) return;
+  WorkData o;
+  o.uid = uid;
+  o.workerUID = workerUID;
+  o.worker_Group_Type = work.classes;
+  ResourceData r;
+  r.uid = res->UID();
+  r.maxHP = res->MaxHp();
+  r.maxCleaningHP = res->CleaningMaxHp();
+  o.resourceDatas.push_back(std::move(r));
+  o.eta = eta;
+  o.dtOnOrder = Save_Time_Inventory::FormatUtc(engine::Clock::UtcNow());
+  o.isAlwaysResume = true;
+  datas.push_back(std::move(o));
+}
 
 Save_Work_Lists::WorkData* Save_Work_Lists::GetDataByUID(const std::string& uid) {
   for (auto& d : datas)

@@ -6,11 +6,14 @@
 
 #include "engine/json/Json.hpp"
 #include "game/data/CurrencyType.hpp"
+#include "game/units/Work.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {
 
+class Object_Resources;
 class Save;
+class Worker_Group_Work_Holder;
 
 struct Save_Work_Lists {
   struct WorkData {
@@ -64,6 +67,13 @@ struct Save_Work_Lists {
   static inline int marbleOfflineReward = 0;
   static inline int beanOfflineReward = 0;
 
+  // Records an order when its targets are marked; an order already recorded keeps its record.
+  void AddWork(const Work::WorkData& work, const Worker_Group_Work_Holder& workHolder, const std::string& workerUID,
+               float eta, bool isAlwaysResume);
+  // Records the second stage of a cleaning order (the work on the node after its site is clean)
+  // under the order's uid + "_C". It pays nothing and is always resumed.
+  void AddComplicateWork(const Work::WorkData& work, const Object_Resources* res, float eta,
+                         const std::string& workerUID);
   WorkData* GetDataByUID(const std::string& uid);
   WorkData* GetDataByWorkerUID(const std::string& workerUID);
   void DeleteWork(const std::string& workUID);

@@ -1,5 +1,7 @@
 #include "game/presentation/BossDeadAnimation.hpp"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimatorGraph.hpp"
@@ -113,8 +115,15 @@ TEST_F(BossDeadAnimationTest, PoofAtItsTransformAndFadeInStartsAtOnce) {
   EXPECT_EQ(pool->UsingObjects()[0]->transform().Position(), glm::vec3(7.0f, 0.0f, 1.0f));
   auto* sprite = dead->currentCopier->GetComponent<SpriteRenderer>();
   EXPECT_FLOAT_EQ(sprite->color.w, 0.0f);
-  StepSeconds(0.6);
-  EXPECT_FLOAT_EQ(sprite->color.w, 1.0f);
+  // Watch the copy through a handle: it is removed once the fade-in ends.
+  Handle<SpriteRenderer> alive(sprite);
+  float highest = 0.0f;
+  for (int frame = 0; frame < 36; ++frame) {
+    StepFrames(1);
+    if (alive) highest = std::max(highest, alive->color.w);
+  }
+  EXPECT_GT(highest, 0.9f);  // nearly opaque in its last frame before removal
+  EXPECT_FALSE(alive);
   EXPECT_FALSE(dead->currentCopier);  // faded in, then removed as asked
 }
 

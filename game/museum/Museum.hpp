@@ -1,12 +1,39 @@
 #pragma once
-// The museum building. So far only the flag set from the tap on it until its interior is left.
+// The museum building on the map. So far the flags around its interior, its fog of war, the
+// point above its take-down bubble and the built event that the guidance follows.
+#include <glm/glm.hpp>
+
+#include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Singleton.hpp"
+
 namespace thornveil {
 
-class Museum {
+class Fog_Of_War_Object_SetActive;
+
+class Museum : public engine::Component {
  public:
+  static inline engine::InstanceSlot<Museum> Instance;
+  // From the tap on the museum until its interior has been left.
   static inline bool isUsing = false;
   // Set by the feature that enters the interior, before the loading scene loads.
   static inline bool isWentToMuseumInside = false;
+  static inline engine::Event<> onMuseumBuilt;
+
+  engine::Handle<Fog_Of_War_Object_SetActive> fog_Of_War_Object_SetActive;
+  engine::Handle<engine::GameObject> takeDownBubble;
+
+  // A museum without fog has nothing left to uncover.
+  bool IsRevealed() const;
+  void RevealFogOfWar();
+  // The origin without a take-down bubble.
+  glm::vec3 TakeDownBubblePosition() const;
+  void CheckMuseumTutorial();
+  void OnRevealed();
+
+  void Awake() override { Instance.Claim(this); }
+  void OnDestroy() override { Instance.Release(this); }
 };
 
 }  // namespace thornveil

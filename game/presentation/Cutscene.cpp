@@ -10,12 +10,15 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Camera_Shake.hpp"
+#include "game/presentation/Cutscene_Delivery.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
 #include "game/presentation/Message_Bubble.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
+#include "game/units/Worker.hpp"
+#include "game/world/Resources_Drop.hpp"
 
 namespace thornveil {
 
@@ -202,6 +205,7 @@ void Cutscene::Act(Actor& a) {
   actor->SetActive(a.isUsingInThisCut);
   if (!a.isUsingInThisCut) return;
   Acting& acting = a.acting;
+  if (auto* worker = actor->GetComponent<Worker>()) worker->InitializeByCutscene(acting.moveSpeed);
   acting.actor = a.actor;
   acting.actorAnimator = a.actorAnimator ? a.actorAnimator : Handle<Animator>(actor->GetComponent<Animator>());
   acting.message_Bubble =
@@ -246,9 +250,16 @@ bool Cutscene::IsActingDone(Acting& acting) {
     glm::vec3 at = actor->transform().Position();
     if (!acting.moveTargets.empty() && glm::distance(at, acting.moveTargets.back()) > REACH_DISTANCE) return false;
     // A target removed from the map (a delivered drop) counts as reached.
-    if (!acting.moveTargetsTransform.empty() && acting.moveTargetsTransform.back() &&
-        glm::distance(at, acting.moveTargetsTransform.back()->transform().Position()) > REACH_DISTANCE)
-      return false;
+    GameObject* last = acting.moveTargetsTransform.empty() ? nullptr : acting.moveTargetsTransform.back().Get();
+    if (last && !acting.isDelivered) {
+      if (glm::distance(at, last->transform().Position()) > REACH_DISTANCE) return false;
+      auto* drop = last->GetComponent<Resources_Drop>();
+      auto* delivery = actor->GetComponent<Cutscene_Delivery>();
+      if (drop && delivery) {
+        acting.isDelivered = true;
+        delivery->Delivery(drop);
+      }
+    }
   }
   return acting.actingTimer <= 0.0f;
 }

@@ -44,6 +44,9 @@ class Cutscene : public engine::Component {
     ObjectRef targetToAttack;
     float delayBeforeFade = 0.0f;
     int sortingGroupLayer = -1;
+    // Set once the actor has picked up the drop it walked to: that drop leaves the map, so it
+    // no longer counts as a place to reach.
+    bool isDelivered = false;
   };
   struct Actor {
     ObjectRef actor;

@@ -1,14 +1,19 @@
 #include "game/presentation/Tutorial.hpp"
 
+#include "game/foundation/IAP_Inventory.hpp"
 #include "game/foundation/One_Second_Coroutine.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/king/NewWorkerPanel.hpp"
+#include "game/king/Request_Panel.hpp"
 #include "game/museum/Museum.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/HintTutorial.hpp"
 #include "game/presentation/Tutorial_Inventory.hpp"
+#include "game/units/Wandering_Worker_Bubble.hpp"
 #include "game/units/WorkerHolder.hpp"
+#include "game/units/Worker_Group_Hover.hpp"
 
 namespace thornveil {
 
@@ -81,6 +86,19 @@ void Tutorial::Awake() {
   isDone = false;
   subs_ += Cutscene::onEndCutscene().Subscribe([this] { OnEndCutscene(); });
   subs_ += One_Second_Coroutine::onOneSecondPass().Subscribe([this] { OnOneSecondPass(); });
+  using Request = std::function<void(std::string, std::string, int, int)>;
+  subs_ += Wandering_Worker_Bubble::onRequestBubbleShow.Subscribe(
+      Request([this](auto, auto, int, int) { OnHireBubbleShow(); }));
+  subs_ += Wandering_Worker_Bubble::onRequestBubbleTap.Subscribe(
+      Request([this](auto, auto, int, int) { OnHireBubbleTap(); }));
+  subs_ +=
+      Worker_Group_Hover::onRequestBubbleShow.Subscribe(Request([this](auto, auto, int, int) { OnOrderBubbleShow(); }));
+  subs_ +=
+      Worker_Group_Hover::onRequestBubbleTap.Subscribe(Request([this](auto, auto, int, int) { OnOrderBubbleTap(); }));
+  subs_ += Request_Panel::onRequestPanelAccept.Subscribe(
+      Request([this](auto, auto, int, int currentWorkerAmount) { OnRequestPanelAccept(currentWorkerAmount); }));
+  subs_ += NewWorkerPanel::onSuccessTrade.Subscribe([this](NewWorkerPanel::TradeType) { OnSuccessTrade(); });
+  subs_ += IAP_Inventory::onTimeOut.Subscribe([this](Base_Timer_Inventory::Data data) { OnIAPTimeOut(data.uid); });
 }
 
 void Tutorial::OnDestroy() {
@@ -126,7 +144,7 @@ void Tutorial::OnHireBubbleShow() {
 void Tutorial::OnHireBubbleTap() {
   if (id != 1 || tutorialProgress != 1) return;
   SetProgress(2);
-  onTapHintHide().Raise();
+  HideStepHint();
   onShowNewWorkerTutorialInPanel().Raise();
 }
 
@@ -139,7 +157,7 @@ void Tutorial::OnOrderBubbleShow() {
 void Tutorial::OnOrderBubbleTap() {
   if (id != 1 || tutorialProgress != 3) return;
   SetProgress(4);
-  onTapHintHide().Raise();
+  HideStepHint();
   onShowActionTutorialInPanel().Raise();
 }
 
@@ -171,6 +189,11 @@ void Tutorial::ShowStepHint(float heightOffset) {
   if (HintTutorial* hints = HintTutorial::Instance.Get())
     if (!hints->IsAlreadyHadSameHintType(HintType::Any)) hints->ShowInWorld(point, HintType::Any);
   if (Camera_Lerp_To_Target::Instance) Camera_Lerp_To_Target::Instance->LerpTo(point, 1.0f, nullptr, false);
+}
+
+void Tutorial::HideStepHint() {
+  if (HintTutorial::Instance) HintTutorial::Instance->DeleteHint(HintType::Any);
+  onTapHintHide().Raise();
 }
 
 void Tutorial::OnOneSecondPass() {
@@ -215,6 +238,26 @@ void Tutorial::OnIAPTimeOut(const std::string& sku) {
   if (HintTutorial::Instance) HintTutorial::Instance->DeleteHint(HintType::Any);
 }
 
+void Tutorial::OnExplorerHired() {
+  Save* save = SaveStatic::Save();
+  if (!save || save->museumTutorial > 0 || IsRunning(museumPointer_)) return;
+  museumPointer_ = StartRoutine(MuseumPointerRoutine());
+}
+
+Routine Tutorial::MuseumPointerRoutine() {
+  co_await WaitSeconds{5.0f};
+  Museum* museum = Museum::Instance.Get();
+  if (!museum) co_return;
+  museum->RevealFogOfWar();
+  // Asked once: a pointer held back by a running cut-scene is not shown later.
+  Save* save = SaveStatic::Save();
+  if (Cutscene::isUsing || !save || save->museumTutorial > 0) co_return;
+  save->museumTutorial = 1;
+  glm::vec3 point = museum->TakeDownBubblePosition() + FORWARD * 4.0f;
+  if (HintTutorial::Instance) HintTutorial::Instance->ShowInWorld(point, HintType::Any);
+  if (Camera_Lerp_To_Target::Instance) Camera_Lerp_To_Target::Instance->LerpTo(point, 1.0f, nullptr, false);
+}
+
 void Tutorial::OnMuseumReady() {
   if (Save* save = SaveStatic::Save())
     if (save->explorerTutorial <= 2) save->explorerTutorial = 3;
@@ -225,7 +268,7 @@ void Tutorial::OnTutorialPanelClose() {
 }
 
 void Tutorial::RunTutorial(int tutorialId) {
-  if (tutorialId == 1 && tutorialProgress == 4) tutorialProgress = 3;
+  if (tutorialId == 1 && tutorialProgress == 4) SetProgress(3);
 }
 
 bool Tutorial::IsTutorialCanShow(bool conditionMet, TutorialType tutorialType) const {

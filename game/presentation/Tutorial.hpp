@@ -2,6 +2,7 @@
 // The one scripted tutorial (hire a worker, then give a group its first order), its saved
 // progress, and the first-time pointers of visitors.
 #include <functional>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -48,6 +49,7 @@ class Tutorial : public engine::Component {
   void OnIAPMerchantTutorial(glm::vec3 tutPos);
   void OnOpenIAPStarterPanel();
   void OnIAPTimeOut(const std::string& sku);
+  void OnExplorerHired();
   void OnMuseumReady();
   void OnTutorialPanelClose();
   void RunTutorial(int tutorialId);
@@ -62,8 +64,12 @@ class Tutorial : public engine::Component {
   void Done();
   void CatchUp(int workerAmount);
   void ShowStepHint(float heightOffset);
+  // The step's world pointer goes once its bubble is tapped, so the panel can show its own.
+  void HideStepHint();
   engine::Routine PointerRoutine(glm::vec3 pos, int type);
+  engine::Routine MuseumPointerRoutine();
   float _secondStack = 0.0f;
+  engine::RoutineHandle museumPointer_;
   engine::Subscriptions subs_;
 };
 

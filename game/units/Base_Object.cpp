@@ -3,6 +3,7 @@
 #include "game/foundation/FollowObject.hpp"
 #include "game/presentation/EmojiBubblePooling.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
+#include "game/units/Object_Command.hpp"
 
 namespace thornveil {
 
@@ -19,6 +20,11 @@ Emoji_Bubble* Base_Object::EmojiBubble() {
   follow->SetFollowTarget(&gameObject());
   emojiBubble_ = bubble;
   return bubble;
+}
+
+Object_Command* Base_Object::ObjectCommand() {
+  auto* command = gameObject().GetComponent<Object_Command>();
+  return command ? command : gameObject().AddComponent<Object_Command>();
 }
 
 }  // namespace thornveil

@@ -12,6 +12,11 @@ namespace thornveil {
 
 class Object_Movement : public engine::Component {
  public:
+  // Whether an order's walk may leave the walkable ground, and whether the agent may jump onto
+  // it first. The straight walk honours neither yet.
+  enum class BypassNavMesh : int { No = 0, Yes = 1 };
+  enum class AgentWarp : int { No = 0, Yes = 1 };
+
   float moveSpeed = 2.0f;
 
   // An empty list stops the walk where the unit stands.

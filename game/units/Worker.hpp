@@ -1,21 +1,41 @@
 #pragma once
-// A worker unit: its class and class record, as effects, sounds and the roster read them.
+// A worker unit: its class and class record, as effects, sounds and the roster read them, and
+// what scripted scenes ask of it.
+#include <glm/glm.hpp>
+
 #include "game/units/Base_Object.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {
 
 class Worker_Data;
+class Object_Inventory;
 
 class Worker : public Base_Object {
  public:
+  // How far from the king, on the side the worker comes from, it drops what it carries.
+  static constexpr float UNLOAD_DISTANCE_FROM_KING = 3.0f;
+  static constexpr int CUTSCENE_CAPACITY = 9999;
+
   worker_group::Classes classes = worker_group::Classes::Miner;
   worker_group::SubClasses subClasses = worker_group::SubClasses::None;
   // The class record from the database; empty for units built without one.
   const Worker_Data* workerData = nullptr;
+  // Index of the current state; 0 is idle.
+  int _state = 0;
 
   worker_group::Classes Classes() const { return classes; }
   worker_group::SubClasses SubClasses() const { return subClasses; }
+
+  // The worker's own position when there is no king.
+  glm::vec3 GetUnloadPosition() const;
+  // Readies a worker for a scripted scene: its walking speed, an empty stock that holds
+  // CUTSCENE_CAPACITY, and the idle state.
+  void InitializeByCutscene(float moveSpeed);
+  // Stops what the worker is doing; so far that is its walk.
+  void StopAllWork();
+  // The carried stock, added on first use.
+  Object_Inventory* ObjectInventory();
 };
 
 }  // namespace thornveil

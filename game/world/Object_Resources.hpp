@@ -3,11 +3,13 @@
 // work list read of it.
 #include <string>
 
+#include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 
 namespace thornveil {
 
 class Building_Upgrade;
+class Fog_Of_War_Object_SetActive;
 class House_Healing_Upgrade;
 class Object_Resources_Data;
 
@@ -16,6 +18,7 @@ class Object_Resources : public engine::Component {
   Building_Upgrade* building_Upgrade = nullptr;            // missing on the hotspring
   House_Healing_Upgrade* house_Healing_Upgrade = nullptr;  // may be missing
   const Object_Resources_Data* object_Resources_Data = nullptr;
+  engine::Handle<Fog_Of_War_Object_SetActive> fog_Of_War_Object_SetActive;  // may be missing
 
   const std::string& UID() const { return _uid; }
   float Damage() const { return _damage; }

@@ -1,0 +1,30 @@
+#include "game/museum/Museum.hpp"
+
+#include "game/presentation/Tutorial.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
+
+namespace thornveil {
+
+bool Museum::IsRevealed() const {
+  const Fog_Of_War_Object_SetActive* fog = fog_Of_War_Object_SetActive.Get();
+  return !fog || fog->isRevealed;
+}
+
+void Museum::RevealFogOfWar() {
+  if (IsRevealed()) return;
+  fog_Of_War_Object_SetActive->SetRendererActive(true, true);
+}
+
+glm::vec3 Museum::TakeDownBubblePosition() const {
+  return takeDownBubble ? takeDownBubble->transform().Position() : glm::vec3(0.0f);
+}
+
+void Museum::CheckMuseumTutorial() {
+  if (Tutorial::Instance) Tutorial::Instance->OnMuseumReady();
+}
+
+void Museum::OnRevealed() {
+  if (Tutorial::Instance) Tutorial::Instance->OnExplorerHired();
+}
+
+}  // namespace thornveil

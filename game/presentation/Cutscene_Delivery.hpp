@@ -1,0 +1,32 @@
+#pragma once
+// Lets a worker actor of a cut-scene pick up a drop and carry it to the throne.
+#include "engine/core/Handle.hpp"
+#include "engine/core/Object.hpp"
+#include "game/data/Resources_Drop_Data.hpp"
+
+namespace thornveil {
+
+class Worker;
+class Object_Plate;
+class Object_Inventory;
+class Resources_Drop;
+
+class Cutscene_Delivery : public engine::Component {
+ public:
+  static constexpr float PLATE_HEIGHT_OFFSET = -0.25f;
+  static constexpr float UNLOAD_POP_UP_HEIGHT = 3.5f;
+  static constexpr float UNLOAD_POP_UP_TIMER = 1.0f;
+
+  engine::Handle<Worker> worker;
+  engine::Handle<Object_Plate> object_Plate;
+  Resources_Drop_Data::Drop_Type _lastDropType = Resources_Drop_Data::Drop_Type::tomato;
+
+  // Picks up one of the drop's currency and walks to the unload point; the drop leaves the map.
+  // A drop without a drop record, or a delivery without a worker, changes nothing.
+  void Delivery(Resources_Drop* resourceDrop);
+  void OnReachDeliveryPosition(Worker* arrived);
+  // Null without a worker.
+  Object_Inventory* ObjectInventory() const;
+};
+
+}  // namespace thornveil

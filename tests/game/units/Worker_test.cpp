@@ -1,0 +1,92 @@
+#include "game/units/Worker.hpp"
+
+#include <gtest/gtest.h>
+
+#include "game/king/King.hpp"
+#include "game/units/Object_Command.hpp"
+#include "game/units/Object_Inventory.hpp"
+#include "game/units/Object_Movement.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+
+class WorkerTest : public testing::EngineTest {
+ protected:
+  Worker* MakeWorker(glm::vec3 at) {
+    auto* o = GameObject::Create("Worker");
+    o->transform().SetPosition(at);
+    o->AddComponent<Object_Movement>()->moveSpeed = 2.0f;
+    return o->AddComponent<Worker>();
+  }
+};
+
+TEST_F(WorkerTest, TheUnloadPointLiesThreeShortOfTheKingOnTheWorkersSide) {
+  Worker* worker = MakeWorker({6, 0, 12});
+  EXPECT_EQ(worker->GetUnloadPosition(), glm::vec3(6, 0, 12)) << "no king: where it stands";
+  GameObject::Create("King")->AddComponent<King>()->transform().SetPosition({0, 0, 4});
+  glm::vec3 unload = worker->GetUnloadPosition();
+  EXPECT_NEAR(glm::distance(unload, glm::vec3(0, 0, 4)), Worker::UNLOAD_DISTANCE_FROM_KING, 1e-4f);
+  EXPECT_NEAR(unload.x, 1.8f, 1e-4f);
+  EXPECT_NEAR(unload.z, 6.4f, 1e-4f);
+  worker->transform().SetPosition({1, 0, 4});
+  EXPECT_EQ(worker->GetUnloadPosition(), glm::vec3(1, 0, 4)) << "already that close";
+}
+
+TEST_F(WorkerTest, AMoveStopsShortOfItsPointAndCallsBackWithTheWorkerOnce) {
+  Worker* worker = MakeWorker({0, 0, 0});
+  std::vector<Worker*> arrivals;
+  worker->ObjectCommand()->Move(
+      {0, 0, 4}, [&](Worker* w) { arrivals.push_back(w); }, 0.5f);
+  StepSeconds(1.5);
+  EXPECT_TRUE(arrivals.empty());
+  StepSeconds(0.3);
+  ASSERT_EQ(arrivals.size(), 1u);
+  EXPECT_EQ(arrivals[0], worker);
+  EXPECT_NEAR(worker->transform().Position().z, 3.5f, 1e-4f);
+  StepSeconds(2.0);
+  EXPECT_EQ(arrivals.size(), 1u);
+
+  // Already within the stop distance: it arrives on its next frame without moving.
+  worker->ObjectCommand()->Move(
+      {0, 0, 3.6f}, [&](Worker* w) { arrivals.push_back(w); }, 0.5f);
+  EXPECT_EQ(arrivals.size(), 1u);
+  StepFrames(1);
+  EXPECT_EQ(arrivals.size(), 2u);
+  EXPECT_NEAR(worker->transform().Position().z, 3.5f, 1e-4f);
+}
+
+TEST_F(WorkerTest, StoppingAllWorkDropsTheWalkAndItsCallback) {
+  Worker* worker = MakeWorker({0, 0, 0});
+  int arrivals = 0;
+  worker->ObjectCommand()->Move(
+      {0, 0, 4}, [&](Worker*) { ++arrivals; }, 0.1f);
+  StepSeconds(0.5);
+  worker->StopAllWork();
+  StepSeconds(3.0);
+  EXPECT_EQ(arrivals, 0);
+  EXPECT_NEAR(worker->transform().Position().z, 1.0f, 0.05f);
+}
+
+TEST_F(WorkerTest, ACutsceneWorkerStartsEmptyIdleAndAtItsSpeed) {
+  Worker* worker = MakeWorker({0, 0, 0});
+  worker->ObjectInventory()->StoreResource(4, CurrencyType::Wood);
+  worker->_state = 3;
+  worker->InitializeByCutscene(5.0f);
+  EXPECT_EQ(worker->ObjectInventory()->amount, 0);
+  EXPECT_EQ(worker->ObjectInventory()->maxCapacity, Worker::CUTSCENE_CAPACITY);
+  EXPECT_EQ(worker->_state, 0);
+  EXPECT_FLOAT_EQ(worker->gameObject().GetComponent<Object_Movement>()->moveSpeed, 5.0f);
+  worker->InitializeByCutscene(0.0f);
+  EXPECT_FLOAT_EQ(worker->gameObject().GetComponent<Object_Movement>()->moveSpeed, 5.0f) << "no speed keeps its own";
+
+  worker->ObjectInventory()->StoreResource(1, CurrencyType::Food);
+  worker->ObjectInventory()->StoreResource(2, CurrencyType::Food);
+  EXPECT_EQ(worker->ObjectInventory()->Delivery(), 3);
+  EXPECT_EQ(worker->ObjectInventory()->Delivery(), 0);
+}
+
+}  // namespace
+}  // namespace thornveil

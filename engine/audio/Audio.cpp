@@ -11,7 +11,22 @@ std::shared_ptr<AudioBackend>& BackendSlot() {
   static std::shared_ptr<AudioBackend> b = std::make_shared<RecordingAudioBackend>();
   return b;
 }
+std::map<std::string, AudioClipRef, std::less<>>& ClipsByKey() {
+  static std::map<std::string, AudioClipRef, std::less<>> clips;
+  return clips;
+}
 }  // namespace
+
+void AudioClipLibrary::Register(AudioClipRef clip) {
+  if (clip) ClipsByKey()[clip->Name()] = std::move(clip);
+}
+
+AudioClipRef AudioClipLibrary::Find(const std::string& key) {
+  auto it = ClipsByKey().find(key);
+  return it == ClipsByKey().end() ? nullptr : it->second;
+}
+
+void AudioClipLibrary::Reset() { ClipsByKey().clear(); }
 
 AudioMixer::AudioMixer(std::string name) : name_(std::move(name)) {}
 

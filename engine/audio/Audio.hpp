@@ -27,6 +27,15 @@ class AudioClip {
 };
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
+// Clips by their asset key, for records that name a sound rather than hold it. Loaded clips
+// stay for the run; an unknown key answers an empty clip.
+class AudioClipLibrary {
+ public:
+  static void Register(AudioClipRef clip);
+  static AudioClipRef Find(const std::string& key);
+  static void Reset();
+};
+
 class AudioMixerGroup {
  public:
   AudioMixerGroup(AudioMixer& mixer, std::string name) : mixer_(&mixer), name_(std::move(name)) {}

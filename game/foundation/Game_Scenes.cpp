@@ -36,6 +36,17 @@
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/Audio_Controller.hpp"
+#include "game/presentation/Audio_Follow_Camera.hpp"
+#include "game/presentation/Camera_Follow_Target.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/Camera_Lerp_Zoom.hpp"
+#include "game/presentation/Camera_Shake.hpp"
+#include "game/presentation/Camera_ZoomRange.hpp"
+#include "game/presentation/Hider.hpp"
+#include "game/presentation/Player_Touch_Camera.hpp"
+#include "game/presentation/Touch_Tap.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/TouchCamera.hpp"
 #include "game/presentation/Audio_Init.hpp"
 #include "game/presentation/Audio_Pooling.hpp"
 #include "game/presentation/BGM_Controller.hpp"
@@ -109,6 +120,12 @@ Bar LoadingBar(GameObject* parent, float y) {
   return {bar, box, fill};
 }
 
+// Placed effects fall silent once the player zooms out past size 35, near the widest view.
+constexpr float ZOOM_OUT_SOUND_EFFECT_MINUS = 5.0f;
+// The map camera stands high enough that effects played at the camera are heard (they need 60).
+constexpr float MAP_CAMERA_HEIGHT = 100.0f;
+constexpr float MAP_CAMERA_MIN_ZOOM = 8.0f;
+
 // Kept for the run: the clip catalogue, the effect player with its pool of sources and the
 // music, so that sound carries on across scene loads. Later copies step aside.
 void BuildAudio() {
@@ -124,6 +141,7 @@ void BuildAudio() {
   GameObject* sfxObject = GameObject::Create("SFX_Controller", root);
   auto* sfx = sfxObject->AddComponent<SFX_Controller>();
   sfx->_audioController = catalogue;
+  sfx->_zoomOutSoundEffectMinus = ZOOM_OUT_SOUND_EFFECT_MINUS;
 
   GameObject* bgmObject = GameObject::Create("BGM_Controller", root);
   auto* music = bgmObject->AddComponent<AudioSource>();
@@ -233,10 +251,47 @@ void BuildLoading(Engine&) {
 
 void BuildExit(Engine&) { GameObject::Create("ExitGameScene")->AddComponent<ExitGameScene>(); }
 
+// The map camera of a world scene: the player's touch camera with the game's moves (follow,
+// glide, zoom, shake, layer hiding), the map surface that takes taps, and the listener that
+// follows the taps and the zoom.
+void BuildMapCamera() {
+  GameObject* holder = GameObject::Create("CameraHolder", nullptr, false);
+  holder->AddComponent<Camera_Shake>();
+  GameObject* camObject = GameObject::Create("Main Camera", holder);
+  camObject->SetTag("MainCamera");
+  camObject->transform().SetPosition({0.0f, MAP_CAMERA_HEIGHT, 1.5f});
+  auto* cam = camObject->AddComponent<Camera>();
+  cam->orthographicSize = Camera_Lerp_Zoom::DEFAULT_ZOOM;
+  auto* touch = camObject->AddComponent<TouchCamera>();
+  touch->minZoom = MAP_CAMERA_MIN_ZOOM;
+  touch->zoomRange = Camera_Lerp_Zoom::MAXIMUM_ZOOM - MAP_CAMERA_MIN_ZOOM;
+  touch->SetMaxZoom(Camera_Lerp_Zoom::MAXIMUM_ZOOM);
+  camObject->AddComponent<Player_Touch_Camera>();
+  camObject->AddComponent<Camera_Follow_Target>();
+  camObject->AddComponent<Camera_Lerp_To_Target>();
+  camObject->AddComponent<Camera_Lerp_Zoom>()->m_Camera = cam;
+  camObject->AddComponent<Camera_ZoomRange>();
+  camObject->AddComponent<Hider>()->gameCamera = cam;
+  holder->SetActive(true);
+
+  GameObject* map = CanvasRoot("MapCanvas", -100);
+  GameObject* surface = Stretched("MapSurface", map);
+  Fill(surface, {0, 0, 0, 0});
+  surface->AddComponent<Touch_Tap>()->_camera = cam;
+  map->SetActive(true);
+
+  GameObject* listener = GameObject::Create("AudioListener", nullptr, false);
+  listener->transform().SetPosition({0.0f, 0.0f, 1.5f});
+  listener->AddComponent<AudioListener>();
+  listener->AddComponent<Audio_Follow_Camera>()->_touchCamera = touch;
+  listener->SetActive(true);
+}
+
 // World and cut-scene scenes: their start-up phases end the loading screen. No cut-scene plays
 // yet, so their screen counts as faded in from the start.
 void BuildWorld(Engine&) {
   Cutscene::isScreenFadeInNow = true;
+  BuildMapCamera();
   auto* play = GameObject::Create("Play_Scene_Controller");
   play->AddComponent<Play_Scene_Controller>();
   play->AddComponent<One_Second_Coroutine>();
@@ -262,7 +317,20 @@ void BuildIntro(Engine& engine) {
   GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
   auto* cutscene = holder->AddComponent<Cutscene>();
   cutscene->cutsceneIndex = script.cutsceneIndex;
-  if (!script.Resolve(stage, {}, cutscene->cutsceneDatas, error)) Log::Warning("intro cut-scene: " + error);
+  // The cuts' sounds come from the kept catalogue and play through the effects mixer, so the
+  // effects switch and volume reach them.
+  std::shared_ptr<Audio_Controller> catalogue =
+      SFX_Controller::Instance ? SFX_Controller::Instance->_audioController : nullptr;
+  Cutscene_Script::ClipLookup clips;
+  if (catalogue) {
+    clips = [catalogue](const std::string& name) { return catalogue->FindClip(name); };
+    auto* source = holder->AddComponent<AudioSource>();
+    auto groups = catalogue->SfxMixer() ? catalogue->SfxMixer()->FindMatchingGroups("Master")
+                                        : std::vector<AudioMixerGroup*>{};
+    source->outputAudioMixerGroup = groups.empty() ? nullptr : groups.front();
+    cutscene->audioSource = source;
+  }
+  if (!script.Resolve(stage, clips, cutscene->cutsceneDatas, error)) Log::Warning("intro cut-scene: " + error);
   holder->SetActive(true);
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
 }
@@ -301,6 +369,26 @@ void RegisterSummary(Engine& engine) {
     int cut = Cutscene::Instance ? Cutscene::Instance->CurrentCutIndex() : -1;
     return std::string("{\"isUsing\":") + Bool(Cutscene::isUsing) + ",\"cut\":" + std::to_string(cut) +
            ",\"watched\":" + Bool(watched) + ",\"tutorialProgress\":" + std::to_string(Tutorial::tutorialProgress) + "}";
+  });
+  // What the recording back-end heard (headless runs): music and effects, and which effects.
+  RunSummary::Contribute("audio", [] {
+    auto* recorder = dynamic_cast<RecordingAudioBackend*>(&Audio::Backend());
+    if (!recorder) return std::string("null");
+    int music = 0, effects = 0;
+    std::vector<std::string> names;
+    for (auto& r : recorder->played) {
+      if (r.clip.rfind("bgm_", 0) == 0) {
+        ++music;
+        continue;
+      }
+      ++effects;
+      if (std::find(names.begin(), names.end(), r.clip) == names.end()) names.push_back(r.clip);
+    }
+    std::string list = "[";
+    for (auto& n : names) list += (list.size() > 1 ? ",\"" : "\"") + n + "\"";
+    list += "]";
+    return std::string("{\"music\":") + std::to_string(music) + ",\"effects\":" + std::to_string(effects) +
+           ",\"effectClips\":" + list + "}";
   });
   RunSummary::Contribute("startup", [&engine] {
     bool termsShown = false;

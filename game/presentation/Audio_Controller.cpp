@@ -58,4 +58,18 @@ std::shared_ptr<Audio_Controller> Audio_Controller::CreatePlaceholder() {
   return c;
 }
 
+Audio_Controller::Clip Audio_Controller::FindClip(const std::string& name) const {
+  for (const Clip* c : {&_bgm, &_buttonTap, &_notEnough, &_bubbleShow, &_requestPanelOpen, &_requestAccept,
+                        &_requestDecline, &_newWorkerAccept, &_newWorkerDecline, &_itemDrop, &_stateChange, &_kingTap,
+                        &_levelStart, &_forestAmbience, &_throwItemToPiles, &_buildingDone, &_workerResponse,
+                        &_beanThrow, &_beanFill, &_museumTapChest, &_museumChestOpened, &_museumRewardPop,
+                        &_museumMusic, &_tikiEnergy5, &_tikiEnergy3, &_tikiEnergy1, &_bossDefeatThud5, &_wink,
+                        &_dragStart, &_godCast})
+    if (*c && (*c)->Name() == name) return *c;
+  for (const Clips* list : {&_workerUh, &_pops, &_joggings, &_blackBoxMumblings, &_karenMumblings, &_bossDefeats})
+    for (const Clip& c : *list)
+      if (c && c->Name() == name) return c;
+  return nullptr;
+}
+
 }  // namespace thornveil

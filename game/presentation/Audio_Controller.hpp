@@ -1,6 +1,7 @@
 #pragma once
 // The clip catalogue: every sound effect, the two music tracks and the two mixers.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
@@ -64,6 +65,9 @@ class Audio_Controller {
   const Clip& DragStart() const { return _dragStart; }
   const Clip& GodCast() const { return _godCast; }
   const Clips& BossDefeats() const { return _bossDefeats; }
+
+  // The catalogue's clip of that name (lists included); empty when it has none.
+  Clip FindClip(const std::string& name) const;
 
   // Placeholder tones named after their role ("sfx_button_tap"…) until real sounds exist.
   static std::shared_ptr<Audio_Controller> CreatePlaceholder();

@@ -68,7 +68,10 @@ AudioSource* SFX_Controller::PlaySoundEffect(const AudioClipRef& clip, glm::vec3
     glm::vec3 c = cam->transform().Position();
     if (glm::distance(glm::vec2(p.x, p.z), glm::vec2(c.x, c.z)) > MAXIMUM_SFX_DISTANCE) return nullptr;
   }
-  if (Loading_Screen_Dont_Destroy::isStillOnLoadingScreen || Debugger::isCheatFastKillingResource) return nullptr;
+  // The forest loop is started once, at world start, while the loading overlay is still up:
+  // held back there it would never play, so only one-shot effects wait for the overlay.
+  if ((Loading_Screen_Dont_Destroy::isStillOnLoadingScreen && !isFollowCamera) || Debugger::isCheatFastKillingResource)
+    return nullptr;
   // Effects switched off take no source; the looping ambience starts anyway so that it is
   // there when they are switched back on.
   float db = 0.0f;

@@ -76,5 +76,17 @@ TEST(AudioDecibels, SilentAtMinus80AndUnityAtZero) {
   EXPECT_NEAR(Audio::DbToLinear(-20.0f), 0.1f, 1e-6);
 }
 
+TEST(AudioClipLibrary, FindsARegisteredClipByKeyAndAnswersEmptyOtherwise) {
+  AudioClipLibrary::Reset();
+  auto chop = std::make_shared<const AudioClip>("sfx_worker_chop", 0.3f);
+  AudioClipLibrary::Register(chop);
+  AudioClipLibrary::Register(nullptr);
+  EXPECT_EQ(AudioClipLibrary::Find("sfx_worker_chop"), chop);
+  EXPECT_EQ(AudioClipLibrary::Find("sfx_worker_chop_2"), nullptr);
+  EXPECT_EQ(AudioClipLibrary::Find(""), nullptr);
+  AudioClipLibrary::Reset();
+  EXPECT_EQ(AudioClipLibrary::Find("sfx_worker_chop"), nullptr);
+}
+
 }  // namespace
 }  // namespace thornveil::engine

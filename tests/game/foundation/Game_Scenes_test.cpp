@@ -19,11 +19,15 @@
 #include "game/foundation/TermOfUsePanel.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/Museum.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/TouchCamera.hpp"
+#include "game/presentation/Audio_Follow_Camera.hpp"
 #include "game/presentation/Audio_Init.hpp"
 #include "game/presentation/Audio_Pooling.hpp"
 #include "game/presentation/BGM_Controller.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/Touch_Tap.hpp"
 #include "game/shop/AdsController.hpp"
 #include "game/world/PortalWarping.hpp"
 #include "game/world/World_Controller.hpp"
@@ -125,6 +129,61 @@ TEST_F(GameScenesAudioTest, TheTermsConfirmTapAsksTheKeptPlayerForThePanelSound)
   const int before = SFX_Controller::requestPanelOpenCount;
   ASSERT_TRUE(engine_->Click(CONFIRM));
   EXPECT_EQ(SFX_Controller::requestPanelOpenCount, before + 1);
+}
+
+TEST_F(GameScenesAudioTest, TheIntroHasAMapCameraSoEffectsAreHeardOnceTheOverlayIsGone) {
+  Boot();
+  StepSeconds(3);
+  ASSERT_TRUE(engine_->Click(CONFIRM));
+  StepSeconds(10);
+  ASSERT_EQ(engine_->ActiveSceneIndex(), 2);
+  ASSERT_FALSE(Loading_Screen_Dont_Destroy::isStillOnLoadingScreen);
+  Camera* cam = Camera::Main();
+  ASSERT_NE(cam, nullptr);
+  ASSERT_NE(cam->gameObject().GetComponent<TouchCamera>(), nullptr);
+  SFX_Controller* sfx = SFX_Controller::Instance.Get();
+  ASSERT_NE(sfx, nullptr);
+  EXPECT_EQ(sfx->Camera(), cam);
+  EXPECT_GE(cam->transform().Position().y, SFX_Controller::MINIMUM_SFX_HEIGHT) << "effects at the camera are heard";
+
+  const glm::vec3 c = cam->transform().Position();
+  sfx->PlayButtonTap();
+  sfx->PlayItemDrop({c.x + 2, 0, c.z + 1});
+  EXPECT_EQ(recorder_->CountOf("sfx_button_tap"), 1u);
+  EXPECT_EQ(recorder_->CountOf("sfx_item_drop"), 1u);
+}
+
+TEST_F(GameScenesAudioTest, TheIntroCutsPlayTheirSoundsThroughTheEffectsMixer) {
+  Boot();
+  StepSeconds(3);
+  ASSERT_TRUE(engine_->Click(CONFIRM));
+  StepSeconds(10);
+  ASSERT_EQ(engine_->ActiveSceneIndex(), 2);
+  ASSERT_GE(recorder_->CountOf("sfx_level_start"), 1u) << "the first cuts' sound";
+  for (auto& r : recorder_->played) {
+    if (r.clip == "sfx_level_start") {
+      EXPECT_EQ(r.mixer, "SFX");
+    }
+  }
+}
+
+TEST_F(GameScenesAudioTest, TheIntroListenerFollowsTapsAtTheZoomHeight) {
+  Boot();
+  StepSeconds(3);
+  ASSERT_TRUE(engine_->Click(CONFIRM));
+  StepSeconds(10);
+  auto listeners = engine_->FindObjectsOfType<Audio_Follow_Camera>();
+  ASSERT_EQ(listeners.size(), 1u);
+  ASSERT_NE(listeners[0]->gameObject().GetComponent<AudioListener>(), nullptr);
+  Camera* cam = Camera::Main();
+  ASSERT_NE(cam, nullptr);
+  SFX_Controller* sfx = SFX_Controller::Instance.Get();
+  Touch_Tap::onAnyTap.Raise({4, 0, 6});
+  const glm::vec3 at = listeners[0]->transform().Position();
+  EXPECT_FLOAT_EQ(at.x, 4.0f);
+  EXPECT_FLOAT_EQ(at.z, 6.0f);
+  EXPECT_FLOAT_EQ(at.y, sfx->_baseHeight - cam->orthographicSize - sfx->_zoomOutSoundEffectMinus +
+                            Audio_Follow_Camera::HEIGHT_HELPER);
 }
 
 }  // namespace

@@ -11,58 +11,13 @@
 #include "game/presentation/BGM_Controller.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Setting_Events.hpp"
-#include "tests/support/Test_Engine.hpp"
+#include "tests/game/presentation/Sound_Fixture.hpp"
 
 namespace thornveil {
 namespace {
 
 using namespace engine;
-using testing::EngineTest;
-
-class SoundTest : public EngineTest {
- protected:
-  SoundTest() {
-    SFX_Controller::Instance.Reset();
-    BGM_Controller::Instance.Reset();
-    Audio_Pooling::Instance.Reset();
-    Audio_Init::Instance.Reset();
-    recorder_ = std::make_shared<RecordingAudioBackend>();
-    previous_ = Audio::SetBackend(recorder_);
-    Prefs::Open(data_.Path());
-    catalogue_ = Audio_Controller::CreatePlaceholder();
-    auto* camObject = GameObject::Create("MainCamera");
-    camera_ = camObject->AddComponent<Camera>();
-    camera_->orthographicSize = 17.0f;
-    camObject->transform().SetPosition({0, 80, 0});
-    auto* poolObject = GameObject::Create("Audio_Pooling", nullptr, false);
-    pool_ = poolObject->AddComponent<Audio_Pooling>();
-    poolObject->SetActive(true);
-    auto* sfxObject = GameObject::Create("SFX_Controller", nullptr, false);
-    sfx_ = sfxObject->AddComponent<SFX_Controller>();
-    sfx_->_audioController = catalogue_;
-    sfx_->_camera = camera_;
-    sfxObject->SetActive(true);
-  }
-  ~SoundTest() override {
-    Loading_Screen_Dont_Destroy::isStillOnLoadingScreen = false;
-    Audio::SetBackend(previous_);
-    Prefs::Close();
-    TemplateLibrary::Reset();
-  }
-  // Occupies pooled sources with long looping clips, as busy battles do.
-  void FillPool(int n) {
-    auto longClip = std::make_shared<const AudioClip>("long", 100.0f);
-    for (int i = 0; i < n; ++i) sfx_->PlaySoundEffect(longClip, {}, false, true, -1);
-  }
-  std::size_t Count(const char* clip) const { return recorder_->CountOf(clip); }
-
-  std::shared_ptr<RecordingAudioBackend> recorder_;
-  std::shared_ptr<AudioBackend> previous_;
-  std::shared_ptr<Audio_Controller> catalogue_;
-  Camera* camera_ = nullptr;
-  Audio_Pooling* pool_ = nullptr;
-  SFX_Controller* sfx_ = nullptr;
-};
+using testing::SoundTest;
 
 TEST_F(SoundTest, ThirtySourcesInUseSkipOrdinaryEffectsButNotImportantOnes) {
   FillPool(30);
@@ -78,6 +33,12 @@ TEST_F(SoundTest, ImportantEffectsStopAtTheHardCap) {
   EXPECT_EQ(pool_->GetCurrentSfxObjectAmount(), SFX_Controller::HARD_MAXIMUM_SFX_AMOUNT);
   sfx_->PlayButtonTap();
   EXPECT_EQ(Count("sfx_button_tap"), 0u);
+}
+
+TEST_F(SoundTest, ImportantEffectsPassTheOrdinaryCapButThePoolNeverGrowsPastTheHardCap) {
+  FillPool(SFX_Controller::HARD_MAXIMUM_SFX_AMOUNT + 10);
+  EXPECT_EQ(pool_->GetCurrentSfxObjectAmount(), SFX_Controller::HARD_MAXIMUM_SFX_AMOUNT);
+  EXPECT_EQ(Count("long"), static_cast<std::size_t>(SFX_Controller::HARD_MAXIMUM_SFX_AMOUNT));
 }
 
 TEST_F(SoundTest, CallerCapsCountSourcesInUse) {
@@ -111,6 +72,16 @@ TEST_F(SoundTest, NothingPlaysUnderTheLoadingOverlay) {
   Loading_Screen_Dont_Destroy::isStillOnLoadingScreen = true;
   sfx_->PlayButtonTap();
   EXPECT_EQ(Count("sfx_button_tap"), 0u);
+}
+
+TEST_F(SoundTest, TheForestLoopStartedUnderTheLoadingOverlayStillPlays) {
+  // The world starts its ambience before the overlay has faded out.
+  Loading_Screen_Dont_Destroy::isStillOnLoadingScreen = true;
+  sfx_->PlayForestAmbience();
+  sfx_->PlayItemDrop({1, 0, 1});
+  ASSERT_EQ(Count("sfx_forest_ambience"), 1u);
+  EXPECT_EQ(Count("sfx_item_drop"), 0u);
+  EXPECT_TRUE(recorder_->played.back().loop);
 }
 
 TEST_F(SoundTest, SourcesGoBackToThePoolAfterTheirClip) {

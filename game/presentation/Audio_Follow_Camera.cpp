@@ -1,0 +1,31 @@
+#include "game/presentation/Audio_Follow_Camera.hpp"
+
+#include "engine/render/Camera.hpp"
+#include "engine/render/TouchCamera.hpp"
+#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/Touch_Tap.hpp"
+#include "game/world/World_Controller.hpp"
+
+namespace thornveil {
+
+using namespace engine;
+
+void Audio_Follow_Camera::Awake() {
+  if (!_touchCamera)
+    if (Camera* main = Camera::Main()) _touchCamera = main->gameObject().GetComponent<TouchCamera>();
+  subs_ += Touch_Tap::onAnyTap.Subscribe([this](glm::vec3 point) { MoveTo(point); });
+  if (TouchCamera* touch = _touchCamera.Get()) subs_ += touch->onZoom.Subscribe([this](float) { Recompute(); });
+  subs_ += World_Controller::onInit().Subscribe([this] { Recompute(); });
+}
+
+void Audio_Follow_Camera::OnDestroy() { subs_.Clear(); }
+
+void Audio_Follow_Camera::MoveTo(glm::vec3 point) {
+  SFX_Controller* sfx = SFX_Controller::Instance.Get();
+  if (!sfx) return;
+  transform().SetPosition(sfx->GetSoundEffectPosition(point) + glm::vec3(0.0f, HEIGHT_HELPER, 0.0f));
+}
+
+void Audio_Follow_Camera::Recompute() { MoveTo(transform().Position()); }
+
+}  // namespace thornveil

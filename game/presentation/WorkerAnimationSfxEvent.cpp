@@ -1,0 +1,29 @@
+#include "game/presentation/WorkerAnimationSfxEvent.hpp"
+
+#include "game/presentation/SFX_Controller.hpp"
+#include "game/units/Worker.hpp"
+#include "game/units/Worker_Data.hpp"
+
+namespace thornveil {
+
+using namespace engine;
+
+AudioClipRef WorkerAnimationSfxEvent::AttackClip(const Worker_Data& data) {
+  const AssetReference* ref = data.AttackSfxs();
+  if (!ref || !ref->RuntimeKeyIsValid()) return nullptr;
+  if (AudioClipRef clip = AudioClipLibrary::Find(ref->runtimeKey)) return clip;
+  SFX_Controller* sfx = SFX_Controller::Instance.Get();
+  return sfx && sfx->AudioController() ? sfx->AudioController()->FindClip(ref->runtimeKey) : nullptr;
+}
+
+void WorkerAnimationSfxEvent::PlayActionSfx() {
+  if (IsMuted()) return;
+  Worker* worker = _worker.Get();
+  SFX_Controller* sfx = SFX_Controller::Instance.Get();
+  if (!worker || !worker->workerData || !sfx) return;
+  AudioClipRef clip = AttackClip(*worker->workerData);
+  if (!clip) return;
+  sfx->PlaySoundEffect(clip, worker->transform().Position(), false, true, -1);
+}
+
+}  // namespace thornveil

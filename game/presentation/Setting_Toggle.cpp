@@ -5,6 +5,8 @@
 #include "game/foundation/Save.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/SFX_Controller.hpp"
+#include "game/shop/DoNotSellPanel.hpp"
+#include "game/world/World_Controller.hpp"
 
 namespace thornveil {
 
@@ -50,10 +52,31 @@ void Setting_Toggle::Store(int value) {
   }
 }
 
+void Setting_Toggle::Awake() {
+  Base_Toggle::Awake();
+  subs_ += World_Controller::onInit().Subscribe([this] { OnGameStart(); });
+  subs_ += DoNotSellPanel::onDoNotSellSelect().Subscribe([this] {
+    if (!isDoNotSell) return;
+    RefreshToggleVisual();
+    RefreshToggleText();
+  });
+}
+
+void Setting_Toggle::OnDestroy() {
+  subs_.Clear();
+  Base_Toggle::OnDestroy();
+}
+
 void Setting_Toggle::Tap(int value) {
   if (isDoNotSell) {
-    // The do-not-sell panel stores the choice itself; it is not built in this scene yet.
-    if (PanelSpawner::Instance) PanelSpawner::Instance->Spawn(PanelSpawner::PanelType::DoNotSellPanel);
+    // Only a tap opens the do-not-sell panel, which stores the choice itself.
+    auto show = [] {
+      if (DoNotSellPanel::Instance) DoNotSellPanel::Instance->ShowPanel(1, false, false);
+    };
+    if (PanelSpawner::Instance)
+      PanelSpawner::Instance->Spawn(PanelSpawner::PanelType::DoNotSellPanel, show);
+    else
+      show();
   } else {
     Store(value);
   }

@@ -23,6 +23,9 @@ class Setting_Toggle : public Base_Toggle {
   // change event only when the value had to change.
   void OnGameStart();
 
+  void Awake() override;
+  void OnDestroy() override;
+
   bool IsOn() const;
   static inline bool isQuietRefresh = false;
 
@@ -31,6 +34,7 @@ class Setting_Toggle : public Base_Toggle {
   bool HasKey() const;
   float Stored() const;
   void Tap(int value);
+  engine::Subscriptions subs_;
 };
 
 }  // namespace thornveil

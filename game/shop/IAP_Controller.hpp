@@ -1,5 +1,8 @@
 #pragma once
-// The shop controller. So far only its one-time set-up and store start.
+// The shop controller. So far its one-time set-up, the store start and the restore of earlier
+// purchases. No store is configured: a restore answers with the states queued in restoreAnswers.
+#include <vector>
+
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
@@ -8,8 +11,17 @@ namespace thornveil {
 
 class IAP_Controller : public engine::Component {
  public:
+  enum class RestorePurchaseState : int { notInit = 0, notSupport = 1, restoring = 2, restored = 3 };
+
   static engine::InstanceSlot<IAP_Controller> Instance;
   static inline bool isIAPDisplaying = false;
+  static engine::Event<RestorePurchaseState>& onRestorePurchase();
+
+  // Asks the store to restore earlier purchases; the answers come in a later frame, in order.
+  void RestorePurchases();
+  // What the store answers to a restore; without a store it is not ready.
+  std::vector<RestorePurchaseState> restoreAnswers{RestorePurchaseState::notInit};
+  int restorePurchasesCount = 0;
 
   void AwakeSetup() {
     Instance.Claim(this);

@@ -1,0 +1,240 @@
+#include "game/presentation/Setting_Templates.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/loc/Localization.hpp"
+#include "engine/ui/Ui.hpp"
+#include "game/presentation/Loading.hpp"
+#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/Setting_Alert.hpp"
+#include "game/presentation/Setting_Button_Condition.hpp"
+#include "game/presentation/Setting_Panel.hpp"
+#include "game/presentation/Setting_Toggle.hpp"
+#include "game/presentation/Setting_UI.hpp"
+#include "game/services/AccountDeletionPanel.hpp"
+#include "game/services/EmailUsPanel.hpp"
+#include "game/services/FacebookConnectPanel.hpp"
+#include "game/services/MailBoxPanel.hpp"
+#include "game/services/MoreGamesPanel.hpp"
+#include "game/services/WhatNewPanel.hpp"
+#include "game/shop/DoNotSellPanel.hpp"
+#include "game/shop/Restore_Purchase_Panel.hpp"
+#include "game/visitors/ReviewManPanel.hpp"
+
+namespace thornveil {
+
+using namespace engine;
+using PanelType = PanelSpawner::PanelType;
+
+namespace {
+
+const Color PAPER{0.96f, 0.91f, 0.78f, 1.0f};
+const Color INK{0.25f, 0.16f, 0.08f, 1.0f};
+const Color MOSS{0.29f, 0.56f, 0.27f, 1.0f};
+const Color BERRY{0.78f, 0.16f, 0.16f, 1.0f};
+
+const std::vector<std::pair<PanelType, const char*>>& Keys() {
+  static const std::vector<std::pair<PanelType, const char*>> keys = {
+      {PanelType::Setting, "panel_setting"},
+      {PanelType::DoNotSellPanel, "panel_do_not_sell"},
+      {PanelType::RestorePurchase, "panel_restore_purchase"},
+      {PanelType::MailBox, "panel_mail_box"},
+      {PanelType::EmailUs, "panel_email_us"},
+      {PanelType::WhatNew, "panel_what_new"},
+      {PanelType::MoreGames, "panel_more_games"},
+      {PanelType::AccountDeletionPanel, "panel_account_deletion"},
+      {PanelType::Facebook, "panel_facebook"},
+      {PanelType::Reviewman, "panel_reviewman"},
+  };
+  return keys;
+}
+
+GameObject* Place(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size,
+                  glm::vec2 anchor = {0.5f, 0.5f}) {
+  GameObject* o = GameObject::Create(name, &parent);
+  RectTransform::Of(*o)->Place(anchor, position, size);
+  return o;
+}
+
+Text* Label(GameObject& o, const std::string& text, float size, Color color) {
+  GameObject* l = GameObject::Create("Label", &o);
+  RectTransform::Of(*l)->Stretch();
+  auto* t = l->AddComponent<Text>();
+  t->SetText(text);
+  t->fontSize = size;
+  t->color = color;
+  return t;
+}
+
+Button* MakeButton(const char* name, GameObject& parent, glm::vec2 position, const std::string& caption,
+                   glm::vec2 size = {560, 110}, Color color = MOSS) {
+  GameObject* o = Place(name, parent, position, size);
+  o->AddComponent<Image>()->color = color;
+  Label(*o, caption, 44, Color::White());
+  return o->AddComponent<Button>();
+}
+
+// A backdrop and a window that the panel switches on and off; returns the window.
+template <class T>
+GameObject* Window(GameObject& root, T* panel, const std::string& title, glm::vec2 size = {900, 1100}) {
+  RectTransform::Of(root)->Stretch();
+  GameObject* back = GameObject::Create("Back", &root);
+  RectTransform::Of(*back)->Stretch();
+  back->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
+  GameObject* window = Place("Window", root, {0, 0}, size);
+  window->AddComponent<Image>()->color = PAPER;
+  Label(*Place("Title", *window, {0, size.y / 2 - 80}, {size.x - 80, 100}), title, 60, INK);
+  Button* close = MakeButton("Close", *window, {size.x / 2 - 60, size.y / 2 - 60}, "X", {90, 90}, BERRY);
+  panel->objsPanel = {back, window};
+  panel->objsPanelToHide = {back, window};
+  panel->btnsClose = std::make_shared<Base_Panel::CloseButtons>(Base_Panel::CloseButtons{Handle<Button>(close)});
+  return window;
+}
+
+Setting_Toggle* Toggle(GameObject& parent, const char* name, float y, bool Setting_Toggle::*kind) {
+  GameObject* row = Place(name, parent, {0, y}, {760, 100});
+  auto* t = row->AddComponent<Setting_Toggle>();
+  t->*kind = true;
+  GameObject* status = Place("Status", *row, {-140, 0}, {460, 90});
+  t->_toggleStatusText = status->AddComponent<Text>();
+  t->_toggleStatusText->fontSize = 40;
+  t->_toggleStatusText->color = INK;
+  Button* on = MakeButton("On", *row, {260, 0}, Localization::GetTranslation("toggle_on"), {200, 90}, MOSS);
+  Button* off = MakeButton("Off", *row, {260, 0}, Localization::GetTranslation("toggle_off"), {200, 90}, BERRY);
+  t->btnOn = on;
+  t->btnOff = off;
+  t->objsToggle = {row};
+  t->objsToggleOn = {&on->gameObject()};
+  t->objsToggleOff = {&off->gameObject()};
+  return t;
+}
+
+void BuildSettingPanel(GameObject& root) {
+  auto* panel = root.AddComponent<Setting_Panel>();
+  GameObject* w = Window(root, panel, "Settings", {940, 1700});
+  panel->btnClose = panel->btnsClose->front();
+  panel->sfxToggle = Toggle(*w, "Sfx", 640, &Setting_Toggle::isSfx);
+  panel->bgmToggle = Toggle(*w, "Bgm", 530, &Setting_Toggle::isBgm);
+  panel->shakeToggle = Toggle(*w, "Shake", 420, &Setting_Toggle::isShake);
+  panel->notificationToggle = Toggle(*w, "Notification", 310, &Setting_Toggle::isNotification);
+  panel->_doNotSellToggle = Toggle(*w, "DoNotSell", 200, &Setting_Toggle::isDoNotSell);
+  panel->_doNotSellToggleObject = &panel->_doNotSellToggle->gameObject();
+  auto social = [&](const char* name, const char* caption, float x, Handle<Button>& button,
+                    Handle<GameObject>& bubble) {
+    button = MakeButton(name, *w, {x, 70}, caption, {260, 110});
+    bubble = Place("RewardBubble", button->gameObject(), {90, 60}, {90, 60});
+    bubble->AddComponent<Image>()->color = BERRY;
+    Label(*bubble, "+5", 32, Color::White());
+  };
+  social("Twitter", "Twitter", -290, panel->btnTwitter, panel->objTwitterBubbleReward);
+  social("Instagram", "Instagram", 0, panel->btnInstagram, panel->objInstagramBubbleReward);
+  social("Facebook", "Facebook", 290, panel->btnFacebook, panel->objFacebookBubbleReward);
+  panel->btnFacebookConnect = MakeButton("FacebookConnect", *w, {0, -60}, "Log in");
+  panel->objFacebookConnect = &panel->btnFacebookConnect->gameObject();
+  panel->btnEmail = MakeButton("EmailUs", *w, {-290, -190}, "E-mail us", {280, 110});
+  panel->btnMailBox = MakeButton("MailBox", *w, {0, -190}, "Mail", {280, 110});
+  GameObject* dot = Place("RedDot", panel->btnMailBox->gameObject(), {110, 40}, {60, 60});
+  dot->AddComponent<Image>()->color = BERRY;
+  panel->objMailBoxRedDot = dot;
+  panel->_mailAmountText = Label(*dot, "0", 30, Color::White());
+  panel->btnRestorePurchase = MakeButton("RestorePurchase", *w, {290, -190}, "Restore", {280, 110});
+  panel->btnTerms = MakeButton("Terms", *w, {-290, -320}, "Terms", {280, 110});
+  panel->_revokeConsentButton = MakeButton("RevokeConsent", *w, {0, -320}, "Privacy", {280, 110});
+  panel->btnLanguages = MakeButton("Languages", *w, {290, -320}, "Language", {280, 110});
+  panel->btnRateUs = MakeButton("RateUs", *w, {-290, -450}, "Rate us", {280, 110});
+  panel->btnWhatsNew = MakeButton("WhatsNew", *w, {0, -450}, "What's new", {280, 110});
+  panel->btnMoreGames = MakeButton("MoreGames", *w, {290, -450}, "More games", {280, 110});
+  panel->_deleteAccountAndRestartGameButton =
+      MakeButton("DeleteAccount", *w, {0, -600}, "Delete account", {560, 110}, BERRY);
+  panel->_appleConnectButton = MakeButton("AppleConnect", *w, {0, -730}, "Sign in with Apple");
+  panel->_appleConnectText = panel->_appleConnectButton->gameObject().GetComponentInChildren<Text>(true);
+}
+
+template <class T>
+void Simple(const char* key, const char* title) {
+  TemplateLibrary::Register(key, [title](GameObject& root) {
+    auto* panel = root.AddComponent<T>();
+    Window(root, panel, title);
+  });
+}
+
+}  // namespace
+
+void Setting_Templates::RegisterTemplates() {
+  TemplateLibrary::Register("panel_setting", BuildSettingPanel);
+  TemplateLibrary::Register("panel_do_not_sell", [](GameObject& root) {
+    auto* panel = root.AddComponent<DoNotSellPanel>();
+    GameObject* w = Window(root, panel, "Do not sell my data");
+    panel->_optInButton = MakeButton("OptIn", *w, {0, -100}, "Allow");
+    panel->_optOutButton = MakeButton("OptOut", *w, {0, -240}, "Do not sell", {560, 110}, BERRY);
+  });
+  Simple<Restore_Purchase_Panel>("panel_restore_purchase", "Restore purchases");
+  TemplateLibrary::Register("panel_mail_box", [](GameObject& root) {
+    auto* panel = root.AddComponent<MailBoxPanel>();
+    GameObject* w = Window(root, panel, "Mail");
+    panel->_mailAmountText = Label(*Place("Amount", *w, {0, 0}, {400, 80}), "0/30", 44, INK);
+  });
+  Simple<EmailUsPanel>("panel_email_us", "E-mail us");
+  Simple<WhatNewPanel>("panel_what_new", "What's new");
+  Simple<MoreGamesPanel>("panel_more_games", "More games");
+  TemplateLibrary::Register("panel_account_deletion", [](GameObject& root) {
+    auto* panel = root.AddComponent<AccountDeletionPanel>();
+    GameObject* w = Window(root, panel, "Delete account");
+    panel->_confirmButton = MakeButton("Confirm", *w, {0, -240}, "Delete and restart", {560, 110}, BERRY);
+  });
+  TemplateLibrary::Register("panel_facebook", [](GameObject& root) {
+    auto* panel = root.AddComponent<FacebookConnectPanel>();
+    GameObject* w = Window(root, panel, "Log in");
+    panel->objLoginView = Place("LoginView", *w, {0, 0}, {700, 400});
+    panel->objLogoutView = Place("LogoutView", *w, {0, 0}, {700, 400}, {0.5f, 0.5f});
+    panel->objLogoutView->SetActive(false);
+  });
+  TemplateLibrary::Register("panel_reviewman", [](GameObject& root) {
+    auto* panel = root.AddComponent<ReviewManPanel>();
+    GameObject* w = Window(root, panel, "Enjoying the game?");
+    panel->objQuestionPage = Place("QuestionPage", *w, {0, 0}, {700, 400});
+    panel->objRateUsPage = Place("RateUsPage", *w, {0, 0}, {700, 400});
+    panel->objRateUsPage->SetActive(false);
+  });
+}
+
+void Setting_Templates::AddSpawnerEntries(PanelSpawner& spawner) {
+  for (const auto& [type, key] : Keys()) {
+    if (spawner.GetPath(type)) continue;
+    spawner._editorDatas.push_back({type, AssetReference{key, ""}});
+  }
+}
+
+GameObject* Setting_Templates::BuildHud(GameObject& canvas) {
+  GameObject* button = Place("SettingButton", canvas, {-90, -90}, {120, 120}, {1.0f, 1.0f});
+  button->SetActive(false);
+  button->AddComponent<Image>()->color = INK;
+  Label(*button, "=", 64, PAPER);
+  auto* ui = button->AddComponent<Setting_UI>();
+  ui->btn = button->AddComponent<Button>();
+  GameObject* badge = Place("Alert", *button, {45, 45}, {56, 56});
+  badge->AddComponent<Image>()->color = BERRY;
+  auto* alert = badge->AddComponent<Setting_Alert>();
+  alert->objAlert = badge;
+  GameObject* amount = Place("Amount", *badge, {0, 0}, {56, 56});
+  alert->_alertAmountObject = amount;
+  alert->_alertCountText = Label(*amount, "", 32, Color::White());
+  alert->_alertJustOneObject = Place("JustOne", *badge, {0, 0}, {24, 24});
+  auto* condition = GameObject::Create("SettingButtonCondition", &canvas)->AddComponent<Setting_Button_Condition>();
+  condition->objButton = button;
+
+  GameObject* loadingRoot = GameObject::Create("Loading", &canvas);
+  RectTransform::Of(*loadingRoot)->Stretch();
+  auto* loading = loadingRoot->AddComponent<Loading>();
+  GameObject* indicator = GameObject::Create("Indicator", loadingRoot, false);
+  RectTransform::Of(*indicator)->Stretch();
+  indicator->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.4f};
+  Label(*indicator, "...", 96, PAPER);
+  loading->objLoading = indicator;
+  return button;
+}
+
+}  // namespace thornveil

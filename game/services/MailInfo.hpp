@@ -1,0 +1,14 @@
+#pragma once
+// One mail of the player's mail box as the mail back-end lists it.
+#include <string>
+
+namespace thornveil {
+
+struct MailInfo {
+  int MailId = 0;
+  int ServerMailId = 0;
+  std::string title;
+  std::string message;
+};
+
+}  // namespace thornveil

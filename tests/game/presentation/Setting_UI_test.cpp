@@ -1,0 +1,86 @@
+#include "game/presentation/Setting_UI.hpp"
+
+#include "engine/assets/Assets.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/prefs/Prefs.hpp"
+#include "engine/ui/Ui.hpp"
+#include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/GetAsset.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/presentation/Loading.hpp"
+#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/RapidTapFix.hpp"
+#include "game/presentation/Setting_Panel.hpp"
+#include "game/presentation/Setting_Templates.hpp"
+#include "game/services/WhatNewPanel.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+
+class SettingUiTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    RapidTapFix::tapBlockTimer = 0;
+    Setting_Panel::Instance.Reset();
+    WhatNewPanel::Instance.Reset();
+    Loading::Instance.Reset();
+    Prefs::Open(data_.Path());
+    SaveStatic::SetSave(&save_);
+    Setting_Templates::RegisterTemplates();
+    GameObject::Create("Loader")->AddComponent<GetAsset>();
+    GameObject::Create("Registry")->AddComponent<AddressableLoading>();
+    auto* spawnerObject = GameObject::Create("Spawner", nullptr, false);
+    Setting_Templates::AddSpawnerEntries(*spawnerObject->AddComponent<PanelSpawner>());
+    spawnerObject->SetActive(true);
+    canvas_ = GameObject::Create("Canvas");
+    canvas_->AddComponent<Canvas>();
+    button_ = Setting_Templates::BuildHud(*canvas_);
+  }
+  void TearDown() override {
+    SaveStatic::SetSave(nullptr);
+    GetAsset::Instance.Reset();
+    AddressableLoading::Instance.Reset();
+    Setting_Panel::Instance.Reset();
+    WhatNewPanel::Instance.Reset();
+    TemplateLibrary::Reset();
+    AssetService::Reset();
+    Prefs::Close();
+  }
+
+  Save save_;
+  GameObject* canvas_ = nullptr;
+  GameObject* button_ = nullptr;
+};
+
+TEST_F(SettingUiTest, TheHudButtonCreatesAndOpensTheSettingsPanel) {
+  button_->SetActive(true);
+  StepFrames(1);
+  button_->GetComponent<Button>()->onClick.Raise();
+  StepFrames(5);
+  ASSERT_TRUE(Setting_Panel::Instance);
+  EXPECT_TRUE(Setting_Panel::Instance->IsAnyPanelOpen());
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("sfx"), 1.0f);
+  EXPECT_FALSE(Setting_Panel::Instance->_doNotSellToggleObject->ActiveSelf());
+  EXPECT_FALSE(Setting_Panel::Instance->_appleConnectButton->gameObject().ActiveSelf());
+  EXPECT_TRUE(Loading::Instance);
+}
+
+TEST_F(SettingUiTest, WhatsNewClosesTheSettingsAndOpensItsPanel) {
+  button_->SetActive(true);
+  StepFrames(1);
+  button_->GetComponent<Button>()->onClick.Raise();
+  StepFrames(5);
+  ASSERT_TRUE(Setting_Panel::Instance);
+  Setting_Panel::Instance->btnWhatsNew->onClick.Raise();
+  StepFrames(40);
+  ASSERT_TRUE(WhatNewPanel::Instance);
+  EXPECT_TRUE(WhatNewPanel::Instance->IsAnyPanelOpen());
+  EXPECT_FALSE(Setting_Panel::Instance->IsAnyPanelOpen());
+}
+
+}  // namespace
+}  // namespace thornveil

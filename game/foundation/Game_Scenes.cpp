@@ -272,6 +272,10 @@ void BuildMapCamera() {
   camObject->AddComponent<Camera_Lerp_Zoom>()->m_Camera = cam;
   camObject->AddComponent<Camera_ZoomRange>();
   camObject->AddComponent<Hider>()->gameCamera = cam;
+  // Looping sounds that follow the camera hang under it, so they end with the scene instead of
+  // piling up across scene loads.
+  GameObject* followCamera = GameObject::Create("FollowCamera", camObject);
+  if (Audio_Pooling* pool = Audio_Pooling::Instance.Get()) pool->_followCameraParent = followCamera;
   holder->SetActive(true);
 
   GameObject* map = CanvasRoot("MapCanvas", -100);

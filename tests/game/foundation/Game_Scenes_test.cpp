@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/audio/Audio.hpp"
@@ -151,6 +153,28 @@ TEST_F(GameScenesAudioTest, TheIntroHasAMapCameraSoEffectsAreHeardOnceTheOverlay
   sfx->PlayItemDrop({c.x + 2, 0, c.z + 1});
   EXPECT_EQ(recorder_->CountOf("sfx_button_tap"), 1u);
   EXPECT_EQ(recorder_->CountOf("sfx_item_drop"), 1u);
+}
+
+TEST_F(GameScenesAudioTest, TheForestLoopHangsUnderTheScenesCameraSoItEndsWithTheScene) {
+  Boot();
+  StepSeconds(3);
+  ASSERT_TRUE(engine_->Click(CONFIRM));
+  StepSeconds(10);
+  ASSERT_EQ(engine_->ActiveSceneIndex(), 2);
+  Camera* cam = Camera::Main();
+  ASSERT_NE(cam, nullptr);
+  AudioSource* loop = SFX_Controller::Instance->PlaySoundEffect(
+      SFX_Controller::Instance->AudioController()->ForestAmbience(), {}, true, true, -1);
+  ASSERT_NE(loop, nullptr);
+  EXPECT_TRUE(loop->loop);
+  GameObject* parent = loop->gameObject().Parent();
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ(parent->Parent(), &cam->gameObject());
+  const std::uint64_t id = loop->SourceId();
+  Destroy(&cam->gameObject());
+  StepFrames(1);
+  EXPECT_NE(std::find(recorder_->stopped.begin(), recorder_->stopped.end(), id), recorder_->stopped.end())
+      << "the loop stopped with its camera";
 }
 
 TEST_F(GameScenesAudioTest, TheIntroCutsPlayTheirSoundsThroughTheEffectsMixer) {

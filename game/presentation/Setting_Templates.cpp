@@ -7,6 +7,8 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/ui/Ui.hpp"
+#include "game/presentation/LanguageItem.hpp"
+#include "game/presentation/LanguagePanel.hpp"
 #include "game/presentation/Loading.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/Setting_Alert.hpp"
@@ -48,6 +50,7 @@ const std::vector<std::pair<PanelType, const char*>>& Keys() {
       {PanelType::AccountDeletionPanel, "panel_account_deletion"},
       {PanelType::Facebook, "panel_facebook"},
       {PanelType::Reviewman, "panel_reviewman"},
+      {PanelType::Language, "panel_language"},
   };
   return keys;
 }
@@ -198,6 +201,27 @@ void Setting_Templates::RegisterTemplates() {
     panel->objQuestionPage = Place("QuestionPage", *w, {0, 0}, {700, 400});
     panel->objRateUsPage = Place("RateUsPage", *w, {0, 0}, {700, 400});
     panel->objRateUsPage->SetActive(false);
+  });
+  // One item per language the tables offer when the panel is first created.
+  TemplateLibrary::Register("panel_language", [](GameObject& root) {
+    auto* panel = root.AddComponent<LanguagePanel>();
+    GameObject* w = Window(root, panel, "Language", {900, 1500});
+    panel->_closeButton = panel->btnsClose->front();
+    float y = 500;
+    for (const LanguageInfo& language : Localization::Languages()) {
+      if (!language.enabled) continue;
+      Button* button = MakeButton("Language", *w, {0, y}, "", {640, 80});
+      auto* item = button->gameObject().AddComponent<LanguageItem>();
+      item->btn = button;
+      item->_language = language.name;
+      item->_languageCode = language.code;
+      item->_text = button->gameObject().GetComponentInChildren<Text>(true);
+      GameObject* mark = Place("Selected", button->gameObject(), {290, 0}, {40, 40});
+      mark->AddComponent<Image>()->color = PAPER;
+      item->_selectedObject = mark;
+      panel->_languageItems.emplace_back(item);
+      y -= 90;
+    }
   });
 }
 

@@ -82,5 +82,21 @@ TEST_F(SettingUiTest, WhatsNewClosesTheSettingsAndOpensItsPanel) {
   EXPECT_FALSE(Setting_Panel::Instance->IsAnyPanelOpen());
 }
 
+TEST_F(SettingUiTest, EveryPanelTheSettingsOpenHasATemplate) {
+  using Type = PanelSpawner::PanelType;
+  for (Type type : {Type::Setting, Type::DoNotSellPanel, Type::RestorePurchase, Type::MailBox, Type::EmailUs,
+                    Type::WhatNew, Type::MoreGames, Type::AccountDeletionPanel, Type::Facebook, Type::Reviewman,
+                    Type::Language}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    bool answered = false;
+    PanelSpawner::Instance->Spawn(type, [&] { answered = true; });
+    StepFrames(3);
+    EXPECT_TRUE(answered);
+    GameObject* panel = PanelSpawner::Instance->SpawnedPanel(type);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->GetComponent<Base_Panel>(), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace thornveil

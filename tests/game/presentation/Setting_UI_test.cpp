@@ -5,7 +5,10 @@
 #include "engine/prefs/Prefs.hpp"
 #include "engine/ui/Ui.hpp"
 #include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/DataHolder.hpp"
 #include "game/foundation/GetAsset.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/world/World_Controller.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Loading.hpp"
@@ -33,14 +36,18 @@ class SettingUiTest : public testing::EngineTest {
     Setting_Templates::RegisterTemplates();
     GameObject::Create("Loader")->AddComponent<GetAsset>();
     GameObject::Create("Registry")->AddComponent<AddressableLoading>();
-    auto* spawnerObject = GameObject::Create("Spawner", nullptr, false);
-    Setting_Templates::AddSpawnerEntries(*spawnerObject->AddComponent<PanelSpawner>());
-    spawnerObject->SetActive(true);
-    canvas_ = GameObject::Create("Canvas");
-    canvas_->AddComponent<Canvas>();
-    button_ = Setting_Templates::BuildHud(*canvas_);
+    // As the world scene builds it.
+    GameObject* hud = GameObject::Create("SettingsCanvas", nullptr, false);
+    hud->AddComponent<Canvas>()->sortingOrder = 10;
+    hud->AddComponent<CanvasScaler>();
+    RectTransform::Of(*hud);
+    Setting_Templates::AddSpawnerEntries(*hud->AddComponent<PanelSpawner>());
+    button_ = Setting_Templates::BuildHud(*hud);
+    hud->SetActive(true);
+    canvas_ = hud;
   }
   void TearDown() override {
+    DataHolder::SetData(nullptr);
     SaveStatic::SetSave(nullptr);
     GetAsset::Instance.Reset();
     AddressableLoading::Instance.Reset();
@@ -55,6 +62,16 @@ class SettingUiTest : public testing::EngineTest {
   GameObject* canvas_ = nullptr;
   GameObject* button_ = nullptr;
 };
+
+TEST_F(SettingUiTest, TheHudButtonAppearsAtTheWorldStartOnceTheIntroIsWatched) {
+  auto* holder = GameObject::Create("Holder", nullptr, false)->AddComponent<Scriptable_Object_Holder>();
+  DataHolder::SetData(holder);
+  World_Controller::onInit().Raise();
+  EXPECT_FALSE(button_->ActiveSelf());
+  holder->Save().cutSceneWatched = {0};
+  World_Controller::onInit().Raise();
+  EXPECT_TRUE(button_->ActiveSelf());
+}
 
 TEST_F(SettingUiTest, TheHudButtonCreatesAndOpensTheSettingsPanel) {
   button_->SetActive(true);

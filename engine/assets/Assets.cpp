@@ -39,6 +39,14 @@ void AssetService::RegisterTemplate(const std::string& key, bool withAnimator) {
 }
 void AssetService::RegisterAudio(const std::string& key) { Catalogue()[key] = Entry{Kind::Audio, {}, false}; }
 bool AssetService::Has(const std::string& key) { return Catalogue().count(key) != 0; }
+bool AssetService::Resolves(const AssetReference& ref, Kind kind, bool withAnimator) {
+  const Entry* e = Find(ref.runtimeKey, kind == Kind::Atlas ? Kind::Sprite : kind);
+  if (!e) return false;
+  if (kind == Kind::Sprite && !e->names.empty())
+    return std::find(e->names.begin(), e->names.end(), ref.subObjectName) != e->names.end();
+  if (kind == Kind::Template && withAnimator) return e->withAnimator;
+  return true;
+}
 void AssetService::Reset() {
   Catalogue().clear();
   g_requests = 0;

@@ -60,6 +60,9 @@ class AssetService {
   static void RegisterTemplate(const std::string& key, bool withAnimator = true);
   static void RegisterAudio(const std::string& key);
   static bool Has(const std::string& key);
+  // Whether a load of this kind would deliver an asset: for a sprite, the atlas must hold the
+  // sub-object name; withAnimator asks a template to carry an animation controller. Loads nothing.
+  static bool Resolves(const AssetReference& ref, Kind kind, bool withAnimator = false);
   // Forgets the catalogue and the request count (tests, asset reloads).
   static void Reset();
 

@@ -1,7 +1,13 @@
 #include "game/data/DataCheck.hpp"
 
+#include <cctype>
 #include <set>
 
+#include "engine/anim/AnimatorGraph.hpp"
+#include "engine/assets/AssetFolder.hpp"
+#include "engine/assets/Assets.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
@@ -11,6 +17,7 @@
 #include "game/data/SheetFile.hpp"
 #include "game/data/GameSettingsImport.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/ImportTool.hpp"
 #include "game/data/SettingConst.hpp"
@@ -307,6 +314,20 @@ struct AssetCollector {
   }
 };
 
+// The worker records of the database, by field name.
+struct WorkerCollector {
+  std::vector<std::pair<std::string, const Worker_Data*>> found;
+  template <class T>
+  WorkerCollector& Field(std::string_view name, T& value) {
+    if constexpr (std::is_same_v<T, Worker_Data>) found.emplace_back(std::string(name), &value);
+    return *this;
+  }
+  template <class T>
+  WorkerCollector& Named(std::string_view, T&) {
+    return *this;
+  }
+};
+
 std::set<std::string> TextKeys(const std::filesystem::path& folder) {
   std::set<std::string> keys;
   std::error_code ec;
@@ -328,42 +349,99 @@ std::set<std::string> TextKeys(const std::filesystem::path& folder) {
 
 }  // namespace
 
+DataCheck::AssetKind DataCheck::KindOfField(std::string_view field) {
+  auto ends = [&](std::string_view tail) {
+    return field.size() >= tail.size() && field.substr(field.size() - tail.size()) == tail;
+  };
+  if (ends("Template") || ends("TemplateAA") || field == "projectilePrefab" || field == "slotClaimer" ||
+      field == "attackParticle")
+    return AssetKind::Template;
+  if (field.find("nimator") != std::string_view::npos) return AssetKind::AnimatorController;
+  if (ends("Sfxs")) return AssetKind::Sound;
+  return AssetKind::Sprite;
+}
+
 std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
                                                        const std::filesystem::path& assetFolder) {
+  using engine::AssetService;
   std::vector<Failure> out;
-  std::error_code ec;
+  // Resolve through the same catalogue the game loads from, freshly filled from this folder.
+  AssetService::Reset();
+  engine::AnimatorGraph::Reset();
+  engine::AudioClipLibrary::Reset();
+  engine::AssetFolder::Register(assetFolder);
+  DataTemplates::RegisterPlaceholders();
   auto sprite = [&](const std::string& key, const std::string& sub) {
-    auto file = sub.empty() ? assetFolder / "sprites" / (key + ".png") : assetFolder / "sprites" / key / (sub + ".png");
-    return std::filesystem::is_regular_file(file, ec);
+    return AssetService::Resolves({key, sub}, AssetService::Kind::Sprite);
   };
   AssetCollector collector;
   const_cast<Game_Database&>(db).Fields(collector);
-  for (auto& [path, ref] : collector.found)
-    if (!sprite(ref.runtimeKey, ref.subObjectName))
-      out.push_back({"asset-key", path, "no sprite '" + ref.runtimeKey +
-                                            (ref.subObjectName.empty() ? "" : "/" + ref.subObjectName) + "'"});
+  for (auto& [path, ref] : collector.found) {
+    auto field = std::string_view(path);
+    field = field.substr(field.find_last_of('.') + 1);
+    field = field.substr(0, field.find('['));
+    switch (KindOfField(field)) {
+      case AssetKind::Sprite:
+        if (!sprite(ref.runtimeKey, ref.subObjectName))
+          out.push_back({"asset-key", path, "no sprite '" + ref.runtimeKey +
+                                                (ref.subObjectName.empty() ? "" : "/" + ref.subObjectName) + "'"});
+        break;
+      case AssetKind::AnimatorController:
+        if (!AssetService::Resolves(ref, AssetService::Kind::Template, true))
+          out.push_back({"asset-key", path, "no animation controller '" + ref.runtimeKey + "'"});
+        break;
+      case AssetKind::Template:
+        if (!engine::TemplateLibrary::Has(ref.runtimeKey))
+          out.push_back({"asset-key", path, "no template '" + ref.runtimeKey + "'"});
+        break;
+      case AssetKind::Sound:
+        if (!AssetService::Resolves(ref, AssetService::Kind::Audio))
+          out.push_back({"asset-key", path, "no sound clip '" + ref.runtimeKey + "'"});
+        break;
+    }
+  }
 
   auto texts = TextKeys(assetFolder / "localization");
+  auto text = [&](const std::string& key, const std::string& row) {
+    if (!key.empty() && !texts.count(key)) out.push_back({"text-key", row, "no text '" + key + "'"});
+  };
+  auto lower = [](std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  // Resource names are "inventory_resource_name_" followed by a lower-cased title.
+  const std::string RESOURCE_NAME = "inventory_resource_name_";
+  const std::pair<const char*, const Resources_Data*> kinds[] = {
+      {"woodData", &db.woodData},     {"stoneData", &db.stoneData},   {"foodData", &db.foodData},
+      {"gemData", &db.gemData},       {"copperData", &db.copperData}, {"beanData", &db.beanData}};
+  for (auto& [name, kind] : kinds) text(RESOURCE_NAME + lower(kind->title), std::string("$.") + name);
+  for (std::size_t i = 0; i < db.resources_Drop_Datas.size(); ++i)
+    text(RESOURCE_NAME + lower(db.resources_Drop_Datas[i].title), At("resources_Drop_Datas", i));
+  WorkerCollector workers;
+  const_cast<Game_Database&>(db).Fields(workers);
+  for (auto& [name, worker] : workers.found)
+    for (std::size_t k = 0; k < worker->rewardTitles.size(); ++k)
+      text(RESOURCE_NAME + worker->rewardTitles[k], "$." + name + ".rewardTitles[" + std::to_string(k) + "]");
+  auto titles = [&](const char* list, const auto& records) {
+    for (std::size_t i = 0; i < records.size(); ++i) text(records[i].title, At(list, i));
+  };
+  titles("portal_Datas", db.portal_Datas);
+  titles("artifact_Datas", db.artifact_Datas);
+  titles("museumBuffDatas", db.museumBuffDatas);
+  titles("autoBattlerDatas", db.autoBattlerDatas);
+  titles("iap_Pack_Datas", db.iap_Pack_Datas);
   for (std::size_t i = 0; i < db.unlock_List.datas.size(); ++i) {
     auto& notes = db.unlock_List.datas[i].notifications;
     for (std::size_t k = 0; k < notes.size(); ++k) {
       auto row = At("unlock_List.datas", i) + ".notifications[" + std::to_string(k) + "]";
-      if (!notes[k].notification.empty() && !texts.count(notes[k].notification))
-        out.push_back({"text-key", row, "no text '" + notes[k].notification + "'"});
+      text(notes[k].notification, row);
       if (!notes[k].icon.empty() && !sprite("icons", notes[k].icon))
         out.push_back({"asset-key", row, "no sprite 'icons/" + notes[k].icon + "'"});
     }
   }
-  for (std::size_t i = 0; i < db.autoBattlerDatas.size(); ++i) {
-    auto& key = db.autoBattlerDatas[i].textPop;
-    if (!key.empty() && !texts.count(key))
-      out.push_back({"text-key", At("autoBattlerDatas", i), "no text '" + key + "'"});
-  }
-  for (std::size_t i = 0; i < db.decoration_List.datas.size(); ++i) {
-    auto& key = db.decoration_List.datas[i].name;
-    if (!key.empty() && !texts.count(key))
-      out.push_back({"text-key", At("decoration_List.datas", i), "no text '" + key + "'"});
-  }
+  for (std::size_t i = 0; i < db.autoBattlerDatas.size(); ++i) text(db.autoBattlerDatas[i].textPop, At("autoBattlerDatas", i));
+  for (std::size_t i = 0; i < db.decoration_List.datas.size(); ++i)
+    text(db.decoration_List.datas[i].name, At("decoration_List.datas", i));
   return out;
 }
 
@@ -371,7 +449,8 @@ std::string DataCheck::Usage() {
   return "usage: thornveil-import check --data DIR [--sheets DIR] [--assets DIR]\n"
          "  --data DIR     folder of the imported records\n"
          "  --sheets DIR   folder of the design sheets (also checks the settings sheet's keys)\n"
-         "  --assets DIR   asset folder (checks that every sprite and text key resolves)\n";
+         "  --assets DIR   asset folder (checks that every sprite, animation controller, template,\n"
+         "                 sound clip and text key the records name resolves)\n";
 }
 
 int DataCheck::Main(const std::vector<std::string>& args) {

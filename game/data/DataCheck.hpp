@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace thornveil {
@@ -29,9 +30,15 @@ class DataCheck {
   // Every tuning key has a row in the settings sheet (a missing key would silently stay 0).
   static std::vector<Failure> CheckSettingsSheet(const std::filesystem::path& sheet);
 
-  // Every asset key the records name has its placeholder (or real) file under the asset folder:
-  // sprites/<key>.png, or sprites/<key>/<sub>.png for a sprite of an atlas; every text key the
-  // records name has a row in one of localization/*.csv.
+  // What a reference names, told by the record field that holds it.
+  enum class AssetKind { Sprite, AnimatorController, Template, Sound };
+  static AssetKind KindOfField(std::string_view field);
+
+  // Every asset key the records name resolves, by its kind, through the engine's catalogue
+  // refilled from the asset folder (sprites/<key>.png or sprites/<key>/<sub>.png, an
+  // animators/<key>.json controller, a sounds/clips.csv row, a registered template builder);
+  // every text key the records name has a row in one of localization/*.csv. Refilling forgets
+  // what the catalogue held before.
   static std::vector<Failure> CheckAssets(const Game_Database& db, const std::filesystem::path& assetFolder);
 
   static std::string Usage();

@@ -12,7 +12,13 @@
 #include "engine/log/Log.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/beasts/Beast_Data.hpp"
+#include "engine/anim/AnimatorGraph.hpp"
+#include "engine/assets/AssetFolder.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/audio/Audio.hpp"
+#include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/foundation/GetAsset.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/ImportTool.hpp"
 #include "game/godpowers/GodModeData.hpp"
@@ -126,14 +132,108 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
   auto failures = DataCheck::CheckAssets(*db, ASSETS);
   EXPECT_TRUE(failures.empty()) << Describe(failures);
 
+  // One broken key of every kind the records name, each reported at its own field.
   db->resources_Drop_Datas[1].icons.iconAA.subObjectName = "icon_nowhere";
+  db->miner.animatorControllerAdvancedAA.runtimeKey = "anim_nowhere";
+  db->beast_Data[3].attackSfxs[0].runtimeKey = "sfx_nowhere";
+  db->pileTemplate.runtimeKey = "template_nowhere";
   db->autoBattlerDatas[0].textPop = "pop_nowhere";
+  db->hunter.rewardTitles[2] = "nowhere";
   failures = DataCheck::CheckAssets(*db, ASSETS);
-  ASSERT_EQ(failures.size(), 2u) << Describe(failures);
-  EXPECT_EQ(failures[0].rule, "asset-key");
-  EXPECT_EQ(failures[0].row, "$.resources_Drop_Datas[1].iconAA");
-  EXPECT_EQ(failures[1].rule, "text-key");
-  EXPECT_EQ(failures[1].row, "$.autoBattlerDatas[0]");
+  ASSERT_EQ(failures.size(), 6u) << Describe(failures);
+  const std::string expected[] = {
+      "asset-key: $.resources_Drop_Datas[1].iconAA: no sprite 'icons/icon_nowhere'",
+      "asset-key: $.miner.animatorControllerAdvancedAA: no animation controller 'anim_nowhere'",
+      "asset-key: $.beast_Data[3].attackSfxs[0]: no sound clip 'sfx_nowhere'",
+      "asset-key: $.pileTemplate: no template 'template_nowhere'",
+      "text-key: $.hunter.rewardTitles[2]: no text 'inventory_resource_name_nowhere'",
+      "text-key: $.autoBattlerDatas[0]: no text 'pop_nowhere'",
+  };
+  auto all = Describe(failures);
+  for (auto& line : expected) EXPECT_NE(all.find(line + "\n"), std::string::npos) << line << "\n" << all;
+}
+
+TEST(DataCheckKinds, TheFieldTellsWhatAReferenceNames) {
+  using K = DataCheck::AssetKind;
+  const std::pair<const char*, K> cases[] = {
+      {"iconAA", K::Sprite},
+      {"spritesAA", K::Sprite},
+      {"illustrationAA", K::Sprite},
+      {"animatorControllerAA", K::AnimatorController},
+      {"runtimeAnimatorControllerAA", K::AnimatorController},
+      {"zombieAnimatorAAA", K::AnimatorController},
+      {"scaleRuntimeAnimatorController", K::AnimatorController},
+      {"active_animator", K::AnimatorController},
+      {"treeTemplate", K::Template},
+      {"beastTemplateAA", K::Template},
+      {"projectilePrefab", K::Template},
+      {"attackParticle", K::Template},
+      {"attackSfxs", K::Sound},
+      {"deadSfxs", K::Sound},
+  };
+  for (auto [field, kind] : cases) EXPECT_EQ(DataCheck::KindOfField(field), kind) << field;
+}
+
+// What later features look up in the base records by enumeration, uid or position.
+TEST_F(DefaultDataTest, TheBaseRecordsAnswerTheLookUpsOfTheFeatures) {
+  using worker_group::Classes;
+  using worker_group::SubClasses;
+  // Every class record, with its look and sounds.
+  for (auto* w : {db->Miner(), db->Harvester(), db->Woodcutter(), db->Builder(), db->Farmer(), db->Hunter(),
+                  db->IAPMan(), db->Explorer(), db->Merchant(), db->Wiseman(), db->Commander(), db->BuffCasterSpeed(),
+                  db->BuffCasterDamage(), db->Pet(), db->DinoGathererStyle1(), db->DinoHarvesterStyle1(),
+                  db->DinoFighterStyle2(), db->DinoGathererStyle2(), db->DinoFighterStyle3(),
+                  db->DinoHarvesterStyle3(), db->Dailyman(), db->God(), db->Invader(), db->King()}) {
+    EXPECT_FALSE(w->uid.empty());
+    EXPECT_TRUE(w->icons.iconAA.RuntimeKeyIsValid()) << w->uid;
+    EXPECT_TRUE(w->iconClassAA.RuntimeKeyIsValid()) << w->uid;
+    EXPECT_TRUE(w->illustrationClassAA.RuntimeKeyIsValid()) << w->uid;
+    EXPECT_TRUE(w->animatorControllerAA.RuntimeKeyIsValid()) << w->uid;
+    EXPECT_FALSE(w->attackSfxs.empty()) << w->uid;
+  }
+  EXPECT_GT(db->Invader()->overrideMoveSpeed, 0.0f);
+  for (auto classes : {Classes::Miner, Classes::Harvester, Classes::Woodcutter, Classes::Farmer, Classes::Hunter})
+    EXPECT_FALSE(db->GetTargetResourcesDataByWorkerGroupType(classes, SubClasses::None, 1).empty());
+  for (auto type : {new_worker_classes::Type::HeroMiner, new_worker_classes::Type::AdvancedHunter,
+                    new_worker_classes::Type::PetSnail})
+    EXPECT_TRUE(db->GetWorkerByType(type)->GetAtlasSprite(type)->RuntimeKeyIsValid());
+  // Bosses by type, their chests by beast, the artifact chest by rarity.
+  for (auto boss : {BossType::Rexx, BossType::Henhen, BossType::Golle, BossType::Masque}) {
+    auto* beast = db->GetBeastDataByBossType(boss);
+    ASSERT_NE(beast, nullptr) << static_cast<int>(boss);
+    EXPECT_FALSE(beast->bossPieceData.datas.empty());
+    auto* chest = db->GetResourcesDropDataByBeastUID(beast->uid);
+    ASSERT_NE(chest, nullptr) << beast->uid;
+    EXPECT_EQ(chest->drop_Type, Resources_Drop_Data::Drop_Type::bossChest);
+  }
+  auto* artifactChest = db->GetResourcesDropData(Resources_Drop_Data::DropRarity::purple);
+  ASSERT_NE(artifactChest, nullptr);
+  EXPECT_EQ(artifactChest->drop_Type, Resources_Drop_Data::Drop_Type::dungeonChest);
+  EXPECT_EQ(db->GetResourcesDataByDropType(db->GetResourcesDrop("DROP_MARBLE")->drop_Type), &db->copperData);
+  // Battle units of the six classes are found from saved workers.
+  for (auto classes : {Classes::Miner, Classes::Harvester, Classes::Woodcutter, Classes::Builder, Classes::Farmer,
+                       Classes::Hunter}) {
+    auto* unit = db->GetAutoBattlerData(classes, SubClasses::None, false, false);
+    ASSERT_NE(unit, nullptr) << static_cast<int>(classes);
+    EXPECT_TRUE(unit->runtimeAnimatorControllerAA.RuntimeKeyIsValid());
+  }
+  // One unlock picture per feature, every emoji, the flying icons, the node packs of every world.
+  for (int t = 0; t <= static_cast<int>(Unlock_List::UnlockType::BossChest); ++t) {
+    auto key = Unlock_List::KeyOf(static_cast<Unlock_List::UnlockType>(t));
+    auto* picture = db->unlock_List.GetIllustrationData(key);
+    ASSERT_NE(picture, nullptr) << key;
+    EXPECT_TRUE(picture->illustrationAA.RuntimeKeyIsValid()) << key;
+  }
+  for (auto* emoji : {&db->_idleEmoji, &db->_debufferEmoji, &db->_environmentEmoji})
+    EXPECT_TRUE(emoji->icons.iconAA.RuntimeKeyIsValid());
+  EXPECT_FALSE(db->flyData.empty());
+  for (auto* kind : {&db->treeSkinDatas, &db->bushSkinDatas, &db->rockSkinDatas, &db->marbleSkinDatas,
+                     &db->farmSkinDatas})
+    EXPECT_EQ(kind->size(), 2u) << "a skin for worlds 2 and 3";
+  for (auto& tree : db->treeDatas)
+    EXPECT_LT(static_cast<std::size_t>(tree.spritePack), db->treeSpirtePacks.size()) << tree.uid;
+  for (auto* c : {&db->wandererIdlePositionColor, &db->healSkinColor, &db->workerHpBarColor, &db->zombieHpBarColor})
+    EXPECT_GT(c->a, 0.0f);
 }
 
 TEST_F(DefaultDataTest, AMissingTuningKeyIsNamed) {
@@ -233,6 +333,102 @@ TEST_F(DefaultDataTest, TheCheckCommandFailsOnASeededFaultAndNamesIt) {
   output = run(out(), code);
   EXPECT_EQ(code, 1);
   EXPECT_NE(output.find("check failed: fixed-uid: chest BOSS_CHEST_004: missing"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// The data the build installed, preloaded as a start of play does, through the loader and the
+// catalogue filled from the asset folder: every picture, controller, template and sound arrives.
+class DefaultDataPreloadTest : public testing::EngineTest {
+ protected:
+  DefaultDataPreloadTest() {
+    Reset();
+    engine::AssetFolder::Register(ASSETS);
+    DataTemplates::RegisterPlaceholders();
+    engine_->CreateObject("Loader")->AddComponent<GetAsset>();
+    std::string error;
+    db = Game_Database::LoadFromFile(fs::path(TEST_BIN_DIR) / ".." / "data" / ImportTool::DATABASE_FILE, error);
+    EXPECT_TRUE(db) << error;
+  }
+  ~DefaultDataPreloadTest() override { Reset(); }
+  static void Reset() {
+    engine::AssetService::Reset();
+    engine::TemplateLibrary::Reset();
+    engine::AnimatorGraph::Reset();
+    engine::AudioClipLibrary::Reset();
+  }
+  std::unique_ptr<Game_Database> db;
+};
+
+TEST_F(DefaultDataPreloadTest, AStartWithEveryKindOfWorkerLoadsEveryAssetItNames) {
+  ASSERT_TRUE(db);
+  using worker_group::Classes;
+  using worker_group::SubClasses;
+  std::vector<Save_Workers::Data> workers;
+  auto add = [&](Classes c, SubClasses s, bool advanced, bool hero) {
+    Save_Workers::Data w;
+    w.worker_Group_Type = c;
+    w.subClasses = s;
+    w.isAdvanced = advanced;
+    w.isHero = hero;
+    workers.push_back(w);
+  };
+  for (auto c : {Classes::Miner, Classes::Harvester, Classes::Woodcutter, Classes::Builder, Classes::Farmer,
+                 Classes::Hunter})
+    add(c, SubClasses::Dino, true, true);
+  add(Classes::BuffCaster, SubClasses::Speed, false, false);
+  add(Classes::BuffCaster, SubClasses::Damage, false, false);
+  add(Classes::Pet, SubClasses::PetStyle1, false, false);
+  add(Classes::DinoGatherer, SubClasses::PetDinoStyle1, false, false);
+  add(Classes::DinoHarvester, SubClasses::PetDinoStyle2, false, false);
+  add(Classes::DinoFighter, SubClasses::PetDinoStyle3, false, false);
+  db->LoadNow(0, workers);
+  // Zombie controllers and emoji load on first read.
+  db->GetZombieAnimatorA();
+  db->GetEmojiIcon(emoji_bubble::EmojiType::Idle);
+  StepFrames(30);
+
+  for (auto* w : {&db->miner, &db->harvester, &db->woodcutter, &db->builder, &db->farmer, &db->hunter}) {
+    EXPECT_TRUE(w->GetIconMain()) << w->uid;
+    EXPECT_TRUE(w->GetAnimatorController()) << w->uid;
+    EXPECT_TRUE(w->GetAnimatorControllerAdvanced()) << w->uid;
+    EXPECT_TRUE(w->GetAnimatorControllerHero()) << w->uid;
+    EXPECT_TRUE(w->GetSubClassAnimator(SubClasses::Dino)) << w->uid;
+    EXPECT_TRUE(engine::AudioClipLibrary::Find(w->AttackSfxs()->runtimeKey)) << w->uid;
+    // The swing's sound comes from the action clip's event when the record says so.
+    auto graph = engine::AnimatorGraph::Find(w->GetAnimatorController()->key);
+    ASSERT_TRUE(graph && graph->FindState("Action")) << w->uid;
+    EXPECT_EQ(graph->FindState("Action")->events.empty(), !w->isAttackSfxPlayOnAnimationEvent) << w->uid;
+  }
+  for (auto* w : {&db->_buffCasterSpeed, &db->_buffCasterDamage, &db->pet, &db->_dinoGathererStyle1,
+                  &db->_dinoGathererStyle2, &db->_dinoHarvesterStyle3, &db->_king, &db->_dailyman})
+    EXPECT_TRUE(w->GetAnimatorController()) << w->uid;
+  EXPECT_TRUE(db->pet.GetSubClassAnimator(SubClasses::PetStyle1));
+  for (auto& b : db->beast_Data) {
+    EXPECT_TRUE(b.GetTemplate()) << b.uid;
+    EXPECT_TRUE(b.GetAnimatorController()) << b.uid;
+    EXPECT_NE(engine::TemplateLibrary::Instantiate(b.GetTemplate().get()), nullptr) << b.uid;
+  }
+  for (auto* kind : {&db->woodData, &db->stoneData, &db->foodData, &db->gemData, &db->copperData, &db->beanData,
+                     &db->workerCountData})
+    for (auto weight : {icon_element::IconWeight::icon, icon_element::IconWeight::icon_30px})
+      EXPECT_TRUE(kind->GetIcon(0, weight)) << kind->uid;
+  for (auto& d : db->resources_Drop_Datas) EXPECT_TRUE(d.GetIcon(0, icon_element::IconWeight::icon_30px)) << d.uid;
+  for (auto& pack : db->treeSpirtePacks)
+    for (auto& sprite : pack.GetSprites()) EXPECT_TRUE(sprite);
+  EXPECT_TRUE(db->GetZombieAnimatorA());
+  EXPECT_TRUE(db->GetEmojiIcon(emoji_bubble::EmojiType::Idle));
+
+  db->LoadWorldSprite(0, 2);
+  StepFrames(30);
+  for (auto* kind : {&db->treeSkinDatas, &db->rockSkinDatas, &db->farmSkinDatas})
+    for (auto& pack : (*kind)[1].spirtePacks)
+      for (auto& sprite : pack.GetSprites()) EXPECT_TRUE(sprite);
+  for (auto& e : log_->Entries()) EXPECT_LT(e.level, engine::LogLevel::Warning) << e.text;
 }
 
 }  // namespace

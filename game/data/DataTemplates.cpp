@@ -1,0 +1,44 @@
+#include "game/data/DataTemplates.hpp"
+
+#include <cstdio>
+
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
+namespace thornveil {
+
+const std::vector<std::string>& DataTemplates::Keys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> k = {"template_tree",
+                                  "template_bush",
+                                  "template_rock",
+                                  "template_marble",
+                                  "template_construction_pile",
+                                  "template_x_action_bubble",
+                                  "template_sprite_overlay",
+                                  "template_debug_collider_sphere",
+                                  "template_debug_collider_box",
+                                  "template_projectile_arrow",
+                                  "template_particle_area_hit",
+                                  "template_dino_fighter_style_2",
+                                  "template_dino_fighter_style_3"};
+    for (int n = 1; n <= 12; ++n) {
+      char name[32];
+      std::snprintf(name, sizeof name, "template_beast_%03d", n);
+      k.emplace_back(name);
+    }
+    return k;
+  }();
+  return keys;
+}
+
+void DataTemplates::RegisterPlaceholders() {
+  for (const auto& key : Keys()) {
+    if (engine::TemplateLibrary::Has(key)) continue;
+    engine::TemplateLibrary::Register(key, [key](engine::GameObject& root) {
+      root.AddComponent<engine::SpriteRenderer>()->spriteKey = key;
+    });
+  }
+}
+
+}  // namespace thornveil

@@ -433,3 +433,53 @@ TEST_F(DefaultDataPreloadTest, AStartWithEveryKindOfWorkerLoadsEveryAssetItNames
 
 }  // namespace
 }  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// Runs a program with its standard output and error in two files; answers its exit code.
+int Spawn(const std::vector<std::string>& args, const fs::path& out, const fs::path& err) {
+  std::vector<std::string> copy = args;
+  std::vector<char*> argv;
+  for (auto& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = 0;
+  int started = posix_spawn(&pid, copy[0].c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The game started headless on the data the build installed: a first run (terms screen) and a
+// later one (the intro's world) load it without a warning or an error.
+TEST(DefaultDataHeadless, AHeadlessStartLoadsTheDataWithoutAWarning) {
+  fs::path game = fs::path(TEST_BIN_DIR) / "thornveil";
+  if (!fs::exists(game)) GTEST_SKIP() << "thornveil is not built";
+  testing::TempFolder temp;
+  for (bool returning : {false, true}) {
+    auto folder = temp.Path() / (returning ? "returning" : "first");
+    fs::create_directories(folder);
+    if (returning)
+      for (const char* marker : {"qen_term_of_use", "qen_att"}) std::ofstream(folder / marker) << "";
+    int code = Spawn({game.string(), "--headless", "--seconds", "5", "--seed", "7", "--data-dir", folder.string()},
+                     folder / "out.txt", folder / "err.txt");
+    EXPECT_EQ(code, 0) << ReadAll(folder / "err.txt");
+    EXPECT_EQ(ReadAll(folder / "err.txt"), "") << (returning ? "returning" : "first");
+    auto log = ReadAll(folder / "thornveil.log");
+    EXPECT_EQ(log.find("[WARN]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    auto summary = ReadAll(folder / "out.txt");
+    EXPECT_NE(summary.find(returning ? "\"sceneName\":\"World1Cutscene\"" : "\"termsPanelShown\":true"),
+              std::string::npos)
+        << summary;
+  }
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -220,7 +220,7 @@ class Engine {
   Engine* previous_ = nullptr;
 };
 
-// Unity-style static view of the current engine's clock.
+// Static view of the current engine's clock.
 struct Time {
   static double deltaTime() { return Engine::Current().DeltaTime(); }
   static double unscaledDeltaTime() { return Engine::Current().UnscaledDeltaTime(); }

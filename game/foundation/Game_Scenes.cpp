@@ -18,6 +18,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/data/DataTemplates.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/DayCheck.hpp"
 #include "game/foundation/ExitGameScene.hpp"
@@ -34,6 +35,12 @@
 #include "game/foundation/TimerLanguageWords.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/presentation/Cutscene.hpp"
+#include "game/presentation/DungeonTutorial.hpp"
+#include "game/presentation/MuseumTutorial.hpp"
+#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/Setting_Templates.hpp"
+#include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/ToastMessage.hpp"
 #include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/Audio_Controller.hpp"
 #include "game/presentation/Audio_Follow_Camera.hpp"
@@ -220,7 +227,7 @@ void BuildLoading(Engine&) {
   GameObject* version = Ui("Version", root, {1.0f, 1.0f}, {-120, -50}, {220, 60});
   GameObject* blue = Stretched("PortalFadeBlue", root, false);
   auto* fade = blue->AddComponent<Fade_Screen>();
-  fade->_image = Fill(blue, {0.2f, 0.35f, 0.8f, 0.0f});
+  fade->imgFadeScreen = Fill(blue, {0.2f, 0.35f, 0.8f, 0.0f});
   auto* c = root->AddComponent<Load_Scene_Controller>();
   c->_splashScreenObject = splash;
   c->_loadingBarObject = bar.object;
@@ -291,8 +298,42 @@ void BuildMapCamera() {
   listener->SetActive(true);
 }
 
-// World and cut-scene scenes: their start-up phases end the loading screen. No cut-scene plays
-// yet, so their screen counts as faded in from the start.
+// The HUD pieces every world scene has so far: the settings button with its panel spawner, and
+// over everything the world-switch cover, the toast line and the tap blocker.
+void BuildHud() {
+  GameObject* hud = CanvasRoot("HudCanvas", 10);
+  Setting_Templates::AddSpawnerEntries(*hud->AddComponent<PanelSpawner>());
+  Setting_Templates::BuildHud(*hud);
+  hud->SetActive(true);
+
+  GameObject* top = CanvasRoot("TopCanvas", 100);
+  // The world-switch cover; clear until a switch asks for it.
+  GameObject* cover = Stretched("Fade_Screen", top);
+  auto* fade = cover->AddComponent<Fade_Screen>();
+  fade->imgFadeScreen = Fill(cover, {0, 0, 0, 0});
+  fade->imgFadeScreen->SetEnabled(false);
+  GameObject* toastRoot = Stretched("Toast", top, false);
+  GameObject* main = Ui("Main", toastRoot, {0.5f, 0.0f}, {0, 230}, {900, 130});
+  main->SetActive(false);
+  Fill(main, {0.16f, 0.13f, 0.11f, 0.88f});
+  GameObject* message = Stretched("Message", main);
+  Text* text = Label(message, "", 44, PAPER);
+  auto* toast = toastRoot->AddComponent<ToastMessage>();
+  toast->_objMain = Handle<GameObject>(main);
+  toast->_messageText = Handle<Text>(text);
+  toastRoot->SetActive(true);
+
+  GameObject* blockerRoot = Stretched("Tap_Blocker", top, false);
+  GameObject* block = Stretched("Block", blockerRoot, false);
+  Fill(block, {0, 0, 0, 0});
+  blockerRoot->AddComponent<Tap_Blocker>()->objTapBlock = Handle<GameObject>(block);
+  blockerRoot->SetActive(true);
+  top->SetActive(true);
+}
+
+// World and cut-scene scenes: their start-up phases end the loading screen, the tutorial and
+// the first-time pointers wait for the end of the scene's cut-scene. No cut-scene plays yet, so
+// their screen counts as faded in from the start.
 void BuildWorld(Engine&) {
   Cutscene::isScreenFadeInNow = true;
   BuildMapCamera();
@@ -303,6 +344,19 @@ void BuildWorld(Engine&) {
   play->AddComponent<TimerLanguageWords>();
   GameObject::Create("World_Controller")->AddComponent<World_Controller>();
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
+  GameObject::Create("Tutorial")->AddComponent<Tutorial>();
+  GameObject::Create("MuseumTutorial")->AddComponent<MuseumTutorial>();
+  GameObject::Create("DungeonTutorial")->AddComponent<DungeonTutorial>();
+  BuildHud();
+}
+
+// The village scenes after the intro: their cut-scene is the intro, already watched, so it ends
+// at the world's start and lets the tutorial and the HUD go on.
+void BuildVillage(Engine& engine) {
+  BuildWorld(engine);
+  GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
+  holder->AddComponent<Cutscene>()->cutsceneIndex = 0;
+  holder->SetActive(true);
 }
 
 // The intro scenes: the world start-up plus the intro cut-scene from its script and the
@@ -336,11 +390,13 @@ void BuildIntro(Engine& engine) {
   }
   if (!script.Resolve(stage, clips, cutscene->cutsceneDatas, error)) Log::Warning("intro cut-scene: " + error);
   holder->SetActive(true);
-  GameObject::Create("Tutorial")->AddComponent<Tutorial>();
 }
 
 void RegisterTemplates() {
   TermOfUsePanel::RegisterTemplate();
+  Setting_Templates::RegisterTemplates();
+  // Last: fills in only the keys the design data names that nothing above builds.
+  DataTemplates::RegisterPlaceholders();
   TemplateLibrary::Register("PortalLoading", [](GameObject& root) {
     RectTransform::Of(root)->Stretch();
     Fill(&root, {0.1f, 0.15f, 0.35f, 1});
@@ -426,7 +482,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   engine.RegisterScene(0, names[0], BuildSplash);
   engine.RegisterScene(1, names[1], BuildLoading);
   engine.RegisterScene(3, names[3], BuildExit);
-  for (int i : {4, 5, 6, 9, 10, 11}) engine.RegisterScene(i, names[i], BuildWorld);
+  for (int i : {4, 5, 6, 9, 10, 11}) engine.RegisterScene(i, names[i], BuildVillage);
   for (int i : {2, 8}) engine.RegisterScene(i, names[i], BuildIntro);
   AssetFolder::Register(AssetFolder::Default());
   LoadTermTables();

@@ -15,10 +15,13 @@
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Loader.hpp"
+#include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/museum/MuseumBuffController.hpp"
 #include "game/presentation/Camera_Lerp_Zoom.hpp"
+#include "game/presentation/Fade_Screen.hpp"
+#include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "game/shop/Ads.hpp"
@@ -277,17 +280,26 @@ void Play_Scene_Controller::OnTimePass() {
     ToastMessage::Instance->Show(engine::Localization::GetTranslation("save_recovered_warning"),
                                  ToastMessage::ToastStyle::Negative, SAVE_RECOVERED_TOAST_SECONDS);
   if (isCameraZoomWorldSwitching) {
+    if (Fade_Screen* fade = Fade_Screen::Instance.Get()) {
+      fade->SetColor(Fade_Screen::ColorType::blue);
+      fade->Fade(true, 0.0f);
+    }
     if (Camera_Lerp_Zoom::Instance) Camera_Lerp_Zoom::Instance->Zoom(7.0f, 0.0f, 0.0f, false);
     Invoke("DoneWorldSwitchingCameraZoom", 2.0f, [this] { DoneWorldSwitchingCameraZoom(); });
   }
+  if (SFX_Controller::Instance) SFX_Controller::Instance->PlayForestAmbience();
 }
 
 void Play_Scene_Controller::DoneWorldSwitchingCameraZoom() {
+  if (Fade_Screen* fade = Fade_Screen::Instance.Get()) fade->Fade(false, 2.0f);
   if (Camera_Lerp_Zoom::Instance) Camera_Lerp_Zoom::Instance->Zoom(15.0f, 4.0f, 0.0f, false);
   Invoke("DoneWorldSwitchingCameraZoom2", 5.0f, [this] { DoneWorldSwitchingCameraZoom2(); });
 }
 
-void Play_Scene_Controller::DoneWorldSwitchingCameraZoom2() { isCameraZoomWorldSwitching = false; }
+void Play_Scene_Controller::DoneWorldSwitchingCameraZoom2() {
+  isCameraZoomWorldSwitching = false;
+  if (Fade_Screen* fade = Fade_Screen::Instance.Get()) fade->SetColor(Fade_Screen::ColorType::black);
+}
 
 // ---------------------------------------------------------------- save, away and back
 
@@ -314,6 +326,12 @@ void Play_Scene_Controller::OnApplicationFocus(bool focused) {
     if (IAP_Controller::Instance) IAP_Controller::Instance->NotifyAppFocusRegained();
   }
   OnAwayChanged(!focused);
+}
+
+void Play_Scene_Controller::OnApplicationQuit() {
+  if (!_isGameStarted || _isPaused || Debugger::isReloadingScene || Portal_Panel::isWarping) return;
+  Save(nullptr, false);
+  Save_Writer::Instance().WaitForIdle();
 }
 
 void Play_Scene_Controller::OnAwayChanged(bool isAway) {

@@ -51,6 +51,9 @@ class Play_Scene_Controller : public engine::Component {
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
+  // Closing the window is the only leave a desktop game gets: it saves like going away and
+  // waits for the write, so a session's progress is never lost on quit.
+  void OnApplicationQuit() override;
 
  private:
   engine::Routine WaitForHolder();

@@ -71,5 +71,17 @@ TEST_F(IntroRunTest, AcceptingTheTermsPlaysTheIntroToItsEndAndStartsTheTutorial)
   EXPECT_EQ(end["intro"]["tutorialProgress"], 1);
 }
 
+// Quitting saves: the next start is the village, with the intro watched and the tutorial resumed.
+TEST_F(IntroRunTest, TheRunAfterTheIntroStartsInTheVillageWithTheTutorialResumed) {
+  ASSERT_TRUE(Run("200", "again").is_object());
+  auto next = RunSummary({"--headless", "--seconds", "10", "--data-dir", (data_.Path() / "again").string()},
+                         scratch_.Path());
+  ASSERT_TRUE(next.is_object());
+  EXPECT_EQ(next["sceneName"], "World1");
+  EXPECT_EQ(next["intro"]["isUsing"], false);
+  EXPECT_EQ(next["intro"]["watched"], true);
+  EXPECT_EQ(next["intro"]["tutorialProgress"], 1);
+}
+
 }  // namespace
 }  // namespace thornveil

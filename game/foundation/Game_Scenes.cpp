@@ -19,7 +19,9 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/data/DataTemplates.hpp"
+#include "game/data/Game_Database.hpp"
 #include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/DataHolder.hpp"
 #include "game/foundation/DayCheck.hpp"
 #include "game/foundation/ExitGameScene.hpp"
 #include "game/foundation/FakeScene.hpp"
@@ -371,7 +373,11 @@ void BuildIntro(Engine& engine) {
     return;
   }
   GameObject* stage = GameObject::Create("IntroStage");
-  script.BuildActors(stage);
+  Cutscene_Script::DropLookup drops = [](const std::string& uid) -> const Resources_Drop_Data* {
+    Scriptable_Object_Holder* holder = DataHolder::Data();
+    return holder && holder->GameDatabase ? holder->GameDatabase->GetResourcesDrop(uid) : nullptr;
+  };
+  script.BuildActors(stage, drops);
   GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
   auto* cutscene = holder->AddComponent<Cutscene>();
   cutscene->cutsceneIndex = script.cutsceneIndex;

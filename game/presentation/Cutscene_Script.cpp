@@ -5,7 +5,13 @@
 #include <sstream>
 
 #include "engine/json/Json.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/king/King.hpp"
+#include "game/presentation/Cutscene_Delivery.hpp"
 #include "game/presentation/Message_Bubble.hpp"
+#include "game/units/Object_Plate.hpp"
+#include "game/units/Worker.hpp"
+#include "game/world/Resources_Drop.hpp"
 #include "game/units/Object_Movement.hpp"
 
 namespace thornveil {
@@ -53,7 +59,7 @@ bool Cutscene_Script::ReadFile(const std::string& path, Cutscene_Script& out, st
   return Read(buffer.str(), out, error);
 }
 
-void Cutscene_Script::BuildActors(GameObject* root) const {
+void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops) const {
   for (auto& p : points) {
     auto* o = GameObject::Create(p.name, root);
     o->transform().SetPosition(p.position);
@@ -61,11 +67,28 @@ void Cutscene_Script::BuildActors(GameObject* root) const {
   for (auto& p : actors) {
     auto* o = GameObject::Create(p.name, root, false);
     o->transform().SetPosition(p.position);
-    if (p.kind != "drop") {
+    // Until the units' own art exists each actor shows as a labelled placeholder of its size.
+    const glm::vec2 size = p.kind == "king" ? glm::vec2(2.0f) : p.kind == "drop" ? glm::vec2(0.8f) : glm::vec2(1.4f);
+    o->AddComponent<SpriteRenderer>(p.name, size);
+    if (p.kind == "king") o->AddComponent<King>();
+    if (p.kind == "drop") {
+      const Resources_Drop_Data* record = (!p.drop.empty() && drops) ? drops(p.drop) : nullptr;
+      if (record) o->AddComponent<Resources_Drop>()->resourcesDropData = record;
+    } else {
       o->AddComponent<Object_Movement>();
       auto* bubble = GameObject::Create("Message_Bubble", o, false);
       bubble->AddComponent<Message_Bubble>();
       bubble->transform().SetLocalPosition({0, 0, 2.5f});
+    }
+    if (p.kind == "worker") {
+      auto* worker = o->AddComponent<Worker>();
+      auto* delivery = o->AddComponent<Cutscene_Delivery>();
+      delivery->worker = worker;
+      auto* plateObject = GameObject::Create("Object_Plate", o, false);
+      plateObject->transform().SetLocalPosition({0, 0, 1.5f});
+      auto* plate = plateObject->AddComponent<Object_Plate>();
+      plate->icon = plateObject->AddComponent<SpriteRenderer>("", glm::vec2(0.6f));
+      delivery->object_Plate = plate;
     }
     o->SetActive(true);
   }

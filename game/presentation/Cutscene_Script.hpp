@@ -12,6 +12,8 @@
 
 namespace thornveil {
 
+class Resources_Drop_Data;
+
 struct Cutscene_Script {
   struct ActingRecord {
     float actingTimer = 0.0f;
@@ -85,18 +87,21 @@ struct Cutscene_Script {
     }
   };
   // An object the scene places for the script: "king", "worker", "beast", "drop", or a bare point.
+  // A drop may name its drop record ("drop"), which a worker walking onto it carries home.
   struct Placed {
     std::string name;
     std::string kind;
     glm::vec3 position{0.0f};
+    std::string drop;
     template <class V>
     void Fields(V& v) {
-      v.Field("name", name).Field("kind", kind).Field("position", position);
+      v.Field("name", name).Field("kind", kind).Field("position", position).Field("drop", drop);
     }
   };
 
   static constexpr const char* INTRO_PATH = "assets/cutscenes/intro.json";
   using ClipLookup = std::function<engine::AudioClipRef(const std::string& name)>;
+  using DropLookup = std::function<const Resources_Drop_Data*(const std::string& uid)>;
 
   int cutsceneIndex = 0;
   std::string scene;
@@ -113,8 +118,10 @@ struct Cutscene_Script {
   // False with a message on unreadable text or a name that nothing places.
   static bool Read(std::string_view text, Cutscene_Script& out, std::string& error);
   static bool ReadFile(const std::string& path, Cutscene_Script& out, std::string& error);
-  // Creates the placed actors and points under root (movers and speech bubbles on units).
-  void BuildActors(engine::GameObject* root) const;
+  // Creates the placed actors and points under root: a placeholder sprite on each actor, movers
+  // and speech bubbles on units, the king's component, a carrier's plate and delivery on
+  // workers, and on a drop its record when the lookup knows it.
+  void BuildActors(engine::GameObject* root, const DropLookup& drops = {}) const;
   // Fills the player's script from objects under root; a clip that the lookup does not know plays nothing.
   bool Resolve(engine::GameObject* root, const ClipLookup& clips, std::vector<Cutscene::CutsceneData>& out,
                std::string& error) const;

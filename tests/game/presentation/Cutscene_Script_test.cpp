@@ -7,6 +7,7 @@
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/Cutscene_Script.hpp"
 #include "game/presentation/Tutorial.hpp"
+#include "game/data/Resources_Drop_Data.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -93,6 +94,34 @@ TEST_F(CutsceneScriptTest, TheIntroPlaysToItsEndAndTheTutorialStartsAtStepOne) {
   EXPECT_EQ(steps, (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14}));
   EXPECT_EQ(save_.cutSceneWatched, (std::vector<int>{0}));
   EXPECT_EQ(Tutorial::tutorialProgress, 1);
+}
+
+// The woodcutter's walk onto the meat is a delivery: what it carries home lands at the throne.
+// A drop record of another kind tells the delivery apart from the intro's food gift.
+TEST_F(CutsceneScriptTest, TheIntroWoodcutterCarriesTheDropItWalksOntoToTheThrone) {
+  Cutscene_Script script;
+  std::string error;
+  ASSERT_TRUE(Cutscene_Script::ReadFile(std::string(TEST_SOURCE_ROOT) + "/" + Cutscene_Script::INTRO_PATH, script, error));
+  Resources_Drop_Data record;
+  record.drop_Type = Resources_Drop_Data::Drop_Type::carrot;
+  record.currency_Type = CurrencyType::Wood;
+  std::vector<std::string> asked;
+  auto* root = GameObject::Create("Intro");
+  script.BuildActors(root, [&](const std::string& uid) {
+    asked.push_back(uid);
+    return &record;
+  });
+  EXPECT_EQ(asked, (std::vector<std::string>{"DROP_MEAT"}));
+  auto* o = GameObject::Create("Cutscene", nullptr, false);
+  auto* c = o->AddComponent<Cutscene>();
+  ASSERT_TRUE(script.Resolve(root, {}, c->cutsceneDatas, error)) << error;
+  o->SetActive(true);
+  c->OnPlaySceneInit();
+  StepSeconds(180.0);
+  ASSERT_FALSE(Cutscene::isUsing);
+  Save::Data& world = *save_.GetWorldData(-1);
+  EXPECT_EQ(world.save_Piles.carrot, 1);
+  EXPECT_EQ(world.inventory.Store(CurrencyType::Wood)->FloorAmount(), 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "engine/core/Engine.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/LayoutGroup.hpp"
@@ -19,9 +21,36 @@ void Canvas::SetScreenSize(glm::vec2 size) {
   if (size.x > 0 && size.y > 0) g_screen = size;
 }
 
-Rect Canvas::ScreenRect() const { return {0, 0, g_screen.x, g_screen.y}; }
+namespace {
+// Screen pixels per world unit of the main camera, and where it sees a point; false without one.
+bool SeenByMainCamera(const glm::vec3& world, glm::vec2& screen, float& pixelsPerUnit) {
+  Camera* cam = Camera::Main();
+  if (!cam || cam->orthographicSize <= 0.0f || cam->PixelWidth() <= 0 || cam->PixelHeight() <= 0) return false;
+  glm::vec3 p = cam->WorldToScreenPoint(world);
+  screen = {p.x * g_screen.x / static_cast<float>(cam->PixelWidth()),
+            p.y * g_screen.y / static_cast<float>(cam->PixelHeight())};
+  pixelsPerUnit = g_screen.y / (2.0f * cam->orthographicSize);
+  return true;
+}
+}  // namespace
+
+Rect Canvas::ScreenRect() const {
+  if (renderMode == RenderMode::ScreenSpace) return {0, 0, g_screen.x, g_screen.y};
+  glm::vec2 centre;
+  float perUnit = 0.0f;
+  if (!SeenByMainCamera(transform().Position(), centre, perUnit)) return {0, 0, 0, 0};
+  glm::vec2 size{100.0f};
+  if (auto* rt = gameObject().GetComponent<RectTransform>()) size = rt->sizeDelta;
+  size *= ScaleFactor();
+  return {centre.x - size.x / 2.0f, centre.y - size.y / 2.0f, size.x, size.y};
+}
 
 float Canvas::ScaleFactor() const {
+  if (renderMode == RenderMode::WorldSpace) {
+    glm::vec2 centre;
+    float perUnit = 0.0f;
+    return SeenByMainCamera(transform().Position(), centre, perUnit) ? perUnit * worldUnitsPerCanvasUnit : 0.0f;
+  }
   if (auto* s = gameObject().GetComponent<CanvasScaler>()) return s->ScaleFactor();
   return 1.0f;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A root of UI drawing. Canvases draw in ascending sort order (ties by creation), each over
-// the world and over the canvases before it. Its rectangle is the whole screen.
+// the world and over the canvases before it. A screen canvas covers the whole screen; a world
+// canvas (speech bubbles over units) is its own rectangle, centred where the main camera sees
+// its object, sized in world units.
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -13,7 +15,12 @@ class Engine;
 
 class Canvas : public Component {
  public:
+  enum class RenderMode { ScreenSpace, WorldSpace };
+
   int sortingOrder = 0;
+  RenderMode renderMode = RenderMode::ScreenSpace;
+  // World canvases: how many world units one canvas unit spans.
+  float worldUnitsPerCanvasUnit = 0.01f;
 
   Rect ScreenRect() const;
   // Canvas units to screen pixels, from the canvas scaler on the same object (1 without one).

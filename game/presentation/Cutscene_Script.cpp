@@ -6,6 +6,10 @@
 
 #include "engine/json/Json.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/king/King.hpp"
 #include "game/presentation/Cutscene_Delivery.hpp"
 #include "game/presentation/Message_Bubble.hpp"
@@ -76,9 +80,22 @@ void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops) con
       if (record) o->AddComponent<Resources_Drop>()->resourcesDropData = record;
     } else {
       o->AddComponent<Object_Movement>();
+      // The speech bubble: a small world canvas over the unit with a paper panel and its line.
       auto* bubble = GameObject::Create("Message_Bubble", o, false);
-      bubble->AddComponent<Message_Bubble>();
       bubble->transform().SetLocalPosition({0, 0, 2.5f});
+      auto* canvas = bubble->AddComponent<Canvas>();
+      canvas->renderMode = Canvas::RenderMode::WorldSpace;
+      canvas->sortingOrder = 5;
+      RectTransform::Of(*bubble)->sizeDelta = {1400.0f, 130.0f};
+      auto* panel = GameObject::Create("Panel", bubble);
+      RectTransform::Of(*panel)->Stretch();
+      panel->AddComponent<Image>()->color = {0.96f, 0.91f, 0.78f, 0.95f};
+      auto* line = GameObject::Create("Text", bubble);
+      RectTransform::Of(*line)->Stretch(12.0f);
+      auto* text = line->AddComponent<Text>();
+      text->fontSize = 44.0f;
+      text->color = {0.25f, 0.16f, 0.08f, 1.0f};
+      bubble->AddComponent<Message_Bubble>()->_messageTexts.push_back(Handle<Text>(text));
     }
     if (p.kind == "worker") {
       auto* worker = o->AddComponent<Worker>();

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.hpp"
 
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -77,6 +78,37 @@ TEST_F(RectTransformTest, ScalerMatchesWidthOnTallScreensAndHeightOtherwise) {
   RectTransform::Of(*o)->Place({0, 0}, {100, 100}, {200, 100});
   o->GetComponent<RectTransform>()->pivot = {0, 0};
   EXPECT_EQ(o->GetComponent<RectTransform>()->ScreenRect(), (Rect{50, 50, 100, 50}));
+}
+
+// A world canvas follows its object on screen and is sized in world units; without a camera it
+// has no area, so it neither draws nor takes taps.
+TEST_F(RectTransformTest, AWorldCanvasSitsWhereTheMainCameraSeesItsObject) {
+  auto* o = GameObject::Create("Bubble");
+  o->transform().SetPosition({2.0f, 0.0f, 1.0f});
+  auto* canvas = o->AddComponent<Canvas>();
+  canvas->renderMode = Canvas::RenderMode::WorldSpace;
+  canvas->worldUnitsPerCanvasUnit = 0.01f;
+  RectTransform::Of(*o)->sizeDelta = {400, 100};
+  EXPECT_EQ(canvas->ScreenRect().width, 0.0f);
+
+  auto* camObject = GameObject::Create("Camera");
+  camObject->SetTag("MainCamera");
+  camObject->transform().SetPosition({0.0f, 100.0f, 0.0f});
+  auto* cam = camObject->AddComponent<Camera>();
+  cam->orthographicSize = 10.0f;
+  cam->SetPixelSize(540, 960);
+  // 1920 screen pixels over 20 world units: 96 pixels a unit, so 4 x 1 units are 384 x 96.
+  Rect r = canvas->ScreenRect();
+  EXPECT_FLOAT_EQ(r.width, 384.0f);
+  EXPECT_FLOAT_EQ(r.height, 96.0f);
+  EXPECT_FLOAT_EQ(r.Center().x, 540.0f + 2.0f * 96.0f);
+  EXPECT_FLOAT_EQ(r.Center().y, 960.0f - 1.0f * 96.0f);
+
+  auto* child = GameObject::Create("Panel", o);
+  RectTransform::Of(*child)->Stretch();
+  Rect c = RectTransform::Of(*child)->ScreenRect();
+  EXPECT_FLOAT_EQ(c.width, r.width);
+  EXPECT_FLOAT_EQ(c.x, r.x);
 }
 
 }  // namespace

@@ -114,8 +114,8 @@ struct Checker {
   }
 
   void FixedUids() {
-    for (const char* uid : {"BEAST_002", "BEAST_009", "BEAST_010", "BEAST_011", "BEAST_012"})
-      if (!HasBeast(uid)) Fail("fixed-uid", std::string("beast ") + uid, "missing");
+    for (auto& boss : DataCheck::BOSSES)
+      if (!HasBeast(boss.uid)) Fail("fixed-uid", std::string("beast ") + boss.uid, "missing");
     for (const char* uid : {"BOSS_CHEST_004", "ALL_CHEST_OPEN_REWARDS"})
       if (!db.chestList.GetDataByUID(uid)) Fail("fixed-uid", std::string("chest ") + uid, "missing");
     bool totem = false;
@@ -150,11 +150,17 @@ struct Checker {
 
   void Lengths() {
     auto& levels = db.beast_Spawn_List.datas;
-    // Position 0 is the sheet's marker row, not a level.
-    std::size_t count = levels.empty() ? 0 : levels.size() - 1;
-    if (count < DataCheck::MIN_BEAST_LEVELS)
+    if (levels.size() < DataCheck::MIN_BEAST_LEVELS)
       Fail("beast-levels", "$.beast_Spawn_List.datas",
-           "needs at least " + std::to_string(DataCheck::MIN_BEAST_LEVELS) + " levels, has " + std::to_string(count));
+           "needs at least " + std::to_string(DataCheck::MIN_BEAST_LEVELS) + " levels, has " +
+               std::to_string(levels.size()));
+    // The spawner reads the first five rows by position (position 0 is level 1) while requests
+    // look their level up by `lv`; the two only agree when the rows run 1, 2, 3, ...
+    for (std::size_t i = 0; i < levels.size() && i < DataCheck::MIN_BEAST_LEVELS; ++i)
+      if (levels[i].lv != static_cast<int>(i) + 1)
+        Fail("beast-levels", At("beast_Spawn_List.datas", i),
+             "position " + std::to_string(i) + " must be level " + std::to_string(i + 1) + ", is " +
+                 std::to_string(levels[i].lv));
     if (db.stamina_List.datas.empty()) Fail("stamina-bands", "$.stamina_List.datas", "needs at least one band");
     for (int w = 0; w < DataCheck::WORLD_COUNT; ++w) {
       auto world = "world " + std::to_string(w + 1);
@@ -173,6 +179,54 @@ struct Checker {
         Fail("cost-lists", At("new_Worker_Order", w) + ".datas", world + ": empty");
     }
     if (db.costs.datas.empty()) Fail("cost-lists", "$.costs.datas", "empty");
+  }
+
+  const Beast_Data* FindBeast(const std::string& uid, std::size_t& index) const {
+    for (index = 0; index < db.beast_Data.size(); ++index)
+      if (db.beast_Data[index].uid == uid) return &db.beast_Data[index];
+    return nullptr;
+  }
+
+  // Boss fights, trophy rooms and boss arenas find each boss by its fixed uid and type; hunters
+  // and summons only ever meet wandering beasts.
+  void Bosses() {
+    for (auto& [uid, type] : DataCheck::BOSSES) {
+      std::size_t index = 0;
+      auto* b = FindBeast(uid, index);
+      if (!b) continue;  // fixed-uid reports it
+      auto row = At("beast_Data", index) + " (" + uid + ")";
+      if (!b->IsBoss())
+        Fail("boss-beasts", row, "level " + std::to_string(b->level) + " is not a boss level (above 98)");
+      if (b->isWandering) Fail("boss-beasts", row, "a boss must not wander");
+      if (b->bossType != type)
+        Fail("boss-beasts", row, "needs boss type " + std::to_string(static_cast<int>(type)));
+      auto& pieces = b->bossPieceData.datas;
+      if (pieces.empty()) Fail("boss-beasts", row, "has no boss pieces");
+      for (std::size_t k = 0; k < pieces.size(); ++k) {
+        auto want = std::string(uid) + "_PIECE_" + std::to_string(k + 1);
+        if (pieces[k].uid != want)
+          Fail("boss-beasts", row + ".bossPieceData.datas[" + std::to_string(k) + "]",
+               "piece '" + pieces[k].uid + "' must be '" + want + "'");
+      }
+      auto* chest = db.GetResourcesDropDataByBeastUID(uid);
+      if (!chest || chest->drop_Type != Resources_Drop_Data::Drop_Type::bossChest)
+        Fail("boss-beasts", row, "needs a boss-chest drop record whose beast it is");
+    }
+    auto notWild = [&](const std::string& uid) {
+      std::size_t index = 0;
+      auto* b = uid.empty() ? nullptr : FindBeast(uid, index);
+      return b && (b->IsBoss() || !b->isWandering);
+    };
+    auto& levels = db.beast_Spawn_List.datas;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+      for (auto* m : {&levels[i].huntedMob1, &levels[i].huntedMob2, &levels[i].huntedMob3, &levels[i].huntedMob4,
+                      &levels[i].huntedMob5, &levels[i].huntedMob6, &levels[i].huntedMob7})
+        if (notWild(*m))
+          Fail("boss-beasts", At("beast_Spawn_List.datas", i), "hunter level names '" + *m + "', which does not wander");
+    for (std::size_t i = 0; i < db.beast_Data.size(); ++i)
+      if (notWild(db.beast_Data[i].summonUID))
+        Fail("boss-beasts", At("beast_Data", i) + " (" + db.beast_Data[i].uid + ")",
+             "summons '" + db.beast_Data[i].summonUID + "', which does not wander");
   }
 
   void GodPowers() {
@@ -202,6 +256,7 @@ std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Ga
   c.References();
   c.FixedUids();
   c.Lengths();
+  c.Bosses();
   c.GodPowers();
   auto tiers = settings.gameSettingData.totalResourcesAmountTiers.size();
   if (tiers != 5)
@@ -425,6 +480,9 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
   auto titles = [&](const char* list, const auto& records) {
     for (std::size_t i = 0; i < records.size(); ++i) text(records[i].title, At(list, i));
   };
+  // A lost boss match names the boss as "beast_name_" followed by its lower-cased title.
+  for (std::size_t i = 0; i < db.beast_Data.size(); ++i)
+    if (db.beast_Data[i].IsBoss()) text("beast_name_" + lower(db.beast_Data[i].title), At("beast_Data", i));
   titles("portal_Datas", db.portal_Datas);
   titles("artifact_Datas", db.artifact_Datas);
   titles("museumBuffDatas", db.museumBuffDatas);

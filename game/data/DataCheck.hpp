@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/beasts/BossType.hpp"
+
 namespace thornveil {
 
 class Game_Database;
@@ -24,6 +26,17 @@ class DataCheck {
 
   static constexpr std::size_t MIN_BEAST_LEVELS = 5;
   static constexpr int WORLD_COUNT = 3;
+
+  // The bosses the game names by uid, with the type each must carry.
+  struct Boss {
+    const char* uid;
+    BossType type;
+  };
+  static constexpr Boss BOSSES[] = {{"BEAST_002", BossType::Rexx},
+                                    {"BEAST_009", BossType::Henhen},
+                                    {"BEAST_010", BossType::Golle},
+                                    {"BEAST_011", BossType::Masque},
+                                    {"BEAST_012", BossType::Nian}};
 
   // Rules over the imported records.
   static std::vector<Failure> Run(const Game_Database& db, const Game_Settings& settings);

@@ -102,8 +102,21 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        },
        "fixed-uid", "chest BOSS_CHEST_004"},
       {"four beast levels",
-       [](Game_Database& d) { d.beast_Spawn_List.datas.resize(5); },  // the marker row and four levels
-       "beast-levels", "$.beast_Spawn_List.datas"},
+       [](Game_Database& d) { d.beast_Spawn_List.datas.resize(4); }, "beast-levels", "$.beast_Spawn_List.datas"},
+      {"a marker row in place of level 1", [](Game_Database& d) { d.beast_Spawn_List.datas[0].lv = 0; },
+       "beast-levels", "$.beast_Spawn_List.datas[0]"},
+      {"boss at a wandering level",
+       [](Game_Database& d) { d.beast_Data[1].level = 2; },  // BEAST_002
+       "boss-beasts", "$.beast_Data[1] (BEAST_002)"},
+      {"wandering boss",
+       [](Game_Database& d) { d.beast_Data[11].isWandering = true; },  // BEAST_012
+       "boss-beasts", "$.beast_Data[11] (BEAST_012)"},
+      {"boss piece misnamed",
+       [](Game_Database& d) { d.beast_Data[8].bossPieceData.datas[2].uid = "BEAST_009_PIECE_9"; },
+       "boss-beasts", "$.beast_Data[8] (BEAST_009).bossPieceData.datas[2]"},
+      {"hunter level names a boss",
+       [](Game_Database& d) { d.beast_Spawn_List.datas[3].huntedMob6 = "BEAST_011"; },
+       "boss-beasts", "$.beast_Spawn_List.datas[3]"},
       {"unknown drop in a resource state",
        [](Game_Database& d) { d.resources_State_Datas[2].resource_State_Datas[1].dropResourceUID = "DROP_NOWHERE"; },
        "drop-reference", "$.resources_State_Datas[2].resource_State_Datas[1]"},
@@ -198,7 +211,7 @@ TEST_F(DefaultDataTest, TheBaseRecordsAnswerTheLookUpsOfTheFeatures) {
                     new_worker_classes::Type::PetSnail})
     EXPECT_TRUE(db->GetWorkerByType(type)->GetAtlasSprite(type)->RuntimeKeyIsValid());
   // Bosses by type, their chests by beast, the artifact chest by rarity.
-  for (auto boss : {BossType::Rexx, BossType::Henhen, BossType::Golle, BossType::Masque}) {
+  for (auto boss : {BossType::Rexx, BossType::Henhen, BossType::Golle, BossType::Masque, BossType::Nian}) {
     auto* beast = db->GetBeastDataByBossType(boss);
     ASSERT_NE(beast, nullptr) << static_cast<int>(boss);
     EXPECT_FALSE(beast->bossPieceData.datas.empty());

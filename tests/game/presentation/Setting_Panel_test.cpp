@@ -13,11 +13,12 @@
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save.hpp"
-#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/Audio_Controller.hpp"
 #include "game/presentation/Audio_Pooling.hpp"
+#include "game/presentation/LanguagePanel.hpp"
 #include "game/presentation/Loading.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Setting_Alert.hpp"
@@ -26,19 +27,18 @@
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "game/presentation/Tutorial.hpp"
-#include "game/presentation/LanguagePanel.hpp"
 #include "game/services/AccountDeletionPanel.hpp"
 #include "game/services/EmailUsPanel.hpp"
 #include "game/services/FacebookConnectPanel.hpp"
 #include "game/services/FacebookController.hpp"
 #include "game/services/MailBoxPanel.hpp"
+#include "game/services/Mail_Controller.hpp"
 #include "game/services/MoreGamesPanel.hpp"
 #include "game/services/WhatNewPanel.hpp"
-#include "game/visitors/ReviewManPanel.hpp"
-#include "game/services/Mail_Controller.hpp"
 #include "game/shop/AdsController.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/shop/Restore_Purchase_Panel.hpp"
+#include "game/visitors/ReviewManPanel.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -455,11 +455,8 @@ struct LocalRestoreCase {
 
 TEST_F(SettingPanelTest, OnlyProductsOfThisWorldOrOfNoWorldRestoreLocally) {
   const LocalRestoreCase cases[] = {
-      {"pack of another world", {1}, false},
-      {"pack of this world", {0}, true},
-      {"pack of no world", {-1}, true},
-      {"no pack at all", {}, true},
-      {"this and another world", {0, 2}, true},
+      {"pack of another world", {1}, false}, {"pack of this world", {0}, true},        {"pack of no world", {-1}, true},
+      {"no pack at all", {}, true},          {"this and another world", {0, 2}, true},
   };
   save_.currentWorld = 0;
   save_.restore_Purchase.readyToRestoreSkus = {"thornveil_pack"};
@@ -519,7 +516,7 @@ TEST_F(SettingPanelTest, TheConsentButtonShowsOnlyWhenTheAdNetworkAsks) {
 
 struct DoorCase {
   const char* name;
-  void (Setting_Panel::*tap)();
+  std::function<void(Setting_Panel&)> tap;
   std::function<Base_Panel*()> make;
 };
 
@@ -531,12 +528,13 @@ TEST_F(SettingPanelTest, EachDoorClosesTheSettingsAndOpensItsPanel) {
   MoreGamesPanel::Instance.Reset();
   AccountDeletionPanel::Instance.Reset();
   const DoorCase cases[] = {
-      {"e-mail us", &Setting_Panel::OnEmailTap, [] { return ScenePanel<EmailUsPanel>("EmailUs"); }},
-      {"languages", &Setting_Panel::OnLanguagesTap, [] { return ScenePanel<LanguagePanel>("Language"); }},
-      {"rate us", &Setting_Panel::OnRateUsTap, [] { return ScenePanel<ReviewManPanel>("Reviewman"); }},
-      {"what's new", &Setting_Panel::OnWhatsNewTap, [] { return ScenePanel<WhatNewPanel>("WhatNew"); }},
-      {"more games", &Setting_Panel::OnMoreGamesTap, [] { return ScenePanel<MoreGamesPanel>("MoreGames"); }},
-      {"delete account", &Setting_Panel::OnDeleteAccountTap,
+      {"e-mail us", [](Setting_Panel& p) { p.OnEmailTap(); }, [] { return ScenePanel<EmailUsPanel>("EmailUs"); }},
+      {"languages", [](Setting_Panel& p) { p.OnLanguagesTap(); }, [] { return ScenePanel<LanguagePanel>("Language"); }},
+      {"rate us", [](Setting_Panel& p) { p.OnRateUsTap(); }, [] { return ScenePanel<ReviewManPanel>("Reviewman"); }},
+      {"what's new", [](Setting_Panel& p) { p.OnWhatsNewTap(); }, [] { return ScenePanel<WhatNewPanel>("WhatNew"); }},
+      {"more games", [](Setting_Panel& p) { p.OnMoreGamesTap(); },
+       [] { return ScenePanel<MoreGamesPanel>("MoreGames"); }},
+      {"delete account", [](Setting_Panel& p) { p.OnDeleteAccountTap(); },
        [] { return ScenePanel<AccountDeletionPanel>("AccountDeletion"); }},
   };
   for (const auto& c : cases) {
@@ -544,7 +542,7 @@ TEST_F(SettingPanelTest, EachDoorClosesTheSettingsAndOpensItsPanel) {
     Base_Panel* target = c.make();
     Open();
     ASSERT_TRUE(panel_->IsAnyPanelOpen());
-    (panel_->*c.tap)();
+    c.tap(*panel_);
     StepSeconds(1.0);
     EXPECT_TRUE(target->IsAnyPanelOpen());
     EXPECT_FALSE(panel_->IsAnyPanelOpen());

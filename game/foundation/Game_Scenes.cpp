@@ -12,6 +12,7 @@
 #include "engine/core/RunSummary.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/CanvasScaler.hpp"
@@ -395,6 +396,13 @@ void BuildIntro(Engine& engine) {
     cutscene->audioSource = source;
   }
   if (!script.Resolve(stage, clips, cutscene->cutsceneDatas, error)) Log::Warning("intro cut-scene: " + error);
+  // The skip button shows with the cut-scene's own objects and goes with them at its end.
+  GameObject* skipCanvas = CanvasRoot("CutsceneCanvas", 20);
+  GameObject* skip = Ui("SkipButton", skipCanvas, {1.0f, 0.0f}, {-150, 100}, {240, 100});
+  Fill(skip, {0.16f, 0.13f, 0.11f, 0.8f});
+  cutscene->btnSkip = skip->AddComponent<Button>();
+  Label(Stretched("Label", skip), Localization::GetTranslation("cutscene_skip"), 44, PAPER);
+  cutscene->objsCutsceneRelated.push_back(Handle<GameObject>(skipCanvas));
   holder->SetActive(true);
 }
 

@@ -56,5 +56,17 @@ TEST_F(IntroRunTest, TheRunAfterTheIntroStartsInTheVillageWithTheTutorialResumed
   EXPECT_EQ(next["intro"]["tutorialProgress"], 1);
 }
 
+TEST_F(IntroRunTest, TheSkipButtonEndsTheIntroAndStartsTheTutorial) {
+  engine::Storage::Write(script_,
+                         "6 click Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton\n"
+                         "15 click CutsceneCanvas/SkipButton\n");
+  auto run = Run("20", "skip");
+  ASSERT_TRUE(run.is_object());
+  EXPECT_EQ(run["intro"]["isUsing"], false);
+  EXPECT_EQ(run["intro"]["watched"], true);
+  EXPECT_LT(run["intro"]["cut"].get<int>(), 40);
+  EXPECT_EQ(run["intro"]["tutorialProgress"], 1);
+}
+
 }  // namespace
 }  // namespace thornveil

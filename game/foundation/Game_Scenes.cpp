@@ -5,17 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/EventSystem.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/core/RunSummary.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -32,47 +36,43 @@
 #include "game/foundation/OneTimeInitialize.hpp"
 #include "game/foundation/One_Second_Coroutine.hpp"
 #include "game/foundation/Play_Scene_Controller.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/SpriteAtlasController.hpp"
 #include "game/foundation/TermOfUsePanel.hpp"
 #include "game/foundation/TimerLanguageWords.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
-#include "game/presentation/Cutscene.hpp"
-#include "game/presentation/DungeonTutorial.hpp"
-#include "game/presentation/MuseumTutorial.hpp"
-#include "game/presentation/PanelSpawner.hpp"
-#include "game/presentation/Setting_Templates.hpp"
-#include "game/presentation/Tap_Blocker.hpp"
-#include "game/presentation/ToastMessage.hpp"
-#include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/Audio_Controller.hpp"
 #include "game/presentation/Audio_Follow_Camera.hpp"
+#include "game/presentation/Audio_Init.hpp"
+#include "game/presentation/Audio_Pooling.hpp"
+#include "game/presentation/BGM_Controller.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/Camera_Shake.hpp"
 #include "game/presentation/Camera_ZoomRange.hpp"
+#include "game/presentation/Cutscene.hpp"
+#include "game/presentation/Cutscene_Script.hpp"
+#include "game/presentation/DungeonTutorial.hpp"
+#include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/Hider.hpp"
+#include "game/presentation/MuseumTutorial.hpp"
+#include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/Player_Touch_Camera.hpp"
-#include "game/presentation/Touch_Tap.hpp"
-#include "engine/render/Camera.hpp"
-#include "engine/render/TouchCamera.hpp"
-#include "game/presentation/Audio_Init.hpp"
-#include "game/presentation/Audio_Pooling.hpp"
-#include "game/presentation/BGM_Controller.hpp"
 #include "game/presentation/SFX_Controller.hpp"
-#include "engine/audio/Audio.hpp"
+#include "game/presentation/Setting_Templates.hpp"
+#include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/ToastMessage.hpp"
+#include "game/presentation/Touch_Tap.hpp"
+#include "game/presentation/Tutorial.hpp"
 #include "game/services/Analytics_Hub.hpp"
 #include "game/services/FacebookController.hpp"
 #include "game/services/PlatformSignIn_Controller.hpp"
 #include "game/shop/AdsController.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/world/World_Controller.hpp"
-#include "engine/log/Log.hpp"
-#include "game/foundation/Save.hpp"
-#include "game/foundation/SaveStatic.hpp"
-#include "game/presentation/Cutscene_Script.hpp"
-#include "game/presentation/Tutorial.hpp"
 
 namespace thornveil {
 
@@ -390,12 +390,18 @@ void BuildIntro(Engine& engine) {
   if (catalogue) {
     clips = [catalogue](const std::string& name) { return catalogue->FindClip(name); };
     auto* source = holder->AddComponent<AudioSource>();
-    auto groups = catalogue->SfxMixer() ? catalogue->SfxMixer()->FindMatchingGroups("Master")
-                                        : std::vector<AudioMixerGroup*>{};
+    auto groups =
+        catalogue->SfxMixer() ? catalogue->SfxMixer()->FindMatchingGroups("Master") : std::vector<AudioMixerGroup*>{};
     source->outputAudioMixerGroup = groups.empty() ? nullptr : groups.front();
     cutscene->audioSource = source;
   }
   if (!script.Resolve(stage, clips, cutscene->cutsceneDatas, error)) Log::Warning("intro cut-scene: " + error);
+  // Beasts and drops belong to the story only: a skip leaves the stage as its last cut does.
+  for (auto& placed : script.actors)
+    if (placed.kind == "beast" || placed.kind == "drop")
+      for (GameObject* child : stage->Children())
+        if (child->Name() == placed.name)
+          cutscene->objsCutsceneRelatedTurnOffWhenDone.push_back(Handle<GameObject>(child));
   // The skip button shows with the cut-scene's own objects and goes with them at its end.
   GameObject* skipCanvas = CanvasRoot("CutsceneCanvas", 20);
   GameObject* skip = Ui("SkipButton", skipCanvas, {1.0f, 0.0f}, {-150, 100}, {240, 100});
@@ -438,11 +444,12 @@ void RegisterSummary(Engine& engine) {
   });
   RunSummary::Contribute("intro", [] {
     Save* save = SaveStatic::Save();
-    bool watched = save && std::find(save->cutSceneWatched.begin(), save->cutSceneWatched.end(), 0) !=
-                               save->cutSceneWatched.end();
+    bool watched =
+        save && std::find(save->cutSceneWatched.begin(), save->cutSceneWatched.end(), 0) != save->cutSceneWatched.end();
     int cut = Cutscene::Instance ? Cutscene::Instance->CurrentCutIndex() : -1;
     return std::string("{\"isUsing\":") + Bool(Cutscene::isUsing) + ",\"cut\":" + std::to_string(cut) +
-           ",\"watched\":" + Bool(watched) + ",\"tutorialProgress\":" + std::to_string(Tutorial::tutorialProgress) + "}";
+           ",\"watched\":" + Bool(watched) + ",\"tutorialProgress\":" + std::to_string(Tutorial::tutorialProgress) +
+           "}";
   });
   // What the recording back-end heard (headless runs): music and effects, and which effects.
   RunSummary::Contribute("audio", [] {
@@ -477,7 +484,8 @@ void RegisterSummary(Engine& engine) {
     res += "]";
     return std::string("{\"termsPanelShown\":") + Bool(termsShown) +
            ",\"loadingControllers\":" + std::to_string(engine.FindObjectsOfType<Load_Scene_Controller>(true).size()) +
-           ",\"loadingOverlays\":" + std::to_string(engine.FindObjectsOfType<Loading_Screen_Dont_Destroy>(true).size()) +
+           ",\"loadingOverlays\":" +
+           std::to_string(engine.FindObjectsOfType<Loading_Screen_Dont_Destroy>(true).size()) +
            ",\"initialisers\":" + std::to_string(engine.FindObjectsOfType<OneTimeInitialize>(true).size()) +
            ",\"holders\":" + std::to_string(engine.FindObjectsOfType<Scriptable_Object_Holder>(true).size()) +
            ",\"isStillOnLoadingScreen\":" + Bool(Loading_Screen_Dont_Destroy::isStillOnLoadingScreen) +
@@ -489,9 +497,9 @@ void RegisterSummary(Engine& engine) {
 
 void RegisterGameScenes(engine::Engine& engine) {
   static const char* const names[SCENE_COUNT] = {
-      "Splash",           "Loading",       "World1Cutscene", "Exit",          "World1",
-      "World2",           "World3",        "Unused",         "World1Cutscene_LowSpec",
-      "World1_LowSpec",   "World2_LowSpec", "World3_LowSpec", "MuseumInside", "AutoBattler"};
+      "Splash",       "Loading",    "World1Cutscene",         "Exit",           "World1",         "World2",
+      "World3",       "Unused",     "World1Cutscene_LowSpec", "World1_LowSpec", "World2_LowSpec", "World3_LowSpec",
+      "MuseumInside", "AutoBattler"};
   for (int i = 0; i < SCENE_COUNT; ++i) engine.RegisterScene(i, names[i], [](engine::Engine&) {});
   engine.RegisterScene(0, names[0], BuildSplash);
   engine.RegisterScene(1, names[1], BuildLoading);

@@ -30,6 +30,9 @@ void Pooling::Arm(GameObject& copy) {
 }
 
 void Pooling::MarkUsing(GameObject* copy) {
+  // Copies that died with something else (a scene's camera holding a looping sound) leave the
+  // list here, so it does not grow with every scene load.
+  std::erase_if(_usingObjects, [](const Handle<GameObject>& h) { return !h; });
   bool present = std::any_of(_usingObjects.begin(), _usingObjects.end(), [&](auto& h) { return h.Raw() == copy && h; });
   if (!present) _usingObjects.emplace_back(copy);
 }

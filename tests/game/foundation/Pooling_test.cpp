@@ -85,6 +85,13 @@ TEST_F(PoolingTest, DestroyedIdleCopyIsDroppedAtTheNextSpawn) {
   EXPECT_TRUE(pool->UnusedObjects().empty());
 }
 
+TEST_F(PoolingTest, CopiesDestroyedInUseLeaveTheUsingListAtTheNextSpawn) {
+  for (int i = 0; i < 3; ++i) Destroy(pool->SpawnAndReturnObject({}, 1));
+  StepFrames(1);
+  ASSERT_NE(pool->SpawnAndReturnObject({}, 1), nullptr);
+  EXPECT_EQ(pool->UsingObjects().size(), 1u);
+}
+
 TEST_F(PoolingTest, MissingTemplateGivesNoCopy) {
   auto* broken = MakePool<Pooling>("Broken", "NotRegistered");
   EXPECT_EQ(broken->SpawnAndReturnObject({}, 1), nullptr);

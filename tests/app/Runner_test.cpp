@@ -1,9 +1,5 @@
 // Runs the built game binary the way end-to-end checks and players do.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -13,47 +9,17 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
+#include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
-
-extern char** environ;
 
 namespace thornveil {
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
 // Starts the game with an argument vector (no shell) and collects its output.
-RunResult RunGame(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
-  const std::string exe = std::string(TEST_BIN_DIR) + "/thornveil";
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(exe.c_str()));
-  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-
-  // Output goes to files: a pipe could fill while we wait.
-  const auto outPath = scratch / "stdout.txt", errPath = scratch / "stderr.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  RunResult r;
-  pid_t pid = 0;
-  int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
-    r.err = "could not start " + exe;
-    return r;
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  r.out = engine::Storage::Read(outPath).value_or("");
-  r.err = engine::Storage::Read(errPath).value_or("");
-  return r;
+testing::ProcessRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+  std::vector<std::string> all{std::string(TEST_BIN_DIR) + "/thornveil"};
+  all.insert(all.end(), args.begin(), args.end());
+  return testing::RunProcess(all, scratch);
 }
 
 std::string LastLine(const std::string& s) {
@@ -70,7 +36,7 @@ class RunnerTest : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  RunResult Run(std::vector<std::string> args) { return RunGame(args, scratch_.Path()); }
+  testing::ProcessRun Run(std::vector<std::string> args) { return RunGame(args, scratch_.Path()); }
   std::filesystem::path DataDir() const { return data_.Path() / "data"; }
   testing::TempFolder scratch_, data_;
 };

@@ -1,7 +1,4 @@
 // The support tool for saved game files.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -9,41 +6,16 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
+#include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
-
-extern char** environ;
 
 namespace thornveil {
 namespace {
 
-struct ToolRun {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
-  std::string exe = std::string(TEST_BIN_DIR) + "/thornveil-save";
-  std::vector<std::string> all = {exe};
+testing::ProcessRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+  std::vector<std::string> all{std::string(TEST_BIN_DIR) + "/thornveil-save"};
   all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  auto outPath = scratch / "out.txt", errPath = scratch / "err.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  ToolRun r;
-  pid_t pid = 0;
-  if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  r.out = engine::Storage::Read(outPath).value_or("");
-  r.err = engine::Storage::Read(errPath).value_or("");
-  return r;
+  return testing::RunProcess(all, scratch);
 }
 
 TEST(SaveTool, ValidateNamesTheMemberAndTheProblem) {

@@ -2,35 +2,17 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <string>
 
+#include "tests/support/Scoped_Time_Zone.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil::engine {
 namespace {
 
+using testing::ScopedTimeZone;
+
 class ClockTest : public testing::EngineTest {};
-
-// Sets the process time zone for a scope.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    ::setenv("TZ", tz, 1);
-    ::tzset();
-  }
-  ~ScopedTimeZone() {
-    if (old_)
-      ::setenv("TZ", old_->c_str(), 1);
-    else
-      ::unsetenv("TZ");
-    ::tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
 
 TEST_F(ClockTest, ManualClockIsWhatTheGameReads) {
   EXPECT_EQ(Clock::UtcNow(), testing::DefaultTestStart());

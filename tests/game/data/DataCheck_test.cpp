@@ -1,30 +1,26 @@
 #include "game/data/DataCheck.hpp"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "engine/log/Log.hpp"
-#include "game/autobattler/AutoBattlerData.hpp"
-#include "game/beasts/Beast_Data.hpp"
 #include "engine/anim/AnimatorGraph.hpp"
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/log/Log.hpp"
+#include "game/autobattler/AutoBattlerData.hpp"
+#include "game/beasts/Beast_Data.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
-#include "game/foundation/GetAsset.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/ImportTool.hpp"
+#include "game/foundation/GetAsset.hpp"
 #include "game/godpowers/GodModeData.hpp"
+#include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
-
-extern char** environ;
 
 namespace thornveil {
 namespace {
@@ -101,29 +97,25 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
          std::erase_if(rows, [](auto& r) { return r.uid == "BOSS_CHEST_004"; });
        },
        "fixed-uid", "chest BOSS_CHEST_004"},
-      {"four beast levels",
-       [](Game_Database& d) { d.beast_Spawn_List.datas.resize(4); }, "beast-levels", "$.beast_Spawn_List.datas"},
-      {"a marker row in place of level 1", [](Game_Database& d) { d.beast_Spawn_List.datas[0].lv = 0; },
-       "beast-levels", "$.beast_Spawn_List.datas[0]"},
-      {"boss at a wandering level",
-       [](Game_Database& d) { d.beast_Data[1].level = 2; },  // BEAST_002
+      {"four beast levels", [](Game_Database& d) { d.beast_Spawn_List.datas.resize(4); }, "beast-levels",
+       "$.beast_Spawn_List.datas"},
+      {"a marker row in place of level 1", [](Game_Database& d) { d.beast_Spawn_List.datas[0].lv = 0; }, "beast-levels",
+       "$.beast_Spawn_List.datas[0]"},
+      {"boss at a wandering level", [](Game_Database& d) { d.beast_Data[1].level = 2; },  // BEAST_002
        "boss-beasts", "$.beast_Data[1] (BEAST_002)"},
-      {"wandering boss",
-       [](Game_Database& d) { d.beast_Data[11].isWandering = true; },  // BEAST_012
+      {"wandering boss", [](Game_Database& d) { d.beast_Data[11].isWandering = true; },  // BEAST_012
        "boss-beasts", "$.beast_Data[11] (BEAST_012)"},
       {"boss piece misnamed",
-       [](Game_Database& d) { d.beast_Data[8].bossPieceData.datas[2].uid = "BEAST_009_PIECE_9"; },
-       "boss-beasts", "$.beast_Data[8] (BEAST_009).bossPieceData.datas[2]"},
-      {"hunter level names a boss",
-       [](Game_Database& d) { d.beast_Spawn_List.datas[3].huntedMob6 = "BEAST_011"; },
+       [](Game_Database& d) { d.beast_Data[8].bossPieceData.datas[2].uid = "BEAST_009_PIECE_9"; }, "boss-beasts",
+       "$.beast_Data[8] (BEAST_009).bossPieceData.datas[2]"},
+      {"hunter level names a boss", [](Game_Database& d) { d.beast_Spawn_List.datas[3].huntedMob6 = "BEAST_011"; },
        "boss-beasts", "$.beast_Spawn_List.datas[3]"},
       {"unknown drop in a resource state",
        [](Game_Database& d) { d.resources_State_Datas[2].resource_State_Datas[1].dropResourceUID = "DROP_NOWHERE"; },
        "drop-reference", "$.resources_State_Datas[2].resource_State_Datas[1]"},
       {"invader set unit without a battle record",
        [](Game_Database& d) {
-         std::erase_if(d.autoBattlerDatas,
-                       [](auto& a) { return a.character == autobattler_data::Character::Zombie3; });
+         std::erase_if(d.autoBattlerDatas, [](auto& a) { return a.character == autobattler_data::Character::Zombie3; });
        },
        "fighter-reference", "$.invaderSetListData.datas[2]"},
       {"empty god-power slot", [](Game_Database& d) { d.godModeDatas[6] = GodModeData{}; }, "god-power-slots",
@@ -192,11 +184,30 @@ TEST_F(DefaultDataTest, TheBaseRecordsAnswerTheLookUpsOfTheFeatures) {
   using worker_group::Classes;
   using worker_group::SubClasses;
   // Every class record, with its look and sounds.
-  for (auto* w : {db->Miner(), db->Harvester(), db->Woodcutter(), db->Builder(), db->Farmer(), db->Hunter(),
-                  db->IAPMan(), db->Explorer(), db->Merchant(), db->Wiseman(), db->Commander(), db->BuffCasterSpeed(),
-                  db->BuffCasterDamage(), db->Pet(), db->DinoGathererStyle1(), db->DinoHarvesterStyle1(),
-                  db->DinoFighterStyle2(), db->DinoGathererStyle2(), db->DinoFighterStyle3(),
-                  db->DinoHarvesterStyle3(), db->Dailyman(), db->God(), db->Invader(), db->King()}) {
+  for (auto* w : {db->Miner(),
+                  db->Harvester(),
+                  db->Woodcutter(),
+                  db->Builder(),
+                  db->Farmer(),
+                  db->Hunter(),
+                  db->IAPMan(),
+                  db->Explorer(),
+                  db->Merchant(),
+                  db->Wiseman(),
+                  db->Commander(),
+                  db->BuffCasterSpeed(),
+                  db->BuffCasterDamage(),
+                  db->Pet(),
+                  db->DinoGathererStyle1(),
+                  db->DinoHarvesterStyle1(),
+                  db->DinoFighterStyle2(),
+                  db->DinoGathererStyle2(),
+                  db->DinoFighterStyle3(),
+                  db->DinoHarvesterStyle3(),
+                  db->Dailyman(),
+                  db->God(),
+                  db->Invader(),
+                  db->King()}) {
     EXPECT_FALSE(w->uid.empty());
     EXPECT_TRUE(w->icons.iconAA.RuntimeKeyIsValid()) << w->uid;
     EXPECT_TRUE(w->iconClassAA.RuntimeKeyIsValid()) << w->uid;
@@ -224,8 +235,8 @@ TEST_F(DefaultDataTest, TheBaseRecordsAnswerTheLookUpsOfTheFeatures) {
   EXPECT_EQ(artifactChest->drop_Type, Resources_Drop_Data::Drop_Type::dungeonChest);
   EXPECT_EQ(db->GetResourcesDataByDropType(db->GetResourcesDrop("DROP_MARBLE")->drop_Type), &db->copperData);
   // Battle units of the six classes are found from saved workers.
-  for (auto classes : {Classes::Miner, Classes::Harvester, Classes::Woodcutter, Classes::Builder, Classes::Farmer,
-                       Classes::Hunter}) {
+  for (auto classes :
+       {Classes::Miner, Classes::Harvester, Classes::Woodcutter, Classes::Builder, Classes::Farmer, Classes::Hunter}) {
     auto* unit = db->GetAutoBattlerData(classes, SubClasses::None, false, false);
     ASSERT_NE(unit, nullptr) << static_cast<int>(classes);
     EXPECT_TRUE(unit->runtimeAnimatorControllerAA.RuntimeKeyIsValid());
@@ -240,8 +251,8 @@ TEST_F(DefaultDataTest, TheBaseRecordsAnswerTheLookUpsOfTheFeatures) {
   for (auto* emoji : {&db->_idleEmoji, &db->_debufferEmoji, &db->_environmentEmoji})
     EXPECT_TRUE(emoji->icons.iconAA.RuntimeKeyIsValid());
   EXPECT_FALSE(db->flyData.empty());
-  for (auto* kind : {&db->treeSkinDatas, &db->bushSkinDatas, &db->rockSkinDatas, &db->marbleSkinDatas,
-                     &db->farmSkinDatas})
+  for (auto* kind :
+       {&db->treeSkinDatas, &db->bushSkinDatas, &db->rockSkinDatas, &db->marbleSkinDatas, &db->farmSkinDatas})
     EXPECT_EQ(kind->size(), 2u) << "a skin for worlds 2 and 3";
   for (auto& tree : db->treeDatas)
     EXPECT_LT(static_cast<std::size_t>(tree.spritePack), db->treeSpirtePacks.size()) << tree.uid;
@@ -280,10 +291,11 @@ TEST_F(DefaultDataTest, ADividerOfZeroStopsTheImportAtItsCell) {
 
 TEST_F(DefaultDataTest, GatheringCostsAndHirePricesArePositiveInEveryWorld) {
   using worker_group::Classes;
-  const std::pair<Classes, Costs::Action> gathering[] = {
-      {Classes::Woodcutter, Costs::Action::WoodcutterCutting}, {Classes::Harvester, Costs::Action::HarvesterCutting},
-      {Classes::Miner, Costs::Action::MinerCutting},           {Classes::Hunter, Costs::Action::HunterHunting},
-      {Classes::Farmer, Costs::Action::FarmerCutting}};
+  const std::pair<Classes, Costs::Action> gathering[] = {{Classes::Woodcutter, Costs::Action::WoodcutterCutting},
+                                                         {Classes::Harvester, Costs::Action::HarvesterCutting},
+                                                         {Classes::Miner, Costs::Action::MinerCutting},
+                                                         {Classes::Hunter, Costs::Action::HunterHunting},
+                                                         {Classes::Farmer, Costs::Action::FarmerCutting}};
   ASSERT_EQ(db->new_Worker_Order.size(), 3u);
   for (int world = 0; world < 3; ++world) {
     for (auto [classes, action] : gathering) {
@@ -314,23 +326,12 @@ TEST_F(DefaultDataTest, TheCheckCommandFailsOnASeededFaultAndNamesIt) {
   fs::path tool = fs::path(TEST_BIN_DIR) / "thornveil-import";
   if (!fs::exists(tool)) GTEST_SKIP() << "thornveil-import is not built";
   auto run = [&](const fs::path& data, int& code) {
-    auto log = temp.Path() / "check.txt";
-    std::vector<std::string> args = {tool.string(), "check", "--data", data.string(), "--sheets", sheets().string(),
-                                     "--assets", ASSETS.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    EXPECT_EQ(waitpid(pid, &status, 0), pid);
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return ReadAll(log);
+    auto r = testing::RunProcess(
+        {tool.string(), "check", "--data", data.string(), "--sheets", sheets().string(), "--assets", ASSETS.string()},
+        temp.Path(), true);
+    EXPECT_TRUE(r.started);
+    code = r.exitCode;
+    return r.out;
   };
   int code = -1;
   auto output = run(out(), code);
@@ -390,8 +391,8 @@ TEST_F(DefaultDataPreloadTest, AStartWithEveryKindOfWorkerLoadsEveryAssetItNames
     w.isHero = hero;
     workers.push_back(w);
   };
-  for (auto c : {Classes::Miner, Classes::Harvester, Classes::Woodcutter, Classes::Builder, Classes::Farmer,
-                 Classes::Hunter})
+  for (auto c :
+       {Classes::Miner, Classes::Harvester, Classes::Woodcutter, Classes::Builder, Classes::Farmer, Classes::Hunter})
     add(c, SubClasses::Dino, true, true);
   add(Classes::BuffCaster, SubClasses::Speed, false, false);
   add(Classes::BuffCaster, SubClasses::Damage, false, false);
@@ -450,25 +451,6 @@ TEST_F(DefaultDataPreloadTest, AStartWithEveryKindOfWorkerLoadsEveryAssetItNames
 namespace thornveil {
 namespace {
 
-// Runs a program with its standard output and error in two files; answers its exit code.
-int Spawn(const std::vector<std::string>& args, const fs::path& out, const fs::path& err) {
-  std::vector<std::string> copy = args;
-  std::vector<char*> argv;
-  for (auto& a : copy) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t pid = 0;
-  int started = posix_spawn(&pid, copy[0].c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // The game started headless on the data the build installed: a first run (terms screen) and a
 // later one (the intro's world) load it without a warning or an error.
 TEST(DefaultDataHeadless, AHeadlessStartLoadsTheDataWithoutAWarning) {
@@ -480,14 +462,14 @@ TEST(DefaultDataHeadless, AHeadlessStartLoadsTheDataWithoutAWarning) {
     fs::create_directories(folder);
     if (returning)
       for (const char* marker : {"qen_term_of_use", "qen_att"}) std::ofstream(folder / marker) << "";
-    int code = Spawn({game.string(), "--headless", "--seconds", "5", "--seed", "7", "--data-dir", folder.string()},
-                     folder / "out.txt", folder / "err.txt");
-    EXPECT_EQ(code, 0) << ReadAll(folder / "err.txt");
-    EXPECT_EQ(ReadAll(folder / "err.txt"), "") << (returning ? "returning" : "first");
+    auto run = testing::RunProcess(
+        {game.string(), "--headless", "--seconds", "5", "--seed", "7", "--data-dir", folder.string()}, temp.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "") << (returning ? "returning" : "first");
     auto log = ReadAll(folder / "thornveil.log");
     EXPECT_EQ(log.find("[WARN]"), std::string::npos) << log;
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
-    auto summary = ReadAll(folder / "out.txt");
+    const std::string& summary = run.out;
     EXPECT_NE(summary.find(returning ? "\"sceneName\":\"World1Cutscene\"" : "\"termsPanelShown\":true"),
               std::string::npos)
         << summary;

@@ -1,9 +1,6 @@
 #include "game/data/ImportTool.hpp"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,9 +11,8 @@
 #include "game/data/Game_Settings.hpp"
 #include "game/data/GoogleSync.hpp"
 #include "game/world/Map_Generator_Data.hpp"
+#include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
-
-extern char** environ;
 
 namespace thornveil {
 namespace {
@@ -255,24 +251,13 @@ TEST(ImportToolCommand, PlainTextWhenNotATerminal) {
   fs::path tool = fs::path(TEST_BIN_DIR) / "thornveil-import";
   if (!fs::exists(tool)) GTEST_SKIP() << "thornveil-import is not built";
   testing::TempFolder temp;
-  auto log = temp.Path() / "log.txt";
   std::string sheets = (FIXTURES / "sheets").string(), base = (FIXTURES / "base").string(),
               out = (temp.Path() / "out").string();
-  std::vector<std::string> args = {tool.string(), "--sheets", sheets, "--base", base, "--out", out, "--strict"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  auto text = ReadAll(log);
+  auto run = testing::RunProcess({tool.string(), "--sheets", sheets, "--base", base, "--out", out, "--strict"},
+                                 temp.Path(), true);
+  ASSERT_TRUE(run.started);
+  EXPECT_EQ(run.exitCode, 0);
+  const std::string& text = run.out;
   EXPECT_NE(text.find("ParseCostsCSV\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("<color"), std::string::npos) << text;
   EXPECT_EQ(text.find('\x1b'), std::string::npos);

@@ -4,32 +4,15 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <optional>
 
 #include "game/presentation/Base_Panel.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
+#include "tests/support/Scoped_Time_Zone.hpp"
 
 namespace thornveil {
 namespace {
 
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    ::setenv("TZ", tz, 1);
-    ::tzset();
-  }
-  ~ScopedTimeZone() {
-    if (old_)
-      ::setenv("TZ", old_->c_str(), 1);
-    else
-      ::unsetenv("TZ");
-    ::tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using testing::ScopedTimeZone;
 
 class DayCheckTest : public testing::PlayScene {};
 

@@ -8,6 +8,8 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/TouchCamera.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
@@ -21,8 +23,6 @@
 #include "game/foundation/TermOfUsePanel.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/Museum.hpp"
-#include "engine/render/Camera.hpp"
-#include "engine/render/TouchCamera.hpp"
 #include "game/presentation/Audio_Follow_Camera.hpp"
 #include "game/presentation/Audio_Init.hpp"
 #include "game/presentation/Audio_Pooling.hpp"
@@ -33,6 +33,7 @@
 #include "game/shop/AdsController.hpp"
 #include "game/world/PortalWarping.hpp"
 #include "game/world/World_Controller.hpp"
+#include "tests/game/foundation/Startup_Reset.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -40,38 +41,9 @@ namespace {
 
 using namespace engine;
 
-constexpr const char* CONFIRM = "Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton";
+constexpr const char* CONFIRM = testing::TERMS_CONFIRM;
 
-void ResetRun() {
-  Load_Scene_Controller::ResetStatics();
-  Loading_Screen_Dont_Destroy::Instance.Reset();
-  Loading_Screen_Dont_Destroy::isStillOnLoadingScreen = false;
-  OneTimeInitialize::Instance.Reset();
-  TermOfUsePanel::Instance.Reset();
-  Scriptable_Object_Holder::Instance.Reset();
-  Scriptable_Object_Holder::isSaveLoading = false;
-  DataHolder::SetData(nullptr);
-  SaveStatic::SetSave(nullptr);
-  GetAsset::Instance.Reset();
-  AddressableLoading::Instance.Reset();
-  AdsController::Instance.Reset();
-  World_Controller::Instance.Reset();
-  World_Controller::loadTime = 0.0f;
-  SettingConst::specTier = SettingConst::SpecTier::None;
-  Museum::isWentToMuseumInside = false;
-  AutoBattlerController::isWentToAutoBattler = false;
-  AutoBattlerController::isFocusInvader = false;
-  PortalWarping::isWarping = false;
-  Cutscene::isScreenFadeInNow = false;
-  ReLogin_ReOrder::isReorderNow = false;
-  Audio_Init::Instance.Reset();
-  Audio_Pooling::Instance.Reset();
-  SFX_Controller::Instance.Reset();
-  BGM_Controller::Instance.Reset();
-  AssetService::Reset();
-  TemplateLibrary::Reset();
-  Localization::Reset();
-}
+void ResetRun() { testing::ResetStartupRun(); }
 
 class GameScenesAudioTest : public testing::EngineTest {
  protected:

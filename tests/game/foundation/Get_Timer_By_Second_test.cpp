@@ -4,45 +4,29 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <string>
 
 #include "engine/core/Object.hpp"
 #include "engine/loc/Localization.hpp"
 #include "game/foundation/TimerLanguageWords.hpp"
 #include "game/presentation/LanguageItem.hpp"
+#include "tests/support/Scoped_Time_Zone.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
 namespace {
 
+using testing::ScopedTimeZone;
+
 using engine::Localization;
 using G = Get_Timer_By_Second;
-
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    ::setenv("TZ", tz, 1);
-    ::tzset();
-  }
-  ~ScopedTimeZone() {
-    if (old_)
-      ::setenv("TZ", old_->c_str(), 1);
-    else
-      ::unsetenv("TZ");
-    ::tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
 
 class TimeText : public testing::EngineTest {
  protected:
   TimeText() {
     Localization::Reset();
-    EXPECT_TRUE(Localization::LoadTable(std::filesystem::path(TEST_SOURCE_ROOT) / "assets/localization/time_units.csv"));
+    EXPECT_TRUE(
+        Localization::LoadTable(std::filesystem::path(TEST_SOURCE_ROOT) / "assets/localization/time_units.csv"));
     Localization::SetLanguageAndCode("English", "en");
   }
   ~TimeText() override { Localization::Reset(); }
@@ -97,7 +81,7 @@ TEST_F(TimeText, EveryLanguageOfTheTableGivesItsOwnUnits) {
     const char* code;
     const char* worded;  // 7500 s
   } cases[] = {{"Japanese", "ja", "2時間 5分"}, {"Korean", "ko", "2시간 5분"}, {"Russian", "ru", "2ч 5м"},
-               {"French", "fr", "2h 5min"},     {"Thai", "th", "2ชม. 5น."}, {"Philippine", "en-PH", "2h 5m"}};
+               {"French", "fr", "2h 5min"},     {"Thai", "th", "2ชม. 5น."},    {"Philippine", "en-PH", "2h 5m"}};
   for (auto& c : cases) {
     ASSERT_TRUE(Localization::SetLanguageAndCode(c.language, c.code)) << c.language;
     EXPECT_EQ(G::GetTimerText(7500, false), c.worded) << c.language;

@@ -9,6 +9,8 @@
 #include "engine/loc/Localization.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "engine/storage/Storage.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
@@ -29,8 +31,7 @@
 #include "game/shop/AdsController.hpp"
 #include "game/world/PortalWarping.hpp"
 #include "game/world/World_Controller.hpp"
-#include "engine/ui/EventSystem.hpp"
-#include "engine/ui/RectTransform.hpp"
+#include "tests/game/foundation/Startup_Reset.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -38,34 +39,9 @@ namespace {
 
 using namespace engine;
 
-constexpr const char* CONFIRM = "Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton";
+constexpr const char* CONFIRM = testing::TERMS_CONFIRM;
 
-void ResetRun() {
-  Load_Scene_Controller::ResetStatics();
-  Loading_Screen_Dont_Destroy::Instance.Reset();
-  Loading_Screen_Dont_Destroy::isStillOnLoadingScreen = false;
-  OneTimeInitialize::Instance.Reset();
-  TermOfUsePanel::Instance.Reset();
-  Scriptable_Object_Holder::Instance.Reset();
-  Scriptable_Object_Holder::isSaveLoading = false;
-  DataHolder::SetData(nullptr);
-  SaveStatic::SetSave(nullptr);
-  GetAsset::Instance.Reset();
-  AddressableLoading::Instance.Reset();
-  AdsController::Instance.Reset();
-  World_Controller::Instance.Reset();
-  World_Controller::loadTime = 0.0f;
-  SettingConst::specTier = SettingConst::SpecTier::None;
-  Museum::isWentToMuseumInside = false;
-  AutoBattlerController::isWentToAutoBattler = false;
-  AutoBattlerController::isFocusInvader = false;
-  PortalWarping::isWarping = false;
-  Cutscene::isScreenFadeInNow = false;
-  ReLogin_ReOrder::isReorderNow = false;
-  AssetService::Reset();
-  TemplateLibrary::Reset();
-  Localization::Reset();
-}
+void ResetRun() { testing::ResetStartupRun(); }
 
 class StartupTest : public testing::EngineTest {
  protected:
@@ -279,8 +255,9 @@ TEST_F(StartupTest, ResolutionIsSetInTheSplashAndAtTheFirstReadyOnly) {
     ResolutionChange splash, ready;
   };
   // 1085 × 1925 makes the half-way roundings visible: 976.5 → 976, 1732.5 → 1732.
-  for (Case c : {Case{4096, 0, {976, 1732, true}, {651, 1155, true}}, Case{2048, 0, {651, 1155, true}, {651, 1155, true}},
-                 Case{2049, 50, {976, 1732, true}, {488, 866, true}}}) {
+  for (Case c :
+       {Case{4096, 0, {976, 1732, true}, {651, 1155, true}}, Case{2048, 0, {651, 1155, true}, {651, 1155, true}},
+        Case{2049, 50, {976, 1732, true}, {488, 866, true}}}) {
     SCOPED_TRACE(c.memory);
     ResetRun();
     FreshEngine();

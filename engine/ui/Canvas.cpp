@@ -34,25 +34,39 @@ bool SeenByMainCamera(const glm::vec3& world, glm::vec2& screen, float& pixelsPe
 }
 }  // namespace
 
-Rect Canvas::ScreenRect() const {
-  if (renderMode == RenderMode::ScreenSpace) return {0, 0, g_screen.x, g_screen.y};
+void Canvas::Frame(Rect& rect, float& scale) const {
+  if (renderMode == RenderMode::ScreenSpace) {
+    rect = {0, 0, g_screen.x, g_screen.y};
+    auto* scaler = gameObject().GetComponent<CanvasScaler>();
+    scale = scaler ? scaler->ScaleFactor() : 1.0f;
+    return;
+  }
   glm::vec2 centre;
   float perUnit = 0.0f;
-  if (!SeenByMainCamera(transform().Position(), centre, perUnit)) return {0, 0, 0, 0};
+  if (!SeenByMainCamera(transform().Position(), centre, perUnit)) {
+    rect = {0, 0, 0, 0};
+    scale = 0.0f;
+    return;
+  }
+  scale = perUnit * worldUnitsPerCanvasUnit;
   glm::vec2 size{100.0f};
   if (auto* rt = gameObject().GetComponent<RectTransform>()) size = rt->sizeDelta;
-  size *= ScaleFactor();
-  return {centre.x - size.x / 2.0f, centre.y - size.y / 2.0f, size.x, size.y};
+  size *= scale;
+  rect = {centre.x - size.x / 2.0f, centre.y - size.y / 2.0f, size.x, size.y};
+}
+
+Rect Canvas::ScreenRect() const {
+  Rect rect;
+  float scale = 1.0f;
+  Frame(rect, scale);
+  return rect;
 }
 
 float Canvas::ScaleFactor() const {
-  if (renderMode == RenderMode::WorldSpace) {
-    glm::vec2 centre;
-    float perUnit = 0.0f;
-    return SeenByMainCamera(transform().Position(), centre, perUnit) ? perUnit * worldUnitsPerCanvasUnit : 0.0f;
-  }
-  if (auto* s = gameObject().GetComponent<CanvasScaler>()) return s->ScaleFactor();
-  return 1.0f;
+  Rect rect;
+  float scale = 1.0f;
+  Frame(rect, scale);
+  return scale;
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder(const Engine& engine) {

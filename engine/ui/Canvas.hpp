@@ -23,8 +23,11 @@ class Canvas : public Component {
   float worldUnitsPerCanvasUnit = 0.01f;
 
   Rect ScreenRect() const;
-  // Canvas units to screen pixels, from the canvas scaler on the same object (1 without one).
+  // Canvas units to screen pixels: from the canvas scaler on the same object (1 without one),
+  // or for a world canvas from the main camera's view.
   float ScaleFactor() const;
+  // Both at once, with one look at the camera (what laying out a child needs).
+  void Frame(Rect& rect, float& scale) const;
 
   // The UI screen in pixels; the window sets it to its drawing size.
   static glm::vec2 ScreenSize();

@@ -13,8 +13,7 @@ void ParentFrame(const GameObject& self, Rect& rect, float& scale) {
       return;
     }
     if (auto* c = o->GetComponent<Canvas>()) {
-      rect = c->ScreenRect();
-      scale = c->ScaleFactor();
+      c->Frame(rect, scale);
       return;
     }
   }
@@ -45,8 +44,7 @@ Rect RectTransform::ScreenRect() const {
 
 void RectTransform::Resolve(Rect& rect, float& scale) const {
   if (auto* c = gameObject().GetComponent<Canvas>()) {
-    rect = c->ScreenRect();
-    scale = c->ScaleFactor();
+    c->Frame(rect, scale);
     return;
   }
   Rect parent;

@@ -25,7 +25,6 @@ class Fade_Screen : public engine::Component {
   void SetColor(ColorType colorType);
 
   bool IsFading() const { return _isFading; }
-  bool IsFadeOut() const { return _isFadeOut; }
 
   void Awake() override;
   void Update() override;

@@ -21,7 +21,7 @@
 #include "engine/sdl/Sound.hpp"
 #include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
-#include "game/foundation/Game_Scenes.hpp"
+#include "game/scenes/Game_Scenes.hpp"
 
 namespace thornveil::app {
 

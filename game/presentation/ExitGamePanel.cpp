@@ -1,7 +1,7 @@
 #include "game/presentation/ExitGamePanel.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "game/foundation/Game_Scenes.hpp"
+#include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/Play_Scene_Controller.hpp"
 #include "game/presentation/RapidTapFix.hpp"
 #include "game/presentation/Tap_Blocker.hpp"

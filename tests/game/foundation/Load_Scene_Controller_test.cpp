@@ -17,7 +17,7 @@
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/ExitGameScene.hpp"
 #include "game/foundation/FakeScene.hpp"
-#include "game/foundation/Game_Scenes.hpp"
+#include "game/scenes/Game_Scenes.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Loading_Screen_Dont_Destroy.hpp"
 #include "game/foundation/OneTimeInitialize.hpp"

@@ -15,7 +15,7 @@
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/RapidTapFix.hpp"
 #include "game/presentation/Setting_Panel.hpp"
-#include "game/presentation/Setting_Templates.hpp"
+#include "game/scenes/Setting_Templates.hpp"
 #include "game/services/WhatNewPanel.hpp"
 #include "tests/support/Test_Engine.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/presentation/Setting_Templates.hpp"
+#include "game/scenes/Setting_Templates.hpp"
 
 #include <string>
 #include <utility>

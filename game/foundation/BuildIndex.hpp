@@ -1,6 +1,6 @@
 #pragma once
-// The game's scenes by build index, registered with the engine at launch.
-#include "engine/core/Engine.hpp"
+// The game's scenes by build index: the numbers scene loads and the saved world choice use.
+// thornveil:record
 
 namespace thornveil {
 
@@ -22,8 +22,5 @@ enum class BuildIndex : int {
 };
 
 inline constexpr int SCENE_COUNT = 14;
-
-// Registers every scene. A scene whose content is not built yet is registered empty.
-void RegisterGameScenes(engine::Engine& engine);
 
 }  // namespace thornveil

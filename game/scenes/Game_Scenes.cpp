@@ -1,4 +1,4 @@
-#include "game/foundation/Game_Scenes.hpp"
+#include "game/scenes/Game_Scenes.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -62,7 +62,7 @@
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/Player_Touch_Camera.hpp"
 #include "game/presentation/SFX_Controller.hpp"
-#include "game/presentation/Setting_Templates.hpp"
+#include "game/scenes/Setting_Templates.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "game/presentation/Touch_Tap.hpp"

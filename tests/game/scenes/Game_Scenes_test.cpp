@@ -1,4 +1,4 @@
-#include "game/foundation/Game_Scenes.hpp"
+#include "game/scenes/Game_Scenes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,12 @@
+#pragma once
+// Every scene of the game, registered with the engine at launch. The assembly lives here, above
+// every subsystem, so that it may put any subsystem's parts into a scene.
+#include "engine/core/Engine.hpp"
+#include "game/foundation/BuildIndex.hpp"
+
+namespace thornveil {
+
+// Registers every scene. A scene whose content is not built yet is registered empty.
+void RegisterGameScenes(engine::Engine& engine);
+
+}  // namespace thornveil

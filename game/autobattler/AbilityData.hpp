@@ -1,5 +1,6 @@
 #pragma once
 // The tuning row of every battle ability.
+// thornveil:record
 #include <string>
 #include <vector>
 

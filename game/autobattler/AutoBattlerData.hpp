@@ -1,5 +1,6 @@
 #pragma once
 // The record of one kind of fighter on the battle grid.
+// thornveil:record
 #include <array>
 #include <string>
 

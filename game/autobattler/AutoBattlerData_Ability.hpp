@@ -1,5 +1,6 @@
 #pragma once
 // The battle abilities; every ability slot of a fighter names one. They belong to AutoBattlerData.
+// thornveil:record
 #include <string_view>
 #include <utility>
 

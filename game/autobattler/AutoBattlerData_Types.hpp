@@ -1,6 +1,7 @@
 #pragma once
 // The battle characters, saved by number. They belong to AutoBattlerData; the record includes
 // this header.
+// thornveil:record
 #include <string_view>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #pragma once
 // Opponent set lists of the auto-battler.
+// thornveil:record
 #include <vector>
 
 #include "engine/json/Json.hpp"

@@ -1,5 +1,6 @@
 #pragma once
 // The launch record of one battle, handed from the village to the battle scene, and its rewards.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The invaders' opponent sets, one placement limit, spawn rate and star cap per invader level.
+// thornveil:record
 #include "game/autobattler/AutoBattlerSetListData.hpp"
 
 namespace thornveil {

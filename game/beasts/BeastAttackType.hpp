@@ -1,5 +1,6 @@
 #pragma once
 // How a beast hits.
+// thornveil:record
 #include <string_view>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The record of one beast kind, boss or hunter body.
+// thornveil:record
 #include <array>
 #include <string>
 #include <vector>

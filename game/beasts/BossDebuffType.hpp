@@ -1,5 +1,6 @@
 #pragma once
 // The effects of a boss's aura.
+// thornveil:record
 #include <string_view>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The bosses of one world and the spawn gate.
+// thornveil:record
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>

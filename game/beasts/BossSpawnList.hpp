@@ -1,5 +1,6 @@
 #pragma once
 // Which boss may come in which world; chances are percentages for worlds 0, 1 and 2.
+// thornveil:record
 #include <string>
 #include <vector>
 

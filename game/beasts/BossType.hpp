@@ -1,5 +1,6 @@
 #pragma once
 // The bosses; saved by number in boss and museum records.
+// thornveil:record
 #include <string_view>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The invader groups of one world, in the order they were added.
+// thornveil:record
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>

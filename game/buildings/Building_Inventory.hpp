@@ -1,5 +1,6 @@
 #pragma once
 // The building sites of one world with their piles, in the order of creation.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // Bonus decorations of one world and the time until each is ready.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // Farm-plot uids of one world drawn finished, once each.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The construction pile of one building site.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The statues of one world and their buff time left.
+// thornveil:record
 #include <string>
 #include <vector>
 

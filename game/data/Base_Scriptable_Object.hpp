@@ -2,6 +2,7 @@
 // The base of the design records: uid, title, an icon at five sizes with optional per-world
 // skins. Pictures are not held until asked for: a getter answers what is loaded and, while
 // nothing is, asks the loader once per call; the arriving sprite is then kept for the run.
+// thornveil:record
 #include <memory>
 #include <string>
 #include <vector>

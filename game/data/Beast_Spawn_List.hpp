@@ -1,5 +1,6 @@
 #pragma once
 // Beast levels in level order: the explored share each needs and the beasts that appear.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // Museum chest rolls by the number of boss pieces already owned.
+// thornveil:record
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
 // Request costs. A row is chosen by action first, then by class.
+// thornveil:record
 #include <vector>
 
 #include "engine/json/Json.hpp"

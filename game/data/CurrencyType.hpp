@@ -1,5 +1,6 @@
 #pragma once
 // The resource kinds that inventories count and costs name. Saved as their numbers.
+// thornveil:record
 #include <utility>
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #pragma once
 // A reference from one data record to another, stored by the target's uid ("" or null for none)
 // and linked to the loaded record when the database has read all of its files.
+// thornveil:record
 #include <string>
 
 #include "engine/json/Json.hpp"

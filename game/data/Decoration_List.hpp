@@ -1,5 +1,6 @@
 #pragma once
 // Bonus decorations: what each produces and how often.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // The game's named tuning values: timers and cooldowns in seconds of game time, chances and
 // *Percent / *P values as fractions from 0 to 1, speeds and ranges in world units, amounts in
 // whole resource units. Values come from the tuning data; the defaults are those of a new record.
+// thornveil:record
 #include <vector>
 
 #include "game/data/CurrencyType.hpp"

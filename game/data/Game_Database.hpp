@@ -6,6 +6,7 @@
 // Loading reads one JSON document, then links the references between records; an unknown name,
 // a dangling reference or a list shorter than a rule needs fails with "<file>: <JSON path>: ...".
 // A loaded database is not copied: records point at each other.
+// thornveil:record
 #include <filesystem>
 #include <memory>
 #include <string>

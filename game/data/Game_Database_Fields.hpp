@@ -1,6 +1,7 @@
 #pragma once
 // The stored form of the database: every field in declared order.
 // Included at the end of Game_Database.hpp.
+// thornveil:record
 
 namespace thornveil {
 

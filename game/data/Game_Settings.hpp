@@ -1,5 +1,6 @@
 #pragma once
 // The tuning asset: four top-level values and the record of named tuning values.
+// thornveil:record
 #include <filesystem>
 #include <string>
 

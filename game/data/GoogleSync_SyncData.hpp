@@ -1,6 +1,7 @@
 #pragma once
 // Scratch group of the imports that gather rows under a uid: the hit states of a resource kind,
 // or the announcements of a feature key.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // A named icon table; the scene's icon table component finds an entry by name.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The icon size asked of a data record. It belongs to IconElement, which aliases it.
+// thornveil:record
 #include <string_view>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The build order of one world with the cost and time rows of each building kind.
+// thornveil:record
 #include <optional>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The hiring order of one world: row n applies while the world has n workers.
+// thornveil:record
 #include <vector>
 
 #include "engine/json/Json.hpp"

@@ -1,5 +1,6 @@
 #pragma once
 // One level of a resource node or building kind.
+// thornveil:record
 #include "game/data/Base_Scriptable_Object.hpp"
 #include "game/data/Data_Ref.hpp"
 #include "game/data/Resources_State_Data.hpp"

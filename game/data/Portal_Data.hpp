@@ -1,5 +1,6 @@
 #pragma once
 // One portal: the world it leads to and its entrance picture.
+// thornveil:record
 #include "game/data/Base_Scriptable_Object.hpp"
 
 namespace thornveil {

@@ -1,5 +1,6 @@
 #pragma once
 // How many accepted requests or hires complete each feature site.
+// thornveil:record
 #include <vector>
 
 #include "engine/json/Json.hpp"

@@ -1,5 +1,6 @@
 #pragma once
 // One hit state of a resource node kind.
+// thornveil:record
 #include <string>
 
 #include "engine/json/Json.hpp"

@@ -1,5 +1,6 @@
 #pragma once
 // A resource kind: its currency and its icons.
+// thornveil:record
 #include "game/data/Base_Scriptable_Object.hpp"
 #include "game/data/CurrencyType.hpp"
 

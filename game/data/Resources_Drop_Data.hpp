@@ -1,5 +1,6 @@
 #pragma once
 // What a node, a beast or a chest drops.
+// thornveil:record
 #include "game/beasts/Beast_Data.hpp"
 #include "game/data/Base_Scriptable_Object.hpp"
 #include "game/data/CurrencyType.hpp"

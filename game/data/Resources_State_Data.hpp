@@ -1,5 +1,6 @@
 #pragma once
 // The hit-state table of a resource node kind, from the first state to the last.
+// thornveil:record
 #include <vector>
 
 #include "game/data/Base_Scriptable_Object.hpp"

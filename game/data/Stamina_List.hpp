@@ -1,6 +1,7 @@
 #pragma once
 // Stamina bands, rest times and house healing. Rest times are in minutes; Lv1 to Lv3 are the
 // wood, stone and marble house.
+// thornveil:record
 #include <string>
 #include <vector>
 

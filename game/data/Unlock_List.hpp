@@ -1,5 +1,6 @@
 #pragma once
 // Feature unlocks with the king's announcements and the unlock panel pictures.
+// thornveil:record
 #include <array>
 #include <string>
 #include <string_view>

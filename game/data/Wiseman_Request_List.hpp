@@ -1,5 +1,6 @@
 #pragma once
 // Reward rows of the wiseman and of the shop's resource products.
+// thornveil:record
 #include <string>
 #include <string_view>
 #include <vector>

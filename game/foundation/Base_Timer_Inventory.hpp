@@ -1,6 +1,7 @@
 #pragma once
 // Saved count-down timers and bought flags keyed by uid. The clock advances them; a derived
 // record learns of each step and each time-out through the two notifications.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #pragma once
+// thornveil:record
 #include "game/data/CurrencyType.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 

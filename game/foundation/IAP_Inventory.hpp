@@ -1,5 +1,6 @@
 #pragma once
 // Shop offer timers and bought flags of the whole account.
+// thornveil:record
 #include <string>
 
 #include "engine/core/Event.hpp"

@@ -2,6 +2,7 @@
 // The kingdom's resources of one world: per currency a floor amount (delivered at the throne)
 // and a storage amount (what pays). Gems and beans are stored once for the whole save. Every
 // amount stays within 0 .. 2147483647: sums saturate instead of wrapping.
+// thornveil:record
 #include <climits>
 
 #include "engine/core/Event.hpp"

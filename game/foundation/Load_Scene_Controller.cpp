@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/core/RunSummary.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
@@ -340,6 +341,17 @@ void Load_Scene_Controller::OnGameReadyToPlay() {
     Log::Info(std::string("Load time: <color=yellow>") + buf + "</color>");
     Log::Info("Spec:High");
   }
+}
+
+namespace {
+std::string Bool(bool b) { return b ? "true" : "false"; }
+}  // namespace
+
+void Load_Scene_Controller::ContributeRunSummary() {
+  RunSummary::Contribute("markers", [] {
+    return std::string("{\"qen_att\":") + Bool(Load_Scene_Controller::MarkerExists("/qen_att")) +
+           ",\"qen_term_of_use\":" + Bool(Load_Scene_Controller::MarkerExists("/qen_term_of_use")) + "}";
+  });
 }
 
 }  // namespace thornveil

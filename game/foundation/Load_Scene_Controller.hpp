@@ -25,6 +25,8 @@ class Fade_Screen;
 
 class Load_Scene_Controller : public engine::Component {
  public:
+  // The consent and terms markers on disk, which tell a first run from a returning one.
+  static void ContributeRunSummary();
   enum class Scenes { World1Cutscene = 0, World1 = 1, World2 = 2, World3 = 3, MuseumInside = 4, AutoBattler = 5 };
   using NoArg = std::function<void()>;
 

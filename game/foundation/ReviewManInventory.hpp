@@ -1,5 +1,6 @@
 #pragma once
 // The review visitor's spawn timer, for the whole save.
+// thornveil:record
 #include "engine/core/Event.hpp"
 #include "game/foundation/Base_Timer_Inventory.hpp"
 

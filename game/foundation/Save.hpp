@@ -2,6 +2,7 @@
 // The whole saved game: global progress and one Save::Data per world, written as one compact
 // JSON document in member order. Writes go through the slot writer (a temporary file made
 // durable, then renamed over the older member of a pair); loads take the newest readable copy.
+// thornveil:record
 #include <cstdint>
 #include <filesystem>
 #include <functional>

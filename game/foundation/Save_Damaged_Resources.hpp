@@ -1,6 +1,7 @@
 #pragma once
 // Damage dealt to the resource nodes of one world, by node uid, in the order first damaged.
 // A stored damage never goes down unless forced.
+// thornveil:record
 #include <string>
 
 #include "engine/json/Json.hpp"

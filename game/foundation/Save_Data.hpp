@@ -1,6 +1,7 @@
 #pragma once
 // The saved state of one world. Plain values start at zero (only NewWorldInitialize sets the
 // values of a new world); sub-records start empty.
+// thornveil:record
 #include <string>
 #include <vector>
 

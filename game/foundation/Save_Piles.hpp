@@ -1,5 +1,6 @@
 #pragma once
 // Piles delivered at the throne of one world and not yet collected, per kind (copper is marble).
+// thornveil:record
 #include "engine/json/Json.hpp"
 
 namespace thornveil {

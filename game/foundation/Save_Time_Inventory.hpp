@@ -2,6 +2,7 @@
 // The save's time stamps. Every stamp is UTC text in one invariant form with milliseconds,
 // "2026/01/15 09:00:05.123", which reads back unchanged after the readers' "_" -> ":" and
 // "-" -> "/" replacement, so two writes in one second never tie.
+// thornveil:record
 #include <optional>
 #include <string>
 #include <string_view>

@@ -108,7 +108,7 @@ void ReplayDamage(const WorkData& o, float t, Save::Data& w, ReLogin_ReOrder* re
 
 }  // namespace
 
-void Save_Work_Lists::AddWork(const Work::WorkData& work, const Worker_Group_Work_Holder& workHolder,
+void Save_Work_Lists::AddWork(const Work_Data& work, const Worker_Group_Work_Holder& workHolder,
                               const std::string& workerUID, float eta, bool isAlwaysResume) {
   std::string uid = work.GetWorkUID();
   if (GetDataByUID(uid)) return;
@@ -158,7 +158,7 @@ void Save_Work_Lists::AddWork(const Work::WorkData& work, const Worker_Group_Wor
   datas.push_back(std::move(o));
 }
 
-void Save_Work_Lists::AddComplicateWork(const Work::WorkData& work, const Object_Resources* res, float eta,
+void Save_Work_Lists::AddComplicateWork(const Work_Data& work, const Object_Resources* res, float eta,
                                         const std::string& workerUID) {
   std::string uid = work.GetWorkUID() + "_C";
   if (!res || GetDataByUID(uid)) return;

@@ -1,12 +1,13 @@
 #pragma once
 // The orders running in one world when it was saved, replayed for the time away.
+// thornveil:record
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/json/Json.hpp"
 #include "game/data/CurrencyType.hpp"
-#include "game/units/Work.hpp"
+#include "game/units/Work_Data.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {
@@ -68,11 +69,11 @@ struct Save_Work_Lists {
   static inline int beanOfflineReward = 0;
 
   // Records an order when its targets are marked; an order already recorded keeps its record.
-  void AddWork(const Work::WorkData& work, const Worker_Group_Work_Holder& workHolder, const std::string& workerUID,
+  void AddWork(const Work_Data& work, const Worker_Group_Work_Holder& workHolder, const std::string& workerUID,
                float eta, bool isAlwaysResume);
   // Records the second stage of a cleaning order (the work on the node after its site is clean)
   // under the order's uid + "_C". It pays nothing and is always resumed.
-  void AddComplicateWork(const Work::WorkData& work, const Object_Resources* res, float eta,
+  void AddComplicateWork(const Work_Data& work, const Object_Resources* res, float eta,
                          const std::string& workerUID);
   WorkData* GetDataByUID(const std::string& uid);
   WorkData* GetDataByWorkerUID(const std::string& workerUID);

@@ -1,6 +1,7 @@
 #pragma once
 // A saved worker roster: one record per worker, in the order they were added. Also the base
 // of the commander's and the visiting god's records.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // Forward Fisher-Yates shuffle in place with the engine's random source.
+// thornveil:record
 #include <utility>
 #include <vector>
 

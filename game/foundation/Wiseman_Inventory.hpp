@@ -1,5 +1,6 @@
 #pragma once
 // The wiseman timers of one world.
+// thornveil:record
 #include <string>
 
 #include "engine/core/Event.hpp"

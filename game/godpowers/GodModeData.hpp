@@ -1,5 +1,6 @@
 #pragma once
 // One god power: its shop product, its mode and its drag picture.
+// thornveil:record
 #include "game/data/Base_Scriptable_Object.hpp"
 #include "game/data/Data_Ref.hpp"
 #include "game/godpowers/GodModeEnum.hpp"

@@ -1,5 +1,6 @@
 #pragma once
 // The god powers. Only rainfall, thunder, zombie and meteor have effects.
+// thornveil:record
 #include <string_view>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The god-power stock, one entry per owned power in the order of adding.
+// thornveil:record
 #include <string>
 #include <vector>
 

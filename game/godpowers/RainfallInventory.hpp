@@ -1,5 +1,6 @@
 #pragma once
 // Rainfall spawn points of one world (nothing adds to it).
+// thornveil:record
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>

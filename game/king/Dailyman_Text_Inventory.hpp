@@ -1,5 +1,6 @@
 #pragma once
 // The queue of the king's announcements, for the whole save; the first is on show.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The request steps that groups and job seekers offer, and the price of an order.
+// thornveil:record
 #include <string>
 
 #include "engine/json/Json.hpp"

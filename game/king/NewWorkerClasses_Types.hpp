@@ -1,6 +1,7 @@
 #pragma once
 // The kinds of hire offer, saved by number. They belong to NewWorkerClasses, which includes
 // this header.
+// thornveil:record
 #include <string_view>
 #include <utility>
 

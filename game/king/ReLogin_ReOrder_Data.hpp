@@ -1,5 +1,6 @@
 #pragma once
 // The last request offered to a group, replayed after a load.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // Worker-group stamina of one world, with each group's last offered request.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 // One announcement of the king: the row of the unlock table that is also queued in the save.
 // Unlock_List.Data names it as its Notification.
+// thornveil:record
 #include <string>
 
 #include "engine/json/Json.hpp"

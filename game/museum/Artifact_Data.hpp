@@ -1,5 +1,6 @@
 #pragma once
 // A museum artifact of one world; number - 1 is its row in the museum buff table.
+// thornveil:record
 #include "game/data/Base_Scriptable_Object.hpp"
 
 namespace thornveil {

@@ -1,5 +1,6 @@
 #pragma once
 // The trophy pieces a boss can drop, in order.
+// thornveil:record
 #include <string>
 #include <vector>
 

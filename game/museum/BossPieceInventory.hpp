@@ -1,5 +1,6 @@
 #pragma once
 // Boss chests waiting, trophy pieces the museum owns and completed trophy rooms.
+// thornveil:record
 #include <string>
 #include <vector>
 

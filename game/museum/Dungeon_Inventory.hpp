@@ -1,5 +1,6 @@
 #pragma once
 // The dungeons of the whole save, at most one entry per uid.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The icon record of one museum buff kind.
+// thornveil:record
 #include "game/data/Base_Scriptable_Object.hpp"
 #include "game/museum/MuseumBuffType.hpp"
 

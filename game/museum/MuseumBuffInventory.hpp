@@ -1,5 +1,6 @@
 #pragma once
 // The museum buffs chosen per boss trophy room.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The buffs a boss trophy room can give; saved by number.
+// thornveil:record
 #include <string_view>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The museum buff table: which buff each artifact gives.
+// thornveil:record
 #include <vector>
 
 #include "engine/json/Json.hpp"

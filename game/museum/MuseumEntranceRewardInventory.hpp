@@ -1,5 +1,6 @@
 #pragma once
 // The museum entrance rewards, one entry per world, for the whole save.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // Artifacts collected and seen in one world, and the museum's build order.
+// thornveil:record
 #include <string>
 #include <vector>
 

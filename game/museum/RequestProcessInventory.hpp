@@ -1,5 +1,6 @@
 #pragma once
 // The gates of one world and their counted actions.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,11 @@
 #include "game/presentation/Audio_Init.hpp"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.hpp"
+#include "engine/core/RunSummary.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/presentation/Audio_Controller.hpp"
@@ -39,6 +45,28 @@ void Audio_Init::ApplyVolumesAndPlay() {
   }
   BGM_Controller* bgm = _bgmController ? _bgmController.Get() : BGM_Controller::Instance.Get();
   if (bgm) bgm->Play(nullptr);
+}
+
+void Audio_Init::ContributeRunSummary() {
+  RunSummary::Contribute("audio", [] {
+    auto* recorder = dynamic_cast<RecordingAudioBackend*>(&Audio::Backend());
+    if (!recorder) return std::string("null");
+    int music = 0, effects = 0;
+    std::vector<std::string> names;
+    for (auto& r : recorder->played) {
+      if (r.clip.rfind("bgm_", 0) == 0) {
+        ++music;
+        continue;
+      }
+      ++effects;
+      if (std::find(names.begin(), names.end(), r.clip) == names.end()) names.push_back(r.clip);
+    }
+    std::string list = "[";
+    for (auto& n : names) list += (list.size() > 1 ? ",\"" : "\"") + n + "\"";
+    list += "]";
+    return std::string("{\"music\":") + std::to_string(music) + ",\"effects\":" + std::to_string(effects) +
+           ",\"effectClips\":" + list + "}";
+  });
 }
 
 }  // namespace thornveil

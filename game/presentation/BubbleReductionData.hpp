@@ -1,5 +1,6 @@
 #pragma once
 // How long each kind of bubble stays snoozed.
+// thornveil:record
 #include <vector>
 
 #include "engine/json/Json.hpp"

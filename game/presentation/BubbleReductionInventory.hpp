@@ -1,5 +1,6 @@
 #pragma once
 // Bubble snoozes of one world.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,6 +1,9 @@
 #include "game/presentation/Cutscene.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Engine.hpp"
+#include "engine/core/RunSummary.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "game/data/CurrencyType.hpp"
@@ -10,11 +13,12 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Camera_Shake.hpp"
-#include "game/presentation/Cutscene_Delivery.hpp"
+#include "game/king/Cutscene_Delivery.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
 #include "game/presentation/Message_Bubble.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/Tutorial.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"
@@ -304,6 +308,22 @@ void Cutscene::OnSkipButtonTap() {
   if (Tap_Blocker::Instance) Tap_Blocker::Instance->BlockNow(0.5f);
   if (SFX_Controller::Instance) SFX_Controller::Instance->PlayButtonTap();
   StopCutscene();
+}
+
+namespace {
+std::string Bool(bool b) { return b ? "true" : "false"; }
+}  // namespace
+
+void Cutscene::ContributeRunSummary() {
+  RunSummary::Contribute("intro", [] {
+    Save* save = SaveStatic::Save();
+    bool watched =
+        save && std::find(save->cutSceneWatched.begin(), save->cutSceneWatched.end(), 0) != save->cutSceneWatched.end();
+    int cut = Cutscene::Instance ? Cutscene::Instance->CurrentCutIndex() : -1;
+    return std::string("{\"isUsing\":") + Bool(Cutscene::isUsing) + ",\"cut\":" + std::to_string(cut) +
+           ",\"watched\":" + Bool(watched) + ",\"tutorialProgress\":" + std::to_string(Tutorial::tutorialProgress) +
+           "}";
+  });
 }
 
 }  // namespace thornveil

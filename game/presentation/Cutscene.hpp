@@ -23,6 +23,8 @@ class Emoji_Bubble;
 
 class Cutscene : public engine::Component {
  public:
+  // Where the intro stands: playing, which cut, watched in the save, and the tutorial step it led to.
+  static void ContributeRunSummary();
   using ObjectRef = engine::Handle<engine::GameObject>;
 
   struct Acting {

@@ -1,5 +1,6 @@
 #pragma once
 // The emojis shown over units. They belong to Emoji_Bubble, which includes this header.
+// thornveil:record
 namespace thornveil::emoji_bubble {
 
 enum class EmojiType : int {

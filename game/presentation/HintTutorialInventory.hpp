@@ -1,5 +1,6 @@
 #pragma once
 // Hint kinds already done; no hint of these kinds shows again.
+// thornveil:record
 #include <string>
 #include <vector>
 

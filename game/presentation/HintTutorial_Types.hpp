@@ -1,6 +1,7 @@
 #pragma once
 // The hint kinds, saved by number in the done list. They belong to HintTutorial, which
 // includes this header.
+// thornveil:record
 namespace thornveil::hint_tutorial {
 
 enum class HintType : int {

@@ -1,5 +1,6 @@
 #pragma once
 // An icon record with nothing of its own (emoji icons and the icon table).
+// thornveil:record
 #include "game/data/Base_Scriptable_Object.hpp"
 
 namespace thornveil {

@@ -1,6 +1,7 @@
 #pragma once
 // A stored picture placement that a panel applies to an image: a sprite (held or by
 // reference), an anchored position, a size and a scale.
+// thornveil:record
 #include <glm/glm.hpp>
 
 #include "engine/assets/Assets.hpp"

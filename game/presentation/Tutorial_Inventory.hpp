@@ -1,5 +1,6 @@
 #pragma once
 // Tutorial progress rows (only id 1 is used).
+// thornveil:record
 #include <string>
 #include <vector>
 

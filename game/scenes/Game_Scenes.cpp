@@ -33,7 +33,6 @@
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Load_Scene_Controller.hpp"
 #include "game/foundation/Loading_Screen_Dont_Destroy.hpp"
-#include "game/foundation/OneTimeInitialize.hpp"
 #include "game/foundation/One_Second_Coroutine.hpp"
 #include "game/foundation/Play_Scene_Controller.hpp"
 #include "game/foundation/Save.hpp"
@@ -43,6 +42,8 @@
 #include "game/foundation/TermOfUsePanel.hpp"
 #include "game/foundation/TimerLanguageWords.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
+#include "game/museum/DungeonTutorial.hpp"
+#include "game/museum/MuseumTutorial.hpp"
 #include "game/presentation/Audio_Controller.hpp"
 #include "game/presentation/Audio_Follow_Camera.hpp"
 #include "game/presentation/Audio_Init.hpp"
@@ -54,19 +55,18 @@
 #include "game/presentation/Camera_Shake.hpp"
 #include "game/presentation/Camera_ZoomRange.hpp"
 #include "game/presentation/Cutscene.hpp"
-#include "game/presentation/Cutscene_Script.hpp"
-#include "game/presentation/DungeonTutorial.hpp"
 #include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/Hider.hpp"
-#include "game/presentation/MuseumTutorial.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/Player_Touch_Camera.hpp"
 #include "game/presentation/SFX_Controller.hpp"
-#include "game/scenes/Setting_Templates.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "game/presentation/Touch_Tap.hpp"
 #include "game/presentation/Tutorial.hpp"
+#include "game/scenes/Cutscene_Script.hpp"
+#include "game/scenes/OneTimeInitialize.hpp"
+#include "game/scenes/Setting_Templates.hpp"
 #include "game/services/Analytics_Hub.hpp"
 #include "game/services/FacebookController.hpp"
 #include "game/services/PlatformSignIn_Controller.hpp"
@@ -438,39 +438,10 @@ void LoadTermTables() {
 std::string Bool(bool b) { return b ? "true" : "false"; }
 
 void RegisterSummary(Engine& engine) {
-  RunSummary::Contribute("markers", [] {
-    return std::string("{\"qen_att\":") + Bool(Load_Scene_Controller::MarkerExists("/qen_att")) +
-           ",\"qen_term_of_use\":" + Bool(Load_Scene_Controller::MarkerExists("/qen_term_of_use")) + "}";
-  });
-  RunSummary::Contribute("intro", [] {
-    Save* save = SaveStatic::Save();
-    bool watched =
-        save && std::find(save->cutSceneWatched.begin(), save->cutSceneWatched.end(), 0) != save->cutSceneWatched.end();
-    int cut = Cutscene::Instance ? Cutscene::Instance->CurrentCutIndex() : -1;
-    return std::string("{\"isUsing\":") + Bool(Cutscene::isUsing) + ",\"cut\":" + std::to_string(cut) +
-           ",\"watched\":" + Bool(watched) + ",\"tutorialProgress\":" + std::to_string(Tutorial::tutorialProgress) +
-           "}";
-  });
-  // What the recording back-end heard (headless runs): music and effects, and which effects.
-  RunSummary::Contribute("audio", [] {
-    auto* recorder = dynamic_cast<RecordingAudioBackend*>(&Audio::Backend());
-    if (!recorder) return std::string("null");
-    int music = 0, effects = 0;
-    std::vector<std::string> names;
-    for (auto& r : recorder->played) {
-      if (r.clip.rfind("bgm_", 0) == 0) {
-        ++music;
-        continue;
-      }
-      ++effects;
-      if (std::find(names.begin(), names.end(), r.clip) == names.end()) names.push_back(r.clip);
-    }
-    std::string list = "[";
-    for (auto& n : names) list += (list.size() > 1 ? ",\"" : "\"") + n + "\"";
-    list += "]";
-    return std::string("{\"music\":") + std::to_string(music) + ",\"effects\":" + std::to_string(effects) +
-           ",\"effectClips\":" + list + "}";
-  });
+  Load_Scene_Controller::ContributeRunSummary();
+  Cutscene::ContributeRunSummary();
+  Audio_Init::ContributeRunSummary();
+  // The loading scene as assembled here: which of its parts exist.
   RunSummary::Contribute("startup", [&engine] {
     bool termsShown = false;
     for (auto* p : engine.FindObjectsOfType<TermOfUsePanel>(true))

@@ -1,5 +1,6 @@
 #pragma once
 // The social sign-in record. The access token is never stored: it is written empty.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // One mail of the player's mail box as the mail back-end lists it.
+// thornveil:record
 #include <string>
 
 namespace thornveil {

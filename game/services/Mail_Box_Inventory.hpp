@@ -1,5 +1,6 @@
 #pragma once
 // Server mail claimed, and the size of the last fetched list.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The ad-paid shop tiles of one world.
+// thornveil:record
 #include <string>
 #include <vector>
 

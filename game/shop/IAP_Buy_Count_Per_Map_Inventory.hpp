@@ -1,5 +1,6 @@
 #pragma once
 // How many times each product was granted in one world.
+// thornveil:record
 #include <string>
 #include <vector>
 

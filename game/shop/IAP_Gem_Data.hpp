@@ -1,5 +1,6 @@
 #pragma once
 // A gem product, bought any number of times.
+// thornveil:record
 #include <string>
 
 #include "game/data/Base_Scriptable_Object.hpp"

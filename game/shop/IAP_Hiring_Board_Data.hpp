@@ -1,5 +1,6 @@
 #pragma once
 // A hiring-board worker sold for gems at a price that rises with each buy.
+// thornveil:record
 #include <string>
 
 #include "game/data/Base_Scriptable_Object.hpp"

@@ -1,5 +1,6 @@
 #pragma once
 // A special product whose effect is mostly a flag (speed, god powers, hot spring, commander…).
+// thornveil:record
 #include <string>
 #include <vector>
 

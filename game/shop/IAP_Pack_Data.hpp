@@ -1,5 +1,6 @@
 #pragma once
 // A shop pack: a bundle of rewards bought once.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // Shop offers and whether the player has seen them.
+// thornveil:record
 #include <string>
 #include <vector>
 

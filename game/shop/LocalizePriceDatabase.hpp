@@ -1,5 +1,6 @@
 #pragma once
 // The shop's own price texts by country and its product identifier table.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // Product identifiers that can be restored locally.
+// thornveil:record
 #include <string>
 #include <vector>
 

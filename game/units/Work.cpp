@@ -5,7 +5,7 @@
 
 namespace thornveil {
 
-std::string Work::WorkData::GetWorkUID() const {
+std::string Work_Data::GetWorkUID() const {
   if (!resources.empty() && resources.front()) return resources.front()->UID();
   if (!beasts.empty() && beasts.front()) return beasts.front()->UID();
   return {};

@@ -1,5 +1,6 @@
 #pragma once
 // The buff-caster buffs on one saved worker, with their time left.
+// thornveil:record
 #include <string>
 #include <vector>
 

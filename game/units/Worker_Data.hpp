@@ -1,5 +1,6 @@
 #pragma once
 // The read-only record of one worker class (or class and look).
+// thornveil:record
 #include <array>
 #include <string>
 #include <vector>

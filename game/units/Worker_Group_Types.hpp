@@ -1,6 +1,7 @@
 #pragma once
 // The worker classes and sub-classes that saves, costs, requests and data tables store.
 // They belong to Worker_Group; the group itself includes this header.
+// thornveil:record
 #include <string_view>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The buff casters of one world and their working time left.
+// thornveil:record
 #include <string>
 #include <vector>
 

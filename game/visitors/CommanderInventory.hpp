@@ -1,5 +1,6 @@
 #pragma once
 // The commander of one world: a worker roster of its own records (the base list stays empty).
+// thornveil:record
 #include <string>
 #include <vector>
 

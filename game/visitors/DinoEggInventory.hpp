@@ -1,5 +1,6 @@
 #pragma once
 // The dino eggs of one world.
+// thornveil:record
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>

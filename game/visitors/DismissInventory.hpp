@@ -1,5 +1,6 @@
 #pragma once
 // How often the player sent each visitor kind away, for the whole save.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // One free-gem totem of a world.
+// thornveil:record
 #include <string>
 #include <vector>
 

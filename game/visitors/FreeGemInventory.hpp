@@ -1,5 +1,6 @@
 #pragma once
 // The free-gem totems of one world.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // Hiring-board rewards of one world not yet claimed, first in first out.
+// thornveil:record
 #include <string>
 #include <vector>
 

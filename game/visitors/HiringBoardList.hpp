@@ -1,5 +1,6 @@
 #pragma once
 // The special hiring board table: chance and gem cost of each special kind.
+// thornveil:record
 #include <vector>
 
 #include "engine/json/Json.hpp"

@@ -1,5 +1,6 @@
 #pragma once
 // The special hiring kinds. They belong to HiringBoardPanel; the panel includes this header.
+// thornveil:record
 #include <string_view>
 #include <utility>
 

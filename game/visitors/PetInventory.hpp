@@ -1,5 +1,6 @@
 #pragma once
 // The pets of one world and their loyalty.
+// thornveil:record
 #include <string>
 #include <vector>
 

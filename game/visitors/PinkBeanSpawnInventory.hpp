@@ -1,5 +1,6 @@
 #pragma once
 // The pink beans of one world and their spawn timer.
+// thornveil:record
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>

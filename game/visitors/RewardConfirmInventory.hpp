@@ -1,5 +1,6 @@
 #pragma once
 // Rewards of one world placed on the map and waiting for confirmation.
+// thornveil:record
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>

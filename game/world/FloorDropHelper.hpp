@@ -1,5 +1,6 @@
 #pragma once
 // Drops lying on the map of one world, in drop order (a uid may repeat).
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The fog record of one world: objects revealed for good, and the PNG mask of each fog tile.
+// thornveil:record
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
 // Farm sites of one world whose first completion has been handled.
+// thornveil:record
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // Input of the edit-time map generator: one zone row per sector of each world's map.
+// thornveil:record
 #include <vector>
 
 #include "engine/json/Json.hpp"

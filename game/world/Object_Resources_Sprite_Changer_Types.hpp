@@ -1,6 +1,7 @@
 #pragma once
 // The sprite packs of a resource node kind and its per-world skins. They belong to
 // Object_Resources_Sprite_Changer, which includes this header.
+// thornveil:record
 #include <memory>
 #include <vector>
 

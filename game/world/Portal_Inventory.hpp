@@ -1,5 +1,6 @@
 #pragma once
 // The worlds reached through portals, for the whole save.
+// thornveil:record
 #include <string>
 #include <vector>
 

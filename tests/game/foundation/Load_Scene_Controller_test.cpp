@@ -20,7 +20,7 @@
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Loading_Screen_Dont_Destroy.hpp"
-#include "game/foundation/OneTimeInitialize.hpp"
+#include "game/scenes/OneTimeInitialize.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"

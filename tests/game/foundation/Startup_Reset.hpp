@@ -11,7 +11,7 @@
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Load_Scene_Controller.hpp"
 #include "game/foundation/Loading_Screen_Dont_Destroy.hpp"
-#include "game/foundation/OneTimeInitialize.hpp"
+#include "game/scenes/OneTimeInitialize.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/TermOfUsePanel.hpp"

@@ -1,4 +1,4 @@
-#include "game/presentation/MuseumTutorial.hpp"
+#include "game/museum/MuseumTutorial.hpp"
 
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"

@@ -1,4 +1,4 @@
-#include "game/presentation/Setting_UI.hpp"
+#include "game/services/Setting_UI.hpp"
 
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
@@ -14,7 +14,7 @@
 #include "game/presentation/Loading.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/RapidTapFix.hpp"
-#include "game/presentation/Setting_Panel.hpp"
+#include "game/services/Setting_Panel.hpp"
 #include "game/scenes/Setting_Templates.hpp"
 #include "game/services/WhatNewPanel.hpp"
 #include "tests/support/Test_Engine.hpp"

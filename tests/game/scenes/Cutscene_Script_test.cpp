@@ -5,7 +5,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Audio_Controller.hpp"
 #include "game/presentation/Cutscene.hpp"
-#include "game/presentation/Cutscene_Script.hpp"
+#include "game/scenes/Cutscene_Script.hpp"
 #include "game/presentation/Tutorial.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
 #include "tests/support/Test_Engine.hpp"

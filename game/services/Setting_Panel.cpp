@@ -1,4 +1,4 @@
-#include "game/presentation/Setting_Panel.hpp"
+#include "game/services/Setting_Panel.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -20,8 +20,8 @@
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/RapidTapFix.hpp"
 #include "game/presentation/SFX_Controller.hpp"
-#include "game/presentation/Setting_Alert.hpp"
-#include "game/presentation/Setting_Toggle.hpp"
+#include "game/services/Setting_Alert.hpp"
+#include "game/services/Setting_Toggle.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "game/presentation/Tutorial.hpp"

@@ -1,4 +1,4 @@
-#include "game/presentation/MuseumTutorial.hpp"
+#include "game/museum/MuseumTutorial.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/presentation/Setting_Toggle.hpp"
+#include "game/services/Setting_Toggle.hpp"
 
 #include "engine/loc/Localization.hpp"
 #include "engine/prefs/Prefs.hpp"

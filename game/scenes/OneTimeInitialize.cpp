@@ -1,4 +1,4 @@
-#include "game/foundation/OneTimeInitialize.hpp"
+#include "game/scenes/OneTimeInitialize.hpp"
 
 #include "game/services/Analytics_Hub.hpp"
 #include "game/services/FacebookController.hpp"

@@ -1,4 +1,4 @@
-#include "game/presentation/Setting_Alert.hpp"
+#include "game/services/Setting_Alert.hpp"
 
 #include "engine/ui/Text.hpp"
 #include "game/foundation/Save.hpp"

@@ -1,4 +1,4 @@
-#include "game/presentation/Cutscene_Script.hpp"
+#include "game/scenes/Cutscene_Script.hpp"
 
 #include <fstream>
 #include <set>
@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/king/King.hpp"
-#include "game/presentation/Cutscene_Delivery.hpp"
+#include "game/king/Cutscene_Delivery.hpp"
 #include "game/presentation/Message_Bubble.hpp"
 #include "game/units/Object_Plate.hpp"
 #include "game/units/Worker.hpp"

@@ -1,8 +1,8 @@
-#include "game/presentation/Setting_UI.hpp"
+#include "game/services/Setting_UI.hpp"
 
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/presentation/PanelSpawner.hpp"
-#include "game/presentation/Setting_Panel.hpp"
+#include "game/services/Setting_Panel.hpp"
 
 namespace thornveil {
 

@@ -1,4 +1,4 @@
-#include "game/presentation/Cutscene_Delivery.hpp"
+#include "game/king/Cutscene_Delivery.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/presentation/DungeonTutorial.hpp"
+#include "game/museum/DungeonTutorial.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/presentation/Setting_Button_Condition.hpp"
+#include "game/services/Setting_Button_Condition.hpp"
 
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"

@@ -4,6 +4,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
+#include "game/foundation/Scene_Events.hpp"
 
 namespace thornveil {
 
@@ -14,7 +15,7 @@ class AutoBattlerController : public engine::Component {
   // After a battle the village camera first looks at the invader.
   static inline bool isFocusInvader = false;
   // Raised once the battle scene is set up; the HUD's currency widgets refresh on it.
-  static inline engine::Event<> onAutoBattlerInit;
+  static inline engine::Event<>& onAutoBattlerInit = Scene_Events::onAutoBattlerInit;
 
   AutoBattlerController() { Instance.Claim(this); }
   ~AutoBattlerController() override { Instance.Release(this); }

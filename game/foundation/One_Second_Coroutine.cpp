@@ -8,9 +8,9 @@
 #include "game/foundation/NetworkStatus.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/presentation/RapidTapFix.hpp"
 #include "game/services/Attribution.hpp"
-#include "game/world/World_Controller.hpp"
 
 namespace thornveil {
 
@@ -34,7 +34,7 @@ void One_Second_Coroutine::Awake() {
   _isUpdatable = false;
   _isHeartbeatUsable = false;
   _isHadInternet = false;
-  worldInit_ = World_Controller::onInit().Subscribe([this] { OnWorldInit(); });
+  worldInit_ = Scene_Events::onWorldInit.Subscribe([this] { OnWorldInit(); });
 }
 
 void One_Second_Coroutine::OnDestroy() { worldInit_.Reset(); }

@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/world/World_Controller.hpp"
 
 namespace thornveil {
 
 void Save_Backup::Awake() {
-  initSubscription_ = World_Controller::onInit().Subscribe([this] { OnInit(); });
+  initSubscription_ = Scene_Events::onWorldInit.Subscribe([this] { OnInit(); });
 }
 
 void Save_Backup::OnDestroy() { initSubscription_.Reset(); }

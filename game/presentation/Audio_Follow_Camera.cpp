@@ -2,9 +2,9 @@
 
 #include "engine/render/Camera.hpp"
 #include "engine/render/TouchCamera.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Touch_Tap.hpp"
-#include "game/world/World_Controller.hpp"
 
 namespace thornveil {
 
@@ -15,7 +15,7 @@ void Audio_Follow_Camera::Awake() {
     if (Camera* main = Camera::Main()) _touchCamera = main->gameObject().GetComponent<TouchCamera>();
   subs_ += Touch_Tap::onAnyTap.Subscribe([this](glm::vec3 point) { MoveTo(point); });
   if (TouchCamera* touch = _touchCamera.Get()) subs_ += touch->onZoom.Subscribe([this](float) { Recompute(); });
-  subs_ += World_Controller::onInit().Subscribe([this] { Recompute(); });
+  subs_ += Scene_Events::onWorldInit.Subscribe([this] { Recompute(); });
 }
 
 void Audio_Follow_Camera::OnDestroy() { subs_.Clear(); }

@@ -1,15 +1,14 @@
 #include "game/presentation/Currency_Icon_Changer.hpp"
 
-#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/foundation/Save.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/presentation/Currency_Lerp_Helper.hpp"
-#include "game/world/World_Controller.hpp"
 
 namespace thornveil {
 
 void Currency_Icon_Changer::Start() {
-  subscriptions_ += World_Controller::onInit().Subscribe([this] { Refresh(); });
-  subscriptions_ += AutoBattlerController::onAutoBattlerInit.Subscribe([this] { Refresh(); });
+  subscriptions_ += Scene_Events::onWorldInit.Subscribe([this] { Refresh(); });
+  subscriptions_ += Scene_Events::onAutoBattlerInit.Subscribe([this] { Refresh(); });
 }
 
 void Currency_Icon_Changer::OnEnable() {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
-#include "game/data/IconData.hpp"
+#include "game/foundation/IconData.hpp"
 
 namespace thornveil {
 

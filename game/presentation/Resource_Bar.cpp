@@ -1,11 +1,10 @@
 #include "game/presentation/Resource_Bar.hpp"
 
-#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/foundation/Inventory.hpp"
 #include "game/foundation/Save.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/presentation/Currency_Lerp_Helper.hpp"
 #include "game/presentation/Cut_In_Resources_Fly.hpp"
-#include "game/world/World_Controller.hpp"
 
 namespace thornveil {
 
@@ -13,8 +12,8 @@ void Resource_Bar::Awake() {
   Instance.Claim(this);
   subscriptions_ += Save::onResetSave.Subscribe([this] { Refresh(); });
   subscriptions_ += Cut_In_Resources_Fly::onAnyLastUIFlyEffectArrived().Subscribe([this] { Refresh(); });
-  subscriptions_ += World_Controller::onInit().Subscribe([this] { OnWorldControllerInitial(); });
-  subscriptions_ += AutoBattlerController::onAutoBattlerInit.Subscribe([this] { OnWorldControllerInitial(); });
+  subscriptions_ += Scene_Events::onWorldInit.Subscribe([this] { OnWorldControllerInitial(); });
+  subscriptions_ += Scene_Events::onAutoBattlerInit.Subscribe([this] { OnWorldControllerInitial(); });
 }
 
 void Resource_Bar::Start() {

@@ -4,15 +4,13 @@
 #include <cmath>
 
 #include "engine/assets/TemplateLibrary.hpp"
-#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/data/Resources_Data.hpp"
 #include "game/foundation/Save.hpp"
-#include "game/museum/Museum_Inside.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/presentation/Currency_Lerp.hpp"
 #include "game/presentation/Currency_Lerp_Helper.hpp"
 #include "game/presentation/FlyEffectController.hpp"
 #include "game/presentation/UI_Coin_Fly_Target.hpp"
-#include "game/world/World_Controller.hpp"
 
 namespace thornveil {
 
@@ -28,9 +26,9 @@ void UI_Coin_Fly_Effect::Awake() {
         _forceEndRectTransform = end;
         _lastFlyEffect = target;
       });
-  subscriptions_ += World_Controller::onInit().Subscribe([this] { Announce(); });
-  subscriptions_ += AutoBattlerController::onAutoBattlerInit.Subscribe([this] { Announce(); });
-  subscriptions_ += Museum_Inside::onMuseumEnter.Subscribe([this] { Announce(); });
+  subscriptions_ += Scene_Events::onWorldInit.Subscribe([this] { Announce(); });
+  subscriptions_ += Scene_Events::onAutoBattlerInit.Subscribe([this] { Announce(); });
+  subscriptions_ += Scene_Events::onMuseumEnter.Subscribe([this] { Announce(); });
 }
 
 void UI_Coin_Fly_Effect::Announce() { onInit().Raise(this); }

@@ -1,6 +1,7 @@
 #include "game/world/World_Controller.hpp"
 
 #include "game/foundation/Play_Scene_Controller.hpp"
+#include "game/foundation/Scene_Events.hpp"
 
 namespace thornveil {
 
@@ -12,10 +13,7 @@ Event<>& World_Controller::onResourcesInit() {
   static Event<> e;
   return e;
 }
-Event<>& World_Controller::onInit() {
-  static Event<> e;
-  return e;
-}
+Event<>& World_Controller::onInit() { return Scene_Events::onWorldInit; }
 Event<>& World_Controller::onInitPhase2() {
   static Event<> e;
   return e;

@@ -12,7 +12,7 @@
 #include "game/foundation/FollowObject.hpp"
 #include "game/foundation/GetAmountS.hpp"
 #include "game/foundation/GetCirclePoint.hpp"
-#include "game/foundation/ObjectPositionFixer.hpp"
+#include "game/world/ObjectPositionFixer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/foundation/GetFloatFromPercentString.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/render/SpriteMask.hpp"
 #include "game/foundation/Loading_Screen_Dont_Destroy.hpp"
-#include "game/presentation/MaskSpriteUpdate.hpp"
+#include "game/units/MaskSpriteUpdate.hpp"
 #include "game/presentation/Red_Sprite.hpp"
 #include "game/presentation/Resource_Scale_Animation.hpp"
 #include "game/units/Object_Facing.hpp"

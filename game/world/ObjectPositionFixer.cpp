@@ -1,4 +1,4 @@
-#include "game/foundation/ObjectPositionFixer.hpp"
+#include "game/world/ObjectPositionFixer.hpp"
 
 #include <glm/gtx/norm.hpp>
 

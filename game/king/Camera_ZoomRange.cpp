@@ -1,4 +1,4 @@
-#include "game/presentation/Camera_ZoomRange.hpp"
+#include "game/king/Camera_ZoomRange.hpp"
 
 #include "engine/render/TouchCamera.hpp"
 #include "game/king/King.hpp"

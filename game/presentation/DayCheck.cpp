@@ -1,4 +1,4 @@
-#include "game/foundation/DayCheck.hpp"
+#include "game/presentation/DayCheck.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "game/foundation/DataHolder.hpp"

@@ -1,4 +1,4 @@
-#include "game/presentation/WorkerAnimationSfxEvent.hpp"
+#include "game/units/WorkerAnimationSfxEvent.hpp"
 
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/units/Worker.hpp"

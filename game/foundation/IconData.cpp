@@ -1,4 +1,4 @@
-#include "game/data/IconData.hpp"
+#include "game/foundation/IconData.hpp"
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"

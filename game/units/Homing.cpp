@@ -1,4 +1,4 @@
-#include "game/presentation/Homing.hpp"
+#include "game/units/Homing.hpp"
 
 #include <algorithm>
 

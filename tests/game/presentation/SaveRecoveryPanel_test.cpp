@@ -1,4 +1,4 @@
-#include "game/foundation/SaveRecoveryPanel.hpp"
+#include "game/presentation/SaveRecoveryPanel.hpp"
 
 #include "engine/ui/Button.hpp"
 #include "tests/support/Test_Engine.hpp"

@@ -1,4 +1,4 @@
-#include "game/presentation/ScatterParticle.hpp"
+#include "game/godpowers/ScatterParticle.hpp"
 
 #include "engine/core/Random.hpp"
 #include "game/beasts/Beast_Projectile.hpp"

@@ -1,4 +1,4 @@
-#include "game/presentation/BackToKing.hpp"
+#include "game/king/BackToKing.hpp"
 
 #include "game/king/King.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"

@@ -1,4 +1,4 @@
-#include "game/presentation/WorkerAnimationSfxEvent.hpp"
+#include "game/units/WorkerAnimationSfxEvent.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/presentation/PulseReceiver.hpp"
+#include "game/units/PulseReceiver.hpp"
 
 #include "game/presentation/Emoji_Bubble.hpp"
 #include "game/presentation/PulseScaler.hpp"

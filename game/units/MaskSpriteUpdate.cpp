@@ -1,4 +1,4 @@
-#include "game/presentation/MaskSpriteUpdate.hpp"
+#include "game/units/MaskSpriteUpdate.hpp"
 
 namespace thornveil {
 

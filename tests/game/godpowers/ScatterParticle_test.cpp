@@ -1,4 +1,4 @@
-#include "game/presentation/ScatterParticle.hpp"
+#include "game/godpowers/ScatterParticle.hpp"
 
 #include <gtest/gtest.h>
 

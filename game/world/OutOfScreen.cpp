@@ -1,4 +1,4 @@
-#include "game/presentation/OutOfScreen.hpp"
+#include "game/world/OutOfScreen.hpp"
 
 #include <algorithm>
 

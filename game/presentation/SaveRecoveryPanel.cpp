@@ -1,4 +1,4 @@
-#include "game/foundation/SaveRecoveryPanel.hpp"
+#include "game/presentation/SaveRecoveryPanel.hpp"
 
 #include "game/presentation/SFX_Controller.hpp"
 

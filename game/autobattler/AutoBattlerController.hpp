@@ -5,15 +5,16 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/foundation/Scene_Events.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 
 namespace thornveil {
 
 class AutoBattlerController : public engine::Component {
  public:
   static engine::InstanceSlot<AutoBattlerController> Instance;
-  static inline bool isWentToAutoBattler = false;
+  static inline bool& isWentToAutoBattler = Scene_Modes::isWentToAutoBattler;
   // After a battle the village camera first looks at the invader.
-  static inline bool isFocusInvader = false;
+  static inline bool& isFocusInvader = Scene_Modes::isFocusInvader;
   // Raised once the battle scene is set up; the HUD's currency widgets refresh on it.
   static inline engine::Event<>& onAutoBattlerInit = Scene_Events::onAutoBattlerInit;
 

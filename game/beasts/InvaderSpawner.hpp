@@ -1,10 +1,12 @@
 #pragma once
 // The invader spawner. So far only whether the camera may focus a spawned invader.
+#include "game/foundation/Scene_Modes.hpp"
+
 namespace thornveil {
 
 class InvaderSpawner {
  public:
-  static inline bool isReadyToFocus = false;
+  static inline bool& isReadyToFocus = Scene_Modes::isInvaderReadyToFocus;
 };
 
 }  // namespace thornveil

@@ -1,8 +1,8 @@
 #include "game/foundation/Base_Timer_Inventory.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 
 #include <algorithm>
 
-#include "game/presentation/Cutscene.hpp"
 
 namespace thornveil {
 
@@ -24,7 +24,7 @@ void Base_Timer_Inventory::AddTimeOut(const std::string& uid, float timer, bool 
 }
 
 void Base_Timer_Inventory::OnTimePass(float timePass) {
-  if (Cutscene::isUsing) return;
+  if (Scene_Modes::isCutsceneUsing) return;
   bool away = timePass > OFFLINE_STEP_SECONDS;
   // By index: a notification may add rows.
   for (std::size_t i = 0; i < datas.size(); ++i) {

@@ -11,24 +11,22 @@
 #include "engine/log/Log.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/storage/Storage.hpp"
-#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/Tall_Screen_Layout.hpp"
 #include "game/foundation/TermOfUsePanel.hpp"
-#include "game/museum/Museum.hpp"
 #include "game/presentation/Audio_Init.hpp"
 #include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/LanguageItem.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/services/ATTPanel.hpp"
 #include "game/shop/Ads.hpp"
-#include "game/world/PortalWarping.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -200,9 +198,9 @@ void Load_Scene_Controller::LoadSceneFromSave() {
   Ads::StartInitializePlugIn();
   Scenes scene = Scenes::World1Cutscene;
   const Save* save = DataHolder::Data() ? &DataHolder::Data()->Save() : SaveStatic::Save();
-  if (AutoBattlerController::isWentToAutoBattler) {
+  if (Scene_Modes::isWentToAutoBattler) {
     scene = Scenes::AutoBattler;
-  } else if (Museum::isWentToMuseumInside) {
+  } else if (Scene_Modes::isWentToMuseumInside) {
     scene = Scenes::MuseumInside;
   } else if (save && save->isInitialize &&
              std::find(save->cutSceneWatched.begin(), save->cutSceneWatched.end(), 0) != save->cutSceneWatched.end()) {
@@ -232,7 +230,7 @@ void Load_Scene_Controller::OnLoadScene() {
   _loadingDotTimer = 0.0f;
   if (isInit) World_Controller::loadTime = 0.0f;
   RefreshLoading(0.0f);
-  if (PortalWarping::isWarping) {
+  if (Scene_Modes::isPortalWarping) {
     if (fillBoxColors.size() >= 2 && _fillBoxImage) _fillBoxImage->color = fillBoxColors[1];
     if (fillAmountColors.size() >= 2 && _loadingFillImage) _loadingFillImage->color = fillAmountColors[1];
     if (_splashScreenObject) _splashScreenObject->SetActive(false);
@@ -285,7 +283,7 @@ void Load_Scene_Controller::UsingPortal() {
 }
 
 void Load_Scene_Controller::Update() {
-  if (Museum::isWentToMuseumInside || AutoBattlerController::isWentToAutoBattler) return;
+  if (Scene_Modes::isWentToMuseumInside || Scene_Modes::isWentToAutoBattler) return;
   if (World_Controller::loadTime > 0.0f) _worldLoadingProgression = World_Controller::loadTime;
   const float dt = static_cast<float>(Time::deltaTime());
   _loadingDotTimer += dt;

@@ -1,12 +1,8 @@
 #include "game/foundation/Loading_Screen_Dont_Destroy.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "game/autobattler/AutoBattlerController.hpp"
-#include "game/beasts/InvaderSpawner.hpp"
 #include "game/foundation/Load_Scene_Controller.hpp"
-#include "game/king/ReLogin_ReOrder.hpp"
-#include "game/museum/Museum.hpp"
-#include "game/presentation/Cutscene.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 
 namespace thornveil {
 
@@ -15,7 +11,7 @@ using namespace engine;
 InstanceSlot<Loading_Screen_Dont_Destroy> Loading_Screen_Dont_Destroy::Instance;
 
 namespace {
-bool OwnSceneFlag() { return Museum::isWentToMuseumInside || AutoBattlerController::isWentToAutoBattler; }
+bool OwnSceneFlag() { return Scene_Modes::isWentToMuseumInside || Scene_Modes::isWentToAutoBattler; }
 }  // namespace
 
 void Loading_Screen_Dont_Destroy::Awake() {
@@ -49,11 +45,11 @@ void Loading_Screen_Dont_Destroy::OnSceneLoaded() {
 }
 
 Routine Loading_Screen_Dont_Destroy::BlendOut() {
-  while (!(ReLogin_ReOrder::isReorderNow || OwnSceneFlag())) co_await WaitFrame{};
-  while (!(Cutscene::isScreenFadeInNow && (!ReLogin_ReOrder::isReorderNow || OwnSceneFlag()))) co_await WaitFrame{};
-  if (AutoBattlerController::isFocusInvader) {
+  while (!(Scene_Modes::isReorderNow || OwnSceneFlag())) co_await WaitFrame{};
+  while (!(Scene_Modes::isScreenFadeInNow && (!Scene_Modes::isReorderNow || OwnSceneFlag()))) co_await WaitFrame{};
+  if (Scene_Modes::isFocusInvader) {
     const double until = Time::unscaledTime() + INVADER_SPAWN_TIME_OUT;
-    while (!InvaderSpawner::isReadyToFocus && Time::unscaledTime() < until) co_await WaitFrame{};
+    while (!Scene_Modes::isInvaderReadyToFocus && Time::unscaledTime() < until) co_await WaitFrame{};
   }
   if (_animator) _animator->SetEnabled(true);
   co_await WaitSeconds{1.0};

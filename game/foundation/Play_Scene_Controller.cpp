@@ -17,6 +17,7 @@
 #include "game/foundation/Save_Loader.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/museum/MuseumBuffController.hpp"
 #include "game/presentation/Camera_Lerp_Zoom.hpp"
@@ -27,8 +28,6 @@
 #include "game/shop/Ads.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
-#include "game/world/PortalWarping.hpp"
-#include "game/world/Portal_Panel.hpp"
 
 namespace thornveil {
 
@@ -98,7 +97,7 @@ engine::Event<>& Play_Scene_Controller::onRefreshIAPPrice() {
 }
 
 bool Play_Scene_Controller::IsBusy() {
-  return Debugger::isReloadingScene || Portal_Panel::isWarping || Ads::isAdsDisplaying || IAP_Controller::isIAPDisplaying;
+  return Debugger::isReloadingScene || Scene_Modes::isPortalPanelWarping || Ads::isAdsDisplaying || IAP_Controller::isIAPDisplaying;
 }
 
 // ---------------------------------------------------------------- scene start
@@ -192,8 +191,8 @@ void Play_Scene_Controller::StartGameNow() {
   }
 
   if (save.firstTimeVersion.empty()) save.firstTimeVersion = engine::Device::Facts().appVersion;
-  isCameraZoomWorldSwitching = PortalWarping::isWarping;
-  PortalWarping::isWarping = false;
+  isCameraZoomWorldSwitching = Scene_Modes::isPortalWarping;
+  Scene_Modes::isPortalWarping = false;
   if (isDailyResetDue) save.DayChanged();
   save.iap_Inventory.PauseTimeOut();
 
@@ -329,7 +328,7 @@ void Play_Scene_Controller::OnApplicationFocus(bool focused) {
 }
 
 void Play_Scene_Controller::OnApplicationQuit() {
-  if (!_isGameStarted || _isPaused || Debugger::isReloadingScene || Portal_Panel::isWarping) return;
+  if (!_isGameStarted || _isPaused || Debugger::isReloadingScene || Scene_Modes::isPortalPanelWarping) return;
   Save(nullptr, false);
   Save_Writer::Instance().WaitForIdle();
 }
@@ -339,7 +338,7 @@ void Play_Scene_Controller::OnAwayChanged(bool isAway) {
   _isPaused = isAway;
   const bool isDialog = Ads::isAdsDisplaying || IAP_Controller::isIAPDisplaying;
   // A scene reload or a portal warp owns the save and the scene: leaves and returns are theirs.
-  if (Debugger::isReloadingScene || Portal_Panel::isWarping) return;
+  if (Debugger::isReloadingScene || Scene_Modes::isPortalPanelWarping) return;
   if (isAway) {
     Save(nullptr, false);
     _isLeftDuringDialog = isDialog;

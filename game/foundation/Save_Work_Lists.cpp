@@ -9,9 +9,9 @@
 #include "game/data/Rounding.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Time_Inventory.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
-#include "game/museum/Museum.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
 #include "game/world/Object_Resources.hpp"
 
@@ -195,7 +195,7 @@ void Save_Work_Lists::DeleteWork(const std::string& workUID) {
 }
 
 void Save_Work_Lists::TimePass(float secondPass, Save* save, const std::function<void()>& callback, bool isFromFocus) {
-  Save::Data* w = save && !Museum::isWentToMuseumInside ? save->GetWorldData(-1) : nullptr;
+  Save::Data* w = save && !Scene_Modes::isWentToMuseumInside ? save->GetWorldData(-1) : nullptr;
   if (!w) {
     if (callback) callback();
     return;

@@ -8,6 +8,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {
@@ -30,7 +31,7 @@ class ReLogin_ReOrder : public engine::Component {
   };
 
   static engine::InstanceSlot<ReLogin_ReOrder> Instance;
-  static inline bool isReorderNow = false;
+  static inline bool& isReorderNow = Scene_Modes::isReorderNow;
 
   std::vector<ReOrderData> reOrderDatas;
   std::vector<FarmResumeData> farmResumeDatas;

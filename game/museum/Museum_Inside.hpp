@@ -3,12 +3,13 @@
 // once it is prepared, just before it fades in.
 #include "engine/core/Event.hpp"
 #include "game/foundation/Scene_Events.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 
 namespace thornveil {
 
 class Museum_Inside {
  public:
-  static inline bool isDragable = false;
+  static inline bool& isDragable = Scene_Modes::isMuseumInsideDragable;
   static inline engine::Event<>& onMuseumEnter = Scene_Events::onMuseumEnter;
 };
 

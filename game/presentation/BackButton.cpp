@@ -5,11 +5,11 @@
 #include "engine/input/Input.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/ExitGamePanel.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/Tutorial.hpp"
-#include "game/world/Portal_Panel.hpp"
 
 namespace thornveil {
 
@@ -67,7 +67,7 @@ void BackButton::BackButtonTap() {
     }
     return;
   }
-  if (Portal_Panel::isWarping || Debugger::isReloadingScene || Debugger::isSlowMotion || Cutscene::isUsing ||
+  if (Scene_Modes::isPortalPanelWarping || Debugger::isReloadingScene || Debugger::isSlowMotion || Cutscene::isUsing ||
       !Tutorial::isDone || IsAnyPanelOpened() || !PanelSpawner::Instance)
     return;
   PanelSpawner::Instance->Spawn(PanelSpawner::PanelType::ExitGame, [] {

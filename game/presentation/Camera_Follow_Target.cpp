@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
-#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/data/GameSettingData.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/presentation/Presentation_Database.hpp"
 
 namespace thornveil {
@@ -58,7 +58,7 @@ void Camera_Follow_Target::Follow(GameObject* target, bool isFromRequestAccepted
   if (s.isAutomaticOrder) return;
   if (Save* save = SaveStatic::Save(); save && !save->dailyman_Text_Inventory.datas.empty()) return;
   if (!isForce) {
-    if (AutoBattlerController::isWentToAutoBattler) return;
+    if (Scene_Modes::isWentToAutoBattler) return;
     if (isFromRequestAccepted) {
       if (!(_followWorkerAfterOrderCount > 0 || s.isCameraFollowOnRequestAccepted)) return;
     } else if (!s.isCameraFollowable) {

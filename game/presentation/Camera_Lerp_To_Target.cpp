@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
-#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/Cutscene.hpp"
 
@@ -39,7 +39,7 @@ bool Camera_Lerp_To_Target::IsGliding() const {
 }
 
 void Camera_Lerp_To_Target::LerpTo(glm::vec3 center, float duration, std::function<void()> callback, bool isForce) {
-  if (!isForce && AutoBattlerController::isWentToAutoBattler) return;
+  if (!isForce && Scene_Modes::isWentToAutoBattler) return;
   StopAll();
   if (auto* follow = Camera_Follow_Target::Instance.Get()) follow->UnfollowTarget();
   _target = center;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/TouchCamera.hpp"
-#include "game/autobattler/AutoBattlerController.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/presentation/Cutscene.hpp"
 
 namespace thornveil {
@@ -32,7 +32,7 @@ float Camera_Lerp_Zoom::MaxZoom() const {
 }
 
 void Camera_Lerp_Zoom::Zoom(float zoomAmount, float lerpTimer, float overrideStartZoomAmount, bool isForce) {
-  if (!isForce && AutoBattlerController::isWentToAutoBattler) return;
+  if (!isForce && Scene_Modes::isWentToAutoBattler) return;
   if (m_Camera && m_Camera->Aspect() < NARROW_ASPECT)
     zoomAmount = std::clamp(NARROW_ASPECT / m_Camera->Aspect() * zoomAmount, 0.0f, MaxZoom());
   if (overrideStartZoomAmount > 0.0f && m_Camera)

@@ -15,6 +15,7 @@
 #include "engine/core/Routine.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 
 namespace thornveil {
 
@@ -81,9 +82,9 @@ class Cutscene : public engine::Component {
   };
 
   static engine::InstanceSlot<Cutscene> Instance;
-  static inline bool isUsing = false;
+  static inline bool& isUsing = Scene_Modes::isCutsceneUsing;
   // The loading overlay may blend out once the screen fade-in runs.
-  static inline bool isScreenFadeInNow = false;
+  static inline bool& isScreenFadeInNow = Scene_Modes::isScreenFadeInNow;
 
   static engine::Event<int, bool, int, std::string>& onIntroFunnel();
   static engine::Event<>& onEndCutscene();

@@ -1,11 +1,9 @@
 #include "game/presentation/Lower_Panel.hpp"
 
-#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/data/GameSettingData.hpp"
 #include "game/foundation/Play_Scene_Controller.hpp"
 #include "game/foundation/Save.hpp"
-#include "game/godpowers/GodModePowerPanel.hpp"
-#include "game/museum/Museum.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/presentation/Base_Panel.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/Currency_Lerp_Helper.hpp"
@@ -40,10 +38,10 @@ void Lower_Panel::Start() {
   });
 }
 
-bool Lower_Panel::IsInsideMuseumOrBattle() { return Museum::isUsing || AutoBattlerController::isWentToAutoBattler; }
+bool Lower_Panel::IsInsideMuseumOrBattle() { return Scene_Modes::isMuseumUsing || Scene_Modes::isWentToAutoBattler; }
 
 bool Lower_Panel::IsBlocked() {
-  if (Cutscene::isUsing || IsInsideMuseumOrBattle() || GodModePowerPanel::isUsing) return true;
+  if (Cutscene::isUsing || IsInsideMuseumOrBattle() || Scene_Modes::isGodModeUsing) return true;
   if (Play_Scene_Controller::isCameraZoomWorldSwitching) return true;
   Save* save = Currency_Lerp_Helper::CurrentSave();
   return save && !save->dailyman_Text_Inventory.datas.empty();

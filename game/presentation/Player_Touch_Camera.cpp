@@ -3,8 +3,7 @@
 #include "engine/render/TouchCamera.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/foundation/Play_Scene_Controller.hpp"
-#include "game/museum/Museum.hpp"
-#include "game/museum/Museum_Inside.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
@@ -16,9 +15,9 @@ namespace thornveil {
 using namespace engine;
 
 bool Player_Touch_Camera::IsInputIgnored() {
-  return Cutscene::isUsing || (Museum::isUsing && !Museum_Inside::isDragable) ||
+  return Cutscene::isUsing || (Scene_Modes::isMuseumUsing && !Scene_Modes::isMuseumInsideDragable) ||
          Play_Scene_Controller::isCameraZoomWorldSwitching || RapidTapFix::IsTapBlockingNow() ||
-         AutoBattlerController::isWentToAutoBattler;
+         Scene_Modes::isWentToAutoBattler;
 }
 
 void Player_Touch_Camera::Awake() {
@@ -32,8 +31,8 @@ void Player_Touch_Camera::Awake() {
 }
 
 void Player_Touch_Camera::ApplyContextLimits() {
-  bool battle = AutoBattlerController::isWentToAutoBattler;
-  bool museum = Museum::isUsing && Museum_Inside::isDragable;
+  bool battle = Scene_Modes::isWentToAutoBattler;
+  bool museum = Scene_Modes::isMuseumUsing && Scene_Modes::isMuseumInsideDragable;
   if (!battle && !museum) {
     if (overridden_) {
       touch_->minZoom = ownMin_;

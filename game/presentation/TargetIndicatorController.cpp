@@ -5,8 +5,8 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/museum/Museum.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/TargetIndicator.hpp"
 
@@ -33,7 +33,7 @@ void TargetIndicatorController::OnDestroy() {
   Instance.Release(this);
 }
 
-bool TargetIndicatorController::IsHeldBack() { return Cutscene::isUsing || Museum::isUsing; }
+bool TargetIndicatorController::IsHeldBack() { return Cutscene::isUsing || Scene_Modes::isMuseumUsing; }
 
 void TargetIndicatorController::AddIndicator(GameObject* target, Type type) {
   if (!_canvas || !target || IsAlreadyHad(target) || IsHeldBack()) return;

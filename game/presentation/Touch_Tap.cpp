@@ -8,7 +8,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "game/godpowers/GodModePowerPanel.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/king/NewWorker.hpp"
 #include "game/presentation/ButtonFeedback.hpp"
 #include "game/presentation/Cutscene.hpp"
@@ -159,7 +159,7 @@ void Touch_Tap::DoRay(glm::vec3 tapPosition, bool isPointerDown) {
   if (tapped && _buttonState == ButtonState::Down)
     if (auto* feedback = tapped->GetComponent<ButtonFeedback>()) feedback->TapDown();
   if (_buttonState == ButtonState::Down && !isPointerDown) return;
-  if (GodModePowerPanel::isUsing) return;
+  if (Scene_Modes::isGodModeUsing) return;
   Dispatch(best, tapped);
   if (isPointerDown || best == FAKE_REWARD_CONFIRM) return;
   if ((cam = Cam())) onAnyTap.Raise(cam->ScreenToWorldPoint(tapPosition));

@@ -4,6 +4,7 @@
 #include "game/foundation/One_Second_Coroutine.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/king/NewWorkerPanel.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/museum/Museum.hpp"
@@ -210,7 +211,7 @@ Routine Tutorial::PointerRoutine(glm::vec3 pos, int type) {
     if (type == 2 && save->wisemanTutorial > 1) co_return;
     if (type == 1 && save->explorerTutorial > 1) co_return;
   }
-  while (Museum::isUsing) co_await WaitFrame{};
+  while (Scene_Modes::isMuseumUsing) co_await WaitFrame{};
   if (HintTutorial::Instance) HintTutorial::Instance->ShowInWorld(pos, HintType::Any);
   if (Camera_Lerp_To_Target::Instance) Camera_Lerp_To_Target::Instance->LerpTo(pos, 1.0f, nullptr, false);
 }

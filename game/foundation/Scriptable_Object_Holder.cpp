@@ -18,7 +18,7 @@
 #include "game/shop/IAP_Other_Data.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Zone.hpp"
-#include "game/foundation/Load_Scene_Controller.hpp"
+#include "game/presentation/Load_Scene_Controller.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Writer.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/foundation/One_Second_Coroutine.hpp"
-#include "game/foundation/Play_Scene_Controller.hpp"
+#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/FlyEffectController.hpp"

@@ -8,7 +8,7 @@
 #include "engine/prefs/Prefs.hpp"
 #include "game/data/CurrencyType.hpp"
 #include "game/foundation/One_Second_Coroutine.hpp"
-#include "game/foundation/Play_Scene_Controller.hpp"
+#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/SaveStatic.hpp"

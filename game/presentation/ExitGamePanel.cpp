@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/foundation/BuildIndex.hpp"
-#include "game/foundation/Play_Scene_Controller.hpp"
+#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/presentation/RapidTapFix.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/presentation/Lower_Panel.hpp"
 
 #include "game/data/GameSettingData.hpp"
-#include "game/foundation/Play_Scene_Controller.hpp"
+#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/presentation/Base_Panel.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/render/TouchCamera.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
-#include "game/foundation/Play_Scene_Controller.hpp"
+#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/Camera_Lerp_Zoom.hpp"

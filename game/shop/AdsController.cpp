@@ -1,6 +1,6 @@
 #include "game/shop/AdsController.hpp"
 
-#include "game/foundation/Load_Scene_Controller.hpp"
+#include "game/presentation/Load_Scene_Controller.hpp"
 
 namespace thornveil {
 

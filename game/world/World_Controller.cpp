@@ -1,6 +1,6 @@
 #include "game/world/World_Controller.hpp"
 
-#include "game/foundation/Play_Scene_Controller.hpp"
+#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/foundation/Scene_Events.hpp"
 
 namespace thornveil {

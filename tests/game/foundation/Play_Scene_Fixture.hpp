@@ -11,7 +11,7 @@
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/One_Second_Coroutine.hpp"
-#include "game/foundation/Play_Scene_Controller.hpp"
+#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Writer.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/TemplateLibrary.hpp"
-#include "game/foundation/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
 #include "game/presentation/AnyDebuffParticlePooling.hpp"
 #include "game/presentation/DeadParticlePooling.hpp"
 #include "game/presentation/EmojiBubblePooling.hpp"

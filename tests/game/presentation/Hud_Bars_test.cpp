@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/autobattler/AutoBattlerController.hpp"
-#include "game/foundation/Play_Scene_Controller.hpp"
+#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/museum/Museum.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/Lower_Panel.hpp"

@@ -9,7 +9,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/foundation/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
 #include "game/presentation/Audio_Controller.hpp"
 #include "game/presentation/Audio_Init.hpp"
 #include "game/presentation/Audio_Pooling.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteMask.hpp"
-#include "game/foundation/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
 #include "game/units/MaskSpriteUpdate.hpp"
 #include "game/presentation/Red_Sprite.hpp"
 #include "game/presentation/Resource_Scale_Animation.hpp"

@@ -1,4 +1,4 @@
-#include "game/foundation/Load_Scene_Controller.hpp"
+#include "game/presentation/Load_Scene_Controller.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,12 @@
 #include "game/foundation/FakeScene.hpp"
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/foundation/GetAsset.hpp"
-#include "game/foundation/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/foundation/TermOfUsePanel.hpp"
+#include "game/presentation/TermOfUsePanel.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/Museum.hpp"
 #include "game/presentation/Cutscene.hpp"

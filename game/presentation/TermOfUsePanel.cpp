@@ -1,4 +1,4 @@
-#include "game/foundation/TermOfUsePanel.hpp"
+#include "game/presentation/TermOfUsePanel.hpp"
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/loc/Localization.hpp"
@@ -6,7 +6,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/Load_Scene_Controller.hpp"
+#include "game/presentation/Load_Scene_Controller.hpp"
 
 namespace thornveil {
 

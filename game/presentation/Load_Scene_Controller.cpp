@@ -1,4 +1,4 @@
-#include "game/foundation/Load_Scene_Controller.hpp"
+#include "game/presentation/Load_Scene_Controller.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/Tall_Screen_Layout.hpp"
-#include "game/foundation/TermOfUsePanel.hpp"
+#include "game/presentation/TermOfUsePanel.hpp"
 #include "game/presentation/Audio_Init.hpp"
 #include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/LanguageItem.hpp"

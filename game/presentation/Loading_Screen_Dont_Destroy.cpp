@@ -1,7 +1,7 @@
-#include "game/foundation/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "game/foundation/Load_Scene_Controller.hpp"
+#include "game/presentation/Load_Scene_Controller.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 
 namespace thornveil {

@@ -1,4 +1,4 @@
-#include "game/foundation/Play_Scene_Controller.hpp"
+#include "game/presentation/Play_Scene_Controller.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,13 @@
 #pragma once
-// Moments of the play scenes that the later subsystems running them raise (the world is set up,
-// the auto-battler is set up, the museum is entered) and that earlier ones react to: the HUD, the
-// audio listener, backups and the once-a-second tick. Declared down here so that a listener needs
-// no header of the raiser; the raiser's own name for each (World_Controller::onInit,
-// AutoBattlerController::onAutoBattlerInit, Museum_Inside::onMuseumEnter) is the same event.
+// Moments of the launch and play scenes that later subsystems raise and earlier ones react to:
+// the HUD, the audio listener, backups, the once-a-second tick, the tutorial, the loading flow and
+// the asset holder. Declared down here so that a listener needs no header of the raiser; the
+// raiser's own name for each (World_Controller::onInit, Museum_Inside::onMuseumEnter, ...) is a
+// reference to, or an accessor of, the same event.
+#include <string>
+
 #include "engine/core/Event.hpp"
+#include "game/king/NewWorkerPanel_Types.hpp"
 
 namespace thornveil {
 
@@ -12,6 +15,24 @@ struct Scene_Events {
   static inline engine::Event<> onWorldInit;
   static inline engine::Event<> onAutoBattlerInit;
   static inline engine::Event<> onMuseumEnter;
+  // BossController::onSpawned.
+  static inline engine::Event<> onBossSpawned;
+  // Zone::onMaxDistanceChanged(): the farthest zone distance.
+  static inline engine::Event<float> onZoneMaxDistanceChanged;
+  // ATTPanel::onATTPanelNextBtnTap().
+  static inline engine::Event<> onATTPanelNextBtnTap;
+  // NewWorkerPanel::onSuccessTrade: a recruit was hired.
+  static inline engine::Event<new_worker_panel::TradeType> onSuccessTrade;
+  // The request events the tutorial follows, each with (workerType, requestContents,
+  // requestOrder, currentWorkerAmount): Request_Panel::onRequestPanelAccept,
+  // Wandering_Worker_Bubble::onRequestBubbleShow / onRequestBubbleTap and
+  // Worker_Group_Hover::onRequestBubbleShow / onRequestBubbleTap.
+  using OnRequest = engine::Event<std::string, std::string, int, int>;
+  static inline OnRequest onRequestPanelAccept;
+  static inline OnRequest onWanderingRequestBubbleShow;
+  static inline OnRequest onWanderingRequestBubbleTap;
+  static inline OnRequest onWorkerGroupRequestBubbleShow;
+  static inline OnRequest onWorkerGroupRequestBubbleTap;
 };
 
 }  // namespace thornveil

@@ -14,10 +14,10 @@
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/museum/MuseumBuffController.hpp"
 #include "game/shop/IAP_Other_Data.hpp"
 #include "game/world/Object_Resources.hpp"
-#include "game/world/Zone.hpp"
 #include "game/presentation/Load_Scene_Controller.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Writer.hpp"
@@ -44,7 +44,7 @@ void Scriptable_Object_Holder::Start() {
     if (!Instance.ClaimFirst(this)) return;
     DataHolder::SetData(this);
     engine::DontDestroyOnLoad(&gameObject());
-    maxDistance_ = Zone::onMaxDistanceChanged().Subscribe([this](float d) { MaxDistance = d; });
+    maxDistance_ = Scene_Events::onZoneMaxDistanceChanged.Subscribe([this](float d) { MaxDistance = d; });
   }
   if (Instance.Get() != this) return;
   if (!GameDatabase && !GameSetting && !designDataFolder.empty()) LoadDesignData();

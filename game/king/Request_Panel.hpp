@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/core/Event.hpp"
+#include "game/foundation/Scene_Events.hpp"
 
 namespace thornveil {
 
 class Request_Panel {
  public:
-  static inline engine::Event<std::string, std::string, int, int> onRequestPanelAccept;
+  static inline Scene_Events::OnRequest& onRequestPanelAccept = Scene_Events::onRequestPanelAccept;
 };
 
 }  // namespace thornveil

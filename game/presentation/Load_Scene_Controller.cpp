@@ -17,6 +17,7 @@
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/Tall_Screen_Layout.hpp"
@@ -25,7 +26,6 @@
 #include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/LanguageItem.hpp"
 #include "game/presentation/SFX_Controller.hpp"
-#include "game/services/ATTPanel.hpp"
 #include "game/shop/Ads.hpp"
 #include "game/world/World_Controller.hpp"
 
@@ -95,7 +95,7 @@ void Load_Scene_Controller::Awake() {
   ApplyTallLayout();
   if (!isInit) {
     subscriptions_ += World_Controller::onZoneSpawnDone().Subscribe([this] { OnGameReadyToPlay(); });
-    subscriptions_ += ATTPanel::onATTPanelNextBtnTap().Subscribe([this] { OnATTNextButtonTap(); });
+    subscriptions_ += Scene_Events::onATTPanelNextBtnTap.Subscribe([this] { OnATTNextButtonTap(); });
     subscriptions_ += LanguageItem::onLanguageChanged().Subscribe([this] { CleanUpLocalizeLoading(); });
     DontDestroyOnLoad(&gameObject());
   }

@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "game/beasts/Beast.hpp"
-#include "game/beasts/BossController.hpp"
+#include "game/foundation/Scene_Events.hpp"
 
 namespace thornveil {
 
@@ -11,7 +11,7 @@ using namespace engine;
 
 void Sorting_Group_Auto_Turn_On_Off::Awake() {
   if (type != Type::boss) return;
-  bossEvents_ += BossController::onSpawned.Subscribe([this] {
+  bossEvents_ += Scene_Events::onBossSpawned.Subscribe([this] {
     if (glm::length(transform().Position()) > MIN_DIST_TO_SPAWN_BOSS_INDICATOR) onVisibilityChanged.Raise(type, true, Target());
   });
   bossEvents_ += Beast::onDead.Subscribe([this](Beast* beast) {

@@ -4,17 +4,14 @@
 #include "game/foundation/One_Second_Coroutine.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scene_Modes.hpp"
-#include "game/king/NewWorkerPanel.hpp"
-#include "game/king/Request_Panel.hpp"
 #include "game/museum/Museum.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/HintTutorial.hpp"
 #include "game/presentation/Tutorial_Inventory.hpp"
-#include "game/units/Wandering_Worker_Bubble.hpp"
 #include "game/units/WorkerHolder.hpp"
-#include "game/units/Worker_Group_Hover.hpp"
 
 namespace thornveil {
 
@@ -88,17 +85,17 @@ void Tutorial::Awake() {
   subs_ += Cutscene::onEndCutscene().Subscribe([this] { OnEndCutscene(); });
   subs_ += One_Second_Coroutine::onOneSecondPass().Subscribe([this] { OnOneSecondPass(); });
   using Request = std::function<void(std::string, std::string, int, int)>;
-  subs_ += Wandering_Worker_Bubble::onRequestBubbleShow.Subscribe(
+  subs_ += Scene_Events::onWanderingRequestBubbleShow.Subscribe(
       Request([this](auto, auto, int, int) { OnHireBubbleShow(); }));
-  subs_ += Wandering_Worker_Bubble::onRequestBubbleTap.Subscribe(
+  subs_ += Scene_Events::onWanderingRequestBubbleTap.Subscribe(
       Request([this](auto, auto, int, int) { OnHireBubbleTap(); }));
   subs_ +=
-      Worker_Group_Hover::onRequestBubbleShow.Subscribe(Request([this](auto, auto, int, int) { OnOrderBubbleShow(); }));
+      Scene_Events::onWorkerGroupRequestBubbleShow.Subscribe(Request([this](auto, auto, int, int) { OnOrderBubbleShow(); }));
   subs_ +=
-      Worker_Group_Hover::onRequestBubbleTap.Subscribe(Request([this](auto, auto, int, int) { OnOrderBubbleTap(); }));
-  subs_ += Request_Panel::onRequestPanelAccept.Subscribe(
+      Scene_Events::onWorkerGroupRequestBubbleTap.Subscribe(Request([this](auto, auto, int, int) { OnOrderBubbleTap(); }));
+  subs_ += Scene_Events::onRequestPanelAccept.Subscribe(
       Request([this](auto, auto, int, int currentWorkerAmount) { OnRequestPanelAccept(currentWorkerAmount); }));
-  subs_ += NewWorkerPanel::onSuccessTrade.Subscribe([this](NewWorkerPanel::TradeType) { OnSuccessTrade(); });
+  subs_ += Scene_Events::onSuccessTrade.Subscribe([this](new_worker_panel::TradeType) { OnSuccessTrade(); });
   subs_ += IAP_Inventory::onTimeOut.Subscribe([this](Base_Timer_Inventory::Data data) { OnIAPTimeOut(data.uid); });
 }
 

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "engine/core/Event.hpp"
+#include "game/foundation/Scene_Events.hpp"
 
 namespace thornveil {
 
 class Wandering_Worker_Bubble {
  public:
-  static inline engine::Event<std::string, std::string, int, int> onRequestBubbleShow;
-  static inline engine::Event<std::string, std::string, int, int> onRequestBubbleTap;
+  static inline Scene_Events::OnRequest& onRequestBubbleShow = Scene_Events::onWanderingRequestBubbleShow;
+  static inline Scene_Events::OnRequest& onRequestBubbleTap = Scene_Events::onWanderingRequestBubbleTap;
 };
 
 }  // namespace thornveil

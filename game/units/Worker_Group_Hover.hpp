@@ -4,13 +4,14 @@
 #include <string>
 
 #include "engine/core/Event.hpp"
+#include "game/foundation/Scene_Events.hpp"
 
 namespace thornveil {
 
 class Worker_Group_Hover {
  public:
-  static inline engine::Event<std::string, std::string, int, int> onRequestBubbleShow;
-  static inline engine::Event<std::string, std::string, int, int> onRequestBubbleTap;
+  static inline Scene_Events::OnRequest& onRequestBubbleShow = Scene_Events::onWorkerGroupRequestBubbleShow;
+  static inline Scene_Events::OnRequest& onRequestBubbleTap = Scene_Events::onWorkerGroupRequestBubbleTap;
 };
 
 }  // namespace thornveil

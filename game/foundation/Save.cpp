@@ -8,7 +8,7 @@
 #include "game/foundation/Save_Loader.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/shop/Ads.hpp"
+#include "game/foundation/Ads.hpp"
 
 namespace thornveil {
 

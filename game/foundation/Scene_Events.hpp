@@ -15,6 +15,8 @@ struct Scene_Events {
   static inline engine::Event<> onWorldInit;
   static inline engine::Event<> onAutoBattlerInit;
   static inline engine::Event<> onMuseumEnter;
+  // LanguageItem::onLanguageChanged(): the player picked another language.
+  static inline engine::Event<> onLanguageChanged;
   // BossController::onSpawned.
   static inline engine::Event<> onBossSpawned;
   // Zone::onMaxDistanceChanged(): the farthest zone distance.

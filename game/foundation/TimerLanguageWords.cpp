@@ -1,7 +1,7 @@
 #include "game/foundation/TimerLanguageWords.hpp"
 
 #include "engine/loc/Localization.hpp"
-#include "game/presentation/LanguageItem.hpp"
+#include "game/foundation/Scene_Events.hpp"
 
 namespace thornveil {
 
@@ -12,7 +12,7 @@ std::string TimerLanguageWords::Translate(const char* key) { return engine::Loca
 void TimerLanguageWords::Start() {
   Instance.Claim(this);
   RefreshTimerWords();
-  languageChanged_ = LanguageItem::onLanguageChanged().Subscribe([this] { RefreshTimerWords(); });
+  languageChanged_ = Scene_Events::onLanguageChanged.Subscribe([this] { RefreshTimerWords(); });
 }
 
 void TimerLanguageWords::OnDestroy() {

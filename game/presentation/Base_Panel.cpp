@@ -9,7 +9,7 @@
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/FlyEffectController.hpp"
 #include "game/presentation/SFX_Controller.hpp"
-#include "game/shop/Ads.hpp"
+#include "game/foundation/Ads.hpp"
 
 namespace thornveil {
 

@@ -1,16 +1,14 @@
 #include "game/presentation/LanguageItem.hpp"
 
 #include "engine/loc/Localization.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/presentation/LanguagePanel.hpp"
 
 namespace thornveil {
 
 using namespace engine;
 
-Event<>& LanguageItem::onLanguageChanged() {
-  static Event<> e;
-  return e;
-}
+Event<>& LanguageItem::onLanguageChanged() { return Scene_Events::onLanguageChanged; }
 
 void LanguageItem::Start() {
   if (btn) click_ = btn->AddListener([this] { OnSelectButtonTap(); });

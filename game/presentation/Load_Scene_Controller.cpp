@@ -26,7 +26,7 @@
 #include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/LanguageItem.hpp"
 #include "game/presentation/SFX_Controller.hpp"
-#include "game/shop/Ads.hpp"
+#include "game/foundation/Ads.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {

@@ -9,12 +9,11 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/foundation/Scene_Modes.hpp"
-#include "game/king/NewWorker.hpp"
 #include "game/presentation/ButtonFeedback.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/RapidTapFix.hpp"
 #include "game/presentation/Tap_Parent_Object.hpp"
-#include "game/visitors/ReviewUnit.hpp"
+#include "game/presentation/Tap_Receiver.hpp"
 
 namespace thornveil {
 
@@ -169,10 +168,10 @@ void Touch_Tap::Dispatch(int priority, GameObject* tapped) {
   if (priority == NO_PRIORITY || !tapped) return;
   switch (priority) {
     case REVIEWMAN_BUBBLE:
-      if (auto* review = OwnerComponent<ReviewUnit>(tapped)) review->TapMe();
+      if (auto* review = OwnerComponent<Tap_Receiver>(tapped)) review->TapMe();
       return;
     case NEW_WORKER:
-      if (auto* recruit = OwnerComponent<NewWorker>(tapped)) recruit->TapMe();
+      if (auto* recruit = OwnerComponent<Tap_Receiver>(tapped)) recruit->TapMe();
       return;
     case HOUSE_HEALING_UPGRADE_BUBBLE:
       // The house's own tap answer arrives with the buildings; until then the tap ends here.

@@ -17,7 +17,7 @@
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/services/Attribution.hpp"
-#include "game/shop/Ads.hpp"
+#include "game/foundation/Ads.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"

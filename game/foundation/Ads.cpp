@@ -1,4 +1,4 @@
-#include "game/shop/Ads.hpp"
+#include "game/foundation/Ads.hpp"
 
 #include "engine/core/Engine.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
-#include "game/foundation/One_Second_Coroutine.hpp"
+#include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"

@@ -7,7 +7,7 @@
 #include "engine/device/Device.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "game/data/CurrencyType.hpp"
-#include "game/foundation/One_Second_Coroutine.hpp"
+#include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Data.hpp"

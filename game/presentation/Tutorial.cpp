@@ -1,7 +1,7 @@
 #include "game/presentation/Tutorial.hpp"
 
 #include "game/foundation/IAP_Inventory.hpp"
-#include "game/foundation/One_Second_Coroutine.hpp"
+#include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scene_Events.hpp"

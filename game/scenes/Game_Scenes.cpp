@@ -33,7 +33,7 @@
 #include "game/foundation/GetAsset.hpp"
 #include "game/presentation/Load_Scene_Controller.hpp"
 #include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
-#include "game/foundation/One_Second_Coroutine.hpp"
+#include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"

@@ -1,7 +1,7 @@
 #include "game/services/AccountDeletionPanel.hpp"
 
 #include "game/foundation/DataHolder.hpp"
-#include "game/foundation/One_Second_Coroutine.hpp"
+#include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 
 namespace thornveil {

@@ -10,7 +10,7 @@
 #include "engine/prefs/Prefs.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/DataHolder.hpp"
-#include "game/foundation/One_Second_Coroutine.hpp"
+#include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"

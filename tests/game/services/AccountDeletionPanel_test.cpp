@@ -2,7 +2,7 @@
 
 #include "engine/prefs/Prefs.hpp"
 #include "game/foundation/DataHolder.hpp"
-#include "game/foundation/One_Second_Coroutine.hpp"
+#include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "tests/support/Test_Engine.hpp"

@@ -1,4 +1,4 @@
-#include "game/foundation/One_Second_Coroutine.hpp"
+#include "game/presentation/One_Second_Coroutine.hpp"
 
 #include <gtest/gtest.h>
 

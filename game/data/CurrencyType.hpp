@@ -1,8 +1,8 @@
 #pragma once
 // The resource kinds that inventories count and costs name. Saved as their numbers.
 // thornveil:record
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "engine/json/Json.hpp"
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-
 namespace thornveil {
 
 void Base_Timer_Inventory::AddTimeOut(const std::string& uid, float timer, bool isRenewable,

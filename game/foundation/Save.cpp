@@ -5,10 +5,10 @@
 #include "engine/log/Log.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "engine/storage/Storage.hpp"
+#include "game/foundation/Ads.hpp"
 #include "game/foundation/Save_Loader.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/foundation/Ads.hpp"
 
 namespace thornveil {
 

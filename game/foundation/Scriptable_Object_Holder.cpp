@@ -14,13 +14,13 @@
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
-#include "game/foundation/Scene_Events.hpp"
-#include "game/museum/MuseumBuffController.hpp"
-#include "game/shop/IAP_Other_Data.hpp"
-#include "game/world/Object_Resources.hpp"
-#include "game/presentation/Load_Scene_Controller.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Writer.hpp"
+#include "game/foundation/Scene_Events.hpp"
+#include "game/museum/MuseumBuffController.hpp"
+#include "game/presentation/Load_Scene_Controller.hpp"
+#include "game/shop/IAP_Other_Data.hpp"
+#include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
 

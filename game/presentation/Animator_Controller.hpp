@@ -1,8 +1,8 @@
 #pragma once
 // Pops a bubble, panel or actor through the animator's integer "key": pop (0/1, or 4/5 in the
 // idle-panel style), then idle (2, or 3) once the pop clip has played; 6/7 close it.
-#include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimationClip.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
-#include "game/presentation/One_Second_Coroutine.hpp"
-#include "game/presentation/Play_Scene_Controller.hpp"
+#include "game/foundation/Ads.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/FlyEffectController.hpp"
+#include "game/presentation/One_Second_Coroutine.hpp"
+#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/presentation/SFX_Controller.hpp"
-#include "game/foundation/Ads.hpp"
 
 namespace thornveil {
 

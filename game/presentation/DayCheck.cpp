@@ -3,10 +3,10 @@
 #include "engine/core/Engine.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Get_Timer_By_Second.hpp"
-#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/Play_Scene_Controller.hpp"
 
 namespace thornveil {
 

@@ -2,8 +2,8 @@
 // Puff pools that show nothing while the loading overlay is up or the cheat panel clears
 // resources at speed: both would otherwise fill the screen with hundreds of puffs at once.
 #include "game/foundation/Debugger.hpp"
-#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
 #include "game/foundation/Pooling_Kind.hpp"
+#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
 
 namespace thornveil {
 

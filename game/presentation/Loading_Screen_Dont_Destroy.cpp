@@ -1,8 +1,8 @@
 #include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "game/presentation/Load_Scene_Controller.hpp"
 #include "game/foundation/Scene_Modes.hpp"
+#include "game/presentation/Load_Scene_Controller.hpp"
 
 namespace thornveil {
 

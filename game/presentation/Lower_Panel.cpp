@@ -1,13 +1,13 @@
 #include "game/presentation/Lower_Panel.hpp"
 
 #include "game/data/GameSettingData.hpp"
-#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/presentation/Base_Panel.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/Currency_Lerp_Helper.hpp"
 #include "game/presentation/Cutscene.hpp"
+#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/presentation/Presentation_Database.hpp"
 #include "game/presentation/Touch_Tap.hpp"
 

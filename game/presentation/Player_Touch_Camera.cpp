@@ -2,12 +2,12 @@
 
 #include "engine/render/TouchCamera.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
-#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
-#include "game/presentation/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/Cutscene.hpp"
+#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/presentation/RapidTapFix.hpp"
 
 namespace thornveil {

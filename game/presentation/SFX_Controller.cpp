@@ -4,9 +4,9 @@
 
 #include "engine/core/Random.hpp"
 #include "game/foundation/Debugger.hpp"
-#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/presentation/Audio_Pooling.hpp"
+#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
 #include "game/presentation/Setting_Events.hpp"
 
 namespace thornveil {

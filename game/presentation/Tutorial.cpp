@@ -1,7 +1,6 @@
 #include "game/presentation/Tutorial.hpp"
 
 #include "game/foundation/IAP_Inventory.hpp"
-#include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scene_Events.hpp"
@@ -10,6 +9,7 @@
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/HintTutorial.hpp"
+#include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/presentation/Tutorial_Inventory.hpp"
 #include "game/units/WorkerHolder.hpp"
 

@@ -10,13 +10,13 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/king/King.hpp"
 #include "game/king/Cutscene_Delivery.hpp"
+#include "game/king/King.hpp"
 #include "game/presentation/Message_Bubble.hpp"
+#include "game/units/Object_Movement.hpp"
 #include "game/units/Object_Plate.hpp"
 #include "game/units/Worker.hpp"
 #include "game/world/Resources_Drop.hpp"
-#include "game/units/Object_Movement.hpp"
 
 namespace thornveil {
 

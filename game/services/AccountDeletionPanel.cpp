@@ -1,8 +1,8 @@
 #include "game/services/AccountDeletionPanel.hpp"
 
 #include "game/foundation/DataHolder.hpp"
-#include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/One_Second_Coroutine.hpp"
 
 namespace thornveil {
 

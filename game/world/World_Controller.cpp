@@ -1,7 +1,7 @@
 #include "game/world/World_Controller.hpp"
 
-#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/foundation/Scene_Events.hpp"
+#include "game/presentation/Play_Scene_Controller.hpp"
 
 namespace thornveil {
 

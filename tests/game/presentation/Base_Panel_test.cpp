@@ -2,9 +2,9 @@
 
 #include "engine/ui/UiQuery.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/presentation/FlyEffectController.hpp"
 #include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
-#include "game/presentation/FlyEffectController.hpp"
 #include "tests/game/presentation/Panel_Builder.hpp"
 #include "tests/support/Test_Engine.hpp"
 

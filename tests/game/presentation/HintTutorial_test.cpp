@@ -8,9 +8,9 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Visibility.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
-#include "game/world/OutOfScreen.hpp"
 #include "game/presentation/OutOfScreenCondition.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/OutOfScreen.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

@@ -4,9 +4,9 @@
 #include "engine/physics/Collider.hpp"
 #include "game/presentation/EmojiBubblePooling.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
+#include "game/presentation/PulseScaler.hpp"
 #include "game/units/Homing.hpp"
 #include "game/units/PulseReceiver.hpp"
-#include "game/presentation/PulseScaler.hpp"
 #include "game/units/WorkerHolder.hpp"
 #include "tests/support/Test_Engine.hpp"
 

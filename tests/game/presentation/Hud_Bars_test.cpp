@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/autobattler/AutoBattlerController.hpp"
-#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/museum/Museum.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/Lower_Panel.hpp"
+#include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/presentation/Resource_Bar.hpp"
 #include "game/presentation/Touch_Tap.hpp"
 #include "tests/game/presentation/Hud_Fixture.hpp"

@@ -5,12 +5,12 @@
 #include "engine/loc/Localization.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "engine/storage/Storage.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/foundation/Save_Loader.hpp"
 #include "game/foundation/Save_Work_Lists.hpp"
 #include "game/museum/MuseumBuffController.hpp"
-#include "game/visitors/Wiseman_Healing_Controller.hpp"
-#include "engine/ui/Text.hpp"
 #include "game/presentation/ToastMessage.hpp"
+#include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 
 namespace thornveil {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Prefs.hpp"
+#include "game/data/Resources_Drop_Data.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Audio_Controller.hpp"
 #include "game/presentation/Cutscene.hpp"
-#include "game/scenes/Cutscene_Script.hpp"
 #include "game/presentation/Tutorial.hpp"
-#include "game/data/Resources_Drop_Data.hpp"
+#include "game/scenes/Cutscene_Script.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

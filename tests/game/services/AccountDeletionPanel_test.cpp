@@ -2,9 +2,9 @@
 
 #include "engine/prefs/Prefs.hpp"
 #include "game/foundation/DataHolder.hpp"
-#include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/One_Second_Coroutine.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

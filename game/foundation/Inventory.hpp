@@ -96,6 +96,7 @@ class Inventory {
 
   void FloorStore(int amount, CurrencyType currencyType);
   void StorageStore(int amount, CurrencyType currencyType);
+  // Takes without asking whether storage holds the amount; a price is paid through TrySpend.
   void StorageUse(int amount, CurrencyType currencyType, bool isSkipInvoke);
 
   // The one way to pay a price. Every cost is taken from storage when storage holds all of

@@ -10,7 +10,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/presentation/RapidTapFix.hpp"
-#include "game/services/Attribution.hpp"
+#include "game/foundation/Attribution.hpp"
 
 namespace thornveil {
 

@@ -17,7 +17,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
-#include "game/services/Attribution.hpp"
+#include "game/foundation/Attribution.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"

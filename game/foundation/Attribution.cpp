@@ -1,4 +1,4 @@
-#include "game/services/Attribution.hpp"
+#include "game/foundation/Attribution.hpp"
 
 #include <algorithm>
 

@@ -29,6 +29,7 @@ void Lower_Panel::Awake() {
     const GameSettingData* settings = Presentation_Database::Settings();
     if (!settings || !settings->isAutomaticOrder) RestartAutoHide();
   });
+  subscriptions_ += Cutscene::onEndCutscene().Subscribe([this] { OnEndCutscene(); });
 }
 
 void Lower_Panel::Start() {

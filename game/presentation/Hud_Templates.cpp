@@ -132,7 +132,7 @@ void BuildExitPanel(GameObject& root) {
   GameObject* w = Window(root, panel, T("exit_game_title"), {860, 640});
   Label(*Place("Message", *w, {0, -60}, {740, 200}), T("exit_game_message"), 44, INK);
   panel->btnClose = panel->btnsClose->front();
-  panel->btnExit = MakeButton("ExitButton", *w, {0, 180}, T("exit_game_exit"), {520, 110}, BERRY);
+  panel->btnExit = MakeButton("ExitButton", *w, {0, 180}, T("exit_game_yes"), {520, 110}, BERRY);
 }
 
 // The text scrolls inside the window; showing the panel jumps it to the top.
@@ -254,9 +254,9 @@ struct Row {
 
 // One counter with its icon on a bar row, and the fly effect that feeds it.
 void CounterRow(GameObject& row, GameObject& flyRoot, const Row& r, bool questionShowable) {
-  GameObject* icon = Place(std::string(r.name) + "Icon", row, {60, 0}, {80, 80}, {0.0f, 0.5f});
+  GameObject* icon = Place(std::string(r.name) + "Icon", row, {50, 0}, {80, 80}, {0.0f, 0.5f});
   Fill(*icon, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"icons", r.name});
-  GameObject* counterObject = Place(std::string(r.name) + "Counter", row, {175, 0}, {150, 80}, {0.0f, 0.5f});
+  GameObject* counterObject = Place(std::string(r.name) + "Counter", row, {150, 0}, {100, 80}, {0.0f, 0.5f});
   auto* text = counterObject->AddComponent<Text>();
   text->fontSize = 46;
   text->color = PAPER;
@@ -427,23 +427,23 @@ void Hud_Templates::BuildHud(GameObject& hudCanvas) {
                           {CurrencyType::Food, "food"}, {CurrencyType::Gem, "gem"}};
   float x = 0;
   for (const Row& r : mainRows) {
-    GameObject* row = Place(std::string(r.name) + "Row", *upper, {x, 12}, {210, 130}, {0.0f, 0.0f});
+    GameObject* row = Place(std::string(r.name) + "Row", *upper, {x + 10, 12}, {195, 130}, {0.0f, 0.0f});
     RectTransform::Of(*row)->pivot = {0.0f, 0.0f};
     CounterRow(*row, *flyRoot, r, r.currency != CurrencyType::Wood && r.currency != CurrencyType::Food);
     if (r.currency == CurrencyType::Stone) bar->stoneMystery = Mystery(*row);
     if (r.currency == CurrencyType::Gem) bar->gemMystery = Mystery(*row);
-    x += 215;
+    x += 200;
   }
   const Row extraRows[] = {{CurrencyType::Marble, "marble"}, {CurrencyType::Bean, "bean"}, {CurrencyType::Key, "key"}};
   x = 0;
   for (const Row& r : extraRows) {
-    GameObject* row = Place(std::string(r.name) + "Row", *upper, {x, 150}, {210, 95}, {0.0f, 0.0f});
+    GameObject* row = Place(std::string(r.name) + "Row", *upper, {x + 10, 150}, {195, 95}, {0.0f, 0.0f});
     RectTransform::Of(*row)->pivot = {0.0f, 0.0f};
     CounterRow(*row, *flyRoot, r, r.currency != CurrencyType::Key);
     if (r.currency == CurrencyType::Marble) bar->copperMystery = Mystery(*row);
     if (r.currency == CurrencyType::Bean) bar->beanMystery = Mystery(*row);
     bar->objAdditionalCurrencyBars.emplace_back(row);
-    x += 215;
+    x += 200;
   }
   Button* toggle = MakeButton("Dropdown", *upper, {-40, 40}, "v", {70, 70}, INK);
   RectTransform::Of(toggle->gameObject())->Place({1.0f, 0.0f}, {-40, 40}, {70, 70});

@@ -464,8 +464,8 @@ void Hud_Templates::BuildHud(GameObject& hudCanvas) {
   GameObject* back = Place("BackToKing", *lowerBar, {-110, 0}, {170, 110}, {1.0f, 0.5f});
   Fill(*back, MOSS);
   Label(*back, T("hud_back_to_king"), 34, Color::White());
-  back->AddComponent<Button>();
-  back->AddComponent<BackToKing>();
+  auto* backButton = back->AddComponent<Button>();
+  back->AddComponent<BackToKing>()->btnBackToKing = backButton;
 
   // Statues take beans from the bean counter.
   GameObject* cutIn = GameObject::Create("Cut_In_Resources_Fly", flyRoot);

@@ -230,8 +230,12 @@ void RegisterPoolTemplates() {
     auto* bubble = root.AddComponent<FloatingTextBubble>();
     bubble->_text = Label(root, "", 36, PAPER);
   });
+  // A small world canvas: the pop-up shows over the world point it is placed at.
   TemplateLibrary::Register("pop_up_unload", [](GameObject& root) {
-    RectTransform::Of(root)->Place({0.5f, 0.5f}, {0, 0}, {260, 90});
+    auto* canvas = root.AddComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->sortingOrder = 6;
+    RectTransform::Of(root)->sizeDelta = {260.0f, 90.0f};
     auto* content = root.AddComponent<World_Pop_Up_Content>();
     GameObject* icon = Place("Icon", root, {-90, 0}, {70, 70});
     content->img = Fill(*icon, Color::White());
@@ -501,7 +505,7 @@ void Hud_Templates::BuildServices(GameObject& hudCanvas) {
 
   auto* unload = GameObject::Create("Unload_Pop_Up", services)->AddComponent<Unload_Pop_Up>();
   unload->popUpTemplate = std::make_shared<Template>(Template{"pop_up_unload", nullptr});
-  unload->spawnParent = &hudCanvas;
+
 
   GameObject* pools = GameObject::Create("Pools", services);
   AddPool<Action_Timer_Pooling>(*pools, "Action_Timer_Pooling", "pool_action_timer");

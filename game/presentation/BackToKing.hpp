@@ -3,8 +3,8 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/core/Singleton.hpp"
+#include "engine/ui/Button.hpp"
 
 namespace thornveil {
 

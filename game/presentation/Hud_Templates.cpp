@@ -23,11 +23,11 @@
 #include "game/presentation/BackButton.hpp"
 #include "game/presentation/BackToKing.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
-#include "game/presentation/Currency_Lerp_Helper.hpp"
 #include "game/presentation/ChargeAttackHitParticlePooling.hpp"
 #include "game/presentation/ChargingParticlePooling.hpp"
 #include "game/presentation/ChillParticlePooling.hpp"
 #include "game/presentation/Currency_Lerp.hpp"
+#include "game/presentation/Currency_Lerp_Helper.hpp"
 #include "game/presentation/Cut_In_Resources_Fly.hpp"
 #include "game/presentation/DeadParticlePooling.hpp"
 #include "game/presentation/EmojiBubblePooling.hpp"
@@ -57,8 +57,8 @@
 #include "game/presentation/UI_Coin_Fly_Effect.hpp"
 #include "game/presentation/UI_Coin_Fly_Move.hpp"
 #include "game/presentation/Unload_Pop_Up.hpp"
-#include "game/presentation/World_Pop_Up_Content.hpp"
 #include "game/presentation/Worker_Count.hpp"
+#include "game/presentation/World_Pop_Up_Content.hpp"
 #include "game/presentation/ZapObjectParticlePooling.hpp"
 #include "game/presentation/ZombiePoofParticlePooling.hpp"
 
@@ -292,14 +292,22 @@ GameObject* Mystery(GameObject& row) {
 
 const char* CurrencyName(CurrencyType c) {
   switch (c) {
-    case CurrencyType::Wood: return "Wood";
-    case CurrencyType::Stone: return "Stone";
-    case CurrencyType::Food: return "Food";
-    case CurrencyType::Gem: return "Gem";
-    case CurrencyType::Key: return "Key";
-    case CurrencyType::Marble: return "Marble";
-    case CurrencyType::Bean: return "Bean";
-    default: return "Other";
+    case CurrencyType::Wood:
+      return "Wood";
+    case CurrencyType::Stone:
+      return "Stone";
+    case CurrencyType::Food:
+      return "Food";
+    case CurrencyType::Gem:
+      return "Gem";
+    case CurrencyType::Key:
+      return "Key";
+    case CurrencyType::Marble:
+      return "Marble";
+    case CurrencyType::Bean:
+      return "Bean";
+    default:
+      return "Other";
   }
 }
 
@@ -427,8 +435,10 @@ void Hud_Templates::BuildHud(GameObject& hudCanvas) {
   lower->_upperBar = upper;
   auto* bar = upper->AddComponent<Resource_Bar>();
   bar->rt = RectTransform::Of(*upper);
-  const Row mainRows[] = {{CurrencyType::Wood, "wood"}, {CurrencyType::Stone, "stone"},
-                          {CurrencyType::Food, "food"}, {CurrencyType::Gem, "gem"}};
+  const Row mainRows[] = {{CurrencyType::Wood, "wood"},
+                          {CurrencyType::Stone, "stone"},
+                          {CurrencyType::Food, "food"},
+                          {CurrencyType::Gem, "gem"}};
   float x = 0;
   for (const Row& r : mainRows) {
     GameObject* row = Place(std::string(r.name) + "Row", *upper, {x + 10, 12}, {195, 130}, {0.0f, 0.0f});
@@ -505,7 +515,6 @@ void Hud_Templates::BuildServices(GameObject& hudCanvas) {
 
   auto* unload = GameObject::Create("Unload_Pop_Up", services)->AddComponent<Unload_Pop_Up>();
   unload->popUpTemplate = std::make_shared<Template>(Template{"pop_up_unload", nullptr});
-
 
   GameObject* pools = GameObject::Create("Pools", services);
   AddPool<Action_Timer_Pooling>(*pools, "Action_Timer_Pooling", "pool_action_timer");

@@ -124,7 +124,8 @@ TEST_F(VillageHudRun, BackupsFollowTheirScheduleAndTheLastStaysInSlotBWhileTheCo
   double afterEntry = Stamp(times["dtOnSave"]) - Stamp(times["dtOnEnterGame"]);
   EXPECT_NEAR(afterEntry, 870, 1.0);
   auto validate = testing::RunProcess(
-      {std::string(TEST_BIN_DIR) + "/thornveil-save", "validate", (folder / "qen_bk_path_b").string()}, scratch_.Path());
+      {std::string(TEST_BIN_DIR) + "/thornveil-save", "validate", (folder / "qen_bk_path_b").string()},
+      scratch_.Path());
   EXPECT_EQ(validate.exitCode, 0) << validate.err;
 
   ExpectCountersShowStorage(run["hud"]);

@@ -11,6 +11,7 @@
 #include "engine/json/Json.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Ui.hpp"
 #include "game/data/Resources_Data.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
@@ -416,6 +417,10 @@ void Hud_Templates::BuildHud(GameObject& hudCanvas) {
   RectTransform::Of(*root)->Stretch();
   auto* lower = root->AddComponent<Lower_Panel>();
   lower->_canvasGroup = root->AddComponent<CanvasGroup>();
+  // Drags of the map camera (built before the HUD) show the bars too.
+  if (Engine* engine = Engine::CurrentOrNull())
+    if (auto cameras = engine->FindObjectsOfType<TouchCamera>(true); !cameras.empty())
+      lower->_touchCamera = cameras.front();
   GameObject* menu = GameObject::Create("MainMenu", root);
   RectTransform::Of(*menu)->Stretch();
   lower->_mainMenu = menu;

@@ -21,7 +21,6 @@
 #include "game/museum/MuseumBuffController.hpp"
 #include "game/presentation/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/Fade_Screen.hpp"
-#include "game/presentation/Lower_Panel.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/presentation/ToastMessage.hpp"
@@ -285,7 +284,6 @@ void Play_Scene_Controller::OnTimePass() {
       fade->SetColor(Fade_Screen::ColorType::blue);
       fade->Fade(true, 0.0f);
     }
-    if (Lower_Panel::Instance) Lower_Panel::Instance->ForceHide();
     if (Camera_Lerp_Zoom::Instance) Camera_Lerp_Zoom::Instance->Zoom(7.0f, 0.0f, 0.0f, false);
     Invoke("DoneWorldSwitchingCameraZoom", 2.0f, [this] { DoneWorldSwitchingCameraZoom(); });
   }

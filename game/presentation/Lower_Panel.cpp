@@ -30,6 +30,10 @@ void Lower_Panel::Awake() {
     if (!settings || !settings->isAutomaticOrder) RestartAutoHide();
   });
   subscriptions_ += Cutscene::onEndCutscene().Subscribe([this] { OnEndCutscene(); });
+  // A portal arrival hides the bars for its camera show, at the start of the game.
+  subscriptions_ += Play_Scene_Controller::onInit().Subscribe([this] {
+    if (Play_Scene_Controller::isCameraZoomWorldSwitching) ForceHide();
+  });
 }
 
 void Lower_Panel::Start() {

@@ -10,6 +10,7 @@
 #include "engine/core/RunSummary.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/loc/Localize.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Ui.hpp"
@@ -108,18 +109,31 @@ Button* MakeButton(const std::string& name, GameObject& parent, glm::vec2 positi
   return o->AddComponent<Button>();
 }
 
-std::string T(const char* key) { return Localization::GetTranslation(key); }
+// A text of a term: written now and again whenever the player picks another language.
+Text* Keyed(GameObject& o, const char* key, float size, Color color) {
+  Text* t = Label(o, Localization::GetTranslation(key), size, color);
+  t->gameObject().AddComponent<Localize>(std::string(key));
+  return t;
+}
+
+Button* KeyedButton(const std::string& name, GameObject& parent, glm::vec2 position, const char* key, glm::vec2 size,
+                    Color color) {
+  GameObject* o = Place(name, parent, position, size);
+  Fill(*o, color);
+  Keyed(*o, key, 44, Color::White());
+  return o->AddComponent<Button>();
+}
 
 // A dimmed backdrop and a window with its title at the top and a close button in the top
 // right corner; returns the window.
-GameObject* Window(GameObject& root, Base_Panel* panel, const std::string& title, glm::vec2 size) {
+GameObject* Window(GameObject& root, Base_Panel* panel, const char* titleKey, glm::vec2 size) {
   RectTransform::Of(root)->Stretch();
   GameObject* back = GameObject::Create("Back", &root);
   RectTransform::Of(*back)->Stretch();
   Fill(*back, {0.0f, 0.0f, 0.0f, 0.6f});
   GameObject* window = Place("Window", root, {0, 0}, size);
   Fill(*window, PAPER);
-  Label(*Place("Title", *window, {0, 80}, {size.x - 200, 100}, {0.5f, 0.0f}), title, 60, INK);
+  Keyed(*Place("Title", *window, {0, 80}, {size.x - 200, 100}, {0.5f, 0.0f}), titleKey, 60, INK);
   Button* close = MakeButton("Close", *window, {-60, 60}, "X", {90, 90}, BERRY);
   RectTransform::Of(close->gameObject())->Place({1.0f, 0.0f}, {-60, 60}, {90, 90});
   panel->objsPanel = {back, window};
@@ -130,27 +144,27 @@ GameObject* Window(GameObject& root, Base_Panel* panel, const std::string& title
 
 void BuildExitPanel(GameObject& root) {
   auto* panel = root.AddComponent<ExitGamePanel>();
-  GameObject* w = Window(root, panel, T("exit_game_title"), {860, 640});
-  Label(*Place("Message", *w, {0, -60}, {740, 200}), T("exit_game_message"), 44, INK);
+  GameObject* w = Window(root, panel, "exit_game_title", {860, 640});
+  Keyed(*Place("Message", *w, {0, -60}, {740, 200}), "exit_game_message", 44, INK);
   panel->btnClose = panel->btnsClose->front();
-  panel->btnExit = MakeButton("ExitButton", *w, {0, 180}, T("exit_game_yes"), {520, 110}, BERRY);
+  panel->btnExit = KeyedButton("ExitButton", *w, {0, 180}, "exit_game_yes", {520, 110}, BERRY);
 }
 
 // The text scrolls inside the window; showing the panel jumps it to the top.
 void BuildSaveRecoveryPanel(GameObject& root) {
   auto* panel = root.AddComponent<SaveRecoveryPanel>();
-  GameObject* w = Window(root, panel, T("save_recovery_title"), {900, 1200});
+  GameObject* w = Window(root, panel, "save_recovery_title", {900, 1200});
   GameObject* view = Place("Scroll", *w, {0, -30}, {780, 820});
   auto* scroll = view->AddComponent<ScrollRect>();
   GameObject* content = Place("Content", *view, {0, 0}, {780, 1300}, {0.5f, 0.0f});
   RectTransform::Of(*content)->pivot = {0.5f, 0.0f};
   scroll->content = RectTransform::Of(*content);
-  Text* body = Label(*content, T("save_recovery_body"), 40, INK);
+  Text* body = Keyed(*content, "save_recovery_body", 40, INK);
   body->alignment = TextAnchor::UpperLeft;
   auto* autoScroll = view->AddComponent<Auto_Scroll>();
   autoScroll->scrollRect = scroll;
   panel->_autoScroll = autoScroll;
-  panel->_okayButton = MakeButton("OkayButton", *w, {0, 500}, T("save_recovery_okay"), {420, 110}, MOSS);
+  panel->_okayButton = KeyedButton("OkayButton", *w, {0, 500}, "save_recovery_okay", {420, 110}, MOSS);
 }
 
 // The arrow part turns towards its target; the picture inside stays upright. The offset keeps
@@ -482,7 +496,7 @@ void Hud_Templates::BuildHud(GameObject& hudCanvas) {
   count->_workerAmountText = Label(*workers, "0", 48, PAPER);
   GameObject* back = Place("BackToKing", *lowerBar, {-110, 0}, {170, 110}, {1.0f, 0.5f});
   Fill(*back, MOSS);
-  Label(*back, T("hud_back_to_king"), 34, Color::White());
+  Keyed(*back, "hud_back_to_king", 34, Color::White());
   auto* backButton = back->AddComponent<Button>();
   back->AddComponent<BackToKing>()->btnBackToKing = backButton;
 

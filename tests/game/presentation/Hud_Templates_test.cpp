@@ -7,10 +7,13 @@
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/loc/Localization.hpp"
+#include "engine/prefs/Prefs.hpp"
 #include "engine/ui/Ui.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Action_Timer_Pooling.hpp"
+#include "game/presentation/Base_Panel.hpp"
 #include "game/presentation/AnyDebuffParticlePooling.hpp"
 #include "game/presentation/ArtifactPopParticlePooling.hpp"
 #include "game/presentation/ChargeAttackHitParticlePooling.hpp"
@@ -156,6 +159,29 @@ TEST_F(HudTemplatesTest, TheTutorialsPointersHaveTheirTemplates) {
   ASSERT_EQ(HintTutorial::Instance->Datas().size(), 2u);
   EXPECT_TRUE(HintTutorial::Instance->IsAlreadyHadSameHintType(HintTutorial::HintType::Any));
   EXPECT_EQ(HintTutorial::Instance->GetWorldHintPosition(HintTutorial::HintType::Any), glm::vec3(2, 0, 5));
+}
+
+// The exit panel's words are terms: picking another language rewrites them in place.
+TEST_F(HudTemplatesTest, ThePanelsWordsFollowTheLanguageThePlayerPicks) {
+  Prefs::Open(data_.Path());
+  Localization::Reset();
+  ASSERT_TRUE(Localization::LoadTableText(
+      "Key,English,Thai\nCode,en,th\nexit_game_title,Leave the game?,ออกจากเกมไหม?\nexit_game_yes,Exit,ออก\n"));
+  Template exitPanel{"panel_exit_game", nullptr};
+  GameObject* panel = TemplateLibrary::Instantiate(&exitPanel, hud_);
+  ASSERT_NE(panel, nullptr);
+  StepFrames(1);
+  panel->GetComponent<Base_Panel>()->ShowPanel(1, false, false);
+  StepFrames(1);
+  Text* title = panel->FindChild("Window/Title")->GetComponentInChildren<Text>(true);
+  Text* exit = panel->FindChild("Window/ExitButton")->GetComponentInChildren<Text>(true);
+  EXPECT_EQ(title->text(), "Leave the game?");
+  ASSERT_TRUE(Localization::SetLanguageAndCode("Thai", "th"));
+  StepFrames(1);
+  EXPECT_EQ(title->text(), "ออกจากเกมไหม?");
+  EXPECT_EQ(exit->text(), "ออก");
+  Localization::Reset();
+  Prefs::Close();
 }
 
 }  // namespace

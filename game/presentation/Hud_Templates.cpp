@@ -14,9 +14,12 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Ui.hpp"
+#include "game/data/Game_Database.hpp"
 #include "game/data/Resources_Data.hpp"
+#include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/foundation/SaveRecoveryPanel.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/Action_Timer.hpp"
 #include "game/presentation/Action_Timer_Pooling.hpp"
 #include "game/presentation/AnyDebuffParticlePooling.hpp"
@@ -28,6 +31,7 @@
 #include "game/presentation/ChargeAttackHitParticlePooling.hpp"
 #include "game/presentation/ChargingParticlePooling.hpp"
 #include "game/presentation/ChillParticlePooling.hpp"
+#include "game/presentation/Currency_Icon_Changer.hpp"
 #include "game/presentation/Currency_Lerp.hpp"
 #include "game/presentation/Currency_Lerp_Helper.hpp"
 #include "game/presentation/Cut_In_Resources_Fly.hpp"
@@ -272,9 +276,30 @@ struct Row {
 };
 
 // One counter with its icon on a bar row, and the fly effect that feeds it.
+// The currency's design record (its icons per world) while the database is loaded; a bare
+// record with a placeholder icon otherwise. The database record stays valid as long as the
+// database, which the pointer keeps.
+std::shared_ptr<const Resources_Data> CurrencyRecord(const Row& r) {
+  if (Scriptable_Object_Holder* holder = DataHolder::Data(); holder && holder->GameDatabase)
+    if (const Resources_Data* found = holder->GameDatabase->GetResourcesDataByCurrencyType(r.currency);
+        found && found->currency_Type == r.currency)
+      return std::shared_ptr<const Resources_Data>(holder->GameDatabase, found);
+  auto record = std::make_shared<Resources_Data>();
+  record->currency_Type = r.currency;
+  record->icons.icon30px = std::make_shared<Sprite>(Sprite{"icons", r.name});
+  return record;
+}
+
 void CounterRow(GameObject& row, GameObject& flyRoot, const Row& r, bool questionShowable) {
+  std::shared_ptr<const Resources_Data> record = CurrencyRecord(r);
   GameObject* icon = Place(std::string(r.name) + "Icon", row, {50, 0}, {80, 80}, {0.0f, 0.5f});
-  Fill(*icon, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"icons", r.name});
+  Image* iconImage = Fill(*icon, Color::White());
+  iconImage->sprite = std::make_shared<Sprite>(Sprite{"icons", r.name});
+  // The world's own picture of the currency, set when the world starts.
+  auto* changer = icon->AddComponent<Currency_Icon_Changer>();
+  changer->imgs = iconImage;
+  changer->resources_Data = record;
+  changer->iconWeight = icon_element::IconWeight::icon_30px;
   GameObject* counterObject = Place(std::string(r.name) + "Counter", row, {150, 0}, {100, 80}, {0.0f, 0.5f});
   auto* text = counterObject->AddComponent<Text>();
   text->fontSize = 46;
@@ -287,9 +312,6 @@ void CounterRow(GameObject& row, GameObject& flyRoot, const Row& r, bool questio
   GameObject* effectObject = GameObject::Create(std::string(r.name) + "Fly", &flyRoot);
   RectTransform::Of(*effectObject)->Stretch();
   auto* effect = effectObject->AddComponent<UI_Coin_Fly_Effect>();
-  auto record = std::make_shared<Resources_Data>();
-  record->currency_Type = r.currency;
-  record->icons.icon30px = std::make_shared<Sprite>(Sprite{"icons", r.name});
   effect->currency = record;
   effect->_endPosition = icon;
   effect->imageSize = {80, 80};

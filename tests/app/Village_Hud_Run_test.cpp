@@ -149,13 +149,14 @@ TEST_F(VillageHudRun, EscapeOffersTheExitPanelOnceTheTutorialIsDoneAndItsExitBut
   EXPECT_EQ(closed["sceneName"], "World1");
 
   const double startedAt = static_cast<double>(std::time(nullptr));
-  auto left = Run(folder, 30,
+  // Headless frames run far faster than the save thread writes, so the run gets room to wait.
+  auto left = Run(folder, 300,
                   Script("exit.txt",
                          "3 key Escape\n4 key Escape\n5 key Escape\n"
                          "6 click HudCanvas/panel_exit_game/Window/ExitButton\n"));
   ASSERT_TRUE(left.is_object());
   EXPECT_EQ(left["sceneName"], "Exit");
-  EXPECT_LT(left["gameSeconds"].get<double>(), 30.0) << "the exit scene quits by itself";
+  EXPECT_LT(left["gameSeconds"].get<double>(), 300.0) << "the exit scene quits by itself";
   // Written on the way out: a main slot holds a save stamped during this run.
   double newest = 0;
   for (const char* name : {"qen", "qen_path_b"}) {

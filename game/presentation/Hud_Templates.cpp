@@ -356,6 +356,10 @@ std::string HudSummary() {
   json::Writer w(out);
   w.BeginObject();
   Lower_Panel* lower = Lower_Panel::Instance.Get();
+  // A cut-scene covers the HUD by scaling its canvas to nothing.
+  GameObject* hud = lower ? lower->gameObject().Root() : nullptr;
+  w.Key("canvasShown");
+  w.Bool(hud && hud->ActiveInHierarchy() && hud->transform().LocalScale().x > 0.0f);
   w.Key("upperBar");
   w.Bool(lower && Shown(lower->_upperBar.Get()));
   w.Key("lowerBar");

@@ -188,6 +188,23 @@ TEST_F(VillageHudRun, TheFirstPointerShowsFiveOneSecondTicksAfterTheIntroEnds) {
   EXPECT_LE(after, 5.0 + FRAME);
 }
 
+TEST_F(VillageHudRun, TheHudIsCoveredWhileTheIntroPlaysAndBackAfterIt) {
+  auto folder = data_.Path() / "cover";
+  auto accept = Script("accept.txt", "6 click Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton\n");
+  auto playing = Run(folder, 30, accept);
+  ASSERT_TRUE(playing.is_object());
+  ASSERT_EQ(playing["intro"]["isUsing"], true);
+  EXPECT_EQ(playing["hud"]["canvasShown"], false);
+
+  auto after = Run(data_.Path() / "cover_after", 20,
+                   Script("skip.txt",
+                          "6 click Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton\n"
+                          "15 click CutsceneCanvas/SkipButton\n"));
+  ASSERT_TRUE(after.is_object());
+  ASSERT_EQ(after["intro"]["isUsing"], false);
+  EXPECT_EQ(after["hud"]["canvasShown"], true);
+}
+
 TEST_F(VillageHudRun, TheThroneOutOfViewGetsAnArrowAndATapOnItMakesTheCameraFollowTheThrone) {
   auto folder = NewVillage("arrow");
   // No tutorial pointer glides the camera meanwhile.

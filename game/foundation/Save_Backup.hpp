@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 
 namespace thornveil {
@@ -27,7 +28,7 @@ class Save_Backup : public engine::Component {
  private:
   void OnInit();
 
-  Scriptable_Object_Holder* _scriptableObjectHolder = nullptr;
+  engine::Handle<Scriptable_Object_Holder> _scriptableObjectHolder;
   bool _isReady = false;
   // Counted in double: a float loses a frame against 1800 frame steps of 1/60 s.
   double _timer = STEP_SECONDS;

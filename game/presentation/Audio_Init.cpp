@@ -47,7 +47,7 @@ void Audio_Init::ApplyVolumesAndPlay() {
   if (bgm) bgm->Play(nullptr);
 }
 
-void Audio_Init::ContributeRunSummary() {
+void Audio_Init::RegisterSummary() {
   RunSummary::Contribute("audio", [] {
     auto* recorder = dynamic_cast<RecordingAudioBackend*>(&Audio::Backend());
     if (!recorder) return std::string("null");

@@ -15,7 +15,7 @@ class SFX_Controller;
 class Audio_Init : public engine::Component {
  public:
   // Headless runs record what the game asked to play: music and effects, and which effects.
-  static void ContributeRunSummary();
+  static void RegisterSummary();
   static constexpr const char* AUDIO_MIXER_VOLUME_PARAMETER = "Volume";
   static engine::InstanceSlot<Audio_Init> Instance;
   // How often the loading controller asked for the music, with or without an instance.

@@ -314,7 +314,7 @@ namespace {
 std::string Bool(bool b) { return b ? "true" : "false"; }
 }  // namespace
 
-void Cutscene::ContributeRunSummary() {
+void Cutscene::RegisterSummary() {
   RunSummary::Contribute("intro", [] {
     Save* save = SaveStatic::Save();
     bool watched =

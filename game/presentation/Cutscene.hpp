@@ -25,7 +25,7 @@ class Emoji_Bubble;
 class Cutscene : public engine::Component {
  public:
   // Where the intro stands: playing, which cut, watched in the save, and the tutorial step it led to.
-  static void ContributeRunSummary();
+  static void RegisterSummary();
   using ObjectRef = engine::Handle<engine::GameObject>;
 
   struct Acting {

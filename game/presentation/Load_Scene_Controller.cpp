@@ -345,7 +345,7 @@ namespace {
 std::string Bool(bool b) { return b ? "true" : "false"; }
 }  // namespace
 
-void Load_Scene_Controller::ContributeRunSummary() {
+void Load_Scene_Controller::RegisterSummary() {
   RunSummary::Contribute("markers", [] {
     return std::string("{\"qen_att\":") + Bool(Load_Scene_Controller::MarkerExists("/qen_att")) +
            ",\"qen_term_of_use\":" + Bool(Load_Scene_Controller::MarkerExists("/qen_term_of_use")) + "}";

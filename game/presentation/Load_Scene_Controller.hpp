@@ -26,7 +26,7 @@ class Fade_Screen;
 class Load_Scene_Controller : public engine::Component {
  public:
   // The consent and terms markers on disk, which tell a first run from a returning one.
-  static void ContributeRunSummary();
+  static void RegisterSummary();
   enum class Scenes { World1Cutscene = 0, World1 = 1, World2 = 2, World3 = 3, MuseumInside = 4, AutoBattler = 5 };
   using NoArg = std::function<void()>;
 

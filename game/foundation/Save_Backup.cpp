@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/Engine.hpp"
-#include "game/foundation/Scene_Events.hpp"
 #include "engine/core/RunSummary.hpp"
 #include "engine/json/Json.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 
 namespace thornveil {

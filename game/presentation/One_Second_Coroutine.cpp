@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/Attribution.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/NetworkStatus.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/presentation/RapidTapFix.hpp"
-#include "game/foundation/Attribution.hpp"
 
 namespace thornveil {
 

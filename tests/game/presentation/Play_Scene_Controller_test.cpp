@@ -10,11 +10,9 @@
 #include "game/foundation/Save_Work_Lists.hpp"
 #include "game/museum/MuseumBuffController.hpp"
 #include "game/presentation/Lower_Panel.hpp"
-#include "game/world/PortalWarping.hpp"
-#include "game/visitors/Wiseman_Healing_Controller.hpp"
-#include "engine/ui/Text.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
+#include "game/world/PortalWarping.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 
 namespace thornveil {

@@ -40,6 +40,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/SpriteAtlasController.hpp"
+#include "game/foundation/State_Checksum.hpp"
 #include "game/foundation/TermOfUsePanel.hpp"
 #include "game/foundation/TimerLanguageWords.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
@@ -438,6 +439,7 @@ void LoadTermTables() {
 std::string Bool(bool b) { return b ? "true" : "false"; }
 
 void RegisterSummary(Engine& engine) {
+  State_Checksum::RegisterSummary(engine);
   RunSummary::Contribute("markers", [] {
     return std::string("{\"qen_att\":") + Bool(Load_Scene_Controller::MarkerExists("/qen_att")) +
            ",\"qen_term_of_use\":" + Bool(Load_Scene_Controller::MarkerExists("/qen_term_of_use")) + "}";

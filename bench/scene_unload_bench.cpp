@@ -4,7 +4,10 @@
 // at 1,000 and 10,000 objects; a scan per destroyed component makes the larger one ten times worse.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
+#include <vector>
 
 #include "engine/core/Engine.hpp"
 
@@ -37,6 +40,24 @@ class Repeater : public Component {
 
 constexpr int LOADED = 1, EMPTY = 2;
 
+// Reads through a buffer larger than the processor's caches, so every unload starts cold: the
+// small scene would otherwise still sit in the cache after its first frame, and the two figures
+// would compare cache sizes rather than the work per object.
+void EvictCaches() {
+  static std::vector<unsigned char> buffer(64u << 20, 1);
+  unsigned sum = 0;
+  for (std::size_t i = 0; i < buffer.size(); i += 64) sum += buffer[i]++;
+  benchmark::DoNotOptimize(sum);
+}
+
+// This thread's processor time: the figure stays fair on a loaded machine, where a preemption
+// inside the longer unload would otherwise count against it.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_SceneUnload(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   Engine engine;
@@ -54,11 +75,12 @@ void BM_SceneUnload(benchmark::State& state) {
     engine.OpenFirstScene(LOADED);
     engine.Step(1.0 / 60.0);  // starts every component: routines and delayed calls are live
     if (engine.RoutineCount() != static_cast<std::size_t>(objects)) state.SkipWithError("routines did not start");
+    EvictCaches();
     auto begin = std::chrono::steady_clock::now();
+    double cpuBegin = ThreadSeconds();
     engine.OpenFirstScene(EMPTY);
-    double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    state.SetIterationTime(spent);
-    seconds += spent;
+    seconds += ThreadSeconds() - cpuBegin;
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     if (engine.ObjectCount() != 0 || engine.RoutineCount() != 0) state.SkipWithError("the unload left objects behind");
   }
   state.counters["ns_per_destroyed_object"] = seconds * 1e9 / (static_cast<double>(state.iterations()) * objects);

@@ -607,11 +607,16 @@ void Engine::RunSceneActivation() {
 }
 
 void Engine::ActivateScene(int buildIndex) {
+  // The list is kept between loads: an unload allocates nothing of its own.
   std::vector<GameObject*> unload;
+  unload.swap(unloadRoots_);
+  unload.clear();
   for (auto& o : objects_)
     if (!o->parent_ && o->sceneIndex_ != KEPT_SCENE && o->liveness_->alive) unload.push_back(o.get());
   for (auto* o : unload) DestroyNow(o);
   CompactObjects();
+  unload.clear();
+  unloadRoots_.swap(unload);
   activeScene_ = buildIndex;
   ++sceneLoadCount_;
   auto it = scenes_.find(buildIndex);

@@ -191,6 +191,7 @@ class Engine {
   std::vector<std::unique_ptr<Component>> removedComponents_;
   bool needsCompaction_ = false;
   std::vector<GameObject*> destroyOrder_;  // scratch of DestroyNow, kept to spare an allocation per root
+  std::vector<GameObject*> unloadRoots_;   // scratch of ActivateScene
   ObjectId nextObjectId_ = 1;
 
   std::vector<std::unique_ptr<RoutineState>> routines_;

@@ -175,6 +175,8 @@ TEST_F(SaveSlots, AnUnreadableFileInAnySlotIsSetAsideAndTheNewestReadableLoads) 
       auto aside = SetAside();
       ASSERT_EQ(aside.size(), 1u) << broken;
       EXPECT_EQ(Storage::Read(aside[0]).value_or("?"), text);
+      // The log names the copy so it can be recovered by hand.
+      EXPECT_TRUE(log_->Contains(aside[0].filename().string())) << aside[0];
       ASSERT_EQ(Save_Loader::LastSetAside().size(), 1u);
     }
   }

@@ -69,6 +69,28 @@ TEST_F(RunnerTest, ScriptedRunExitsCleanly) {
   EXPECT_EQ(summary["frames"], 180);
 }
 
+// A display that cannot be reached: the game says so and runs its short headless session rather
+// than an invisible window through some other video driver.
+TEST_F(RunnerTest, AnUnreachableDisplayFallsBackToAHeadlessRunWithAMessage) {
+  struct Case {
+    const char* display;
+    const char* wayland;
+  } cases[] = {{":97", nullptr}, {nullptr, "thornveil-no-such-compositor"}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.display ? c.display : c.wayland);
+    ::unsetenv("SDL_VIDEODRIVER");
+    c.display ? ::setenv("DISPLAY", c.display, 1) : ::unsetenv("DISPLAY");
+    c.wayland ? ::setenv("WAYLAND_DISPLAY", c.wayland, 1) : ::unsetenv("WAYLAND_DISPLAY");
+    auto r = Run({"--seconds", "2", "--data-dir", DataDir().string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("no display available"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("headless"), std::string::npos) << r.err;
+    auto summary = nlohmann::json::parse(LastLine(r.out), nullptr, false);
+    ASSERT_TRUE(summary.is_object()) << r.out;
+    EXPECT_EQ(summary["frames"], 120);
+  }
+}
+
 TEST_F(RunnerTest, BadArgumentsExitNonZeroWithAMessage) {
   const std::vector<std::vector<std::string>> cases = {
       {"--bogus"},

@@ -36,6 +36,12 @@ bool ParseDouble(const std::string& s, double& out) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+std::string SecondsLimit() {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", MAX_SECONDS);
+  return buf;
+}
+
 std::string JsonNumber(double v) {
   std::string out;
   json::Writer w(out);
@@ -123,8 +129,8 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
     } else if (a == "--seconds") {
       double s;
       if (!value(v)) return std::nullopt;
-      if (!ParseDouble(v, s) || !(s >= 0) || s > 1e7) {
-        error = "--seconds takes a number of seconds, got '" + v + "'";
+      if (!ParseDouble(v, s) || !(s >= 0) || s > MAX_SECONDS) {
+        error = "--seconds takes a number of seconds from 0 to " + SecondsLimit() + ", got '" + v + "'";
         return std::nullopt;
       }
       o.seconds = s;
@@ -146,8 +152,8 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
     } else if (a == "--startup-seconds") {
       double s;
       if (!value(v)) return std::nullopt;
-      if (!ParseDouble(v, s) || !(s >= 0) || s > 1e7) {
-        error = "--startup-seconds takes a number of seconds, got '" + v + "'";
+      if (!ParseDouble(v, s) || !(s >= 0) || s > MAX_SECONDS) {
+        error = "--startup-seconds takes a number of seconds from 0 to " + SecondsLimit() + ", got '" + v + "'";
         return std::nullopt;
       }
       o.startupSeconds = s;

@@ -8,7 +8,8 @@
 //   6   touch 0 540 960 down                  a finger (id, x, y) goes down, moves or lifts
 //   7   scroll -2                             wheel steps: pinch zoom (negative zooms out)
 //   8   pan 120 -40                           a right drag by this many pixels
-// Blank lines and lines starting with '#' are ignored. Times are seconds of game time.
+// Blank lines are ignored, and so is everything after a '#'. Times are seconds of game time.
+// Times and durations are finite and at most MAX_SECONDS, the runner's own --seconds limit.
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ struct ScriptStep {
   std::vector<std::string> args;
   int line = 0;
 };
+
+// The longest span a run, a script time or an away duration may name: beyond it the clock's
+// stamps stop being dates a save can hold.
+inline constexpr double MAX_SECONDS = 1e7;
 
 struct Script {
   std::vector<ScriptStep> steps;

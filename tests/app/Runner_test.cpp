@@ -121,5 +121,33 @@ TEST_F(RunnerTest, UnreadableOrMalformedScriptExitsNonZeroWithAMessage) {
   EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
 }
 
+// Times and durations past the runner's own limit would wrap the clock; non-finite ones never run.
+TEST_F(RunnerTest, ScriptTimesAndDurationsAreFiniteAndWithinTheLimit) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"1 pause 1e12\n", "at most 10000000 seconds"},
+      {"1 unfocus 1e8\n", "at most 10000000 seconds"},
+      {"1e8 key Escape\n", "at most 10000000 seconds"},
+      {"nan click X\n", "expected a time"},
+      {"inf click X\n", "expected a time"},
+      {"1 pause inf\n", "expected a non-negative number"},
+      {"1 tap nan 3\n", "expected a non-negative number"},
+  };
+  auto file = scratch_.Path() / "bounds.txt";
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    ASSERT_TRUE(engine::Storage::Write(file, c.script));
+    auto r = Run({"--headless", "--seconds", "1", "--data-dir", DataDir().string(), "--script", file.string()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("line 1: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  auto r = Run({"--headless", "--seconds", "1e8", "--data-dir", DataDir().string()});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("10000000"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace thornveil

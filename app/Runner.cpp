@@ -55,6 +55,16 @@ std::string JsonString(const std::string& s) {
   return out;
 }
 
+// What a script may click in the scene the run ended in.
+std::string ClickableList(const Engine& engine) {
+  std::string out;
+  json::Writer w(out);
+  w.BeginArray();
+  for (auto& p : engine.ClickablePaths()) w.String(p);
+  w.EndArray();
+  return out;
+}
+
 class ScriptPlayer {
  public:
   explicit ScriptPlayer(Script script) : script_(std::move(script)) {}
@@ -294,7 +304,8 @@ int Run(const RunnerOptions& options) {
                                           {"sceneName", JsonString(engine.ActiveSceneName())},
                                           {"frames", std::to_string(engine.FrameCount())},
                                           {"gameSeconds", JsonNumber(gameSeconds)},
-                                          {"wallMs", JsonNumber(static_cast<double>(static_cast<long long>(wallMs)))}});
+                                          {"wallMs", JsonNumber(static_cast<double>(static_cast<long long>(wallMs)))},
+                                          {"clickable", ClickableList(engine)}});
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     Visibility::Detach(engine);

@@ -1,6 +1,6 @@
 #pragma once
 // Timed inputs for headless runs, one per line: "<seconds> <command> [args]".
-//   1.5 click Canvas/TermOfUsePanel/Confirm   click an object by its scene path
+//   3   click Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton   click an object by its scene path
 //   2   tap 540 960                           tap a screen point (logical pixels)
 //   3   key Escape                            press a key
 //   4   pause 30                              the app is paused (minimised) for 30 s

@@ -20,6 +20,7 @@ class BackToKing : public engine::Component {
     GoBackNow();
     return true;
   }
+  bool IsClickable() const override { return true; }
 };
 
 }  // namespace thornveil

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -119,6 +120,39 @@ TEST_F(RunnerTest, UnreadableOrMalformedScriptExitsNonZeroWithAMessage) {
   r = Run({"--headless", "--seconds", "1", "--data-dir", DataDir().string(), "--script", bad.string()});
   EXPECT_NE(r.exitCode, 0);
   EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+}
+
+// The README's script is this fixture, word for word, and run as printed it accepts the terms and
+// reaches the intro.
+TEST_F(RunnerTest, TheReadmeExampleScriptAcceptsTheTermsAndReachesTheIntro) {
+  const auto root = std::filesystem::path(TEST_SOURCE_ROOT);
+  const auto fixture = root / "tests/app/fixtures/readme_example.script";
+  auto script = engine::Storage::Read(fixture);
+  auto readme = engine::Storage::Read(root / "README.md");
+  ASSERT_TRUE(script && readme);
+  EXPECT_NE(readme->find("```\n" + *script + "```\n"), std::string::npos) << "README shows the fixture as it is";
+  EXPECT_NE(readme->find("--script tests/app/fixtures/readme_example.script"), std::string::npos);
+
+  auto r = Run({"--headless", "--seconds", "60", "--data-dir", DataDir().string(), "--script", fixture.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("nothing to click"), std::string::npos) << r.err;
+  auto summary = nlohmann::json::parse(LastLine(r.out), nullptr, false);
+  ASSERT_TRUE(summary.is_object()) << r.out;
+  EXPECT_EQ(summary["markers"]["qen_term_of_use"], true);
+  EXPECT_EQ(summary["sceneName"], "World1Cutscene");
+  EXPECT_EQ(summary["intro"]["isUsing"], true);
+}
+
+// A first start lists the terms panel's button among the paths a script can click.
+TEST_F(RunnerTest, TheSummaryListsTheClickablePathsOfTheScene) {
+  auto r = Run({"--headless", "--seconds", "3", "--data-dir", DataDir().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto summary = nlohmann::json::parse(LastLine(r.out), nullptr, false);
+  ASSERT_TRUE(summary.is_object()) << r.out;
+  ASSERT_TRUE(summary["clickable"].is_array()) << r.out;
+  auto& list = summary["clickable"];
+  EXPECT_NE(std::find(list.begin(), list.end(), "Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton"), list.end())
+      << list.dump();
 }
 
 // Times and durations past the runner's own limit would wrap the clock; non-finite ones never run.

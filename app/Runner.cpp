@@ -1,6 +1,9 @@
 #include "app/Runner.hpp"
 
+#include <signal.h>
+
 #include <charconv>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -35,6 +38,32 @@ bool ParseDouble(const std::string& s, double& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
+
+// Set by SIGTERM or SIGINT: the run leaves its loop and quits through the normal path (save,
+// wait for the write, summary). The handler resets itself, so a second signal ends at once.
+volatile std::sig_atomic_t g_stopSignal = 0;
+extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+class StopSignals {
+ public:
+  StopSignals() {
+    g_stopSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGTERM, &action, &previousTerm_);
+    sigaction(SIGINT, &action, &previousInt_);
+  }
+  ~StopSignals() {
+    sigaction(SIGTERM, &previousTerm_, nullptr);
+    sigaction(SIGINT, &previousInt_, nullptr);
+  }
+  static bool Raised() { return g_stopSignal != 0; }
+
+ private:
+  struct sigaction previousTerm_ {}, previousInt_ {};
+};
 
 std::string SecondsLimit() {
   char buf[32];
@@ -182,6 +211,7 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
 
 int Run(const RunnerOptions& options) {
   auto started = std::chrono::steady_clock::now();
+  StopSignals signals;
 
   std::optional<Script> script;
   if (options.script) {
@@ -255,7 +285,7 @@ int Run(const RunnerOptions& options) {
     if (headless) {
       // Whole frames of the fixed step, counted exactly so 60 s is 3600 frames.
       const std::uint64_t frames = static_cast<std::uint64_t>(limit / FIXED_STEP + 0.5);
-      for (std::uint64_t f = 0; f < frames && !engine.QuitRequested(); ++f) {
+      for (std::uint64_t f = 0; f < frames && !engine.QuitRequested() && !StopSignals::Raised(); ++f) {
         if (player) player->RunDue(engine, gameSeconds, manual.get());
         if (saveLoop) saveLoop->Frame();
         engine.Step(FIXED_STEP);
@@ -264,7 +294,7 @@ int Run(const RunnerOptions& options) {
       }
     } else {
       auto last = std::chrono::steady_clock::now();
-      while (!engine.QuitRequested()) {
+      while (!engine.QuitRequested() && !StopSignals::Raised()) {
         if (!window->PumpEvents(engine)) break;
         auto now = std::chrono::steady_clock::now();
         double dt = std::chrono::duration<double>(now - last).count();

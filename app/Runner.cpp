@@ -25,6 +25,7 @@
 #include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/foundation/Game_Scenes.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 
 namespace thornveil::app {
 
@@ -140,13 +141,14 @@ class ScriptPlayer {
 
 std::string Usage() {
   return "usage: thornveil [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
-         "[--screenshot FILE]\n"
+         "[--screenshot FILE] [--design-data DIR]\n"
          "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
          "  --data-dir DIR    folder for saves, preferences and logs\n"
          "  --script FILE     timed inputs: '<seconds> click|tap|touch|scroll|pan|key|pause|unfocus args'\n"
          "  --screenshot FILE write a PNG of the last frame\n"
+         "  --design-data DIR imported design data to play with (default: the build's)\n"
          "  --startup-seconds S  pretend the app spent S seconds starting before its first frame\n";
 }
 
@@ -199,6 +201,9 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
     } else if (a == "--screenshot") {
       if (!value(v)) return std::nullopt;
       o.screenshot = v;
+    } else if (a == "--design-data") {
+      if (!value(v)) return std::nullopt;
+      o.designData = v;
     } else if (a == "--save-loop") {
       o.saveLoop = true;
     } else {
@@ -225,6 +230,16 @@ int Run(const RunnerOptions& options) {
     if (!script) {
       std::fprintf(stderr, "thornveil: %s: %s\n", options.script->c_str(), error.c_str());
       return 2;
+    }
+  }
+
+  // Without its design data the game would play on empty: stop before anything is written.
+  if (options.designData) Scriptable_Object_Holder::designDataFolder = *options.designData;
+  if (!Scriptable_Object_Holder::designDataFolder.empty()) {
+    std::string error;
+    if (!Scriptable_Object_Holder::CheckDesignData(error)) {
+      std::fprintf(stderr, "thornveil: the design data cannot be used: %s\n", error.c_str());
+      return 1;
     }
   }
 

@@ -130,6 +130,10 @@ int ImportTool::Run(const Options& options) {
     if (ok) o.json = std::move(pretty);
     if (o.json.empty() || o.json.back() != '\n') o.json.push_back('\n');
   }
+  // The game reads the data as whoever plays: readable by all, writable by the builder.
+  constexpr auto readable = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                            std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+  const bool madeFolder = !std::filesystem::exists(options.out);
   if (auto r = engine::Storage::EnsureFolder(options.out); !r) {
     Log::Error(options.out.string() + ": " + r.message);
     return 1;
@@ -140,6 +144,14 @@ int ImportTool::Run(const Options& options) {
       Log::Error(path.string() + ": " + r.message);
       return 1;
     }
+    std::error_code ec;
+    std::filesystem::permissions(path, readable, ec);
+  }
+  if (madeFolder) {
+    std::error_code ec;
+    std::filesystem::permissions(options.out, readable | std::filesystem::perms::owner_exec |
+                                                  std::filesystem::perms::group_exec | std::filesystem::perms::others_exec,
+                                 ec);
   }
   Log::Info("import done, " + std::to_string(log.Warnings().size()) + " warnings");
   return 0;

@@ -155,6 +155,38 @@ TEST_F(RunnerTest, TheSummaryListsTheClickablePathsOfTheScene) {
       << list.dump();
 }
 
+// A game whose design data cannot be read or checked stops before its first scene with one
+// message naming the file, and writes nothing to the player's folder.
+TEST_F(RunnerTest, UnusableDesignDataStopsTheGameBeforeItsFirstScene) {
+  const auto built = std::filesystem::path(TEST_BIN_DIR) / ".." / "data";
+  struct Case {
+    const char* name;
+    const char* brokenFile;  // null: the folder is empty
+    const char* bytes;
+    const char* named;
+  } cases[] = {{"missing", nullptr, "", "Game_Database.json"},
+               {"truncated", "Game_Database.json", "{\"resources_Datas\": [", "Game_Database.json"},
+               {"wrong type", "Game_Settings.json", "{\"gameSettingData\": 5}", "Game_Settings.json"}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto design = scratch_.Path() / "design";
+    std::filesystem::remove_all(design);
+    std::filesystem::create_directories(design);
+    if (c.brokenFile) {
+      for (auto& e : std::filesystem::directory_iterator(built)) std::filesystem::copy(e.path(), design / e.path().filename());
+      ASSERT_TRUE(engine::Storage::Write(design / c.brokenFile, c.bytes));
+    }
+    auto player = scratch_.Path() / "player";
+    auto r = Run({"--headless", "--seconds", "5", "--data-dir", player.string(), "--design-data", design.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("thornveil: the design data cannot be used"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(player)) << "nothing is written";
+  }
+}
+
 // Times and durations past the runner's own limit would wrap the clock; non-finite ones never run.
 TEST_F(RunnerTest, ScriptTimesAndDurationsAreFiniteAndWithinTheLimit) {
   struct Case {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "game/data/ImportTool.hpp"
 
 #include <gtest/gtest.h>
@@ -134,6 +136,23 @@ TEST_F(ImportToolTest, FullImportFillsEveryTable) {
   EXPECT_EQ(settings.gameSettingData.beanPerTap, 2);  // absent key keeps the base value
   EXPECT_EQ(settings.gameSettingData.totalResourcesAmountTiers, (std::vector<int>{30, 10, 20}));
   EXPECT_FLOAT_EQ(settings.dropOffDistance, 1.5f);
+}
+
+// The game reads the data as whoever plays it, not only as whoever built it.
+TEST_F(ImportToolTest, OutputsAreReadableByEveryone) {
+  fs::remove_all(out());
+  ASSERT_EQ(ImportTool::Run(Options()), 0);
+  std::vector<fs::path> files;
+  for (auto file : OUTPUTS) files.push_back(out() / file);
+  for (auto file : OUTPUTS) files.push_back(fs::path(TEST_BIN_DIR) / ".." / "data" / file);
+  for (auto& f : files) {
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0) << f;
+    EXPECT_EQ(st.st_mode & 0777, 0644u) << f;
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(out().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0755, 0755u);
 }
 
 TEST_F(ImportToolTest, TheSameSheetsGiveTheSameBytes) {

@@ -1,6 +1,6 @@
-#include <sys/stat.h>
-
 #include "game/data/ImportTool.hpp"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -220,12 +220,38 @@ const Fault FAULTS[] = {
      ":5: column \"UID\": duplicate uid, cell 'drop_wood'"},
     {"StrictUnknownKey", "game_settings.csv", ",maxBossHp,", ",maxBossHP,", ":13: column \"Key\": unknown key"},
     {"LateSheetFault", "sku.csv", "_start,Small gems,thornveil_gems_1,1",
-     "_start,Small gems,thornveil_gems_1,1\n,\"unclosed,x,1",
+     "_start,Small gems,thornveil_gems_1,1\n,Broken,x",
      ":3: column \"PurchaseCostId\": the line has no cell in this column"},
+    // Faults of the sheet's shape name the line where they start.
+    {"UnclosedQuote", "sku.csv", "_start,Small gems,thornveil_gems_1,1",
+     "_start,Small gems,thornveil_gems_1,1\n,\"Board,x,1", ":3: a quote opened on this line is never closed"},
+    {"MissingStop", "sku.csv", "_stop,Board,", ",Board,", ":2: the block that starts on this line has no _stop marker"},
+    {"MissingStart", "beast_list.csv", "_start,chicken,", ",chicken,",
+     ": no row starts with the _start marker, so no row is read"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ImportToolFault, ::testing::ValuesIn(FAULTS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A sheet emptied by mistake, or left with its header only, fails the import and names its file
+// whether or not the import is strict.
+TEST_F(ImportToolTest, AnEmptySheetFailsTheImportAndNamesTheFile) {
+  for (const char* file : {"map_1.csv", "beast_list.csv"}) {
+    const auto path = sheets() / file;
+    const auto original = ReadAll(path);
+    const std::string header = original.substr(0, original.find('\n') + 1);
+    for (const std::string& text : {std::string(), header}) {
+      for (bool strict : {true, false}) {
+        SCOPED_TRACE(std::string(file) + (text.empty() ? " empty" : " header only") + (strict ? " strict" : ""));
+        WriteAll(path, text);
+        EXPECT_EQ(ImportTool::Run(Options(strict)), 1);
+        EXPECT_TRUE(capture->Contains(path.string() + ": the sheet ")) << path;
+        EXPECT_FALSE(fs::exists(out() / ImportTool::DATABASE_FILE));
+      }
+    }
+    WriteAll(path, original);
+  }
+}
 
 TEST_F(ImportToolTest, WarningsPassWithoutStrict) {
   Edit(sheets() / "resource_drop_list.csv", ",drop_chest,Treasure,Collectable\n",

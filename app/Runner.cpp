@@ -270,7 +270,10 @@ int Run(const RunnerOptions& options) {
   }
   std::shared_ptr<AudioBackend> previousAudio;
   if (window) {
-    if (auto device = OpenDeviceAudio()) previousAudio = Audio::SetBackend(device);
+    if (auto device = OpenDeviceAudio())
+      previousAudio = Audio::SetBackend(device);
+    else
+      std::fprintf(stderr, "thornveil: no sound device could be opened; sound is off\n");
   }
   double limit = options.seconds.value_or(headless ? (options.headless ? 10.0 : NO_DISPLAY_SECONDS) : -1.0);
 

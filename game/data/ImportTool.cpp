@@ -12,14 +12,15 @@
 namespace thornveil {
 
 std::string ImportTool::Usage() {
-  return "usage: thornveil-import --sheets DIR --base DIR --out DIR [--strict] [--only IMPORT]\n"
+  return "usage: thornveil-import --sheets DIR --base DIR --out DIR [--strict] [--only IMPORT] [--verbose]\n"
          "  --sheets DIR   folder of the design sheets (CSV)\n"
          "  --base DIR     folder of the base records (" +
          std::string(DATABASE_FILE) + ", " + SETTINGS_FILE + ", " + MAP_FILE +
          ")\n"
          "  --out DIR      folder the imported records are written to (replaced only on success)\n"
          "  --strict       treat every warning as an error\n"
-         "  --only IMPORT  run one import (for example ParseCostsCSV) and echo its rows\n";
+         "  --only IMPORT  run one import (for example ParseCostsCSV) and echo its rows\n"
+         "  --verbose      print each import's progress line (a passing run prints one line)\n";
 }
 
 std::optional<ImportTool::Options> ImportTool::ParseArguments(const std::vector<std::string>& args,

@@ -187,6 +187,17 @@ TEST_F(RunnerTest, UnusableDesignDataStopsTheGameBeforeItsFirstScene) {
   }
 }
 
+// A log file that cannot be opened is said once on standard error, and the run goes on.
+TEST_F(RunnerTest, AnUnopenableLogFileIsReportedOnce) {
+  std::filesystem::create_directories(DataDir() / "thornveil.log");
+  auto r = Run({"--headless", "--seconds", "2", "--data-dir", DataDir().string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  auto first = r.err.find("thornveil.log");
+  ASSERT_NE(first, std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("thornveil.log", first + 1), std::string::npos) << r.err;
+  EXPECT_TRUE(nlohmann::json::parse(LastLine(r.out), nullptr, false).is_object()) << r.out;
+}
+
 // Times and durations past the runner's own limit would wrap the clock; non-finite ones never run.
 TEST_F(RunnerTest, ScriptTimesAndDurationsAreFiniteAndWithinTheLimit) {
   struct Case {

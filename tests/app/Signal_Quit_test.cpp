@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -52,7 +53,11 @@ TEST_P(SignalQuit, ALongHeadlessRunQuitsThroughTheNormalPath) {
   const fs::path folder = data.Path() / "game";
   ASSERT_TRUE(engine::Storage::EnsureFolder(folder));
   const fs::path script = scratch.Path() / "accept.txt", out = scratch.Path() / "out.txt";
-  ASSERT_TRUE(engine::Storage::Write(script, "3 click Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton\n"));
+  // Minimising the app saves: that first save shows the game is in play, and the signal's own
+  // save must come after it.
+  ASSERT_TRUE(engine::Storage::Write(script,
+                                     "3 click Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton\n"
+                                     "30 pause 1\n"));
 
   std::vector<std::string> args = {std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "100000",
                                    "--data-dir", folder.string(), "--script", script.string()};
@@ -67,12 +72,15 @@ TEST_P(SignalQuit, ALongHeadlessRunQuitsThroughTheNormalPath) {
   ASSERT_EQ(posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
 
-  // The terms are accepted once their marker exists: the game is past its first start.
-  bool accepted = WaitForFile(folder, folder / "qen_term_of_use", 60000);
+  bool inPlay = WaitForFile(folder, folder / (Save::MAIN_SAVE_SLOT_PATH_A + 1), 60000);
+  std::optional<Save> first;
+  if (inPlay)
+    if (auto bytes = engine::Storage::Read(folder / (Save::MAIN_SAVE_SLOT_PATH_A + 1)))
+      first = Save::CreateFromJSON(*bytes, true);
   ::kill(pid, GetParam());
   int status = 0;
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(accepted) << "the terms were never accepted";
+  ASSERT_TRUE(inPlay) << "the game never saved on its pause";
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
 
@@ -86,6 +94,11 @@ TEST_P(SignalQuit, ALongHeadlessRunQuitsThroughTheNormalPath) {
   EXPECT_FALSE(loaded.source.empty()) << "no readable save was left";
   EXPECT_TRUE(loaded.setAside.empty());
   EXPECT_TRUE(loaded.save.isInitialize);
+  if (first) {
+    auto before = first->save_Time_Inventory.GetSaveDateTime(), after = loaded.save.save_Time_Inventory.GetSaveDateTime();
+    ASSERT_TRUE(before && after);
+    EXPECT_GT(*after, *before) << "the signal's quit saved again";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalQuit, ::testing::Values(SIGTERM, SIGINT),

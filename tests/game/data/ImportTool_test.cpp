@@ -298,14 +298,32 @@ TEST(ImportToolCommand, PlainTextWhenNotATerminal) {
   testing::TempFolder temp;
   std::string sheets = (FIXTURES / "sheets").string(), base = (FIXTURES / "base").string(),
               out = (temp.Path() / "out").string();
-  auto run = testing::RunProcess({tool.string(), "--sheets", sheets, "--base", base, "--out", out, "--strict"},
-                                 temp.Path(), true);
+  auto run = testing::RunProcess(
+      {tool.string(), "--sheets", sheets, "--base", base, "--out", out, "--strict", "--verbose"}, temp.Path(), true);
   ASSERT_TRUE(run.started);
   EXPECT_EQ(run.exitCode, 0);
   const std::string& text = run.out;
   EXPECT_NE(text.find("ParseCostsCSV\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("<color"), std::string::npos) << text;
   EXPECT_EQ(text.find('\x1b'), std::string::npos);
+}
+
+// A passing import says so in one line; a failing one still names its fault.
+TEST(ImportToolCommand, APassingImportPrintsOneLine) {
+  fs::path tool = fs::path(TEST_BIN_DIR) / "thornveil-import";
+  if (!fs::exists(tool)) GTEST_SKIP() << "thornveil-import is not built";
+  testing::TempFolder temp;
+  fs::copy(FIXTURES / "sheets", temp.Path() / "sheets", fs::copy_options::recursive);
+  std::vector<std::string> args = {tool.string(), "--sheets", (temp.Path() / "sheets").string(), "--base",
+                                   (FIXTURES / "base").string(), "--out", (temp.Path() / "out").string(), "--strict"};
+  auto run = testing::RunProcess(args, temp.Path(), true);
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(run.out, "import done, 0 warnings\n");
+
+  WriteAll(temp.Path() / "sheets" / "map_2.csv", "");
+  run = testing::RunProcess(args, temp.Path(), true);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("map_2.csv: the sheet is empty"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -212,6 +212,31 @@ TEST_F(SaveSlots, OlderKeyLoadsWhenThereIsNoFileAndStaysAfterTheNextWrite) {
   EXPECT_TRUE(Has(Save::MAIN_SAVE_SLOT_PATH_A));
 }
 
+// The check runs on the writer's thread: a text that does not read back as a save ends like a
+// failed write, with the files as they were, the count unmoved and the callback run.
+TEST_F(SaveSlots, ATextThatFailsItsCheckIsNeverWritten) {
+  Save s = WithGem(5);
+  ASSERT_TRUE(Write(s, false));
+  const std::string before = Read(Save::MAIN_SAVE_SLOT_PATH_A);
+  const std::int64_t countBefore = Save::CompletedSaveWriteCount();
+  for (const char* text : {"{\"gem\":\"seven\"}", "{ cut off", ""}) {
+    SCOPED_TRACE(text);
+    bool called = false;
+    auto seq = Save_Writer::Instance().Submit(data_.Path(), Save_Writer::Pair::Main, text, [&] { called = true; });
+    Save_Writer::Instance().WaitForIdle();
+    EXPECT_TRUE(called);
+    EXPECT_LE(Save::CompletedSaveWriteCount(), seq);
+    EXPECT_EQ(Save::CompletedSaveWriteCount(), countBefore);
+    EXPECT_EQ(Read(Save::MAIN_SAVE_SLOT_PATH_A), before);
+    EXPECT_FALSE(Has(Save::MAIN_SAVE_SLOT_PATH_B));
+    EXPECT_TRUE(Temporaries().empty());
+  }
+  EXPECT_TRUE(log_->Contains("The save did not survive its own parse and was not written."));
+  s.gem = 6;
+  ASSERT_TRUE(Write(s, false));
+  EXPECT_EQ(LoadedGem(), 6);
+}
+
 TEST_F(SaveSlots, FaultsLeaveTheFilesAsTheyWereAndPlayGoesOn) {
   struct Case {
     const char* name;

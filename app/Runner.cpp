@@ -3,8 +3,8 @@
 #include <signal.h>
 
 #include <charconv>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -63,7 +63,8 @@ class StopSignals {
   static bool Raised() { return g_stopSignal != 0; }
 
  private:
-  struct sigaction previousTerm_ {}, previousInt_ {};
+  struct sigaction previousTerm_ = {};
+  struct sigaction previousInt_ = {};
 };
 
 std::string SecondsLimit() {

@@ -150,8 +150,9 @@ int ImportTool::Run(const Options& options) {
   }
   if (madeFolder) {
     std::error_code ec;
-    std::filesystem::permissions(options.out, readable | std::filesystem::perms::owner_exec |
-                                                  std::filesystem::perms::group_exec | std::filesystem::perms::others_exec,
+    std::filesystem::permissions(options.out,
+                                 readable | std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                                     std::filesystem::perms::others_exec,
                                  ec);
   }
   Log::Info("import done, " + std::to_string(log.Warnings().size()) + " warnings");

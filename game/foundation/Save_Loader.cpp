@@ -104,7 +104,8 @@ Save_Loader::Result Save_Loader::Load(const fs::path& folder) {
                   error);
       if (auto to = SetAside(p)) {
         // The name it is kept under, so the player or support can recover it by hand.
-        Log::Warning("Save >> LoadGameProgress: the unreadable " + std::string(name) + " is kept as " + to->filename().string());
+        Log::Warning("Save >> LoadGameProgress: the unreadable " + std::string(name) + " is kept as " +
+                     to->filename().string());
         result.setAside.push_back(*to);
         g_lastSetAside.push_back(*to);
       }

@@ -151,7 +151,8 @@ TEST_F(RunnerTest, TheSummaryListsTheClickablePathsOfTheScene) {
   ASSERT_TRUE(summary.is_object()) << r.out;
   ASSERT_TRUE(summary["clickable"].is_array()) << r.out;
   auto& list = summary["clickable"];
-  EXPECT_NE(std::find(list.begin(), list.end(), "Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton"), list.end())
+  EXPECT_NE(std::find(list.begin(), list.end(), "Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton"),
+            list.end())
       << list.dump();
 }
 
@@ -173,7 +174,8 @@ TEST_F(RunnerTest, UnusableDesignDataStopsTheGameBeforeItsFirstScene) {
     std::filesystem::remove_all(design);
     std::filesystem::create_directories(design);
     if (c.brokenFile) {
-      for (auto& e : std::filesystem::directory_iterator(built)) std::filesystem::copy(e.path(), design / e.path().filename());
+      for (auto& e : std::filesystem::directory_iterator(built))
+        std::filesystem::copy(e.path(), design / e.path().filename());
       ASSERT_TRUE(engine::Storage::Write(design / c.brokenFile, c.bytes));
     }
     auto player = scratch_.Path() / "player";

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,8 +59,14 @@ TEST_P(SignalQuit, ALongHeadlessRunQuitsThroughTheNormalPath) {
                                      "3 click Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton\n"
                                      "30 pause 1\n"));
 
-  std::vector<std::string> args = {std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "100000",
-                                   "--data-dir", folder.string(), "--script", script.string()};
+  std::vector<std::string> args = {std::string(TEST_BIN_DIR) + "/thornveil",
+                                   "--headless",
+                                   "--seconds",
+                                   "100000",
+                                   "--data-dir",
+                                   folder.string(),
+                                   "--script",
+                                   script.string()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -95,7 +101,8 @@ TEST_P(SignalQuit, ALongHeadlessRunQuitsThroughTheNormalPath) {
   EXPECT_TRUE(loaded.setAside.empty());
   EXPECT_TRUE(loaded.save.isInitialize);
   if (first) {
-    auto before = first->save_Time_Inventory.GetSaveDateTime(), after = loaded.save.save_Time_Inventory.GetSaveDateTime();
+    auto before = first->save_Time_Inventory.GetSaveDateTime(),
+         after = loaded.save.save_Time_Inventory.GetSaveDateTime();
     ASSERT_TRUE(before && after);
     EXPECT_GT(*after, *before) << "the signal's quit saved again";
   }

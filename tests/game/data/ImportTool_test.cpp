@@ -314,8 +314,14 @@ TEST(ImportToolCommand, APassingImportPrintsOneLine) {
   if (!fs::exists(tool)) GTEST_SKIP() << "thornveil-import is not built";
   testing::TempFolder temp;
   fs::copy(FIXTURES / "sheets", temp.Path() / "sheets", fs::copy_options::recursive);
-  std::vector<std::string> args = {tool.string(), "--sheets", (temp.Path() / "sheets").string(), "--base",
-                                   (FIXTURES / "base").string(), "--out", (temp.Path() / "out").string(), "--strict"};
+  std::vector<std::string> args = {tool.string(),
+                                   "--sheets",
+                                   (temp.Path() / "sheets").string(),
+                                   "--base",
+                                   (FIXTURES / "base").string(),
+                                   "--out",
+                                   (temp.Path() / "out").string(),
+                                   "--strict"};
   auto run = testing::RunProcess(args, temp.Path(), true);
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_EQ(run.out, "import done, 0 warnings\n");

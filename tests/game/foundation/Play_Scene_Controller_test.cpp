@@ -194,7 +194,8 @@ TEST_P(PlaySceneSetAside, ThePlayerIsToldOnceWhenADamagedSaveWasSetAside) {
   toast->_messageText = text;
   engine::Localization::Reset();
   for (const char* table : {"startup.csv", "save_recovery.csv"})
-    ASSERT_TRUE(engine::Localization::LoadTable(std::filesystem::path(TEST_SOURCE_ROOT) / "assets/localization" / table));
+    ASSERT_TRUE(
+        engine::Localization::LoadTable(std::filesystem::path(TEST_SOURCE_ROOT) / "assets/localization" / table));
   ASSERT_TRUE(engine::Storage::Write(data_.Path() / (Save::MAIN_SAVE_SLOT_PATH_B + 1), "{ not a save"));
   if (GetParam().readableBackup) {
     ASSERT_TRUE(engine::Storage::Write(data_.Path() / (Save::BACKUP_SAVE_SLOT_PATH_A + 1), RunningGame(60).ToJSON()));
@@ -218,7 +219,9 @@ TEST_P(PlaySceneSetAside, ThePlayerIsToldOnceWhenADamagedSaveWasSetAside) {
 INSTANTIATE_TEST_SUITE_P(Copies, PlaySceneSetAside,
                          ::testing::Values(SetAsideCase{true, "save_recovered_warning"},
                                            SetAsideCase{false, "save_not_recovered_warning"}),
-                         [](const auto& info) { return std::string(info.param.readableBackup ? "Recovered" : "NewGame"); });
+                         [](const auto& info) {
+                           return std::string(info.param.readableBackup ? "Recovered" : "NewGame");
+                         });
 
 class PlaySceneAway : public testing::PlayScene {
  protected:

@@ -12,9 +12,9 @@ namespace thornveil {
 class AutoBattlerController : public engine::Component {
  public:
   static engine::InstanceSlot<AutoBattlerController> Instance;
-  static inline bool& isWentToAutoBattler = Scene_Modes::isWentToAutoBattler;
+  static inline auto& isWentToAutoBattler = Scene_Modes::isWentToAutoBattler;
   // After a battle the village camera first looks at the invader.
-  static inline bool& isFocusInvader = Scene_Modes::isFocusInvader;
+  static inline auto& isFocusInvader = Scene_Modes::isFocusInvader;
   // Raised once the battle scene is set up; the HUD's currency widgets refresh on it.
   static inline engine::Event<>& onAutoBattlerInit = Scene_Events::onAutoBattlerInit;
 

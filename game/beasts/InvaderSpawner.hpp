@@ -6,7 +6,7 @@ namespace thornveil {
 
 class InvaderSpawner {
  public:
-  static inline bool& isReadyToFocus = Scene_Modes::isInvaderReadyToFocus;
+  static inline auto& isReadyToFocus = Scene_Modes::isInvaderReadyToFocus;
 };
 
 }  // namespace thornveil

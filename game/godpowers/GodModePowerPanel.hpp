@@ -6,7 +6,7 @@ namespace thornveil {
 
 class GodModePowerPanel {
  public:
-  static inline bool& isUsing = Scene_Modes::isGodModeUsing;
+  static inline auto& isUsing = Scene_Modes::isGodModeUsing;
 };
 
 }  // namespace thornveil

@@ -31,7 +31,7 @@ class ReLogin_ReOrder : public engine::Component {
   };
 
   static engine::InstanceSlot<ReLogin_ReOrder> Instance;
-  static inline bool& isReorderNow = Scene_Modes::isReorderNow;
+  static inline auto& isReorderNow = Scene_Modes::isReorderNow;
 
   std::vector<ReOrderData> reOrderDatas;
   std::vector<FarmResumeData> farmResumeDatas;

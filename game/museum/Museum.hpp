@@ -17,9 +17,9 @@ class Museum : public engine::Component {
  public:
   static inline engine::InstanceSlot<Museum> Instance;
   // From the tap on the museum until its interior has been left.
-  static inline bool& isUsing = Scene_Modes::isMuseumUsing;
+  static inline auto& isUsing = Scene_Modes::isMuseumUsing;
   // Set by the feature that enters the interior, before the loading scene loads.
-  static inline bool& isWentToMuseumInside = Scene_Modes::isWentToMuseumInside;
+  static inline auto& isWentToMuseumInside = Scene_Modes::isWentToMuseumInside;
   static inline engine::Event<> onMuseumBuilt;
 
   engine::Handle<Fog_Of_War_Object_SetActive> fog_Of_War_Object_SetActive;

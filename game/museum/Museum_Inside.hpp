@@ -9,7 +9,7 @@ namespace thornveil {
 
 class Museum_Inside {
  public:
-  static inline bool& isDragable = Scene_Modes::isMuseumInsideDragable;
+  static inline auto& isDragable = Scene_Modes::isMuseumInsideDragable;
   static inline engine::Event<>& onMuseumEnter = Scene_Events::onMuseumEnter;
 };
 

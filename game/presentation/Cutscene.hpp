@@ -82,9 +82,9 @@ class Cutscene : public engine::Component {
   };
 
   static engine::InstanceSlot<Cutscene> Instance;
-  static inline bool& isUsing = Scene_Modes::isCutsceneUsing;
+  static inline auto& isUsing = Scene_Modes::isCutsceneUsing;
   // The loading overlay may blend out once the screen fade-in runs.
-  static inline bool& isScreenFadeInNow = Scene_Modes::isScreenFadeInNow;
+  static inline auto& isScreenFadeInNow = Scene_Modes::isScreenFadeInNow;
 
   static engine::Event<int, bool, int, std::string>& onIntroFunnel();
   static engine::Event<>& onEndCutscene();

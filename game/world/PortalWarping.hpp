@@ -7,7 +7,7 @@ namespace thornveil {
 class PortalWarping {
  public:
   // True while a warp loads the next world; the loading screen takes the portal look.
-  static inline bool& isWarping = Scene_Modes::isPortalWarping;
+  static inline auto& isWarping = Scene_Modes::isPortalWarping;
 };
 
 }  // namespace thornveil

@@ -7,7 +7,7 @@ namespace thornveil {
 
 class Portal_Panel : public Base_Panel {
  public:
-  static inline bool& isWarping = Scene_Modes::isPortalPanelWarping;
+  static inline auto& isWarping = Scene_Modes::isPortalPanelWarping;
 };
 
 }  // namespace thornveil

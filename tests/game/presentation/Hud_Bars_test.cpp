@@ -59,7 +59,7 @@ TEST_F(BarsTest, ShowBetweenHideAndSwitchOffKeepsTheMenu) {
 }
 
 TEST_F(BarsTest, BlockingStatesFreezeTheBarsUnlessForced) {
-  bool* flags[] = {&Cutscene::isUsing, &Museum::isUsing, &Play_Scene_Controller::isCameraZoomWorldSwitching};
+  bool* flags[] = {&Cutscene::isUsing.Get(), &Museum::isUsing.Get(), &Play_Scene_Controller::isCameraZoomWorldSwitching.Get()};
   for (bool* flag : flags) {
     lower_->SetActive(false);
     *flag = true;

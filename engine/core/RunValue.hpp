@@ -105,4 +105,19 @@ class RunValue {
   T value_;
 };
 
+// Gives a run value another value for a scope and puts the earlier one back when it ends: a
+// test pointing a hook or a table at objects of its own, which do not outlive it.
+template <class T>
+class ScopedRunValue {
+ public:
+  ScopedRunValue(RunValue<T>& value, T during) : value_(value), before_(value.Get()) { value_ = std::move(during); }
+  ~ScopedRunValue() { value_ = std::move(before_); }
+  ScopedRunValue(const ScopedRunValue&) = delete;
+  ScopedRunValue& operator=(const ScopedRunValue&) = delete;
+
+ private:
+  RunValue<T>& value_;
+  T before_;
+};
+
 }  // namespace thornveil::engine

@@ -88,8 +88,6 @@ class Load_Scene_Controller : public engine::Component {
   double TimeHitPrivacyButton() const { return _timeHitPrivacyButton; }
   const std::shared_ptr<engine::AsyncOperation>& AsyncOperation() const { return _asyncOperation; }
   static int SceneIndexFor(Scenes scene, bool isLowSpec);
-  // Forgets the run-wide flags (a fresh run; tests).
-  static void ResetStatics();
   static bool MarkerExists(const char* marker);
 
  private:

@@ -43,18 +43,15 @@ using namespace engine;
 
 constexpr const char* CONFIRM = testing::TERMS_CONFIRM;
 
-void ResetRun() { testing::ResetStartupRun(); }
 
 class GameScenesAudioTest : public testing::EngineTest {
  protected:
   GameScenesAudioTest() {
-    ResetRun();
     recorder_ = std::make_shared<RecordingAudioBackend>();
     previous_ = Audio::SetBackend(recorder_);
   }
   ~GameScenesAudioTest() override {
     Audio::SetBackend(previous_);
-    ResetRun();
   }
   void Boot() {
     RegisterGameScenes(*engine_);

@@ -28,12 +28,6 @@ class BarsTest : public HudTest {
     panel_->_mainMenu = menu_;
     o->SetActive(true);
   }
-  ~BarsTest() override {
-    Cutscene::isUsing = false;
-    Museum::isUsing = false;
-    AutoBattlerController::isWentToAutoBattler = false;
-    Play_Scene_Controller::isCameraZoomWorldSwitching = false;
-  }
   engine::GameObject *upper_ = nullptr, *lower_ = nullptr, *menu_ = nullptr;
   Lower_Panel* panel_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The game speed and the cheat panel's run-wide flags. Game time is frame time × GameSpeed.
+// The game speed and the cheat panel's run-wide flags. Game time (frame time × GameSpeed) is read
+// from Game_Clock.
 #include "engine/core/Event.hpp"
 #include "engine/core/RunValue.hpp"
 

@@ -14,7 +14,7 @@ template <class T>
 class RunValue {
  public:
   RunValue() : RunValue(T{}) {}
-  RunValue(T first) : first_(first), value_(std::move(first)) {  // NOLINT: reads as the plain value
+  RunValue(T first) : first_(first), value_(std::move(first)) {
     RunState::OnReset([this] { value_ = first_; });
   }
   // A run value is one named place; copying it would register a second.
@@ -22,8 +22,7 @@ class RunValue {
   RunValue& operator=(const RunValue&) = delete;
 
   template <class U>
-    requires std::is_assignable_v<T&, U&&>
-  RunValue& operator=(U&& v) {
+  requires std::is_assignable_v<T&, U&&> RunValue& operator=(U&& v) {
     value_ = std::forward<U>(v);
     return *this;
   }
@@ -32,17 +31,14 @@ class RunValue {
     return *this;
   }
 
-  operator T&() { return value_; }  // NOLINT: reads as the plain value
-  operator const T&() const { return value_; }  // NOLINT
+  operator T&() { return value_; }
+  operator const T&() const { return value_; }
   // Tests a held hook or handle (a plain value tests through the conversion above).
-  explicit operator bool() const
-    requires(std::is_class_v<T> && std::is_constructible_v<bool, const T&>)
-  {
+  explicit operator bool() const requires(std::is_class_v<T>&& std::is_constructible_v<bool, const T&>) {
     return static_cast<bool>(value_);
   }
   T& Get() { return value_; }
   const T& Get() const { return value_; }
-  const T& First() const { return first_; }
 
   // Members of a pointed-to or held object.
   auto operator->() {

@@ -14,9 +14,7 @@ float TimerUpdate::Step(float timer, float delta) {
   return std::clamp(r, 0.0f, std::numeric_limits<float>::max());
 }
 
-float TimerUpdate::Update(float timer, float multiplier) {
-  return Step(timer, -Game_Clock::Delta() * multiplier);
-}
+float TimerUpdate::Update(float timer, float multiplier) { return Step(timer, -Game_Clock::Delta() * multiplier); }
 float TimerUpdate::UpdateIncrease(float timer, float multiplier) {
   return Step(timer, Game_Clock::Delta() * multiplier);
 }

@@ -43,16 +43,13 @@ using namespace engine;
 
 constexpr const char* CONFIRM = testing::TERMS_CONFIRM;
 
-
 class GameScenesAudioTest : public testing::EngineTest {
  protected:
   GameScenesAudioTest() {
     recorder_ = std::make_shared<RecordingAudioBackend>();
     previous_ = Audio::SetBackend(recorder_);
   }
-  ~GameScenesAudioTest() override {
-    Audio::SetBackend(previous_);
-  }
+  ~GameScenesAudioTest() override { Audio::SetBackend(previous_); }
   void Boot() {
     RegisterGameScenes(*engine_);
     engine_->OpenFirstScene(0);

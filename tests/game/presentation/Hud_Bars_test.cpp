@@ -53,7 +53,8 @@ TEST_F(BarsTest, ShowBetweenHideAndSwitchOffKeepsTheMenu) {
 }
 
 TEST_F(BarsTest, BlockingStatesFreezeTheBarsUnlessForced) {
-  bool* flags[] = {&Cutscene::isUsing.Get(), &Museum::isUsing.Get(), &Play_Scene_Controller::isCameraZoomWorldSwitching.Get()};
+  bool* flags[] = {&Cutscene::isUsing.Get(), &Museum::isUsing.Get(),
+                   &Play_Scene_Controller::isCameraZoomWorldSwitching.Get()};
   for (bool* flag : flags) {
     lower_->SetActive(false);
     *flag = true;

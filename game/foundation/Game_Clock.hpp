@@ -3,14 +3,14 @@
 // Every timer and mover reads one of these; nothing else multiplies a frame time by the speed.
 //
 // - Game time, Delta(): the engine's frame time × the game speed (Debugger::GameSpeed). Bubble,
-//   hint and toast timers, movers and projectiles, effects, pooled effects that count with the
-//   speed, TimerUpdate::Update and UpdateIncrease, effect_time::GameDelta, and the saved timers
-//   stepped each frame (god powers and their cool-downs, the review man, the wiseman, bubble
-//   snoozes, free gems, the advert cool-down).
+//   hint and toast timers, movers and projectiles, the camera's glide to a target, effects,
+//   pooled effects that count with the speed, TimerUpdate::Update and UpdateIncrease,
+//   effect_time::GameDelta, and the saved timers stepped each frame (god powers and their
+//   cool-downs, the review man, the wiseman, bubble snoozes, free gems, the advert cool-down).
 // - Frame time, FrameDelta(): the engine's frame time without the game speed. Routine time
 //   waits and delayed calls (the engine's own), TimerUpdate's "without speed multiplier" steps,
 //   the one-second tick and so the session time, the shop, free-shop and free speed-boost
-//   timers, the cut-scene's waits, the camera's follow and focus moves, the backup and day
+//   timers, the cut-scene's waits and camera glides, the camera's follow, the backup and day
 //   checks, the loading screen and sound waits.
 // - Real time, RealDelta(): the engine's unscaled frame time. Panel hides, the tap block and
 //   the tap cool-down, camera zooms, auto-scroll, routine real-time waits.

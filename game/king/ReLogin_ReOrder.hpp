@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/units/Worker_Group_Types.hpp"

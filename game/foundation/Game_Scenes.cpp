@@ -12,6 +12,7 @@
 #include "engine/core/RunSummary.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/loc/Localize.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/TouchCamera.hpp"
@@ -216,7 +217,7 @@ void BuildLoading(Engine&) {
   Fill(Stretched("Background", overlay), MOSS);
   GameObject* art = Ui("Art", overlay, {0.5f, 0.35f}, {0, 0}, {800, 400});
   Fill(art, {0.27f, 0.42f, 0.24f, 1});
-  Label(Stretched("Caption", art), "A village grows", 64, PAPER);
+  Localize::Attach(Label(Stretched("Caption", art), "", 64, PAPER), "loading_screen_caption");
   auto* screen = overlay->AddComponent<Loading_Screen_Dont_Destroy>();
   screen->_animator = overlay->AddComponent<Animator>();
   screen->_canvasGroup = overlay->GetComponent<CanvasGroup>();
@@ -407,7 +408,7 @@ void BuildIntro(Engine& engine) {
   GameObject* skip = Ui("SkipButton", skipCanvas, {1.0f, 0.0f}, {-150, 100}, {240, 100});
   Fill(skip, {0.16f, 0.13f, 0.11f, 0.8f});
   cutscene->btnSkip = skip->AddComponent<Button>();
-  Label(Stretched("Label", skip), Localization::GetTranslation("cutscene_skip"), 44, PAPER);
+  Localize::Attach(Label(Stretched("Label", skip), "", 44, PAPER), "cutscene_skip");
   cutscene->objsCutsceneRelated.push_back(Handle<GameObject>(skipCanvas));
   holder->SetActive(true);
 }
@@ -420,7 +421,7 @@ void RegisterTemplates() {
   TemplateLibrary::Register("PortalLoading", [](GameObject& root) {
     RectTransform::Of(root)->Stretch();
     Fill(&root, {0.1f, 0.15f, 0.35f, 1});
-    Label(Stretched("Caption", &root), "Through the portal", 64, PAPER);
+    Localize::Attach(Label(Stretched("Caption", &root), "", 64, PAPER), "portal_loading_caption");
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/loc/Localization.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "game/data/CurrencyType.hpp"
 #include "game/foundation/One_Second_Coroutine.hpp"
@@ -213,7 +214,8 @@ void Cutscene::Act(Actor& a) {
 
   if (Message_Bubble* bubble = acting.message_Bubble.Get()) {
     if (!acting.msg.empty()) {
-      bubble->SetMessageBubble(true, acting.msg, acting.msgShowTimer);
+      // The script names the line's text key; the bubble shows it in the player's language.
+      bubble->SetMessageBubble(true, engine::Localization::GetTranslation(acting.msg), acting.msgShowTimer);
     } else {
       bubble->SetMessageBubble(false, "", 0.0f);
     }

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
+#include "engine/loc/Localization.hpp"
+#include "engine/ui/Text.hpp"
+
 #include "engine/prefs/Prefs.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Audio_Controller.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/Cutscene_Script.hpp"
+#include "game/presentation/Message_Bubble.hpp"
 #include "game/presentation/Tutorial.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -94,6 +101,46 @@ TEST_F(CutsceneScriptTest, TheIntroPlaysToItsEndAndTheTutorialStartsAtStepOne) {
   EXPECT_EQ(steps, (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14}));
   EXPECT_EQ(save_.cutSceneWatched, (std::vector<int>{0}));
   EXPECT_EQ(Tutorial::tutorialProgress, 1);
+}
+
+// The script names text keys; a player in Thai reads the Thai lines, never a key.
+TEST_F(CutsceneScriptTest, TheIntroSpeaksItsLinesInThePlayersLanguage) {
+  Localization::Reset();
+  for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(TEST_SOURCE_ROOT) / "assets/localization"))
+    if (e.path().extension() == ".csv") {
+      ASSERT_TRUE(Localization::LoadTable(e.path())) << e.path();
+    }
+  ASSERT_TRUE(Localization::SetLanguageAndCode("Thai", "th"));
+  Cutscene_Script script;
+  std::string error;
+  ASSERT_TRUE(Cutscene_Script::ReadFile(std::string(TEST_SOURCE_ROOT) + "/" + Cutscene_Script::INTRO_PATH, script, error));
+  std::set<std::string> expected;
+  for (auto& cut : script.cutsceneDatas[0].cuts)
+    for (auto& actor : cut.actors)
+      if (!actor.acting.msg.empty()) {
+        EXPECT_TRUE(Localization::HasTerm(actor.acting.msg)) << actor.acting.msg;
+        expected.insert(Localization::GetTranslation(actor.acting.msg, "Thai"));
+      }
+  ASSERT_GE(expected.size(), 10u);
+  EXPECT_TRUE(expected.count("ที่ไหน... อาณาจักรของข้าอยู่ที่ไหน?"));
+
+  auto* root = GameObject::Create("Intro");
+  script.BuildActors(root);
+  auto* o = GameObject::Create("Cutscene", nullptr, false);
+  auto* c = o->AddComponent<Cutscene>();
+  ASSERT_TRUE(script.Resolve(root, {}, c->cutsceneDatas, error)) << error;
+  GameObject::Create("Tutorial")->AddComponent<Tutorial>();
+  o->SetActive(true);
+  c->OnPlaySceneInit();
+  std::set<std::string> shown;
+  for (int frame = 0; frame < 180 * 60 && Cutscene::isUsing; ++frame) {
+    StepFrames(1);
+    for (auto* bubble : root->GetComponentsInChildren<Message_Bubble>())
+      for (auto& text : bubble->_messageTexts)
+        if (text && !text->text().empty()) shown.insert(text->text());
+  }
+  EXPECT_EQ(shown, expected);
+  Localization::Reset();
 }
 
 // The woodcutter's walk onto the meat is a delivery: what it carries home lands at the throne.

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "engine/core/Engine.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/log/Log.hpp"
 #include "engine/ui/UiDrawList.hpp"
 
 namespace thornveil::engine {
@@ -51,6 +53,31 @@ const FontFile* FileOf(UiPainter::Face face) {
   }
 }
 
+// The code points of a UTF-8 text; a broken sequence reads as U+FFFD.
+std::vector<char32_t> CodePoints(const std::string& s) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    bool ok = len > 0 && i + len <= s.size();
+    for (int k = 1; ok && k < len; ++k) {
+      unsigned char next = static_cast<unsigned char>(s[i + k]);
+      ok = (next & 0xC0) == 0x80;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    out.push_back(ok ? cp : 0xFFFD);
+    i += ok ? static_cast<std::size_t>(len) : 1;
+  }
+  return out;
+}
+
+std::string Hex(char32_t cp) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
+  return buffer;
+}
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -85,6 +112,23 @@ UiPainter::Face UiPainter::FaceFor(const std::string& s) {
       cjk = true;
   }
   return cjk ? Face::Cjk : Face::Latin;
+}
+
+std::vector<char32_t> UiPainter::MissingCharacters(const std::string& utf8) {
+  std::vector<char32_t> missing;
+  TTF_Font* font = Font(FaceFor(utf8), 32);
+  for (char32_t cp : CodePoints(utf8)) {
+    // Line breaks are layout, not glyphs.
+    if (cp == '\n' || cp == '\r') continue;
+    if (font && TTF_GlyphIsProvided32(font, cp)) continue;
+    if (std::find(missing.begin(), missing.end(), cp) == missing.end()) missing.push_back(cp);
+  }
+  return missing;
+}
+
+void UiPainter::ReportMissing(const std::string& text) {
+  for (char32_t cp : MissingCharacters(text))
+    if (reported_.insert(cp).second) Log::Warning("UiPainter: no font draws " + Hex(cp) + " in \"" + text + "\"");
 }
 
 TTF_Font* UiPainter::Font(Face face, int pixels) {
@@ -136,6 +180,7 @@ void UiPainter::PaintImage(const UiDrawItem& item) {
 }
 
 void UiPainter::Label(const std::string& text, float cx, float cy, int pixels, unsigned char alpha) {
+  ReportMissing(text);
   TTF_Font* font = Font(FaceFor(text), pixels);
   if (!font) return;
   SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, alpha});
@@ -159,6 +204,7 @@ void UiPainter::PaintText(const UiDrawItem& item) {
   bool single = item.runs.size() == 1;
   for (const auto& run : item.runs) {
     int pixels = static_cast<int>(std::lround(item.fontSize * run.sizeScale));
+    ReportMissing(run.text);
     TTF_Font* font = Font(FaceFor(run.text), pixels);
     if (!font) continue;
     SDL_Color colour{Channel(run.color.r), Channel(run.color.g), Channel(run.color.b), Channel(run.color.a)};

@@ -4,8 +4,10 @@
 // texts with SDL_ttf in a font that has the text's script.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 typedef struct _TTF_Font TTF_Font;
@@ -29,6 +31,9 @@ class UiPainter {
   static Face FaceFor(const std::string& utf8);
   // True when a font file of the face was found.
   bool HasFace(Face face) const;
+  // The characters of the text, each once in order, that the font it is drawn in cannot draw
+  // (all of them when no font opens). Drawing logs each such character once as a warning.
+  std::vector<char32_t> MissingCharacters(const std::string& utf8);
 
  private:
   TTF_Font* Font(Face face, int pixels);
@@ -37,7 +42,10 @@ class UiPainter {
   void Label(const std::string& text, float cx, float cy, int pixels, unsigned char alpha);
 
   SDL_Renderer* renderer_;
+  void ReportMissing(const std::string& text);
+
   std::map<std::pair<Face, int>, TTF_Font*> fonts_;
+  std::set<char32_t> reported_;
 };
 
 }  // namespace thornveil::engine

@@ -49,8 +49,7 @@ class SettingTemplatesTest : public testing::EngineTest {
   // The shown texts that come from keys, as the player reads them.
   static std::set<std::string> Captions(GameObject* root) {
     std::set<std::string> out;
-    for (auto* l : root->GetComponentsInChildren<Localize>())
-      out.insert(l->gameObject().GetComponent<Text>()->text());
+    for (auto* l : root->GetComponentsInChildren<Localize>()) out.insert(l->gameObject().GetComponent<Text>()->text());
     return out;
   }
   Save save_;

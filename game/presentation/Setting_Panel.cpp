@@ -66,10 +66,12 @@ std::string Translated(const char* key, const char* english) {
 // The caption follows the language, so a state change gives it another key, not another text.
 void SetCaption(Text* text, const char* key, const char* english) {
   if (!text) return;
-  if (auto* localize = text->gameObject().GetComponent<Localize>())
+  if (auto* localize = text->gameObject().GetComponent<Localize>()) {
     localize->SetTerm(key);
-  else
+    localize->OnLocalize(true);  // also while the button is hidden, so it shows the state when shown
+  } else {
     text->SetText(Translated(key, english));
+  }
 }
 const char* LinkOf(int network) {
   if (network == 1) return Setting_Panel::TWITTER_URL;

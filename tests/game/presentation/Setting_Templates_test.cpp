@@ -81,6 +81,25 @@ TEST_F(SettingTemplatesTest, TheSettingsPanelReadsInThePlayersLanguageAndFollows
     EXPECT_TRUE(!english.count(caption) || caption == "Twitter" || caption == "Facebook") << caption;
 }
 
+// The sign-in caption changes key, not text, so showing the button keeps the signed-in state.
+TEST_F(SettingTemplatesTest, TheSignInCaptionKeepsItsStateWhenShownInTheChosenLanguage) {
+  ASSERT_TRUE(Localization::SetLanguageAndCode("Japanese", "ja"));
+  GameObject* root = Make("panel_setting");
+  auto* panel = root->GetComponent<Setting_Panel>();
+  panel->ShowPanel(0, true);
+  StepSeconds(1.0);
+  ASSERT_TRUE(panel->_appleConnectText);
+  EXPECT_EQ(panel->_appleConnectText->text(), "Appleでサインイン");
+  panel->OnAppleSignIn(false);
+  EXPECT_EQ(panel->_appleConnectText->text(), "サインアウト");
+  // Where the button is shown, showing it does not bring the signed-out caption back.
+  panel->_appleConnectButton->gameObject().SetActive(false);
+  panel->_appleConnectButton->gameObject().SetActive(true);
+  EXPECT_EQ(panel->_appleConnectText->text(), "サインアウト");
+  panel->OnAppleSignOut(false);
+  EXPECT_EQ(panel->_appleConnectText->text(), "Appleでサインイン");
+}
+
 // A key no table has would leave its caption empty.
 TEST_F(SettingTemplatesTest, EveryCaptionOfEveryPanelNamesAKeyTheTablesHave) {
   for (const char* key : {"panel_setting", "panel_do_not_sell", "panel_restore_purchase", "panel_mail_box",

@@ -15,7 +15,7 @@ class Localize : public Component {
   Localize() = default;
   explicit Localize(std::string term) : term_(std::move(term)) {}
 
-  Text* target = nullptr;  // the text of the same object when unset
+  Handle<Text> target;  // the text of the same object when unset
 
   // Gives a text element its term: the translation at once, and again whenever the language
   // changes while the element is enabled. Answers the text (nothing for none).

@@ -26,6 +26,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/data/Game_Layers.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/DayCheck.hpp"
@@ -507,6 +508,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   engine.RegisterScene(3, names[3], BuildExit);
   for (int i : {4, 5, 6, 9, 10, 11}) engine.RegisterScene(i, names[i], BuildVillage);
   for (int i : {2, 8}) engine.RegisterScene(i, names[i], BuildIntro);
+  Game_Layers::Register();
   AssetFolder::Register(AssetFolder::Default());
   LoadTermTables();
   RegisterTemplates();

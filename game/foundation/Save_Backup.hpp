@@ -2,6 +2,7 @@
 // Writes the backup slot pair on a widening schedule once the world has started: 30 s after
 // the start, then after 30, 60, 90, 120 s and so on.
 #include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 
 namespace thornveil {
@@ -21,7 +22,7 @@ class Save_Backup : public engine::Component {
  private:
   void OnInit();
 
-  Scriptable_Object_Holder* _scriptableObjectHolder = nullptr;
+  engine::Handle<Scriptable_Object_Holder> _scriptableObjectHolder;
   bool _isReady = false;
   float _timer = STEP_SECONDS;
   int _incremental = 1;

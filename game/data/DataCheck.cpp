@@ -25,7 +25,6 @@
 #include "game/data/Game_Settings.hpp"
 #include "game/data/ImportTool.hpp"
 #include "game/data/SettingConst.hpp"
-#include "game/foundation/FakeScene.hpp"
 #include "game/godpowers/GodModeData.hpp"
 
 namespace thornveil {
@@ -540,7 +539,7 @@ std::vector<DataCheck::Failure> DataCheck::CheckTranslations(const std::filesyst
     for (auto& row : t.rows) {
       const std::string& key = row[0];
       bool ownName = key.rfind(OWN_NAME, 0) == 0;
-      for (const char* code : FakeScene::SUPPORTED_CODES) {
+      for (const char* code : SettingConst::LANGUAGE_CODES) {
         if (ownName && key.substr(OWN_NAME.size()) != code) continue;
         auto at = std::find(t.codes.begin() + 1, t.codes.end(), code);
         if (at == t.codes.end()) {

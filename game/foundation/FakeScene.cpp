@@ -51,7 +51,8 @@ std::string FakeScene::MapDeviceLanguage(const std::string& name) {
 }
 
 bool FakeScene::IsSupportedCode(const std::string& code) {
-  return std::any_of(std::begin(SUPPORTED_CODES), std::end(SUPPORTED_CODES), [&](const char* c) { return code == c; });
+  return std::any_of(std::begin(SettingConst::LANGUAGE_CODES), std::end(SettingConst::LANGUAGE_CODES),
+                     [&](const char* c) { return code == c; });
 }
 
 void FakeScene::ChooseLanguage() {

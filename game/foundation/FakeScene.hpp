@@ -20,9 +20,6 @@ class FakeScene : public engine::Component {
  public:
   static constexpr float SLOW_TIME = 0.001f;
   static constexpr int HIGH_MEMORY_MB = 2048;
-  // The language codes a first start may choose; every text exists in each of them.
-  static constexpr const char* SUPPORTED_CODES[] = {"en",    "th", "zh-TW", "zh-CN", "ja",    "ko", "es",
-                                                    "pt-BR", "fr", "de",    "id",    "en-PH", "vi", "ru"};
 
   int _loadSceneIndex = 1;
   bool _isCalculatePhoneSpecs = true;

@@ -17,7 +17,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/ImportTool.hpp"
-#include "game/foundation/FakeScene.hpp"
+#include "game/data/SettingConst.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/godpowers/GodModeData.hpp"
 #include "tests/support/Run_Process.hpp"
@@ -408,13 +408,13 @@ TEST(TranslationCheck, EachMissingCellIsNamedAndOwnNamesAreAskedOnlyOfTheirLangu
                                           "Philippine",
                                           "Vietnamese",
                                           "Russian"};
-  ASSERT_EQ(names.size(), std::size(FakeScene::SUPPORTED_CODES));
+  ASSERT_EQ(names.size(), std::size(SettingConst::LANGUAGE_CODES));
   // A header of the given languages (by index into the fourteen) plus any extra columns.
   auto header = [&](const std::vector<std::size_t>& langs, const std::string& extraName, const std::string& extraCode) {
     std::string n = "Key", c = "Code";
     for (auto i : langs) {
       n += "," + names[i];
-      c += std::string(",") + FakeScene::SUPPORTED_CODES[i];
+      c += std::string(",") + SettingConst::LANGUAGE_CODES[i];
     }
     if (!extraName.empty()) n += "," + extraName, c += "," + extraCode;
     return n + "\n" + c + "\n";

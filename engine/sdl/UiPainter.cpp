@@ -78,6 +78,18 @@ std::string Hex(char32_t cp) {
   return buffer;
 }
 
+// The characters of a text, each once in order, that the font has no glyph for (all of them
+// without a font). Line breaks and joiners are layout, not letters.
+std::vector<char32_t> MissingIn(TTF_Font* font, const std::string& s) {
+  std::vector<char32_t> missing;
+  for (char32_t cp : CodePoints(s)) {
+    if (cp < 0x20 || cp == 0x200B || cp == 0x200C || cp == 0x200D || cp == 0xFEFF) continue;
+    if (font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) continue;
+    if (std::find(missing.begin(), missing.end(), cp) == missing.end()) missing.push_back(cp);
+  }
+  return missing;
+}
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -115,20 +127,7 @@ UiPainter::Face UiPainter::FaceFor(const std::string& s) {
 }
 
 std::vector<char32_t> UiPainter::MissingCharacters(const std::string& utf8) {
-  std::vector<char32_t> missing;
-  TTF_Font* font = Font(FaceFor(utf8), 32);
-  for (char32_t cp : CodePoints(utf8)) {
-    // Line breaks are layout, not glyphs.
-    if (cp == '\n' || cp == '\r') continue;
-    if (font && TTF_GlyphIsProvided32(font, cp)) continue;
-    if (std::find(missing.begin(), missing.end(), cp) == missing.end()) missing.push_back(cp);
-  }
-  return missing;
-}
-
-void UiPainter::ReportMissing(const std::string& text) {
-  for (char32_t cp : MissingCharacters(text))
-    if (reported_.insert(cp).second) Log::Warning("UiPainter: no font draws " + Hex(cp) + " in \"" + text + "\"");
+  return MissingIn(Font(FaceFor(utf8), 32), utf8);
 }
 
 TTF_Font* UiPainter::Font(Face face, int pixels) {
@@ -141,6 +140,12 @@ TTF_Font* UiPainter::Font(Face face, int pixels) {
   if (!font && face != Face::Latin) font = Font(Face::Latin, pixels);
   fonts_[key] = font;
   return font;
+}
+
+void UiPainter::ReportMissingGlyphs(TTF_Font* font, const std::string& s) {
+  for (char32_t cp : MissingIn(font, s))
+    if (reportedMissing_.insert(cp).second)
+      Log::Warning("text drawer: no glyph for " + Hex(cp) + " in \"" + s + "\"");
 }
 
 void UiPainter::Paint(const Engine& engine) {
@@ -180,9 +185,9 @@ void UiPainter::PaintImage(const UiDrawItem& item) {
 }
 
 void UiPainter::Label(const std::string& text, float cx, float cy, int pixels, unsigned char alpha) {
-  ReportMissing(text);
   TTF_Font* font = Font(FaceFor(text), pixels);
   if (!font) return;
+  ReportMissingGlyphs(font, text);
   SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, alpha});
   if (!s) return;
   if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
@@ -204,9 +209,9 @@ void UiPainter::PaintText(const UiDrawItem& item) {
   bool single = item.runs.size() == 1;
   for (const auto& run : item.runs) {
     int pixels = static_cast<int>(std::lround(item.fontSize * run.sizeScale));
-    ReportMissing(run.text);
     TTF_Font* font = Font(FaceFor(run.text), pixels);
     if (!font) continue;
+    ReportMissingGlyphs(font, run.text);
     SDL_Color colour{Channel(run.color.r), Channel(run.color.g), Channel(run.color.b), Channel(run.color.a)};
     SDL_Surface* s = nullptr;
     // A single span wraps at the element's width; mixed spans stay on one line.

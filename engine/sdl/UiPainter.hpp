@@ -32,7 +32,7 @@ class UiPainter {
   // True when a font file of the face was found.
   bool HasFace(Face face) const;
   // The characters of the text, each once in order, that the font it is drawn in cannot draw
-  // (all of them when no font opens). Drawing logs each such character once as a warning.
+  // (all of them when no font opens); drawing reports them through ReportMissingGlyphs.
   std::vector<char32_t> MissingCharacters(const std::string& utf8);
 
  private:
@@ -40,12 +40,13 @@ class UiPainter {
   void PaintImage(const UiDrawItem& item);
   void PaintText(const UiDrawItem& item);
   void Label(const std::string& text, float cx, float cy, int pixels, unsigned char alpha);
+  // Logs a warning "text drawer: no glyph for U+XXXX" once per character the font lacks, so a
+  // screenshot run can fail on a text that would show boxes.
+  void ReportMissingGlyphs(TTF_Font* font, const std::string& utf8);
 
   SDL_Renderer* renderer_;
-  void ReportMissing(const std::string& text);
-
+  std::set<char32_t> reportedMissing_;
   std::map<std::pair<Face, int>, TTF_Font*> fonts_;
-  std::set<char32_t> reported_;
 };
 
 }  // namespace thornveil::engine

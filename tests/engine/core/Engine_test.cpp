@@ -350,6 +350,62 @@ TEST_F(SceneTest, OpeningASceneBetweenFramesDropsPendingDestroys) {
 }
 
 
+// Counts its routine's steps and its delayed calls in a tally that outlives it.
+struct Tally {
+  int steps = 0, calls = 0;
+  bool earlierStillRunning = false, earlierStillInvoking = false;
+};
+Routine CountSteps(Tally* t) {
+  for (;;) {
+    ++t->steps;
+    co_await WaitFrame{};
+  }
+}
+class Busy : public Component {
+ public:
+  Busy(Tally* t, Busy* earlier) : t_(t), earlier_(earlier) {}
+  void Start() override {
+    routine = StartRoutine(CountSteps(t_));
+    InvokeRepeating("Tick", 0.0f, 0.0f, [this] { ++t_->calls; });
+  }
+  // Goes after the earlier one in the same unload: it must already look stopped.
+  void OnDestroy() override {
+    if (!earlier_) return;
+    t_->earlierStillRunning |= earlier_->IsRunning(earlier_->routine);
+    t_->earlierStillInvoking |= earlier_->IsInvoking();
+  }
+  RoutineHandle routine;
+
+ private:
+  Tally* t_;
+  Busy* earlier_;
+};
+
+TEST_F(SceneTest, AnUnloadStopsEveryRoutineAndDelayedCallOfWhatItRemoves) {
+  Tally t;
+  Busy* previous = nullptr;
+  for (int i = 0; i < 50; ++i) previous = GameObject::Create("Busy")->AddComponent<Busy>(&t, previous);
+  auto* alone = GameObject::Create("Alone")->AddComponent<Busy>(&t, nullptr);
+  StepFrames(2);
+  ASSERT_EQ(engine_->RoutineCount(), 51u);
+  ASSERT_GT(t.calls, 0);
+
+  Destroy(alone);  // a component on its own, in the frame before the unload
+  StepFrames(1);
+  EXPECT_EQ(engine_->RoutineCount(), 50u);
+  engine_->LoadSceneAsync(1);
+  StepFrames(1);
+  EXPECT_EQ(engine_->RoutineCount(), 0u);
+  EXPECT_FALSE(t.earlierStillRunning);
+  EXPECT_FALSE(t.earlierStillInvoking);
+  Tally before = t;
+  StepFrames(3);
+  EXPECT_EQ(t.steps, before.steps);
+  EXPECT_EQ(t.calls, before.calls);
+  EXPECT_EQ(engine_->ObjectCount(), 1u) << "only the new scene's root";
+}
+
+
 class SlotHolder : public Component {
  public:
   static inline InstanceSlot<SlotHolder> Instance;

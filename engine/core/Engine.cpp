@@ -1,6 +1,7 @@
 #include "engine/core/Engine.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -113,6 +114,22 @@ bool Engine::Click(std::string_view path) {
     if (handled) return true;
   }
   return false;
+}
+
+std::vector<std::string> Engine::ClickablePaths() const {
+  std::vector<std::string> out;
+  std::function<void(const GameObject&, const std::string&)> walk = [&](const GameObject& o, const std::string& path) {
+    if (!o.activeInHierarchy_ || o.destroyPending_) return;
+    for (auto& c : o.components_)
+      if (c->IsActiveAndEnabled() && c->IsClickable()) {
+        out.push_back(path);
+        break;
+      }
+    for (const GameObject* child : o.children_) walk(*child, path + "/" + child->name_);
+  };
+  for (auto& o : objects_)
+    if (!o->parent_) walk(*o, o->name_);
+  return out;
 }
 
 void Engine::OnComponentAttached(Component& c) {

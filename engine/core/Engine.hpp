@@ -82,6 +82,8 @@ class Engine {
   }
   // Clicks the object at a path: the first component that answers OnClick. False if none.
   bool Click(std::string_view path);
+  // The paths Click() would answer now, in hierarchy order: what a script may click.
+  std::vector<std::string> ClickablePaths() const;
 
   // --- frames ---
   // Runs one frame of realDelta seconds of wall time (clamped to maximumDeltaTime).

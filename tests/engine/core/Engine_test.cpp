@@ -150,6 +150,34 @@ TEST_F(EngineCoreTest, ClickReachesTheFirstEnabledAnsweringComponent) {
   EXPECT_EQ(on->clicks, 1);
 }
 
+class ClickTarget : public Component {
+ public:
+  bool clickable = true;
+  bool OnClick() override { return clickable; }
+  bool IsClickable() const override { return clickable; }
+};
+
+// The list a script writer reads: every path in it clicks, and nothing hidden, disabled or
+// refusing is in it.
+TEST_F(EngineCoreTest, ClickablePathsAreExactlyThePathsThatAnswerAClick) {
+  GameObject* canvas = GameObject::Create("Canvas");
+  GameObject* panel = GameObject::Create("Panel", canvas);
+  GameObject::Create("Ok", panel)->AddComponent<ClickTarget>();
+  GameObject::Create("Refusing", panel)->AddComponent<ClickTarget>()->clickable = false;
+  GameObject::Create("Disabled", panel)->AddComponent<ClickTarget>()->SetEnabled(false);
+  GameObject::Create("Label", panel);
+  GameObject* hidden = GameObject::Create("Hidden", canvas);
+  GameObject::Create("Inner", hidden)->AddComponent<ClickTarget>();
+  hidden->SetActive(false);
+  GameObject::Create("Top")->AddComponent<ClickTarget>();
+
+  auto paths = engine_->ClickablePaths();
+  EXPECT_EQ(paths, (std::vector<std::string>{"Canvas/Panel/Ok", "Top"}));
+  for (auto& p : paths) EXPECT_TRUE(engine_->Click(p)) << p;
+  for (const char* p : {"Canvas/Panel/Refusing", "Canvas/Panel/Disabled", "Canvas/Hidden/Inner"})
+    EXPECT_FALSE(engine_->Click(p)) << p;
+}
+
 // ---------------------------------------------------------------- time
 
 TEST_F(EngineCoreTest, ScaledAndUnscaledClocks) {

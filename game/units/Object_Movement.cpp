@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 
 namespace thornveil {
 
@@ -21,7 +22,7 @@ void Object_Movement::StopMoving() {
 
 void Object_Movement::Update() {
   if (points_.empty()) return;
-  float step = moveSpeed * static_cast<float>(engine::Time::deltaTime()) * Debugger::GameSpeed();
+  float step = moveSpeed * Game_Clock::Delta();
   glm::vec3 at = transform().Position();
   while (!points_.empty() && step > 0.0f) {
     glm::vec3 goal = points_.front();

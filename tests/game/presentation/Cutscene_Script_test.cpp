@@ -34,7 +34,6 @@ class CutsceneScriptTest : public EngineTest {
   }
   ~CutsceneScriptTest() override {
     SaveStatic::SetSave(nullptr);
-    Cutscene::isUsing = false;
     Prefs::Close();
   }
   Save save_;

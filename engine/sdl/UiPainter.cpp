@@ -130,22 +130,7 @@ void UiPainter::PaintImage(const UiDrawItem& item) {
   if (!item.spriteName.empty()) {
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, Channel(c.a * 0.6f));
     SDL_RenderDrawRectF(renderer_, &fr);
-    int pixels = static_cast<int>(std::clamp(std::min(item.rect.height * 0.18f, item.rect.width * 0.12f), 10.0f, 28.0f));
-    Label(item.spriteName, item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2, pixels, Channel(c.a));
   }
-}
-
-void UiPainter::Label(const std::string& text, float cx, float cy, int pixels, unsigned char alpha) {
-  TTF_Font* font = Font(FaceFor(text), pixels);
-  if (!font) return;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, alpha});
-  if (!s) return;
-  if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
-    SDL_FRect dst{cx - s->w / 2.0f, cy - s->h / 2.0f, static_cast<float>(s->w), static_cast<float>(s->h)};
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-    SDL_DestroyTexture(t);
-  }
-  SDL_FreeSurface(s);
 }
 
 void UiPainter::PaintText(const UiDrawItem& item) {

@@ -1,7 +1,7 @@
 #pragma once
 // Paints the UI model into an SDL renderer: canvases in order, images as rectangles in their
-// colour, alpha and fill (a sprite as a placeholder labelled with its name until art exists),
-// texts with SDL_ttf in a font that has the text's script.
+// colour, alpha and fill (a sprite as a framed placeholder in a colour of its name until art
+// exists; the name is never shown), texts with SDL_ttf in a font that has the text's script.
 #include <map>
 #include <memory>
 #include <string>
@@ -34,7 +34,6 @@ class UiPainter {
   TTF_Font* Font(Face face, int pixels);
   void PaintImage(const UiDrawItem& item);
   void PaintText(const UiDrawItem& item);
-  void Label(const std::string& text, float cx, float cy, int pixels, unsigned char alpha);
 
   SDL_Renderer* renderer_;
   std::map<std::pair<Face, int>, TTF_Font*> fonts_;

@@ -65,13 +65,23 @@ void WorldPainter::PaintItem(const DrawItem& item) {
   float nw = std::max(4.0f, item.size.x * 0.12f), nh = std::max(4.0f, item.size.y * 0.25f);
   SDL_FRect notch{item.flipX ? r.x - nw : r.x + r.w, item.flipY ? r.y + r.h - nh - r.h * 0.1f : r.y + r.h * 0.1f, nw, nh};
   SDL_RenderFillRectF(renderer_, &notch);
-  int pixels = static_cast<int>(std::clamp(std::min(item.size.y * 0.22f, item.size.x * 0.14f), 10.0f, 30.0f));
+  if (!item.label.empty()) PaintLabel(item, r, Channel(c.w));
+}
+
+// The label sits on a dark tag just under the placeholder, at a size that reads on any zoom; a
+// long name widens its tag rather than spilling over the box.
+void WorldPainter::PaintLabel(const DrawItem& item, const SDL_FRect& box, unsigned char alpha) {
+  constexpr float MIN_PIXELS = 16.0f, MAX_PIXELS = 24.0f, PAD = 4.0f;
+  int pixels = static_cast<int>(std::clamp(item.size.y * 0.3f, MIN_PIXELS, MAX_PIXELS));
   TTF_Font* font = Font(pixels);
-  if (!font || item.spriteKey.empty()) return;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, item.spriteKey.c_str(), SDL_Color{255, 255, 255, Channel(c.w)});
+  if (!font) return;
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, item.label.c_str(), SDL_Color{255, 255, 255, alpha});
   if (!s) return;
+  SDL_FRect tag{box.x + box.w / 2.0f - s->w / 2.0f - PAD, box.y + box.h + 2.0f, s->w + 2 * PAD, s->h + PAD};
+  SDL_SetRenderDrawColor(renderer_, 20, 18, 16, static_cast<Uint8>(alpha * 0.8f));
+  SDL_RenderFillRectF(renderer_, &tag);
   if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
-    SDL_FRect dst{item.center.x - s->w / 2.0f, item.center.y - s->h / 2.0f, static_cast<float>(s->w), static_cast<float>(s->h)};
+    SDL_FRect dst{tag.x + PAD, tag.y + PAD / 2.0f, static_cast<float>(s->w), static_cast<float>(s->h)};
     SDL_RenderCopyF(renderer_, t, nullptr, &dst);
     SDL_DestroyTexture(t);
   }

@@ -1,11 +1,12 @@
 #pragma once
 // Paints the world under the UI: the main camera's draw list (sprites by sorting order, then
 // depth) as placeholder shapes in a colour of their sprite key, times their tint and alpha,
-// labelled with the key, with a notch on the side they face so flips show.
+// with their label (never their key) and a notch on the side they face so flips show.
 #include <map>
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace thornveil::engine {
@@ -25,6 +26,7 @@ class WorldPainter {
 
  private:
   void PaintItem(const DrawItem& item);
+  void PaintLabel(const DrawItem& item, const SDL_FRect& box, unsigned char alpha);
   TTF_Font* Font(int pixels);
 
   SDL_Renderer* renderer_;

@@ -72,6 +72,7 @@
 #include "game/services/PlatformSignIn_Controller.hpp"
 #include "game/shop/AdsController.hpp"
 #include "game/shop/IAP_Controller.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -374,6 +375,7 @@ void BuildIntro(Engine& engine) {
     return;
   }
   GameObject* stage = GameObject::Create("IntroStage");
+  Fog_Of_War_Temporary_Revealer_Pooling::Build(stage);
   Cutscene_Script::DropLookup drops = [](const std::string& uid) -> const Resources_Drop_Data* {
     Scriptable_Object_Holder* holder = DataHolder::Data();
     return holder && holder->GameDatabase ? holder->GameDatabase->GetResourcesDrop(uid) : nullptr;
@@ -451,6 +453,7 @@ void RegisterSummary(Engine& engine) {
            ",\"watched\":" + Bool(watched) + ",\"tutorialProgress\":" + std::to_string(Tutorial::tutorialProgress) +
            "}";
   });
+  RunSummary::Contribute("acting", Cutscene::ActingSummaryJson);
   // What the recording back-end heard (headless runs): music and effects, and which effects.
   RunSummary::Contribute("audio", [] {
     auto* recorder = dynamic_cast<RecordingAudioBackend*>(&Audio::Backend());

@@ -1,9 +1,19 @@
 #include "game/presentation/Cutscene.hpp"
 
+#include <cmath>
+#include <cstdio>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SortingGroup.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "game/data/CurrencyType.hpp"
+#include "game/beasts/Beast.hpp"
 #include "game/foundation/One_Second_Coroutine.hpp"
 #include "game/foundation/Play_Scene_Controller.hpp"
 #include "game/foundation/Save.hpp"
@@ -12,12 +22,18 @@
 #include "game/presentation/Camera_Shake.hpp"
 #include "game/presentation/Cutscene_Delivery.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
+#include "game/presentation/Fade_Animation.hpp"
 #include "game/presentation/Message_Bubble.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/Unload_Pop_Up.hpp"
+#include "game/presentation/World_Pop_Up_Content.hpp"
+#include "game/king/King.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/Resources_Drop.hpp"
 
 namespace thornveil {
@@ -203,41 +219,67 @@ void Cutscene::Act(Actor& a) {
   GameObject* actor = a.actor.Get();
   if (!actor) return;
   actor->SetActive(a.isUsingInThisCut);
-  if (!a.isUsingInThisCut) return;
-  Acting& acting = a.acting;
-  if (auto* worker = actor->GetComponent<Worker>()) worker->InitializeByCutscene(acting.moveSpeed);
-  acting.actor = a.actor;
-  acting.actorAnimator = a.actorAnimator ? a.actorAnimator : Handle<Animator>(actor->GetComponent<Animator>());
-  acting.message_Bubble =
-      a.message_Bubble ? a.message_Bubble : Handle<Message_Bubble>(actor->GetComponentInChildren<Message_Bubble>(true));
+  if (a.isUsingInThisCut) {
+    Acting& acting = a.acting;
+    if (auto* beast = actor->GetComponent<Beast>()) beast->Initialize(nullptr);
+    if (auto* worker = actor->GetComponent<Worker>()) worker->InitializeByCutscene(acting.moveSpeed);
+    acting.actor = a.actor;
+    acting.actorAnimator = a.actorAnimator ? a.actorAnimator : Handle<Animator>(actor->GetComponent<Animator>());
+    acting.message_Bubble = a.message_Bubble ? a.message_Bubble
+                                             : Handle<Message_Bubble>(actor->GetComponentInChildren<Message_Bubble>(true));
 
-  if (Message_Bubble* bubble = acting.message_Bubble.Get()) {
-    if (!acting.msg.empty()) {
-      bubble->SetMessageBubble(true, acting.msg, acting.msgShowTimer);
-    } else {
-      bubble->SetMessageBubble(false, "", 0.0f);
+    if (Message_Bubble* bubble = acting.message_Bubble.Get()) {
+      if (!acting.msg.empty()) {
+        bubble->SetMessageBubble(true, acting.msg, acting.msgShowTimer);
+      } else {
+        bubble->SetMessageBubble(false, "", 0.0f);
+      }
     }
-  }
-  if (auto* facing = actor->GetComponent<Object_Facing>()) {
-    if (acting.lookAtTransform) {
-      glm::vec3 p = acting.lookAtTransform->transform().Position();
-      facing->FacingToDirection({p.x, p.z});
-    } else if (glm::dot(acting.lookAt, acting.lookAt) > 0.0f) {
-      facing->FacingToDirection({acting.lookAt.x, acting.lookAt.z});
+    if (auto* facing = actor->GetComponent<Object_Facing>()) {
+      if (acting.lookAtTransform) {
+        glm::vec3 p = acting.lookAtTransform->transform().Position();
+        facing->FacingToDirection({p.x, p.z});
+      } else if (glm::dot(acting.lookAt, acting.lookAt) > 0.0f) {
+        facing->FacingToDirection({acting.lookAt.x, acting.lookAt.z});
+      }
     }
+    if (acting.cutsceneParticle) SpawnParticle(acting, *actor);
+    if (auto* movement = actor->GetComponent<Object_Movement>()) {
+      std::vector<glm::vec3> points = acting.moveTargets;
+      if (points.empty())
+        for (auto& t : acting.moveTargetsTransform)
+          if (t) points.push_back(t->transform().Position());
+      if (!points.empty()) movement->MoveThrough(std::move(points), acting.moveSpeed, !acting.disableWalkAnimation);
+    }
+    if (Animator* animator = acting.actorAnimator.Get()) {
+      animator->SetInteger("key", 9999);
+      animator->speed = acting.actingAnimationSpeed;
+      if (!acting.actingAnimationName.empty()) animator->Play(acting.actingAnimationName, 0, 0.0f);
+    }
+    if (acting.targetToAttack)
+      if (auto* beast = actor->GetComponent<Beast>()) beast->Attack(acting.targetToAttack.Get());
+    if (acting.delayBeforeFade > 0.0f)
+      if (auto* fade = actor->GetComponent<Fade_Animation>()) fade->PlayAuto(acting.delayBeforeFade);
+    if (acting.sortingGroupLayer >= 0)
+      if (auto* group = actor->GetComponentInChildren<SortingGroup>(true)) group->sortingOrder = acting.sortingGroupLayer;
   }
-  if (auto* movement = actor->GetComponent<Object_Movement>()) {
-    std::vector<glm::vec3> points = acting.moveTargets;
-    if (points.empty())
-      for (auto& t : acting.moveTargetsTransform)
-        if (t) points.push_back(t->transform().Position());
-    if (!points.empty()) movement->MoveThrough(std::move(points), acting.moveSpeed, !acting.disableWalkAnimation);
-  }
-  if (Animator* animator = acting.actorAnimator.Get()) {
-    animator->SetInteger("key", 9999);
-    animator->speed = acting.actingAnimationSpeed;
-    if (!acting.actingAnimationName.empty()) animator->Play(acting.actingAnimationName, 0, 0.0f);
-  }
+  if (a.isTurnOnTemporaryFoW || a.isTurnOffTemporaryFoW)
+    Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(actor, a.isTurnOnTemporaryFoW, 0.0f, false);
+}
+
+void Cutscene::SpawnParticle(const Acting& acting, GameObject& actor) {
+  GameObject* at = acting.particleTransform ? acting.particleTransform.Get() : &actor;
+  GameObject* copy = TemplateLibrary::Instantiate(acting.cutsceneParticle.get(), nullptr, false);
+  if (!copy) return;
+  copy->transform().SetPosition(at->transform().Position());
+  copy->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+  copy->SetActive(true);
+  auto* effect = copy->GetComponentInChildren<ParticleSystem>(true);
+  float duration = effect ? effect->duration : 0.0f;
+  Handle<GameObject> h(copy);
+  Invoke("RemoveCutsceneParticle", duration, [h] {
+    if (h) Destroy(h.Get());
+  });
 }
 
 bool Cutscene::IsActingDone(Acting& acting) {
@@ -269,6 +311,7 @@ void Cutscene::StopCutscene() {
   stopped_ = true;
   isScreenFadeInNow = true;
   if (!insideRoutine_ && cutRoutine_) StopRoutine(cutRoutine_);
+  ReturnTemporaryRevealers();
   running_ = false;
   isUsing = false;
   if (_objToTurnOff) _objToTurnOff->SetActive(true);
@@ -286,6 +329,12 @@ void Cutscene::StopCutscene() {
   onEndCutscene().Raise();
 }
 
+void Cutscene::ReturnTemporaryRevealers() {
+  for (auto& o : objsCutsceneRelated)
+    if (o)
+      for (auto* c : o->GetComponentsInChildren<Fog_Of_War_Temporary_Revealer_Container>(true)) c->ReturnToPool();
+}
+
 void Cutscene::GiveIntroGift() {
   Save* save = SaveStatic::Save();
   Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
@@ -298,6 +347,44 @@ void Cutscene::GiveIntroGift() {
     world->inventory.FloorStore(1, CurrencyType::Food);
     world->save_Piles.tomato += 1;
   }
+}
+
+std::string Cutscene::ActingSummaryJson() {
+  std::string actors = "{";
+  std::vector<const GameObject*> seen;
+  if (Cutscene* c = Instance.Get())
+    for (const Cut& cut : c->playing_.cuts)
+      for (const Actor& a : cut.actors) {
+        const GameObject* o = a.actor.Get();
+        if (!o || std::find(seen.begin(), seen.end(), o) != seen.end()) continue;
+        seen.push_back(o);
+        auto* animator = o->GetComponent<Animator>();
+        auto* sprite = o->GetComponent<SpriteRenderer>();
+        char alpha[32];
+        std::snprintf(alpha, sizeof alpha, "%.3f", sprite ? sprite->color.w : 1.0f);
+        if (actors.size() > 1) actors += ",";
+        actors += "\"" + o->Name() + "\":{\"state\":" +
+                  (animator ? "\"" + animator->CurrentState() + "\"" : std::string("null")) + ",\"alpha\":" + alpha + "}";
+      }
+  actors += "}";
+  std::string popUps = "[";
+  if (Unload_Pop_Up* pop = Unload_Pop_Up::Instance.Get()) {
+    std::vector<World_Pop_Up_Content*> shown;
+    for (auto& list : {pop->UsingPopUps(), pop->FreePopUps()})
+      for (auto& h : list)
+        if (h && h->_amountText) shown.push_back(h.Get());
+    for (World_Pop_Up_Content* content : shown) {
+      glm::vec3 at = content->transform().Position();
+      glm::vec3 king = King::Instance ? King::Instance->transform().Position() : at;
+      char tail[96];
+      std::snprintf(tail, sizeof tail, ",\"aboveKing\":%.2f,\"besideKing\":%.2f}", at.z - king.z,
+                    std::fabs(at.x - king.x));
+      if (popUps.size() > 1) popUps += ",";
+      popUps += "{\"text\":\"" + content->_amountText->text() + "\"" + tail;
+    }
+  }
+  popUps += "]";
+  return "{\"actors\":" + actors + ",\"popUps\":" + popUps + "}";
 }
 
 void Cutscene::OnSkipButtonTap() {

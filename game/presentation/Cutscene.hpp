@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/anim/Animator.hpp"
+#include "engine/assets/Assets.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
@@ -41,6 +42,9 @@ class Cutscene : public engine::Component {
     std::vector<ObjectRef> moveTargetsTransform;
     std::string actingAnimationName;
     float actingAnimationSpeed = 1.0f;
+    // The effect copied for this acting, at particleTransform (the actor when none).
+    engine::TemplatePtr cutsceneParticle;
+    ObjectRef particleTransform;
     ObjectRef targetToAttack;
     float delayBeforeFade = 0.0f;
     int sortingGroupLayer = -1;
@@ -115,12 +119,18 @@ class Cutscene : public engine::Component {
   const Cut* currentCut() const;
   bool IsRunning() const { return running_; }
   static bool IsFirstSession();
+  // The run summary's view of the acting: each actor of the first cut-scene object with its
+  // animator's last state (null without one) and its sprite's alpha, and the delivery amounts
+  // shown over the king with their height above him.
+  static std::string ActingSummaryJson();
 
  private:
   engine::Routine CutRoutine(int cutIndex);
   void ActAll(Cut& cut);
   void Act(Actor& actor);
   static bool IsActingDone(Acting& acting);
+  void SpawnParticle(const Acting& acting, engine::GameObject& actor);
+  void ReturnTemporaryRevealers();
   void GiveIntroGift();
   void ReleaseHold();
 

@@ -1,0 +1,30 @@
+#include "game/beasts/Beast.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "game/beasts/Beast_Data.hpp"
+#include "game/units/Object_Facing.hpp"
+
+namespace thornveil {
+
+void Beast::Initialize(const Beast_Data* data) {
+  if (data) beast_Data = data;
+  if (!beast_Data) return;
+  _uid = beast_Data->uid;
+  _maxHp = beast_Data->hp;
+  _hp = _maxHp;
+  _moveSpeed = beast_Data->moveSpeed;
+  _dropLeft = beast_Data->maxDrop;
+  const auto& a = beast_Data->attackPosition;
+  _attackPosition = {a[0], a[1], a[2]};
+}
+
+void Beast::Attack(engine::GameObject* target) {
+  if (!target || target->IsDestroyPending()) return;
+  _attackTarget = engine::Handle<engine::GameObject>(target);
+  ++_attackCount;
+  glm::vec3 at = target->transform().Position();
+  if (auto* facing = gameObject().GetComponent<Object_Facing>()) facing->FacingToDirection({at.x, at.z});
+  if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->Play(ATTACK_STATE, 0, 0.0f);
+}
+
+}  // namespace thornveil

@@ -71,7 +71,7 @@ void WorldPainter::PaintItem(const DrawItem& item) {
 // The label sits on a dark tag just under the placeholder, at a size that reads on any zoom; a
 // long name widens its tag rather than spilling over the box.
 void WorldPainter::PaintLabel(const DrawItem& item, const SDL_FRect& box, unsigned char alpha) {
-  constexpr float MIN_PIXELS = 16.0f, MAX_PIXELS = 24.0f, PAD = 4.0f;
+  constexpr float MIN_PIXELS = 28.0f, MAX_PIXELS = 36.0f, PAD = 5.0f;
   int pixels = static_cast<int>(std::clamp(item.size.y * 0.3f, MIN_PIXELS, MAX_PIXELS));
   TTF_Font* font = Font(pixels);
   if (!font) return;

@@ -1,20 +1,23 @@
 #include "game/presentation/Animator_State_Tint.hpp"
 
 #include <cmath>
-#include <cstdint>
 
 namespace thornveil {
 
-glm::vec3 Animator_State_Tint::TintOf(std::string_view state) {
-  if (state.empty() || state == "Idle") return glm::vec3(1.0f);
-  // A hue from the name, strong enough to read over any placeholder colour.
-  std::uint32_t h = 2166136261u;
-  for (char c : state) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  const float hue = static_cast<float>(h % 360u) / 60.0f;
+glm::vec3 Animator_State_Tint::TintOf(const engine::AnimatorGraph* graph, std::string_view state) {
+  if (!graph || state.empty()) return glm::vec3(1.0f);
+  const auto& states = graph->States();
+  std::size_t index = 0;
+  while (index < states.size() && states[index].name != state) ++index;
+  if (index == 0 || index == states.size()) return glm::vec3(1.0f);
+  // Hues a little over a quarter turn apart, in four shades: two dozen states stay apart.
+  constexpr float HUE_STEP = 0.2763932f, HUE_START = 0.05f;
+  constexpr float SHADES[] = {1.0f, 0.75f, 0.5f, 0.3f};
+  const float hue = std::fmod(HUE_START + static_cast<float>(index) * HUE_STEP, 1.0f) * 6.0f;
   const float x = 1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f);
   glm::vec3 rgb = hue < 1 ? glm::vec3(1, x, 0) : hue < 2 ? glm::vec3(x, 1, 0) : hue < 3 ? glm::vec3(0, 1, x)
                 : hue < 4 ? glm::vec3(0, x, 1) : hue < 5 ? glm::vec3(x, 0, 1) : glm::vec3(1, 0, x);
-  return glm::mix(glm::vec3(0.35f), rgb, 0.85f);
+  return rgb * SHADES[index % 4];
 }
 
 void Animator_State_Tint::LateUpdate() {
@@ -24,7 +27,8 @@ void Animator_State_Tint::LateUpdate() {
   if (applied_ && state == shown_) return;
   shown_ = state;
   applied_ = true;
-  glm::vec3 tint = TintOf(state);
+  auto graph = animator ? animator->Graph() : nullptr;
+  glm::vec3 tint = TintOf(graph.get(), state);
   sprite->color = {tint.x, tint.y, tint.z, sprite->color.w};
 }
 

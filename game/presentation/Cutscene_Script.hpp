@@ -120,9 +120,9 @@ struct Cutscene_Script {
   static constexpr float ACTOR_FADE_TIMER = 0.6f;
   // The speech bubble in canvas units (a hundredth of a world unit): wide enough for two or
   // three lines of a long line, narrow enough to sit beside the screen's edge.
-  static constexpr float BUBBLE_WIDTH = 760.0f;
-  static constexpr float BUBBLE_HEIGHT = 220.0f;
-  static constexpr float BUBBLE_FONT_SIZE = 40.0f;
+  static constexpr float BUBBLE_WIDTH = 800.0f;
+  static constexpr float BUBBLE_HEIGHT = 250.0f;
+  static constexpr float BUBBLE_FONT_SIZE = 54.0f;
   static constexpr const char* UNLOAD_POP_UP_TEMPLATE = "CutsceneUnloadPopUp";
 
   int cutsceneIndex = 0;

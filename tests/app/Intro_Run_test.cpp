@@ -44,6 +44,30 @@ TEST_F(IntroRunTest, AcceptingTheTermsPlaysTheIntroToItsEndAndStartsTheTutorial)
   EXPECT_EQ(end["intro"]["tutorialProgress"], 1);
 }
 
+// The exit summary carries what the player saw the actors do: each one's last animation state
+// as the script left it, the chicken faded out after its death, and "+1" over the king.
+TEST_F(IntroRunTest, TheIntroRecordsItsActorsLastStatesTheFadedChickenAndTheDeliveryOverTheKing) {
+  auto middle = Run("40", "acting-middle");
+  ASSERT_TRUE(middle.is_object());
+  ASSERT_TRUE(middle["acting"]["actors"].is_object());
+  EXPECT_EQ(middle["acting"]["actors"]["Chicken"]["alpha"], 1.0) << "still alive and seen mid-way";
+  EXPECT_TRUE(middle["acting"]["popUps"].empty()) << "nothing delivered yet";
+
+  auto end = Run("200", "acting-end");
+  ASSERT_TRUE(end.is_object());
+  const auto& actors = end["acting"]["actors"];
+  const std::pair<const char*, const char*> last[] = {
+      {"King", "think"}, {"Miner", "salute"}, {"Woodcutter", "salute"}, {"Chicken", "die"}};
+  for (auto& [name, state] : last) EXPECT_EQ(actors[name]["state"], state) << name;
+  EXPECT_EQ(actors["Chicken"]["alpha"], 0.0);
+  EXPECT_EQ(actors["King"]["alpha"], 1.0);
+  const auto& popUps = end["acting"]["popUps"];
+  ASSERT_EQ(popUps.size(), 1u);
+  EXPECT_EQ(popUps[0]["text"], "+1");
+  EXPECT_DOUBLE_EQ(popUps[0]["aboveKing"].get<double>(), 3.5);
+  EXPECT_DOUBLE_EQ(popUps[0]["besideKing"].get<double>(), 0.0);
+}
+
 // Quitting saves: the next start is the village, with the intro watched and the tutorial resumed.
 TEST_F(IntroRunTest, TheRunAfterTheIntroStartsInTheVillageWithTheTutorialResumed) {
   ASSERT_TRUE(Run("200", "again").is_object());

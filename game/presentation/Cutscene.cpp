@@ -364,7 +364,8 @@ std::string Cutscene::ActingSummaryJson() {
         std::snprintf(alpha, sizeof alpha, "%.3f", sprite ? sprite->color.w : 1.0f);
         if (actors.size() > 1) actors += ",";
         actors += "\"" + o->Name() + "\":{\"state\":" +
-                  (animator ? "\"" + animator->CurrentState() + "\"" : std::string("null")) + ",\"alpha\":" + alpha + "}";
+                  (animator ? "\"" + animator->CurrentState() + "\"" : std::string("null")) + ",\"alpha\":" + alpha +
+                  ",\"facesLeft\":" + (sprite && sprite->flipX ? "true" : "false") + "}";
       }
   actors += "}";
   std::string popUps = "[";

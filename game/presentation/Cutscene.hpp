@@ -120,8 +120,8 @@ class Cutscene : public engine::Component {
   bool IsRunning() const { return running_; }
   static bool IsFirstSession();
   // The run summary's view of the acting: each actor of the first cut-scene object with its
-  // animator's last state (null without one) and its sprite's alpha, and the delivery amounts
-  // shown over the king with their height above him.
+  // animator's last state (null without one), its sprite's alpha and facing, and the amounts
+  // delivered over the king with their height above him.
   static std::string ActingSummaryJson();
 
  private:

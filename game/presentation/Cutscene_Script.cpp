@@ -181,7 +181,9 @@ void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops, con
       plate->icon = plateObject->AddComponent<SpriteRenderer>("", glm::vec2(0.6f));
       delivery->object_Plate = plate;
     }
+    // Woken either way, so a hidden actor is set up when its cut switches it on.
     o->SetActive(true);
+    if (p.hidden) o->SetActive(false);
   }
   BuildUnloadPopUp(root);
 }

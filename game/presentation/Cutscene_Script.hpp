@@ -96,7 +96,8 @@ struct Cutscene_Script {
   // An object the scene places for the script: "king", "worker", "beast", "drop", or a bare point.
   // A drop may name its drop record ("drop"), which a worker walking onto it carries home; a
   // beast its beast record ("beast"). A unit plays the states of its animation controller
-  // ("animator"); "label" is the text key of the name shown on its placeholder.
+  // ("animator"); "label" is the text key of the name shown on its placeholder. A "hidden" actor
+  // stays off until a cut uses it.
   struct Placed {
     std::string name;
     std::string kind;
@@ -105,10 +106,11 @@ struct Cutscene_Script {
     std::string beast;
     std::string animator;
     std::string label;
+    bool hidden = false;
     template <class V>
     void Fields(V& v) {
       v.Field("name", name).Field("kind", kind).Field("position", position).Field("drop", drop)
-          .Field("beast", beast).Field("animator", animator).Field("label", label);
+          .Field("beast", beast).Field("animator", animator).Field("label", label).Field("hidden", hidden);
     }
   };
 

@@ -61,6 +61,9 @@ TEST_F(IntroRunTest, TheIntroRecordsItsActorsLastStatesTheFadedChickenAndTheDeli
   for (auto& [name, state] : last) EXPECT_EQ(actors[name]["state"], state) << name;
   EXPECT_EQ(actors["Chicken"]["alpha"], 0.0);
   EXPECT_EQ(actors["King"]["alpha"], 1.0);
+  // The king last looked at the purple box on his left, the workers at the chicken on their right.
+  EXPECT_EQ(actors["King"]["facesLeft"], true);
+  EXPECT_EQ(actors["Miner"]["facesLeft"], false);
   const auto& popUps = end["acting"]["popUps"];
   ASSERT_EQ(popUps.size(), 1u);
   EXPECT_EQ(popUps[0]["text"], "+1");

@@ -29,6 +29,8 @@ class UiPainter {
   static Face FaceFor(const std::string& utf8);
   // True when a font file of the face was found.
   bool HasFace(Face face) const;
+  // A font that has the text's script, at a size in pixels; null when none was found.
+  TTF_Font* FontFor(const std::string& utf8, int pixels) { return Font(FaceFor(utf8), pixels); }
 
  private:
   TTF_Font* Font(Face face, int pixels);

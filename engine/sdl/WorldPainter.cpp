@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
@@ -14,27 +13,12 @@
 namespace thornveil::engine {
 
 namespace {
-const char* const kFontPaths[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf"};
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+WorldPainter::WorldPainter(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
 
-WorldPainter::~WorldPainter() {
-  for (auto& [size, font] : fonts_)
-    if (font) TTF_CloseFont(font);
-}
-
-TTF_Font* WorldPainter::Font(int pixels) {
-  auto it = fonts_.find(pixels);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* f = nullptr;
-  if (TTF_WasInit() || TTF_Init() == 0)
-    for (auto* p : kFontPaths)
-      if (std::filesystem::exists(p) && (f = TTF_OpenFont(p, pixels))) break;
-  fonts_[pixels] = f;
-  return f;
-}
+WorldPainter::~WorldPainter() = default;
 
 bool WorldPainter::Paint(const Engine& engine) {
   Camera* cam = nullptr;
@@ -73,7 +57,7 @@ void WorldPainter::PaintItem(const DrawItem& item) {
 void WorldPainter::PaintLabel(const DrawItem& item, const SDL_FRect& box, unsigned char alpha) {
   constexpr float MIN_PIXELS = 28.0f, MAX_PIXELS = 36.0f, PAD = 5.0f;
   int pixels = static_cast<int>(std::clamp(item.size.y * 0.3f, MIN_PIXELS, MAX_PIXELS));
-  TTF_Font* font = Font(pixels);
+  TTF_Font* font = text_.FontFor(item.label, pixels);
   if (!font) return;
   SDL_Surface* s = TTF_RenderUTF8_Blended(font, item.label.c_str(), SDL_Color{255, 255, 255, alpha});
   if (!s) return;

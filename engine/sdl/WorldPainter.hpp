@@ -2,12 +2,12 @@
 // Paints the world under the UI: the main camera's draw list (sprites by sorting order, then
 // depth) as placeholder shapes in a colour of their sprite key, times their tint and alpha,
 // with their label (never their key) and a notch on the side they face so flips show.
-#include <map>
 #include <string>
+
+#include "engine/sdl/UiPainter.hpp"
 
 struct SDL_Renderer;
 struct SDL_FRect;
-typedef struct _TTF_Font TTF_Font;
 
 namespace thornveil::engine {
 
@@ -27,10 +27,10 @@ class WorldPainter {
  private:
   void PaintItem(const DrawItem& item);
   void PaintLabel(const DrawItem& item, const SDL_FRect& box, unsigned char alpha);
-  TTF_Font* Font(int pixels);
 
   SDL_Renderer* renderer_;
-  std::map<int, TTF_Font*> fonts_;
+  // Labels take the UI's fonts, so a name in any language shows.
+  UiPainter text_;
 };
 
 }  // namespace thornveil::engine

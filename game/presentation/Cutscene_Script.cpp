@@ -8,6 +8,7 @@
 #include "engine/json/Json.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SortingGroup.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -110,6 +111,21 @@ void BuildUnloadPopUp(GameObject* root) {
   o->SetActive(true);
 }
 
+}  // namespace
+
+void Cutscene_Script::RegisterEffects() {
+  if (TemplateLibrary::Has(PUFF_TEMPLATE)) return;
+  TemplateLibrary::Register(PUFF_TEMPLATE, [](GameObject& root) {
+    auto* puff = root.AddComponent<ParticleSystem>();
+    puff->duration = 0.6f;
+    puff->playOnAwake = true;
+    puff->size = 1.8f;
+    puff->sortingOrder = 3;
+    puff->colorOverLifetime = Gradient::Between({1.0f, 1.0f, 0.95f, 0.9f}, {1.0f, 1.0f, 0.95f, 0.0f});
+  });
+}
+
+namespace {
 const Beast_Data* DatabaseBeast(const std::string& uid) {
   Scriptable_Object_Holder* holder = DataHolder::Data();
   return holder && holder->GameDatabase ? holder->GameDatabase->GetBeastDataByUID(uid) : nullptr;
@@ -186,6 +202,7 @@ void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops, con
     if (p.hidden) o->SetActive(false);
   }
   BuildUnloadPopUp(root);
+  RegisterEffects();
 }
 
 bool Cutscene_Script::Resolve(GameObject* root, const ClipLookup& clips, std::vector<Cutscene::CutsceneData>& out,

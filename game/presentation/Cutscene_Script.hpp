@@ -126,6 +126,8 @@ struct Cutscene_Script {
   static constexpr float BUBBLE_HEIGHT = 250.0f;
   static constexpr float BUBBLE_FONT_SIZE = 54.0f;
   static constexpr const char* UNLOAD_POP_UP_TEMPLATE = "CutsceneUnloadPopUp";
+  // The puff a cut may play ("cutsceneParticle"): one short burst that clears as it grows old.
+  static constexpr const char* PUFF_TEMPLATE = "CutscenePuff";
 
   int cutsceneIndex = 0;
   std::string scene;
@@ -148,6 +150,8 @@ struct Cutscene_Script {
   // database without a lookup), a drop's record when the lookup knows it; and the pop-up that
   // shows a delivery over the king when the scene has none.
   void BuildActors(engine::GameObject* root, const DropLookup& drops = {}, const BeastLookup& beasts = {}) const;
+  // Registers the effects that scripts may name (before Resolve, which knows only built ones).
+  static void RegisterEffects();
   // Fills the player's script from objects under root; a clip that the lookup does not know plays nothing.
   bool Resolve(engine::GameObject* root, const ClipLookup& clips, std::vector<Cutscene::CutsceneData>& out,
                std::string& error) const;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.hpp"
 #include "game/beasts/Beast_Data.hpp"
+#include "game/presentation/Cutscene.hpp"
 #include "game/units/Object_Facing.hpp"
 
 namespace thornveil {
@@ -25,6 +26,17 @@ void Beast::Attack(engine::GameObject* target) {
   glm::vec3 at = target->transform().Position();
   if (auto* facing = gameObject().GetComponent<Object_Facing>()) facing->FacingToDirection({at.x, at.z});
   if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->Play(ATTACK_STATE, 0, 0.0f);
+}
+
+void Beast::RegisterCutsceneActing() {
+  Cutscene::hooks.setUpBeast = [](engine::GameObject& actor) {
+    auto* beast = actor.GetComponent<Beast>();
+    if (beast) beast->Initialize(nullptr);
+    return beast != nullptr;
+  };
+  Cutscene::hooks.attack = [](engine::GameObject& actor, engine::GameObject& target) {
+    if (auto* beast = actor.GetComponent<Beast>()) beast->Attack(&target);
+  };
 }
 
 }  // namespace thornveil

@@ -31,6 +31,8 @@ class Beast : public engine::Component {
   void Initialize(const Beast_Data* data = nullptr);
   // Turns to the target and strikes at it once; a null or destroyed target is ignored.
   void Attack(engine::GameObject* target);
+  // Lends cut-scenes the set-up of their beast actors and the order to attack.
+  static void RegisterCutsceneActing();
 
   float Hp() const { return _hp; }
   float MoveSpeed() const { return _moveSpeed; }

@@ -42,6 +42,7 @@
 #include "game/foundation/SpriteAtlasController.hpp"
 #include "game/foundation/TermOfUsePanel.hpp"
 #include "game/foundation/TimerLanguageWords.hpp"
+#include "game/beasts/Beast.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/presentation/Audio_Controller.hpp"
 #include "game/presentation/Audio_Follow_Camera.hpp"
@@ -54,6 +55,7 @@
 #include "game/presentation/Camera_Shake.hpp"
 #include "game/presentation/Camera_ZoomRange.hpp"
 #include "game/presentation/Cutscene.hpp"
+#include "game/presentation/Cutscene_Delivery.hpp"
 #include "game/presentation/Cutscene_Script.hpp"
 #include "game/presentation/DungeonTutorial.hpp"
 #include "game/presentation/Fade_Screen.hpp"
@@ -73,6 +75,7 @@
 #include "game/shop/AdsController.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -454,6 +457,7 @@ void RegisterSummary(Engine& engine) {
            "}";
   });
   RunSummary::Contribute("acting", Cutscene::ActingSummaryJson);
+  RunSummary::Contribute("deliveries", Cutscene_Delivery::SummaryJson);
   // What the recording back-end heard (headless runs): music and effects, and which effects.
   RunSummary::Contribute("audio", [] {
     auto* recorder = dynamic_cast<RecordingAudioBackend*>(&Audio::Backend());
@@ -512,6 +516,8 @@ void RegisterGameScenes(engine::Engine& engine) {
   AssetFolder::Register(AssetFolder::Default());
   LoadTermTables();
   RegisterTemplates();
+  Beast::RegisterCutsceneActing();
+  Fog_Of_War_Temporary_Revealer_Ultilities::RegisterCutsceneActing();
   RegisterSummary(engine);
 }
 

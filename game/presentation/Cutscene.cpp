@@ -1,6 +1,5 @@
 #include "game/presentation/Cutscene.hpp"
 
-#include <cmath>
 #include <cstdio>
 
 #include <glm/gtc/quaternion.hpp>
@@ -13,7 +12,6 @@
 #include "engine/device/Device.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "game/data/CurrencyType.hpp"
-#include "game/beasts/Beast.hpp"
 #include "game/foundation/One_Second_Coroutine.hpp"
 #include "game/foundation/Play_Scene_Controller.hpp"
 #include "game/foundation/Save.hpp"
@@ -26,14 +24,9 @@
 #include "game/presentation/Message_Bubble.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
-#include "game/presentation/Unload_Pop_Up.hpp"
-#include "game/presentation/World_Pop_Up_Content.hpp"
-#include "game/king/King.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"
-#include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
-#include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/Resources_Drop.hpp"
 
 namespace thornveil {
@@ -221,7 +214,7 @@ void Cutscene::Act(Actor& a) {
   actor->SetActive(a.isUsingInThisCut);
   if (a.isUsingInThisCut) {
     Acting& acting = a.acting;
-    if (auto* beast = actor->GetComponent<Beast>()) beast->Initialize(nullptr);
+    const bool isBeast = hooks.setUpBeast && hooks.setUpBeast(*actor);
     if (auto* worker = actor->GetComponent<Worker>()) worker->InitializeByCutscene(acting.moveSpeed);
     acting.actor = a.actor;
     acting.actorAnimator = a.actorAnimator ? a.actorAnimator : Handle<Animator>(actor->GetComponent<Animator>());
@@ -256,15 +249,14 @@ void Cutscene::Act(Actor& a) {
       animator->speed = acting.actingAnimationSpeed;
       if (!acting.actingAnimationName.empty()) animator->Play(acting.actingAnimationName, 0, 0.0f);
     }
-    if (acting.targetToAttack)
-      if (auto* beast = actor->GetComponent<Beast>()) beast->Attack(acting.targetToAttack.Get());
+    if (acting.targetToAttack && isBeast && hooks.attack) hooks.attack(*actor, *acting.targetToAttack);
     if (acting.delayBeforeFade > 0.0f)
       if (auto* fade = actor->GetComponent<Fade_Animation>()) fade->PlayAuto(acting.delayBeforeFade);
     if (acting.sortingGroupLayer >= 0)
       if (auto* group = actor->GetComponentInChildren<SortingGroup>(true)) group->sortingOrder = acting.sortingGroupLayer;
   }
-  if (a.isTurnOnTemporaryFoW || a.isTurnOffTemporaryFoW)
-    Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(actor, a.isTurnOnTemporaryFoW, 0.0f, false);
+  if ((a.isTurnOnTemporaryFoW || a.isTurnOffTemporaryFoW) && hooks.switchTemporaryRevealer)
+    hooks.switchTemporaryRevealer(*actor, a.isTurnOnTemporaryFoW);
 }
 
 void Cutscene::SpawnParticle(const Acting& acting, GameObject& actor) {
@@ -330,9 +322,9 @@ void Cutscene::StopCutscene() {
 }
 
 void Cutscene::ReturnTemporaryRevealers() {
+  if (!hooks.returnTemporaryRevealers) return;
   for (auto& o : objsCutsceneRelated)
-    if (o)
-      for (auto* c : o->GetComponentsInChildren<Fog_Of_War_Temporary_Revealer_Container>(true)) c->ReturnToPool();
+    if (o) hooks.returnTemporaryRevealers(*o);
 }
 
 void Cutscene::GiveIntroGift() {
@@ -368,24 +360,7 @@ std::string Cutscene::ActingSummaryJson() {
                   ",\"facesLeft\":" + (sprite && sprite->flipX ? "true" : "false") + "}";
       }
   actors += "}";
-  std::string popUps = "[";
-  if (Unload_Pop_Up* pop = Unload_Pop_Up::Instance.Get()) {
-    std::vector<World_Pop_Up_Content*> shown;
-    for (auto& list : {pop->UsingPopUps(), pop->FreePopUps()})
-      for (auto& h : list)
-        if (h && h->_amountText) shown.push_back(h.Get());
-    for (World_Pop_Up_Content* content : shown) {
-      glm::vec3 at = content->transform().Position();
-      glm::vec3 king = King::Instance ? King::Instance->transform().Position() : at;
-      char tail[96];
-      std::snprintf(tail, sizeof tail, ",\"aboveKing\":%.2f,\"besideKing\":%.2f}", at.z - king.z,
-                    std::fabs(at.x - king.x));
-      if (popUps.size() > 1) popUps += ",";
-      popUps += "{\"text\":\"" + content->_amountText->text() + "\"" + tail;
-    }
-  }
-  popUps += "]";
-  return "{\"actors\":" + actors + ",\"popUps\":" + popUps + "}";
+  return "{\"actors\":" + actors + "}";
 }
 
 void Cutscene::OnSkipButtonTap() {

@@ -1,6 +1,7 @@
 #pragma once
 // Plays one scripted scene with the village's own units, cut by cut, once per saved game.
 // While it runs, isUsing keeps taps, HUD, hints and visitors quiet.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,19 @@ class Cutscene : public engine::Component {
     std::vector<Cut> cuts;
   };
 
+  // What later subsystems lend the acting; their registration sets these when the game's scenes
+  // are registered, and an unset one skips its step. setUpBeast answers whether the actor is a
+  // beast (set up then from its own record); attack orders a beast actor at its target;
+  // switchTemporaryRevealer turns an actor's temporary fog revealer on or off;
+  // returnTemporaryRevealers hands every one held under an object (inactive ones too) back.
+  struct Hooks {
+    std::function<bool(engine::GameObject& actor)> setUpBeast;
+    std::function<void(engine::GameObject& beast, engine::GameObject& target)> attack;
+    std::function<void(engine::GameObject& actor, bool isOn)> switchTemporaryRevealer;
+    std::function<void(engine::GameObject& root)> returnTemporaryRevealers;
+  };
+  static inline Hooks hooks;
+
   static engine::InstanceSlot<Cutscene> Instance;
   static inline bool isUsing = false;
   // The loading overlay may blend out once the screen fade-in runs.
@@ -120,8 +134,7 @@ class Cutscene : public engine::Component {
   bool IsRunning() const { return running_; }
   static bool IsFirstSession();
   // The run summary's view of the acting: each actor of the first cut-scene object with its
-  // animator's last state (null without one), its sprite's alpha and facing, and the amounts
-  // delivered over the king with their height above him.
+  // animator's last state (null without one), its sprite's alpha and facing.
   static std::string ActingSummaryJson();
 
  private:

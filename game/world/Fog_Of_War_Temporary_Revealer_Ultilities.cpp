@@ -1,5 +1,6 @@
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 
+#include "game/presentation/Cutscene.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 
@@ -28,6 +29,15 @@ void Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(GameObject* actor, bool is
   }
   if (scale > 0.0f) revealer->transform().SetLocalScale(glm::vec3(scale));
   revealer->SetActive(true);
+}
+
+void Fog_Of_War_Temporary_Revealer_Ultilities::ReturnAll(GameObject& root) {
+  for (auto* c : root.GetComponentsInChildren<Fog_Of_War_Temporary_Revealer_Container>(true)) c->ReturnToPool();
+}
+
+void Fog_Of_War_Temporary_Revealer_Ultilities::RegisterCutsceneActing() {
+  Cutscene::hooks.switchTemporaryRevealer = [](GameObject& actor, bool isOn) { TurnOn(&actor, isOn, 0.0f, false); };
+  Cutscene::hooks.returnTemporaryRevealers = [](GameObject& root) { ReturnAll(root); };
 }
 
 }  // namespace thornveil

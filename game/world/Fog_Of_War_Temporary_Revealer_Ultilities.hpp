@@ -11,6 +11,11 @@ class Fog_Of_War_Temporary_Revealer_Ultilities {
   // is switched off and stays held until it is handed back. isNotTurnOffObjsRevealer is for the
   // actor's own permanent revealers, which no actor has yet.
   static void TurnOn(engine::GameObject* actor, bool isOn, float scale, bool isNotTurnOffObjsRevealer);
+  // Every revealer held by a container on or under root (inactive ones too) goes back to the pool.
+  static void ReturnAll(engine::GameObject& root);
+  // Lends cut-scenes the switch of their actors' revealers (at the revealer's own scale) and
+  // the hand-back at their end.
+  static void RegisterCutsceneActing();
 };
 
 }  // namespace thornveil

@@ -51,7 +51,7 @@ TEST_F(IntroRunTest, TheIntroRecordsItsActorsLastStatesTheFadedChickenAndTheDeli
   ASSERT_TRUE(middle.is_object());
   ASSERT_TRUE(middle["acting"]["actors"].is_object());
   EXPECT_EQ(middle["acting"]["actors"]["Chicken"]["alpha"], 1.0) << "still alive and seen mid-way";
-  EXPECT_TRUE(middle["acting"]["popUps"].empty()) << "nothing delivered yet";
+  EXPECT_TRUE(middle["deliveries"].empty()) << "nothing delivered yet";
 
   auto end = Run("200", "acting-end");
   ASSERT_TRUE(end.is_object());
@@ -64,7 +64,7 @@ TEST_F(IntroRunTest, TheIntroRecordsItsActorsLastStatesTheFadedChickenAndTheDeli
   // The king last looked at the purple box on his left, the workers at the chicken on their right.
   EXPECT_EQ(actors["King"]["facesLeft"], true);
   EXPECT_EQ(actors["Miner"]["facesLeft"], false);
-  const auto& popUps = end["acting"]["popUps"];
+  const auto& popUps = end["deliveries"];
   ASSERT_EQ(popUps.size(), 1u);
   EXPECT_EQ(popUps[0]["text"], "+1");
   EXPECT_DOUBLE_EQ(popUps[0]["aboveKing"].get<double>(), 3.5);

@@ -19,6 +19,7 @@
 #include "game/units/Worker.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -31,6 +32,8 @@ class CutsceneTest : public EngineTest {
  protected:
   CutsceneTest() {
     Cutscene::Instance.Reset();
+    Beast::RegisterCutsceneActing();
+    Fog_Of_War_Temporary_Revealer_Ultilities::RegisterCutsceneActing();
     Prefs::Open(data_.Path());
     save_.InitializeWorldData(save_.currentWorld, 0);
     SaveStatic::SetSave(&save_);

@@ -15,8 +15,12 @@ glm::vec3 Animator_State_Tint::TintOf(const engine::AnimatorGraph* graph, std::s
   constexpr float SHADES[] = {1.0f, 0.75f, 0.5f, 0.3f};
   const float hue = std::fmod(HUE_START + static_cast<float>(index) * HUE_STEP, 1.0f) * 6.0f;
   const float x = 1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f);
-  glm::vec3 rgb = hue < 1 ? glm::vec3(1, x, 0) : hue < 2 ? glm::vec3(x, 1, 0) : hue < 3 ? glm::vec3(0, 1, x)
-                : hue < 4 ? glm::vec3(0, x, 1) : hue < 5 ? glm::vec3(x, 0, 1) : glm::vec3(1, 0, x);
+  glm::vec3 rgb = hue < 1   ? glm::vec3(1, x, 0)
+                  : hue < 2 ? glm::vec3(x, 1, 0)
+                  : hue < 3 ? glm::vec3(0, 1, x)
+                  : hue < 4 ? glm::vec3(0, x, 1)
+                  : hue < 5 ? glm::vec3(x, 0, 1)
+                            : glm::vec3(1, 0, x);
   return rgb * SHADES[index % 4];
 }
 

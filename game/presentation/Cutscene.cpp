@@ -6,11 +6,11 @@
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/prefs/Prefs.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SortingGroup.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/device/Device.hpp"
-#include "engine/prefs/Prefs.hpp"
 #include "game/data/CurrencyType.hpp"
 #include "game/foundation/One_Second_Coroutine.hpp"
 #include "game/foundation/Play_Scene_Controller.hpp"
@@ -218,8 +218,9 @@ void Cutscene::Act(Actor& a) {
     if (auto* worker = actor->GetComponent<Worker>()) worker->InitializeByCutscene(acting.moveSpeed);
     acting.actor = a.actor;
     acting.actorAnimator = a.actorAnimator ? a.actorAnimator : Handle<Animator>(actor->GetComponent<Animator>());
-    acting.message_Bubble = a.message_Bubble ? a.message_Bubble
-                                             : Handle<Message_Bubble>(actor->GetComponentInChildren<Message_Bubble>(true));
+    acting.message_Bubble = a.message_Bubble
+                                ? a.message_Bubble
+                                : Handle<Message_Bubble>(actor->GetComponentInChildren<Message_Bubble>(true));
 
     if (Message_Bubble* bubble = acting.message_Bubble.Get()) {
       if (!acting.msg.empty()) {
@@ -253,7 +254,8 @@ void Cutscene::Act(Actor& a) {
     if (acting.delayBeforeFade > 0.0f)
       if (auto* fade = actor->GetComponent<Fade_Animation>()) fade->PlayAuto(acting.delayBeforeFade);
     if (acting.sortingGroupLayer >= 0)
-      if (auto* group = actor->GetComponentInChildren<SortingGroup>(true)) group->sortingOrder = acting.sortingGroupLayer;
+      if (auto* group = actor->GetComponentInChildren<SortingGroup>(true))
+        group->sortingOrder = acting.sortingGroupLayer;
   }
   if ((a.isTurnOnTemporaryFoW || a.isTurnOffTemporaryFoW) && hooks.switchTemporaryRevealer)
     hooks.switchTemporaryRevealer(*actor, a.isTurnOnTemporaryFoW);
@@ -355,9 +357,9 @@ std::string Cutscene::ActingSummaryJson() {
         char alpha[32];
         std::snprintf(alpha, sizeof alpha, "%.3f", sprite ? sprite->color.w : 1.0f);
         if (actors.size() > 1) actors += ",";
-        actors += "\"" + o->Name() + "\":{\"state\":" +
-                  (animator ? "\"" + animator->CurrentState() + "\"" : std::string("null")) + ",\"alpha\":" + alpha +
-                  ",\"facesLeft\":" + (sprite && sprite->flipX ? "true" : "false") + "}";
+        actors += "\"" + o->Name() +
+                  "\":{\"state\":" + (animator ? "\"" + animator->CurrentState() + "\"" : std::string("null")) +
+                  ",\"alpha\":" + alpha + ",\"facesLeft\":" + (sprite && sprite->flipX ? "true" : "false") + "}";
       }
   actors += "}";
   return "{\"actors\":" + actors + "}";

@@ -108,7 +108,8 @@ std::string Cutscene_Delivery::SummaryJson() {
       glm::vec3 at = h->transform().Position();
       glm::vec3 king = King::Instance ? King::Instance->transform().Position() : at;
       char tail[96];
-      std::snprintf(tail, sizeof tail, ",\"aboveKing\":%.2f,\"besideKing\":%.2f}", at.z - king.z, std::fabs(at.x - king.x));
+      std::snprintf(tail, sizeof tail, ",\"aboveKing\":%.2f,\"besideKing\":%.2f}", at.z - king.z,
+                    std::fabs(at.x - king.x));
       if (out.size() > 1) out += ",";
       out += "{\"text\":\"" + h->_amountText->text() + "\"" + tail;
     }

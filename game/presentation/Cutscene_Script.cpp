@@ -4,9 +4,9 @@
 #include <set>
 #include <sstream>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/json/Json.hpp"
-#include "engine/anim/Animator.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SortingGroup.hpp"

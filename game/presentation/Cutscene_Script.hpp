@@ -36,12 +36,20 @@ struct Cutscene_Script {
     int sortingGroupLayer = -1;
     template <class V>
     void Fields(V& v) {
-      v.Field("actingTimer", actingTimer).Field("msg", msg).Field("msgShowTimer", msgShowTimer)
-          .Field("lookAtTransform", lookAtTransform).Field("lookAt", lookAt).Field("moveSpeed", moveSpeed)
-          .Field("disableWalkAnimation", disableWalkAnimation).Field("moveTargets", moveTargets)
-          .Field("moveTargetsTransform", moveTargetsTransform).Field("actingAnimationName", actingAnimationName)
-          .Field("actingAnimationSpeed", actingAnimationSpeed).Field("cutsceneParticle", cutsceneParticle)
-          .Field("particleTransform", particleTransform).Field("targetToAttack", targetToAttack)
+      v.Field("actingTimer", actingTimer)
+          .Field("msg", msg)
+          .Field("msgShowTimer", msgShowTimer)
+          .Field("lookAtTransform", lookAtTransform)
+          .Field("lookAt", lookAt)
+          .Field("moveSpeed", moveSpeed)
+          .Field("disableWalkAnimation", disableWalkAnimation)
+          .Field("moveTargets", moveTargets)
+          .Field("moveTargetsTransform", moveTargetsTransform)
+          .Field("actingAnimationName", actingAnimationName)
+          .Field("actingAnimationSpeed", actingAnimationSpeed)
+          .Field("cutsceneParticle", cutsceneParticle)
+          .Field("particleTransform", particleTransform)
+          .Field("targetToAttack", targetToAttack)
           .Field("delayBeforeFade", delayBeforeFade)
           .Field("sortingGroupLayer", sortingGroupLayer);
     }
@@ -109,8 +117,14 @@ struct Cutscene_Script {
     bool hidden = false;
     template <class V>
     void Fields(V& v) {
-      v.Field("name", name).Field("kind", kind).Field("position", position).Field("drop", drop)
-          .Field("beast", beast).Field("animator", animator).Field("label", label).Field("hidden", hidden);
+      v.Field("name", name)
+          .Field("kind", kind)
+          .Field("position", position)
+          .Field("drop", drop)
+          .Field("beast", beast)
+          .Field("animator", animator)
+          .Field("label", label)
+          .Field("hidden", hidden);
     }
   };
 

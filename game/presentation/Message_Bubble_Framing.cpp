@@ -48,8 +48,8 @@ void Message_Bubble_Framing::LateUpdate() {
   glm::vec2 viewMin, viewMax;
   cam->ViewRect(viewMin, viewMax);
   const float left = viewMin.x + margin + size.x / 2.0f, right = viewMax.x - margin - size.x / 2.0f;
-  const float x = left > right ? (viewMin.x + viewMax.x) / 2.0f
-                               : std::clamp((bodyMin.x + bodyMax.x) / 2.0f, left, right);
+  const float x =
+      left > right ? (viewMin.x + viewMax.x) / 2.0f : std::clamp((bodyMin.x + bodyMax.x) / 2.0f, left, right);
   const float top = viewMax.y - margin - size.y / 2.0f, bottom = viewMin.y + margin + size.y / 2.0f;
   float z = bodyMax.y + gap + size.y / 2.0f;
   if (z > top) z = bodyMin.y - gapBelow - size.y / 2.0f;

@@ -9,7 +9,7 @@ namespace thornveil {
 using namespace engine;
 
 void Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(GameObject* actor, bool isOn, float scale,
-                                                       [[maybe_unused]] bool isNotTurnOffObjsRevealer) {
+                                                      [[maybe_unused]] bool isNotTurnOffObjsRevealer) {
   if (!actor) return;
   auto* container = actor->GetComponent<Fog_Of_War_Temporary_Revealer_Container>();
   if (!isOn) {

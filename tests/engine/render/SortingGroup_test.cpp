@@ -48,4 +48,4 @@ TEST_F(SortingGroupTest, SpritesUnderAGroupDrawAtItsOrderAndADisabledGroupLetsTh
 }
 
 }  // namespace
-}  // namespace thornveil
+}  // namespace thornveil::engine

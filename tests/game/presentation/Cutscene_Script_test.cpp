@@ -137,7 +137,8 @@ TEST_F(CutsceneScriptTest, TheIntroWoodcutterCarriesTheDropItWalksOntoToTheThron
 TEST_F(CutsceneScriptTest, TheIntroPuffsPlayAtTheThroneAndWhereTheChickenDies) {
   Cutscene_Script script;
   std::string error;
-  ASSERT_TRUE(Cutscene_Script::ReadFile(std::string(TEST_SOURCE_ROOT) + "/" + Cutscene_Script::INTRO_PATH, script, error));
+  ASSERT_TRUE(
+      Cutscene_Script::ReadFile(std::string(TEST_SOURCE_ROOT) + "/" + Cutscene_Script::INTRO_PATH, script, error));
   auto* root = GameObject::Create("Intro");
   script.BuildActors(root);
   auto* o = GameObject::Create("Cutscene", nullptr, false);
@@ -167,7 +168,8 @@ TEST_F(CutsceneScriptTest, IntroActorsShowTheirNamesInThePlayersLanguageAndStart
   AssetFolder::Register(std::filesystem::path(TEST_SOURCE_ROOT) / "assets");
   Cutscene_Script script;
   std::string error;
-  ASSERT_TRUE(Cutscene_Script::ReadFile(std::string(TEST_SOURCE_ROOT) + "/" + Cutscene_Script::INTRO_PATH, script, error));
+  ASSERT_TRUE(
+      Cutscene_Script::ReadFile(std::string(TEST_SOURCE_ROOT) + "/" + Cutscene_Script::INTRO_PATH, script, error));
   auto* root = GameObject::Create("Intro");
   script.BuildActors(root);
   const std::pair<const char*, const char*> names[] = {

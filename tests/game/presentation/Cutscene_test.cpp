@@ -201,9 +201,8 @@ TEST_F(CutsceneTest, ARemovedWalkTargetCountsAsReached) {
 }
 
 TEST_F(CutsceneTest, AnActingsEffectPlaysFlatAtItsPointOrTheActorAndIsRemovedAfterItsDuration) {
-  TemplateLibrary::Register("test_cutscene_puff", [](GameObject& root) {
-    root.AddComponent<ParticleSystem>()->duration = 0.5f;
-  });
+  TemplateLibrary::Register("test_cutscene_puff",
+                            [](GameObject& root) { root.AddComponent<ParticleSystem>()->duration = 0.5f; });
   auto effect = std::make_shared<Template>(Template{"test_cutscene_puff", nullptr});
   auto* spot = GameObject::Create("Spot");
   spot->transform().SetPosition({4, 0, 7});

@@ -25,7 +25,10 @@ void Beast::Attack(engine::GameObject* target) {
   ++_attackCount;
   glm::vec3 at = target->transform().Position();
   if (auto* facing = gameObject().GetComponent<Object_Facing>()) facing->FacingToDirection({at.x, at.z});
-  if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->Play(ATTACK_STATE, 0, 0.0f);
+  // A controller without the attack state keeps what it plays.
+  auto* animator = gameObject().GetComponent<engine::Animator>();
+  auto graph = animator ? animator->Graph() : nullptr;
+  if (graph && graph->FindState(ATTACK_STATE)) animator->Play(ATTACK_STATE, 0, 0.0f);
 }
 
 void Beast::RegisterCutsceneActing() {

@@ -12,7 +12,7 @@ glm::vec3 Animator_State_Tint::TintOf(const engine::AnimatorGraph* graph, std::s
   if (index == 0 || index == states.size()) return glm::vec3(1.0f);
   // Hues a little over a quarter turn apart, in four shades: two dozen states stay apart.
   constexpr float HUE_STEP = 0.2763932f, HUE_START = 0.05f;
-  constexpr float SHADES[] = {1.0f, 0.75f, 0.5f, 0.3f};
+  constexpr float SHADES[] = {1.0f, 0.8f, 0.62f, 0.45f};
   const float hue = std::fmod(HUE_START + static_cast<float>(index) * HUE_STEP, 1.0f) * 6.0f;
   const float x = 1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f);
   glm::vec3 rgb = hue < 1   ? glm::vec3(1, x, 0)

@@ -26,7 +26,7 @@ TEST_F(AnimatorStateTintTest, EveryStateOfTheIntroActorsControllersDrawsItsOwnTi
       for (std::size_t j = i + 1; j < states.size(); ++j)
         EXPECT_GT(glm::distance(Animator_State_Tint::TintOf(graph.get(), states[i].name),
                                 Animator_State_Tint::TintOf(graph.get(), states[j].name)),
-                  0.12f)
+                  0.15f)
             << key << ": " << states[i].name << " and " << states[j].name << " look alike";
   }
 }

@@ -201,6 +201,11 @@ void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops, con
     o->SetActive(true);
     if (p.hidden) o->SetActive(false);
   }
+  // Each speaker's bubble keeps off the other actors where it can.
+  std::vector<Handle<SpriteRenderer>> sprites;
+  for (GameObject* child : root->Children())
+    if (auto* sprite = child->GetComponent<SpriteRenderer>()) sprites.emplace_back(sprite);
+  for (auto* framing : root->GetComponentsInChildren<Message_Bubble_Framing>(true)) framing->others = sprites;
   BuildUnloadPopUp(root);
   RegisterEffects();
 }

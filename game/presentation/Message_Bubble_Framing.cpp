@@ -48,14 +48,52 @@ void Message_Bubble_Framing::LateUpdate() {
   glm::vec2 viewMin, viewMax;
   cam->ViewRect(viewMin, viewMax);
   const float left = viewMin.x + margin + size.x / 2.0f, right = viewMax.x - margin - size.x / 2.0f;
-  const float x =
-      left > right ? (viewMin.x + viewMax.x) / 2.0f : std::clamp((bodyMin.x + bodyMax.x) / 2.0f, left, right);
   const float top = viewMax.y - margin - size.y / 2.0f, bottom = viewMin.y + margin + size.y / 2.0f;
-  float z = bodyMax.y + gap + size.y / 2.0f;
-  if (z > top) z = bodyMin.y - gapBelow - size.y / 2.0f;
-  if (z < bottom) z = top;
+  const glm::vec2 half = size / 2.0f;
+  auto place = [&](int spot) {
+    const bool below = spot >= 3;
+    const int side = spot % 3;
+    float x = side == 1 ? bodyMax.x - half.x : side == 2 ? bodyMin.x + half.x : (bodyMin.x + bodyMax.x) / 2.0f;
+    x = left > right ? (viewMin.x + viewMax.x) / 2.0f : std::clamp(x, left, right);
+    return glm::vec2(x, below ? bodyMin.y - gapBelow - half.y : bodyMax.y + gap + half.y);
+  };
+  auto covered = [&](glm::vec2 c, glm::vec2 min, glm::vec2 max) {
+    float w = std::min(c.x + half.x, max.x) - std::max(c.x - half.x, min.x);
+    float h = std::min(c.y + half.y, max.y) - std::max(c.y - half.y, min.y);
+    return w > 0.0f && h > 0.0f ? w * h : 0.0f;
+  };
+  auto fits = [&](glm::vec2 c) {
+    return c.y <= top + 1e-4f && c.y >= bottom - 1e-4f && covered(c, bodyMin, bodyMax) == 0.0f;
+  };
+  auto crowd = [&](glm::vec2 c) {
+    float area = 0.0f;
+    for (auto& h : others) {
+      SpriteRenderer* other = h.Get();
+      if (!other || other == body || !other->IsActiveAndEnabled()) continue;
+      glm::vec2 min, max;
+      other->GroundBounds(min, max);
+      area += covered(c, {min.x, min.y - gapBelow}, max);
+    }
+    return area;
+  };
+  if (spot_ < 0 || !fits(place(spot_))) {
+    spot_ = -1;
+    float best = 0.0f;
+    for (int spot = 0; spot < 6; ++spot) {
+      glm::vec2 c = place(spot);
+      if (!fits(c)) continue;
+      float area = crowd(c);
+      if (spot_ < 0 || area < best) {
+        spot_ = spot;
+        best = area;
+      }
+    }
+  }
+  // No place fits only when the bubble is taller than the room around the speaker: keep it on
+  // screen at the top.
+  glm::vec2 c = spot_ >= 0 ? place(spot_) : glm::vec2(place(0).x, top);
   glm::vec3 at = transform().Position();
-  transform().SetPosition({x, at.y, z});
+  transform().SetPosition({c.x, at.y, c.y});
 }
 
 }  // namespace thornveil

@@ -1,7 +1,10 @@
 #pragma once
 // Keeps a speaker's bubble readable: the bubble sits inside the visible screen, above its
-// speaker (below when there is no room above) and never over it; while the line shows, the
-// camera moves as little as needed to keep the speaker and its bubble in view.
+// speaker (below when there is no room above) and never over it, on the side that covers the
+// fewest other actors; while the line shows, the camera moves as little as needed to keep the
+// speaker and its bubble in view.
+#include <vector>
+
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -17,9 +20,17 @@ class Message_Bubble_Framing : public engine::Component {
   static constexpr float GAP_BELOW_PIXELS = 40.0f;
 
   engine::Handle<engine::SpriteRenderer> speaker;
+  // Actors the bubble should rather not cover (with their name tags).
+  std::vector<engine::Handle<engine::SpriteRenderer>> others;
   bool isKeepingSpeakerInView = true;
 
+  void OnEnable() override { spot_ = -1; }
   void LateUpdate() override;
+
+ private:
+  // The place chosen when the line appeared (above or below; centred, or reaching left or
+  // right), kept while it still fits so the bubble does not hop as actors move.
+  int spot_ = -1;
 };
 
 }  // namespace thornveil

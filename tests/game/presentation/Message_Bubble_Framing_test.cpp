@@ -104,6 +104,23 @@ TEST_F(BubbleFramingTest, TheBubbleStaysOnScreenAndOffItsSpeakerWhereverTheSpeak
   }
 }
 
+TEST_F(BubbleFramingTest, TheBubbleTakesTheSideThatLeavesTheOtherActorsSeenAndKeepsIt) {
+  auto* neighbour = GameObject::Create("Neighbour");
+  neighbour->transform().SetPosition({0, 0, 3.5f});
+  auto* other = neighbour->AddComponent<SpriteRenderer>("neighbour", glm::vec2(2.0f));
+  Speaker({0, 0, 0}, false);
+  bubble_->GetComponent<Message_Bubble_Framing>()->others = {sprite_, other};
+  StepFrames(1);
+  Box bubble = BubbleBox(*bubble_);
+  EXPECT_FALSE(bubble.Overlaps(SpriteBox(*other))) << bubble.Text();
+  EXPECT_FALSE(bubble.Overlaps(SpriteBox(*sprite_)));
+  EXPECT_GT(bubble.top, SpriteBox(*sprite_).bottom) << "below: above the speaker stands the neighbour";
+  // The neighbour walking away does not make the bubble hop while the line shows.
+  neighbour->transform().SetPosition({0, 0, 12});
+  StepFrames(1);
+  EXPECT_EQ(BubbleBox(*bubble_).top, bubble.top);
+}
+
 TEST_F(BubbleFramingTest, ASpeakerOutOfViewIsBroughtInWithTheLeastCameraMove) {
   Speaker({30, 0, 20}, true);
   StepFrames(1);

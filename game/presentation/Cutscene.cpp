@@ -15,8 +15,8 @@
 #include "game/foundation/One_Second_Coroutine.hpp"
 #include "game/foundation/Play_Scene_Controller.hpp"
 #include "game/foundation/Save.hpp"
-#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/presentation/Camera_Shake.hpp"
 #include "game/presentation/Cutscene_Delivery.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
@@ -212,53 +212,57 @@ void Cutscene::Act(Actor& a) {
   GameObject* actor = a.actor.Get();
   if (!actor) return;
   actor->SetActive(a.isUsingInThisCut);
-  if (a.isUsingInThisCut) {
-    Acting& acting = a.acting;
-    const bool isBeast = hooks.setUpBeast && hooks.setUpBeast(*actor);
-    if (auto* worker = actor->GetComponent<Worker>()) worker->InitializeByCutscene(acting.moveSpeed);
-    acting.actor = a.actor;
-    acting.actorAnimator = a.actorAnimator ? a.actorAnimator : Handle<Animator>(actor->GetComponent<Animator>());
-    acting.message_Bubble = a.message_Bubble
-                                ? a.message_Bubble
-                                : Handle<Message_Bubble>(actor->GetComponentInChildren<Message_Bubble>(true));
-
-    if (Message_Bubble* bubble = acting.message_Bubble.Get()) {
-      if (!acting.msg.empty()) {
-        bubble->SetMessageBubble(true, acting.msg, acting.msgShowTimer);
-      } else {
-        bubble->SetMessageBubble(false, "", 0.0f);
-      }
-    }
-    if (auto* facing = actor->GetComponent<Object_Facing>()) {
-      if (acting.lookAtTransform) {
-        glm::vec3 p = acting.lookAtTransform->transform().Position();
-        facing->FacingToDirection({p.x, p.z});
-      } else if (glm::dot(acting.lookAt, acting.lookAt) > 0.0f) {
-        facing->FacingToDirection({acting.lookAt.x, acting.lookAt.z});
-      }
-    }
-    if (acting.cutsceneParticle) SpawnParticle(acting, *actor);
-    if (auto* movement = actor->GetComponent<Object_Movement>()) {
-      std::vector<glm::vec3> points = acting.moveTargets;
-      if (points.empty())
-        for (auto& t : acting.moveTargetsTransform)
-          if (t) points.push_back(t->transform().Position());
-      if (!points.empty()) movement->MoveThrough(std::move(points), acting.moveSpeed, !acting.disableWalkAnimation);
-    }
-    if (Animator* animator = acting.actorAnimator.Get()) {
-      animator->SetInteger("key", 9999);
-      animator->speed = acting.actingAnimationSpeed;
-      if (!acting.actingAnimationName.empty()) animator->Play(acting.actingAnimationName, 0, 0.0f);
-    }
-    if (acting.targetToAttack && isBeast && hooks.attack) hooks.attack(*actor, *acting.targetToAttack);
-    if (acting.delayBeforeFade > 0.0f)
-      if (auto* fade = actor->GetComponent<Fade_Animation>()) fade->PlayAuto(acting.delayBeforeFade);
-    if (acting.sortingGroupLayer >= 0)
-      if (auto* group = actor->GetComponentInChildren<SortingGroup>(true))
-        group->sortingOrder = acting.sortingGroupLayer;
+  if (!a.isUsingInThisCut) {
+    SwitchTemporaryRevealer(a);
+    return;
   }
-  if ((a.isTurnOnTemporaryFoW || a.isTurnOffTemporaryFoW) && hooks.switchTemporaryRevealer)
-    hooks.switchTemporaryRevealer(*actor, a.isTurnOnTemporaryFoW);
+  Acting& acting = a.acting;
+  const bool isBeast = hooks.setUpBeast && hooks.setUpBeast(*actor);
+  if (auto* worker = actor->GetComponent<Worker>()) worker->InitializeByCutscene(acting.moveSpeed);
+  acting.actor = a.actor;
+  acting.actorAnimator = a.actorAnimator ? a.actorAnimator : Handle<Animator>(actor->GetComponent<Animator>());
+  acting.message_Bubble =
+      a.message_Bubble ? a.message_Bubble : Handle<Message_Bubble>(actor->GetComponentInChildren<Message_Bubble>(true));
+
+  if (Message_Bubble* bubble = acting.message_Bubble.Get()) {
+    if (!acting.msg.empty()) {
+      bubble->SetMessageBubble(true, acting.msg, acting.msgShowTimer);
+    } else {
+      bubble->SetMessageBubble(false, "", 0.0f);
+    }
+  }
+  if (auto* facing = actor->GetComponent<Object_Facing>()) {
+    if (acting.lookAtTransform) {
+      glm::vec3 p = acting.lookAtTransform->transform().Position();
+      facing->FacingToDirection({p.x, p.z});
+    } else if (glm::dot(acting.lookAt, acting.lookAt) > 0.0f) {
+      facing->FacingToDirection({acting.lookAt.x, acting.lookAt.z});
+    }
+  }
+  if (acting.cutsceneParticle) SpawnParticle(acting, *actor);
+  if (auto* movement = actor->GetComponent<Object_Movement>()) {
+    std::vector<glm::vec3> points = acting.moveTargets;
+    if (points.empty())
+      for (auto& t : acting.moveTargetsTransform)
+        if (t) points.push_back(t->transform().Position());
+    if (!points.empty()) movement->MoveThrough(std::move(points), acting.moveSpeed, !acting.disableWalkAnimation);
+  }
+  if (Animator* animator = acting.actorAnimator.Get()) {
+    animator->SetInteger("key", 9999);
+    animator->speed = acting.actingAnimationSpeed;
+    if (!acting.actingAnimationName.empty()) animator->Play(acting.actingAnimationName, 0, 0.0f);
+  }
+  if (acting.targetToAttack && isBeast && hooks.attack) hooks.attack(*actor, *acting.targetToAttack);
+  if (acting.delayBeforeFade > 0.0f)
+    if (auto* fade = actor->GetComponent<Fade_Animation>()) fade->PlayAuto(acting.delayBeforeFade);
+  if (acting.sortingGroupLayer >= 0)
+    if (auto* group = actor->GetComponentInChildren<SortingGroup>(true)) group->sortingOrder = acting.sortingGroupLayer;
+  SwitchTemporaryRevealer(a);
+}
+
+void Cutscene::SwitchTemporaryRevealer(const Actor& a) {
+  if ((a.isTurnOnTemporaryFoW || a.isTurnOffTemporaryFoW) && hooks.switchTemporaryRevealer && a.actor)
+    hooks.switchTemporaryRevealer(*a.actor, a.isTurnOnTemporaryFoW);
 }
 
 void Cutscene::SpawnParticle(const Acting& acting, GameObject& actor) {

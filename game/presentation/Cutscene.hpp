@@ -143,6 +143,7 @@ class Cutscene : public engine::Component {
   void Act(Actor& actor);
   static bool IsActingDone(Acting& acting);
   void SpawnParticle(const Acting& acting, engine::GameObject& actor);
+  void SwitchTemporaryRevealer(const Actor& a);
   void ReturnTemporaryRevealers();
   void GiveIntroGift();
   void ReleaseHold();

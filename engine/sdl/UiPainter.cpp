@@ -133,6 +133,19 @@ void UiPainter::PaintImage(const UiDrawItem& item) {
   }
 }
 
+void UiPainter::Label(const std::string& text, float cx, float cy, int pixels, unsigned char alpha) {
+  TTF_Font* font = Font(FaceFor(text), pixels);
+  if (!font) return;
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, alpha});
+  if (!s) return;
+  if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
+    SDL_FRect dst{cx - s->w / 2.0f, cy - s->h / 2.0f, static_cast<float>(s->w), static_cast<float>(s->h)};
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    SDL_DestroyTexture(t);
+  }
+  SDL_FreeSurface(s);
+}
+
 void UiPainter::PaintText(const UiDrawItem& item) {
   int col = static_cast<int>(item.alignment) % 3;  // 0 left, 1 centre, 2 right
   int row = static_cast<int>(item.alignment) / 3;  // 0 top, 1 middle, 2 bottom

@@ -58,18 +58,12 @@ void WorldPainter::PaintLabel(const DrawItem& item, const SDL_FRect& box, unsign
   constexpr float MIN_PIXELS = 28.0f, MAX_PIXELS = 36.0f, PAD = 5.0f;
   int pixels = static_cast<int>(std::clamp(item.size.y * 0.3f, MIN_PIXELS, MAX_PIXELS));
   TTF_Font* font = text_.FontFor(item.label, pixels);
-  if (!font) return;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, item.label.c_str(), SDL_Color{255, 255, 255, alpha});
-  if (!s) return;
-  SDL_FRect tag{box.x + box.w / 2.0f - s->w / 2.0f - PAD, box.y + box.h + 2.0f, s->w + 2 * PAD, s->h + PAD};
+  int w = 0, h = 0;
+  if (!font || TTF_SizeUTF8(font, item.label.c_str(), &w, &h) != 0) return;
+  SDL_FRect tag{box.x + box.w / 2.0f - w / 2.0f - PAD, box.y + box.h + 2.0f, w + 2 * PAD, h + PAD};
   SDL_SetRenderDrawColor(renderer_, 20, 18, 16, static_cast<Uint8>(alpha * 0.8f));
   SDL_RenderFillRectF(renderer_, &tag);
-  if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
-    SDL_FRect dst{tag.x + PAD, tag.y + PAD / 2.0f, static_cast<float>(s->w), static_cast<float>(s->h)};
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-    SDL_DestroyTexture(t);
-  }
-  SDL_FreeSurface(s);
+  text_.DrawLabel(item.label, tag.x + tag.w / 2.0f, tag.y + tag.h / 2.0f, pixels, alpha);
 }
 
 }  // namespace thornveil::engine

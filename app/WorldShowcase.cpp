@@ -21,6 +21,7 @@
 #include "engine/storage/Storage.hpp"
 #include "engine/ui/Ui.hpp"
 #include "game/beasts/BossController.hpp"
+#include "game/data/SettingConst.hpp"
 #include "game/king/King.hpp"
 #include "game/presentation/ButtonFeedback.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
@@ -132,11 +133,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i) {
       auto* w = Place("worker_woodcutter", workers[i], {1.6f, 2.2f}, 2);
       w->flipX = i == 1;
-      w->gameObject().SetLayer(Layers::WORLD_UNIT);
+      w->gameObject().SetLayer(SettingConst::LAYER_WORLD_UNIT);
       Tappable(&w->gameObject(), "WorkerTap", 0.9f);
     }
     auto* bubble = Place("bubble_request", {10, 1, 23}, {3.2f, 2.4f}, 10, {1, 1, 1, 0.95f});
-    bubble->gameObject().SetLayer(Layers::WORLD_BUBBLE);
+    bubble->gameObject().SetLayer(SettingConst::LAYER_WORLD_BUBBLE);
     Tappable(&bubble->gameObject(), "WorkerGroupBubble", 1.3f);
     bubble->gameObject().AddComponent<ButtonFeedback>();
     auto* boss = Place("boss_boar", {45, 0, 14}, {5, 4}, 3);

@@ -11,7 +11,7 @@ void Localize::SetTerm(std::string term) {
 }
 
 void Localize::OnLocalize(bool force) {
-  Text* t = target ? target : gameObject().GetComponent<Text>();
+  Text* t = target ? target.Get() : gameObject().GetComponent<Text>();
   if (!t || term_.empty()) return;
   std::string language = Localization::CurrentLanguage();
   if (!force && language == appliedLanguage_ && term_ == appliedTerm_) return;

@@ -15,7 +15,7 @@ class Localize : public Component {
   Localize() = default;
   explicit Localize(std::string term) : term_(std::move(term)) {}
 
-  Text* target = nullptr;  // the text of the same object when unset
+  Handle<Text> target;  // the text of the same object when unset
 
   const std::string& Term() const { return term_; }
   void SetTerm(std::string term);

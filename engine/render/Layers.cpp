@@ -1,16 +1,36 @@
 #include "engine/render/Layers.hpp"
 
+#include <algorithm>
+
 namespace thornveil::engine {
 
-const std::vector<LayerName>& Layers::Table() {
-  static const std::vector<LayerName> table = {
-      {DEFAULT, "Default"},       {IGNORE_RAYCAST, "IgnoreRaycast"},   {UI, "UI"},
-      {TREES, "Trees"},           {DETECT, "Detect"},                  {WORLD_BUBBLE, "WorldBubble"},
-      {WORLD_UNIT, "WorldUnit"},  {BLOCK_REPLENISH, "BlockReplenish"}, {KING, "King"},
-      {BEAST, "Beast"},           {BLOCK_GOD_POWER, "BlockGodPower"},
-  };
+namespace {
+
+std::vector<LayerName> EngineLayers() {
+  return {{Layers::DEFAULT, "Default"}, {Layers::IGNORE_RAYCAST, "IgnoreRaycast"}};
+}
+
+std::vector<LayerName>& CurrentTable() {
+  static std::vector<LayerName> table = EngineLayers();
   return table;
 }
+
+}  // namespace
+
+bool Layers::Register(const std::vector<LayerName>& table) {
+  std::vector<LayerName> next = EngineLayers();
+  for (const auto& entry : table) {
+    if (entry.layer < 0 || entry.layer >= COUNT || entry.name.empty()) return false;
+    bool clash = std::any_of(next.begin(), next.end(),
+                             [&](const LayerName& l) { return l.layer == entry.layer || l.name == entry.name; });
+    if (clash) return false;
+    next.push_back(entry);
+  }
+  CurrentTable() = std::move(next);
+  return true;
+}
+
+const std::vector<LayerName>& Layers::Table() { return CurrentTable(); }
 
 int Layers::NameToLayer(std::string_view name) {
   for (auto& l : Table())

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "engine/core/Engine.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/log/Log.hpp"
 #include "engine/ui/UiDrawList.hpp"
 
 namespace thornveil::engine {
@@ -99,6 +101,25 @@ TTF_Font* UiPainter::Font(Face face, int pixels) {
   return font;
 }
 
+void UiPainter::ReportMissingGlyphs(TTF_Font* font, const std::string& s) {
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    char32_t cp = c;
+    int len = 1;
+    if (c >= 0xF0) { cp = c & 0x07; len = 4; }
+    else if (c >= 0xE0) { cp = c & 0x0F; len = 3; }
+    else if (c >= 0xC0) { cp = c & 0x1F; len = 2; }
+    for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += len;
+    // Line breaks and joiners are layout, not letters.
+    if (cp < 0x20 || cp == 0x200B || cp == 0x200C || cp == 0x200D || cp == 0xFEFF) continue;
+    if (TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) || !reportedMissing_.insert(cp).second) continue;
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+    Log::Warning(std::string("text drawer: no glyph for ") + code + " in \"" + s + "\"");
+  }
+}
+
 void UiPainter::Paint(const Engine& engine) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const auto& item : UiDrawList::Build(engine)) {
@@ -136,6 +157,7 @@ void UiPainter::PaintImage(const UiDrawItem& item) {
 void UiPainter::Label(const std::string& text, float cx, float cy, int pixels, unsigned char alpha) {
   TTF_Font* font = Font(FaceFor(text), pixels);
   if (!font) return;
+  ReportMissingGlyphs(font, text);
   SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, alpha});
   if (!s) return;
   if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
@@ -159,6 +181,7 @@ void UiPainter::PaintText(const UiDrawItem& item) {
     int pixels = static_cast<int>(std::lround(item.fontSize * run.sizeScale));
     TTF_Font* font = Font(FaceFor(run.text), pixels);
     if (!font) continue;
+    ReportMissingGlyphs(font, run.text);
     SDL_Color colour{Channel(run.color.r), Channel(run.color.g), Channel(run.color.b), Channel(run.color.a)};
     SDL_Surface* s = nullptr;
     // A single span wraps at the element's width; mixed spans stay on one line.

@@ -4,6 +4,7 @@
 // texts with SDL_ttf in a font that has the text's script.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -41,8 +42,12 @@ class UiPainter {
   void PaintImage(const UiDrawItem& item);
   void PaintText(const UiDrawItem& item);
   void Label(const std::string& text, float cx, float cy, int pixels, unsigned char alpha);
+  // Logs a warning "text drawer: no glyph for U+XXXX" once per character the font lacks, so a
+  // screenshot run can fail on a text that would show boxes.
+  void ReportMissingGlyphs(TTF_Font* font, const std::string& utf8);
 
   SDL_Renderer* renderer_;
+  std::set<char32_t> reportedMissing_;
   std::map<std::pair<Face, int>, TTF_Font*> fonts_;
 };
 

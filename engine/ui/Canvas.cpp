@@ -38,7 +38,8 @@ void Canvas::Frame(Rect& rect, float& scale) const {
   if (renderMode == RenderMode::ScreenSpace) {
     rect = {0, 0, g_screen.x, g_screen.y};
     auto* scaler = gameObject().GetComponent<CanvasScaler>();
-    scale = scaler ? scaler->ScaleFactor() : 1.0f;
+    // The canvas's own scale still applies: a cut-scene hides the HUD by scaling it to 0.
+    scale = (scaler ? scaler->ScaleFactor() : 1.0f) * transform().LocalScale().x;
     return;
   }
   glm::vec2 centre;

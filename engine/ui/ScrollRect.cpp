@@ -17,7 +17,7 @@ void ScrollRect::SetHorizontalNormalizedPosition(float h) {
 
 void ScrollRect::Apply() {
   if (!content) return;
-  RectTransform* view = viewport ? viewport : gameObject().GetComponent<RectTransform>();
+  RectTransform* view = viewport ? viewport.Get() : gameObject().GetComponent<RectTransform>();
   if (!view) return;
   glm::vec2 overflow = glm::max(content->Size() - view->Size(), glm::vec2{0.0f});
   // The content hangs from the viewport's top left; scrolling moves it up and to the left.

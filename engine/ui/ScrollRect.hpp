@@ -9,8 +9,8 @@ class RectTransform;
 
 class ScrollRect : public Component {
  public:
-  RectTransform* content = nullptr;
-  RectTransform* viewport = nullptr;  // the scroll view's own rectangle when unset
+  Handle<RectTransform> content;
+  Handle<RectTransform> viewport;  // the scroll view's own rectangle when unset
   bool vertical = true;
   bool horizontal = false;
 

@@ -10,7 +10,7 @@ class Graphic;
 class Selectable : public Component {
  public:
   bool interactable = true;
-  Graphic* targetGraphic = nullptr;
+  Handle<Graphic> targetGraphic;
 
   bool IsInteractable() const;
 };

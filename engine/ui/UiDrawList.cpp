@@ -16,6 +16,8 @@ std::vector<UiDrawItem> UiDrawList::Build(const Engine& engine) {
     Rect r;
     float scale = 1.0f;
     rt->Resolve(r, scale);
+    // Scaled to nothing (or a world canvas out of sight): nothing to draw, not even a text.
+    if (scale <= 0.0f) continue;
     item.rect = r;
     item.color = g->color;
     item.color.a *= CanvasGroup::EffectiveAlpha(g->gameObject());

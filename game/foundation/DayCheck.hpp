@@ -3,6 +3,7 @@
 // Its count-down is off until the first check; the play scene's return and every panel hide
 // check again.
 #include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 
 namespace thornveil {
@@ -20,7 +21,7 @@ class DayCheck : public engine::Component {
 
  private:
   float _secondLeft = 0.0f;
-  Scriptable_Object_Holder* _holder = nullptr;
+  engine::Handle<Scriptable_Object_Holder> _holder;
   engine::Subscriptions subscriptions_;
 };
 

@@ -26,6 +26,7 @@
 #include "game/beasts/Beast.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/data/Game_Layers.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/DayCheck.hpp"
@@ -39,10 +40,12 @@
 #include "game/foundation/Play_Scene_Controller.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Backup.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/SpriteAtlasController.hpp"
 #include "game/foundation/TermOfUsePanel.hpp"
 #include "game/foundation/TimerLanguageWords.hpp"
+#include "game/king/King_Stage.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/presentation/Audio_Controller.hpp"
 #include "game/presentation/Audio_Follow_Camera.hpp"
@@ -60,6 +63,7 @@
 #include "game/presentation/DungeonTutorial.hpp"
 #include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/Hider.hpp"
+#include "game/presentation/Hud_Templates.hpp"
 #include "game/presentation/MuseumTutorial.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/Player_Touch_Camera.hpp"
@@ -309,8 +313,12 @@ void BuildMapCamera() {
 // over everything the world-switch cover, the toast line and the tap blocker.
 void BuildHud() {
   GameObject* hud = CanvasRoot("HudCanvas", 10);
-  Setting_Templates::AddSpawnerEntries(*hud->AddComponent<PanelSpawner>());
+  auto* spawner = hud->AddComponent<PanelSpawner>();
+  Setting_Templates::AddSpawnerEntries(*spawner);
+  Hud_Templates::AddSpawnerEntries(*spawner);
+  Hud_Templates::BuildHud(*hud);
   Setting_Templates::BuildHud(*hud);
+  Hud_Templates::BuildServices(*hud);
   hud->SetActive(true);
 
   GameObject* top = CanvasRoot("TopCanvas", 100);
@@ -354,6 +362,7 @@ void BuildWorld(Engine&) {
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
   GameObject::Create("MuseumTutorial")->AddComponent<MuseumTutorial>();
   GameObject::Create("DungeonTutorial")->AddComponent<DungeonTutorial>();
+  GameObject::Create("Save_Backup")->AddComponent<Save_Backup>();
   BuildHud();
 }
 
@@ -361,8 +370,11 @@ void BuildWorld(Engine&) {
 // at the world's start and lets the tutorial and the HUD go on.
 void BuildVillage(Engine& engine) {
   BuildWorld(engine);
+  King_Stage::BuildThrone();
   GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
-  holder->AddComponent<Cutscene>()->cutsceneIndex = 0;
+  auto* cutscene = holder->AddComponent<Cutscene>();
+  cutscene->cutsceneIndex = 0;
+  cutscene->_canvasToTurnOff = engine.Find("HudCanvas");
   holder->SetActive(true);
 }
 
@@ -387,6 +399,7 @@ void BuildIntro(Engine& engine) {
   GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
   auto* cutscene = holder->AddComponent<Cutscene>();
   cutscene->cutsceneIndex = script.cutsceneIndex;
+  cutscene->_canvasToTurnOff = engine.Find("HudCanvas");
   // The cuts' sounds come from the kept catalogue and play through the effects mixer, so the
   // effects switch and volume reach them.
   std::shared_ptr<Audio_Controller> catalogue =
@@ -420,6 +433,7 @@ void BuildIntro(Engine& engine) {
 void RegisterTemplates() {
   TermOfUsePanel::RegisterTemplate();
   Setting_Templates::RegisterTemplates();
+  Hud_Templates::RegisterTemplates();
   // Last: fills in only the keys the design data names that nothing above builds.
   DataTemplates::RegisterPlaceholders();
   TemplateLibrary::Register("PortalLoading", [](GameObject& root) {
@@ -443,6 +457,8 @@ void LoadTermTables() {
 std::string Bool(bool b) { return b ? "true" : "false"; }
 
 void RegisterSummary(Engine& engine) {
+  Save_Backup::RegisterSummary();
+  Hud_Templates::RegisterSummary();
   RunSummary::Contribute("markers", [] {
     return std::string("{\"qen_att\":") + Bool(Load_Scene_Controller::MarkerExists("/qen_att")) +
            ",\"qen_term_of_use\":" + Bool(Load_Scene_Controller::MarkerExists("/qen_term_of_use")) + "}";
@@ -513,6 +529,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   engine.RegisterScene(3, names[3], BuildExit);
   for (int i : {4, 5, 6, 9, 10, 11}) engine.RegisterScene(i, names[i], BuildVillage);
   for (int i : {2, 8}) engine.RegisterScene(i, names[i], BuildIntro);
+  Game_Layers::Register();
   AssetFolder::Register(AssetFolder::Default());
   LoadTermTables();
   RegisterTemplates();

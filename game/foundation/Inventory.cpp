@@ -1,6 +1,8 @@
 #include "game/foundation/Inventory.hpp"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -74,6 +76,55 @@ void Inventory::StorageStore(int amount, CurrencyType c) {
 void Inventory::StorageUse(int amount, CurrencyType c, bool isSkipInvoke) {
   if (Data* d = Store(c)) d->SetStorageAmount(Saturate(static_cast<long long>(d->StorageAmount()) - amount));
   if (!isSkipInvoke) onUseResource.Raise();
+}
+
+namespace {
+
+// What a list of costs asks of each currency, summed wide so many large costs cannot wrap.
+struct Demand {
+  CurrencyType currency;
+  long long amount;
+};
+
+std::vector<Demand> DemandsOf(std::span<const Deck_Data::Cost> costs) {
+  std::vector<Demand> demands;
+  for (const auto& cost : costs) {
+    if (cost.costAmount <= 0) continue;
+    auto same =
+        std::find_if(demands.begin(), demands.end(), [&](const Demand& d) { return d.currency == cost.currencyType; });
+    if (same == demands.end())
+      demands.push_back({cost.currencyType, cost.costAmount});
+    else
+      same->amount += cost.costAmount;
+  }
+  return demands;
+}
+
+bool Covers(const Inventory& inventory, const std::vector<Demand>& demands) {
+  return std::all_of(demands.begin(), demands.end(), [&](const Demand& d) {
+    const Inventory::Data* store = inventory.Store(d.currency);
+    return store && store->StorageAmount() >= d.amount;
+  });
+}
+
+}  // namespace
+
+bool Inventory::CanSpend(std::span<const Deck_Data::Cost> costs) const { return Covers(*this, DemandsOf(costs)); }
+
+bool Inventory::TrySpend(std::span<const Deck_Data::Cost> costs, bool isSkipInvoke) {
+  const std::vector<Demand> demands = DemandsOf(costs);
+  if (!Covers(*this, demands)) return false;
+  for (const Demand& d : demands) {
+    Data* store = Store(d.currency);
+    store->SetStorageAmount(static_cast<int>(store->StorageAmount() - d.amount));
+  }
+  if (!demands.empty() && !isSkipInvoke) onUseResource.Raise();
+  return true;
+}
+
+bool Inventory::TrySpend(int amount, CurrencyType currencyType, bool isSkipInvoke) {
+  const std::array<Deck_Data::Cost, 1> cost{Deck_Data::Cost{currencyType, amount}};
+  return TrySpend(cost, isSkipInvoke);
 }
 
 int Inventory::FloorToStorage(int multiplier, CurrencyType c) {

@@ -3,10 +3,12 @@
 // and a storage amount (what pays). Gems and beans are stored once for the whole save. Every
 // amount stays within 0 .. 2147483647: sums saturate instead of wrapping.
 #include <climits>
+#include <span>
 
 #include "engine/core/Event.hpp"
 #include "engine/json/Json.hpp"
 #include "game/data/CurrencyType.hpp"
+#include "game/king/Deck_Data.hpp"
 
 namespace thornveil {
 
@@ -94,7 +96,17 @@ class Inventory {
 
   void FloorStore(int amount, CurrencyType currencyType);
   void StorageStore(int amount, CurrencyType currencyType);
+  // Takes without asking whether storage holds the amount; a price is paid through TrySpend.
   void StorageUse(int amount, CurrencyType currencyType, bool isSkipInvoke);
+
+  // The one way to pay a price. Every cost is taken from storage when storage holds all of
+  // them at once; otherwise nothing is taken and the answer is false. Amounts on the floor
+  // never pay. A cost of 0 or less is free; costs in the same currency are added up before
+  // the check. Raises onUseResource once when something was taken, unless isSkipInvoke.
+  bool TrySpend(std::span<const Deck_Data::Cost> costs, bool isSkipInvoke = false);
+  bool TrySpend(int amount, CurrencyType currencyType, bool isSkipInvoke = false);
+  // Whether TrySpend would pay these costs now: what a price shown as affordable must ask.
+  bool CanSpend(std::span<const Deck_Data::Cost> costs) const;
   int FloorToStorage(int multiplier, CurrencyType currencyType);
   int GetStorageAmount(CurrencyType currencyType) const;
   bool IsEnough(int amount, CurrencyType currencyType) const;

@@ -1,6 +1,7 @@
 #pragma once
 // Sits on a pooled template so its copies go back to their pool by themselves after a time,
 // in game time (scaled by the game speed) unless told to count real time.
+#include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 
 namespace thornveil {
@@ -22,10 +23,11 @@ class Pooling_Returner : public engine::Component {
   bool IsUsing() const { return _isUsing; }
   float CurrentTimer() const { return _currentTimer; }
   bool IsUseSpeedMultiplier() const { return _isUseSpeedMultiplier; }
-  Pooling* Pool() const { return _pooling; }
+  Pooling* Pool() const { return _pooling.Get(); }
 
  private:
-  Pooling* _pooling = nullptr;
+  // The pool may be unloaded with its scene while a copy kept across loads still counts down.
+  engine::Handle<Pooling> _pooling;
   bool _isUsing = false;
   float _currentTimer = 0.0f;
   bool _isUseSpeedMultiplier = true;

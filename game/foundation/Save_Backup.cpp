@@ -1,8 +1,11 @@
 #include "game/foundation/Save_Backup.hpp"
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/RunSummary.hpp"
+#include "engine/json/Json.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/world/World_Controller.hpp"
 
@@ -18,21 +21,38 @@ void Save_Backup::OnInit() {
   _isReady = true;
   _timer = STEP_SECONDS;
   _incremental = 1;
+  sinceStart_ = 0.0;
+  writeTimes_.clear();
 }
 
 void Save_Backup::Update() {
   if (!_isReady) return;
-  if (_timer > 0.0f) {
-    // Frame time, not scaled by the game's speed.
-    _timer -= static_cast<float>(engine::Time::deltaTime());
-    return;
-  }
-  _timer = static_cast<float>(_incremental) * STEP_SECONDS;
+  // Frame time, not scaled by the game's speed.
+  const double dt = engine::Time::deltaTime();
+  sinceStart_ += dt;
+  _timer -= dt;
+  // A remainder under a microsecond is rounding of the frame steps, not time left.
+  if (_timer > 1e-6) return;
+  // The overshoot carries into the next gap, so the schedule does not drift a frame per write.
+  _timer += _incremental * static_cast<double>(STEP_SECONDS);
   ++_incremental;
   if (!_scriptableObjectHolder) _scriptableObjectHolder = Scriptable_Object_Holder::Instance.Get();
   if (!_scriptableObjectHolder) return;
   std::int64_t before = 0;
-  _scriptableObjectHolder->Save().SaveNow(before, true, nullptr);
+  if (_scriptableObjectHolder->Save().SaveNow(before, true, nullptr)) writeTimes_.push_back(sinceStart_);
+}
+
+void Save_Backup::RegisterSummary() {
+  engine::RunSummary::Contribute("backups", [] {
+    std::string out;
+    engine::json::Writer w(out);
+    w.BeginArray();
+    if (auto* engine = engine::Engine::CurrentOrNull())
+      for (Save_Backup* b : engine->FindObjectsOfType<Save_Backup>(true))
+        for (double t : b->writeTimes_) w.Double(t);
+    w.EndArray();
+    return std::string("{\"writes\":") + out + "}";
+  });
 }
 
 }  // namespace thornveil

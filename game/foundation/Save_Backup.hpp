@@ -1,7 +1,10 @@
 #pragma once
 // Writes the backup slot pair on a widening schedule once the world has started: 30 s after
 // the start, then after 30, 60, 90, 120 s and so on.
+#include <vector>
+
 #include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 
 namespace thornveil {
@@ -17,14 +20,21 @@ class Save_Backup : public engine::Component {
   void Update() override;
 
   bool IsReady() const { return _isReady; }
+  // Seconds after the world's start at which a backup write was accepted, oldest first.
+  const std::vector<double>& WriteTimes() const { return writeTimes_; }
+  // Adds the "backups" member (the write times of the scene's schedule) to the exit summary.
+  static void RegisterSummary();
 
  private:
   void OnInit();
 
-  Scriptable_Object_Holder* _scriptableObjectHolder = nullptr;
+  engine::Handle<Scriptable_Object_Holder> _scriptableObjectHolder;
   bool _isReady = false;
-  float _timer = STEP_SECONDS;
+  // Counted in double: a float loses a frame against 1800 frame steps of 1/60 s.
+  double _timer = STEP_SECONDS;
   int _incremental = 1;
+  double sinceStart_ = 0.0;
+  std::vector<double> writeTimes_;
   engine::Subscription initSubscription_;
 };
 

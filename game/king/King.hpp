@@ -20,7 +20,7 @@ class King : public engine::Component {
   King() { Instance.Claim(this); }
   ~King() override { Instance.Release(this); }
 
-  King_Discovery* kingDiscovery = nullptr;
+  engine::Handle<King_Discovery> kingDiscovery;
 
   // The currency of the first state's drop of the node with this uid; None when the node or
   // its drop record is unknown. Farm plots are not looked at yet.

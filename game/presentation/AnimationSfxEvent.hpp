@@ -12,15 +12,15 @@ class AnimationSfxEvent : public engine::Component, public engine::AnimationEven
  public:
   static constexpr std::string_view PLAY_ACTION_SFX = "PlayActionSfx";
 
-  bool IsMuted() const { return _isMuted; }
-  void SetIsMuted(bool value) { _isMuted = value; }
+  bool IsMuted() const { return isMuted_; }
+  void SetIsMuted(bool value) { isMuted_ = value; }
 
   virtual void PlayActionSfx() {}
 
   bool OnAnimationEvent(std::string_view functionName) override;
 
  private:
-  bool _isMuted = false;
+  bool isMuted_ = false;
 };
 
 }  // namespace thornveil

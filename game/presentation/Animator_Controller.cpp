@@ -24,7 +24,7 @@ void Animator_Controller::Awake() {
 
 void Animator_Controller::OnEnable() {
   // Run switches the component on itself; set-up on that enable would undo the pop it starts.
-  if (_isRunning) return;
+  if (isRunning_) return;
   Setup(false);
 }
 
@@ -65,9 +65,9 @@ void Animator_Controller::Run() {
     SetKey(key == 0 ? 1 : 0);
   _clipLength = popUpAnimationClip ? popUpAnimationClip->length : 0.0f;
   _isSetup = true;
-  _isRunning = true;
+  isRunning_ = true;
   SetEnabled(true);
-  _isRunning = false;
+  isRunning_ = false;
 }
 
 void Animator_Controller::Update() {

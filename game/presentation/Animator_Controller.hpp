@@ -50,7 +50,7 @@ class Animator_Controller : public engine::Component {
 
   float _clipLength = 0.0f;
   bool _isSetup = false;
-  bool _isRunning = false;
+  bool isRunning_ = false;
 };
 
 }  // namespace thornveil

@@ -8,8 +8,15 @@ namespace thornveil {
 
 engine::InstanceSlot<BackToKing> BackToKing::Instance;
 
-void BackToKing::Awake() { Instance.Claim(this); }
-void BackToKing::OnDestroy() { Instance.Release(this); }
+void BackToKing::Awake() {
+  Instance.Claim(this);
+  if (btnBackToKing) click_ = btnBackToKing->AddListener([this] { GoBackNow(); });
+}
+
+void BackToKing::OnDestroy() {
+  click_.Reset();
+  Instance.Release(this);
+}
 
 void BackToKing::GoBackNow() {
   auto* follow = Camera_Follow_Target::Instance.Get();

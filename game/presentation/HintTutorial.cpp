@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace thornveil {
@@ -22,7 +23,7 @@ GameObject* HintTutorial::Spawn(const TemplatePtr& t, HintType hintType, GameObj
   if (IsAlreadyHadSameHintType(hintType) || !t) return nullptr;
   GameObject* hint = TemplateLibrary::Instantiate(t.get(), parent, false);
   if (!hint) return nullptr;
-  _datas.push_back(Data{Handle<GameObject>(hint), hintType});
+  _datas.push_back(Data{Handle<GameObject>(hint), hintType, engine::Time::time()});
   return hint;
 }
 

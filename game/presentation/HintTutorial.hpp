@@ -18,6 +18,8 @@ class HintTutorial : public engine::Component {
   struct Data {
     engine::Handle<engine::GameObject> hint;
     HintType hintType = HintType::None;
+    // Game time at which the hint appeared.
+    double shownAt = 0.0;
   };
 
   static engine::InstanceSlot<HintTutorial> Instance;

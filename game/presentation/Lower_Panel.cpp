@@ -29,6 +29,11 @@ void Lower_Panel::Awake() {
     const GameSettingData* settings = Presentation_Database::Settings();
     if (!settings || !settings->isAutomaticOrder) RestartAutoHide();
   });
+  subscriptions_ += Cutscene::onEndCutscene().Subscribe([this] { OnEndCutscene(); });
+  // A portal arrival hides the bars for its camera show, at the start of the game.
+  subscriptions_ += Play_Scene_Controller::onInit().Subscribe([this] {
+    if (Play_Scene_Controller::isCameraZoomWorldSwitching) ForceHide();
+  });
 }
 
 void Lower_Panel::Start() {

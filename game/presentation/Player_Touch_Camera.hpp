@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 
 namespace thornveil::engine {
@@ -26,7 +27,7 @@ class Player_Touch_Camera : public engine::Component {
  private:
   void ApplyContextLimits();
 
-  engine::TouchCamera* touch_ = nullptr;
+  engine::Handle<engine::TouchCamera> touch_;
   engine::Subscription fingerDown_;
   // The package's own limits, restored when no special context holds.
   float ownMin_ = 0.0f, ownMax_ = 0.0f;

@@ -7,6 +7,7 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/ui/Ui.hpp"
+#include "game/presentation/Auto_Scroll.hpp"
 #include "game/presentation/LanguageItem.hpp"
 #include "game/presentation/LanguagePanel.hpp"
 #include "game/presentation/Loading.hpp"
@@ -55,10 +56,12 @@ const std::vector<std::pair<PanelType, const char*>>& Keys() {
   return keys;
 }
 
+// Layouts here are written with y up (a positive y is above the anchor); the canvas counts y
+// down, so the position is turned over once here.
 GameObject* Place(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size,
                   glm::vec2 anchor = {0.5f, 0.5f}) {
   GameObject* o = GameObject::Create(name, &parent);
-  RectTransform::Of(*o)->Place(anchor, position, size);
+  RectTransform::Of(*o)->Place(anchor, {position.x, -position.y}, size);
   return o;
 }
 
@@ -117,7 +120,16 @@ Setting_Toggle* Toggle(GameObject& parent, const char* name, float y, bool Setti
 
 void BuildSettingPanel(GameObject& root) {
   auto* panel = root.AddComponent<Setting_Panel>();
-  GameObject* w = Window(root, panel, "Settings", {940, 1700});
+  GameObject* frame = Window(root, panel, "Settings", {940, 1700});
+  // The rows scroll inside the window; showing the panel jumps them to the top.
+  GameObject* view = GameObject::Create("Scroll", frame);
+  RectTransform::Of(*view)->Stretch();
+  auto* scroll = view->AddComponent<ScrollRect>();
+  GameObject* w = Place("Content", *view, {0, 0}, {940, 1700}, {0.0f, 0.0f});
+  scroll->content = RectTransform::Of(*w);
+  auto* autoScroll = view->AddComponent<Auto_Scroll>();
+  autoScroll->scrollRect = scroll;
+  panel->_autoScroll = autoScroll;
   panel->btnClose = panel->btnsClose->front();
   panel->sfxToggle = Toggle(*w, "Sfx", 640, &Setting_Toggle::isSfx);
   panel->bgmToggle = Toggle(*w, "Bgm", 530, &Setting_Toggle::isBgm);
@@ -180,12 +192,20 @@ void Setting_Templates::RegisterTemplates() {
     GameObject* w = Window(root, panel, "Mail");
     panel->_mailAmountText = Label(*Place("Amount", *w, {0, 0}, {400, 80}), "0/30", 44, INK);
   });
-  Simple<EmailUsPanel>("panel_email_us", "E-mail us");
+  TemplateLibrary::Register("panel_email_us", [](GameObject& root) {
+    auto* panel = root.AddComponent<EmailUsPanel>();
+    GameObject* w = Window(root, panel, "E-mail us");
+    panel->_saveRecoveryButton =
+        MakeButton("SaveRecovery", *w, {0, -100}, Localization::GetTranslation("email_us_save_recovery"));
+  });
   Simple<WhatNewPanel>("panel_what_new", "What's new");
   Simple<MoreGamesPanel>("panel_more_games", "More games");
   TemplateLibrary::Register("panel_account_deletion", [](GameObject& root) {
     auto* panel = root.AddComponent<AccountDeletionPanel>();
     GameObject* w = Window(root, panel, "Delete account");
+    Text* explain = Label(*Place("Explanation", *w, {0, 120}, {760, 380}),
+                          Localization::GetTranslation("account_deletion_explanation"), 40, INK);
+    explain->alignment = TextAnchor::UpperCenter;
     panel->_confirmButton = MakeButton("Confirm", *w, {0, -240}, "Delete and restart", {560, 110}, BERRY);
   });
   TemplateLibrary::Register("panel_facebook", [](GameObject& root) {
@@ -233,7 +253,7 @@ void Setting_Templates::AddSpawnerEntries(PanelSpawner& spawner) {
 }
 
 GameObject* Setting_Templates::BuildHud(GameObject& canvas) {
-  GameObject* button = Place("SettingButton", canvas, {-90, -90}, {120, 120}, {1.0f, 1.0f});
+  GameObject* button = Place("SettingButton", canvas, {-90, -90}, {120, 120}, {1.0f, 0.0f});
   button->SetActive(false);
   button->AddComponent<Image>()->color = INK;
   Label(*button, "=", 64, PAPER);

@@ -15,8 +15,8 @@ class Object_Resources_Data;
 
 class Object_Resources : public engine::Component {
  public:
-  Building_Upgrade* building_Upgrade = nullptr;            // missing on the hotspring
-  House_Healing_Upgrade* house_Healing_Upgrade = nullptr;  // may be missing
+  engine::Handle<Building_Upgrade> building_Upgrade;            // missing on the hotspring
+  engine::Handle<House_Healing_Upgrade> house_Healing_Upgrade;  // may be missing
   const Object_Resources_Data* object_Resources_Data = nullptr;
   engine::Handle<Fog_Of_War_Object_SetActive> fog_Of_War_Object_SetActive;  // may be missing
 

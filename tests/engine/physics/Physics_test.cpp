@@ -10,9 +10,14 @@ namespace {
 
 using testing::EngineTest;
 
+constexpr int BUBBLE_LAYER = 10, UNIT_LAYER = 11;
+
 class PhysicsTest : public EngineTest {
  protected:
-  PhysicsTest() { Physics::Attach(*engine_); }
+  PhysicsTest() {
+    Physics::Attach(*engine_);
+    Layers::Register({{BUBBLE_LAYER, "WorldBubble"}, {UNIT_LAYER, "WorldUnit"}});
+  }
   ~PhysicsTest() override { Physics::Detach(*engine_); }
 
   template <class C, class... A>
@@ -45,7 +50,7 @@ TEST_F(PhysicsTest, RayHitsEveryShapeSortedByDistanceThenObjectId) {
 
 TEST_F(PhysicsTest, RayRespectsLayersTriggersRotationAndScale) {
   auto* bubble = Make<SphereCollider>("bubble", {0, 0, 0}, 1.0f);
-  bubble->gameObject().SetLayer(Layers::WORLD_BUBBLE);
+  bubble->gameObject().SetLayer(BUBBLE_LAYER);
   bubble->isTrigger = true;
   auto* ignored = Make<SphereCollider>("ignored", {0, 2, 0}, 1.0f);
   ignored->gameObject().SetLayer(Layers::IGNORE_RAYCAST);
@@ -79,7 +84,7 @@ TEST_F(PhysicsTest, OverlapsTakeMasksAndSortByDistance) {
   auto* far = Make<SphereCollider>("far", {2.5f, 0, 0}, 0.5f);
   auto* near = Make<BoxCollider>("near", {1, 0, 0}, glm::vec3(1, 1, 1));
   auto* unit = Make<CapsuleCollider>("unit", {0, 0, 3}, 0.5f, 2.0f);
-  unit->gameObject().SetLayer(Layers::WORLD_UNIT);
+  unit->gameObject().SetLayer(UNIT_LAYER);
   auto hits = Physics::OverlapSphere({0, 0, 0}, 2.0f);
   ASSERT_EQ(hits.size(), 2u);
   EXPECT_EQ(hits[0], near);
@@ -87,10 +92,10 @@ TEST_F(PhysicsTest, OverlapsTakeMasksAndSortByDistance) {
   EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1.99f, Layers::GetMask({"WorldUnit"})).empty());
   EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2.5f, Layers::GetMask({"WorldUnit"})).size(), 1u);
   // A capsule from the origin towards the unit reaches it; a sphere of its radius does not.
-  auto along = Physics::OverlapCapsule({0, 0, 0}, {0, 0, 2}, 0.6f, Layers::Mask(Layers::WORLD_UNIT));
+  auto along = Physics::OverlapCapsule({0, 0, 0}, {0, 0, 2}, 0.6f, Layers::Mask(UNIT_LAYER));
   ASSERT_EQ(along.size(), 1u);
   EXPECT_EQ(along[0], unit);
-  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.6f, Layers::Mask(Layers::WORLD_UNIT)).empty());
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.6f, Layers::Mask(UNIT_LAYER)).empty());
 }
 
 class Recorder : public Component, public TriggerListener {

@@ -63,6 +63,9 @@ TEST_F(CameraTest, MainPrefersTheTaggedCameraAndSkipsInactiveOnes) {
 }
 
 TEST_F(CameraTest, LayersAreNamedAndMasksFollowNames) {
+  constexpr int BUBBLE = 10, UNIT = 11;
+  ASSERT_TRUE(
+      Layers::Register({{8, "Trees"}, {9, "Detect"}, {BUBBLE, "WorldBubble"}, {UNIT, "WorldUnit"}, {13, "King"}}));
   EXPECT_EQ(Layers::NameToLayer("Default"), 0);
   EXPECT_EQ(Layers::NameToLayer("WorldBubble"), 10);
   EXPECT_EQ(Layers::NameToLayer("WorldUnit"), 11);
@@ -71,9 +74,9 @@ TEST_F(CameraTest, LayersAreNamedAndMasksFollowNames) {
   EXPECT_EQ(Layers::GetMask({"WorldBubble", "WorldUnit", "NoSuchLayer"}), 1024u + 2048u);
   EXPECT_EQ(Layers::GetMask({"Trees", "Detect", "King"}), 8960u);
   Camera* cam = MakeCamera({0, 10, 0}, 5, 100, 100);
-  cam->cullingMask &= ~Layers::Mask(Layers::WORLD_UNIT);
-  EXPECT_FALSE(cam->DrawsLayer(Layers::WORLD_UNIT));
-  EXPECT_TRUE(cam->DrawsLayer(Layers::WORLD_BUBBLE));
+  cam->cullingMask &= ~Layers::Mask(UNIT);
+  EXPECT_FALSE(cam->DrawsLayer(UNIT));
+  EXPECT_TRUE(cam->DrawsLayer(BUBBLE));
 }
 
 }  // namespace

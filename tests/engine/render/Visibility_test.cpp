@@ -54,8 +54,9 @@ TEST_F(VisibilityTest, BecameVisibleAndInvisibleFollowViewLayerAndActivity) {
   StepFrames(2);
   EXPECT_TRUE(r->IsVisible());
   EXPECT_EQ(raised, 1);
-  cam_->cullingMask &= ~Layers::Mask(Layers::WORLD_UNIT);
-  r->gameObject().SetLayer(Layers::WORLD_UNIT);
+  constexpr int HIDDEN_LAYER = 11;
+  cam_->cullingMask &= ~Layers::Mask(HIDDEN_LAYER);
+  r->gameObject().SetLayer(HIDDEN_LAYER);
   StepFrames(1);
   cam_->cullingMask = Layers::EVERYTHING;
   StepFrames(1);

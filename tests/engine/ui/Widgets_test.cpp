@@ -106,6 +106,28 @@ TEST_F(WidgetsTest, DrawListFollowsTheHierarchyAndCanvasGroupAlpha) {
   EXPECT_EQ(UiQuery::TextOf(*engine_, "Canvas/Panel"), "Hello");
 }
 
+// A cut-scene hides the HUD by scaling its canvas to 0: nothing of it is drawn, not even its
+// texts at a smallest readable size, and it takes no taps; scale 1 brings it back as it was.
+TEST_F(WidgetsTest, ACanvasScaledToNothingDrawsNothing) {
+  auto* button = GameObject::Create("Button", canvas_);
+  RectTransform::Of(*button)->Place({0.5f, 0.5f}, {0, 0}, {300, 100});
+  button->AddComponent<Image>();
+  auto* label = GameObject::Create("Label", button);
+  RectTransform::Of(*label)->Stretch();
+  label->AddComponent<Text>()->SetText("Settings");
+  const Rect before = RectTransform::Of(*button)->ScreenRect();
+  ASSERT_EQ(UiDrawList::Build(*engine_).size(), 2u);
+
+  canvas_->transform().SetLocalScale(glm::vec3(0.0f));
+  EXPECT_TRUE(UiDrawList::Build(*engine_).empty());
+  const Rect hidden = RectTransform::Of(*button)->ScreenRect();
+  EXPECT_EQ(hidden.width * hidden.height, 0.0f);
+
+  canvas_->transform().SetLocalScale(glm::vec3(1.0f));
+  EXPECT_EQ(UiDrawList::Build(*engine_).size(), 2u);
+  EXPECT_EQ(RectTransform::Of(*button)->ScreenRect(), before);
+}
+
 TEST_F(WidgetsTest, ToggleFlipsOnClickAndReportsChangesOnly) {
   auto* o = GameObject::Create("Toggle", canvas_);
   auto* t = o->AddComponent<Toggle>();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <new>
+
 #include "engine/assets/Assets.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/foundation/AddressableLoading.hpp"
@@ -64,13 +68,24 @@ TEST_F(IconLoading, UnusableReferencesAreNeverRequested) {
 }
 
 TEST_F(IconLoading, ARecordGoneBeforeItsLoadArrivesIsLeftAlone) {
-  {
-    Base_Scriptable_Object temporary;
-    temporary.icons.iconAA = {"icons", "wood"};
-    temporary.GetIconMain();
-  }
-  StepFrames(2);  // the arriving sprite must not be written into the destroyed record
-  SUCCEED();
+  // The gone record's bytes stay ours and are zeroed after it ends: a late callback writing its
+  // sprite there would leave a mark, where a freed heap block would only make it undefined.
+  alignas(Base_Scriptable_Object) std::array<unsigned char, sizeof(Base_Scriptable_Object)> place{};
+  auto* temporary = new (place.data()) Base_Scriptable_Object;
+  temporary->icons.iconAA = {"icons", "wood"};
+  temporary->GetIconMain();
+  temporary->~Base_Scriptable_Object();
+  std::fill(place.begin(), place.end(), 0);
+  // A live record asking in the same frame shows the loads do arrive within the steps below.
+  record.GetIcon20px();
+  ASSERT_EQ(engine::AssetService::RequestCount(), 2u);
+
+  StepFrames(2);
+  ASSERT_NE(record.icons.icon20px, nullptr);
+  EXPECT_TRUE(registry->LoadingAssets().empty());
+  EXPECT_TRUE(std::all_of(place.begin(), place.end(), [](unsigned char b) { return b == 0; }))
+      << "the arriving sprite was written into the record that is gone";
+  for (const auto& entry : log_->Entries()) EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.text;
 }
 
 TEST_F(IconLoading, LoadAddressableNowLoadsTheWorldsSkinOnly) {

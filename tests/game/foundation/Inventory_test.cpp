@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 
@@ -45,6 +47,65 @@ TEST(Inventory, StoresUsesAndTheirEvents) {
     EXPECT_EQ(e.storage, c.storage) << c.name;
     EXPECT_EQ(e.use, c.use) << c.name;
   }
+}
+
+TEST(Inventory, TrySpendTakesEveryCostOrNothing) {
+  using C = CurrencyType;
+  using Cost = Deck_Data::Cost;
+  constexpr int MAX = Inventory::MAX_AMOUNT;
+  struct Case {
+    const char* name;
+    std::vector<Cost> costs;
+    bool paid;
+    int woodAfter, stoneAfter;
+    int use;  // onUseResource raised
+    bool isSkipInvoke = false;
+  } cases[] = {
+      // Each case starts from 30 wood and 10 stone in storage, 100 of each on the floor.
+      {"both currencies held", {{C::Wood, 30}, {C::Stone, 4}}, true, 0, 6, 1},
+      {"stone short by one", {{C::Wood, 5}, {C::Stone, 11}}, false, 30, 10, 0},
+      {"the short one first", {{C::Stone, 11}, {C::Wood, 5}}, false, 30, 10, 0},
+      {"one currency twice, the sum too much", {{C::Wood, 20}, {C::Wood, 20}}, false, 30, 10, 0},
+      {"one currency twice, the sum held", {{C::Wood, 20}, {C::Wood, 10}, {C::Stone, 1}}, true, 0, 9, 1},
+      {"free and negative costs take nothing", {{C::Wood, 0}, {C::Stone, -50}}, true, 30, 10, 0},
+      {"a free cost beside a paid one", {{C::Wood, -5}, {C::Stone, 10}}, true, 30, 0, 1},
+      {"nothing to pay", {}, true, 30, 10, 0},
+      {"a currency without a store", {{C::Wood, 1}, {C::WatchAd, 1}}, false, 30, 10, 0},
+      {"two costs that would wrap a 32-bit sum", {{C::Wood, MAX}, {C::Wood, MAX}, {C::Wood, 2}}, false, 30, 10, 0},
+      {"paid quietly", {{C::Wood, 1}}, true, 29, 10, 0, true},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Inventory inv;
+    inv.wood_Inventory.storageAmount = 30;
+    inv.stone_Inventory.storageAmount = 10;
+    inv.FloorStore(100, C::Wood);
+    inv.FloorStore(100, C::Stone);
+    EXPECT_EQ(inv.CanSpend(c.costs), c.paid) << "the check must answer what the payment does";
+    Events e;
+    EXPECT_EQ(inv.TrySpend(c.costs, c.isSkipInvoke), c.paid);
+    EXPECT_EQ(inv.wood_Inventory.storageAmount, c.woodAfter);
+    EXPECT_EQ(inv.stone_Inventory.storageAmount, c.stoneAfter);
+    EXPECT_EQ(inv.wood_Inventory.onTheFloorAmount, 100) << "the floor never pays";
+    EXPECT_EQ(inv.stone_Inventory.onTheFloorAmount, 100);
+    EXPECT_EQ(e.use, c.use);
+    EXPECT_EQ(e.store + e.storage, 0);
+  }
+}
+
+TEST(Inventory, TrySpendPaysGemsFromTheSaveAndNotFromTheFloor) {
+  Save s;
+  s.InitializeWorldData(0, 0);
+  SaveStatic::SetSave(&s);
+  auto& inv = s.GetWorldData(0)->inventory;
+  s.gem = 12;
+  inv.FloorStore(50, CurrencyType::Gem);
+  EXPECT_FALSE(inv.TrySpend(13, CurrencyType::Gem));
+  EXPECT_EQ(s.gem, 12);
+  EXPECT_TRUE(inv.TrySpend(12, CurrencyType::Gem));
+  EXPECT_EQ(s.gem, 0);
+  EXPECT_EQ(inv.gem_Inventory.FloorAmount(), 50);
+  SaveStatic::SetSave(nullptr);
 }
 
 TEST(Inventory, FloorToStorage) {

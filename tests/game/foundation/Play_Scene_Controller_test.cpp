@@ -8,6 +8,8 @@
 #include "game/foundation/Save_Loader.hpp"
 #include "game/foundation/Save_Work_Lists.hpp"
 #include "game/museum/MuseumBuffController.hpp"
+#include "game/presentation/Lower_Panel.hpp"
+#include "game/world/PortalWarping.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/presentation/ToastMessage.hpp"
@@ -305,6 +307,34 @@ TEST_F(PlaySceneAway, AReturnReplaysWorkWithoutConsumingIt) {
   Back(true);
   EXPECT_EQ(Save_Work_Lists::foodOfflineReward, 5);
   EXPECT_EQ(Loaded().GetWorldData(0)->save_Work_Lists.datas.size(), 1u);
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// Arriving through a portal: the HUD's menu goes away for the arrival show, and a tap on the
+// map meanwhile does not bring it back.
+TEST_F(PlaySceneStart, AWorldSwitchArrivalHidesTheMenuBars) {
+  engine::GameObject* hud = engine::GameObject::Create("Lower_Panel", nullptr, false);
+  engine::GameObject* menu = engine::GameObject::Create("MainMenu", hud);
+  engine::GameObject* lowerBar = engine::GameObject::Create("LowerBar", menu);
+  auto* bars = hud->AddComponent<Lower_Panel>();
+  bars->_mainMenu = menu;
+  bars->_lowerBar = lowerBar;
+  hud->SetActive(true);
+  PortalWarping::isWarping = true;
+  Open(RunningGame(30));
+  EXPECT_TRUE(Play_Scene_Controller::isCameraZoomWorldSwitching);
+  bars->SetActiveMainMenu(true, Lower_Panel::PanelControl::Both, false);
+  StepSeconds(0.6);
+  EXPECT_FALSE(menu->ActiveSelf());
+  StepSeconds(8);
+  EXPECT_FALSE(Play_Scene_Controller::isCameraZoomWorldSwitching);
+  Play_Scene_Controller::isCameraZoomWorldSwitching = false;
+  PortalWarping::isWarping = false;
 }
 
 }  // namespace

@@ -160,6 +160,22 @@ TEST_F(PoolingTest, ForceReturnWithoutPoolOnlyStops) {
   EXPECT_TRUE(o->ActiveSelf());
 }
 
+// A copy moved out of its pool (as into a kept object) can outlive the pool's scene; its
+// count-down must then end without reaching the gone pool.
+TEST_F(PoolingTest, ACopyOutlivingItsPoolStopsWithoutReachingIt) {
+  auto* timed = MakePool<Pooling>("Timed", "TimedPuff");
+  GameObject* copy = timed->SpawnAndReturnObject({}, 1);
+  auto* returner = copy->GetComponent<Pooling_Returner>();
+  ASSERT_EQ(returner->Pool(), timed);
+  copy->SetParent(engine_->CreateObject("Elsewhere"), false);
+  Destroy(&timed->gameObject());
+  StepFrames(1);
+  EXPECT_EQ(returner->Pool(), nullptr);
+  StepSeconds(2.5);
+  EXPECT_FALSE(returner->IsUsing());
+  EXPECT_TRUE(copy->ActiveSelf()) << "with no pool to go back to the copy stays as it is";
+}
+
 TEST_F(PoolingTest, RegistrationPolicies) {
   auto* f1 = MakePool<FirstPool>("F1", "Puff");
   auto* f2 = MakePool<FirstPool>("F2", "Puff");

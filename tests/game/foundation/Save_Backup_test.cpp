@@ -39,5 +39,25 @@ TEST_F(SaveBackup, BackupsComeAtWideningGapsAfterTheWorldStarts) {
   EXPECT_FALSE(engine::Storage::Exists(data_.Path() / "qen"));
 }
 
+// The holder may be replaced while the backup lives on (it is found again, never reached
+// through the one that is gone).
+TEST_F(SaveBackup, AReplacedHolderIsFoundAgainForTheNextBackup) {
+  auto* first = engine_->CreateObject("Holder")->AddComponent<Scriptable_Object_Holder>();
+  engine_->CreateObject("Backup")->AddComponent<Save_Backup>();
+  StepFrames(1);
+  World_Controller::onInit().Raise();
+  std::int64_t start = Save::CompletedSaveWriteCount();
+  StepSeconds(30.5);
+  Save_Writer::Instance().WaitForIdle();
+  ASSERT_EQ(Save::CompletedSaveWriteCount() - start, 1);
+
+  engine::Destroy(&first->gameObject());
+  StepFrames(1);
+  engine_->CreateObject("Holder")->AddComponent<Scriptable_Object_Holder>();
+  StepSeconds(30.5);
+  Save_Writer::Instance().WaitForIdle();
+  EXPECT_EQ(Save::CompletedSaveWriteCount() - start, 2);
+}
+
 }  // namespace
 }  // namespace thornveil

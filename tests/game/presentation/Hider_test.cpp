@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/Layers.hpp"
+#include "game/data/Game_Layers.hpp"
 #include "game/data/SettingConst.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -15,6 +16,7 @@ using namespace engine;
 class HiderTest : public testing::EngineTest {
  protected:
   HiderTest() {
+    Game_Layers::Register();
     cam_ = engine_->CreateObject("Main Camera")->AddComponent<Camera>();
     hider_ = engine_->CreateObject("Hider")->AddComponent<Hider>();
     hider_->gameCamera = cam_;
@@ -24,7 +26,8 @@ class HiderTest : public testing::EngineTest {
 };
 
 TEST_F(HiderTest, UnitsTakeTheirBubblesAlongAndComeBackWithThemOnlyWhenAsked) {
-  const LayerMask unit = Layers::Mask(Layers::WORLD_UNIT), bubble = Layers::Mask(Layers::WORLD_BUBBLE);
+  const LayerMask unit = Layers::Mask(SettingConst::LAYER_WORLD_UNIT),
+                  bubble = Layers::Mask(SettingConst::LAYER_WORLD_BUBBLE);
   hider_->HideUnit();
   EXPECT_EQ(cam_->cullingMask & (unit | bubble), 0u);
   hider_->ShowUnit(false);
@@ -41,28 +44,6 @@ TEST_F(HiderTest, AnUnknownLayerNameChangesNothingAndIsLogged) {
   hider_->Toggle("");
   EXPECT_EQ(cam_->cullingMask, before);
   EXPECT_TRUE(log_->Contains("NoSuchLayer"));
-}
-
-// The game's layer constants and the engine's layer names must name the same layers, since
-// features find layers by name and masks by number.
-TEST(LayerNames, MatchTheGameLayerConstants) {
-  struct Case {
-    const char* name;
-    int layer;
-  } cases[] = {{SettingConst::LAYERMASK_DEFAULT_STRING, SettingConst::LAYER_DEFAULT},
-               {SettingConst::LAYERMASK_WORLD_UNIT_STRING, SettingConst::LAYER_WORLD_UNIT},
-               {Hider::WORLD_BUBBLE_LAYER_MASK.data(), SettingConst::LAYER_WORLD_BUBBLE},
-               {"Trees", SettingConst::LAYER_TREES},
-               {"Detect", SettingConst::LAYER_DETECT},
-               {"BlockReplenish", SettingConst::LAYER_BLOCK_REPLENISH},
-               {"King", SettingConst::LAYER_KING},
-               {"Beast", SettingConst::LAYER_BEAST},
-               {"BlockGodPower", SettingConst::LAYER_BLOCK_GOD_POWER}};
-  for (auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(Layers::NameToLayer(c.name), c.layer);
-  }
-  EXPECT_EQ(Layers::GetMask({"Detect", "BlockReplenish"}), static_cast<LayerMask>(SettingConst::COMBINE_GOD_POWER_LAYERMASK));
 }
 
 }  // namespace

@@ -2,20 +2,27 @@
 
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/loc/Localization.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "engine/ui/Ui.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/GetAsset.hpp"
+#include "game/foundation/SaveRecoveryPanel.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/world/World_Controller.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/presentation/Auto_Scroll.hpp"
+#include "game/presentation/Hud_Templates.hpp"
 #include "game/presentation/Loading.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/RapidTapFix.hpp"
 #include "game/presentation/Setting_Panel.hpp"
+#include "game/presentation/Setting_Toggle.hpp"
 #include "game/presentation/Setting_Templates.hpp"
+#include "game/services/AccountDeletionPanel.hpp"
+#include "game/services/EmailUsPanel.hpp"
 #include "game/services/WhatNewPanel.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -34,6 +41,7 @@ class SettingUiTest : public testing::EngineTest {
     Prefs::Open(data_.Path());
     SaveStatic::SetSave(&save_);
     Setting_Templates::RegisterTemplates();
+    Hud_Templates::RegisterTemplates();
     GameObject::Create("Loader")->AddComponent<GetAsset>();
     GameObject::Create("Registry")->AddComponent<AddressableLoading>();
     // As the world scene builds it.
@@ -41,7 +49,9 @@ class SettingUiTest : public testing::EngineTest {
     hud->AddComponent<Canvas>()->sortingOrder = 10;
     hud->AddComponent<CanvasScaler>();
     RectTransform::Of(*hud);
-    Setting_Templates::AddSpawnerEntries(*hud->AddComponent<PanelSpawner>());
+    auto* spawner = hud->AddComponent<PanelSpawner>();
+    Setting_Templates::AddSpawnerEntries(*spawner);
+    Hud_Templates::AddSpawnerEntries(*spawner);
     button_ = Setting_Templates::BuildHud(*hud);
     hud->SetActive(true);
     canvas_ = hud;
@@ -53,9 +63,20 @@ class SettingUiTest : public testing::EngineTest {
     AddressableLoading::Instance.Reset();
     Setting_Panel::Instance.Reset();
     WhatNewPanel::Instance.Reset();
+    SaveRecoveryPanel::Instance.Reset();
+    EmailUsPanel::Instance.Reset();
     TemplateLibrary::Reset();
     AssetService::Reset();
     Prefs::Close();
+  }
+
+  GameObject* SpawnAndShow(PanelSpawner::PanelType type) {
+    PanelSpawner::Instance->Spawn(type);
+    StepFrames(3);
+    GameObject* panel = PanelSpawner::Instance->SpawnedPanel(type);
+    if (panel) panel->GetComponent<Base_Panel>()->ShowPanel(1, false, false);
+    StepFrames(2);
+    return panel;
   }
 
   Save save_;
@@ -113,6 +134,80 @@ TEST_F(SettingUiTest, EveryPanelTheSettingsOpenHasATemplate) {
     ASSERT_NE(panel, nullptr);
     EXPECT_NE(panel->GetComponent<Base_Panel>(), nullptr);
   }
+}
+
+// The canvas counts y down: a title at the top has a smaller y than the window's middle.
+TEST_F(SettingUiTest, PanelTitlesAndCloseButtonsSitAtTheTopOfTheirWindows) {
+  using Type = PanelSpawner::PanelType;
+  for (Type type : {Type::Setting, Type::Language, Type::AccountDeletionPanel, Type::EmailUs, Type::MailBox,
+                    Type::ExitGame, Type::SaveRecovery}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    GameObject* panel = SpawnAndShow(type);
+    ASSERT_NE(panel, nullptr);
+    GameObject* window = panel->FindChild("Window");
+    ASSERT_NE(window, nullptr);
+    Rect w = RectTransform::Of(*window)->ScreenRect();
+    Rect title = RectTransform::Of(*window->FindChild("Title"))->ScreenRect();
+    Rect close = RectTransform::Of(*window->FindChild("Close"))->ScreenRect();
+    EXPECT_LT(title.Center().y, w.y + w.height * 0.2f);
+    EXPECT_GE(title.y, w.y);
+    EXPECT_LT(close.Center().y, w.y + w.height * 0.2f);
+    EXPECT_GT(close.Center().x, w.Center().x);
+  }
+  // The settings' first row, the sound effects, comes right under the title.
+  Rect sfx = RectTransform::Of(Setting_Panel::Instance->sfxToggle->gameObject())->ScreenRect();
+  Rect apple = RectTransform::Of(Setting_Panel::Instance->_appleConnectButton->gameObject())->ScreenRect();
+  EXPECT_LT(sfx.y, apple.y);
+}
+
+TEST_F(SettingUiTest, TheDeleteConfirmationSaysWhatDeletingDoes) {
+  Localization::LoadTableText(
+      "Key,English\nCode,en\naccount_deletion_explanation,Deleting erases your village for good.\n", "test.csv");
+  GameObject* panel = SpawnAndShow(PanelSpawner::PanelType::AccountDeletionPanel);
+  ASSERT_NE(panel, nullptr);
+  GameObject* explanation = panel->FindChild("Window/Explanation");
+  ASSERT_NE(explanation, nullptr);
+  EXPECT_EQ(explanation->GetComponentInChildren<Text>(true)->text(), "Deleting erases your village for good.");
+  EXPECT_TRUE(explanation->ActiveInHierarchy());
+}
+
+TEST_F(SettingUiTest, TheEmailPanelOpensTheSaveRecoveryPanelScrolledToTheTop) {
+  GameObject* email = SpawnAndShow(PanelSpawner::PanelType::EmailUs);
+  ASSERT_NE(email, nullptr);
+  ASSERT_TRUE(EmailUsPanel::Instance);
+  ASSERT_TRUE(EmailUsPanel::Instance->_saveRecoveryButton);
+  EmailUsPanel::Instance->_saveRecoveryButton->Click();
+  StepFrames(5);
+  ASSERT_TRUE(SaveRecoveryPanel::Instance);
+  EXPECT_TRUE(SaveRecoveryPanel::Instance->IsAnyPanelOpen());
+  Auto_Scroll* scroll = SaveRecoveryPanel::Instance->_autoScroll.Get();
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_NE(scroll->m_ScrollRect(), nullptr);
+  EXPECT_FLOAT_EQ(scroll->m_ScrollRect()->VerticalNormalizedPosition(), 1.0f);
+
+  // Read down, closed with its okay button, shown again: back at the top.
+  scroll->ForceToBottom();
+  SaveRecoveryPanel::Instance->_okayButton->Click();
+  StepSeconds(1);
+  EXPECT_FALSE(SaveRecoveryPanel::Instance->IsAnyPanelOpen());
+  EmailUsPanel::Instance->_saveRecoveryButton->Click();
+  StepFrames(3);
+  EXPECT_TRUE(SaveRecoveryPanel::Instance->IsAnyPanelOpen());
+  EXPECT_FLOAT_EQ(scroll->m_ScrollRect()->VerticalNormalizedPosition(), 1.0f);
+}
+
+TEST_F(SettingUiTest, TheSettingsRowsScrollAndShowingThePanelJumpsThemToTheTop) {
+  GameObject* panel = SpawnAndShow(PanelSpawner::PanelType::Setting);
+  ASSERT_NE(panel, nullptr);
+  Auto_Scroll* scroll = Setting_Panel::Instance->_autoScroll.Get();
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_NE(scroll->m_ScrollRect(), nullptr);
+  scroll->ForceToBottom();
+  Setting_Panel::Instance->HidePanel();
+  StepSeconds(1);
+  Setting_Panel::Instance->ShowPanel(1, false, false);
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(scroll->m_ScrollRect()->VerticalNormalizedPosition(), 1.0f);
 }
 
 }  // namespace

@@ -1,0 +1,188 @@
+#include "game/presentation/Hud_Templates.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/loc/Localization.hpp"
+#include "engine/prefs/Prefs.hpp"
+#include "engine/ui/Ui.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/presentation/Action_Timer_Pooling.hpp"
+#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/AnyDebuffParticlePooling.hpp"
+#include "game/presentation/ArtifactPopParticlePooling.hpp"
+#include "game/presentation/ChargeAttackHitParticlePooling.hpp"
+#include "game/presentation/ChargingParticlePooling.hpp"
+#include "game/presentation/ChillParticlePooling.hpp"
+#include "game/presentation/Currency_Lerp.hpp"
+#include "game/presentation/DeadParticlePooling.hpp"
+#include "game/presentation/EmojiBubblePooling.hpp"
+#include "game/presentation/FloatingTextBubblePooling.hpp"
+#include "game/presentation/FlyEffectController.hpp"
+#include "game/presentation/HintTutorial.hpp"
+#include "game/presentation/Lower_Panel.hpp"
+#include "game/presentation/NotEnoughCostBubblePooling.hpp"
+#include "game/presentation/Request_Accepted_Pooling.hpp"
+#include "game/presentation/RunTrailParticlePooling.hpp"
+#include "game/presentation/State_Change_Particle_Pooling.hpp"
+#include "game/presentation/Take_Damage_Particle_Pooling.hpp"
+#include "game/presentation/ThumbsUpPooling.hpp"
+#include "game/presentation/Unload_Pop_Up.hpp"
+#include "game/presentation/World_Pop_Up_Content.hpp"
+#include "game/presentation/ZapObjectParticlePooling.hpp"
+#include "game/presentation/ZombiePoofParticlePooling.hpp"
+#include "game/world/World_Controller.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+
+// The HUD and services as a world scene builds them, over a save with stored resources.
+class HudTemplatesTest : public testing::EngineTest {
+ protected:
+  HudTemplatesTest() {
+    save_.InitializeWorldData(0, 0);
+    SaveStatic::SetSave(&save_);
+    Inventory& inventory = save_.GetWorldData(-1)->inventory;
+    inventory.StorageStore(200, CurrencyType::Wood);
+    inventory.StorageStore(7, CurrencyType::Stone);
+    Hud_Templates::RegisterTemplates();
+    hud_ = GameObject::Create("HudCanvas", nullptr, false);
+    RectTransform::Of(*hud_)->Stretch();
+    hud_->AddComponent<Canvas>();
+    hud_->AddComponent<CanvasScaler>();
+    Hud_Templates::BuildHud(*hud_);
+    Hud_Templates::BuildServices(*hud_);
+    hud_->SetActive(true);
+    StepFrames(1);
+  }
+  ~HudTemplatesTest() override {
+    SaveStatic::SetSave(nullptr);
+    TemplateLibrary::Reset();
+  }
+  Currency_Lerp* Counter(CurrencyType c) {
+    for (auto* counter : engine_->FindObjectsOfType<Currency_Lerp>(true))
+      if (counter->currencyType == c) return counter;
+    return nullptr;
+  }
+
+  Save save_;
+  GameObject* hud_;
+};
+
+TEST_F(HudTemplatesTest, CountersShowTheStoreAtTheWorldsStartAndCountUpAsTheIconsLand) {
+  World_Controller::onInit().Raise();
+  Currency_Lerp* wood = Counter(CurrencyType::Wood);
+  ASSERT_NE(wood, nullptr);
+  EXPECT_EQ(wood->Shown(), "200");
+  EXPECT_EQ(Counter(CurrencyType::Stone)->Shown(), "7");
+  EXPECT_EQ(Counter(CurrencyType::Gem)->Shown(), "??") << "never had gems";
+
+  // A gain is stored first; the counter moves only as the flight lands.
+  save_.GetWorldData(-1)->inventory.StorageStore(50, CurrencyType::Wood);
+  ASSERT_TRUE(FlyEffectController::Instance);
+  FlyEffectController::Instance->FireParticle({540, 900, 0}, 50, CurrencyType::Wood);
+  StepFrames(1);
+  EXPECT_EQ(wood->Shown(), "200");
+  StepSeconds(6);
+  EXPECT_EQ(wood->Shown(), "250");
+}
+
+TEST_F(HudTemplatesTest, TheBarsStayOffAfterTheIntroUntilTheUpperBarWasShownOnce) {
+  ASSERT_TRUE(Lower_Panel::Instance);
+  Lower_Panel* bars = Lower_Panel::Instance.Get();
+  bars->OnEndCutscene();
+  EXPECT_FALSE(bars->_upperBar->ActiveSelf());
+  EXPECT_FALSE(bars->_lowerBar->ActiveSelf());
+  bars->SetActiveMainMenu(true, Lower_Panel::PanelControl::Both, false);
+  EXPECT_TRUE(bars->_lowerBar->ActiveSelf());
+  EXPECT_FALSE(bars->_upperBar->ActiveSelf()) << "the upper bar waits for its first showing";
+  bars->ShowUpperBarForFirstTime();
+  EXPECT_TRUE(bars->_upperBar->ActiveInHierarchy());
+}
+
+template <class Pool>
+void ExpectSpawns(const char* name) {
+  SCOPED_TRACE(name);
+  ASSERT_TRUE(Pool::Instance);
+  GameObject* copy = Pool::Instance->SpawnAndReturnObject({1, 0, 2}, 1.0f);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FALSE(copy->Components().empty());
+  Pool::Instance->Return(copy);
+}
+
+TEST_F(HudTemplatesTest, EveryEffectPoolIsInTheSceneAndHandsOutCopiesOfItsTemplate) {
+  ExpectSpawns<Action_Timer_Pooling>("Action_Timer_Pooling");
+  ExpectSpawns<NotEnoughCostBubblePooling>("NotEnoughCostBubblePooling");
+  ExpectSpawns<EmojiBubblePooling>("EmojiBubblePooling");
+  ExpectSpawns<FloatingTextBubblePooling>("FloatingTextBubblePooling");
+  ExpectSpawns<ThumbsUpPooling>("ThumbsUpPooling");
+  ExpectSpawns<ArtifactPopParticlePooling>("ArtifactPopParticlePooling");
+  ExpectSpawns<ChargeAttackHitParticlePooling>("ChargeAttackHitParticlePooling");
+  ExpectSpawns<ChargingParticlePooling>("ChargingParticlePooling");
+  ExpectSpawns<ChillParticlePooling>("ChillParticlePooling");
+  ExpectSpawns<DeadParticlePooling>("DeadParticlePooling");
+  ExpectSpawns<RunTrailParticlePooling>("RunTrailParticlePooling");
+  ExpectSpawns<State_Change_Particle_Pooling>("State_Change_Particle_Pooling");
+  ExpectSpawns<Take_Damage_Particle_Pooling>("Take_Damage_Particle_Pooling");
+  ExpectSpawns<ZombiePoofParticlePooling>("ZombiePoofParticlePooling");
+  ExpectSpawns<ZapObjectParticlePooling>("ZapObjectParticlePooling");
+  ExpectSpawns<Request_Accepted_Pooling>("Request_Accepted_Pooling");
+  ExpectSpawns<AnyDebuffParticlePooling>("AnyDebuffParticlePooling");
+}
+
+TEST_F(HudTemplatesTest, TheUnloadPopUpShowsTheAmountAtTheWorldPointAndIsReused) {
+  ASSERT_TRUE(Unload_Pop_Up::Instance);
+  Unload_Pop_Up::Instance->ShowWorldPopUp({3, 0, 4}, "+12", nullptr, 0.5f);
+  ASSERT_EQ(Unload_Pop_Up::Instance->UsingPopUps().size(), 1u);
+  World_Pop_Up_Content* shown = Unload_Pop_Up::Instance->UsingPopUps().front().Get();
+  EXPECT_EQ(shown->transform().Position(), glm::vec3(3, 0, 4));
+  EXPECT_EQ(shown->_amountText->text(), "+12");
+  EXPECT_EQ(shown->gameObject().GetComponent<Canvas>()->renderMode, Canvas::RenderMode::WorldSpace);
+  StepSeconds(2);
+  EXPECT_TRUE(Unload_Pop_Up::Instance->UsingPopUps().empty());
+  Unload_Pop_Up::Instance->ShowWorldPopUp({0, 0, 0}, "+1", nullptr, 0.5f);
+  EXPECT_EQ(Unload_Pop_Up::Instance->UsingPopUps().front().Get(), shown);
+}
+
+TEST_F(HudTemplatesTest, TheTutorialsPointersHaveTheirTemplates) {
+  ASSERT_TRUE(HintTutorial::Instance);
+  HintTutorial::Instance->ShowInWorld({2, 0, 5}, HintTutorial::HintType::Any);
+  HintTutorial::Instance->ShowInCanvas({100, 200}, HintTutorial::HintType::NewWorkerHireTap, hud_);
+  ASSERT_EQ(HintTutorial::Instance->Datas().size(), 2u);
+  EXPECT_TRUE(HintTutorial::Instance->IsAlreadyHadSameHintType(HintTutorial::HintType::Any));
+  EXPECT_EQ(HintTutorial::Instance->GetWorldHintPosition(HintTutorial::HintType::Any), glm::vec3(2, 0, 5));
+}
+
+// The exit panel's words are terms: picking another language rewrites them in place.
+TEST_F(HudTemplatesTest, ThePanelsWordsFollowTheLanguageThePlayerPicks) {
+  Prefs::Open(data_.Path());
+  Localization::Reset();
+  ASSERT_TRUE(Localization::LoadTableText(
+      "Key,English,Thai\nCode,en,th\nexit_game_title,Leave the game?,ออกจากเกมไหม?\nexit_game_yes,Exit,ออก\n"));
+  Template exitPanel{"panel_exit_game", nullptr};
+  GameObject* panel = TemplateLibrary::Instantiate(&exitPanel, hud_);
+  ASSERT_NE(panel, nullptr);
+  StepFrames(1);
+  panel->GetComponent<Base_Panel>()->ShowPanel(1, false, false);
+  StepFrames(1);
+  Text* title = panel->FindChild("Window/Title")->GetComponentInChildren<Text>(true);
+  Text* exit = panel->FindChild("Window/ExitButton")->GetComponentInChildren<Text>(true);
+  EXPECT_EQ(title->text(), "Leave the game?");
+  ASSERT_TRUE(Localization::SetLanguageAndCode("Thai", "th"));
+  StepFrames(1);
+  EXPECT_EQ(title->text(), "ออกจากเกมไหม?");
+  EXPECT_EQ(exit->text(), "ออก");
+  Localization::Reset();
+  Prefs::Close();
+}
+
+}  // namespace
+}  // namespace thornveil

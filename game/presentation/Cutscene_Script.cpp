@@ -25,8 +25,6 @@
 #include "game/presentation/Fade_Animation.hpp"
 #include "game/presentation/Message_Bubble.hpp"
 #include "game/presentation/Message_Bubble_Framing.hpp"
-#include "game/presentation/Unload_Pop_Up.hpp"
-#include "game/presentation/World_Pop_Up_Content.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Object_Plate.hpp"
@@ -78,40 +76,6 @@ bool Cutscene_Script::ReadFile(const std::string& path, Cutscene_Script& out, st
   buffer << in.rdbuf();
   return Read(buffer.str(), out, error);
 }
-
-namespace {
-// A world canvas over the king with the amount and the resource's icon.
-void RegisterUnloadPopUp() {
-  if (TemplateLibrary::Has(Cutscene_Script::UNLOAD_POP_UP_TEMPLATE)) return;
-  TemplateLibrary::Register(Cutscene_Script::UNLOAD_POP_UP_TEMPLATE, [](GameObject& root) {
-    auto* canvas = root.AddComponent<Canvas>();
-    canvas->renderMode = Canvas::RenderMode::WorldSpace;
-    canvas->sortingOrder = 6;
-    RectTransform::Of(root)->sizeDelta = {260.0f, 110.0f};
-    auto* iconObject = GameObject::Create("Icon", &root);
-    RectTransform::Of(*iconObject)->Place({0.0f, 0.5f}, {55.0f, 0.0f}, {80.0f, 80.0f});
-    auto* icon = iconObject->AddComponent<Image>();
-    auto* amountObject = GameObject::Create("Amount", &root);
-    RectTransform::Of(*amountObject)->Stretch();
-    auto* amount = amountObject->AddComponent<Text>();
-    amount->fontSize = 72.0f;
-    amount->color = {1.0f, 0.95f, 0.55f, 1.0f};
-    auto* content = root.AddComponent<World_Pop_Up_Content>();
-    content->_amountText = amount;
-    content->img = icon;
-  });
-}
-
-void BuildUnloadPopUp(GameObject* root) {
-  if (Unload_Pop_Up::Instance) return;
-  RegisterUnloadPopUp();
-  auto* o = GameObject::Create("Unload_Pop_Up", root, false);
-  o->AddComponent<Unload_Pop_Up>()->popUpTemplate =
-      std::make_shared<Template>(Template{Cutscene_Script::UNLOAD_POP_UP_TEMPLATE, nullptr});
-  o->SetActive(true);
-}
-
-}  // namespace
 
 void Cutscene_Script::RegisterEffects() {
   if (TemplateLibrary::Has(PUFF_TEMPLATE)) return;
@@ -206,7 +170,6 @@ void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops, con
   for (GameObject* child : root->Children())
     if (auto* sprite = child->GetComponent<SpriteRenderer>()) sprites.emplace_back(sprite);
   for (auto* framing : root->GetComponentsInChildren<Message_Bubble_Framing>(true)) framing->others = sprites;
-  BuildUnloadPopUp(root);
   RegisterEffects();
 }
 

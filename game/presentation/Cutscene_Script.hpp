@@ -139,7 +139,6 @@ struct Cutscene_Script {
   static constexpr float BUBBLE_WIDTH = 800.0f;
   static constexpr float BUBBLE_HEIGHT = 250.0f;
   static constexpr float BUBBLE_FONT_SIZE = 54.0f;
-  static constexpr const char* UNLOAD_POP_UP_TEMPLATE = "CutsceneUnloadPopUp";
   // The puff a cut may play ("cutsceneParticle"): one short burst that clears as it grows old.
   static constexpr const char* PUFF_TEMPLATE = "CutscenePuff";
 
@@ -161,8 +160,7 @@ struct Cutscene_Script {
   // Creates the placed actors and points under root: a labelled placeholder sprite on each actor;
   // on units a mover, facing, fade, sorting group, speech bubble and their animator; the king's
   // component, a carrier's plate and delivery on workers, a beast's record (from the game's
-  // database without a lookup), a drop's record when the lookup knows it; and the pop-up that
-  // shows a delivery over the king when the scene has none.
+  // database without a lookup) and a drop's record when the lookup knows it.
   void BuildActors(engine::GameObject* root, const DropLookup& drops = {}, const BeastLookup& beasts = {}) const;
   // Registers the effects that scripts may name (before Resolve, which knows only built ones).
   static void RegisterEffects();

@@ -2,18 +2,14 @@
 // saves the window's drawing of the icons in flight as a PNG. A developer tool for checking how
 // flights look; the game never runs it.
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/ShowcaseWindow.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/device/Device.hpp"
-#include "engine/input/Input.hpp"
-#include "engine/prefs/Prefs.hpp"
-#include "engine/sdl/Window.hpp"
-#include "engine/storage/Storage.hpp"
 #include "engine/ui/Ui.hpp"
 #include "game/data/Resources_Data.hpp"
 #include "game/foundation/Save.hpp"
@@ -55,25 +51,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  auto data = std::filesystem::temp_directory_path() / "thornveil_hud_showcase";
-  std::filesystem::create_directories(data);
-  Storage::SetDataFolder(data);
-  Prefs::Open(data);
-
-  std::string error;
-  WindowOptions options;
-  auto window = Window::DisplayAvailable() ? Window::Open(options, error) : Window::OpenOffscreen(options, error);
-  if (!window) {
-    std::fprintf(stderr, "hud_showcase: no window: %s\n", error.c_str());
-    return 1;
-  }
+  auto showcase = app::ShowcaseWindow::Open("hud_showcase", "HudShowcase");
+  if (!showcase) return 1;
   int exitCode = 0;
   {
-    Engine engine;
-    Input::Attach(engine);
+    Engine& engine = showcase->Engine();
     Random::InitState(7);
-    engine.RegisterScene(0, "HudShowcase", [](Engine&) {});
-    engine.OpenFirstScene(0);
 
     Save save;
     save.InitializeWorldData(0, 0);
@@ -141,21 +124,12 @@ int main(int argc, char** argv) {
     inventory.StorageStore(3, CurrencyType::Gem);
     controller->FireParticle(from, 3, CurrencyType::Gem);
 
-    for (double t = 0; t < seconds; t += 1.0 / 60.0) {
-      window->PumpEvents(engine);
-      engine.Step(1.0 / 60.0);
-    }
-    window->Present(engine);
-    if (!window->SaveScreenshot(out, error)) {
-      std::fprintf(stderr, "hud_showcase: %s\n", error.c_str());
+    for (double t = 0; t < seconds; t += 1.0 / 60.0) showcase->Step(1);
+    if (!showcase->SaveScreenshot(out))
       exitCode = 1;
-    } else {
+    else
       std::printf("%s\n", out.c_str());
-    }
     SaveStatic::SetSave(nullptr);
-    Input::Detach(engine);
   }
-  window.reset();
-  Prefs::Close();
   return exitCode;
 }

@@ -1,7 +1,10 @@
 #include "app/Runner.hpp"
 
+#include <signal.h>
+
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -22,6 +25,7 @@
 #include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/foundation/Game_Scenes.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 
 namespace thornveil::app {
 
@@ -36,6 +40,39 @@ bool ParseDouble(const std::string& s, double& out) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// Set by SIGTERM or SIGINT: the run leaves its loop and quits through the normal path (save,
+// wait for the write, summary). The handler resets itself, so a second signal ends at once.
+volatile std::sig_atomic_t g_stopSignal = 0;
+extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+class StopSignals {
+ public:
+  StopSignals() {
+    g_stopSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGTERM, &action, &previousTerm_);
+    sigaction(SIGINT, &action, &previousInt_);
+  }
+  ~StopSignals() {
+    sigaction(SIGTERM, &previousTerm_, nullptr);
+    sigaction(SIGINT, &previousInt_, nullptr);
+  }
+  static bool Raised() { return g_stopSignal != 0; }
+
+ private:
+  struct sigaction previousTerm_ = {};
+  struct sigaction previousInt_ = {};
+};
+
+std::string SecondsLimit() {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", MAX_SECONDS);
+  return buf;
+}
+
 std::string JsonNumber(double v) {
   std::string out;
   json::Writer w(out);
@@ -46,6 +83,16 @@ std::string JsonString(const std::string& s) {
   std::string out;
   json::Writer w(out);
   w.String(s);
+  return out;
+}
+
+// What a script may click in the scene the run ended in.
+std::string ClickableList(const Engine& engine) {
+  std::string out;
+  json::Writer w(out);
+  w.BeginArray();
+  for (auto& p : engine.ClickablePaths()) w.String(p);
+  w.EndArray();
   return out;
 }
 
@@ -95,13 +142,14 @@ class ScriptPlayer {
 
 std::string Usage() {
   return "usage: thornveil [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
-         "[--screenshot FILE]\n"
+         "[--screenshot FILE] [--design-data DIR]\n"
          "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
          "  --data-dir DIR    folder for saves, preferences and logs\n"
          "  --script FILE     timed inputs: '<seconds> click|tap|touch|scroll|pan|key|pause|unfocus args'\n"
          "  --screenshot FILE write a PNG of the last frame\n"
+         "  --design-data DIR imported design data to play with (default: the build's)\n"
          "  --startup-seconds S  pretend the app spent S seconds starting before its first frame\n";
 }
 
@@ -123,8 +171,8 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
     } else if (a == "--seconds") {
       double s;
       if (!value(v)) return std::nullopt;
-      if (!ParseDouble(v, s) || !(s >= 0) || s > 1e7) {
-        error = "--seconds takes a number of seconds, got '" + v + "'";
+      if (!ParseDouble(v, s) || !(s >= 0) || s > MAX_SECONDS) {
+        error = "--seconds takes a number of seconds from 0 to " + SecondsLimit() + ", got '" + v + "'";
         return std::nullopt;
       }
       o.seconds = s;
@@ -146,14 +194,17 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
     } else if (a == "--startup-seconds") {
       double s;
       if (!value(v)) return std::nullopt;
-      if (!ParseDouble(v, s) || !(s >= 0) || s > 1e7) {
-        error = "--startup-seconds takes a number of seconds, got '" + v + "'";
+      if (!ParseDouble(v, s) || !(s >= 0) || s > MAX_SECONDS) {
+        error = "--startup-seconds takes a number of seconds from 0 to " + SecondsLimit() + ", got '" + v + "'";
         return std::nullopt;
       }
       o.startupSeconds = s;
     } else if (a == "--screenshot") {
       if (!value(v)) return std::nullopt;
       o.screenshot = v;
+    } else if (a == "--design-data") {
+      if (!value(v)) return std::nullopt;
+      o.designData = v;
     } else if (a == "--save-loop") {
       o.saveLoop = true;
     } else {
@@ -166,6 +217,7 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
 
 int Run(const RunnerOptions& options) {
   auto started = std::chrono::steady_clock::now();
+  StopSignals signals;
 
   std::optional<Script> script;
   if (options.script) {
@@ -179,6 +231,16 @@ int Run(const RunnerOptions& options) {
     if (!script) {
       std::fprintf(stderr, "thornveil: %s: %s\n", options.script->c_str(), error.c_str());
       return 2;
+    }
+  }
+
+  // Without its design data the game would play on empty: stop before anything is written.
+  if (options.designData) Scriptable_Object_Holder::designDataFolder = *options.designData;
+  if (!Scriptable_Object_Holder::designDataFolder.empty()) {
+    std::string error;
+    if (!Scriptable_Object_Holder::CheckDesignData(error)) {
+      std::fprintf(stderr, "thornveil: the design data cannot be used: %s\n", error.c_str());
+      return 1;
     }
   }
 
@@ -209,7 +271,10 @@ int Run(const RunnerOptions& options) {
   }
   std::shared_ptr<AudioBackend> previousAudio;
   if (window) {
-    if (auto device = OpenDeviceAudio()) previousAudio = Audio::SetBackend(device);
+    if (auto device = OpenDeviceAudio())
+      previousAudio = Audio::SetBackend(device);
+    else
+      std::fprintf(stderr, "thornveil: no sound device could be opened; sound is off\n");
   }
   double limit = options.seconds.value_or(headless ? (options.headless ? 10.0 : NO_DISPLAY_SECONDS) : -1.0);
 
@@ -239,7 +304,7 @@ int Run(const RunnerOptions& options) {
     if (headless) {
       // Whole frames of the fixed step, counted exactly so 60 s is 3600 frames.
       const std::uint64_t frames = static_cast<std::uint64_t>(limit / FIXED_STEP + 0.5);
-      for (std::uint64_t f = 0; f < frames && !engine.QuitRequested(); ++f) {
+      for (std::uint64_t f = 0; f < frames && !engine.QuitRequested() && !StopSignals::Raised(); ++f) {
         if (player) player->RunDue(engine, gameSeconds, manual.get());
         if (saveLoop) saveLoop->Frame();
         engine.Step(FIXED_STEP);
@@ -248,7 +313,7 @@ int Run(const RunnerOptions& options) {
       }
     } else {
       auto last = std::chrono::steady_clock::now();
-      while (!engine.QuitRequested()) {
+      while (!engine.QuitRequested() && !StopSignals::Raised()) {
         if (!window->PumpEvents(engine)) break;
         auto now = std::chrono::steady_clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
@@ -288,7 +353,8 @@ int Run(const RunnerOptions& options) {
                                           {"sceneName", JsonString(engine.ActiveSceneName())},
                                           {"frames", std::to_string(engine.FrameCount())},
                                           {"gameSeconds", JsonNumber(gameSeconds)},
-                                          {"wallMs", JsonNumber(static_cast<double>(static_cast<long long>(wallMs)))}});
+                                          {"wallMs", JsonNumber(static_cast<double>(static_cast<long long>(wallMs)))},
+                                          {"clickable", ClickableList(engine)}});
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     Visibility::Detach(engine);

@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <set>
 #include <sstream>
 
 namespace thornveil::app {
 
 namespace {
+// Finite numbers only: from_chars also reads "nan" and "inf".
 bool ParseNumber(const std::string& s, double& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+std::string Limit() {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", MAX_SECONDS);
+  return buf;
 }
 }  // namespace
 
@@ -23,10 +32,12 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A '#' starts a comment, at the start of a line or after a step.
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     std::istringstream words(line);
     std::vector<std::string> parts;
     for (std::string w; words >> w;) parts.push_back(w);
-    if (parts.empty() || parts[0][0] == '#') continue;
+    if (parts.empty()) continue;
     ScriptStep step;
     step.line = number;
     auto fail = [&](const std::string& why) {
@@ -34,6 +45,7 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
       return std::nullopt;
     };
     if (!ParseNumber(parts[0], step.at) || step.at < 0) return fail("expected a time in seconds, got '" + parts[0] + "'");
+    if (step.at > MAX_SECONDS) return fail("a time is at most " + Limit() + " seconds, got '" + parts[0] + "'");
     if (parts.size() < 2) return fail("missing command");
     step.command = parts[1];
     if (!known.count(step.command)) return fail("unknown command '" + step.command + "'");
@@ -44,6 +56,8 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
       for (auto& a : step.args) {
         double v;
         if (!ParseNumber(a, v) || v < 0) return fail("expected a non-negative number, got '" + a + "'");
+        if (step.command != "tap" && v > MAX_SECONDS)
+          return fail("a duration is at most " + Limit() + " seconds, got '" + a + "'");
       }
     }
     if (step.command == "touch") {

@@ -1,6 +1,6 @@
 #pragma once
 // Timed inputs for headless runs, one per line: "<seconds> <command> [args]".
-//   1.5 click Canvas/TermOfUsePanel/Confirm   click an object by its scene path
+//   3   click Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton   click an object by its scene path
 //   2   tap 540 960                           tap a screen point (logical pixels)
 //   3   key Escape                            press a key
 //   4   pause 30                              the app is paused (minimised) for 30 s
@@ -8,7 +8,8 @@
 //   6   touch 0 540 960 down                  a finger (id, x, y) goes down, moves or lifts
 //   7   scroll -2                             wheel steps: pinch zoom (negative zooms out)
 //   8   pan 120 -40                           a right drag by this many pixels
-// Blank lines and lines starting with '#' are ignored. Times are seconds of game time.
+// Blank lines are ignored, and so is everything after a '#'. Times are seconds of game time.
+// Times and durations are finite and at most MAX_SECONDS, the runner's own --seconds limit.
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ struct ScriptStep {
   std::vector<std::string> args;
   int line = 0;
 };
+
+// The longest span a run, a script time or an away duration may name: beyond it the clock's
+// stamps stop being dates a save can hold.
+inline constexpr double MAX_SECONDS = 1e7;
 
 struct Script {
   std::vector<ScriptStep> steps;

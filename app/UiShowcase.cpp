@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/ShowcaseWindow.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/device/Device.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/loc/Localize.hpp"
-#include "engine/prefs/Prefs.hpp"
-#include "engine/sdl/Window.hpp"
-#include "engine/storage/Storage.hpp"
 #include "engine/ui/Ui.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/presentation/BasePanelStyle2.hpp"
@@ -137,10 +134,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  auto data = std::filesystem::temp_directory_path() / "thornveil_ui_showcase";
-  std::filesystem::create_directories(data);
-  Storage::SetDataFolder(data);
-  Prefs::Open(data);
+  auto showcase = app::ShowcaseWindow::Open("ui_showcase", "UiShowcase");
+  if (!showcase) return 1;
   if (!Localization::LoadTable(std::filesystem::path(assets) / "localization" / "terms.csv")) return 1;
   std::string language = Localization::GetLanguageFromCode(code);
   if (language.empty()) {
@@ -152,19 +147,9 @@ int main(int argc, char** argv) {
   AssetService::RegisterSprite("icons_stone", {"icon_stone"});
   AssetService::RegisterSprite("icons_gem", {"icon_gem"});
 
-  std::string error;
-  WindowOptions options;
-  auto window = Window::DisplayAvailable() ? Window::Open(options, error) : Window::OpenOffscreen(options, error);
-  if (!window) {
-    std::fprintf(stderr, "ui_showcase: no window: %s\n", error.c_str());
-    return 1;
-  }
   int code_ = 0;
   {
-    Engine engine;
-    Input::Attach(engine);
-    engine.RegisterScene(0, "UiShowcase", [](Engine&) {});
-    engine.OpenFirstScene(0);
+    Engine& engine = showcase->Engine();
     GameObject::Create("Loader")->AddComponent<GetAsset>();
     auto* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<Canvas>();
@@ -181,20 +166,11 @@ int main(int argc, char** argv) {
         gem{"icons_gem", "icon_gem"};
     panel->SetupItem({{&wood, 250}, {&stone, 120}, {&gem, 5}});
     toast->Show(Localization::Format(Localization::GetTranslation("available_in"), {"12:30"}));
-    for (int i = 0; i < 10; ++i) {
-      window->PumpEvents(engine);
-      engine.Step(1.0 / 60.0);
-    }
-    window->Present(engine);
-    if (!window->SaveScreenshot(out, error)) {
-      std::fprintf(stderr, "ui_showcase: %s\n", error.c_str());
+    showcase->Step(10);
+    if (!showcase->SaveScreenshot(out))
       code_ = 1;
-    } else {
+    else
       std::printf("%s\n", out.c_str());
-    }
-    Input::Detach(engine);
   }
-  window.reset();
-  Prefs::Close();
   return code_;
 }

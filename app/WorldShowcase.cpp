@@ -7,18 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "app/ShowcaseWindow.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/prefs/Prefs.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TouchCamera.hpp"
 #include "engine/render/Visibility.hpp"
-#include "engine/sdl/Window.hpp"
-#include "engine/storage/Storage.hpp"
 #include "engine/ui/Ui.hpp"
 #include "game/beasts/BossController.hpp"
 #include "game/data/SettingConst.hpp"
@@ -85,26 +83,14 @@ int main(int argc, char** argv) {
   std::filesystem::path out = "world.png";
   for (int i = 1; i + 1 < argc; ++i)
     if (std::string(argv[i]) == "--out") out = argv[++i];
-  auto data = std::filesystem::temp_directory_path() / "thornveil_world_showcase";
-  std::filesystem::create_directories(data);
-  Storage::SetDataFolder(data);
-  Prefs::Open(data);
-
-  std::string error;
-  WindowOptions options;
-  auto window = Window::DisplayAvailable() ? Window::Open(options, error) : Window::OpenOffscreen(options, error);
-  if (!window) {
-    std::fprintf(stderr, "world_showcase: no window: %s\n", error.c_str());
-    return 1;
-  }
+  auto showcase = app::ShowcaseWindow::Open("world_showcase", "WorldShowcase");
+  if (!showcase) return 1;
+  const WindowOptions& options = showcase->Options();
   int code = 0;
   {
-    Engine engine;
-    Input::Attach(engine);
+    Engine& engine = showcase->Engine();
     Physics::Attach(engine);
     Visibility::Attach(engine);
-    engine.RegisterScene(0, "WorldShowcase", [](Engine&) {});
-    engine.OpenFirstScene(0);
 
     // The map camera with the player's touch camera and the game's camera moves.
     auto* camObj = GameObject::Create("Main Camera");
@@ -171,12 +157,7 @@ int main(int argc, char** argv) {
       if (o == &bubble->gameObject()) ++bubbleTaps;
     });
 
-    auto step = [&](int frames) {
-      for (int i = 0; i < frames; ++i) {
-        window->PumpEvents(engine);
-        engine.Step(1.0 / 60.0);
-      }
-    };
+    auto step = [&](int frames) { showcase->Step(frames); };
     step(5);
     // Glide north-east: the throne leaves the view and reports itself; a boss spawns far out.
     glide->LerpTo({8, 0, 20}, 0.5f);
@@ -187,18 +168,12 @@ int main(int argc, char** argv) {
     glm::vec3 at = cam->WorldToScreenPoint(bubble->transform().Position());
     Input::InjectTap({at.x, at.y});
     step(5);
-    window->Present(engine);
-    if (!window->SaveScreenshot(out, error)) {
-      std::fprintf(stderr, "world_showcase: %s\n", error.c_str());
+    if (!showcase->SaveScreenshot(out))
       code = 1;
-    } else {
+    else
       std::printf("%s arrows=%zu bubbleTaps=%d\n", out.c_str(), indicators->Indicators().size(), bubbleTaps);
-    }
     Visibility::Detach(engine);
     Physics::Detach(engine);
-    Input::Detach(engine);
   }
-  window.reset();
-  Prefs::Close();
   return code;
 }

@@ -46,21 +46,51 @@ std::string ForTerminal(const std::string& text) {
   return thornveil::engine::Log::StripRichText(out);
 }
 
+// Warnings and errors always; the progress lines only with --verbose, since a passing import
+// needs one line (its last).
 class ConsoleSink : public thornveil::engine::LogSink {
  public:
+  explicit ConsoleSink(bool verbose = true) : verbose_(verbose) {}
   void Write(const LogEntry& entry) override {
     bool toErr = entry.level >= LogLevel::Warning;
+    if (!toErr && !verbose_) {
+      last_ = entry.text;
+      return;
+    }
     std::FILE* f = toErr ? stderr : stdout;
     bool terminal = isatty(fileno(f)) != 0;
     auto text = terminal ? ForTerminal(entry.text) : thornveil::engine::Log::StripRichText(entry.text);
     std::fprintf(f, "%s\n", text.c_str());
   }
+  // The last progress line held back, printed as the one line of a passing run.
+  void PrintLast() {
+    if (last_.empty()) return;
+    LogEntry entry;
+    entry.level = LogLevel::Info;
+    entry.text = last_;
+    verbose_ = true;
+    Write(entry);
+  }
+
+ private:
+  bool verbose_;
+  std::string last_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  bool verbose = false;
+  for (auto it = args.begin(); it != args.end();) {
+    if (*it == "--verbose") {
+      verbose = true;
+      it = args.erase(it);
+    } else {
+      verbose |= *it == "--only";  // the row echo is what --only is for
+      ++it;
+    }
+  }
   if (!args.empty() && args[0] == "check") {
     thornveil::engine::Log::ClearSinks();
     thornveil::engine::Log::AddSink(std::make_shared<ConsoleSink>());
@@ -79,7 +109,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   thornveil::engine::Log::ClearSinks();
-  thornveil::engine::Log::AddSink(std::make_shared<ConsoleSink>());
+  auto console = std::make_shared<ConsoleSink>(verbose);
+  thornveil::engine::Log::AddSink(console);
   thornveil::engine::Log::SetMinLevel(LogLevel::Info);
-  return thornveil::ImportTool::Run(*options);
+  int result = thornveil::ImportTool::Run(*options);
+  if (result == 0 && !verbose) console->PrintLast();
+  return result;
 }

@@ -11,16 +11,22 @@
 
 namespace {
 
+constexpr const char* USAGE =
+    "usage: thornveil-save validate FILE\n"
+    "       thornveil-save dump FILE\n";
+
 int Usage() {
-  std::fprintf(stderr,
-               "usage: thornveil-save validate FILE\n"
-               "       thornveil-save dump FILE\n");
+  std::fprintf(stderr, "%s", USAGE);
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::printf("%s", USAGE);
+    return 0;
+  }
   if (argc != 3) return Usage();
   std::string command = argv[1];
   std::string file = argv[2];

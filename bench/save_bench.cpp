@@ -1,7 +1,8 @@
-// The saved game's cost on the main thread: a late-game document (3 worlds, 300 workers,
-// 2,000 node records, 64 fog masks) serialised and checked by parsing it back (what a write
-// request does before handing the text to the writer), and loaded; beside them the parse of
-// the same bytes by simdjson alone.
+// The saved game's cost: a late-game document (3 worlds, 300 workers, 2,000 node records, 64
+// fog masks) serialised (all a write request does on the main thread), checked by walking it
+// back (the writer thread's first step), both together, and loaded; beside them the parse of the
+// same bytes by simdjson alone, measured in the same run. Aims: the main thread's share of a
+// write within 2x the parse, a load within 3x.
 #include <benchmark/benchmark.h>
 
 #include <simdjson.h>
@@ -88,9 +89,21 @@ void BM_Serialise(benchmark::State& state) {
 }
 BENCHMARK(BM_Serialise)->Unit(benchmark::kMillisecond);
 
+void BM_WriteRequestOnTheMainThread(benchmark::State& state) {
+  Save s = Doc();
+  for (auto _ : state) {
+    // SaveNow's main-thread work: stamp and serialise; the check runs on the writer's thread.
+    s.save_Time_Inventory.dtOnSave = "2026/01/15 09:00:05.123";
+    std::string out = s.ToJSON();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(Text().size());
+}
+BENCHMARK(BM_WriteRequestOnTheMainThread)->Unit(benchmark::kMillisecond);
+
 void BM_SerialiseAndValidate(benchmark::State& state) {
   for (auto _ : state) {
-    // What a write request runs on the main thread before the writer takes the text.
+    // Serialise and check back to back, wherever they run.
     std::string out = Doc().ToJSON();
     auto check = engine::json::Check<Save>(out);
     if (!check) state.SkipWithError("the document does not read back");

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -113,6 +114,22 @@ bool Engine::Click(std::string_view path) {
     if (handled) return true;
   }
   return false;
+}
+
+std::vector<std::string> Engine::ClickablePaths() const {
+  std::vector<std::string> out;
+  std::function<void(const GameObject&, const std::string&)> walk = [&](const GameObject& o, const std::string& path) {
+    if (!o.activeInHierarchy_ || o.destroyPending_) return;
+    for (auto& c : o.components_)
+      if (c->IsActiveAndEnabled() && c->IsClickable()) {
+        out.push_back(path);
+        break;
+      }
+    for (const GameObject* child : o.children_) walk(*child, path + "/" + child->name_);
+  };
+  for (auto& o : objects_)
+    if (!o->parent_) walk(*o, o->name_);
+  return out;
 }
 
 void Engine::OnComponentAttached(Component& c) {
@@ -300,14 +317,14 @@ void Engine::StopRoutinesOf(const Component& owner) {
 
 bool Engine::IsRoutineRunning(RoutineHandle handle) const {
   for (auto& r : routines_)
-    if (r->id == handle.id) return !r->finished && !r->stopRequested;
+    if (r->id == handle.id) return !r->finished && !r->stopRequested && r->ownerHandle;
   return false;
 }
 
 std::size_t Engine::RoutineCount() const {
   std::size_t n = 0;
   for (auto& r : routines_)
-    if (!r->finished) ++n;
+    if (!r->finished && r->ownerHandle) ++n;
   return n;
 }
 
@@ -486,14 +503,18 @@ void Engine::RunDestroyQueue() {
   CompactObjects();
 }
 
+void Engine::CollectChildrenFirst(GameObject* object, std::vector<GameObject*>& out) {
+  for (auto* child : object->children_) CollectChildrenFirst(child, out);
+  out.push_back(object);
+}
+
 void Engine::DestroyNow(GameObject* object) {
   if (!object->liveness_->alive) return;
-  std::vector<GameObject*> order;  // children first
-  std::function<void(GameObject*)> collect = [&](GameObject* o) {
-    for (auto* ch : o->children_) collect(ch);
-    order.push_back(o);
-  };
-  collect(object);
+  // Children first, into a reused list: an unload calls this once per root.
+  std::vector<GameObject*> order;
+  order.swap(destroyOrder_);
+  order.clear();
+  CollectChildrenFirst(object, order);
   for (auto* o : order) o->destroyPending_ = true;
   for (auto* o : order) {
     if (!o->activeInHierarchy_) continue;
@@ -516,17 +537,14 @@ void Engine::DestroyNow(GameObject* object) {
     sib.erase(std::remove(sib.begin(), sib.end(), object), sib.end());
     object->parent_ = nullptr;
   }
+  // Only marked here: the routines, delayed calls and frame lists drop the dead in one sweep
+  // (CompactObjects), so an unload stays linear in the number of objects.
   for (auto* o : order) {
-    for (auto& c : o->components_) {
-      StopRoutinesOf(*c);
-      CancelInvokesOf(*c);
-      c->liveness_->alive = false;
-      std::replace(behaviours_.begin(), behaviours_.end(), c.get(), static_cast<Component*>(nullptr));
-      std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
-    }
+    for (auto& c : o->components_) c->liveness_->alive = false;
     o->liveness_->alive = false;
   }
   needsCompaction_ = true;
+  destroyOrder_.swap(order);
 }
 
 void Engine::DestroyComponentNow(Component* c) {
@@ -534,20 +552,34 @@ void Engine::DestroyComponentNow(Component* c) {
   if (c->awoken_ && c->enabled_ && o.activeInHierarchy_) SafeCall(*c, "OnDisable", [c] { c->OnDisable(); });
   c->destroyed_ = true;
   if (c->awoken_) SafeCall(*c, "OnDestroy", [c] { c->OnDestroy(); });
-  StopRoutinesOf(*c);
-  CancelInvokesOf(*c);
   c->liveness_->alive = false;
-  std::replace(behaviours_.begin(), behaviours_.end(), c, static_cast<Component*>(nullptr));
-  std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+  // Off its object at once, but kept in memory until the sweep, which still reads it.
   auto& list = o.components_;
-  list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+  auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+  if (it != list.end()) {
+    removedComponents_.push_back(std::move(*it));
+    list.erase(it);
+  }
+  needsCompaction_ = true;
 }
 
 void Engine::CompactObjects() {
   if (!needsCompaction_) return;
   needsCompaction_ = false;
-  behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+  // Every destroyed component's liveness is already false; its memory lives until the end here.
+  for (auto& r : routines_) {
+    if (r->finished || r->ownerHandle) continue;
+    if (r->running)
+      r->stopRequested = true;
+    else
+      FinishRoutine(*r);
+  }
+  for (auto& i : invokes_)
+    if (!i.ownerHandle) i.cancelled = true;
+  auto dead = [](Component* c) { return !c || c->destroyed_; };
+  behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
+  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
+  removedComponents_.clear();
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->liveness_->alive; }),
                  objects_.end());
 }
@@ -592,11 +624,16 @@ void Engine::RunSceneActivation() {
 }
 
 void Engine::ActivateScene(int buildIndex) {
+  // The list is kept between loads: an unload allocates nothing of its own.
   std::vector<GameObject*> unload;
+  unload.swap(unloadRoots_);
+  unload.clear();
   for (auto& o : objects_)
     if (!o->parent_ && o->sceneIndex_ != KEPT_SCENE && o->liveness_->alive) unload.push_back(o.get());
   for (auto* o : unload) DestroyNow(o);
   CompactObjects();
+  unload.clear();
+  unloadRoots_.swap(unload);
   activeScene_ = buildIndex;
   ++sceneLoadCount_;
   auto it = scenes_.find(buildIndex);

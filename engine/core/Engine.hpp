@@ -82,6 +82,8 @@ class Engine {
   }
   // Clicks the object at a path: the first component that answers OnClick. False if none.
   bool Click(std::string_view path);
+  // The paths Click() would answer now, in hierarchy order: what a script may click.
+  std::vector<std::string> ClickablePaths() const;
 
   // --- frames ---
   // Runs one frame of realDelta seconds of wall time (clamped to maximumDeltaTime).
@@ -173,6 +175,7 @@ class Engine {
   void RunInvokes();
   void RunDestroyQueue();
   void DestroyNow(GameObject* object);
+  static void CollectChildrenFirst(GameObject* object, std::vector<GameObject*>& out);
   void DestroyComponentNow(Component* c);
   void CompactObjects();
   void RunSceneActivation();
@@ -186,7 +189,11 @@ class Engine {
   // Weak: a scene unload may delete a queued object before the queue runs.
   std::vector<Handle<GameObject>> destroyQueue_;
   std::vector<Handle<Component>> componentDestroyQueue_;
+  // Components destroyed on their own: off their object, deleted by the next sweep.
+  std::vector<std::unique_ptr<Component>> removedComponents_;
   bool needsCompaction_ = false;
+  std::vector<GameObject*> destroyOrder_;  // scratch of DestroyNow, kept to spare an allocation per root
+  std::vector<GameObject*> unloadRoots_;   // scratch of ActivateScene
   ObjectId nextObjectId_ = 1;
 
   std::vector<std::unique_ptr<RoutineState>> routines_;

@@ -142,6 +142,8 @@ class Component {
   virtual void OnApplicationQuit() {}
   // A scripted or pointer click on the object (buttons answer it).
   virtual bool OnClick() { return false; }
+  // Whether OnClick would answer now: lists the click paths a script can use.
+  virtual bool IsClickable() const { return false; }
 
   // Routines: stop with the owner's destruction or deactivation.
   RoutineHandle StartRoutine(Routine routine);

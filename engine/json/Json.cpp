@@ -115,7 +115,7 @@ void ReadContext::Fail(std::string message) {
 
 std::string ReadContext::Path() const {
   std::string p = "$";
-  for (std::size_t i = 0; i < depth_; ++i) {
+  for (std::size_t i = 0; i < std::min(depth_, MAX_DEPTH); ++i) {
     const Seg& s = path_[i];
     if (s.isKey) {
       p.push_back('.');

@@ -57,25 +57,60 @@ bool EnumFromName(std::string_view name, E& out) {
 // Appends compact JSON to a string.
 class Writer {
  public:
-  explicit Writer(std::string& out) : out_(out) {}
-  void BeginObject() { Sep(); out_.push_back('{'); }
-  void EndObject() { out_.push_back('}'); }
-  void BeginArray() { Sep(); out_.push_back('['); }
-  void EndArray() { out_.push_back(']'); }
+  explicit Writer(std::string& out) : out_(out) {
+    // Appending to a text already begun: a comma is due after a value, not after an opening.
+    if (!out_.empty()) {
+      char c = out_.back();
+      needComma_ = c != '{' && c != '[' && c != ':';
+    }
+  }
+  void BeginObject() {
+    Sep();
+    out_.push_back('{');
+    needComma_ = false;
+  }
+  void EndObject() {
+    out_.push_back('}');
+    needComma_ = true;
+  }
+  void BeginArray() {
+    Sep();
+    out_.push_back('[');
+    needComma_ = false;
+  }
+  void EndArray() {
+    out_.push_back(']');
+    needComma_ = true;
+  }
   void Key(std::string_view k) {
     Sep();
     if (IsPlain(k)) {
-      // Member names are plain ASCII: no escaping loop.
-      out_.push_back('"');
-      out_.append(k);
-      out_.append("\":", 2);
-      return;
+      // Member names are plain ASCII: no escaping loop, one append.
+      const std::size_t at = out_.size();
+      out_.resize(at + k.size() + 3);
+      char* p = out_.data() + at;
+      *p++ = '"';
+      std::memcpy(p, k.data(), k.size());
+      p += k.size();
+      p[0] = '"';
+      p[1] = ':';
+    } else {
+      String(k, false);
+      out_.push_back(':');
     }
-    String(k, false);
-    out_.push_back(':');
+    needComma_ = false;
   }
-  void Null() { Sep(); out_.append("null"); }
-  void Bool(bool b) { Sep(); out_.append(b ? "true" : "false"); }
+  void Null() {
+    Sep();
+    out_.append("null", 4);
+  }
+  void Bool(bool b) {
+    Sep();
+    if (b)
+      out_.append("true", 4);
+    else
+      out_.append("false", 5);
+  }
   void Int(long long v) { Sep(); Num(v); }
   void UInt(unsigned long long v) { Sep(); Num(v); }
   void Float(float v);
@@ -86,11 +121,10 @@ class Writer {
   std::string& Out() { return out_; }
 
  private:
+  // Tracked rather than read back from the text: a value after a value takes a comma.
   void Sep() {
-    if (!out_.empty()) {
-      char c = out_.back();
-      if (c != '{' && c != '[' && c != ':') out_.push_back(',');
-    }
+    if (needComma_) out_.push_back(',');
+    needComma_ = true;
   }
   template <class N>
   void Num(N v) {
@@ -107,6 +141,7 @@ class Writer {
   }
   void String(std::string_view s, bool sep);
   std::string& out_;
+  bool needComma_ = false;
 };
 
 struct FieldProbe {
@@ -242,8 +277,22 @@ class ReadContext {
   bool Failed() const { return failed_; }
   void Fail(std::string message);
   // The path is kept in place and only its depth moves: pushes happen for every member read.
-  void PushKey(std::string_view k) { Push({k, 0, true}); }
-  void PushIndex(std::size_t i) { Push({{}, i, false}); }
+  // Fields are stored one by one: copying a whole segment through a temporary stalls on every
+  // member read.
+  void PushKey(std::string_view k) {
+    if (depth_ < MAX_DEPTH) {
+      path_[depth_].key = k;
+      path_[depth_].isKey = true;
+    }
+    ++depth_;
+  }
+  void PushIndex(std::size_t i) {
+    if (depth_ < MAX_DEPTH) {
+      path_[depth_].index = i;
+      path_[depth_].isKey = false;
+    }
+    ++depth_;
+  }
   void Pop() { --depth_; }
   ReadResult Result() const { return result_; }
   std::string Path() const;
@@ -254,12 +303,9 @@ class ReadContext {
     std::size_t index;
     bool isKey;
   };
-  void Push(const Seg& s) {
-    if (depth_ < path_.size()) path_[depth_] = s;
-    else path_.push_back(s);
-    ++depth_;
-  }
-  std::vector<Seg> path_;
+  // A fixed array: deeper paths than this only lose their tail in messages.
+  static constexpr std::size_t MAX_DEPTH = 64;
+  std::array<Seg, MAX_DEPTH> path_;
   std::size_t depth_ = 0;
   bool failed_ = false;
   ReadResult result_;
@@ -398,11 +444,22 @@ void ReadValue(const Element& e, T& v, ReadContext& ctx) {
     std::size_t i = 0;
     for (auto item : arr) {
       ctx.PushIndex(i++);
-      typename T::value_type x{};
-      if (!item.is_null()) ReadValue(item, x, ctx);
-      ctx.Pop();
-      if (ctx.Failed()) return;
-      v.push_back(std::move(x));
+      if constexpr (std::is_same_v<typename T::value_type, bool>) {
+        bool x = false;
+        if (!item.is_null()) ReadValue(item, x, ctx);
+        ctx.Pop();
+        if (ctx.Failed()) return;
+        v.push_back(x);
+      } else {
+        // Read in place: a record moved into the vector afterwards would be built twice.
+        auto& x = v.emplace_back();
+        if (!item.is_null()) ReadValue(item, x, ctx);
+        ctx.Pop();
+        if (ctx.Failed()) {
+          v.pop_back();
+          return;
+        }
+      }
     }
   } else if constexpr (IsStdArray<T>::value) {
     simdjson::dom::array arr;

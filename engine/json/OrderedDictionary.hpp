@@ -117,7 +117,14 @@ class OrderedDictionary {
                       std::to_string(values.size()));
     Clear();
     Reserve(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) Set(keys[i], std::move(values[i]));
+    // One hash per entry, and the key moved into place: a late-game save holds thousands.
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      auto [it, added] = index_.try_emplace(keys[i], entries_.size());
+      if (added)
+        entries_.emplace_back(std::move(keys[i]), std::move(values[i]));
+      else
+        entries_[it->second].second = std::move(values[i]);
+    }
   }
 
  private:

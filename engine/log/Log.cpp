@@ -1,7 +1,9 @@
 #include "engine/log/Log.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/Event.hpp"
 
@@ -103,6 +105,10 @@ std::string Log::StripRichText(std::string_view text) {
 
 FileLogSink::FileLogSink(std::filesystem::path path) : path_(std::move(path)) {
   file_ = std::fopen(path_.c_str(), "a");
+  // Said once, here: every later line would otherwise vanish without a word.
+  if (!file_)
+    std::fprintf(stderr, "cannot open the log file %s (%s); the log goes unwritten\n", path_.c_str(),
+                 std::strerror(errno));
 }
 FileLogSink::~FileLogSink() {
   if (file_) std::fclose(file_);

@@ -162,10 +162,21 @@ bool Window::DisplayAvailable() {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = SDL_GetError();
-    return nullptr;
+  // Only the drivers a desktop has: any other (offscreen, kmsdrm, dummy) would open a window
+  // nobody can see and the game would run until killed.
+  bool opened = false;
+  error.clear();
+  for (const char* driver : {"x11", "wayland"}) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+      opened = true;
+      break;
+    }
+    error += (error.empty() ? "" : "; ") + std::string(driver) + ": " + SDL_GetError();
+    SDL_Quit();
   }
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!opened) return nullptr;
   SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                    SDL_WINDOW_RESIZABLE | (o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
   if (!w) {

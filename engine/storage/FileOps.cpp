@@ -18,14 +18,49 @@ std::shared_ptr<FileOps>& Slot() {
 }
 }  // namespace
 
-int FileOps::Open(const std::string& path, int flags, int mode) { return ::open(path.c_str(), flags | O_CLOEXEC, mode); }
+int FileOps::Open(const std::string& path, int flags, int mode) {
+  if (!Allowed(path)) return -1;
+  return ::open(path.c_str(), flags | O_CLOEXEC, mode);
+}
 ssize_t FileOps::Write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
 ssize_t FileOps::Read(int fd, void* data, std::size_t size) { return ::read(fd, data, size); }
 int FileOps::Fsync(int fd) { return ::fsync(fd); }
 int FileOps::Close(int fd) { return ::close(fd); }
-int FileOps::Rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()); }
-int FileOps::Unlink(const std::string& path) { return ::unlink(path.c_str()); }
-int FileOps::Mkdir(const std::string& path, int mode) { return ::mkdir(path.c_str(), static_cast<mode_t>(mode)); }
+int FileOps::Rename(const std::string& from, const std::string& to) {
+  if (!Allowed(from) || !Allowed(to)) return -1;
+  return ::rename(from.c_str(), to.c_str());
+}
+int FileOps::Unlink(const std::string& path) {
+  if (!Allowed(path)) return -1;
+  return ::unlink(path.c_str());
+}
+int FileOps::Mkdir(const std::string& path, int mode) {
+  if (!Allowed(path)) return -1;
+  return ::mkdir(path.c_str(), static_cast<mode_t>(mode));
+}
+
+namespace {
+std::function<bool(const std::string&)>& Guard() {
+  static std::function<bool(const std::string&)> guard;
+  return guard;
+}
+}  // namespace
+
+void FileOps::SetPathGuard(std::function<bool(const std::string& path)> guard) {
+  std::lock_guard lock(g_mutex);
+  Guard() = std::move(guard);
+}
+
+bool FileOps::Allowed(const std::string& path) {
+  std::function<bool(const std::string&)> guard;
+  {
+    std::lock_guard lock(g_mutex);
+    guard = Guard();
+  }
+  if (!guard || guard(path)) return true;
+  errno = EACCES;
+  return false;
+}
 
 std::shared_ptr<FileOps> FileOps::Set(std::shared_ptr<FileOps> ops) {
   std::lock_guard lock(g_mutex);

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,12 @@ class FileOps {
   // The ops storage uses now; null restores the real ones.
   static std::shared_ptr<FileOps> Set(std::shared_ptr<FileOps> ops);
   static FileOps& Current();
+  // Asked before the real ops touch a path; a refusal fails the call with EACCES. The test
+  // runner uses it to keep every test out of the player's own data folder.
+  static void SetPathGuard(std::function<bool(const std::string& path)> guard);
+
+ protected:
+  static bool Allowed(const std::string& path);
 };
 
 // Injects faults: fail writes after a byte budget, report a full disk, fail renames or opens.

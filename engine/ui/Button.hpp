@@ -18,6 +18,7 @@ class Button : public Selectable {
   // Presses the button as a tap would; false when it is not interactable.
   bool Click();
   bool OnClick() override { return Click(); }
+  bool IsClickable() const override { return IsInteractable(); }
 };
 
 }  // namespace thornveil::engine

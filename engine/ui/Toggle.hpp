@@ -15,6 +15,7 @@ class Toggle : public Selectable {
   void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
 
   bool OnClick() override;
+  bool IsClickable() const override { return IsInteractable(); }
 
  private:
   bool isOn_ = false;

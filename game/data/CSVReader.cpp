@@ -1,5 +1,7 @@
 #include "game/data/CSVReader.hpp"
 
+#include <algorithm>
+
 namespace thornveil {
 
 namespace {
@@ -85,6 +87,37 @@ CSVReader::Sheet CSVReader::ReadSheet(std::string_view text) {
     sheet.rows.push_back(std::move(row));
   }
   return sheet;
+}
+
+std::optional<CSVReader::StructureFault> CSVReader::FindStructureFault(std::string_view text) {
+  auto lines = SplitLines(text);
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  auto fault = [&](std::size_t index, std::string problem) {
+    std::string start = index < lines.size() ? std::string(lines[index].substr(0, 40)) : "";
+    return StructureFault{index < lines.size() ? static_cast<int>(index + 1) : 0, std::move(problem), start};
+  };
+  if (lines.empty()) return StructureFault{0, "the sheet is empty: it needs a header and at least one row", ""};
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (std::count(lines[i].begin(), lines[i].end(), '"') % 2 != 0)
+      return fault(i, "a quote opened on this line is never closed");
+  bool anyRow = false, anyStart = false;
+  std::size_t openedAt = 0;
+  bool inBlock = false;
+  std::vector<std::string_view> cells;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    anyRow = true;
+    SplitLine(lines[i], cells);
+    if (cells[0] == START_READING && !inBlock) {
+      anyStart = inBlock = true;
+      openedAt = i;
+    }
+    if (cells[0] == STOP_READING && inBlock) inBlock = false;
+  }
+  if (!anyRow) return StructureFault{0, "the sheet has a header but no rows", ""};
+  if (!anyStart) return StructureFault{0, "no row starts with the _start marker, so no row is read", ""};
+  if (inBlock) return fault(openedAt, "the block that starts on this line has no _stop marker");
+  return std::nullopt;
 }
 
 std::vector<CSVReader::Row> CSVReader::Read(std::string_view text) { return ReadSheet(text).rows; }

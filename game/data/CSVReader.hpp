@@ -3,6 +3,7 @@
 // rows of "_start" … "_stop" blocks are data; the reader knows nothing of any table.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,16 @@ class CSVReader {
   static constexpr std::string_view LINE_SPLIT_RE = R"(\r\n|\n\r|\n|\r)";
   static constexpr std::string_view START_READING = "_start";
   static constexpr std::string_view STOP_READING = "_stop";
+
+  // A fault in the shape of a sheet that would make rows vanish silently: no rows at all, no
+  // "_start" marker, a block without its "_stop", a quote never closed on its line. line is
+  // where the problem starts (0 for the whole sheet); text is that line's start.
+  struct StructureFault {
+    int line = 0;
+    std::string problem;
+    std::string text;
+  };
+  static std::optional<StructureFault> FindStructureFault(std::string_view text);
 
   static std::vector<Row> Read(std::string_view text);
   // Read, keeping the header (importers test whether a column exists at all).

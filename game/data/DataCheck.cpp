@@ -12,15 +12,16 @@
 #include "engine/storage/Storage.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/beasts/Beast_Data.hpp"
-#include "game/data/ImportLog.hpp"
-#include "game/data/SheetError.hpp"
-#include "game/data/SheetFile.hpp"
+#include "game/data/DataTemplates.hpp"
 #include "game/data/GameSettingsImport.hpp"
 #include "game/data/Game_Database.hpp"
-#include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/data/GoogleSync.hpp"
+#include "game/data/ImportLog.hpp"
 #include "game/data/ImportTool.hpp"
 #include "game/data/SettingConst.hpp"
+#include "game/data/SheetError.hpp"
+#include "game/data/SheetFile.hpp"
 #include "game/godpowers/GodModeData.hpp"
 
 namespace thornveil {
@@ -306,7 +307,12 @@ struct Snapshot {
 std::vector<DataCheck::Failure> DataCheck::CheckSettingsSheet(const std::filesystem::path& sheet) {
   auto text = engine::Storage::Read(sheet);
   if (!text) return {{"tuning-values", sheet.string(), "cannot be read"}};
-  auto file = SheetFile::FromBytes(sheet.filename().string(), *text);
+  SheetFile file;
+  try {
+    file = SheetFile::FromBytes(sheet.filename().string(), *text);
+  } catch (const SheetError& e) {
+    return {{"tuning-values", sheet.filename().string(), e.what()}};
+  }
   GameSettingData a, b;
   Pattern pa{false}, pb{true};
   a.Fields(pa);
@@ -511,6 +517,24 @@ std::string DataCheck::Usage() {
          "                 sound clip and text key the records name resolves)\n";
 }
 
+std::vector<DataCheck::Failure> DataCheck::CheckSheets(const std::filesystem::path& folder) {
+  std::vector<Failure> out;
+  for (auto& f : GoogleSync::SheetFields()) {
+    auto path = folder / f.file;
+    auto bytes = engine::Storage::Read(path);
+    if (!bytes) {
+      out.push_back({"sheet", path.string(), "cannot be read"});
+      continue;
+    }
+    try {
+      SheetFile::FromBytes(path.string(), *bytes);
+    } catch (const SheetError& e) {
+      out.push_back({"sheet", path.string(), e.problem + (e.line > 0 ? " (line " + std::to_string(e.line) + ")" : "")});
+    }
+  }
+  return out;
+}
+
 int DataCheck::Main(const std::vector<std::string>& args) {
   using engine::Log;
   std::filesystem::path data, sheets, assets;
@@ -539,8 +563,10 @@ int DataCheck::Main(const std::vector<std::string>& args) {
     return 1;
   }
   auto failures = Run(*db, settings);
-  if (!sheets.empty())
+  if (!sheets.empty()) {
+    for (auto& f : CheckSheets(sheets)) failures.push_back(f);
     for (auto& f : CheckSettingsSheet(sheets / "game_settings.csv")) failures.push_back(f);
+  }
   if (!assets.empty())
     for (auto& f : CheckAssets(*db, assets)) failures.push_back(f);
   for (auto& f : failures) Log::Error("check failed: " + f.ToString());

@@ -42,6 +42,9 @@ class DataCheck {
   static std::vector<Failure> Run(const Game_Database& db, const Game_Settings& settings);
   // Every tuning key has a row in the settings sheet (a missing key would silently stay 0).
   static std::vector<Failure> CheckSettingsSheet(const std::filesystem::path& sheet);
+  // Every sheet the imports read exists and has rows in a closed block: a sheet emptied by
+  // mistake or missing a marker would otherwise import as nothing.
+  static std::vector<Failure> CheckSheets(const std::filesystem::path& folder);
 
   // What a reference names, told by the record field that holds it.
   enum class AssetKind { Sprite, AnimatorController, Template, Sound };

@@ -12,14 +12,15 @@
 namespace thornveil {
 
 std::string ImportTool::Usage() {
-  return "usage: thornveil-import --sheets DIR --base DIR --out DIR [--strict] [--only IMPORT]\n"
+  return "usage: thornveil-import --sheets DIR --base DIR --out DIR [--strict] [--only IMPORT] [--verbose]\n"
          "  --sheets DIR   folder of the design sheets (CSV)\n"
          "  --base DIR     folder of the base records (" +
          std::string(DATABASE_FILE) + ", " + SETTINGS_FILE + ", " + MAP_FILE +
          ")\n"
          "  --out DIR      folder the imported records are written to (replaced only on success)\n"
          "  --strict       treat every warning as an error\n"
-         "  --only IMPORT  run one import (for example ParseCostsCSV) and echo its rows\n";
+         "  --only IMPORT  run one import (for example ParseCostsCSV) and echo its rows\n"
+         "  --verbose      print each import's progress line (a passing run prints one line)\n";
 }
 
 std::optional<ImportTool::Options> ImportTool::ParseArguments(const std::vector<std::string>& args,
@@ -130,6 +131,10 @@ int ImportTool::Run(const Options& options) {
     if (ok) o.json = std::move(pretty);
     if (o.json.empty() || o.json.back() != '\n') o.json.push_back('\n');
   }
+  // The game reads the data as whoever plays: readable by all, writable by the builder.
+  constexpr auto readable = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                            std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+  const bool madeFolder = !std::filesystem::exists(options.out);
   if (auto r = engine::Storage::EnsureFolder(options.out); !r) {
     Log::Error(options.out.string() + ": " + r.message);
     return 1;
@@ -140,6 +145,15 @@ int ImportTool::Run(const Options& options) {
       Log::Error(path.string() + ": " + r.message);
       return 1;
     }
+    std::error_code ec;
+    std::filesystem::permissions(path, readable, ec);
+  }
+  if (madeFolder) {
+    std::error_code ec;
+    std::filesystem::permissions(options.out,
+                                 readable | std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                                     std::filesystem::perms::others_exec,
+                                 ec);
   }
   Log::Info("import done, " + std::to_string(log.Warnings().size()) + " warnings");
   return 0;

@@ -14,6 +14,8 @@ SheetFile::SheetFile(std::string name, std::string_view text) : name_(std::move(
 SheetFile SheetFile::FromBytes(std::string name, std::string_view bytes) {
   std::string text, error;
   if (!SheetText::Decode(bytes, text, error)) throw SheetError(name, 0, "", error, "");
+  if (auto fault = CSVReader::FindStructureFault(text))
+    throw SheetError(name, fault->line, "", fault->problem, fault->text);
   return SheetFile(std::move(name), text);
 }
 

@@ -13,7 +13,8 @@ class SheetFile {
  public:
   SheetFile() = default;
   SheetFile(std::string name, std::string_view text);
-  // Decodes the file's bytes first; throws SheetError when they are not UTF-8.
+  // Decodes the file's bytes first; throws SheetError when they are not UTF-8 or the sheet's
+  // shape would lose rows (see CSVReader::FindStructureFault).
   static SheetFile FromBytes(std::string name, std::string_view bytes);
 
   const std::string& Name() const { return name_; }

@@ -43,6 +43,7 @@
 #include "game/foundation/Save_Backup.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/SpriteAtlasController.hpp"
+#include "game/foundation/State_Checksum.hpp"
 #include "game/foundation/TermOfUsePanel.hpp"
 #include "game/foundation/TimerLanguageWords.hpp"
 #include "game/king/King_Stage.hpp"
@@ -457,6 +458,7 @@ void LoadTermTables() {
 std::string Bool(bool b) { return b ? "true" : "false"; }
 
 void RegisterSummary(Engine& engine) {
+  State_Checksum::RegisterSummary(engine);
   Save_Backup::RegisterSummary();
   Hud_Templates::RegisterSummary();
   RunSummary::Contribute("markers", [] {

@@ -275,10 +275,13 @@ void Play_Scene_Controller::OnTimePass() {
     MuseumBuffController::Instance->Calculate();
   _isGameStarted = true;
   onInit().Raise();
-  // A damaged save file was kept aside and an older copy loaded: the player should know.
+  // A damaged save file was kept aside: the player should know whether an older copy was loaded
+  // or the game is new.
   if (ToastMessage::Instance && Save_Loader::TakeSetAsideNotice())
-    ToastMessage::Instance->Show(engine::Localization::GetTranslation("save_recovered_warning"),
-                                 ToastMessage::ToastStyle::Negative, SAVE_RECOVERED_TOAST_SECONDS);
+    ToastMessage::Instance->Show(
+        engine::Localization::GetTranslation(Save_Loader::LastLoadFoundACopy() ? "save_recovered_warning"
+                                                                               : "save_not_recovered_warning"),
+        ToastMessage::ToastStyle::Negative, SAVE_RECOVERED_TOAST_SECONDS);
   if (isCameraZoomWorldSwitching) {
     if (Fade_Screen* fade = Fade_Screen::Instance.Get()) {
       fade->SetColor(Fade_Screen::ColorType::blue);

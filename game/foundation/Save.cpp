@@ -74,13 +74,9 @@ bool Save::SaveNow(std::int64_t& writeCountBeforeDispatch, bool isBackupSlot, st
   if (Scriptable_Object_Holder::isSaveLoading) return refuse();
 
   save_Time_Inventory.SetDateTimeOnSaveGame();
+  // Only the serialising is the main thread's; the writer checks that the text reads back as a
+  // save before it touches a file.
   std::string text = ToJSON();
-  // The text must read back as a save, or it is not written.
-  if (auto check = engine::json::Check<Save>(text); !check) {
-    Log::Result("Save", "SaveNow", Outcome::Fail, "The save did not survive its own parse and was not written.",
-                check.ToString());
-    return refuse();
-  }
   writeCountBeforeDispatch = writer.Submit(AppPath(), isBackupSlot ? Save_Writer::Pair::Backup : Save_Writer::Pair::Main,
                                            std::move(text), std::move(callback));
   return true;

@@ -174,11 +174,12 @@ class Save {
   void SaveGameProgress(std::function<void()> callback);
   void SaveGameProgressBackup();
   bool TrySaveGameProgress(std::int64_t& writeCountBeforeDispatch, std::function<void()> callback);
-  // Serialises and checks the document on the calling (main) thread and hands the text to the
-  // writer. False when nothing will be written (the holder is loading, or the document does not
-  // survive its own parse); the callback then runs at once. Otherwise the callback runs on the
-  // main thread once the write carrying this text has ended, and writeCountBeforeDispatch is a
-  // count that CompletedSaveWriteCount passes only once this text (or a newer one) is on disk.
+  // Serialises the document on the calling (main) thread and hands the text to the writer, which
+  // checks that it reads back as a save before writing. False when nothing will be written (the
+  // holder is loading); the callback then runs at once. Otherwise the callback runs on the main
+  // thread once the write carrying this text has ended, and writeCountBeforeDispatch is a count
+  // that CompletedSaveWriteCount passes only once this text (or a newer one) is on disk: a text
+  // that fails its check, like a failed write, leaves the files as they were and the count.
   bool SaveNow(std::int64_t& writeCountBeforeDispatch, bool isBackupSlot, std::function<void()> callback);
   static std::int64_t CompletedSaveWriteCount();
   static void LoadGameProgress(const std::function<void(Save)>& callback);

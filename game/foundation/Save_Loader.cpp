@@ -17,6 +17,7 @@ using engine::Storage;
 namespace {
 std::vector<fs::path> g_lastSetAside;
 bool g_setAsideToldFor = false;
+bool g_lastFoundACopy = false;
 
 const std::array<const char*, 4> SLOT_FILES = {Save::MAIN_SAVE_SLOT_PATH_A + 1, Save::MAIN_SAVE_SLOT_PATH_B + 1,
                                                Save::BACKUP_SAVE_SLOT_PATH_A + 1, Save::BACKUP_SAVE_SLOT_PATH_B + 1};
@@ -37,6 +38,8 @@ bool Newer(const Candidate& c, const Candidate& best) {
 }  // namespace
 
 const std::vector<fs::path>& Save_Loader::LastSetAside() { return g_lastSetAside; }
+
+bool Save_Loader::LastLoadFoundACopy() { return g_lastFoundACopy; }
 
 bool Save_Loader::TakeSetAsideNotice() {
   if (g_lastSetAside.empty() || g_setAsideToldFor) return false;
@@ -82,6 +85,7 @@ Save_Loader::Result Save_Loader::Load(const fs::path& folder) {
   Result result;
   g_lastSetAside.clear();
   g_setAsideToldFor = false;
+  g_lastFoundACopy = false;
   // Temporary files are only ever half a write: the member they were meant for is still there.
   for (auto& t : LeftoverFiles(folder, false, true)) Storage::Delete(t);
 
@@ -99,6 +103,9 @@ Save_Loader::Result Save_Loader::Load(const fs::path& folder) {
       Log::Result("Save", "LoadGameProgress", Outcome::Fail, std::string("An unreadable save file was set aside: ") + name,
                   error);
       if (auto to = SetAside(p)) {
+        // The name it is kept under, so the player or support can recover it by hand.
+        Log::Warning("Save >> LoadGameProgress: the unreadable " + std::string(name) + " is kept as " +
+                     to->filename().string());
         result.setAside.push_back(*to);
         g_lastSetAside.push_back(*to);
       }
@@ -128,6 +135,7 @@ Save_Loader::Result Save_Loader::Load(const fs::path& folder) {
   if (best.doc) {
     result.save = std::move(*best.doc);
     result.source = best.source;
+    g_lastFoundACopy = true;
   } else if (anyFile) {
     Log::Result("Save", "LoadGameProgress", Outcome::Fail, "No save file could be read; a new game starts.");
   }

@@ -25,6 +25,9 @@ class Save_Loader {
   static const std::vector<std::filesystem::path>& LastSetAside();
   // True once after a load that set files aside: the player is told at the start of play.
   static bool TakeSetAsideNotice();
+  // Whether the last load found a readable copy; when it set files aside and found none, the
+  // game is new and the player must not be told an older copy was loaded.
+  static bool LastLoadFoundACopy();
 
   // Renames an unreadable file to "<name>.unreadable-<UTC stamp>" in its folder.
   static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);

@@ -89,14 +89,22 @@ void Save_Writer::WorkerLoop() {
     lock.unlock();
 
     IoResult r;
-    try {
-      r = WritePair(job.folder, job.pair, job.text);
-    } catch (const std::exception& e) {
-      r = IoResult::Fail(0, e.what());
+    // Checked here rather than on the main thread: the walk costs as much as the serialising.
+    auto check = engine::json::Check<Save>(job.text);
+    if (!check) {
+      Log::Result("Save", "SaveNow", Outcome::Fail, "The save did not survive its own parse and was not written.",
+                  check.ToString());
+      r = IoResult::Fail(0, "the text does not read back as a save");
+    } else {
+      try {
+        r = WritePair(job.folder, job.pair, job.text);
+      } catch (const std::exception& e) {
+        r = IoResult::Fail(0, e.what());
+      }
     }
     if (r) {
       completed_.store(job.seq, std::memory_order_release);
-    } else {
+    } else if (check) {
       Log::Result("Save", "SaveNow", Outcome::Fail, "The save could not be written; the files on disk are unchanged.",
                   r.message);
     }

@@ -4,6 +4,9 @@
 // file that is fsynced and renamed over it, and only then is the other member deleted, so a
 // cut-off write always leaves the newest complete copy on disk.
 //
+// Each text is checked to read back as a save first; one that does not is never written, and
+// ends like a failed write (files unchanged, the completed count not moved, callbacks run).
+//
 // A request made while a write runs is queued: per pair only the newest text waits, and it is
 // written as soon as the running write ends. Callbacks run on the main thread once the write
 // carrying their text has ended, successfully or not.

@@ -69,6 +69,12 @@ bool Scriptable_Object_Holder::LoadDesignData() {
   return true;
 }
 
+bool Scriptable_Object_Holder::CheckDesignData(std::string& error) {
+  if (!Game_Database::LoadFromFile(designDataFolder / "Game_Database.json", error)) return false;
+  Game_Settings settings;
+  return settings.LoadFromFile(designDataFolder / "Game_Settings.json", error);
+}
+
 void Scriptable_Object_Holder::OnDestroy() {
   maxDistance_.Reset();
   Instance.Release(this);

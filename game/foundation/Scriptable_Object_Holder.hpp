@@ -64,6 +64,9 @@ class Scriptable_Object_Holder : public engine::Component {
   // Loads the database and the tuning values from designDataFolder; false (with a warning naming
   // the file) when either cannot be loaded.
   bool LoadDesignData();
+  // Whether the design data in designDataFolder reads and passes the loader's checks; error
+  // names the file and the fault. The game stops before its first scene when it does not.
+  static bool CheckDesignData(std::string& error);
 
   // Scene-set data assets.
   std::shared_ptr<Game_Settings> GameSetting;

@@ -26,6 +26,7 @@ class BackToKing : public engine::Component {
     GoBackNow();
     return true;
   }
+  bool IsClickable() const override { return true; }
 
  private:
   engine::Subscription click_;

@@ -1,4 +1,4 @@
-// A first run, headless: the terms are accepted and the intro cut-scene plays to its end.
+// A first run, headless: the terms are accepted and the intro cut-scene plays; its skip button.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,18 +30,14 @@ class IntroRunTest : public ::testing::Test {
   std::filesystem::path script_;
 };
 
-TEST_F(IntroRunTest, AcceptingTheTermsPlaysTheIntroToItsEndAndStartsTheTutorial) {
+// Its end, and the next start from the folder it saved, are the scripted runs first_run and
+// returning_run (fixtures/scripts).
+TEST_F(IntroRunTest, AcceptingTheTermsStartsTheIntro) {
   auto middle = Run("40", "middle");
   ASSERT_TRUE(middle.is_object());
   EXPECT_EQ(middle["sceneName"], "World1Cutscene");
   EXPECT_EQ(middle["intro"]["isUsing"], true);
   EXPECT_GT(middle["intro"]["cut"].get<int>(), 0);
-
-  auto end = Run("200", "end");
-  ASSERT_TRUE(end.is_object());
-  EXPECT_EQ(end["intro"]["isUsing"], false);
-  EXPECT_EQ(end["intro"]["watched"], true);
-  EXPECT_EQ(end["intro"]["tutorialProgress"], 1);
 }
 
 // The exit summary carries what the player saw the actors do: each one's last animation state
@@ -69,18 +65,6 @@ TEST_F(IntroRunTest, TheIntroRecordsItsActorsLastStatesTheFadedChickenAndTheDeli
   EXPECT_EQ(popUps[0]["text"], "+1");
   EXPECT_DOUBLE_EQ(popUps[0]["aboveKing"].get<double>(), 3.5);
   EXPECT_DOUBLE_EQ(popUps[0]["besideKing"].get<double>(), 0.0);
-}
-
-// Quitting saves: the next start is the village, with the intro watched and the tutorial resumed.
-TEST_F(IntroRunTest, TheRunAfterTheIntroStartsInTheVillageWithTheTutorialResumed) {
-  ASSERT_TRUE(Run("200", "again").is_object());
-  auto next = testing::RunGameSummary(
-      {"--headless", "--seconds", "10", "--data-dir", (data_.Path() / "again").string()}, scratch_.Path());
-  ASSERT_TRUE(next.is_object());
-  EXPECT_EQ(next["sceneName"], "World1");
-  EXPECT_EQ(next["intro"]["isUsing"], false);
-  EXPECT_EQ(next["intro"]["watched"], true);
-  EXPECT_EQ(next["intro"]["tutorialProgress"], 1);
 }
 
 TEST_F(IntroRunTest, TheSkipButtonEndsTheIntroAndStartsTheTutorial) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -69,6 +70,28 @@ TEST_F(RunnerTest, ScriptedRunExitsCleanly) {
   EXPECT_EQ(summary["frames"], 180);
 }
 
+// A display that cannot be reached: the game says so and runs its short headless session rather
+// than an invisible window through some other video driver.
+TEST_F(RunnerTest, AnUnreachableDisplayFallsBackToAHeadlessRunWithAMessage) {
+  struct Case {
+    const char* display;
+    const char* wayland;
+  } cases[] = {{":97", nullptr}, {nullptr, "thornveil-no-such-compositor"}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.display ? c.display : c.wayland);
+    ::unsetenv("SDL_VIDEODRIVER");
+    c.display ? ::setenv("DISPLAY", c.display, 1) : ::unsetenv("DISPLAY");
+    c.wayland ? ::setenv("WAYLAND_DISPLAY", c.wayland, 1) : ::unsetenv("WAYLAND_DISPLAY");
+    auto r = Run({"--seconds", "2", "--data-dir", DataDir().string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("no display available"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("headless"), std::string::npos) << r.err;
+    auto summary = nlohmann::json::parse(LastLine(r.out), nullptr, false);
+    ASSERT_TRUE(summary.is_object()) << r.out;
+    EXPECT_EQ(summary["frames"], 120);
+  }
+}
+
 TEST_F(RunnerTest, BadArgumentsExitNonZeroWithAMessage) {
   const std::vector<std::vector<std::string>> cases = {
       {"--bogus"},
@@ -97,6 +120,112 @@ TEST_F(RunnerTest, UnreadableOrMalformedScriptExitsNonZeroWithAMessage) {
   r = Run({"--headless", "--seconds", "1", "--data-dir", DataDir().string(), "--script", bad.string()});
   EXPECT_NE(r.exitCode, 0);
   EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+}
+
+// The README's script is this fixture, word for word, and run as printed it accepts the terms and
+// reaches the intro.
+TEST_F(RunnerTest, TheReadmeExampleScriptAcceptsTheTermsAndReachesTheIntro) {
+  const auto root = std::filesystem::path(TEST_SOURCE_ROOT);
+  const auto fixture = root / "tests/app/fixtures/readme_example.script";
+  auto script = engine::Storage::Read(fixture);
+  auto readme = engine::Storage::Read(root / "README.md");
+  ASSERT_TRUE(script && readme);
+  EXPECT_NE(readme->find("```\n" + *script + "```\n"), std::string::npos) << "README shows the fixture as it is";
+  EXPECT_NE(readme->find("--script tests/app/fixtures/readme_example.script"), std::string::npos);
+
+  auto r = Run({"--headless", "--seconds", "60", "--data-dir", DataDir().string(), "--script", fixture.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("nothing to click"), std::string::npos) << r.err;
+  auto summary = nlohmann::json::parse(LastLine(r.out), nullptr, false);
+  ASSERT_TRUE(summary.is_object()) << r.out;
+  EXPECT_EQ(summary["markers"]["qen_term_of_use"], true);
+  EXPECT_EQ(summary["sceneName"], "World1Cutscene");
+  EXPECT_EQ(summary["intro"]["isUsing"], true);
+}
+
+// A first start lists the terms panel's button among the paths a script can click.
+TEST_F(RunnerTest, TheSummaryListsTheClickablePathsOfTheScene) {
+  auto r = Run({"--headless", "--seconds", "3", "--data-dir", DataDir().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto summary = nlohmann::json::parse(LastLine(r.out), nullptr, false);
+  ASSERT_TRUE(summary.is_object()) << r.out;
+  ASSERT_TRUE(summary["clickable"].is_array()) << r.out;
+  auto& list = summary["clickable"];
+  EXPECT_NE(std::find(list.begin(), list.end(), "Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton"),
+            list.end())
+      << list.dump();
+}
+
+// A game whose design data cannot be read or checked stops before its first scene with one
+// message naming the file, and writes nothing to the player's folder.
+TEST_F(RunnerTest, UnusableDesignDataStopsTheGameBeforeItsFirstScene) {
+  const auto built = std::filesystem::path(TEST_BIN_DIR) / ".." / "data";
+  struct Case {
+    const char* name;
+    const char* brokenFile;  // null: the folder is empty
+    const char* bytes;
+    const char* named;
+  } cases[] = {{"missing", nullptr, "", "Game_Database.json"},
+               {"truncated", "Game_Database.json", "{\"resources_Datas\": [", "Game_Database.json"},
+               {"wrong type", "Game_Settings.json", "{\"gameSettingData\": 5}", "Game_Settings.json"}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto design = scratch_.Path() / "design";
+    std::filesystem::remove_all(design);
+    std::filesystem::create_directories(design);
+    if (c.brokenFile) {
+      for (auto& e : std::filesystem::directory_iterator(built))
+        std::filesystem::copy(e.path(), design / e.path().filename());
+      ASSERT_TRUE(engine::Storage::Write(design / c.brokenFile, c.bytes));
+    }
+    auto player = scratch_.Path() / "player";
+    auto r = Run({"--headless", "--seconds", "5", "--data-dir", player.string(), "--design-data", design.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("thornveil: the design data cannot be used"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(player)) << "nothing is written";
+  }
+}
+
+// A log file that cannot be opened is said once on standard error, and the run goes on.
+TEST_F(RunnerTest, AnUnopenableLogFileIsReportedOnce) {
+  std::filesystem::create_directories(DataDir() / "thornveil.log");
+  auto r = Run({"--headless", "--seconds", "2", "--data-dir", DataDir().string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  auto first = r.err.find("thornveil.log");
+  ASSERT_NE(first, std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("thornveil.log", first + 1), std::string::npos) << r.err;
+  EXPECT_TRUE(nlohmann::json::parse(LastLine(r.out), nullptr, false).is_object()) << r.out;
+}
+
+// Times and durations past the runner's own limit would wrap the clock; non-finite ones never run.
+TEST_F(RunnerTest, ScriptTimesAndDurationsAreFiniteAndWithinTheLimit) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"1 pause 1e12\n", "at most 10000000 seconds"},
+      {"1 unfocus 1e8\n", "at most 10000000 seconds"},
+      {"1e8 key Escape\n", "at most 10000000 seconds"},
+      {"nan click X\n", "expected a time"},
+      {"inf click X\n", "expected a time"},
+      {"1 pause inf\n", "expected a non-negative number"},
+      {"1 tap nan 3\n", "expected a non-negative number"},
+  };
+  auto file = scratch_.Path() / "bounds.txt";
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    ASSERT_TRUE(engine::Storage::Write(file, c.script));
+    auto r = Run({"--headless", "--seconds", "1", "--data-dir", DataDir().string(), "--script", file.string()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("line 1: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  auto r = Run({"--headless", "--seconds", "1e8", "--data-dir", DataDir().string()});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("10000000"), std::string::npos) << r.err;
 }
 
 }  // namespace

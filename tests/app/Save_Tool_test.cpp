@@ -18,6 +18,17 @@ testing::ProcessRun RunTool(const std::vector<std::string>& args, const std::fil
   return testing::RunProcess(all, scratch);
 }
 
+// Asking for help is not a mistake: usage on standard output, exit 0; a wrong call still fails.
+TEST(SaveTool, HelpPrintsTheUsageAndSucceeds) {
+  testing::TempFolder scratch;
+  for (const char* flag : {"--help", "-h"}) {
+    auto r = RunTool({flag}, scratch.Path());
+    EXPECT_EQ(r.exitCode, 0) << flag;
+    EXPECT_NE(r.out.find("usage: thornveil-save validate FILE"), std::string::npos) << r.out;
+  }
+  EXPECT_EQ(RunTool({"--bogus"}, scratch.Path()).exitCode, 2);
+}
+
 TEST(SaveTool, ValidateNamesTheMemberAndTheProblem) {
   testing::TempFolder scratch;
   std::string full = std::string(TEST_SOURCE_ROOT) + "/tests/game/foundation/fixtures/full_save.json";

@@ -150,6 +150,34 @@ TEST_F(EngineCoreTest, ClickReachesTheFirstEnabledAnsweringComponent) {
   EXPECT_EQ(on->clicks, 1);
 }
 
+class ClickTarget : public Component {
+ public:
+  bool clickable = true;
+  bool OnClick() override { return clickable; }
+  bool IsClickable() const override { return clickable; }
+};
+
+// The list a script writer reads: every path in it clicks, and nothing hidden, disabled or
+// refusing is in it.
+TEST_F(EngineCoreTest, ClickablePathsAreExactlyThePathsThatAnswerAClick) {
+  GameObject* canvas = GameObject::Create("Canvas");
+  GameObject* panel = GameObject::Create("Panel", canvas);
+  GameObject::Create("Ok", panel)->AddComponent<ClickTarget>();
+  GameObject::Create("Refusing", panel)->AddComponent<ClickTarget>()->clickable = false;
+  GameObject::Create("Disabled", panel)->AddComponent<ClickTarget>()->SetEnabled(false);
+  GameObject::Create("Label", panel);
+  GameObject* hidden = GameObject::Create("Hidden", canvas);
+  GameObject::Create("Inner", hidden)->AddComponent<ClickTarget>();
+  hidden->SetActive(false);
+  GameObject::Create("Top")->AddComponent<ClickTarget>();
+
+  auto paths = engine_->ClickablePaths();
+  EXPECT_EQ(paths, (std::vector<std::string>{"Canvas/Panel/Ok", "Top"}));
+  for (auto& p : paths) EXPECT_TRUE(engine_->Click(p)) << p;
+  for (const char* p : {"Canvas/Panel/Refusing", "Canvas/Panel/Disabled", "Canvas/Hidden/Inner"})
+    EXPECT_FALSE(engine_->Click(p)) << p;
+}
+
 // ---------------------------------------------------------------- time
 
 TEST_F(EngineCoreTest, ScaledAndUnscaledClocks) {
@@ -347,6 +375,62 @@ TEST_F(SceneTest, OpeningASceneBetweenFramesDropsPendingDestroys) {
   StepFrames(2);
   EXPECT_EQ(engine_->Find("Doomed"), nullptr);
   EXPECT_TRUE(engine_->Find("LoadingRoot"));
+}
+
+
+// Counts its routine's steps and its delayed calls in a tally that outlives it.
+struct Tally {
+  int steps = 0, calls = 0;
+  bool earlierStillRunning = false, earlierStillInvoking = false;
+};
+Routine CountSteps(Tally* t) {
+  for (;;) {
+    ++t->steps;
+    co_await WaitFrame{};
+  }
+}
+class Busy : public Component {
+ public:
+  Busy(Tally* t, Busy* earlier) : t_(t), earlier_(earlier) {}
+  void Start() override {
+    routine = StartRoutine(CountSteps(t_));
+    InvokeRepeating("Tick", 0.0f, 0.0f, [this] { ++t_->calls; });
+  }
+  // Goes after the earlier one in the same unload: it must already look stopped.
+  void OnDestroy() override {
+    if (!earlier_) return;
+    t_->earlierStillRunning |= earlier_->IsRunning(earlier_->routine);
+    t_->earlierStillInvoking |= earlier_->IsInvoking();
+  }
+  RoutineHandle routine;
+
+ private:
+  Tally* t_;
+  Busy* earlier_;
+};
+
+TEST_F(SceneTest, AnUnloadStopsEveryRoutineAndDelayedCallOfWhatItRemoves) {
+  Tally t;
+  Busy* previous = nullptr;
+  for (int i = 0; i < 50; ++i) previous = GameObject::Create("Busy")->AddComponent<Busy>(&t, previous);
+  auto* alone = GameObject::Create("Alone")->AddComponent<Busy>(&t, nullptr);
+  StepFrames(2);
+  ASSERT_EQ(engine_->RoutineCount(), 51u);
+  ASSERT_GT(t.calls, 0);
+
+  Destroy(alone);  // a component on its own, in the frame before the unload
+  StepFrames(1);
+  EXPECT_EQ(engine_->RoutineCount(), 50u);
+  engine_->LoadSceneAsync(1);
+  StepFrames(1);
+  EXPECT_EQ(engine_->RoutineCount(), 0u);
+  EXPECT_FALSE(t.earlierStillRunning);
+  EXPECT_FALSE(t.earlierStillInvoking);
+  Tally before = t;
+  StepFrames(3);
+  EXPECT_EQ(t.steps, before.steps);
+  EXPECT_EQ(t.calls, before.calls);
+  EXPECT_EQ(engine_->ObjectCount(), 1u) << "only the new scene's root";
 }
 
 

@@ -1,5 +1,6 @@
 #include "engine/storage/Storage.hpp"
 
+#include <gtest/gtest-spi.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 
 #include "engine/storage/FileOps.hpp"
 #include "tests/support/Test_Engine.hpp"
+#include "tests/support/Test_Home.hpp"
 
 namespace thornveil::engine {
 namespace {
@@ -51,6 +53,28 @@ TEST_F(StorageTest, DefaultDataFolderFollowsXdgThenHome) {
   ScopedEnv xdg("XDG_DATA_HOME", nullptr);
   ScopedEnv home("HOME", "/home/player");
   EXPECT_EQ(Storage::DefaultDataFolder(), fs::path("/home/player/.local/share/thornveil"));
+}
+
+// The test runner keeps every test, and every game a test starts, out of the player's folder.
+TEST(TestRunHome, TestsRunInAScratchHomeAndTheRealDataFolderIsRefused) {
+  const fs::path scratch = testing::ScratchHome();
+  ASSERT_FALSE(scratch.empty());
+  for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
+    const char* value = std::getenv(name);
+    ASSERT_TRUE(value) << name;
+    EXPECT_EQ(std::string(value).rfind(scratch.string(), 0), 0u) << name << "=" << value;
+  }
+  EXPECT_EQ(Storage::DefaultDataFolder(), scratch / ".local/share/thornveil");
+
+  // The real folder itself, when the environment named one: reaching it fails the test and
+  // leaves it untouched.
+  static fs::path real;
+  real = testing::RealDataFolder();
+  if (real.empty()) GTEST_SKIP() << "the environment named no data folder";
+  static const fs::path probe = real / "thornveil-test-probe";
+  EXPECT_NONFATAL_FAILURE(Storage::Write(probe, "x"), "in the real data folder");
+  EXPECT_NONFATAL_FAILURE(Storage::Read(real / "prefs.json"), "in the real data folder");
+  EXPECT_FALSE(fs::exists(probe));
 }
 
 TEST_F(StorageTest, DataFolderIsCreatedPrivate) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -320,6 +321,37 @@ TEST_F(DefaultDataTest, GatheringCostsAndHirePricesArePositiveInEveryWorld) {
 
 namespace thornveil {
 namespace {
+
+// The check over the sheets catches what imports as nothing: each fault names its file.
+TEST_F(DefaultDataTest, EmptySheetsAndMissingMarkersFailTheCheckNamingTheFile) {
+  EXPECT_EQ(Describe(DataCheck::CheckSheets(sheets())), "");
+  struct Case {
+    const char* file;
+    const char* from;  // replaced by `to`; null: the whole file becomes `to`
+    const char* to;
+  } cases[] = {{"map_1.csv", nullptr, ""},
+               {"beast_list.csv", nullptr, "Block,UID,Name\n"},
+               {"beast_list.csv", "_start,", ","},
+               {"unlock_list.csv", "\n_stop,", "\n,"}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + (c.from ? c.from : "emptied"));
+    auto path = sheets() / c.file;
+    auto original = ReadAll(path);
+    std::string text = c.to;
+    if (c.from) {
+      text = original;
+      auto at = text.find(c.from);
+      ASSERT_NE(at, std::string::npos);
+      text.replace(at, std::strlen(c.from), c.to);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    auto failures = DataCheck::CheckSheets(sheets());
+    ASSERT_EQ(failures.size(), 1u) << Describe(failures);
+    EXPECT_EQ(failures[0].rule, "sheet");
+    EXPECT_EQ(failures[0].row, path.string());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << original;
+  }
+}
 
 // The command the build runs: a removed fixed row fails it with the rule and the row in its output.
 TEST_F(DefaultDataTest, TheCheckCommandFailsOnASeededFaultAndNamesIt) {

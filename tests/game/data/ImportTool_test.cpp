@@ -1,5 +1,7 @@
 #include "game/data/ImportTool.hpp"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -136,6 +138,23 @@ TEST_F(ImportToolTest, FullImportFillsEveryTable) {
   EXPECT_FLOAT_EQ(settings.dropOffDistance, 1.5f);
 }
 
+// The game reads the data as whoever plays it, not only as whoever built it.
+TEST_F(ImportToolTest, OutputsAreReadableByEveryone) {
+  fs::remove_all(out());
+  ASSERT_EQ(ImportTool::Run(Options()), 0);
+  std::vector<fs::path> files;
+  for (auto file : OUTPUTS) files.push_back(out() / file);
+  for (auto file : OUTPUTS) files.push_back(fs::path(TEST_BIN_DIR) / ".." / "data" / file);
+  for (auto& f : files) {
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0) << f;
+    EXPECT_EQ(st.st_mode & 0777, 0644u) << f;
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(out().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0755, 0755u);
+}
+
 TEST_F(ImportToolTest, TheSameSheetsGiveTheSameBytes) {
   ASSERT_EQ(ImportTool::Run(Options()), 0);
   std::vector<std::string> first;
@@ -201,12 +220,38 @@ const Fault FAULTS[] = {
      ":5: column \"UID\": duplicate uid, cell 'drop_wood'"},
     {"StrictUnknownKey", "game_settings.csv", ",maxBossHp,", ",maxBossHP,", ":13: column \"Key\": unknown key"},
     {"LateSheetFault", "sku.csv", "_start,Small gems,thornveil_gems_1,1",
-     "_start,Small gems,thornveil_gems_1,1\n,\"unclosed,x,1",
+     "_start,Small gems,thornveil_gems_1,1\n,Broken,x",
      ":3: column \"PurchaseCostId\": the line has no cell in this column"},
+    // Faults of the sheet's shape name the line where they start.
+    {"UnclosedQuote", "sku.csv", "_start,Small gems,thornveil_gems_1,1",
+     "_start,Small gems,thornveil_gems_1,1\n,\"Board,x,1", ":3: a quote opened on this line is never closed"},
+    {"MissingStop", "sku.csv", "_stop,Board,", ",Board,", ":2: the block that starts on this line has no _stop marker"},
+    {"MissingStart", "beast_list.csv", "_start,chicken,", ",chicken,",
+     ": no row starts with the _start marker, so no row is read"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ImportToolFault, ::testing::ValuesIn(FAULTS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A sheet emptied by mistake, or left with its header only, fails the import and names its file
+// whether or not the import is strict.
+TEST_F(ImportToolTest, AnEmptySheetFailsTheImportAndNamesTheFile) {
+  for (const char* file : {"map_1.csv", "beast_list.csv"}) {
+    const auto path = sheets() / file;
+    const auto original = ReadAll(path);
+    const std::string header = original.substr(0, original.find('\n') + 1);
+    for (const std::string& text : {std::string(), header}) {
+      for (bool strict : {true, false}) {
+        SCOPED_TRACE(std::string(file) + (text.empty() ? " empty" : " header only") + (strict ? " strict" : ""));
+        WriteAll(path, text);
+        EXPECT_EQ(ImportTool::Run(Options(strict)), 1);
+        EXPECT_TRUE(capture->Contains(path.string() + ": the sheet ")) << path;
+        EXPECT_FALSE(fs::exists(out() / ImportTool::DATABASE_FILE));
+      }
+    }
+    WriteAll(path, original);
+  }
+}
 
 TEST_F(ImportToolTest, WarningsPassWithoutStrict) {
   Edit(sheets() / "resource_drop_list.csv", ",drop_chest,Treasure,Collectable\n",
@@ -253,14 +298,38 @@ TEST(ImportToolCommand, PlainTextWhenNotATerminal) {
   testing::TempFolder temp;
   std::string sheets = (FIXTURES / "sheets").string(), base = (FIXTURES / "base").string(),
               out = (temp.Path() / "out").string();
-  auto run = testing::RunProcess({tool.string(), "--sheets", sheets, "--base", base, "--out", out, "--strict"},
-                                 temp.Path(), true);
+  auto run = testing::RunProcess(
+      {tool.string(), "--sheets", sheets, "--base", base, "--out", out, "--strict", "--verbose"}, temp.Path(), true);
   ASSERT_TRUE(run.started);
   EXPECT_EQ(run.exitCode, 0);
   const std::string& text = run.out;
   EXPECT_NE(text.find("ParseCostsCSV\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("<color"), std::string::npos) << text;
   EXPECT_EQ(text.find('\x1b'), std::string::npos);
+}
+
+// A passing import says so in one line; a failing one still names its fault.
+TEST(ImportToolCommand, APassingImportPrintsOneLine) {
+  fs::path tool = fs::path(TEST_BIN_DIR) / "thornveil-import";
+  if (!fs::exists(tool)) GTEST_SKIP() << "thornveil-import is not built";
+  testing::TempFolder temp;
+  fs::copy(FIXTURES / "sheets", temp.Path() / "sheets", fs::copy_options::recursive);
+  std::vector<std::string> args = {tool.string(),
+                                   "--sheets",
+                                   (temp.Path() / "sheets").string(),
+                                   "--base",
+                                   (FIXTURES / "base").string(),
+                                   "--out",
+                                   (temp.Path() / "out").string(),
+                                   "--strict"};
+  auto run = testing::RunProcess(args, temp.Path(), true);
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(run.out, "import done, 0 warnings\n");
+
+  WriteAll(temp.Path() / "sheets" / "map_2.csv", "");
+  run = testing::RunProcess(args, temp.Path(), true);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("map_2.csv: the sheet is empty"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -179,7 +179,15 @@ TEST_F(PlaySceneStart, TheOfflineReplayRunsWithTheTimeAway) {
   EXPECT_TRUE(Loaded().GetWorldData(0)->save_Work_Lists.datas.empty());
 }
 
-TEST_F(PlaySceneStart, ThePlayerIsToldOnceWhenADamagedSaveWasSetAside) {
+// The toast tells the truth: an older copy was loaded, or nothing readable was left and the game
+// is new (the damaged file is kept either way).
+struct SetAsideCase {
+  bool readableBackup;
+  const char* key;
+};
+class PlaySceneSetAside : public testing::PlayScene, public ::testing::WithParamInterface<SetAsideCase> {};
+
+TEST_P(PlaySceneSetAside, ThePlayerIsToldOnceWhenADamagedSaveWasSetAside) {
   auto* toastObject = engine::GameObject::Create("Toast");
   auto* shown = engine::GameObject::Create("Main", toastObject, false);
   auto* text = engine::GameObject::Create("Text", shown)->AddComponent<engine::Text>();
@@ -187,14 +195,20 @@ TEST_F(PlaySceneStart, ThePlayerIsToldOnceWhenADamagedSaveWasSetAside) {
   toast->_objMain = shown;
   toast->_messageText = text;
   engine::Localization::Reset();
-  ASSERT_TRUE(engine::Localization::LoadTable(std::filesystem::path(TEST_SOURCE_ROOT) / "assets/localization/startup.csv"));
-  ASSERT_TRUE(engine::Storage::Write(data_.Path() / "qen", "{ not a save"));
-  Save_Loader::Load(data_.Path());
+  for (const char* table : {"startup.csv", "save_recovery.csv"})
+    ASSERT_TRUE(
+        engine::Localization::LoadTable(std::filesystem::path(TEST_SOURCE_ROOT) / "assets/localization" / table));
+  ASSERT_TRUE(engine::Storage::Write(data_.Path() / (Save::MAIN_SAVE_SLOT_PATH_B + 1), "{ not a save"));
+  if (GetParam().readableBackup) {
+    ASSERT_TRUE(engine::Storage::Write(data_.Path() / (Save::BACKUP_SAVE_SLOT_PATH_A + 1), RunningGame(60).ToJSON()));
+  }
+  auto loaded = Save_Loader::Load(data_.Path());
   ASSERT_EQ(Save_Loader::LastSetAside().size(), 1u);
+  EXPECT_EQ(loaded.source.empty(), !GetParam().readableBackup);
 
   Open(RunningGame(60));
   EXPECT_TRUE(toast->IsShown());
-  EXPECT_EQ(text->text(), engine::Localization::GetTranslation("save_recovered_warning", "English"));
+  EXPECT_EQ(text->text(), engine::Localization::GetTranslation(GetParam().key, "English"));
   EXPECT_NE(text->text().find("set aside"), std::string::npos);
 
   shown->SetActive(false);
@@ -203,6 +217,13 @@ TEST_F(PlaySceneStart, ThePlayerIsToldOnceWhenADamagedSaveWasSetAside) {
   EXPECT_FALSE(toast->IsShown());
   engine::Localization::Reset();
 }
+
+INSTANTIATE_TEST_SUITE_P(Copies, PlaySceneSetAside,
+                         ::testing::Values(SetAsideCase{true, "save_recovered_warning"},
+                                           SetAsideCase{false, "save_not_recovered_warning"}),
+                         [](const auto& info) {
+                           return std::string(info.param.readableBackup ? "Recovered" : "NewGame");
+                         });
 
 class PlaySceneAway : public testing::PlayScene {
  protected:

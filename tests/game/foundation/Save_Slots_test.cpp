@@ -175,6 +175,8 @@ TEST_F(SaveSlots, AnUnreadableFileInAnySlotIsSetAsideAndTheNewestReadableLoads) 
       auto aside = SetAside();
       ASSERT_EQ(aside.size(), 1u) << broken;
       EXPECT_EQ(Storage::Read(aside[0]).value_or("?"), text);
+      // The log names the copy so it can be recovered by hand.
+      EXPECT_TRUE(log_->Contains(aside[0].filename().string())) << aside[0];
       ASSERT_EQ(Save_Loader::LastSetAside().size(), 1u);
     }
   }
@@ -208,6 +210,31 @@ TEST_F(SaveSlots, OlderKeyLoadsWhenThereIsNoFileAndStaysAfterTheNextWrite) {
   ASSERT_TRUE(Write(loaded, false));
   EXPECT_TRUE(Prefs::HasKey(Save::OLD_SAVE_NAME));
   EXPECT_TRUE(Has(Save::MAIN_SAVE_SLOT_PATH_A));
+}
+
+// The check runs on the writer's thread: a text that does not read back as a save ends like a
+// failed write, with the files as they were, the count unmoved and the callback run.
+TEST_F(SaveSlots, ATextThatFailsItsCheckIsNeverWritten) {
+  Save s = WithGem(5);
+  ASSERT_TRUE(Write(s, false));
+  const std::string before = Read(Save::MAIN_SAVE_SLOT_PATH_A);
+  const std::int64_t countBefore = Save::CompletedSaveWriteCount();
+  for (const char* text : {"{\"gem\":\"seven\"}", "{ cut off", ""}) {
+    SCOPED_TRACE(text);
+    bool called = false;
+    auto seq = Save_Writer::Instance().Submit(data_.Path(), Save_Writer::Pair::Main, text, [&] { called = true; });
+    Save_Writer::Instance().WaitForIdle();
+    EXPECT_TRUE(called);
+    EXPECT_LE(Save::CompletedSaveWriteCount(), seq);
+    EXPECT_EQ(Save::CompletedSaveWriteCount(), countBefore);
+    EXPECT_EQ(Read(Save::MAIN_SAVE_SLOT_PATH_A), before);
+    EXPECT_FALSE(Has(Save::MAIN_SAVE_SLOT_PATH_B));
+    EXPECT_TRUE(Temporaries().empty());
+  }
+  EXPECT_TRUE(log_->Contains("The save did not survive its own parse and was not written."));
+  s.gem = 6;
+  ASSERT_TRUE(Write(s, false));
+  EXPECT_EQ(LoadedGem(), 6);
 }
 
 TEST_F(SaveSlots, FaultsLeaveTheFilesAsTheyWereAndPlayGoesOn) {

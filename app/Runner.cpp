@@ -236,7 +236,7 @@ int Run(const RunnerOptions& options) {
 
   // Without its design data the game would play on empty: stop before anything is written.
   if (options.designData) Scriptable_Object_Holder::designDataFolder = *options.designData;
-  if (!Scriptable_Object_Holder::designDataFolder.empty()) {
+  if (!Scriptable_Object_Holder::designDataFolder->empty()) {
     std::string error;
     if (!Scriptable_Object_Holder::CheckDesignData(error)) {
       std::fprintf(stderr, "thornveil: the design data cannot be used: %s\n", error.c_str());

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/RunState.hpp"
 
 namespace thornveil::engine {
 
@@ -51,6 +52,12 @@ void AssetService::Reset() {
   Catalogue().clear();
   g_requests = 0;
 }
+
+namespace {
+// A fresh run starts with an empty catalogue.
+[[maybe_unused]] const bool g_resetRegistered = (RunState::OnReset([] { AssetService::Reset(); }), true);
+}  // namespace
+
 std::size_t AssetService::RequestCount() { return g_requests; }
 
 void AssetService::LoadSprite(const AssetReference& ref, std::function<void(SpritePtr)> done) {

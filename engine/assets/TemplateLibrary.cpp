@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/core/RunState.hpp"
+
 namespace thornveil::engine {
 
 namespace {
@@ -17,6 +19,11 @@ void TemplateLibrary::Register(const std::string& key, Builder builder, bool wit
 }
 bool TemplateLibrary::Has(const std::string& key) { return Builders().count(key) != 0; }
 void TemplateLibrary::Reset() { Builders().clear(); }
+
+namespace {
+// A fresh run starts with no template builders.
+[[maybe_unused]] const bool g_resetRegistered = (RunState::OnReset([] { TemplateLibrary::Reset(); }), true);
+}  // namespace
 
 GameObject* TemplateLibrary::Instantiate(const Template* t, GameObject* parent, bool active) {
   if (!t) return nullptr;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 
+#include "engine/core/RunState.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "engine/storage/Storage.hpp"
@@ -124,6 +125,11 @@ void Localization::Reset() {
   s.terms.clear();
   s.current.clear();
 }
+
+namespace {
+// A fresh run starts with no tables loaded.
+[[maybe_unused]] const bool g_resetRegistered = (RunState::OnReset([] { Localization::Reset(); }), true);
+}  // namespace
 
 const std::vector<LanguageInfo>& Localization::Languages() { return S().languages; }
 

@@ -3,6 +3,7 @@
 // the game is away at (or returning from) a battle, and the battle camera's zoom.
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 
 namespace thornveil {
@@ -10,9 +11,9 @@ namespace thornveil {
 class AutoBattlerController : public engine::Component {
  public:
   static engine::InstanceSlot<AutoBattlerController> Instance;
-  static inline bool isWentToAutoBattler = false;
+  static inline engine::RunValue<bool> isWentToAutoBattler = false;
   // After a battle the village camera first looks at the invader.
-  static inline bool isFocusInvader = false;
+  static inline engine::RunValue<bool> isFocusInvader = false;
   // Raised once the battle scene is set up; the HUD's currency widgets refresh on it.
   static inline engine::Event<> onAutoBattlerInit;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 
 namespace thornveil {
 
@@ -26,7 +27,7 @@ void Beast_Projectile::Update() {
   glm::vec3 at = transform().Position();
   glm::vec3 toEnd = _endPosition - at;
   float left = glm::length(toEnd);
-  float step = _power * static_cast<float>(engine::Time::deltaTime()) * Debugger::GameSpeed();
+  float step = _power * Game_Clock::Delta();
   // A throw at no speed, or one already inside its stop distance, lands where it is.
   if (left <= _stopDistance || _power <= 0.0f) {
     _isMoving = false;

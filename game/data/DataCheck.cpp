@@ -135,7 +135,7 @@ struct Checker {
         SettingConst::METEOR_UID,               SettingConst::ALL_GOD_POWER_UID,
         SettingConst::FARMER_PACK_UID,          SettingConst::DOUBLE_ADS_PAYOUT_UID};
     for (int world = 0; world < DataCheck::WORLD_COUNT; ++world) {
-      auto saved = SettingConst::currentWorld;
+      auto saved = SettingConst::currentWorld.Get();
       SettingConst::currentWorld = [world] { return world; };
       for (auto uid : {SettingConst::STARTER_PACK_UID(), SettingConst::BUILDER_PACK_1_UID(),
                        SettingConst::BUILDER_PACK_2_UID(), SettingConst::BUILDER_PACK_3_UID(),

@@ -12,10 +12,10 @@ const std::array<std::string, 10> SettingConst::RETIRED_WORKER_PACK_UIDS = {
     "IAP_004-A", "IAP_004-B", "IAP_045", "IAP_045-A", "IAP_045-B",
 };
 
-SettingConst::SpecTier SettingConst::specTier = SettingConst::SpecTier::None;
-int SettingConst::SCREEN_WIDTH = 0;
-int SettingConst::SCREEN_HEIGHT = 0;
-std::function<int()> SettingConst::currentWorld;
+engine::RunValue<SettingConst::SpecTier> SettingConst::specTier = SettingConst::SpecTier::None;
+engine::RunValue<int> SettingConst::SCREEN_WIDTH = 0;
+engine::RunValue<int> SettingConst::SCREEN_HEIGHT = 0;
+engine::RunValue<std::function<int()>> SettingConst::currentWorld;
 
 float SettingConst::RandomFloat() { return engine::Random::Range(0.0f, 1.0f); }
 bool SettingConst::RandomBoolean() { return engine::Random::Range(0, 2) == 0; }

@@ -9,6 +9,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/RunValue.hpp"
+
 namespace thornveil {
 
 class SettingConst {
@@ -167,11 +169,11 @@ class SettingConst {
   static const std::array<std::string, 10> RETIRED_WORKER_PACK_UIDS;
 
   // Set once during start-up.
-  static SpecTier specTier;
-  static int SCREEN_WIDTH;
-  static int SCREEN_HEIGHT;
+  static engine::RunValue<SpecTier> specTier;
+  static engine::RunValue<int> SCREEN_WIDTH;
+  static engine::RunValue<int> SCREEN_HEIGHT;
   // The save's current world, given by the holder once the save is loaded (0 until then).
-  static std::function<int()> currentWorld;
+  static engine::RunValue<std::function<int()>> currentWorld;
 
   // Chance tests: a uniform draw in [0, 1], both ends included. Every test consumes its draw.
   static float RandomFloat();

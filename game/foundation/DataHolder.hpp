@@ -1,5 +1,7 @@
 #pragma once
 // The static way to the holder of data and save.
+#include "engine/core/RunValue.hpp"
+
 namespace thornveil {
 
 class Scriptable_Object_Holder;
@@ -10,7 +12,7 @@ class DataHolder {
   static void SetData(Scriptable_Object_Holder* holder) { data_ = holder; }
 
  private:
-  static inline Scriptable_Object_Holder* data_ = nullptr;
+  static inline engine::RunValue<Scriptable_Object_Holder*> data_ = nullptr;
 };
 
 }  // namespace thornveil

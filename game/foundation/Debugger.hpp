@@ -1,6 +1,8 @@
 #pragma once
-// The game speed and the cheat panel's run-wide flags. Game time is frame time × GameSpeed.
+// The game speed and the cheat panel's run-wide flags. Game time (frame time × GameSpeed) is read
+// from Game_Clock.
 #include "engine/core/Event.hpp"
+#include "engine/core/RunValue.hpp"
 
 namespace thornveil {
 
@@ -8,11 +10,11 @@ class Debugger {
  public:
   static constexpr float SLOW_MOTION_SPEED = 0.1f;
 
-  static inline float realSpeedChange = 1.0f;
-  static inline float speedMultiplier = 0.0f;
-  static inline bool isSlowMotion = false;
-  static inline bool isReloadingScene = false;
-  static inline bool isCheatFastKillingResource = false;
+  static inline engine::RunValue<float> realSpeedChange = 1.0f;
+  static inline engine::RunValue<float> speedMultiplier = 0.0f;
+  static inline engine::RunValue<bool> isSlowMotion = false;
+  static inline engine::RunValue<bool> isReloadingScene = false;
+  static inline engine::RunValue<bool> isCheatFastKillingResource = false;
 
   using OnSpeedChange = void(float speed);
   static engine::Event<float>& onSpeedChange();

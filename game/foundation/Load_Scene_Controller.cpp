@@ -45,14 +45,6 @@ Event<>& Load_Scene_Controller::onDestroyLoadingScreen() {
   return e;
 }
 
-void Load_Scene_Controller::ResetStatics() {
-  Instance.Reset();
-  isInit = false;
-  isReadyToCheckConsent = false;
-  isDeletingAccount = false;
-  _isResetCheckPending = false;
-}
-
 namespace {
 double SinceStart() { return Time::realtimeSinceStartup(); }
 int HalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }

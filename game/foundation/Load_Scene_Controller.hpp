@@ -12,6 +12,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/CanvasScaler.hpp"
@@ -36,9 +37,9 @@ class Load_Scene_Controller : public engine::Component {
   static constexpr int LOADING_SCENE_INDEX = 1;
 
   static engine::InstanceSlot<Load_Scene_Controller> Instance;
-  static inline bool isInit = false;
-  static inline bool isReadyToCheckConsent = false;
-  static inline bool isDeletingAccount = false;
+  static inline engine::RunValue<bool> isInit = false;
+  static inline engine::RunValue<bool> isReadyToCheckConsent = false;
+  static inline engine::RunValue<bool> isDeletingAccount = false;
   static engine::Event<>& onLoadScene();
   static engine::Event<>& onDestroyLoadingScreen();
 
@@ -87,8 +88,6 @@ class Load_Scene_Controller : public engine::Component {
   double TimeHitPrivacyButton() const { return _timeHitPrivacyButton; }
   const std::shared_ptr<engine::AsyncOperation>& AsyncOperation() const { return _asyncOperation; }
   static int SceneIndexFor(Scenes scene, bool isLowSpec);
-  // Forgets the run-wide flags (a fresh run; tests).
-  static void ResetStatics();
   static bool MarkerExists(const char* marker);
 
  private:
@@ -116,7 +115,7 @@ class Load_Scene_Controller : public engine::Component {
   bool _isLowSpec = false;
   bool _isSpecInit = false;
   // The first-run check that an account reset ran waits for the consent step's answer.
-  static inline bool _isResetCheckPending = false;
+  static inline engine::RunValue<bool> _isResetCheckPending = false;
   bool _isDuplicate = false;
   engine::Subscriptions subscriptions_;
 };

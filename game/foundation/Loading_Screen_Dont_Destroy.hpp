@@ -5,6 +5,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 
@@ -15,7 +16,7 @@ class Loading_Screen_Dont_Destroy : public engine::Component {
   static constexpr float INVADER_SPAWN_TIME_OUT = 5.0f;
 
   static engine::InstanceSlot<Loading_Screen_Dont_Destroy> Instance;
-  static inline bool isStillOnLoadingScreen = false;
+  static inline engine::RunValue<bool> isStillOnLoadingScreen = false;
 
   engine::Handle<engine::Animator> _animator;
   engine::Handle<engine::CanvasGroup> _canvasGroup;

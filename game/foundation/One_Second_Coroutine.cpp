@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/NetworkStatus.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -79,7 +80,7 @@ void One_Second_Coroutine::Update() {
     }
   }
 
-  AdvanceSavedTimers(frame, frame * Debugger::GameSpeed());
+  AdvanceSavedTimers(frame, Game_Clock::Delta());
 }
 
 void One_Second_Coroutine::AdvanceSavedTimers(float d, float g) {

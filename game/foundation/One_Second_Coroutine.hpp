@@ -4,6 +4,7 @@
 // time every ten minutes, and advances the saved timers that live outside any scene object.
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 
 namespace thornveil {
 
@@ -13,7 +14,7 @@ class One_Second_Coroutine : public engine::Component {
   static constexpr const char* TEN_MINUTES_EVENT_NAME = "sessiontime_10m";
 
   // One-second ticks since the app started; kept across scenes.
-  static inline int sessionTime = 0;
+  static inline engine::RunValue<int> sessionTime = 0;
 
   using NoArg = void();
   using OnHeartBeat = void(int minute);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 
 namespace thornveil {
@@ -23,7 +24,7 @@ class Play_Scene_Controller : public engine::Component {
 
   static engine::InstanceSlot<Play_Scene_Controller> Instance;
   // The scene was entered through a portal; the arrival camera show runs.
-  static inline bool isCameraZoomWorldSwitching = false;
+  static inline engine::RunValue<bool> isCameraZoomWorldSwitching = false;
 
   using OnTimePassed = void(int secondPassed, bool isFromFocus);
   using NoArg = void();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Pooling.hpp"
 
 namespace thornveil {
@@ -45,8 +46,7 @@ void Pooling_Returner::ForceReturn() {
 
 void Pooling_Returner::Update() {
   if (!_isUsing) return;
-  const float frame = static_cast<float>(engine::Time::deltaTime());
-  const float step = _isUseSpeedMultiplier ? frame * Debugger::GameSpeed() : frame;
+  const float step = _isUseSpeedMultiplier ? Game_Clock::Delta() : Game_Clock::FrameDelta();
   _currentTimer = std::max(0.0f, _currentTimer - step);
   if (_currentTimer <= 0.0f) ForceReturn();
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The loaded save document, set by the holder when the load ends (not owned here).
+#include "engine/core/RunValue.hpp"
+
 namespace thornveil {
 
 class Save;
@@ -10,7 +12,7 @@ class SaveStatic {
   static void SetSave(thornveil::Save* save) { save_ = save; }
 
  private:
-  static inline thornveil::Save* save_ = nullptr;
+  static inline engine::RunValue<thornveil::Save*> save_ = nullptr;
 };
 
 }  // namespace thornveil

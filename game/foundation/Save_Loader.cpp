@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/RunValue.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "engine/storage/Storage.hpp"
@@ -15,9 +16,9 @@ using engine::Prefs;
 using engine::Storage;
 
 namespace {
-std::vector<fs::path> g_lastSetAside;
-bool g_setAsideToldFor = false;
-bool g_lastFoundACopy = false;
+engine::RunValue<std::vector<fs::path>> g_lastSetAside;
+engine::RunValue<bool> g_setAsideToldFor = false;
+engine::RunValue<bool> g_lastFoundACopy = false;
 
 const std::array<const char*, 4> SLOT_FILES = {Save::MAIN_SAVE_SLOT_PATH_A + 1, Save::MAIN_SAVE_SLOT_PATH_B + 1,
                                                Save::BACKUP_SAVE_SLOT_PATH_A + 1, Save::BACKUP_SAVE_SLOT_PATH_B + 1};
@@ -37,12 +38,12 @@ bool Newer(const Candidate& c, const Candidate& best) {
 }
 }  // namespace
 
-const std::vector<fs::path>& Save_Loader::LastSetAside() { return g_lastSetAside; }
+const std::vector<fs::path>& Save_Loader::LastSetAside() { return g_lastSetAside.Get(); }
 
 bool Save_Loader::LastLoadFoundACopy() { return g_lastFoundACopy; }
 
 bool Save_Loader::TakeSetAsideNotice() {
-  if (g_lastSetAside.empty() || g_setAsideToldFor) return false;
+  if (g_lastSetAside->empty() || g_setAsideToldFor) return false;
   g_setAsideToldFor = true;
   return true;
 }
@@ -83,7 +84,7 @@ std::vector<fs::path> Save_Loader::LeftoverFiles(const fs::path& folder, bool se
 
 Save_Loader::Result Save_Loader::Load(const fs::path& folder) {
   Result result;
-  g_lastSetAside.clear();
+  g_lastSetAside->clear();
   g_setAsideToldFor = false;
   g_lastFoundACopy = false;
   // Temporary files are only ever half a write: the member they were meant for is still there.
@@ -107,7 +108,7 @@ Save_Loader::Result Save_Loader::Load(const fs::path& folder) {
         Log::Warning("Save >> LoadGameProgress: the unreadable " + std::string(name) + " is kept as " +
                      to->filename().string());
         result.setAside.push_back(*to);
-        g_lastSetAside.push_back(*to);
+        g_lastSetAside->push_back(*to);
       }
       continue;
     }

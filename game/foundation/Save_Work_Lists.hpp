@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunValue.hpp"
 #include "engine/json/Json.hpp"
 #include "game/data/CurrencyType.hpp"
 #include "game/units/Work.hpp"
@@ -61,11 +62,11 @@ struct Save_Work_Lists {
   std::vector<WorkData> datas;
 
   // What the last replay credited; the king hands them to the throne when the world starts.
-  static inline int foodOfflineReward = 0;
-  static inline int woodOfflineReward = 0;
-  static inline int stoneOfflineReward = 0;
-  static inline int marbleOfflineReward = 0;
-  static inline int beanOfflineReward = 0;
+  static inline engine::RunValue<int> foodOfflineReward = 0;
+  static inline engine::RunValue<int> woodOfflineReward = 0;
+  static inline engine::RunValue<int> stoneOfflineReward = 0;
+  static inline engine::RunValue<int> marbleOfflineReward = 0;
+  static inline engine::RunValue<int> beanOfflineReward = 0;
 
   // Records an order when its targets are marked; an order already recorded keeps its record.
   void AddWork(const Work::WorkData& work, const Worker_Group_Work_Holder& workHolder, const std::string& workerUID,

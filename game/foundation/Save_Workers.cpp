@@ -45,7 +45,7 @@ void Save_Workers::Healing(float timePass) {
     d.healTimer = std::clamp(d.healTimer - timePass, 0.0f, std::numeric_limits<float>::max());
     if (d.healTimer <= 0.0f) {
       d.FullyHealed();
-      Wiseman_Healing_Controller::restedWorkerGroup.push_back(d.workerGroupName);
+      Wiseman_Healing_Controller::restedWorkerGroup->push_back(d.workerGroupName);
     }
   }
 }

@@ -47,20 +47,20 @@ void Scriptable_Object_Holder::Start() {
     maxDistance_ = Zone::onMaxDistanceChanged().Subscribe([this](float d) { MaxDistance = d; });
   }
   if (Instance.Get() != this) return;
-  if (!GameDatabase && !GameSetting && !designDataFolder.empty()) LoadDesignData();
+  if (!GameDatabase && !GameSetting && !designDataFolder->empty()) LoadDesignData();
   isSaveLoading = true;
   LoadGame();
 }
 
 bool Scriptable_Object_Holder::LoadDesignData() {
   std::string error;
-  auto database = Game_Database::LoadFromFile(designDataFolder / "Game_Database.json", error);
+  auto database = Game_Database::LoadFromFile(designDataFolder.Get() / "Game_Database.json", error);
   if (!database) {
     engine::Log::Warning("Scriptable_Object_Holder >> LoadDesignData: " + error);
     return false;
   }
   auto settings = std::make_shared<Game_Settings>();
-  if (!settings->LoadFromFile(designDataFolder / "Game_Settings.json", error)) {
+  if (!settings->LoadFromFile(designDataFolder.Get() / "Game_Settings.json", error)) {
     engine::Log::Warning("Scriptable_Object_Holder >> LoadDesignData: " + error);
     return false;
   }

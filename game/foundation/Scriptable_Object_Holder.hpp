@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/core/Event.hpp"
@@ -33,7 +34,7 @@ class Scriptable_Object_Holder : public engine::Component {
 
   static inline engine::InstanceSlot<Scriptable_Object_Holder> Instance;
   // True from the holder's start until the save is loaded and handed to the database.
-  static inline bool isSaveLoading = false;
+  static inline engine::RunValue<bool> isSaveLoading = false;
   // Worlds the game has until the database says so.
   static constexpr int WORLD_COUNT = 3;
 
@@ -60,7 +61,7 @@ class Scriptable_Object_Holder : public engine::Component {
 
   // Where the imported design data lives; the game sets it at start-up. When a scene has set no
   // data assets, the holder loads them from here (empty: it loads nothing).
-  static inline std::filesystem::path designDataFolder;
+  static inline engine::RunValue<std::filesystem::path> designDataFolder;
   // Loads the database and the tuning values from designDataFolder; false (with a warning naming
   // the file) when either cannot be loaded.
   bool LoadDesignData();

@@ -4,17 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Engine.hpp"
-#include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 
 namespace thornveil {
-
-namespace {
-float FrameTime() {
-  auto* e = engine::Engine::CurrentOrNull();
-  return e ? static_cast<float>(e->DeltaTime()) : 0.0f;
-}
-}  // namespace
 
 float TimerUpdate::Step(float timer, float delta) {
   float r = timer + delta;
@@ -22,13 +14,11 @@ float TimerUpdate::Step(float timer, float delta) {
   return std::clamp(r, 0.0f, std::numeric_limits<float>::max());
 }
 
-float TimerUpdate::Update(float timer, float multiplier) {
-  return Step(timer, -FrameTime() * multiplier * Debugger::GameSpeed());
-}
+float TimerUpdate::Update(float timer, float multiplier) { return Step(timer, -Game_Clock::Delta() * multiplier); }
 float TimerUpdate::UpdateIncrease(float timer, float multiplier) {
-  return Step(timer, FrameTime() * multiplier * Debugger::GameSpeed());
+  return Step(timer, Game_Clock::Delta() * multiplier);
 }
-float TimerUpdate::UpdateWithoutSpeedMultiplier(float timer) { return Step(timer, -FrameTime()); }
-float TimerUpdate::UpdateIncreaseWithoutSpeedMultiplier(float timer) { return Step(timer, FrameTime()); }
+float TimerUpdate::UpdateWithoutSpeedMultiplier(float timer) { return Step(timer, -Game_Clock::FrameDelta()); }
+float TimerUpdate::UpdateIncreaseWithoutSpeedMultiplier(float timer) { return Step(timer, Game_Clock::FrameDelta()); }
 
 }  // namespace thornveil

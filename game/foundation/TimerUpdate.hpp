@@ -1,6 +1,6 @@
 #pragma once
-// The four one-frame timer steps every feature uses. Game time is the engine's frame time ×
-// Debugger::GameSpeed; the two "without speed multiplier" steps use the frame time alone.
+// The four one-frame timer steps every feature uses: game time (Game_Clock::Delta) for the two
+// with a multiplier, frame time (Game_Clock::FrameDelta) for the two "without speed multiplier".
 namespace thornveil {
 
 class TimerUpdate {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.hpp"
 #include "game/beasts/Beast_Projectile.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 
 namespace thornveil {
 
@@ -33,7 +34,7 @@ Beast_Projectile* FireScatterProjectile::Projectile() const { return gameObject(
 
 void FireScatterProjectile::Update() {
   if (_scaleTimer >= _scaleDownLength) return;
-  _scaleTimer += static_cast<float>(engine::Time::deltaTime()) * Debugger::GameSpeed();
+  _scaleTimer += Game_Clock::Delta();
   float f = _scaleDownLength > 0.0f ? std::clamp(_scaleTimer / _scaleDownLength, 0.0f, 1.0f) : 1.0f;
   transform().SetLocalScale(_baseScale * (_startScale + (_targetScale - _startScale) * f));
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
@@ -30,7 +31,7 @@ class ReLogin_ReOrder : public engine::Component {
   };
 
   static engine::InstanceSlot<ReLogin_ReOrder> Instance;
-  static inline bool isReorderNow = false;
+  static inline engine::RunValue<bool> isReorderNow = false;
 
   std::vector<ReOrderData> reOrderDatas;
   std::vector<FarmResumeData> farmResumeDatas;

@@ -6,6 +6,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 
 namespace thornveil {
@@ -16,9 +17,9 @@ class Museum : public engine::Component {
  public:
   static inline engine::InstanceSlot<Museum> Instance;
   // From the tap on the museum until its interior has been left.
-  static inline bool isUsing = false;
+  static inline engine::RunValue<bool> isUsing = false;
   // Set by the feature that enters the interior, before the loading scene loads.
-  static inline bool isWentToMuseumInside = false;
+  static inline engine::RunValue<bool> isWentToMuseumInside = false;
   static inline engine::Event<> onMuseumBuilt;
 
   engine::Handle<Fog_Of_War_Object_SetActive> fog_Of_War_Object_SetActive;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 
 namespace thornveil {
@@ -17,7 +18,7 @@ class Audio_Init : public engine::Component {
   static constexpr const char* AUDIO_MIXER_VOLUME_PARAMETER = "Volume";
   static engine::InstanceSlot<Audio_Init> Instance;
   // How often the loading controller asked for the music, with or without an instance.
-  static inline int playBackgroundMusicCount = 0;
+  static inline engine::RunValue<int> playBackgroundMusicCount = 0;
 
   std::shared_ptr<Audio_Controller> _audioController;
   engine::Handle<BGM_Controller> _bgmController;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/json/Json.hpp"
 
 namespace thornveil {
@@ -40,7 +41,7 @@ struct BubbleReductionInventory {
   static inline engine::Event<ReductionType> onTimeOut;
   static inline engine::Event<std::string, ReductionType> onTimeOutUID;
   // The database's snooze table; the default timers apply without it.
-  static inline const BubbleReductionData* reductionData = nullptr;
+  static inline engine::RunValue<const BubbleReductionData*> reductionData = nullptr;
 
   // overrideTimer: 0 takes the table's timer, -1 hides for good, anything else is the timer.
   void Add(ReductionType reductionType, float overrideTimer);

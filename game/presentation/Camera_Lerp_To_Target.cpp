@@ -5,6 +5,7 @@
 #include "engine/core/Engine.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/Cutscene.hpp"
 
@@ -57,7 +58,7 @@ Routine Camera_Lerp_To_Target::Glide(std::function<void()> callback) {
   }
   _target.y = start.y;
   while (_currentLerpTimer < lerpTimer) {
-    _currentLerpTimer += static_cast<float>(Owner().DeltaTime()) * Debugger::GameSpeed();
+    _currentLerpTimer += Game_Clock::Delta();
     float f = std::clamp(animationCurve.Evaluate(_currentLerpTimer / lerpTimer), 0.0f, 1.0f);
     glm::vec3 p = transform().Position();
     p.x = start.x + (_target.x - start.x) * f;

@@ -15,6 +15,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Routine.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/Button.hpp"
 
@@ -97,9 +98,9 @@ class Cutscene : public engine::Component {
   static inline Hooks hooks;
 
   static engine::InstanceSlot<Cutscene> Instance;
-  static inline bool isUsing = false;
+  static inline engine::RunValue<bool> isUsing = false;
   // The loading overlay may blend out once the screen fade-in runs.
-  static inline bool isScreenFadeInNow = false;
+  static inline engine::RunValue<bool> isScreenFadeInNow = false;
 
   static engine::Event<int, bool, int, std::string>& onIntroFunnel();
   static engine::Event<>& onEndCutscene();

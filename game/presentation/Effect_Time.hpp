@@ -1,11 +1,10 @@
 #pragma once
-// The two clocks the effects count in: game time (frame time × game speed) and plain frame time.
-#include "engine/core/Engine.hpp"
-#include "game/foundation/Debugger.hpp"
+// The two clocks the effects count in, read from the game clock: game time and plain frame time.
+#include "game/foundation/Game_Clock.hpp"
 
 namespace thornveil::effect_time {
 
-inline float GameDelta() { return static_cast<float>(engine::Time::deltaTime()) * Debugger::GameSpeed(); }
-inline float FrameDelta() { return static_cast<float>(engine::Time::deltaTime()); }
+inline float GameDelta() { return Game_Clock::Delta(); }
+inline float FrameDelta() { return Game_Clock::FrameDelta(); }
 
 }  // namespace thornveil::effect_time

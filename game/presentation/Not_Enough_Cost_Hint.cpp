@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/presentation/Base_Panel.hpp"
 
 namespace thornveil {
@@ -24,7 +25,7 @@ Routine Not_Enough_Cost_Hint::Display(float timer) {
   if (obj) obj->SetActive(true);
   while (timer > 0.0f) {
     co_await WaitFrame{};
-    timer -= static_cast<float>(Owner().DeltaTime()) * Debugger::GameSpeed();
+    timer -= Game_Clock::Delta();
   }
   if (obj) obj->SetActive(false);
 }

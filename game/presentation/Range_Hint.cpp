@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
 
 namespace thornveil {
@@ -35,7 +36,7 @@ void Range_Hint::SetRingByRange(glm::vec3 center, float range, float timer) {
 Routine Range_Hint::Show(float timer) {
   while (timer > 0.0f) {
     co_await WaitFrame{};
-    timer = std::max(0.0f, timer - static_cast<float>(Owner().DeltaTime()) * Debugger::GameSpeed());
+    timer = std::max(0.0f, timer - Game_Clock::Delta());
   }
   if (objMain) objMain->SetActive(false);
 }

@@ -1,6 +1,7 @@
 #include "game/presentation/Resource_Scale_Animation.hpp"
 
 #include "game/data/SettingConst.hpp"
+#include "game/foundation/Debugger.hpp"
 #include "game/foundation/Loading_Screen_Dont_Destroy.hpp"
 #include "game/presentation/Effect_Time.hpp"
 

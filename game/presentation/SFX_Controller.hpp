@@ -9,6 +9,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/presentation/Audio_Controller.hpp"
@@ -23,8 +24,8 @@ class SFX_Controller : public engine::Component {
   static constexpr int HARD_MAXIMUM_SFX_AMOUNT = 64;
   static engine::InstanceSlot<SFX_Controller> Instance;
   // How often a panel-open or state-change sound was asked for, played or not.
-  static inline int requestPanelOpenCount = 0;
-  static inline int stateChangeCount = 0;
+  static inline engine::RunValue<int> requestPanelOpenCount = 0;
+  static inline engine::RunValue<int> stateChangeCount = 0;
 
   std::shared_ptr<Audio_Controller> _audioController;
   float _baseHeight = 100.0f;

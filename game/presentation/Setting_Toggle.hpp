@@ -1,6 +1,7 @@
 #pragma once
 // One switch of the settings panel; its value lives in the preference store.
 #include "engine/core/Event.hpp"
+#include "engine/core/RunValue.hpp"
 #include "game/presentation/Base_Toggle.hpp"
 
 namespace thornveil {
@@ -27,7 +28,7 @@ class Setting_Toggle : public Base_Toggle {
   void OnDestroy() override;
 
   bool IsOn() const;
-  static inline bool isQuietRefresh = false;
+  static inline engine::RunValue<bool> isQuietRefresh = false;
 
  private:
   void Store(int value);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 
 namespace thornveil {
 
@@ -41,7 +42,7 @@ void ToastMessage::Show(const std::string& message, ToastStyle style, float dura
 
 Routine ToastMessage::HideAfter(float duration) {
   while (duration > 0.0f) {
-    duration -= static_cast<float>(Owner().DeltaTime()) * Debugger::GameSpeed();
+    duration -= Game_Clock::Delta();
     co_await WaitFrame{};
   }
   if (_objMain) _objMain->SetActive(false);

@@ -185,7 +185,7 @@ void Tutorial::OnSuccessTrade() {
 }
 
 void Tutorial::ShowStepHint(float heightOffset) {
-  glm::vec3 point = lastHintPosition + FORWARD * heightOffset;
+  glm::vec3 point = lastHintPosition.Get() + FORWARD * heightOffset;
   if (HintTutorial* hints = HintTutorial::Instance.Get())
     if (!hints->IsAlreadyHadSameHintType(HintType::Any)) hints->ShowInWorld(point, HintType::Any);
   if (Camera_Lerp_To_Target::Instance) Camera_Lerp_To_Target::Instance->LerpTo(point, 1.0f, nullptr, false);

@@ -9,6 +9,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Routine.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 
 namespace thornveil {
@@ -22,10 +23,10 @@ class Tutorial : public engine::Component {
   static constexpr float ORDER_WORKER_HINT_HEIGHT_OFFSET = 2.0f;
 
   static engine::InstanceSlot<Tutorial> Instance;
-  static inline int id = 0;
-  static inline int tutorialProgress = 0;
-  static inline bool isDone = false;
-  static inline glm::vec3 lastHintPosition{0.0f};
+  static inline engine::RunValue<int> id = 0;
+  static inline engine::RunValue<int> tutorialProgress = 0;
+  static inline engine::RunValue<bool> isDone = false;
+  static inline engine::RunValue<glm::vec3> lastHintPosition{glm::vec3(0.0f)};
 
   static engine::Event<>& onTapHintHide();
   static engine::Event<>& onShowNewWorkerTutorialInPanel();
@@ -57,7 +58,7 @@ class Tutorial : public engine::Component {
 
   float SecondStack() const { return _secondStack; }
   // Workers in the current world; the roster's count unless a test sets its own.
-  static inline std::function<int()> worldWorkerCount;
+  static inline engine::RunValue<std::function<int()>> worldWorkerCount;
 
  private:
   void SetProgress(int progress);

@@ -4,6 +4,7 @@
 // controller's first-run check has run and hands over to it) and the settings panel's consent
 // calls, which are counted.
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 
 namespace thornveil {
@@ -16,7 +17,7 @@ class AdsController : public engine::Component {
   void Start() override;
   void OnDestroy() override;
   // Whether the ad network asks for a consent or privacy options entry; no network, no entry.
-  static inline bool isConsentOrPrivacyOptionsRequired = false;
+  static inline engine::RunValue<bool> isConsentOrPrivacyOptionsRequired = false;
   static bool IsConsentOrPrivacyOptionsRequired() { return isConsentOrPrivacyOptionsRequired; }
 
   void ResetConsent() { ++resetConsentCount; }

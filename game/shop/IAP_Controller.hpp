@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 
 namespace thornveil {
@@ -14,7 +15,7 @@ class IAP_Controller : public engine::Component {
   enum class RestorePurchaseState : int { notInit = 0, notSupport = 1, restoring = 2, restored = 3 };
 
   static engine::InstanceSlot<IAP_Controller> Instance;
-  static inline bool isIAPDisplaying = false;
+  static inline engine::RunValue<bool> isIAPDisplaying = false;
   static engine::Event<RestorePurchaseState>& onRestorePurchase();
 
   // Asks the store to restore earlier purchases; the answers come in a later frame, in order.

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 
 namespace thornveil {
 
@@ -32,7 +33,7 @@ void Object_Movement::StopMoving() {
 
 void Object_Movement::Update() {
   if (points_.empty()) return;
-  float step = moveSpeed * static_cast<float>(engine::Time::deltaTime()) * Debugger::GameSpeed();
+  float step = moveSpeed * Game_Clock::Delta();
   glm::vec3 at = transform().Position();
   while (!points_.empty() && step > 0.0f) {
     glm::vec3 goal = points_.front();

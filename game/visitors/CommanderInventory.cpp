@@ -21,7 +21,7 @@ void CommanderInventory::Healing(float timePass) {
     if (d.healTimer > 0.0f) continue;
     d.isHurt = false;
     d.isTire = false;
-    Wiseman_Healing_Controller::restedWorkerGroup.push_back(
+    Wiseman_Healing_Controller::restedWorkerGroup->push_back(
         d.uid + "_" + std::string(engine::json::EnumToName(d.worker_Group_Type)));
   }
 }

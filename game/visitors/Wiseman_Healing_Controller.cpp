@@ -2,6 +2,6 @@
 
 namespace thornveil {
 
-std::vector<std::string> Wiseman_Healing_Controller::restedWorkerGroup;
+engine::RunValue<std::vector<std::string>> Wiseman_Healing_Controller::restedWorkerGroup;
 
 }  // namespace thornveil

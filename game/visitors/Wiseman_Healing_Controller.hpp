@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunValue.hpp"
+
 namespace thornveil {
 
 class Wiseman_Healing_Controller {
  public:
   static constexpr const char* WISEMAN_HEALER_UID = "wisemanHealerTimer";
-  static std::vector<std::string> restedWorkerGroup;
+  static engine::RunValue<std::vector<std::string>> restedWorkerGroup;
 };
 
 }  // namespace thornveil

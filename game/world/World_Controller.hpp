@@ -4,6 +4,7 @@
 // in later.
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 
 namespace thornveil {
@@ -12,7 +13,7 @@ class World_Controller : public engine::Component {
  public:
   static engine::InstanceSlot<World_Controller> Instance;
   // The world's load progress in percent.
-  static inline float loadTime = 0.0f;
+  static inline engine::RunValue<float> loadTime = 0.0f;
   static engine::Event<>& onResourcesInit();
   static engine::Event<>& onInit();
   static engine::Event<>& onInitPhase2();

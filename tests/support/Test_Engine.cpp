@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/Random.hpp"
+#include "engine/core/RunState.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/prefs/Prefs.hpp"
@@ -34,6 +35,8 @@ engine::WallTime DefaultTestStart() {
 }
 
 EngineTest::EngineTest() {
+  // A fixture built inside a test (one per table case) is a fresh launch as well.
+  engine::RunState::ResetAll();
   engine::Random::InitState(12345);
   engine::Device::ResetFacts();
   engine::Storage::SetDataFolder(data_.Path());

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh engine per test: fixed-step clock, seeded random, a manual wall clock, a temporary
-// data folder and a log capture. No test sleeps; time moves only through Step.
+// A fresh engine per test: run-wide values as at launch, fixed-step clock, seeded random, a
+// manual wall clock, a temporary data folder and a log capture. No test sleeps; time moves
+// only through Step.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -8,10 +8,8 @@ namespace thornveil {
 namespace {
 
 struct WorldScope {
-  explicit WorldScope(int w) {
-    SettingConst::currentWorld = [w] { return w; };
-  }
-  ~WorldScope() { SettingConst::currentWorld = nullptr; }
+  explicit WorldScope(int w) : world(SettingConst::currentWorld, [w] { return w; }) {}
+  engine::ScopedRunValue<std::function<int()>> world;
 };
 
 TEST(SettingConst, PerWorldProductSuffixes) {
@@ -74,7 +72,6 @@ TEST(SettingConst, DeviceTierLimits) {
     EXPECT_EQ(SettingConst::MaximumBurnedWorkerAmount(), c.burnedWorkers);
     EXPECT_EQ(SettingConst::MaximumBurnedResourceAmount(), c.burnedResources);
   }
-  SettingConst::specTier = T::None;
   EXPECT_TRUE(SettingConst::IsLowSpec(T::None, 1024));
   EXPECT_FALSE(SettingConst::IsLowSpec(T::None, 1025));
   EXPECT_FALSE(SettingConst::IsLowSpec(T::Medium, 512));

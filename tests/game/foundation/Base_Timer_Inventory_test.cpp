@@ -61,7 +61,6 @@ TEST(Base_Timer_Inventory, AwayTimeAndCutScenes) {
   EXPECT_FLOAT_EQ(t.GetData("a")->timeLeft, 100.0f - 0.016f);
   Cutscene::isUsing = true;
   t.OnTimePass(0.5f);
-  Cutscene::isUsing = false;
   EXPECT_FLOAT_EQ(t.GetData("a")->timeLeft, 100.0f - 0.016f);
 }
 

@@ -43,19 +43,13 @@ using namespace engine;
 
 constexpr const char* CONFIRM = testing::TERMS_CONFIRM;
 
-void ResetRun() { testing::ResetStartupRun(); }
-
 class GameScenesAudioTest : public testing::EngineTest {
  protected:
   GameScenesAudioTest() {
-    ResetRun();
     recorder_ = std::make_shared<RecordingAudioBackend>();
     previous_ = Audio::SetBackend(recorder_);
   }
-  ~GameScenesAudioTest() override {
-    Audio::SetBackend(previous_);
-    ResetRun();
-  }
+  ~GameScenesAudioTest() override { Audio::SetBackend(previous_); }
   void Boot() {
     RegisterGameScenes(*engine_);
     engine_->OpenFirstScene(0);

@@ -45,9 +45,6 @@ void ResetRun() { testing::ResetStartupRun(); }
 
 class StartupTest : public testing::EngineTest {
  protected:
-  StartupTest() { ResetRun(); }
-  ~StartupTest() override { ResetRun(); }
-
   void Boot(double startupSeconds = 0.0) {
     engine_->AddRealtimeSinceStartup(startupSeconds);
     RegisterGameScenes(*engine_);

@@ -13,11 +13,6 @@ namespace {
 
 class SessionClock : public testing::PlayScene {
  protected:
-  ~SessionClock() override {
-    Debugger::realSpeedChange = 1.0f;
-    Debugger::speedMultiplier = 0.0f;
-    Debugger::isSlowMotion = false;
-  }
   // Opens a world scene and runs until the world's onInit has reached the clock.
   void OpenWorld(int loginCount) {
     Save s = RunningGame(0);

@@ -72,7 +72,6 @@ TEST_F(PlaySceneStart, TheDailyResetRunsOnlyWhenTheDateChanged) {
 
 // Healing is passed before the new-day reset, so a group that rested while away is reported.
 TEST_F(PlaySceneStart, RestedGroupsAreRecordedBeforeTheNewDayHeals) {
-  Wiseman_Healing_Controller::restedWorkerGroup.clear();
   Save s = RunningGame(7200);
   s.save_Time_Inventory.dtOnDailyReset = "2020/01/01";
   auto& w = s.GetWorldData(0)->save_Workers.AddWorker(worker_group::Classes::Miner, "0", "GROUP_A", false, "", false,
@@ -80,9 +79,8 @@ TEST_F(PlaySceneStart, RestedGroupsAreRecordedBeforeTheNewDayHeals) {
   w.isHurt = true;
   w.healTimer = 100;
   Open(std::move(s));
-  EXPECT_EQ(Wiseman_Healing_Controller::restedWorkerGroup, Strings{"GROUP_A"});
+  EXPECT_EQ(Wiseman_Healing_Controller::restedWorkerGroup.Get(), Strings{"GROUP_A"});
   EXPECT_FALSE(Loaded().GetWorldData(0)->save_Workers.datas[0].isHurt);
-  Wiseman_Healing_Controller::restedWorkerGroup.clear();
 }
 
 TEST_F(PlaySceneStart, OlderSavesAreMigratedOnce) {
@@ -354,8 +352,6 @@ TEST_F(PlaySceneStart, AWorldSwitchArrivalHidesTheMenuBars) {
   EXPECT_FALSE(menu->ActiveSelf());
   StepSeconds(8);
   EXPECT_FALSE(Play_Scene_Controller::isCameraZoomWorldSwitching);
-  Play_Scene_Controller::isCameraZoomWorldSwitching = false;
-  PortalWarping::isWarping = false;
 }
 
 }  // namespace

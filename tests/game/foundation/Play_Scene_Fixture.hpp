@@ -28,9 +28,6 @@ class PlayScene : public EngineTest {
  protected:
   PlayScene() {
     Attribution::Reset();
-    One_Second_Coroutine::sessionTime = 0;
-    Ads::isAdsDisplaying = false;
-    IAP_Controller::isIAPDisplaying = false;
     holder_ = engine::GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
     auto settings = std::make_shared<Game_Settings>();
     settings->gameSettingData.initialFood = 50;
@@ -48,8 +45,6 @@ class PlayScene : public EngineTest {
     Save_Writer::Instance().WaitForIdle();
     engine_->SetApplicationPause(false);
     engine_->SetApplicationFocus(true);
-    Ads::isAdsDisplaying = false;
-    IAP_Controller::isIAPDisplaying = false;
   }
 
   // A running game on world 0 whose player left secondsAway ago.

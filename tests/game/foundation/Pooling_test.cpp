@@ -21,16 +21,12 @@ class PoolingTest : public testing::EngineTest {
  protected:
   PoolingTest() {
     TemplateLibrary::Reset();
-    Debugger::realSpeedChange = 1.0f;
-    Debugger::speedMultiplier = 0.0f;
-    Debugger::isSlowMotion = false;
     TemplateLibrary::Register("Puff", [](GameObject&) {});
     TemplateLibrary::Register("TimedPuff", [](GameObject& root) { root.AddComponent<Pooling_Returner>()->returnTimer = 2.0f; });
     pool = MakePool<Pooling>("Pool", "Puff");
   }
   ~PoolingTest() override {
     TemplateLibrary::Reset();
-    Debugger::realSpeedChange = 1.0f;
     FirstPool::Instance.Reset();
     LastCreatedPool::Instance.Reset();
     LastStartedPool::Instance.Reset();

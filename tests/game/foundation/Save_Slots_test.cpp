@@ -335,7 +335,6 @@ TEST_F(SaveSlots, ARequestWhileTheHolderLoadsIsRefusedWithItsCallbackAtOnce) {
   bool called = false;
   std::int64_t before = -1;
   EXPECT_FALSE(s.SaveNow(before, false, [&] { called = true; }));
-  Scriptable_Object_Holder::isSaveLoading = false;
   EXPECT_TRUE(called);
   EXPECT_EQ(before, Save::CompletedSaveWriteCount());
   Save_Writer::Instance().WaitForIdle();

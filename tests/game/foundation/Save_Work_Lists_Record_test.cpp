@@ -47,7 +47,6 @@ class WorkListRecording : public testing::EngineTest {
     treeData_.resources_State_Data.Link(&treeStates_);
     beastData_.maxDrop = 10;
     king_ = engine_->CreateObject("King")->AddComponent<King>();
-    Museum::isWentToMuseumInside = false;
   }
 
   Object_Resources* Tree(const std::string& uid, int state = 0, bool known = true) {

@@ -50,7 +50,6 @@ class WorkListReplay : public testing::EngineTest {
   WorkListReplay() {
     save_.InitializeWorldData(0, 0);
     resume_ = engine::GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
-    Museum::isWentToMuseumInside = false;
   }
   Save::Data& World() { return *save_.GetWorldData(0); }
   void Add(WorkData o) { World().save_Work_Lists.datas.push_back(std::move(o)); }

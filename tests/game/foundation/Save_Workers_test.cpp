@@ -60,7 +60,6 @@ TEST(Save_Workers, Counting) {
 }
 
 TEST(Save_Workers, HealTimersRunOutOnce) {
-  Wiseman_Healing_Controller::restedWorkerGroup.clear();
   Save_Workers r;
   auto& w = Add(r, Classes::Miner);
   w.isHurt = w.isTire = true;
@@ -70,7 +69,7 @@ TEST(Save_Workers, HealTimersRunOutOnce) {
   EXPECT_FALSE(r.datas[0].isHurt);
   EXPECT_FALSE(r.datas[0].isTire);
   r.Healing(45);
-  EXPECT_EQ(Wiseman_Healing_Controller::restedWorkerGroup, std::vector<std::string>{"group_0"});
+  EXPECT_EQ(Wiseman_Healing_Controller::restedWorkerGroup.Get(), std::vector<std::string>{"group_0"});
   r.SetHealTimer("WORKER_0", 12);
   EXPECT_EQ(r.datas[0].healTimer, 12.0f);
   r.HealOnNewDay();

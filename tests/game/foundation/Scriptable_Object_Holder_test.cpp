@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/RunState.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/data/Game_Database.hpp"
@@ -21,14 +22,6 @@ using namespace engine;
 
 class HolderTest : public testing::EngineTest {
  protected:
-  HolderTest() { Reset(); }
-  ~HolderTest() override { Reset(); }
-  static void Reset() {
-    Scriptable_Object_Holder::Instance.Reset();
-    Scriptable_Object_Holder::isSaveLoading = false;
-    DataHolder::SetData(nullptr);
-    SaveStatic::SetSave(nullptr);
-  }
   // Three worlds; world w's single order entry is a decoration costing 0.8 + w.
   static std::shared_ptr<Game_Database> Database() {
     auto db = std::make_shared<Game_Database>();
@@ -67,7 +60,7 @@ TEST_F(HolderTest, LoadsTheSaveWhenItStartsAndCorrectsTheWorld) {
   };
   for (Case c : {Case{7, 0}, Case{-1, 0}, Case{3, 0}, Case{2, 2}}) {
     SCOPED_TRACE(c.world);
-    Reset();
+    engine::RunState::ResetAll();
     WriteSave(true, {0}, c.world);
     auto* h = Holder(Database());
     EXPECT_FALSE(Scriptable_Object_Holder::isSaveLoading) << "not before it starts";
@@ -151,17 +144,6 @@ namespace {
 
 class HolderDesignDataTest : public testing::EngineTest {
  protected:
-  HolderDesignDataTest() { Reset(); }
-  ~HolderDesignDataTest() override {
-    Reset();
-    Scriptable_Object_Holder::designDataFolder.clear();
-  }
-  static void Reset() {
-    Scriptable_Object_Holder::Instance.Reset();
-    Scriptable_Object_Holder::isSaveLoading = false;
-    DataHolder::SetData(nullptr);
-    SaveStatic::SetSave(nullptr);
-  }
   Scriptable_Object_Holder* StartHolder() {
     auto* h = engine_->CreateObject("Holder")->AddComponent<Scriptable_Object_Holder>();
     StepFrames(2);

@@ -25,7 +25,6 @@ class BackButtonTest : public testing::EngineTest {
  protected:
   void SetUp() override {
     Tutorial::isDone = true;
-    RapidTapFix::tapBlockTimer = 0;
     canvas_ = MakeCanvas();
     back_ = GameObject::Create("BackButton")->AddComponent<BackButton>();
   }
@@ -34,7 +33,6 @@ class BackButtonTest : public testing::EngineTest {
     GetAsset::Instance.Reset();
     SFX_Controller::Instance.Reset();
     AddressableLoading::Instance.Reset();
-    Tutorial::isDone = false;
     TemplateLibrary::Reset();
     AssetService::Reset();
   }

@@ -23,11 +23,7 @@ class HookedPanel : public Base_Panel {
   void OnHidePanelCompleteAnimation() override { ++completed; }
 };
 
-class Base_PanelTest : public testing::EngineTest {
- protected:
-  void SetUp() override { Debugger::realSpeedChange = 1.0f; }
-  void TearDown() override { Debugger::realSpeedChange = 1.0f; }
-};
+class Base_PanelTest : public testing::EngineTest {};
 
 TEST_F(Base_PanelTest, CreatedClosedAndShownByShowPanel) {
   auto* panel = MakePanel<HookedPanel>(MakeCanvas(), "Panel");

@@ -20,7 +20,6 @@ using testing::EngineTest;
 class BossDeadAnimationTest : public EngineTest {
  protected:
   BossDeadAnimationTest() {
-    Debugger::realSpeedChange = 1.0f;
     State_Change_Particle_Pooling::Instance.Reset();
     auto graph = std::make_shared<AnimatorGraph>();
     graph->AddState("Walk", 1.0f, true);

@@ -14,12 +14,10 @@ class SnoozeTest : public ::testing::Test {
   SnoozeTest() {
     table_.datas.push_back({Type::Commander, 120.0f, false});
     table_.datas.push_back({Type::Vip, 50.0f, true});
-    BubbleReductionInventory::reductionData = &table_;
     subs_.push_back(BubbleReductionInventory::onTimeOut.Subscribe([this](Type t) { outs_.push_back({"", t}); }));
     subs_.push_back(BubbleReductionInventory::onTimeOutUID.Subscribe(
         [this](std::string uid, Type t) { outs_.push_back({uid, t}); }));
   }
-  ~SnoozeTest() override { BubbleReductionInventory::reductionData = nullptr; }
   // The start of a game after time away: the time-away step, then the count-down.
   void GameStart(float away) {
     list_.NextSession(away);
@@ -27,6 +25,7 @@ class SnoozeTest : public ::testing::Test {
   }
 
   BubbleReductionData table_;
+  engine::ScopedRunValue<const BubbleReductionData*> reduction_{BubbleReductionInventory::reductionData, &table_};
   BubbleReductionInventory list_;
   std::vector<engine::Subscription> subs_;
   std::vector<std::pair<std::string, Type>> outs_;

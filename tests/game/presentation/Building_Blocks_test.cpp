@@ -14,11 +14,7 @@ using namespace engine;
 
 class BuildingBlocksTest : public testing::EngineTest {
  protected:
-  void SetUp() override { Debugger::realSpeedChange = 1.0f; }
-  void TearDown() override {
-    Debugger::realSpeedChange = 1.0f;
-    TemplateHolder::Instance.Reset();
-  }
+  void TearDown() override { TemplateHolder::Instance.Reset(); }
 };
 
 class CountingBubble : public Base_Bubble {

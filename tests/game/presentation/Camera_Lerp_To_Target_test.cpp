@@ -25,11 +25,6 @@ using namespace engine;
 class CameraMovesTest : public testing::EngineTest {
  protected:
   CameraMovesTest() {
-    // Other tests may leave the run-wide gates set.
-    AutoBattlerController::isWentToAutoBattler = false;
-    Cutscene::isUsing = false;
-    RapidTapFix::tapBlockTimer = 0.0f;
-    Debugger::SetGameSpeed(1.0f);
     GameObject* o = engine_->CreateObject("Main Camera");
     o->SetTag("MainCamera");
     o->transform().SetPosition({0, 40, 0});
@@ -44,10 +39,6 @@ class CameraMovesTest : public testing::EngineTest {
     zoom_->m_Camera = cam_;
     target_ = engine_->CreateObject("Worker");
     StepFrames(1);
-  }
-  ~CameraMovesTest() override {
-    AutoBattlerController::isWentToAutoBattler = false;
-    Debugger::SetGameSpeed(1.0f);
   }
   glm::vec3 Pos() const { return cam_->transform().Position(); }
 

@@ -19,7 +19,6 @@ class ShakeTest : public testing::EngineTest {
     holder_->AddComponent<Camera_Shake>();
     StepFrames(2);
   }
-  ~ShakeTest() override { Debugger::SetGameSpeed(1.0f); }
   GameObject* holder_;
 };
 

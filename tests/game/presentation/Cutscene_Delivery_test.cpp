@@ -46,10 +46,7 @@ class CutsceneDeliveryTest : public testing::EngineTest {
     plate_->transform().SetLocalPosition({0, 0, 2});
     delivery_->object_Plate = plate_;
   }
-  ~CutsceneDeliveryTest() override {
-    SaveStatic::SetSave(nullptr);
-    Cutscene::isUsing = false;
-  }
+  ~CutsceneDeliveryTest() override { SaveStatic::SetSave(nullptr); }
   Resources_Drop* Drop(DropType type, CurrencyType currency, glm::vec3 at) {
     record_.drop_Type = type;
     record_.currency_Type = currency;

@@ -35,7 +35,6 @@ class CutsceneScriptTest : public EngineTest {
   }
   ~CutsceneScriptTest() override {
     SaveStatic::SetSave(nullptr);
-    Cutscene::isUsing = false;
     Prefs::Close();
   }
   Save save_;

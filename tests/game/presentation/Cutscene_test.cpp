@@ -47,7 +47,6 @@ class CutsceneTest : public EngineTest {
   }
   ~CutsceneTest() override {
     SaveStatic::SetSave(nullptr);
-    Cutscene::isUsing = false;
     Prefs::Close();
   }
   // Three cuts: an idle one, a line held 3 s with a camera glide and zoom, an idle one.

@@ -30,10 +30,7 @@ class EffectPoolsTest : public EngineTest {
       o.AddComponent<Emoji_Bubble>();
     });
   }
-  ~EffectPoolsTest() override {
-    Loading_Screen_Dont_Destroy::isStillOnLoadingScreen = false;
-    engine::TemplateLibrary::Reset();
-  }
+  ~EffectPoolsTest() override { engine::TemplateLibrary::Reset(); }
   template <class P>
   P* MakePool(const char* name, const char* key) {
     auto* o = engine::GameObject::Create(name, nullptr, false);

@@ -12,14 +12,6 @@ using testing::EngineTest;
 
 class FadeAnimationTest : public EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Debugger::realSpeedChange = 1.0f;
-  }
-  void TearDown() override {
-    Debugger::realSpeedChange = 1.0f;
-    EngineTest::TearDown();
-  }
   Fade_Animation* Make() {
     object = engine::GameObject::Create("Ghost");
     sprite = object->AddComponent<engine::SpriteRenderer>();

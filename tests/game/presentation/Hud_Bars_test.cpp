@@ -28,12 +28,6 @@ class BarsTest : public HudTest {
     panel_->_mainMenu = menu_;
     o->SetActive(true);
   }
-  ~BarsTest() override {
-    Cutscene::isUsing = false;
-    Museum::isUsing = false;
-    AutoBattlerController::isWentToAutoBattler = false;
-    Play_Scene_Controller::isCameraZoomWorldSwitching = false;
-  }
   engine::GameObject *upper_ = nullptr, *lower_ = nullptr, *menu_ = nullptr;
   Lower_Panel* panel_ = nullptr;
 };
@@ -59,7 +53,8 @@ TEST_F(BarsTest, ShowBetweenHideAndSwitchOffKeepsTheMenu) {
 }
 
 TEST_F(BarsTest, BlockingStatesFreezeTheBarsUnlessForced) {
-  bool* flags[] = {&Cutscene::isUsing, &Museum::isUsing, &Play_Scene_Controller::isCameraZoomWorldSwitching};
+  bool* flags[] = {&Cutscene::isUsing.Get(), &Museum::isUsing.Get(),
+                   &Play_Scene_Controller::isCameraZoomWorldSwitching.Get()};
   for (bool* flag : flags) {
     lower_->SetActive(false);
     *flag = true;

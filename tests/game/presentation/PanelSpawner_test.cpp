@@ -17,7 +17,6 @@ class MarkerPanel : public Component {};
 class PanelSpawnerTest : public testing::EngineTest {
  protected:
   void SetUp() override {
-    RapidTapFix::tapBlockTimer = 0;
     GameObject::Create("Loader")->AddComponent<GetAsset>();
     spawner_ = GameObject::Create("Spawner")->AddComponent<PanelSpawner>();
     spawner_->_editorDatas.push_back({Type::Setting, AssetReference{"panel_setting", ""}});

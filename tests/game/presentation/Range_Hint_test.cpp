@@ -14,7 +14,6 @@ using namespace engine;
 class RangeHintTest : public testing::EngineTest {
  protected:
   RangeHintTest() {
-    Debugger::SetGameSpeed(1.0f);
     GameObject* hintObj = engine_->CreateObject("RangeHint", nullptr, false);
     main_ = engine_->CreateObject("Main", hintObj);
     ring_ = engine_->CreateObject("Ring", main_);
@@ -24,7 +23,6 @@ class RangeHintTest : public testing::EngineTest {
     hintObj->SetActive(true);  // wakes with its fields set: the hint starts hidden
     StepFrames(1);
   }
-  ~RangeHintTest() override { Debugger::SetGameSpeed(1.0f); }
   GameObject* main_;
   GameObject* ring_;
   Range_Hint* hint_;

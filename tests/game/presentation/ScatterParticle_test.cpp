@@ -19,7 +19,6 @@ using testing::EngineTest;
 class ScatterParticleTest : public EngineTest {
  protected:
   ScatterParticleTest() {
-    Debugger::realSpeedChange = 1.0f;
     FireScatterProjectilePooling::Instance.Reset();
     TemplateLibrary::Register("fx_ember", [](GameObject& o) {
       o.SetName("Ember");

@@ -176,7 +176,6 @@ class SettingPanelTest : public EngineTest {
     TemplateLibrary::Reset();
     Localization::Reset();
     Device::ResetFacts();
-    AdsController::isConsentOrPrivacyOptionsRequired = false;
   }
   std::size_t Taps() const { return recorder_->CountOf("sfx_button_tap"); }
   void Open() {

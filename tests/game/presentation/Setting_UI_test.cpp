@@ -34,7 +34,6 @@ using namespace engine;
 class SettingUiTest : public testing::EngineTest {
  protected:
   void SetUp() override {
-    RapidTapFix::tapBlockTimer = 0;
     Setting_Panel::Instance.Reset();
     WhatNewPanel::Instance.Reset();
     Loading::Instance.Reset();

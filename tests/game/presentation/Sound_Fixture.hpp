@@ -44,7 +44,6 @@ class SoundTest : public EngineTest {
     sfxObject->SetActive(true);
   }
   ~SoundTest() override {
-    Loading_Screen_Dont_Destroy::isStillOnLoadingScreen = false;
     engine::Audio::SetBackend(previous_);
     engine::Prefs::Close();
     engine::TemplateLibrary::Reset();

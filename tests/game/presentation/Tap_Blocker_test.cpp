@@ -1,5 +1,6 @@
 #include "game/presentation/Tap_Blocker.hpp"
 
+#include "engine/core/RunState.hpp"
 #include "game/data/GameSettingData.hpp"
 #include "game/presentation/Base_Panel.hpp"
 #include "game/presentation/RapidTapFix.hpp"
@@ -56,7 +57,7 @@ TEST_F(Tap_BlockerTest, UnblockEndsTheBlockAtOnce) {
 
 TEST(RapidTapFixTest, EveryTapBlocksForHalfASecondWhateverItAsks) {
   for (float asked : {0.1f, 0.5f, 2.0f, 30.0f}) {
-    RapidTapFix::tapBlockTimer = 0;
+    engine::RunState::ResetAll();
     RapidTapFix::Tap(asked);
     EXPECT_TRUE(RapidTapFix::IsTapBlockingNow());
     for (int i = 0; i < 29; ++i) RapidTapFix::Step(1.0f / 60.0f);

@@ -42,11 +42,7 @@ class IndicatorTest : public testing::EngineTest {
     controller_->_bossIndicator = controller_->_kingIndicator;
     StepFrames(1);
   }
-  ~IndicatorTest() override {
-    Cutscene::isUsing = false;
-    Museum::isUsing = false;
-    Visibility::Detach(*engine_);
-  }
+  ~IndicatorTest() override { Visibility::Detach(*engine_); }
   // A world point seen at a screen point (pixels from the top-left corner).
   glm::vec3 WorldAt(glm::vec2 screen) const { return cam_->ScreenToWorldPoint({screen.x, screen.y, 30}); }
   GameObject* Target(glm::vec3 at) {

@@ -13,7 +13,6 @@ using namespace engine;
 class ToastMessageTest : public testing::EngineTest {
  protected:
   void SetUp() override {
-    Debugger::realSpeedChange = 1.0f;
     auto* canvas = testing::MakeCanvas();
     auto* root = GameObject::Create("Toast", canvas, false);
     auto* main = GameObject::Create("Main", root);
@@ -33,8 +32,6 @@ class ToastMessageTest : public testing::EngineTest {
     root->SetActive(true);
     main->SetActive(false);
   }
-  void TearDown() override { Debugger::realSpeedChange = 1.0f; }
-
   ToastMessage* toast_ = nullptr;
   Image* background_ = nullptr;
   Image* icon_ = nullptr;

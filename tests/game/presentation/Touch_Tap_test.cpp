@@ -33,10 +33,6 @@ constexpr glm::vec2 CENTRE{500.0f, 1000.0f};
 class TouchTapTest : public testing::EngineTest {
  protected:
   TouchTapTest() {
-    // Other tests may leave the run-wide gates set.
-    Cutscene::isUsing = false;
-    RapidTapFix::tapBlockTimer = 0.0f;
-    GodModePowerPanel::isUsing = false;
     Physics::Attach(*engine_);
     Canvas::SetScreenSize({1000, 2000});
     GameObject* camObj = engine_->CreateObject("Main Camera");
@@ -49,12 +45,7 @@ class TouchTapTest : public testing::EngineTest {
     Listen();
     StepFrames(1);
   }
-  ~TouchTapTest() override {
-    Cutscene::isUsing = false;
-    RapidTapFix::tapBlockTimer = 0.0f;
-    GodModePowerPanel::isUsing = false;
-    Physics::Detach(*engine_);
-  }
+  ~TouchTapTest() override { Physics::Detach(*engine_); }
 
   void Listen() {
     struct Named {

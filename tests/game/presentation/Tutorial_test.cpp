@@ -33,16 +33,10 @@ class TutorialTest : public EngineTest {
     hints_->worldHintTemplate = std::make_shared<Template>(Template{"hint_world", nullptr});
     save_.InitializeWorldData(save_.currentWorld, 0);
     SaveStatic::SetSave(&save_);
-    Tutorial::worldWorkerCount = [this] { return workers_; };
     subs_ += Tutorial::onTutorialDone().Subscribe([this] { ++done_; });
     tutorial_ = GameObject::Create("Tutorial")->AddComponent<Tutorial>();
   }
-  ~TutorialTest() override {
-    SaveStatic::SetSave(nullptr);
-    Tutorial::worldWorkerCount = nullptr;
-    Cutscene::isUsing = false;
-    Museum::isUsing = false;
-  }
+  ~TutorialTest() override { SaveStatic::SetSave(nullptr); }
   bool HasAnyHint() { return hints_->IsAlreadyHadSameHintType(HintType::Any); }
   glm::vec3 AnyHintAt() { return hints_->GetWorldHintPosition(HintType::Any); }
   // A museum under fog, its take-down bubble at (20, 0, 10).
@@ -67,6 +61,7 @@ class TutorialTest : public EngineTest {
   Tutorial* tutorial_ = nullptr;
   int workers_ = 1;
   int done_ = 0;
+  engine::ScopedRunValue<std::function<int()>> workerCount_{Tutorial::worldWorkerCount, [this] { return workers_; }};
 };
 
 TEST_F(TutorialTest, StartsAtStepOneOnAFreshSaveAndResumesASavedFourAtThree) {

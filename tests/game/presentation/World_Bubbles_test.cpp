@@ -17,10 +17,7 @@ using testing::EngineTest;
 
 class BubblesTest : public EngineTest {
  protected:
-  ~BubblesTest() override {
-    Debugger::SetGameSpeed(1.0f);
-    engine::TemplateLibrary::Reset();
-  }
+  ~BubblesTest() override { engine::TemplateLibrary::Reset(); }
 };
 
 TEST_F(BubblesTest, EmojiHidesAfterItsTimeInGameTimeKeepsItsHeightAndCallsBackOnce) {

@@ -179,8 +179,6 @@ void UiPainter::PaintImage(const UiDrawItem& item) {
   if (!item.spriteName.empty()) {
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, Channel(c.a * 0.6f));
     SDL_RenderDrawRectF(renderer_, &fr);
-    int pixels = static_cast<int>(std::clamp(std::min(item.rect.height * 0.18f, item.rect.width * 0.12f), 10.0f, 28.0f));
-    Label(item.spriteName, item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2, pixels, Channel(c.a));
   }
 }
 

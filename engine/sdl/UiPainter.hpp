@@ -1,6 +1,6 @@
 #pragma once
 // Paints the UI model into an SDL renderer: canvases in order, images as rectangles in their
-// colour, alpha and fill (a sprite as a placeholder labelled with its name until art exists),
+// colour, alpha and fill (a sprite as a framed placeholder until art exists, its name unshown),
 // texts with SDL_ttf in a font that has the text's script.
 #include <map>
 #include <memory>
@@ -27,6 +27,12 @@ class UiPainter {
   UiPainter& operator=(const UiPainter&) = delete;
 
   void Paint(const Engine& engine);
+  // A font that has the text's script, at a size in pixels; null when none was found.
+  TTF_Font* FontFor(const std::string& utf8, int pixels) { return Font(FaceFor(utf8), pixels); }
+  // One line of white text centred on a point, in a font that has its script.
+  void DrawLabel(const std::string& text, float cx, float cy, int pixels, unsigned char alpha) {
+    Label(text, cx, cy, pixels, alpha);
+  }
   // The face that can show every letter of the text (Latin covers Cyrillic and Vietnamese).
   static Face FaceFor(const std::string& utf8);
   // True when a font file of the face was found.

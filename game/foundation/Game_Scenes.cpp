@@ -24,6 +24,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/beasts/Beast.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Layers.hpp"
@@ -59,6 +60,7 @@
 #include "game/presentation/Camera_Shake.hpp"
 #include "game/presentation/Camera_ZoomRange.hpp"
 #include "game/presentation/Cutscene.hpp"
+#include "game/presentation/Cutscene_Delivery.hpp"
 #include "game/presentation/Cutscene_Script.hpp"
 #include "game/presentation/DungeonTutorial.hpp"
 #include "game/presentation/Fade_Screen.hpp"
@@ -78,6 +80,8 @@
 #include "game/services/PlatformSignIn_Controller.hpp"
 #include "game/shop/AdsController.hpp"
 #include "game/shop/IAP_Controller.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -388,6 +392,7 @@ void BuildIntro(Engine& engine) {
     return;
   }
   GameObject* stage = GameObject::Create("IntroStage");
+  Fog_Of_War_Temporary_Revealer_Pooling::Build(stage);
   Cutscene_Script::DropLookup drops = [](const std::string& uid) -> const Resources_Drop_Data* {
     Scriptable_Object_Holder* holder = DataHolder::Data();
     return holder && holder->GameDatabase ? holder->GameDatabase->GetResourcesDrop(uid) : nullptr;
@@ -470,6 +475,8 @@ void RegisterSummary(Engine& engine) {
            ",\"watched\":" + Bool(watched) + ",\"tutorialProgress\":" + std::to_string(Tutorial::tutorialProgress) +
            "}";
   });
+  RunSummary::Contribute("acting", Cutscene::ActingSummaryJson);
+  RunSummary::Contribute("deliveries", Cutscene_Delivery::SummaryJson);
   // What the recording back-end heard (headless runs): music and effects, and which effects.
   RunSummary::Contribute("audio", [] {
     auto* recorder = dynamic_cast<RecordingAudioBackend*>(&Audio::Backend());
@@ -529,6 +536,8 @@ void RegisterGameScenes(engine::Engine& engine) {
   AssetFolder::Register(AssetFolder::Default());
   LoadTermTables();
   RegisterTemplates();
+  Beast::RegisterCutsceneActing();
+  Fog_Of_War_Temporary_Revealer_Ultilities::RegisterCutsceneActing();
   RegisterSummary(engine);
 }
 

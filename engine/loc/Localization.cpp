@@ -78,27 +78,41 @@ bool Localization::LoadTable(const std::filesystem::path& file) {
   return LoadTableText(*text, file.string());
 }
 
-bool Localization::LoadTableText(std::string_view csv, std::string_view origin) {
+std::optional<TermTable> Localization::ParseTable(std::string_view csv, std::string& error) {
   std::size_t pos = 0;
   if (csv.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
-  std::vector<std::string> names, codes, row;
-  auto fail = [&](const std::string& why) {
-    Log::Error("Localization: " + std::string(origin) + ": " + why);
-    return false;
+  TermTable table;
+  std::vector<std::string> row;
+  auto fail = [&](std::string why) {
+    error = std::move(why);
+    return std::nullopt;
   };
-  if (!ParseRecord(csv, pos, names) || names.size() < 2 || names[0] != "Key") return fail("first line must be Key and the language names");
-  if (!ParseRecord(csv, pos, codes) || codes.size() != names.size() || codes[0] != "Code")
+  if (!ParseRecord(csv, pos, table.names) || table.names.size() < 2 || table.names[0] != "Key")
+    return fail("first line must be Key and the language names");
+  if (!ParseRecord(csv, pos, table.codes) || table.codes.size() != table.names.size() || table.codes[0] != "Code")
     return fail("second line must be Code and one code per language");
-  // Parse everything before changing anything, so a broken file leaves the tables as they were.
-  std::vector<std::vector<std::string>> rows;
   int line = 2;
   while (pos < csv.size()) {
     ++line;
     if (!ParseRecord(csv, pos, row)) return fail("line " + std::to_string(line) + ": unclosed quote");
     if (row.empty() || row[0].empty()) continue;
-    if (row.size() > names.size()) return fail("line " + std::to_string(line) + ": more columns than languages");
-    rows.push_back(row);
+    if (row.size() > table.names.size()) return fail("line " + std::to_string(line) + ": more columns than languages");
+    table.rows.push_back(row);
   }
+  return table;
+}
+
+bool Localization::LoadTableText(std::string_view csv, std::string_view origin) {
+  // Parse everything before changing anything, so a broken file leaves the tables as they were.
+  std::string error;
+  auto parsed = ParseTable(csv, error);
+  if (!parsed) {
+    Log::Error("Localization: " + std::string(origin) + ": " + error);
+    return false;
+  }
+  const auto& names = parsed->names;
+  const auto& codes = parsed->codes;
+  const auto& rows = parsed->rows;
   auto& s = S();
   std::vector<int> column(names.size(), -1);
   for (std::size_t c = 1; c < names.size(); ++c) {

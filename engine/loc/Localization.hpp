@@ -4,6 +4,7 @@
 // by name and code that is remembered across runs. A term without a translation in a language
 // shows its English text; a term nobody wrote shows nothing, never its key.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,14 @@ struct LanguageInfo {
   bool enabled = true;
 };
 
+// One term table as written: the language names and codes of its header, then each term's row
+// (the key first; a row may be shorter than the header when its last cells are empty).
+struct TermTable {
+  std::vector<std::string> names;  // names[0] is "Key"
+  std::vector<std::string> codes;  // codes[0] is "Code"
+  std::vector<std::vector<std::string>> rows;
+};
+
 class Localization {
  public:
   static constexpr const char* FALLBACK_LANGUAGE = "English";
@@ -28,6 +37,8 @@ class Localization {
   // terms and languages and overwrite translations. False (and a logged reason) on a fault.
   static bool LoadTable(const std::filesystem::path& file);
   static bool LoadTableText(std::string_view csv, std::string_view origin = "table");
+  // Reads a table without loading it; nothing and the reason on a fault.
+  static std::optional<TermTable> ParseTable(std::string_view csv, std::string& error);
   static void Reset();  // forgets every table and the current language (tests)
 
   static const std::vector<LanguageInfo>& Languages();

@@ -5,6 +5,16 @@
 
 namespace thornveil::engine {
 
+Text* Localize::Attach(Text* text, std::string term) {
+  if (!text) return nullptr;
+  text->SetText(Localization::GetTranslation(term));
+  auto* localize = text->gameObject().GetComponent<Localize>();
+  if (!localize) localize = text->gameObject().AddComponent<Localize>();
+  localize->target = text;
+  localize->SetTerm(std::move(term));
+  return text;
+}
+
 void Localize::SetTerm(std::string term) {
   term_ = std::move(term);
   if (IsActiveAndEnabled()) OnLocalize();

@@ -17,6 +17,10 @@ class Localize : public Component {
 
   Handle<Text> target;  // the text of the same object when unset
 
+  // Gives a text element its term: the translation at once, and again whenever the language
+  // changes while the element is enabled. Answers the text (nothing for none).
+  static Text* Attach(Text* text, std::string term);
+
   const std::string& Term() const { return term_; }
   void SetTerm(std::string term);
   // Writes the translation; unless forced, only when the language or term changed since the

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SortingGroup.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 namespace thornveil::engine {
@@ -27,13 +28,15 @@ std::vector<DrawItem> DrawList::Build(const Engine& engine, const Camera& camera
     DrawItem item;
     item.renderer = r;
     item.spriteKey = r->spriteKey;
+    item.label = r->label;
     item.center = {s.x, s.y};
     item.size = r->WorldSize() * pixelsPerUnit;
     item.color = r->color;
     // A negative scale mirrors the sprite like a flip does.
     item.flipX = r->flipX != (scale.x < 0.0f);
     item.flipY = r->flipY != (scale.z < 0.0f);
-    item.sortingOrder = r->sortingOrder;
+    const SortingGroup* group = SortingGroup::Of(r->gameObject());
+    item.sortingOrder = group ? group->sortingOrder : r->sortingOrder;
     item.depth = s.z;
     item.objectId = r->gameObject().Id();
     items.push_back(std::move(item));

@@ -1,7 +1,8 @@
 #pragma once
 // What the window draws of the world under the UI, worked out without the window so tests can
 // read it: the sprites the camera sees, in drawing order (sorting order, then the farther first,
-// then the higher up the screen first, then object id), placed in screen pixels.
+// then the higher up the screen first, then object id), placed in screen pixels. A sprite under a
+// sorting group draws with the group's order.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct DrawItem {
   const SpriteRenderer* renderer = nullptr;
   const ParticleSystem* particle = nullptr;
   std::string spriteKey;
+  std::string label;
   // Centre and size in screen pixels from the top-left corner.
   glm::vec2 center{0.0f};
   glm::vec2 size{0.0f};

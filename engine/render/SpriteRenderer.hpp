@@ -1,7 +1,8 @@
 #pragma once
 // A flat picture on the ground plane, named by its sprite key. Until art exists the window draws
-// it as a coloured placeholder labelled with the key. The sprite's width runs along world x and
-// its height along world z, each times the object's scale on that axis.
+// it as a coloured placeholder with its label, if it has one; a key is never shown as text. The
+// sprite's width runs along world x and its height along world z, each times the object's scale
+// on that axis.
 #include <string>
 
 #include <glm/glm.hpp>
@@ -17,6 +18,8 @@ class SpriteRenderer : public Renderer {
   explicit SpriteRenderer(std::string key, glm::vec2 worldSize = {1.0f, 1.0f}) : spriteKey(std::move(key)), size(worldSize) {}
 
   std::string spriteKey;
+  // A name the player may read on the placeholder (already translated); empty shows none.
+  std::string label;
   // Tint; alpha is color.w.
   glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
   bool flipX = false;

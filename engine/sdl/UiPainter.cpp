@@ -53,6 +53,43 @@ const FontFile* FileOf(UiPainter::Face face) {
   }
 }
 
+// The code points of a UTF-8 text; a broken sequence reads as U+FFFD.
+std::vector<char32_t> CodePoints(const std::string& s) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    bool ok = len > 0 && i + len <= s.size();
+    for (int k = 1; ok && k < len; ++k) {
+      unsigned char next = static_cast<unsigned char>(s[i + k]);
+      ok = (next & 0xC0) == 0x80;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    out.push_back(ok ? cp : 0xFFFD);
+    i += ok ? static_cast<std::size_t>(len) : 1;
+  }
+  return out;
+}
+
+std::string Hex(char32_t cp) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
+  return buffer;
+}
+
+// The characters of a text, each once in order, that the font has no glyph for (all of them
+// without a font). Line breaks and joiners are layout, not letters.
+std::vector<char32_t> MissingIn(TTF_Font* font, const std::string& s) {
+  std::vector<char32_t> missing;
+  for (char32_t cp : CodePoints(s)) {
+    if (cp < 0x20 || cp == 0x200B || cp == 0x200C || cp == 0x200D || cp == 0xFEFF) continue;
+    if (font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) continue;
+    if (std::find(missing.begin(), missing.end(), cp) == missing.end()) missing.push_back(cp);
+  }
+  return missing;
+}
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -89,6 +126,10 @@ UiPainter::Face UiPainter::FaceFor(const std::string& s) {
   return cjk ? Face::Cjk : Face::Latin;
 }
 
+std::vector<char32_t> UiPainter::MissingCharacters(const std::string& utf8) {
+  return MissingIn(Font(FaceFor(utf8), 32), utf8);
+}
+
 TTF_Font* UiPainter::Font(Face face, int pixels) {
   pixels = std::clamp(pixels, 6, 400);
   int index = face == Face::Cjk ? CjkFaceIndex() : 0;
@@ -102,22 +143,9 @@ TTF_Font* UiPainter::Font(Face face, int pixels) {
 }
 
 void UiPainter::ReportMissingGlyphs(TTF_Font* font, const std::string& s) {
-  for (std::size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    char32_t cp = c;
-    int len = 1;
-    if (c >= 0xF0) { cp = c & 0x07; len = 4; }
-    else if (c >= 0xE0) { cp = c & 0x0F; len = 3; }
-    else if (c >= 0xC0) { cp = c & 0x1F; len = 2; }
-    for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += len;
-    // Line breaks and joiners are layout, not letters.
-    if (cp < 0x20 || cp == 0x200B || cp == 0x200C || cp == 0x200D || cp == 0xFEFF) continue;
-    if (TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) || !reportedMissing_.insert(cp).second) continue;
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
-    Log::Warning(std::string("text drawer: no glyph for ") + code + " in \"" + s + "\"");
-  }
+  for (char32_t cp : MissingIn(font, s))
+    if (reportedMissing_.insert(cp).second)
+      Log::Warning("text drawer: no glyph for " + Hex(cp) + " in \"" + s + "\"");
 }
 
 void UiPainter::Paint(const Engine& engine) {
@@ -151,8 +179,6 @@ void UiPainter::PaintImage(const UiDrawItem& item) {
   if (!item.spriteName.empty()) {
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, Channel(c.a * 0.6f));
     SDL_RenderDrawRectF(renderer_, &fr);
-    int pixels = static_cast<int>(std::clamp(std::min(item.rect.height * 0.18f, item.rect.width * 0.12f), 10.0f, 28.0f));
-    Label(item.spriteName, item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2, pixels, Channel(c.a));
   }
 }
 

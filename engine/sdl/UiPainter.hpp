@@ -1,12 +1,13 @@
 #pragma once
 // Paints the UI model into an SDL renderer: canvases in order, images as rectangles in their
-// colour, alpha and fill (a sprite as a placeholder labelled with its name until art exists),
+// colour, alpha and fill (a sprite as a framed placeholder until art exists, its name unshown),
 // texts with SDL_ttf in a font that has the text's script.
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 typedef struct _TTF_Font TTF_Font;
@@ -26,10 +27,19 @@ class UiPainter {
   UiPainter& operator=(const UiPainter&) = delete;
 
   void Paint(const Engine& engine);
+  // A font that has the text's script, at a size in pixels; null when none was found.
+  TTF_Font* FontFor(const std::string& utf8, int pixels) { return Font(FaceFor(utf8), pixels); }
+  // One line of white text centred on a point, in a font that has its script.
+  void DrawLabel(const std::string& text, float cx, float cy, int pixels, unsigned char alpha) {
+    Label(text, cx, cy, pixels, alpha);
+  }
   // The face that can show every letter of the text (Latin covers Cyrillic and Vietnamese).
   static Face FaceFor(const std::string& utf8);
   // True when a font file of the face was found.
   bool HasFace(Face face) const;
+  // The characters of the text, each once in order, that the font it is drawn in cannot draw
+  // (all of them when no font opens); drawing reports them through ReportMissingGlyphs.
+  std::vector<char32_t> MissingCharacters(const std::string& utf8);
 
  private:
   TTF_Font* Font(Face face, int pixels);

@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
@@ -14,27 +13,12 @@
 namespace thornveil::engine {
 
 namespace {
-const char* const kFontPaths[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf"};
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+WorldPainter::WorldPainter(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
 
-WorldPainter::~WorldPainter() {
-  for (auto& [size, font] : fonts_)
-    if (font) TTF_CloseFont(font);
-}
-
-TTF_Font* WorldPainter::Font(int pixels) {
-  auto it = fonts_.find(pixels);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* f = nullptr;
-  if (TTF_WasInit() || TTF_Init() == 0)
-    for (auto* p : kFontPaths)
-      if (std::filesystem::exists(p) && (f = TTF_OpenFont(p, pixels))) break;
-  fonts_[pixels] = f;
-  return f;
-}
+WorldPainter::~WorldPainter() = default;
 
 bool WorldPainter::Paint(const Engine& engine) {
   Camera* cam = nullptr;
@@ -65,17 +49,21 @@ void WorldPainter::PaintItem(const DrawItem& item) {
   float nw = std::max(4.0f, item.size.x * 0.12f), nh = std::max(4.0f, item.size.y * 0.25f);
   SDL_FRect notch{item.flipX ? r.x - nw : r.x + r.w, item.flipY ? r.y + r.h - nh - r.h * 0.1f : r.y + r.h * 0.1f, nw, nh};
   SDL_RenderFillRectF(renderer_, &notch);
-  int pixels = static_cast<int>(std::clamp(std::min(item.size.y * 0.22f, item.size.x * 0.14f), 10.0f, 30.0f));
-  TTF_Font* font = Font(pixels);
-  if (!font || item.spriteKey.empty()) return;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, item.spriteKey.c_str(), SDL_Color{255, 255, 255, Channel(c.w)});
-  if (!s) return;
-  if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
-    SDL_FRect dst{item.center.x - s->w / 2.0f, item.center.y - s->h / 2.0f, static_cast<float>(s->w), static_cast<float>(s->h)};
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-    SDL_DestroyTexture(t);
-  }
-  SDL_FreeSurface(s);
+  if (!item.label.empty()) PaintLabel(item, r, Channel(c.w));
+}
+
+// The label sits on a dark tag just under the placeholder, at a size that reads on any zoom; a
+// long name widens its tag rather than spilling over the box.
+void WorldPainter::PaintLabel(const DrawItem& item, const SDL_FRect& box, unsigned char alpha) {
+  constexpr float MIN_PIXELS = 28.0f, MAX_PIXELS = 36.0f, PAD = 5.0f;
+  int pixels = static_cast<int>(std::clamp(item.size.y * 0.3f, MIN_PIXELS, MAX_PIXELS));
+  TTF_Font* font = text_.FontFor(item.label, pixels);
+  int w = 0, h = 0;
+  if (!font || TTF_SizeUTF8(font, item.label.c_str(), &w, &h) != 0) return;
+  SDL_FRect tag{box.x + box.w / 2.0f - w / 2.0f - PAD, box.y + box.h + 2.0f, w + 2 * PAD, h + PAD};
+  SDL_SetRenderDrawColor(renderer_, 20, 18, 16, static_cast<Uint8>(alpha * 0.8f));
+  SDL_RenderFillRectF(renderer_, &tag);
+  text_.DrawLabel(item.label, tag.x + tag.w / 2.0f, tag.y + tag.h / 2.0f, pixels, alpha);
 }
 
 }  // namespace thornveil::engine

@@ -1,12 +1,13 @@
 #pragma once
 // Paints the world under the UI: the main camera's draw list (sprites by sorting order, then
 // depth) as placeholder shapes in a colour of their sprite key, times their tint and alpha,
-// labelled with the key, with a notch on the side they face so flips show.
-#include <map>
+// with their label (never their key) and a notch on the side they face so flips show.
 #include <string>
 
+#include "engine/sdl/UiPainter.hpp"
+
 struct SDL_Renderer;
-typedef struct _TTF_Font TTF_Font;
+struct SDL_FRect;
 
 namespace thornveil::engine {
 
@@ -25,10 +26,11 @@ class WorldPainter {
 
  private:
   void PaintItem(const DrawItem& item);
-  TTF_Font* Font(int pixels);
+  void PaintLabel(const DrawItem& item, const SDL_FRect& box, unsigned char alpha);
 
   SDL_Renderer* renderer_;
-  std::map<int, TTF_Font*> fonts_;
+  // Labels take the UI's fonts, so a name in any language shows.
+  UiPainter text_;
 };
 
 }  // namespace thornveil::engine

@@ -1,7 +1,9 @@
 #pragma once
-// A beast on the map. So far only its death event, the sprite object that identifies it and
-// what the saved work list reads of it.
+// A beast on the map. So far its death event, the sprite object that identifies it, what the
+// saved work list reads of it, its set-up from a beast record and the order to attack a target.
 #include <string>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
@@ -14,6 +16,8 @@ class Beast_Data;
 
 class Beast : public engine::Component {
  public:
+  static constexpr const char* ATTACK_STATE = "Action";
+
   // Raised at the end of a map beast's death.
   static inline engine::Event<Beast*> onDead;
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
@@ -22,8 +26,32 @@ class Beast : public engine::Component {
   const std::string& UID() const { return _uid; }
   float MaxHp() const { return _maxHp; }
 
+  // Sets up hit points, move speed, attack position and drop counters from the record; null
+  // keeps the beast's own record. Without any record nothing changes.
+  void Initialize(const Beast_Data* data = nullptr);
+  // Turns to the target and strikes at it once; a null or destroyed target is ignored.
+  void Attack(engine::GameObject* target);
+  // Lends cut-scenes the set-up of their beast actors and the order to attack.
+  static void RegisterCutsceneActing();
+
+  float Hp() const { return _hp; }
+  float MoveSpeed() const { return _moveSpeed; }
+  int DropLeft() const { return _dropLeft; }
+  // World offset from the beast where its strikes land.
+  glm::vec3 AttackPosition() const { return _attackPosition; }
+  engine::GameObject* AttackTarget() const { return _attackTarget.Get(); }
+  int AttackCount() const { return _attackCount; }
+
   std::string _uid;
   float _maxHp = 0.0f;
+
+ private:
+  float _hp = 0.0f;
+  float _moveSpeed = 0.0f;
+  int _dropLeft = 0;
+  glm::vec3 _attackPosition{0.0f};
+  engine::Handle<engine::GameObject> _attackTarget;
+  int _attackCount = 0;
 };
 
 }  // namespace thornveil

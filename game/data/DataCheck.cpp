@@ -1,6 +1,9 @@
 #include "game/data/DataCheck.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "engine/anim/AnimatorGraph.hpp"
@@ -8,6 +11,7 @@
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
@@ -509,12 +513,61 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
   return out;
 }
 
+std::vector<DataCheck::Failure> DataCheck::CheckTranslations(const std::filesystem::path& localizationFolder) {
+  std::vector<Failure> out;
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator(localizationFolder, ec))
+    if (e.path().extension() == ".csv") files.push_back(e.path());
+  if (ec) out.push_back({"translation", localizationFolder.string(), "cannot list the tables: " + ec.message()});
+  std::sort(files.begin(), files.end());
+  std::vector<std::pair<std::string, engine::TermTable>> tables;
+  for (auto& file : files) {
+    std::string table = file.filename().string(), error;
+    auto text = engine::Storage::Read(file);
+    auto parsed = text ? engine::Localization::ParseTable(*text, error) : std::nullopt;
+    if (!text) error = "cannot be read";
+    if (!parsed)
+      out.push_back({"translation", table, error});
+    else
+      tables.emplace_back(std::move(table), std::move(*parsed));
+  }
+  // Messages name a language as its tables do; a code no table names stays a bare code.
+  std::map<std::string, std::string> nameOf;
+  for (auto& [table, t] : tables)
+    for (std::size_t c = 1; c < t.codes.size(); ++c) nameOf.emplace(t.codes[c], t.names[c]);
+  auto language = [&](const std::string& code) {
+    auto it = nameOf.find(code);
+    return it == nameOf.end() ? code : it->second + " (" + code + ")";
+  };
+  const std::string OWN_NAME = "lang_";
+  for (auto& [table, t] : tables) {
+    for (auto& row : t.rows) {
+      const std::string& key = row[0];
+      bool ownName = key.rfind(OWN_NAME, 0) == 0;
+      for (const char* code : SettingConst::LANGUAGE_CODES) {
+        if (ownName && key.substr(OWN_NAME.size()) != code) continue;
+        auto at = std::find(t.codes.begin() + 1, t.codes.end(), code);
+        if (at == t.codes.end()) {
+          out.push_back({"translation", table + ": " + key, "no " + language(code) + " column"});
+          continue;
+        }
+        auto column = static_cast<std::size_t>(at - t.codes.begin());
+        if (column >= row.size() || row[column].empty())
+          out.push_back({"translation", table + ": " + key, "no " + language(code) + " text"});
+      }
+    }
+  }
+  return out;
+}
+
 std::string DataCheck::Usage() {
   return "usage: thornveil-import check --data DIR [--sheets DIR] [--assets DIR]\n"
          "  --data DIR     folder of the imported records\n"
          "  --sheets DIR   folder of the design sheets (also checks the settings sheet's keys)\n"
          "  --assets DIR   asset folder (checks that every sprite, animation controller, template,\n"
-         "                 sound clip and text key the records name resolves)\n";
+         "                 sound clip and text key the records name resolves, and that every text\n"
+         "                 exists in every language)\n";
 }
 
 std::vector<DataCheck::Failure> DataCheck::CheckSheets(const std::filesystem::path& folder) {
@@ -567,8 +620,10 @@ int DataCheck::Main(const std::vector<std::string>& args) {
     for (auto& f : CheckSheets(sheets)) failures.push_back(f);
     for (auto& f : CheckSettingsSheet(sheets / "game_settings.csv")) failures.push_back(f);
   }
-  if (!assets.empty())
+  if (!assets.empty()) {
     for (auto& f : CheckAssets(*db, assets)) failures.push_back(f);
+    for (auto& f : CheckTranslations(assets / "localization")) failures.push_back(f);
+  }
   for (auto& f : failures) Log::Error("check failed: " + f.ToString());
   if (!failures.empty()) return 1;
   Log::Info("check passed");

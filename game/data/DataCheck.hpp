@@ -57,6 +57,12 @@ class DataCheck {
   // what the catalogue held before.
   static std::vector<Failure> CheckAssets(const Game_Database& db, const std::filesystem::path& assetFolder);
 
+  // Every term of every localization/*.csv table has its text in each language a start may
+  // choose: an empty cell or a missing column fails, naming the table, the term and the
+  // language. A language's own name ("lang_" and its code) is only ever shown in that language,
+  // so only that language's cell is asked of it.
+  static std::vector<Failure> CheckTranslations(const std::filesystem::path& localizationFolder);
+
   static std::string Usage();
   // `thornveil-import check --data DIR [--sheets DIR] [--assets DIR]`: 0 when every rule holds.
   static int Main(const std::vector<std::string>& args);

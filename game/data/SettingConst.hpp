@@ -17,6 +17,10 @@ class SettingConst {
  public:
   enum class SpecTier : int { None = 0, Low = 1, Medium = 2, High = 3 };
 
+  // The language codes a first start may choose; every text exists in each of them.
+  static constexpr const char* LANGUAGE_CODES[] = {"en",    "th", "zh-TW", "zh-CN", "ja",    "ko", "es",
+                                                   "pt-BR", "fr", "de",    "id",    "en-PH", "vi", "ru"};
+
   // Time spans and daily limits.
   static constexpr int MAXIMUM_PASSIVE_INCOME_AD_PER_DAY = INT_MAX;
   static constexpr float PASSIVE_INCOME_AD_COOLDOWN = 21600.0f;

@@ -51,8 +51,8 @@ std::string FakeScene::MapDeviceLanguage(const std::string& name) {
 }
 
 bool FakeScene::IsSupportedCode(const std::string& code) {
-  static const char* const codes[] = {"en", "th", "zh-TW", "zh-CN", "ja", "ko", "es", "pt-BR", "fr", "de", "id", "en-PH", "vi", "ru"};
-  return std::any_of(std::begin(codes), std::end(codes), [&](const char* c) { return code == c; });
+  return std::any_of(std::begin(SettingConst::LANGUAGE_CODES), std::end(SettingConst::LANGUAGE_CODES),
+                     [&](const char* c) { return code == c; });
 }
 
 void FakeScene::ChooseLanguage() {

@@ -1,5 +1,7 @@
 #include "game/king/Cutscene_Delivery.hpp"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "game/data/Game_Database.hpp"
@@ -11,6 +13,7 @@
 #include "game/king/King.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Unload_Pop_Up.hpp"
+#include "game/presentation/World_Pop_Up_Content.hpp"
 #include "game/units/Object_Command.hpp"
 #include "game/units/Object_Inventory.hpp"
 #include "game/units/Object_Plate.hpp"
@@ -93,6 +96,24 @@ void Cutscene_Delivery::OnReachDeliveryPosition(Worker* arrived) {
   if (!world) return;
   world->inventory.FloorStore(amount, currency);
   if (int* pile = PileOf(world->save_Piles, _lastDropType)) *pile += 1;
+}
+
+std::string Cutscene_Delivery::SummaryJson() {
+  std::string out = "[";
+  Unload_Pop_Up* pop = Unload_Pop_Up::Instance.Get();
+  if (!pop) return out + "]";
+  for (auto* list : {&pop->UsingPopUps(), &pop->FreePopUps()})
+    for (auto& h : *list) {
+      if (!h || !h->_amountText) continue;
+      glm::vec3 at = h->transform().Position();
+      glm::vec3 king = King::Instance ? King::Instance->transform().Position() : at;
+      char tail[96];
+      std::snprintf(tail, sizeof tail, ",\"aboveKing\":%.2f,\"besideKing\":%.2f}", at.z - king.z,
+                    std::fabs(at.x - king.x));
+      if (out.size() > 1) out += ",";
+      out += "{\"text\":\"" + h->_amountText->text() + "\"" + tail;
+    }
+  return out + "]";
 }
 
 }  // namespace thornveil

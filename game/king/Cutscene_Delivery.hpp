@@ -1,5 +1,7 @@
 #pragma once
 // Lets a worker actor of a cut-scene pick up a drop and carry it to the throne.
+#include <string>
+
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
@@ -27,6 +29,9 @@ class Cutscene_Delivery : public engine::Component {
   void OnReachDeliveryPosition(Worker* arrived);
   // Null without a worker.
   Object_Inventory* ObjectInventory() const;
+  // The run summary's "deliveries": each amount the unload pop-up has shown, with how far above
+  // and beside the king it stood.
+  static std::string SummaryJson();
 };
 
 }  // namespace thornveil

@@ -1,11 +1,19 @@
 #include "game/presentation/Cutscene.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunSummary.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/loc/Localization.hpp"
 #include "engine/prefs/Prefs.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SortingGroup.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/data/CurrencyType.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -13,6 +21,7 @@
 #include "game/king/Cutscene_Delivery.hpp"
 #include "game/presentation/Camera_Shake.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
+#include "game/presentation/Fade_Animation.hpp"
 #include "game/presentation/Message_Bubble.hpp"
 #include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
@@ -207,8 +216,12 @@ void Cutscene::Act(Actor& a) {
   GameObject* actor = a.actor.Get();
   if (!actor) return;
   actor->SetActive(a.isUsingInThisCut);
-  if (!a.isUsingInThisCut) return;
+  if (!a.isUsingInThisCut) {
+    SwitchTemporaryRevealer(a);
+    return;
+  }
   Acting& acting = a.acting;
+  const bool isBeast = hooks.setUpBeast && hooks.setUpBeast(*actor);
   if (auto* worker = actor->GetComponent<Worker>()) worker->InitializeByCutscene(acting.moveSpeed);
   acting.actor = a.actor;
   acting.actorAnimator = a.actorAnimator ? a.actorAnimator : Handle<Animator>(actor->GetComponent<Animator>());
@@ -217,7 +230,8 @@ void Cutscene::Act(Actor& a) {
 
   if (Message_Bubble* bubble = acting.message_Bubble.Get()) {
     if (!acting.msg.empty()) {
-      bubble->SetMessageBubble(true, acting.msg, acting.msgShowTimer);
+      // The script names the line's text key; the bubble shows it in the player's language.
+      bubble->SetMessageBubble(true, engine::Localization::GetTranslation(acting.msg), acting.msgShowTimer);
     } else {
       bubble->SetMessageBubble(false, "", 0.0f);
     }
@@ -230,6 +244,7 @@ void Cutscene::Act(Actor& a) {
       facing->FacingToDirection({acting.lookAt.x, acting.lookAt.z});
     }
   }
+  if (acting.cutsceneParticle) SpawnParticle(acting, *actor);
   if (auto* movement = actor->GetComponent<Object_Movement>()) {
     std::vector<glm::vec3> points = acting.moveTargets;
     if (points.empty())
@@ -242,6 +257,32 @@ void Cutscene::Act(Actor& a) {
     animator->speed = acting.actingAnimationSpeed;
     if (!acting.actingAnimationName.empty()) animator->Play(acting.actingAnimationName, 0, 0.0f);
   }
+  if (acting.targetToAttack && isBeast && hooks.attack) hooks.attack(*actor, *acting.targetToAttack);
+  if (acting.delayBeforeFade > 0.0f)
+    if (auto* fade = actor->GetComponent<Fade_Animation>()) fade->PlayAuto(acting.delayBeforeFade);
+  if (acting.sortingGroupLayer >= 0)
+    if (auto* group = actor->GetComponentInChildren<SortingGroup>(true)) group->sortingOrder = acting.sortingGroupLayer;
+  SwitchTemporaryRevealer(a);
+}
+
+void Cutscene::SwitchTemporaryRevealer(const Actor& a) {
+  if ((a.isTurnOnTemporaryFoW || a.isTurnOffTemporaryFoW) && hooks.switchTemporaryRevealer && a.actor)
+    hooks.switchTemporaryRevealer(*a.actor, a.isTurnOnTemporaryFoW);
+}
+
+void Cutscene::SpawnParticle(const Acting& acting, GameObject& actor) {
+  GameObject* at = acting.particleTransform ? acting.particleTransform.Get() : &actor;
+  GameObject* copy = TemplateLibrary::Instantiate(acting.cutsceneParticle.get(), nullptr, false);
+  if (!copy) return;
+  copy->transform().SetPosition(at->transform().Position());
+  copy->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+  copy->SetActive(true);
+  auto* effect = copy->GetComponentInChildren<ParticleSystem>(true);
+  float duration = effect ? effect->duration : 0.0f;
+  Handle<GameObject> h(copy);
+  Invoke("RemoveCutsceneParticle", duration, [h] {
+    if (h) Destroy(h.Get());
+  });
 }
 
 bool Cutscene::IsActingDone(Acting& acting) {
@@ -273,6 +314,7 @@ void Cutscene::StopCutscene() {
   stopped_ = true;
   isScreenFadeInNow = true;
   if (!insideRoutine_ && cutRoutine_) StopRoutine(cutRoutine_);
+  ReturnTemporaryRevealers();
   running_ = false;
   isUsing = false;
   if (_objToTurnOff) _objToTurnOff->SetActive(true);
@@ -290,6 +332,12 @@ void Cutscene::StopCutscene() {
   onEndCutscene().Raise();
 }
 
+void Cutscene::ReturnTemporaryRevealers() {
+  if (!hooks.returnTemporaryRevealers) return;
+  for (auto& o : objsCutsceneRelated)
+    if (o) hooks.returnTemporaryRevealers(*o);
+}
+
 void Cutscene::GiveIntroGift() {
   Save* save = SaveStatic::Save();
   Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
@@ -302,6 +350,28 @@ void Cutscene::GiveIntroGift() {
     world->inventory.FloorStore(1, CurrencyType::Food);
     world->save_Piles.tomato += 1;
   }
+}
+
+std::string Cutscene::ActingSummaryJson() {
+  std::string actors = "{";
+  std::vector<const GameObject*> seen;
+  if (Cutscene* c = Instance.Get())
+    for (const Cut& cut : c->playing_.cuts)
+      for (const Actor& a : cut.actors) {
+        const GameObject* o = a.actor.Get();
+        if (!o || std::find(seen.begin(), seen.end(), o) != seen.end()) continue;
+        seen.push_back(o);
+        auto* animator = o->GetComponent<Animator>();
+        auto* sprite = o->GetComponent<SpriteRenderer>();
+        char alpha[32];
+        std::snprintf(alpha, sizeof alpha, "%.3f", sprite ? sprite->color.w : 1.0f);
+        if (actors.size() > 1) actors += ",";
+        actors += "\"" + o->Name() +
+                  "\":{\"state\":" + (animator ? "\"" + animator->CurrentState() + "\"" : std::string("null")) +
+                  ",\"alpha\":" + alpha + ",\"facesLeft\":" + (sprite && sprite->flipX ? "true" : "false") + "}";
+      }
+  actors += "}";
+  return "{\"actors\":" + actors + "}";
 }
 
 void Cutscene::OnSkipButtonTap() {

@@ -1,6 +1,7 @@
 #pragma once
 // Plays one scripted scene with the village's own units, cut by cut, once per saved game.
 // While it runs, isUsing keeps taps, HUD, hints and visitors quiet.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/anim/Animator.hpp"
+#include "engine/assets/Assets.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
@@ -45,6 +47,9 @@ class Cutscene : public engine::Component {
     std::vector<ObjectRef> moveTargetsTransform;
     std::string actingAnimationName;
     float actingAnimationSpeed = 1.0f;
+    // The effect copied for this acting, at particleTransform (the actor when none).
+    engine::TemplatePtr cutsceneParticle;
+    ObjectRef particleTransform;
     ObjectRef targetToAttack;
     float delayBeforeFade = 0.0f;
     int sortingGroupLayer = -1;
@@ -81,6 +86,19 @@ class Cutscene : public engine::Component {
   struct CutsceneData {
     std::vector<Cut> cuts;
   };
+
+  // What later subsystems lend the acting; their registration sets these when the game's scenes
+  // are registered, and an unset one skips its step. setUpBeast answers whether the actor is a
+  // beast (set up then from its own record); attack orders a beast actor at its target;
+  // switchTemporaryRevealer turns an actor's temporary fog revealer on or off;
+  // returnTemporaryRevealers hands every one held under an object (inactive ones too) back.
+  struct Hooks {
+    std::function<bool(engine::GameObject& actor)> setUpBeast;
+    std::function<void(engine::GameObject& beast, engine::GameObject& target)> attack;
+    std::function<void(engine::GameObject& actor, bool isOn)> switchTemporaryRevealer;
+    std::function<void(engine::GameObject& root)> returnTemporaryRevealers;
+  };
+  static inline Hooks hooks;
 
   static engine::InstanceSlot<Cutscene> Instance;
   static inline auto& isUsing = Scene_Modes::isCutsceneUsing;
@@ -119,12 +137,18 @@ class Cutscene : public engine::Component {
   const Cut* currentCut() const;
   bool IsRunning() const { return running_; }
   static bool IsFirstSession();
+  // The run summary's view of the acting: each actor of the first cut-scene object with its
+  // animator's last state (null without one), its sprite's alpha and facing.
+  static std::string ActingSummaryJson();
 
  private:
   engine::Routine CutRoutine(int cutIndex);
   void ActAll(Cut& cut);
   void Act(Actor& actor);
   static bool IsActingDone(Acting& acting);
+  void SpawnParticle(const Acting& acting, engine::GameObject& actor);
+  void SwitchTemporaryRevealer(const Actor& a);
+  void ReturnTemporaryRevealers();
   void GiveIntroGift();
   void ReleaseHold();
 

@@ -4,7 +4,12 @@
 #include <set>
 #include <sstream>
 
+#include "engine/anim/Animator.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/json/Json.hpp"
+#include "engine/loc/Localization.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SortingGroup.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -13,6 +18,14 @@
 #include "game/king/Cutscene_Delivery.hpp"
 #include "game/king/King.hpp"
 #include "game/presentation/Message_Bubble.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/Animator_State_Tint.hpp"
+#include "game/presentation/Fade_Animation.hpp"
+#include "game/presentation/Message_Bubble_Framing.hpp"
+#include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Object_Plate.hpp"
 #include "game/units/Worker.hpp"
@@ -41,7 +54,8 @@ bool Cutscene_Script::Read(std::string_view text, Cutscene_Script& out, std::str
       };
       if (!check(cut.cameraLerpTo)) return false;
       for (auto& a : cut.actors) {
-        if (a.actor.empty() || !check(a.actor) || !check(a.acting.lookAtTransform)) {
+        if (a.actor.empty() || !check(a.actor) || !check(a.acting.lookAtTransform) ||
+            !check(a.acting.particleTransform) || !check(a.acting.targetToAttack)) {
           if (a.actor.empty()) error = "cut " + std::to_string(c) + ": an actor without a name";
           return false;
         }
@@ -63,7 +77,26 @@ bool Cutscene_Script::ReadFile(const std::string& path, Cutscene_Script& out, st
   return Read(buffer.str(), out, error);
 }
 
-void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops) const {
+void Cutscene_Script::RegisterEffects() {
+  if (TemplateLibrary::Has(PUFF_TEMPLATE)) return;
+  TemplateLibrary::Register(PUFF_TEMPLATE, [](GameObject& root) {
+    auto* puff = root.AddComponent<ParticleSystem>();
+    puff->duration = 0.6f;
+    puff->playOnAwake = true;
+    puff->size = 1.8f;
+    puff->sortingOrder = 3;
+    puff->colorOverLifetime = Gradient::Between({1.0f, 1.0f, 0.95f, 0.9f}, {1.0f, 1.0f, 0.95f, 0.0f});
+  });
+}
+
+namespace {
+const Beast_Data* DatabaseBeast(const std::string& uid) {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  return holder && holder->GameDatabase ? holder->GameDatabase->GetBeastDataByUID(uid) : nullptr;
+}
+}  // namespace
+
+void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops, const BeastLookup& beasts) const {
   for (auto& p : points) {
     auto* o = GameObject::Create(p.name, root);
     o->transform().SetPosition(p.position);
@@ -73,29 +106,50 @@ void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops) con
     o->transform().SetPosition(p.position);
     // Until the units' own art exists each actor shows as a labelled placeholder of its size.
     const glm::vec2 size = p.kind == "king" ? glm::vec2(2.0f) : p.kind == "drop" ? glm::vec2(0.8f) : glm::vec2(1.4f);
-    o->AddComponent<SpriteRenderer>(p.name, size);
+    auto* sprite = o->AddComponent<SpriteRenderer>(p.name, size);
+    if (!p.label.empty()) sprite->label = Localization::GetTranslation(p.label);
     if (p.kind == "king") o->AddComponent<King>();
     if (p.kind == "drop") {
       const Resources_Drop_Data* record = (!p.drop.empty() && drops) ? drops(p.drop) : nullptr;
       if (record) o->AddComponent<Resources_Drop>()->resourcesDropData = record;
     } else {
       o->AddComponent<Object_Movement>();
+      o->AddComponent<Object_Facing>()->spriteRenderer = sprite;
+      o->AddComponent<SortingGroup>();
+      auto* fade = o->AddComponent<Fade_Animation>();
+      fade->spriteRenderers.emplace_back(sprite);
+      fade->fadeTimer = ACTOR_FADE_TIMER;
+      if (!p.animator.empty()) {
+        auto* animator = o->AddComponent<Animator>();
+        animator->runtimeAnimatorController = std::make_shared<AnimatorController>(AnimatorController{p.animator});
+        auto graph = animator->Graph();
+        if (graph && graph->FindState(Object_Movement::IDLE_STATE)) animator->Play(Object_Movement::IDLE_STATE);
+        auto* tint = o->AddComponent<Animator_State_Tint>();
+        tint->animator = animator;
+        tint->spriteRenderer = sprite;
+      }
       // The speech bubble: a small world canvas over the unit with a paper panel and its line.
       auto* bubble = GameObject::Create("Message_Bubble", o, false);
       bubble->transform().SetLocalPosition({0, 0, 2.5f});
       auto* canvas = bubble->AddComponent<Canvas>();
       canvas->renderMode = Canvas::RenderMode::WorldSpace;
       canvas->sortingOrder = 5;
-      RectTransform::Of(*bubble)->sizeDelta = {1400.0f, 130.0f};
+      RectTransform::Of(*bubble)->sizeDelta = {BUBBLE_WIDTH, BUBBLE_HEIGHT};
       auto* panel = GameObject::Create("Panel", bubble);
       RectTransform::Of(*panel)->Stretch();
       panel->AddComponent<Image>()->color = {0.96f, 0.91f, 0.78f, 0.95f};
       auto* line = GameObject::Create("Text", bubble);
-      RectTransform::Of(*line)->Stretch(12.0f);
+      RectTransform::Of(*line)->Stretch(16.0f);
       auto* text = line->AddComponent<Text>();
-      text->fontSize = 44.0f;
+      text->fontSize = BUBBLE_FONT_SIZE;
       text->color = {0.25f, 0.16f, 0.08f, 1.0f};
       bubble->AddComponent<Message_Bubble>()->_messageTexts.push_back(Handle<Text>(text));
+      bubble->AddComponent<Message_Bubble_Framing>()->speaker = sprite;
+    }
+    if (p.kind == "beast") {
+      auto* beast = o->AddComponent<Beast>();
+      beast->spriteRenderer = sprite;
+      if (!p.beast.empty()) beast->beast_Data = beasts ? beasts(p.beast) : DatabaseBeast(p.beast);
     }
     if (p.kind == "worker") {
       auto* worker = o->AddComponent<Worker>();
@@ -107,8 +161,16 @@ void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops) con
       plate->icon = plateObject->AddComponent<SpriteRenderer>("", glm::vec2(0.6f));
       delivery->object_Plate = plate;
     }
+    // Woken either way, so a hidden actor is set up when its cut switches it on.
     o->SetActive(true);
+    if (p.hidden) o->SetActive(false);
   }
+  // Each speaker's bubble keeps off the other actors where it can.
+  std::vector<Handle<SpriteRenderer>> sprites;
+  for (GameObject* child : root->Children())
+    if (auto* sprite = child->GetComponent<SpriteRenderer>()) sprites.emplace_back(sprite);
+  for (auto* framing : root->GetComponentsInChildren<Message_Bubble_Framing>(true)) framing->others = sprites;
+  RegisterEffects();
 }
 
 bool Cutscene_Script::Resolve(GameObject* root, const ClipLookup& clips, std::vector<Cutscene::CutsceneData>& out,
@@ -161,6 +223,11 @@ bool Cutscene_Script::Resolve(GameObject* root, const ClipLookup& clips, std::ve
         for (auto& t : r.moveTargetsTransform) acting.moveTargetsTransform.emplace_back(find(t));
         acting.actingAnimationName = r.actingAnimationName;
         acting.actingAnimationSpeed = r.actingAnimationSpeed;
+        // An effect nothing builds plays nothing, like a clip nobody knows.
+        if (!r.cutsceneParticle.empty() && TemplateLibrary::Has(r.cutsceneParticle))
+          acting.cutsceneParticle = std::make_shared<Template>(Template{r.cutsceneParticle, nullptr});
+        acting.particleTransform = find(r.particleTransform);
+        acting.targetToAttack = find(r.targetToAttack);
         acting.delayBeforeFade = r.delayBeforeFade;
         acting.sortingGroupLayer = r.sortingGroupLayer;
         cut.actors.push_back(std::move(actor));

@@ -12,6 +12,7 @@
 
 namespace thornveil {
 
+class Beast_Data;
 class Resources_Drop_Data;
 
 struct Cutscene_Script {
@@ -27,15 +28,29 @@ struct Cutscene_Script {
     std::vector<std::string> moveTargetsTransform;
     std::string actingAnimationName;
     float actingAnimationSpeed = 1.0f;
+    // An effect template key, and where it plays (the actor when empty).
+    std::string cutsceneParticle;
+    std::string particleTransform;
+    std::string targetToAttack;
     float delayBeforeFade = 0.0f;
     int sortingGroupLayer = -1;
     template <class V>
     void Fields(V& v) {
-      v.Field("actingTimer", actingTimer).Field("msg", msg).Field("msgShowTimer", msgShowTimer)
-          .Field("lookAtTransform", lookAtTransform).Field("lookAt", lookAt).Field("moveSpeed", moveSpeed)
-          .Field("disableWalkAnimation", disableWalkAnimation).Field("moveTargets", moveTargets)
-          .Field("moveTargetsTransform", moveTargetsTransform).Field("actingAnimationName", actingAnimationName)
-          .Field("actingAnimationSpeed", actingAnimationSpeed).Field("delayBeforeFade", delayBeforeFade)
+      v.Field("actingTimer", actingTimer)
+          .Field("msg", msg)
+          .Field("msgShowTimer", msgShowTimer)
+          .Field("lookAtTransform", lookAtTransform)
+          .Field("lookAt", lookAt)
+          .Field("moveSpeed", moveSpeed)
+          .Field("disableWalkAnimation", disableWalkAnimation)
+          .Field("moveTargets", moveTargets)
+          .Field("moveTargetsTransform", moveTargetsTransform)
+          .Field("actingAnimationName", actingAnimationName)
+          .Field("actingAnimationSpeed", actingAnimationSpeed)
+          .Field("cutsceneParticle", cutsceneParticle)
+          .Field("particleTransform", particleTransform)
+          .Field("targetToAttack", targetToAttack)
+          .Field("delayBeforeFade", delayBeforeFade)
           .Field("sortingGroupLayer", sortingGroupLayer);
     }
   };
@@ -87,21 +102,45 @@ struct Cutscene_Script {
     }
   };
   // An object the scene places for the script: "king", "worker", "beast", "drop", or a bare point.
-  // A drop may name its drop record ("drop"), which a worker walking onto it carries home.
+  // A drop may name its drop record ("drop"), which a worker walking onto it carries home; a
+  // beast its beast record ("beast"). A unit plays the states of its animation controller
+  // ("animator"); "label" is the text key of the name shown on its placeholder. A "hidden" actor
+  // stays off until a cut uses it.
   struct Placed {
     std::string name;
     std::string kind;
     glm::vec3 position{0.0f};
     std::string drop;
+    std::string beast;
+    std::string animator;
+    std::string label;
+    bool hidden = false;
     template <class V>
     void Fields(V& v) {
-      v.Field("name", name).Field("kind", kind).Field("position", position).Field("drop", drop);
+      v.Field("name", name)
+          .Field("kind", kind)
+          .Field("position", position)
+          .Field("drop", drop)
+          .Field("beast", beast)
+          .Field("animator", animator)
+          .Field("label", label)
+          .Field("hidden", hidden);
     }
   };
 
   static constexpr const char* INTRO_PATH = "assets/cutscenes/intro.json";
   using ClipLookup = std::function<engine::AudioClipRef(const std::string& name)>;
   using DropLookup = std::function<const Resources_Drop_Data*(const std::string& uid)>;
+  using BeastLookup = std::function<const Beast_Data*(const std::string& uid)>;
+  // The fade of a beast actor's death.
+  static constexpr float ACTOR_FADE_TIMER = 0.6f;
+  // The speech bubble in canvas units (a hundredth of a world unit): wide enough for two or
+  // three lines of a long line, narrow enough to sit beside the screen's edge.
+  static constexpr float BUBBLE_WIDTH = 800.0f;
+  static constexpr float BUBBLE_HEIGHT = 250.0f;
+  static constexpr float BUBBLE_FONT_SIZE = 54.0f;
+  // The puff a cut may play ("cutsceneParticle"): one short burst that clears as it grows old.
+  static constexpr const char* PUFF_TEMPLATE = "CutscenePuff";
 
   int cutsceneIndex = 0;
   std::string scene;
@@ -118,10 +157,13 @@ struct Cutscene_Script {
   // False with a message on unreadable text or a name that nothing places.
   static bool Read(std::string_view text, Cutscene_Script& out, std::string& error);
   static bool ReadFile(const std::string& path, Cutscene_Script& out, std::string& error);
-  // Creates the placed actors and points under root: a placeholder sprite on each actor, movers
-  // and speech bubbles on units, the king's component, a carrier's plate and delivery on
-  // workers, and on a drop its record when the lookup knows it.
-  void BuildActors(engine::GameObject* root, const DropLookup& drops = {}) const;
+  // Creates the placed actors and points under root: a labelled placeholder sprite on each actor;
+  // on units a mover, facing, fade, sorting group, speech bubble and their animator; the king's
+  // component, a carrier's plate and delivery on workers, a beast's record (from the game's
+  // database without a lookup) and a drop's record when the lookup knows it.
+  void BuildActors(engine::GameObject* root, const DropLookup& drops = {}, const BeastLookup& beasts = {}) const;
+  // Registers the effects that scripts may name (before Resolve, which knows only built ones).
+  static void RegisterEffects();
   // Fills the player's script from objects under root; a clip that the lookup does not know plays nothing.
   bool Resolve(engine::GameObject* root, const ClipLookup& clips, std::vector<Cutscene::CutsceneData>& out,
                std::string& error) const;

@@ -12,6 +12,7 @@
 #include "engine/core/RunSummary.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/loc/Localize.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/TouchCamera.hpp"
@@ -23,6 +24,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/beasts/Beast.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Layers.hpp"
@@ -54,6 +56,9 @@
 #include "game/presentation/Camera_Shake.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/DayCheck.hpp"
+#include "game/king/Cutscene_Delivery.hpp"
+#include "game/scenes/Cutscene_Script.hpp"
+#include "game/museum/DungeonTutorial.hpp"
 #include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/Hider.hpp"
 #include "game/presentation/Load_Scene_Controller.hpp"
@@ -77,6 +82,8 @@
 #include "game/services/PlatformSignIn_Controller.hpp"
 #include "game/shop/AdsController.hpp"
 #include "game/shop/IAP_Controller.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -221,7 +228,7 @@ void BuildLoading(Engine&) {
   Fill(Stretched("Background", overlay), MOSS);
   GameObject* art = Ui("Art", overlay, {0.5f, 0.35f}, {0, 0}, {800, 400});
   Fill(art, {0.27f, 0.42f, 0.24f, 1});
-  Label(Stretched("Caption", art), "A village grows", 64, PAPER);
+  Localize::Attach(Label(Stretched("Caption", art), "", 64, PAPER), "loading_screen_caption");
   auto* screen = overlay->AddComponent<Loading_Screen_Dont_Destroy>();
   screen->_animator = overlay->AddComponent<Animator>();
   screen->_canvasGroup = overlay->GetComponent<CanvasGroup>();
@@ -387,6 +394,7 @@ void BuildIntro(Engine& engine) {
     return;
   }
   GameObject* stage = GameObject::Create("IntroStage");
+  Fog_Of_War_Temporary_Revealer_Pooling::Build(stage);
   Cutscene_Script::DropLookup drops = [](const std::string& uid) -> const Resources_Drop_Data* {
     Scriptable_Object_Holder* holder = DataHolder::Data();
     return holder && holder->GameDatabase ? holder->GameDatabase->GetResourcesDrop(uid) : nullptr;
@@ -421,7 +429,7 @@ void BuildIntro(Engine& engine) {
   GameObject* skip = Ui("SkipButton", skipCanvas, {1.0f, 0.0f}, {-150, 100}, {240, 100});
   Fill(skip, {0.16f, 0.13f, 0.11f, 0.8f});
   cutscene->btnSkip = skip->AddComponent<Button>();
-  Label(Stretched("Label", skip), Localization::GetTranslation("cutscene_skip"), 44, PAPER);
+  Localize::Attach(Label(Stretched("Label", skip), "", 44, PAPER), "cutscene_skip");
   cutscene->objsCutsceneRelated.push_back(Handle<GameObject>(skipCanvas));
   holder->SetActive(true);
 }
@@ -435,7 +443,7 @@ void RegisterTemplates() {
   TemplateLibrary::Register("PortalLoading", [](GameObject& root) {
     RectTransform::Of(root)->Stretch();
     Fill(&root, {0.1f, 0.15f, 0.35f, 1});
-    Label(Stretched("Caption", &root), "Through the portal", 64, PAPER);
+    Localize::Attach(Label(Stretched("Caption", &root), "", 64, PAPER), "portal_loading_caption");
   });
 }
 
@@ -458,6 +466,8 @@ void RegisterSummary(Engine& engine) {
   Hud_Templates::RegisterSummary();
   Load_Scene_Controller::RegisterSummary();
   Cutscene::RegisterSummary();
+  RunSummary::Contribute("acting", Cutscene::ActingSummaryJson);
+  RunSummary::Contribute("deliveries", Cutscene_Delivery::SummaryJson);
   Audio_Init::RegisterSummary();
   // The loading scene as assembled here: which of its parts exist.
   RunSummary::Contribute("startup", [&engine] {
@@ -499,6 +509,8 @@ void RegisterGameScenes(engine::Engine& engine) {
   AssetFolder::Register(AssetFolder::Default());
   LoadTermTables();
   RegisterTemplates();
+  Beast::RegisterCutsceneActing();
+  Fog_Of_War_Temporary_Revealer_Ultilities::RegisterCutsceneActing();
   RegisterSummary(engine);
 }
 

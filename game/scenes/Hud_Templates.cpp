@@ -115,9 +115,7 @@ Button* MakeButton(const std::string& name, GameObject& parent, glm::vec2 positi
 
 // A text of a term: written now and again whenever the player picks another language.
 Text* Keyed(GameObject& o, const char* key, float size, Color color) {
-  Text* t = Label(o, Localization::GetTranslation(key), size, color);
-  t->gameObject().AddComponent<Localize>(std::string(key));
-  return t;
+  return Localize::Attach(Label(o, "", size, color), key);
 }
 
 Button* KeyedButton(const std::string& name, GameObject& parent, glm::vec2 position, const char* key, glm::vec2 size,

@@ -6,6 +6,7 @@
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/loc/Localize.hpp"
 #include "engine/ui/Ui.hpp"
 #include "game/presentation/Auto_Scroll.hpp"
 #include "game/presentation/LanguageItem.hpp"
@@ -83,16 +84,24 @@ Button* MakeButton(const char* name, GameObject& parent, glm::vec2 position, con
   return o->AddComponent<Button>();
 }
 
+// A button whose caption is a text key and follows the language.
+Button* KeyButton(const char* name, GameObject& parent, glm::vec2 position, const char* key,
+                  glm::vec2 size = {560, 110}, Color color = MOSS) {
+  Button* button = MakeButton(name, parent, position, "", size, color);
+  Localize::Attach(button->gameObject().GetComponentInChildren<Text>(true), key);
+  return button;
+}
+
 // A backdrop and a window that the panel switches on and off; returns the window.
 template <class T>
-GameObject* Window(GameObject& root, T* panel, const std::string& title, glm::vec2 size = {900, 1100}) {
+GameObject* Window(GameObject& root, T* panel, const char* titleKey, glm::vec2 size = {900, 1100}) {
   RectTransform::Of(root)->Stretch();
   GameObject* back = GameObject::Create("Back", &root);
   RectTransform::Of(*back)->Stretch();
   back->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
   GameObject* window = Place("Window", root, {0, 0}, size);
   window->AddComponent<Image>()->color = PAPER;
-  Label(*Place("Title", *window, {0, size.y / 2 - 80}, {size.x - 80, 100}), title, 60, INK);
+  Localize::Attach(Label(*Place("Title", *window, {0, size.y / 2 - 80}, {size.x - 80, 100}), "", 60, INK), titleKey);
   Button* close = MakeButton("Close", *window, {size.x / 2 - 60, size.y / 2 - 60}, "X", {90, 90}, BERRY);
   panel->objsPanel = {back, window};
   panel->objsPanelToHide = {back, window};
@@ -108,8 +117,8 @@ Setting_Toggle* Toggle(GameObject& parent, const char* name, float y, bool Setti
   t->_toggleStatusText = status->AddComponent<Text>();
   t->_toggleStatusText->fontSize = 40;
   t->_toggleStatusText->color = INK;
-  Button* on = MakeButton("On", *row, {260, 0}, Localization::GetTranslation("toggle_on"), {200, 90}, MOSS);
-  Button* off = MakeButton("Off", *row, {260, 0}, Localization::GetTranslation("toggle_off"), {200, 90}, BERRY);
+  Button* on = KeyButton("On", *row, {260, 0}, "toggle_on", {200, 90}, MOSS);
+  Button* off = KeyButton("Off", *row, {260, 0}, "toggle_off", {200, 90}, BERRY);
   t->btnOn = on;
   t->btnOff = off;
   t->objsToggle = {row};
@@ -120,7 +129,7 @@ Setting_Toggle* Toggle(GameObject& parent, const char* name, float y, bool Setti
 
 void BuildSettingPanel(GameObject& root) {
   auto* panel = root.AddComponent<Setting_Panel>();
-  GameObject* frame = Window(root, panel, "Settings", {940, 1700});
+  GameObject* frame = Window(root, panel, "setting_panel_title", {940, 1700});
   // The rows scroll inside the window; showing the panel jumps them to the top.
   GameObject* view = GameObject::Create("Scroll", frame);
   RectTransform::Of(*view)->Stretch();
@@ -137,42 +146,41 @@ void BuildSettingPanel(GameObject& root) {
   panel->notificationToggle = Toggle(*w, "Notification", 310, &Setting_Toggle::isNotification);
   panel->_doNotSellToggle = Toggle(*w, "DoNotSell", 200, &Setting_Toggle::isDoNotSell);
   panel->_doNotSellToggleObject = &panel->_doNotSellToggle->gameObject();
-  auto social = [&](const char* name, const char* caption, float x, Handle<Button>& button,
-                    Handle<GameObject>& bubble) {
-    button = MakeButton(name, *w, {x, 70}, caption, {260, 110});
+  auto social = [&](const char* name, const char* key, float x, Handle<Button>& button, Handle<GameObject>& bubble) {
+    button = KeyButton(name, *w, {x, 70}, key, {260, 110});
     bubble = Place("RewardBubble", button->gameObject(), {90, 60}, {90, 60});
     bubble->AddComponent<Image>()->color = BERRY;
     Label(*bubble, "+5", 32, Color::White());
   };
-  social("Twitter", "Twitter", -290, panel->btnTwitter, panel->objTwitterBubbleReward);
-  social("Instagram", "Instagram", 0, panel->btnInstagram, panel->objInstagramBubbleReward);
-  social("Facebook", "Facebook", 290, panel->btnFacebook, panel->objFacebookBubbleReward);
-  panel->btnFacebookConnect = MakeButton("FacebookConnect", *w, {0, -60}, "Log in");
+  social("Twitter", "setting_panel_twitter", -290, panel->btnTwitter, panel->objTwitterBubbleReward);
+  social("Instagram", "setting_panel_instagram", 0, panel->btnInstagram, panel->objInstagramBubbleReward);
+  social("Facebook", "setting_panel_facebook", 290, panel->btnFacebook, panel->objFacebookBubbleReward);
+  panel->btnFacebookConnect = KeyButton("FacebookConnect", *w, {0, -60}, "setting_panel_log_in");
   panel->objFacebookConnect = &panel->btnFacebookConnect->gameObject();
-  panel->btnEmail = MakeButton("EmailUs", *w, {-290, -190}, "E-mail us", {280, 110});
-  panel->btnMailBox = MakeButton("MailBox", *w, {0, -190}, "Mail", {280, 110});
+  panel->btnEmail = KeyButton("EmailUs", *w, {-290, -190}, "setting_panel_email_us", {280, 110});
+  panel->btnMailBox = KeyButton("MailBox", *w, {0, -190}, "setting_panel_mail", {280, 110});
   GameObject* dot = Place("RedDot", panel->btnMailBox->gameObject(), {110, 40}, {60, 60});
   dot->AddComponent<Image>()->color = BERRY;
   panel->objMailBoxRedDot = dot;
   panel->_mailAmountText = Label(*dot, "0", 30, Color::White());
-  panel->btnRestorePurchase = MakeButton("RestorePurchase", *w, {290, -190}, "Restore", {280, 110});
-  panel->btnTerms = MakeButton("Terms", *w, {-290, -320}, "Terms", {280, 110});
-  panel->_revokeConsentButton = MakeButton("RevokeConsent", *w, {0, -320}, "Privacy", {280, 110});
-  panel->btnLanguages = MakeButton("Languages", *w, {290, -320}, "Language", {280, 110});
-  panel->btnRateUs = MakeButton("RateUs", *w, {-290, -450}, "Rate us", {280, 110});
-  panel->btnWhatsNew = MakeButton("WhatsNew", *w, {0, -450}, "What's new", {280, 110});
-  panel->btnMoreGames = MakeButton("MoreGames", *w, {290, -450}, "More games", {280, 110});
+  panel->btnRestorePurchase = KeyButton("RestorePurchase", *w, {290, -190}, "setting_panel_restore", {280, 110});
+  panel->btnTerms = KeyButton("Terms", *w, {-290, -320}, "setting_panel_terms", {280, 110});
+  panel->_revokeConsentButton = KeyButton("RevokeConsent", *w, {0, -320}, "setting_panel_privacy", {280, 110});
+  panel->btnLanguages = KeyButton("Languages", *w, {290, -320}, "language_title", {280, 110});
+  panel->btnRateUs = KeyButton("RateUs", *w, {-290, -450}, "setting_panel_rate_us", {280, 110});
+  panel->btnWhatsNew = KeyButton("WhatsNew", *w, {0, -450}, "setting_panel_whats_new", {280, 110});
+  panel->btnMoreGames = KeyButton("MoreGames", *w, {290, -450}, "setting_panel_more_games", {280, 110});
   panel->_deleteAccountAndRestartGameButton =
-      MakeButton("DeleteAccount", *w, {0, -600}, "Delete account", {560, 110}, BERRY);
-  panel->_appleConnectButton = MakeButton("AppleConnect", *w, {0, -730}, "Sign in with Apple");
+      KeyButton("DeleteAccount", *w, {0, -600}, "setting_panel_delete_account", {560, 110}, BERRY);
+  panel->_appleConnectButton = KeyButton("AppleConnect", *w, {0, -730}, "setting_panel_sign_in_apple");
   panel->_appleConnectText = panel->_appleConnectButton->gameObject().GetComponentInChildren<Text>(true);
 }
 
 template <class T>
-void Simple(const char* key, const char* title) {
-  TemplateLibrary::Register(key, [title](GameObject& root) {
+void Simple(const char* key, const char* titleKey) {
+  TemplateLibrary::Register(key, [titleKey](GameObject& root) {
     auto* panel = root.AddComponent<T>();
-    Window(root, panel, title);
+    Window(root, panel, titleKey);
   });
 }
 
@@ -182,42 +190,41 @@ void Setting_Templates::RegisterTemplates() {
   TemplateLibrary::Register("panel_setting", BuildSettingPanel);
   TemplateLibrary::Register("panel_do_not_sell", [](GameObject& root) {
     auto* panel = root.AddComponent<DoNotSellPanel>();
-    GameObject* w = Window(root, panel, "Do not sell my data");
-    panel->_optInButton = MakeButton("OptIn", *w, {0, -100}, "Allow");
-    panel->_optOutButton = MakeButton("OptOut", *w, {0, -240}, "Do not sell", {560, 110}, BERRY);
+    GameObject* w = Window(root, panel, "do_not_sell_title");
+    panel->_optInButton = KeyButton("OptIn", *w, {0, -100}, "do_not_sell_allow");
+    panel->_optOutButton = KeyButton("OptOut", *w, {0, -240}, "setting_panel_do_not_sell", {560, 110}, BERRY);
   });
-  Simple<Restore_Purchase_Panel>("panel_restore_purchase", "Restore purchases");
+  Simple<Restore_Purchase_Panel>("panel_restore_purchase", "restore_purchase_title");
   TemplateLibrary::Register("panel_mail_box", [](GameObject& root) {
     auto* panel = root.AddComponent<MailBoxPanel>();
-    GameObject* w = Window(root, panel, "Mail");
+    GameObject* w = Window(root, panel, "setting_panel_mail");
     panel->_mailAmountText = Label(*Place("Amount", *w, {0, 0}, {400, 80}), "0/30", 44, INK);
   });
   TemplateLibrary::Register("panel_email_us", [](GameObject& root) {
     auto* panel = root.AddComponent<EmailUsPanel>();
-    GameObject* w = Window(root, panel, "E-mail us");
-    panel->_saveRecoveryButton =
-        MakeButton("SaveRecovery", *w, {0, -100}, Localization::GetTranslation("email_us_save_recovery"));
+    GameObject* w = Window(root, panel, "setting_panel_email_us");
+    panel->_saveRecoveryButton = KeyButton("SaveRecovery", *w, {0, -100}, "email_us_save_recovery");
   });
-  Simple<WhatNewPanel>("panel_what_new", "What's new");
-  Simple<MoreGamesPanel>("panel_more_games", "More games");
+  Simple<WhatNewPanel>("panel_what_new", "setting_panel_whats_new");
+  Simple<MoreGamesPanel>("panel_more_games", "setting_panel_more_games");
   TemplateLibrary::Register("panel_account_deletion", [](GameObject& root) {
     auto* panel = root.AddComponent<AccountDeletionPanel>();
-    GameObject* w = Window(root, panel, "Delete account");
-    Text* explain = Label(*Place("Explanation", *w, {0, 120}, {760, 380}),
-                          Localization::GetTranslation("account_deletion_explanation"), 40, INK);
+    GameObject* w = Window(root, panel, "setting_panel_delete_account");
+    Text* explain = Localize::Attach(Label(*Place("Explanation", *w, {0, 120}, {760, 380}), "", 40, INK),
+                                     "account_deletion_explanation");
     explain->alignment = TextAnchor::UpperCenter;
-    panel->_confirmButton = MakeButton("Confirm", *w, {0, -240}, "Delete and restart", {560, 110}, BERRY);
+    panel->_confirmButton = KeyButton("Confirm", *w, {0, -240}, "account_deletion_confirm", {560, 110}, BERRY);
   });
   TemplateLibrary::Register("panel_facebook", [](GameObject& root) {
     auto* panel = root.AddComponent<FacebookConnectPanel>();
-    GameObject* w = Window(root, panel, "Log in");
+    GameObject* w = Window(root, panel, "setting_panel_log_in");
     panel->objLoginView = Place("LoginView", *w, {0, 0}, {700, 400});
     panel->objLogoutView = Place("LogoutView", *w, {0, 0}, {700, 400}, {0.5f, 0.5f});
     panel->objLogoutView->SetActive(false);
   });
   TemplateLibrary::Register("panel_reviewman", [](GameObject& root) {
     auto* panel = root.AddComponent<ReviewManPanel>();
-    GameObject* w = Window(root, panel, "Enjoying the game?");
+    GameObject* w = Window(root, panel, "reviewman_title");
     panel->objQuestionPage = Place("QuestionPage", *w, {0, 0}, {700, 400});
     panel->objRateUsPage = Place("RateUsPage", *w, {0, 0}, {700, 400});
     panel->objRateUsPage->SetActive(false);
@@ -225,7 +232,7 @@ void Setting_Templates::RegisterTemplates() {
   // One item per language the tables offer when the panel is first created.
   TemplateLibrary::Register("panel_language", [](GameObject& root) {
     auto* panel = root.AddComponent<LanguagePanel>();
-    GameObject* w = Window(root, panel, "Language", {900, 1500});
+    GameObject* w = Window(root, panel, "language_title", {900, 1500});
     panel->_closeButton = panel->btnsClose->front();
     float y = 500;
     for (const LanguageInfo& language : Localization::Languages()) {

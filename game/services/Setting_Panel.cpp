@@ -6,6 +6,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/device/LinkOpener.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/loc/Localize.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/DataHolder.hpp"
@@ -57,6 +58,21 @@ void Toast(const std::string& message) {
   if (ToastMessage::Instance) ToastMessage::Instance->Show(message);
 }
 std::string Translated(const char* key) { return Localization::GetTranslation(key); }
+// Texts with a fixed English wording keep it when no table has loaded the key.
+std::string Translated(const char* key, const char* english) {
+  std::string text = Localization::HasTerm(key) ? Translated(key) : std::string();
+  return text.empty() ? english : text;
+}
+// The caption follows the language, so a state change gives it another key, not another text.
+void SetCaption(Text* text, const char* key, const char* english) {
+  if (!text) return;
+  if (auto* localize = text->gameObject().GetComponent<Localize>()) {
+    localize->SetTerm(key);
+    localize->OnLocalize(true);  // also while the button is hidden, so it shows the state when shown
+  } else {
+    text->SetText(Translated(key, english));
+  }
+}
 const char* LinkOf(int network) {
   if (network == 1) return Setting_Panel::TWITTER_URL;
   if (network == 2) return Setting_Panel::INSTAGRAM_URL;
@@ -192,7 +208,7 @@ void Setting_Panel::OnFacebookConnectTap() {
     if (!self) return;
     FacebookController* controller = FacebookController::Instance.Get();
     if (!controller) {
-      Toast("Not available right now.");
+      Toast(Translated("warning_not_available_now", "Not available right now."));
       return;
     }
     if (FacebookController::IsLogin()) {
@@ -342,16 +358,18 @@ void Setting_Panel::OnDeleteAccountTap() {
 }
 
 void Setting_Panel::OnAppleSignIn(bool isShowPanel) {
-  if (_appleConnectText) _appleConnectText->SetText("Sign out");
+  SetCaption(_appleConnectText.Get(), "setting_panel_sign_out", "Sign out");
   if (!isShowPanel || !ImportantRewardedPanel::Instance) return;
-  ImportantRewardedPanel::Instance->Setup("Sign in with Apple", "Sign in successful.");
+  ImportantRewardedPanel::Instance->Setup(Translated("setting_panel_sign_in_apple", "Sign in with Apple"),
+                                          Translated("setting_panel_sign_in_success", "Sign in successful."));
   ImportantRewardedPanel::Instance->ShowPanel();
 }
 
 void Setting_Panel::OnAppleSignOut(bool isShowPanel) {
-  if (_appleConnectText) _appleConnectText->SetText("Sign in with Apple");
+  SetCaption(_appleConnectText.Get(), "setting_panel_sign_in_apple", "Sign in with Apple");
   if (!isShowPanel || !ImportantRewardedPanel::Instance) return;
-  ImportantRewardedPanel::Instance->Setup("Sign in with Apple", "Sign out successful.");
+  ImportantRewardedPanel::Instance->Setup(Translated("setting_panel_sign_in_apple", "Sign in with Apple"),
+                                          Translated("setting_panel_sign_out_success", "Sign out successful."));
   ImportantRewardedPanel::Instance->ShowPanel();
 }
 
@@ -483,7 +501,7 @@ void Setting_Panel::ShowFoundToRestore() {
 void Setting_Panel::NothingToRestore() {
   EndRestoreWait();
   isRestoreLateAnswerAwaited_ = true;
-  Toast("Nothing to restore.");
+  Toast(Translated("warning_nothing_to_restore", "Nothing to restore."));
 }
 
 // ---- change events

@@ -107,7 +107,11 @@ void Setting_Toggle::RefreshToggleText() {
   if (!text) return;
   std::string state = Localization::GetTranslation(IsOn() ? "toggle_on" : "toggle_off");
   if (isDoNotSell) {
-    text->SetText("Do not sell:" + state);
+    // A fixed English name unless the tables give it in the player's language.
+    std::string name = Localization::HasTerm("setting_panel_do_not_sell")
+                           ? Localization::GetTranslation("setting_panel_do_not_sell")
+                           : std::string("Do not sell");
+    text->SetText(name + ":" + state);
   } else {
     text->SetText(Localization::GetTranslation(TextKeyOf(*this)) + ":" + state);
   }

@@ -1,10 +1,20 @@
 #include "game/units/Object_Movement.hpp"
 
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Game_Clock.hpp"
 
 namespace thornveil {
+
+namespace {
+// Units whose controller has no such state keep what they play.
+void PlayIfKnown(engine::GameObject& unit, const char* state) {
+  auto* animator = unit.GetComponent<engine::Animator>();
+  auto graph = animator ? animator->Graph() : nullptr;
+  if (graph && graph->FindState(state) && !animator->IsPlaying(state)) animator->Play(state, 0, 0.0f);
+}
+}  // namespace
 
 void Object_Movement::MoveThrough(std::vector<glm::vec3> points, float speed, bool isUsingWalkAnimation,
                                   std::function<void()> onReach) {
@@ -12,6 +22,7 @@ void Object_Movement::MoveThrough(std::vector<glm::vec3> points, float speed, bo
   if (speed > 0.0f) moveSpeed = speed;
   isUsingWalkAnimation_ = isUsingWalkAnimation && !points_.empty();
   onReach_ = std::move(onReach);
+  if (isUsingWalkAnimation_) PlayIfKnown(gameObject(), WALK_STATE);
 }
 
 void Object_Movement::StopMoving() {
@@ -38,6 +49,7 @@ void Object_Movement::Update() {
   }
   transform().SetPosition(at);
   if (points_.empty()) {
+    if (isUsingWalkAnimation_) PlayIfKnown(gameObject(), IDLE_STATE);
     isUsingWalkAnimation_ = false;
     if (auto done = std::move(onReach_)) done();
   }

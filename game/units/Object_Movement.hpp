@@ -17,6 +17,10 @@ class Object_Movement : public engine::Component {
   enum class BypassNavMesh : int { No = 0, Yes = 1 };
   enum class AgentWarp : int { No = 0, Yes = 1 };
 
+  // A walk with its animation plays the walk state and ends in the idle state.
+  static constexpr const char* WALK_STATE = "Walk";
+  static constexpr const char* IDLE_STATE = "Idle";
+
   float moveSpeed = 2.0f;
 
   // An empty list stops the walk where the unit stands.

@@ -40,6 +40,33 @@ TEST_F(IntroRunTest, AcceptingTheTermsStartsTheIntro) {
   EXPECT_GT(middle["intro"]["cut"].get<int>(), 0);
 }
 
+// The exit summary carries what the player saw the actors do: each one's last animation state
+// as the script left it, the chicken faded out after its death, and "+1" over the king.
+TEST_F(IntroRunTest, TheIntroRecordsItsActorsLastStatesTheFadedChickenAndTheDeliveryOverTheKing) {
+  auto middle = Run("40", "acting-middle");
+  ASSERT_TRUE(middle.is_object());
+  ASSERT_TRUE(middle["acting"]["actors"].is_object());
+  EXPECT_EQ(middle["acting"]["actors"]["Chicken"]["alpha"], 1.0) << "still alive and seen mid-way";
+  EXPECT_TRUE(middle["deliveries"].empty()) << "nothing delivered yet";
+
+  auto end = Run("200", "acting-end");
+  ASSERT_TRUE(end.is_object());
+  const auto& actors = end["acting"]["actors"];
+  const std::pair<const char*, const char*> last[] = {
+      {"King", "think"}, {"Miner", "salute"}, {"Woodcutter", "salute"}, {"Chicken", "die"}};
+  for (auto& [name, state] : last) EXPECT_EQ(actors[name]["state"], state) << name;
+  EXPECT_EQ(actors["Chicken"]["alpha"], 0.0);
+  EXPECT_EQ(actors["King"]["alpha"], 1.0);
+  // The king last looked at the purple box on his left, the workers at the chicken on their right.
+  EXPECT_EQ(actors["King"]["facesLeft"], true);
+  EXPECT_EQ(actors["Miner"]["facesLeft"], false);
+  const auto& popUps = end["deliveries"];
+  ASSERT_EQ(popUps.size(), 1u);
+  EXPECT_EQ(popUps[0]["text"], "+1");
+  EXPECT_DOUBLE_EQ(popUps[0]["aboveKing"].get<double>(), 3.5);
+  EXPECT_DOUBLE_EQ(popUps[0]["besideKing"].get<double>(), 0.0);
+}
+
 TEST_F(IntroRunTest, TheSkipButtonEndsTheIntroAndStartsTheTutorial) {
   engine::Storage::Write(script_,
                          "6 click Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton\n"

@@ -18,6 +18,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/ImportTool.hpp"
+#include "game/data/SettingConst.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/godpowers/GodModeData.hpp"
 #include "tests/support/Run_Process.hpp"
@@ -379,6 +380,117 @@ TEST_F(DefaultDataTest, TheCheckCommandFailsOnASeededFaultAndNamesIt) {
   output = run(out(), code);
   EXPECT_EQ(code, 1);
   EXPECT_NE(output.find("check failed: fixed-uid: chest BOSS_CHEST_004: missing"), std::string::npos) << output;
+}
+
+// ---- translations
+
+// A Thai cell emptied in a copy of the committed tables fails the build's command with exactly
+// that table, term and language; the untouched copy passes.
+TEST_F(DefaultDataTest, ARemovedThaiCellFailsTheCheckCommandNamingTableTermAndLanguage) {
+  fs::path tool = fs::path(TEST_BIN_DIR) / "thornveil-import";
+  if (!fs::exists(tool)) GTEST_SKIP() << "thornveil-import is not built";
+  fs::path assets = temp.Path() / "assets";
+  fs::copy(ASSETS, assets, fs::copy_options::recursive);
+  auto run = [&](int& code) {
+    auto r = testing::RunProcess({tool.string(), "check", "--data", out().string(), "--assets", assets.string()},
+                                 temp.Path(), true);
+    EXPECT_TRUE(r.started);
+    code = r.exitCode;
+    return r.out;
+  };
+  int code = -1;
+  auto output = run(code);
+  EXPECT_EQ(code, 0) << output;
+
+  auto file = assets / "localization" / "terms.csv";
+  auto text = ReadAll(file);
+  const std::string row = "\ntoggle_on,On,เปิด,";
+  auto at = text.find(row);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, row.size(), "\ntoggle_on,On,,");
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  output = run(code);
+  EXPECT_EQ(code, 1) << output;
+  EXPECT_NE(output.find("check failed: translation: terms.csv: toggle_on: no Thai (th) text"), std::string::npos)
+      << output;
+  EXPECT_EQ(output.find("translation:"), output.rfind("translation:")) << output;
+}
+
+TEST(TranslationCheck, TheCommittedTablesHaveEveryTextInEveryLanguage) {
+  auto failures = DataCheck::CheckTranslations(ASSETS / "localization");
+  std::string all;
+  for (auto& f : failures) all += f.ToString() + "\n";
+  EXPECT_TRUE(failures.empty()) << all;
+}
+
+// Small tables for what the rule asks of a row: every language's cell, except that a language's
+// own name is asked only of that language; languages no start can choose are never asked.
+TEST(TranslationCheck, EachMissingCellIsNamedAndOwnNamesAreAskedOnlyOfTheirLanguage) {
+  const std::vector<std::string> names = {"English",
+                                          "Thai",
+                                          "Chinese (Traditional)",
+                                          "Chinese (Simplified)",
+                                          "Japanese",
+                                          "Korean",
+                                          "Spanish",
+                                          "Portuguese (Brazil)",
+                                          "French",
+                                          "German",
+                                          "Indonesian",
+                                          "Philippine",
+                                          "Vietnamese",
+                                          "Russian"};
+  ASSERT_EQ(names.size(), std::size(SettingConst::LANGUAGE_CODES));
+  // A header of the given languages (by index into the fourteen) plus any extra columns.
+  auto header = [&](const std::vector<std::size_t>& langs, const std::string& extraName, const std::string& extraCode) {
+    std::string n = "Key", c = "Code";
+    for (auto i : langs) {
+      n += "," + names[i];
+      c += std::string(",") + SettingConst::LANGUAGE_CODES[i];
+    }
+    if (!extraName.empty()) n += "," + extraName, c += "," + extraCode;
+    return n + "\n" + c + "\n";
+  };
+  std::vector<std::size_t> all;
+  for (std::size_t i = 0; i < names.size(); ++i) all.push_back(i);
+  auto without = [&](std::size_t drop) {
+    auto v = all;
+    v.erase(v.begin() + static_cast<long>(drop));
+    return v;
+  };
+  auto row = [](const std::string& key, std::size_t cells, std::size_t empty = 99) {
+    std::string r = key;
+    for (std::size_t i = 0; i < cells; ++i) r += "," + (i == empty ? std::string() : "t" + std::to_string(i));
+    return r + "\n";
+  };
+  struct Case {
+    const char* what;
+    std::string table;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"complete", header(all, "Klingon", "tlh") + row("hello", 14) + "\n", {}},
+      {"empty Japanese cell", header(all, "", "") + row("hello", 14, 4), {"hello: no Japanese (ja) text"}},
+      {"row cut short",
+       header(all, "", "") + row("hello", 12),
+       {"hello: no Vietnamese (vi) text", "hello: no Russian (ru) text"}},
+      {"column missing",
+       header(without(11), "", "") + row("hello", 13) + row("bye", 13),
+       {"hello: no en-PH column", "bye: no en-PH column"}},
+      {"own names",
+       header(all, "", "") + "lang_th,Thai,ไทย\nlang_ja,Japanese\nlang_ru,,,,,,,,,,,,,,Русский\n",
+       {"lang_ja: no Japanese (ja) text"}},
+  };
+  for (auto& c : cases) {
+    testing::TempFolder temp;
+    std::ofstream(temp.Path() / "words.csv", std::ios::binary) << c.table;
+    std::ofstream(temp.Path() / "notes.txt", std::ios::binary) << "not a table";
+    std::vector<std::string> got;
+    for (auto& f : DataCheck::CheckTranslations(temp.Path())) {
+      EXPECT_EQ(f.rule, "translation") << c.what;
+      got.push_back(f.ToString().substr(std::string("translation: words.csv: ").size()));
+    }
+    EXPECT_EQ(got, c.expected) << c.what;
+  }
 }
 
 }  // namespace

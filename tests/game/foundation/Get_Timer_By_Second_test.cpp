@@ -81,7 +81,7 @@ TEST_F(TimeText, EveryLanguageOfTheTableGivesItsOwnUnits) {
     const char* code;
     const char* worded;  // 7500 s
   } cases[] = {{"Japanese", "ja", "2時間 5分"}, {"Korean", "ko", "2시간 5분"}, {"Russian", "ru", "2ч 5м"},
-               {"French", "fr", "2h 5min"},     {"Thai", "th", "2ชม. 5น."},    {"Philippine", "en-PH", "2h 5m"}};
+               {"French", "fr", "2h 5min"},     {"Thai", "th", "2ชม. 5น."},    {"Philippine", "en-PH", "2o 5min"}};
   for (auto& c : cases) {
     ASSERT_TRUE(Localization::SetLanguageAndCode(c.language, c.code)) << c.language;
     EXPECT_EQ(G::GetTimerText(7500, false), c.worded) << c.language;

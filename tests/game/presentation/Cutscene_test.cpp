@@ -1,12 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/prefs/Prefs.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SortingGroup.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Data.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Cutscene.hpp"
+#include "game/presentation/Fade_Animation.hpp"
 #include "game/presentation/Message_Bubble.hpp"
 #include "game/units/Object_Movement.hpp"
+#include "game/units/Worker.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -19,6 +32,8 @@ class CutsceneTest : public EngineTest {
  protected:
   CutsceneTest() {
     Cutscene::Instance.Reset();
+    Beast::RegisterCutsceneActing();
+    Fog_Of_War_Temporary_Revealer_Ultilities::RegisterCutsceneActing();
     Prefs::Open(data_.Path());
     save_.InitializeWorldData(save_.currentWorld, 0);
     SaveStatic::SetSave(&save_);
@@ -61,6 +76,22 @@ class CutsceneTest : public EngineTest {
     return a;
   }
   Save::Data& World() { return *save_.GetWorldData(-1); }
+  // Plays the given cuts, one acting each, from a cut-scene object of its own.
+  Cutscene* Play(std::vector<Cutscene::Actor> actors, std::vector<GameObject*> related = {}) {
+    Cutscene::CutsceneData data;
+    for (auto& a : actors) {
+      Cutscene::Cut cut;
+      cut.actors.push_back(a);
+      data.cuts.push_back(cut);
+    }
+    auto* o = GameObject::Create("Cutscene", nullptr, false);
+    auto* c = o->AddComponent<Cutscene>();
+    c->cutsceneDatas = {data};
+    for (auto* r : related) c->objsCutsceneRelated.emplace_back(r);
+    o->SetActive(true);
+    c->StartCutscene();
+    return c;
+  }
 
   Save save_;
   Subscriptions subs_;
@@ -166,6 +197,134 @@ TEST_F(CutsceneTest, ARemovedWalkTargetCountsAsReached) {
   Destroy(drop);
   StepFrames(3);
   EXPECT_EQ(c->CurrentCutIndex(), 1);
+}
+
+TEST_F(CutsceneTest, AnActingsEffectPlaysFlatAtItsPointOrTheActorAndIsRemovedAfterItsDuration) {
+  TemplateLibrary::Register("test_cutscene_puff",
+                            [](GameObject& root) { root.AddComponent<ParticleSystem>()->duration = 0.5f; });
+  auto effect = std::make_shared<Template>(Template{"test_cutscene_puff", nullptr});
+  auto* spot = GameObject::Create("Spot");
+  spot->transform().SetPosition({4, 0, 7});
+  king_->transform().SetPosition({-3, 0, 2});
+  Cutscene::Actor atSpot = ActorOf(king_), atActor = ActorOf(king_);
+  atSpot.acting.cutsceneParticle = atActor.acting.cutsceneParticle = effect;
+  atSpot.acting.particleTransform = spot;
+  atSpot.acting.actingTimer = atActor.acting.actingTimer = 2.0f;
+  Play({atSpot, atActor});
+  StepFrames(1);
+  auto copies = [&] {
+    std::vector<GameObject*> out;
+    for (auto* p : engine_->FindObjectsOfType<ParticleSystem>()) out.push_back(&p->gameObject());
+    return out;
+  };
+  ASSERT_EQ(copies().size(), 1u);
+  GameObject* first = copies()[0];
+  EXPECT_EQ(first->transform().Position(), glm::vec3(4, 0, 7));
+  glm::vec3 up = first->transform().Rotation() * glm::vec3(0, 1, 0);
+  EXPECT_NEAR(up.z, 1.0f, 1e-5f) << "turned a quarter about x to lie on the ground";
+  StepSeconds(0.6);
+  EXPECT_TRUE(copies().empty()) << "removed once its effect has played";
+  StepSeconds(1.6);
+  ASSERT_EQ(copies().size(), 1u);
+  EXPECT_EQ(copies()[0]->transform().Position(), glm::vec3(-3, 0, 2));
+}
+
+TEST_F(CutsceneTest, ABeastActorIsSetUpFromItsOwnRecordAndStrikesItsTarget) {
+  auto graph = std::make_shared<AnimatorGraph>();
+  graph->AddState("Idle", 1.0f, true);
+  graph->AddState("Action", 0.8f);
+  AnimatorGraph::Register("test_cutscene_beast", graph);
+  Beast_Data record;
+  record.uid = "BEAST_TEST";
+  record.hp = 20.0f;
+  record.moveSpeed = 1.5f;
+  record.maxDrop = 2;
+  auto* hen = GameObject::Create("Hen");
+  hen->transform().SetPosition({5, 0, 0});
+  auto* beast = hen->AddComponent<Beast>();
+  beast->beast_Data = &record;
+  hen->AddComponent<Animator>()->runtimeAnimatorController =
+      std::make_shared<AnimatorController>(AnimatorController{"test_cutscene_beast"});
+  Cutscene::Actor strike = ActorOf(hen);
+  strike.acting.targetToAttack = king_;
+  strike.acting.actingTimer = 1.0f;
+  Play({strike});
+  StepFrames(1);
+  EXPECT_EQ(beast->UID(), "BEAST_TEST");
+  EXPECT_FLOAT_EQ(beast->Hp(), 20.0f);
+  EXPECT_FLOAT_EQ(beast->MaxHp(), 20.0f);
+  EXPECT_FLOAT_EQ(beast->MoveSpeed(), 1.5f);
+  EXPECT_EQ(beast->DropLeft(), 2);
+  EXPECT_EQ(beast->AttackTarget(), king_);
+  EXPECT_EQ(beast->AttackCount(), 1);
+  EXPECT_EQ(hen->GetComponent<Animator>()->CurrentState(), "Action");
+
+  // The target is a beast's to strike: a worker given one only acts.
+  auto* woodcutter = GameObject::Create("Woodcutter");
+  woodcutter->AddComponent<Worker>();
+  Cutscene::Actor worker = ActorOf(woodcutter);
+  worker.acting.targetToAttack = hen;
+  Play({worker});
+  StepFrames(2);
+  EXPECT_EQ(beast->AttackCount(), 1);
+}
+
+TEST_F(CutsceneTest, TheFadeWaitsItsDelayAndTheSortingOrderGoesToTheFirstGroupBelowTheActor) {
+  auto* sprite = king_->AddComponent<SpriteRenderer>("king", glm::vec2(2.0f));
+  auto* fade = king_->AddComponent<Fade_Animation>();
+  fade->spriteRenderers.emplace_back(sprite);
+  fade->fadeTimer = 0.5f;
+  auto* body = GameObject::Create("Body", king_);
+  auto* group = body->AddComponent<SortingGroup>();
+  group->sortingOrder = 2;
+  Cutscene::Actor fading = ActorOf(king_);
+  fading.acting.delayBeforeFade = 0.4f;
+  fading.acting.sortingGroupLayer = 7;
+  fading.acting.actingTimer = 0.2f;
+  Cutscene::Actor untouched = ActorOf(king_);  // no fade, order left alone
+  untouched.acting.actingTimer = 2.0f;
+  Play({fading, untouched});
+  StepFrames(1);
+  EXPECT_EQ(group->sortingOrder, 7);
+  StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(sprite->color.w, 1.0f) << "still inside the delay";
+  StepSeconds(0.8);
+  EXPECT_FLOAT_EQ(sprite->color.w, 0.0f);
+  EXPECT_TRUE(fade->IsFadeOut());
+  EXPECT_EQ(group->sortingOrder, 7);
+}
+
+TEST_F(CutsceneTest, TemporaryRevealersFollowTheFlagsAndGoBackToThePoolWhenTheCutsceneStops) {
+  auto* pool = Fog_Of_War_Temporary_Revealer_Pooling::Build(nullptr);
+  auto* related = GameObject::Create("Stage");
+  auto* scout = GameObject::Create("Scout", related);
+  auto* resting = GameObject::Create("Resting", related);
+  Cutscene::Actor on = ActorOf(scout), off = ActorOf(scout), restOn = ActorOf(resting), restAway = ActorOf(resting);
+  on.isTurnOnTemporaryFoW = restOn.isTurnOnTemporaryFoW = true;
+  off.isTurnOffTemporaryFoW = true;
+  restAway.isUsingInThisCut = false;  // switched off, and still holding its revealer
+  on.acting.actingTimer = off.acting.actingTimer = restOn.acting.actingTimer = 0.1f;
+  restAway.acting.actingTimer = 5.0f;
+  Cutscene* c = Play({on, restOn, off, restAway}, {related});
+  StepFrames(1);
+  auto* held = scout->GetComponent<Fog_Of_War_Temporary_Revealer_Container>();
+  ASSERT_NE(held, nullptr);
+  GameObject* revealer = held->TemporaryFogRevealer.Get();
+  ASSERT_NE(revealer, nullptr);
+  EXPECT_TRUE(revealer->ActiveInHierarchy());
+  EXPECT_EQ(revealer->Parent(), scout);
+  StepSeconds(0.5);
+  ASSERT_GE(c->CurrentCutIndex(), 3);
+  EXPECT_FALSE(revealer->ActiveSelf()) << "switched off by the later cut";
+  EXPECT_EQ(held->TemporaryFogRevealer.Get(), revealer) << "and still held";
+  EXPECT_FALSE(resting->ActiveSelf());
+  EXPECT_EQ(pool->UsingObjects().size(), 2u);
+  c->StopCutscene();
+  EXPECT_EQ(held->TemporaryFogRevealer.Get(), nullptr);
+  EXPECT_EQ(resting->GetComponent<Fog_Of_War_Temporary_Revealer_Container>()->TemporaryFogRevealer.Get(), nullptr);
+  EXPECT_TRUE(pool->UsingObjects().empty());
+  EXPECT_EQ(pool->UnusedObjects().size(), 2u);
+  EXPECT_EQ(revealer->Parent(), &pool->gameObject());
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "game/beasts/Beast.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "game/beasts/Beast_Data.hpp"
+#include "game/presentation/Cutscene.hpp"
+#include "game/units/Object_Facing.hpp"
+
+namespace thornveil {
+
+void Beast::Initialize(const Beast_Data* data) {
+  if (data) beast_Data = data;
+  if (!beast_Data) return;
+  _uid = beast_Data->uid;
+  _maxHp = beast_Data->hp;
+  _hp = _maxHp;
+  _moveSpeed = beast_Data->moveSpeed;
+  _dropLeft = beast_Data->maxDrop;
+  const auto& a = beast_Data->attackPosition;
+  _attackPosition = {a[0], a[1], a[2]};
+}
+
+void Beast::Attack(engine::GameObject* target) {
+  if (!target || target->IsDestroyPending()) return;
+  _attackTarget = engine::Handle<engine::GameObject>(target);
+  ++_attackCount;
+  glm::vec3 at = target->transform().Position();
+  if (auto* facing = gameObject().GetComponent<Object_Facing>()) facing->FacingToDirection({at.x, at.z});
+  // A controller without the attack state keeps what it plays.
+  auto* animator = gameObject().GetComponent<engine::Animator>();
+  auto graph = animator ? animator->Graph() : nullptr;
+  if (graph && graph->FindState(ATTACK_STATE)) animator->Play(ATTACK_STATE, 0, 0.0f);
+}
+
+void Beast::RegisterCutsceneActing() {
+  Cutscene::hooks.setUpBeast = [](engine::GameObject& actor) {
+    auto* beast = actor.GetComponent<Beast>();
+    if (beast) beast->Initialize(nullptr);
+    return beast != nullptr;
+  };
+  Cutscene::hooks.attack = [](engine::GameObject& actor, engine::GameObject& target) {
+    if (auto* beast = actor.GetComponent<Beast>()) beast->Attack(&target);
+  };
+}
+
+}  // namespace thornveil

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scenes/Template_Kit.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
@@ -72,13 +73,13 @@ namespace thornveil {
 
 using namespace engine;
 using PanelType = PanelSpawner::PanelType;
+using K = Template_Kit;
+constexpr Color PAPER = K::PAPER, INK = K::INK, MOSS = K::MOSS, BERRY = K::BERRY;
+constexpr auto Label = &Template_Kit::Label;
+constexpr auto Keyed = &Template_Kit::Keyed;
 
 namespace {
 
-const Color PAPER{0.96f, 0.91f, 0.78f, 1.0f};
-const Color INK{0.25f, 0.16f, 0.08f, 1.0f};
-const Color MOSS{0.29f, 0.56f, 0.27f, 1.0f};
-const Color BERRY{0.78f, 0.16f, 0.16f, 1.0f};
 const Color BAR{0.16f, 0.13f, 0.11f, 0.88f};
 
 // Positions are canvas units from the anchor, y down.
@@ -95,27 +96,12 @@ Image* Fill(GameObject& o, Color color) {
   return i;
 }
 
-Text* Label(GameObject& o, const std::string& text, float size, Color color) {
-  GameObject* l = GameObject::Create("Label", &o);
-  RectTransform::Of(*l)->Stretch();
-  auto* t = l->AddComponent<Text>();
-  t->SetText(text);
-  t->fontSize = size;
-  t->color = color;
-  return t;
-}
-
 Button* MakeButton(const std::string& name, GameObject& parent, glm::vec2 position, const std::string& caption,
                    glm::vec2 size, Color color) {
   GameObject* o = Place(name, parent, position, size);
   Fill(*o, color);
   Label(*o, caption, 44, Color::White());
   return o->AddComponent<Button>();
-}
-
-// A text of a term: written now and again whenever the player picks another language.
-Text* Keyed(GameObject& o, const char* key, float size, Color color) {
-  return Localize::Attach(Label(o, "", size, color), key);
 }
 
 Button* KeyedButton(const std::string& name, GameObject& parent, glm::vec2 position, const char* key, glm::vec2 size,

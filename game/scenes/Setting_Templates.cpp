@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/scenes/Template_Kit.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/loc/Localize.hpp"
@@ -32,13 +33,12 @@ namespace thornveil {
 
 using namespace engine;
 using PanelType = PanelSpawner::PanelType;
+using K = Template_Kit;
+constexpr Color PAPER = K::PAPER, INK = K::INK, MOSS = K::MOSS, BERRY = K::BERRY;
+constexpr auto Label = &Template_Kit::Label;
 
 namespace {
 
-const Color PAPER{0.96f, 0.91f, 0.78f, 1.0f};
-const Color INK{0.25f, 0.16f, 0.08f, 1.0f};
-const Color MOSS{0.29f, 0.56f, 0.27f, 1.0f};
-const Color BERRY{0.78f, 0.16f, 0.16f, 1.0f};
 
 const std::vector<std::pair<PanelType, const char*>>& Keys() {
   static const std::vector<std::pair<PanelType, const char*>> keys = {
@@ -64,16 +64,6 @@ GameObject* Place(const char* name, GameObject& parent, glm::vec2 position, glm:
   GameObject* o = GameObject::Create(name, &parent);
   RectTransform::Of(*o)->Place(anchor, {position.x, -position.y}, size);
   return o;
-}
-
-Text* Label(GameObject& o, const std::string& text, float size, Color color) {
-  GameObject* l = GameObject::Create("Label", &o);
-  RectTransform::Of(*l)->Stretch();
-  auto* t = l->AddComponent<Text>();
-  t->SetText(text);
-  t->fontSize = size;
-  t->color = color;
-  return t;
 }
 
 Button* MakeButton(const char* name, GameObject& parent, glm::vec2 position, const std::string& caption,

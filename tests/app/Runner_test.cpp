@@ -80,6 +80,7 @@ TEST_F(RunnerTest, AnUnreachableDisplayFallsBackToAHeadlessRunWithAMessage) {
   for (auto& c : cases) {
     SCOPED_TRACE(c.display ? c.display : c.wayland);
     ::unsetenv("SDL_VIDEODRIVER");
+    ::setenv("LSAN_OPTIONS", "suppressions=" TEST_FIXTURES_DIR "/system_leaks.supp", 1);
     c.display ? ::setenv("DISPLAY", c.display, 1) : ::unsetenv("DISPLAY");
     c.wayland ? ::setenv("WAYLAND_DISPLAY", c.wayland, 1) : ::unsetenv("WAYLAND_DISPLAY");
     auto r = Run({"--seconds", "2", "--data-dir", DataDir().string()});

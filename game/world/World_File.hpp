@@ -1,0 +1,216 @@
+#pragma once
+// The authored map of one world (assets/worlds/worldN.json): zones with their markers,
+// hand-placed nodes and sites, dungeons, the throne, the idle area and other spot sets, the
+// walkable ground with its fixed obstacles, and the ground sprites. Every world scene is built
+// from one. The same record, without markers, is the layout a designer writes for the map
+// generator (worldN.layout.json). Positions are world units on the ground plane (y 0).
+// thornveil:record
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/json/Json.hpp"
+#include "game/data/CurrencyType.hpp"
+#include "game/units/Worker_Group_Types.hpp"
+
+namespace thornveil {
+
+struct World_File {
+  static constexpr int FORMAT_VERSION = 1;
+
+  // A resource marker: becomes a tree, bush, rock or marble node when its zone spawns.
+  struct Marker {
+    CurrencyType currency = CurrencyType::Wood;  // Wood, Food, Stone or Marble
+    int level = 1;                               // 1 .. 5
+    std::string row;                             // uid of its Object_Resources_Data row
+    bool cannotAttack = false;
+    glm::vec3 position{0.0f};
+    template <class V>
+    void Fields(V& v) {
+      v.Named("currency", currency)
+          .Field("level", level)
+          .Field("row", row)
+          .Field("cannotAttack", cannotAttack)
+          .Field("position", position);
+    }
+  };
+
+  struct Zone {
+    std::string name;  // "zone_" + index
+    std::vector<Marker> markers;  // in child order
+    template <class V>
+    void Fields(V& v) {
+      v.Field("name", name).Field("markers", markers);
+    }
+  };
+
+  // A node placed by hand (not from a marker): present from the first frame, in no zone.
+  struct Node {
+    worker_group::Classes workerClass = worker_group::Classes::Woodcutter;
+    std::string row;
+    glm::vec3 position{0.0f};
+    std::string oldUid;  // version-1 uid, empty for most nodes
+    bool cannotAttack = false;
+    int spritePack = -1;  // -1: the row's pack
+    std::vector<glm::vec3> workPositions;  // hand-placed stand points; empty: generated
+    template <class V>
+    void Fields(V& v) {
+      v.Named("class", workerClass)
+          .Field("row", row)
+          .Field("position", position)
+          .Field("oldUid", oldUid)
+          .Field("cannotAttack", cannotAttack)
+          .Field("spritePack", spritePack)
+          .Field("workPositions", workPositions);
+    }
+  };
+
+  // A farm plot of a farm site: a Farmer node linked to its site, worked as one plot group.
+  struct Plot {
+    std::string row;
+    glm::vec3 position{0.0f};
+    template <class V>
+    void Fields(V& v) {
+      v.Field("row", row).Field("position", position);
+    }
+  };
+
+  // Building sites and other places on the map. kind is one of: "house", "farm",
+  // "decoration", "statue", "explorer", "portal", "hotspring", "museum", "hiringBoard".
+  // Sites of the first six kinds (and the hotspring) are nodes with a data row; the museum and
+  // the hiring boards are places the later features stand on.
+  struct Site {
+    std::string kind;
+    std::string row;  // Object_Resources_Data uid; empty for museum and hiringBoard
+    glm::vec3 position{0.0f};
+    glm::vec3 size{3.0f, 2.0f, 3.0f};  // footprint of its collider and obstacle
+    float cleanRange = 0.0f;  // > 0: a clean detector of that radius (nodes to clear first)
+    bool notStoreStump = false;  // the detector's isNotStoreStump
+    bool freeGem = false;        // carries the free-gem totem (decorations)
+    bool upgrade = false;        // carries a Building_Upgrade (houses, farms)
+    std::string oldUid;
+    std::vector<Plot> plots;  // farm sites only
+    std::vector<glm::vec3> workPositions;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("kind", kind)
+          .Field("row", row)
+          .Field("position", position)
+          .Field("size", size)
+          .Field("cleanRange", cleanRange)
+          .Field("notStoreStump", notStoreStump)
+          .Field("freeGem", freeGem)
+          .Field("upgrade", upgrade)
+          .Field("oldUid", oldUid)
+          .Field("plots", plots)
+          .Field("workPositions", workPositions);
+    }
+  };
+
+  struct Dungeon {
+    int id = 1;  // dungeon n is element n - 1
+    glm::vec3 position{0.0f};
+    glm::vec3 size{3.0f, 2.0f, 3.0f};
+    template <class V>
+    void Fields(V& v) {
+      v.Field("id", id).Field("position", position).Field("size", size);
+    }
+  };
+
+  struct Throne {
+    glm::vec3 position{0.0f};
+    float radius = 1.5f;  // a fixed box obstacle of side 2 x radius
+    template <class V>
+    void Fields(V& v) {
+      v.Field("position", position).Field("radius", radius);
+    }
+  };
+
+  // A walkable polygon on y = 0 (outer ring counter-clockwise seen from +y), less its holes.
+  struct Ground {
+    std::vector<glm::vec3> outer;
+    std::vector<std::vector<glm::vec3>> holes;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("outer", outer).Field("holes", holes);
+    }
+  };
+
+  // A fixed box obstacle of the scenery (rocks, water edges).
+  struct Obstacle {
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
+    float yaw = 0.0f;  // degrees about +y
+    template <class V>
+    void Fields(V& v) {
+      v.Field("center", center).Field("size", size).Field("yaw", yaw);
+    }
+  };
+
+  // colorType: "workerGroup", "baseMapGround", "wanderer", "specialWorker", "king",
+  // "building", "portal", "museum", "subMapGround".
+  struct GroundSprite {
+    std::string sprite;  // asset key
+    glm::vec3 position{0.0f};
+    glm::vec3 size{1.0f};
+    std::string colorType = "baseMapGround";
+    template <class V>
+    void Fields(V& v) {
+      v.Field("sprite", sprite).Field("position", position).Field("size", size).Field("colorType", colorType);
+    }
+  };
+
+  struct IdleArea {
+    std::vector<std::vector<glm::vec3>> centers;  // the centre spot sets
+    std::vector<glm::vec3> queue;                 // the queue at the King, front first
+    template <class V>
+    void Fields(V& v) {
+      v.Field("centers", centers).Field("queue", queue);
+    }
+  };
+
+  struct SpotSet {
+    std::string name;  // "wandering", "instantSpawn", ...
+    std::vector<glm::vec3> positions;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("name", name).Field("positions", positions);
+    }
+  };
+
+  int version = FORMAT_VERSION;
+  int world = 0;
+  long long seed = 0;  // the generator's seed, recorded for regeneration
+  Throne throne;
+  std::vector<Ground> walkable;
+  std::vector<Obstacle> obstacles;
+  std::vector<GroundSprite> groundSprites;
+  IdleArea idleArea;
+  std::vector<SpotSet> spotSets;
+  std::vector<glm::vec3> specialLocations;  // spots markers keep clear of (generator input)
+  std::vector<Node> nodes;
+  std::vector<Site> sites;
+  std::vector<Dungeon> dungeons;  // in id order
+  std::vector<Zone> zones;        // in order; empty in a layout
+
+  template <class V>
+  void Fields(V& v) {
+    v.Field("version", version)
+        .Field("world", world)
+        .Field("seed", seed)
+        .Field("throne", throne)
+        .Field("walkable", walkable)
+        .Field("obstacles", obstacles)
+        .Field("groundSprites", groundSprites)
+        .Field("idleArea", idleArea)
+        .Field("spotSets", spotSets)
+        .Field("specialLocations", specialLocations)
+        .Field("nodes", nodes)
+        .Field("sites", sites)
+        .Field("dungeons", dungeons)
+        .Field("zones", zones);
+  }
+};
+
+}  // namespace thornveil

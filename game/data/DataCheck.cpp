@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -27,6 +28,7 @@
 #include "game/data/SheetError.hpp"
 #include "game/data/SheetFile.hpp"
 #include "game/godpowers/GodModeData.hpp"
+#include "game/world/Map_Generator_Data.hpp"
 
 namespace thornveil {
 
@@ -561,6 +563,48 @@ std::vector<DataCheck::Failure> DataCheck::CheckTranslations(const std::filesyst
   return out;
 }
 
+std::vector<DataCheck::Failure> DataCheck::CheckMaps(const Map_Generator_Data& maps) {
+  std::vector<Failure> out;
+  if (maps.maps.size() < static_cast<std::size_t>(WORLD_COUNT))
+    out.push_back({"map-zones", "$.maps",
+                   "needs a map for each of the " + std::to_string(WORLD_COUNT) + " worlds, has " +
+                       std::to_string(maps.maps.size())});
+  for (std::size_t m = 0; m < maps.maps.size(); ++m) {
+    auto& map = maps.maps[m];
+    auto sheet = "map_" + std::to_string(map.mapNumber) + ".csv";
+    if (map.datas.empty()) out.push_back({"map-zones", sheet, "has no zone rows"});
+    for (std::size_t i = 0; i < map.datas.size(); ++i) {
+      auto& z = map.datas[i];
+      auto row = sheet + " row " + std::to_string(i + 1) + " (sector " + std::to_string(z.sector) + ")";
+      auto fail = [&](std::string what) { out.push_back({"map-zones", row, std::move(what)}); };
+      auto radius = [](float r) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(r));
+        return std::string(text);
+      };
+      if (i == 0 ? !(z.radius > 0.0f) : !(z.radius > map.datas[i - 1].radius))
+        fail("radius " + radius(z.radius) + " must be above " +
+             (i == 0 ? std::string("0") : "the previous row's " + radius(map.datas[i - 1].radius)));
+      if (i + 1 == map.datas.size() && z.radius * ZONE_UNIT > MAP_RADIUS)
+        fail("the last radius " + radius(z.radius) + " x " + radius(ZONE_UNIT) + " reaches past the map's edge at " +
+             radius(MAP_RADIUS));
+      const std::pair<const char*, std::pair<int, int>> levels[] = {
+          {"Tree", {z.minResourceLvTree, z.maxResourceLvTree}},
+          {"Fruit", {z.minResourceLvFruit, z.maxResourceLvFruit}},
+          {"Stone", {z.minResourceLvStone, z.maxResourceLvStone}},
+          {"Marble", {z.minResourceLvMarble, z.maxResourceLvMarble}}};
+      for (auto& [kind, range] : levels)
+        if (range.first > range.second)
+          fail(std::string("maxResourceLv") + kind + " " + std::to_string(range.second) + " is below minResourceLv" +
+               kind + " " + std::to_string(range.first));
+      if (z.treeRatio < 0 || z.fruitsRatio < 0 || z.stoneRatio < 0 || z.marbleRatio < 0 ||
+          z.treeRatio + z.fruitsRatio + z.stoneRatio + z.marbleRatio <= 0)
+        fail("Tree : Fruits : Stone : Copper needs a ratio above 0 and none below");
+    }
+  }
+  return out;
+}
+
 std::string DataCheck::Usage() {
   return "usage: thornveil-import check --data DIR [--sheets DIR] [--assets DIR]\n"
          "  --data DIR     folder of the imported records\n"
@@ -616,6 +660,18 @@ int DataCheck::Main(const std::vector<std::string>& args) {
     return 1;
   }
   auto failures = Run(*db, settings);
+  {
+    auto path = data / ImportTool::MAP_FILE;
+    Map_Generator_Data maps;
+    auto text = engine::Storage::Read(path);
+    if (!text) {
+      failures.push_back({"map-zones", path.string(), "cannot be read"});
+    } else if (auto r = engine::json::FromJson(*text, maps); !r) {
+      failures.push_back({"map-zones", path.string(), r.ToString()});
+    } else {
+      for (auto& f : CheckMaps(maps)) failures.push_back(f);
+    }
+  }
   if (!sheets.empty()) {
     for (auto& f : CheckSheets(sheets)) failures.push_back(f);
     for (auto& f : CheckSettingsSheet(sheets / "game_settings.csv")) failures.push_back(f);

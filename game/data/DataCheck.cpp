@@ -129,25 +129,34 @@ struct Checker {
     for (auto& d : db.decoration_List.datas) totem = totem || d.uid == SettingConst::TOTEM_DATA_UID;
     if (!totem) Fail("fixed-uid", std::string("decoration ") + SettingConst::TOTEM_DATA_UID, "missing");
 
-    std::vector<std::string> fixed = {
-        SettingConst::EXPLORER_PACK_UID,        SettingConst::EXPLORER_PACK_2_UID,
-        SettingConst::GOLD_PACK_UID,            SettingConst::AUTO_BATTLER_PACK_1_UID,
-        SettingConst::AUTO_BATTLER_PACK_2_UID,  SettingConst::AUTO_BATTLER_PACK_3_UID,
-        SettingConst::AUTO_BATTLER_PACK_4_UID,  SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID,
-        SettingConst::DOUBLE_SPEED_NORMAL_PRICE_UID, SettingConst::DINO_PACK_UID,
-        SettingConst::RAINFALL_UID,             SettingConst::THUNDER_UID,
-        SettingConst::ZOMBIE_UID,               SettingConst::HORDE_OF_PETS_UID,
-        SettingConst::TORNADO_UID,              SettingConst::STRANGE_ROCK_UID,
-        SettingConst::METEOR_UID,               SettingConst::ALL_GOD_POWER_UID,
-        SettingConst::FARMER_PACK_UID,          SettingConst::DOUBLE_ADS_PAYOUT_UID};
+    std::vector<std::string> fixed = {SettingConst::EXPLORER_PACK_UID,
+                                      SettingConst::EXPLORER_PACK_2_UID,
+                                      SettingConst::GOLD_PACK_UID,
+                                      SettingConst::AUTO_BATTLER_PACK_1_UID,
+                                      SettingConst::AUTO_BATTLER_PACK_2_UID,
+                                      SettingConst::AUTO_BATTLER_PACK_3_UID,
+                                      SettingConst::AUTO_BATTLER_PACK_4_UID,
+                                      SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID,
+                                      SettingConst::DOUBLE_SPEED_NORMAL_PRICE_UID,
+                                      SettingConst::DINO_PACK_UID,
+                                      SettingConst::RAINFALL_UID,
+                                      SettingConst::THUNDER_UID,
+                                      SettingConst::ZOMBIE_UID,
+                                      SettingConst::HORDE_OF_PETS_UID,
+                                      SettingConst::TORNADO_UID,
+                                      SettingConst::STRANGE_ROCK_UID,
+                                      SettingConst::METEOR_UID,
+                                      SettingConst::ALL_GOD_POWER_UID,
+                                      SettingConst::FARMER_PACK_UID,
+                                      SettingConst::DOUBLE_ADS_PAYOUT_UID};
     for (int world = 0; world < DataCheck::WORLD_COUNT; ++world) {
       auto saved = SettingConst::currentWorld.Get();
       SettingConst::currentWorld = [world] { return world; };
-      for (auto uid : {SettingConst::STARTER_PACK_UID(), SettingConst::BUILDER_PACK_1_UID(),
-                       SettingConst::BUILDER_PACK_2_UID(), SettingConst::BUILDER_PACK_3_UID(),
-                       SettingConst::BUILDER_PACK_A_UID(), SettingConst::BUILDER_PACK_B_UID(),
-                       SettingConst::GEM_TOTEM_UPGRADE_UID(), SettingConst::HOTSPRING_UID(),
-                       SettingConst::GEMS_PACK_UID(), SettingConst::GEMS_PACK_A_UID(), SettingConst::GEMS_PACK_B_UID()})
+      for (auto uid :
+           {SettingConst::STARTER_PACK_UID(), SettingConst::BUILDER_PACK_1_UID(), SettingConst::BUILDER_PACK_2_UID(),
+            SettingConst::BUILDER_PACK_3_UID(), SettingConst::BUILDER_PACK_A_UID(), SettingConst::BUILDER_PACK_B_UID(),
+            SettingConst::GEM_TOTEM_UPGRADE_UID(), SettingConst::HOTSPRING_UID(), SettingConst::GEMS_PACK_UID(),
+            SettingConst::GEMS_PACK_A_UID(), SettingConst::GEMS_PACK_B_UID()})
         fixed.push_back(uid);
       SettingConst::currentWorld = saved;
     }
@@ -205,8 +214,7 @@ struct Checker {
       if (!b->IsBoss())
         Fail("boss-beasts", row, "level " + std::to_string(b->level) + " is not a boss level (above 98)");
       if (b->isWandering) Fail("boss-beasts", row, "a boss must not wander");
-      if (b->bossType != type)
-        Fail("boss-beasts", row, "needs boss type " + std::to_string(static_cast<int>(type)));
+      if (b->bossType != type) Fail("boss-beasts", row, "needs boss type " + std::to_string(static_cast<int>(type)));
       auto& pieces = b->bossPieceData.datas;
       if (pieces.empty()) Fail("boss-beasts", row, "has no boss pieces");
       for (std::size_t k = 0; k < pieces.size(); ++k) {
@@ -229,7 +237,8 @@ struct Checker {
       for (auto* m : {&levels[i].huntedMob1, &levels[i].huntedMob2, &levels[i].huntedMob3, &levels[i].huntedMob4,
                       &levels[i].huntedMob5, &levels[i].huntedMob6, &levels[i].huntedMob7})
         if (notWild(*m))
-          Fail("boss-beasts", At("beast_Spawn_List.datas", i), "hunter level names '" + *m + "', which does not wander");
+          Fail("boss-beasts", At("beast_Spawn_List.datas", i),
+               "hunter level names '" + *m + "', which does not wander");
     for (std::size_t i = 0; i < db.beast_Data.size(); ++i)
       if (notWild(db.beast_Data[i].summonUID))
         Fail("boss-beasts", At("beast_Data", i) + " (" + db.beast_Data[i].uid + ")",
@@ -250,8 +259,8 @@ struct Checker {
       }
       auto& g = db.godModeDatas[index];
       if (g.uid.empty() || g.mode != mode || !g.iapOtherData.IsSet())
-        Fail("god-power-slots", row, "needs a power of mode " + std::to_string(static_cast<int>(mode)) +
-                                         " with a uid and a product");
+        Fail("god-power-slots", row,
+             "needs a power of mode " + std::to_string(static_cast<int>(mode)) + " with a uid and a product");
     }
   }
 };
@@ -366,7 +375,11 @@ struct AssetCollector {
   void Visit(T& value) {
     if constexpr (std::is_same_v<T, engine::AssetReference>) {
       if (value.RuntimeKeyIsValid()) found.emplace_back(path, value);
-    } else if constexpr (requires { value.begin(); value.size(); typename T::value_type; } &&
+    } else if constexpr (requires {
+                           value.begin();
+                           value.size();
+                           typename T::value_type;
+                         } &&
                          !std::is_same_v<T, std::string>) {
       std::size_t i = 0;
       auto saved = path;
@@ -375,7 +388,7 @@ struct AssetCollector {
         Visit(item);
       }
       path = saved;
-    } else if constexpr (requires(AssetCollector& c) { value.Fields(c); }) {
+    } else if constexpr (requires(AssetCollector & c) { value.Fields(c); }) {
       value.Fields(*this);
     }
   }
@@ -450,8 +463,9 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
     switch (KindOfField(field)) {
       case AssetKind::Sprite:
         if (!sprite(ref.runtimeKey, ref.subObjectName))
-          out.push_back({"asset-key", path, "no sprite '" + ref.runtimeKey +
-                                                (ref.subObjectName.empty() ? "" : "/" + ref.subObjectName) + "'"});
+          out.push_back(
+              {"asset-key", path,
+               "no sprite '" + ref.runtimeKey + (ref.subObjectName.empty() ? "" : "/" + ref.subObjectName) + "'"});
         break;
       case AssetKind::AnimatorController:
         if (!AssetService::Resolves(ref, AssetService::Kind::Template, true))
@@ -479,8 +493,8 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
   // Resource names are "inventory_resource_name_" followed by a lower-cased title.
   const std::string RESOURCE_NAME = "inventory_resource_name_";
   const std::pair<const char*, const Resources_Data*> kinds[] = {
-      {"woodData", &db.woodData},     {"stoneData", &db.stoneData},   {"foodData", &db.foodData},
-      {"gemData", &db.gemData},       {"copperData", &db.copperData}, {"beanData", &db.beanData}};
+      {"woodData", &db.woodData}, {"stoneData", &db.stoneData},   {"foodData", &db.foodData},
+      {"gemData", &db.gemData},   {"copperData", &db.copperData}, {"beanData", &db.beanData}};
   for (auto& [name, kind] : kinds) text(RESOURCE_NAME + lower(kind->title), std::string("$.") + name);
   for (std::size_t i = 0; i < db.resources_Drop_Datas.size(); ++i)
     text(RESOURCE_NAME + lower(db.resources_Drop_Datas[i].title), At("resources_Drop_Datas", i));
@@ -509,7 +523,8 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
         out.push_back({"asset-key", row, "no sprite 'icons/" + notes[k].icon + "'"});
     }
   }
-  for (std::size_t i = 0; i < db.autoBattlerDatas.size(); ++i) text(db.autoBattlerDatas[i].textPop, At("autoBattlerDatas", i));
+  for (std::size_t i = 0; i < db.autoBattlerDatas.size(); ++i)
+    text(db.autoBattlerDatas[i].textPop, At("autoBattlerDatas", i));
   for (std::size_t i = 0; i < db.decoration_List.datas.size(); ++i)
     text(db.decoration_List.datas[i].name, At("decoration_List.datas", i));
   return out;

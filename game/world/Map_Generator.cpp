@@ -9,6 +9,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/log/Log.hpp"
 #include "game/data/Rounding.hpp"
+#include "game/world/World_File_Loader.hpp"
 
 namespace thornveil {
 
@@ -499,24 +500,9 @@ bool Map_Generator::SetUIDToMapMarker() {
   return unique;
 }
 
-worker_group::Classes Map_Generator::GetClasses(CurrencyType currency) {
-  switch (currency) {
-    case CurrencyType::Stone:
-    case CurrencyType::Marble:
-      return worker_group::Classes::Miner;
-    case CurrencyType::Food:
-      return worker_group::Classes::Harvester;
-    case CurrencyType::Wood:
-      return worker_group::Classes::Woodcutter;
-    default:
-      return worker_group::Classes::Builder;
-  }
-}
-
 std::string Map_Generator::MarkerUID(const World_File::Marker& marker) {
-  return "RES_" + std::string(engine::json::EnumToName(GetClasses(marker.currency))) + "_" +
-         Str(Rounding::Truncate(marker.position.x)) + "_" + Str(Rounding::Truncate(marker.position.y)) + "_" +
-         Str(Rounding::Truncate(marker.position.z));
+  return World_File_Loader::NodeUID(World_File_Loader::ClassesOf(marker.currency),
+                                    Object_Resources_Data::BuildingsType::Wood, marker.position);
 }
 
 }  // namespace thornveil

@@ -95,7 +95,6 @@ class Map_Generator {
 
   // "RES_" + worker class + "_" + x + "_" + y + "_" + z of the truncated position.
   static std::string MarkerUID(const World_File::Marker& marker);
-  static worker_group::Classes GetClasses(CurrencyType currency);
 
  private:
   void LogInfo(const std::string& line);

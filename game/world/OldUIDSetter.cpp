@@ -5,12 +5,12 @@
 
 namespace thornveil {
 
-void OldUIDSetter::FetchAllResource(World_File& world, const ClassOfRow& classOfRow) {
+void OldUIDSetter::FetchAllResource(World_File& world) {
   objResVersion1.clear();
   for (auto& node : world.nodes) objResVersion1.push_back({&node.oldUid, node.workerClass, false, node.position});
   for (auto& site : world.sites) {
-    if (site.row.empty()) continue;  // the museum and hiring boards are no nodes
-    objResVersion1.push_back({&site.oldUid, classOfRow(site.row), site.kind == "farm", site.position});
+    if (site.kind == "museum" || site.kind == "hiringBoard") continue;  // places, not nodes
+    objResVersion1.push_back({&site.oldUid, worker_group::Classes::Builder, site.kind == "farm", site.position});
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Stamps the version-1 uid on the nodes and sites placed by hand, so saves written with that
 // uid form still find their rows. Edit time only.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,13 +19,10 @@ class OldUIDSetter {
     bool invisibleBuilt = false;  // farm sites carry the "_B" mark
     glm::vec3 position{0.0f};
   };
-  // The worker class of a data row (a site's node works as its row's class).
-  using ClassOfRow = std::function<worker_group::Classes(const std::string& row)>;
-
   std::vector<Resource> objResVersion1;
 
-  // Every node and site with a data row, hand-placed nodes first.
-  void FetchAllResource(World_File& world, const ClassOfRow& classOfRow);
+  // Every hand-placed node, then every site that is a node (sites work as Builder nodes).
+  void FetchAllResource(World_File& world);
   // Only version 1 is known; any other logs and stamps nothing. False when nothing was stamped
   // for that reason.
   bool SetOldUID(int version);

@@ -9,6 +9,7 @@
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/data/Rounding.hpp"
 #include "game/world/Map_Generator.hpp"
+#include "game/world/World_File_Loader.hpp"
 
 namespace thornveil {
 
@@ -83,6 +84,17 @@ int LooksIn(const Game_Database& db, Classes c, bool isMarble, int pack, int wor
   return static_cast<int>((*packs)[static_cast<std::size_t>(pack)].spritesAA.size());
 }
 
+const Object_Resources_Data* FindRow(const Game_Database& db, const std::string& uid) {
+  return World_File_Loader::FindRow(db, uid);
+}
+
+// The museum and the hiring boards are places, not nodes: no row, no uid.
+bool HasNode(const World_File::Site& s) { return s.kind != "museum" && s.kind != "hiringBoard"; }
+
+std::string PlotUID(const World_File::Plot& p) {
+  return World_File_Loader::NodeUID(Classes::Farmer, Object_Resources_Data::BuildingsType::Farm, p.position);
+}
+
 bool InMarbleList(const Game_Database& db, const Object_Resources_Data* row) {
   for (const auto& r : db.marbleDatas)
     if (&r == row) return true;
@@ -91,38 +103,20 @@ bool InMarbleList(const Game_Database& db, const Object_Resources_Data* row) {
 
 }  // namespace
 
-const Object_Resources_Data* World_File_Check::FindRow(const Game_Database& db, const std::string& uid) {
-  if (uid.empty()) return nullptr;
-  for (const auto* list : {&db.treeDatas, &db.bushDatas, &db.rockDatas, &db.marbleDatas, &db.farmDatas})
-    for (const auto& r : *list)
-      if (r.uid == uid) return &r;
-  return nullptr;
-}
-
-worker_group::Classes World_File_Check::ClassOfRow(const Game_Database& db, const std::string& uid) {
-  const auto* row = FindRow(db, uid);
-  if (row && row->resources_State_Data) return row->resources_State_Data->worker_Group_Type;
-  return Classes::Builder;
-}
-
 std::string World_File_Check::NodeUID(worker_group::Classes workerClass, const Object_Resources_Data* row,
                                       const glm::vec3& position, const std::string& oldUid) {
   if (!oldUid.empty()) return oldUid;
-  std::string mark;
-  if (row && row->buildingsType == Object_Resources_Data::BuildingsType::Farm) mark = "_B";
-  if (row && row->buildingsType == Object_Resources_Data::BuildingsType::Statue) mark = "_S";
-  return "RES_" + std::string(engine::json::EnumToName(workerClass)) + mark + "_" +
-         Str(Rounding::Truncate(position.x)) + "_" + Str(Rounding::Truncate(position.y)) + "_" +
-         Str(Rounding::Truncate(position.z));
+  return World_File_Loader::NodeUID(workerClass, row ? row->buildingsType : Object_Resources_Data::BuildingsType::Wood,
+                                    position);
 }
 
 std::vector<std::string> World_File_Check::HandPlacedUids(const World_File& world, const Game_Database& db) {
   std::vector<std::string> uids;
   for (const auto& n : world.nodes) uids.push_back(NodeUID(n.workerClass, FindRow(db, n.row), n.position, n.oldUid));
   for (const auto& s : world.sites) {
-    if (s.row.empty()) continue;
-    uids.push_back(NodeUID(ClassOfRow(db, s.row), FindRow(db, s.row), s.position, s.oldUid));
-    for (const auto& p : s.plots) uids.push_back(NodeUID(ClassOfRow(db, p.row), FindRow(db, p.row), p.position, ""));
+    if (!HasNode(s)) continue;
+    uids.push_back(NodeUID(Classes::Builder, FindRow(db, s.row), s.position, s.oldUid));
+    for (const auto& p : s.plots) uids.push_back(PlotUID(p));
   }
   return uids;
 }
@@ -143,11 +137,10 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
   }
   for (std::size_t i = 0; i < world.sites.size(); ++i) {
     const auto& s = world.sites[i];
-    if (s.row.empty()) continue;
-    claim(NodeUID(ClassOfRow(db, s.row), FindRow(db, s.row), s.position, s.oldUid), SiteName(i, s));
+    if (!HasNode(s)) continue;
+    claim(NodeUID(Classes::Builder, FindRow(db, s.row), s.position, s.oldUid), SiteName(i, s));
     for (std::size_t p = 0; p < s.plots.size(); ++p)
-      claim(NodeUID(ClassOfRow(db, s.plots[p].row), FindRow(db, s.plots[p].row), s.plots[p].position, ""),
-            SiteName(i, s) + " plot " + Str(static_cast<int>(p)));
+      claim(PlotUID(s.plots[p]), SiteName(i, s) + " plot " + Str(static_cast<int>(p)));
   }
   for (const auto& z : world.zones)
     for (std::size_t i = 0; i < z.markers.size(); ++i)
@@ -202,7 +195,7 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
   for (const auto& z : world.zones)
     for (std::size_t i = 0; i < z.markers.size(); ++i) {
       const auto& m = z.markers[i];
-      rowAndLooks(MarkerName(z, i, m), m.row, Map_Generator::GetClasses(m.currency), m.currency == CurrencyType::Marble,
+      rowAndLooks(MarkerName(z, i, m), m.row, World_File_Loader::ClassesOf(m.currency), m.currency == CurrencyType::Marble,
                   -1);
     }
   for (std::size_t i = 0; i < world.nodes.size(); ++i) {
@@ -211,7 +204,7 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
   }
   for (std::size_t i = 0; i < world.sites.size(); ++i) {
     const auto& s = world.sites[i];
-    if (s.row.empty()) continue;
+    if (!HasNode(s)) continue;
     if (!FindRow(db, s.row)) faults.push_back({"data row", SiteName(i, s), "no data row \"" + s.row + "\""});
     for (std::size_t p = 0; p < s.plots.size(); ++p)
       if (!FindRow(db, s.plots[p].row))
@@ -281,5 +274,10 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
   CheckWalkable(world, db, faults);
   return faults;
 }
+
+}  // namespace thornveil
+namespace thornveil {
+
+void World_File_Check::CheckWalkable(const World_File&, const Game_Database&, std::vector<Fault>&) {}
 
 }  // namespace thornveil

@@ -31,10 +31,6 @@ class World_File_Check {
   static std::vector<Fault> Check(const World_File& world, const Game_Database& database,
                                   const Map_Generator_Data::Map* map);
 
-  // The data row of a node, marker or site by uid; null when no list holds it.
-  static const Object_Resources_Data* FindRow(const Game_Database& database, const std::string& uid);
-  // The class a site or plot works as: its row's state record's class, Builder without one.
-  static worker_group::Classes ClassOfRow(const Game_Database& database, const std::string& uid);
   // The saved-row key of a node placed by hand, a site or a plot (the version-1 uid wins).
   static std::string NodeUID(worker_group::Classes workerClass, const Object_Resources_Data* row,
                              const glm::vec3& position, const std::string& oldUid);

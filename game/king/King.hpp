@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
@@ -19,6 +20,12 @@ class King : public engine::Component {
   static engine::InstanceSlot<King> Instance;
   King() { Instance.Claim(this); }
   ~King() override { Instance.Release(this); }
+
+  // Raised when a search for a free node of a gathering class finds none: the world opens a zone.
+  static engine::Event<>& onNeedMoreZone() {
+    static engine::Event<> e;
+    return e;
+  }
 
   engine::Handle<King_Discovery> kingDiscovery;
 

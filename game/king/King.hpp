@@ -9,6 +9,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/data/CurrencyType.hpp"
+#include "game/foundation/Scene_Events.hpp"
 
 namespace thornveil {
 
@@ -22,10 +23,7 @@ class King : public engine::Component {
   ~King() override { Instance.Release(this); }
 
   // Raised when a search for a free node of a gathering class finds none: the world opens a zone.
-  static engine::Event<>& onNeedMoreZone() {
-    static engine::Event<> e;
-    return e;
-  }
+  static engine::Event<>& onNeedMoreZone() { return Scene_Events::onNeedMoreZone; }
 
   engine::Handle<King_Discovery> kingDiscovery;
 

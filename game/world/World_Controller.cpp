@@ -18,7 +18,6 @@
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/AddressableLoading.hpp"
-#include "game/king/King.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -71,7 +70,7 @@ void World_Controller::Awake() {
   Instance.Claim(this);
   loadTime = 0.0f;
   isSpawnOvertime = false;
-  _subscriptions += King::onNeedMoreZone().Subscribe([this] { OnNeedMoreZone(); });
+  _subscriptions += Scene_Events::onNeedMoreZone.Subscribe([this] { OnNeedMoreZone(); });
   LoadTemplates();
 }
 
@@ -98,7 +97,7 @@ void World_Controller::LoadTemplates() {
   for (int i = 0; i < 4; ++i) {
     if (refs[i]->runtimeKey.empty()) continue;
     ++_templatesPending;
-    Assets::LoadTemplate(*refs[i], [self, i](TemplatePtr t) {
+    AssetService::LoadTemplate(*refs[i], [self, i](TemplatePtr t) {
       if (!self) return;
       if (!t) Log::Error("node template " + std::to_string(i) + " did not load");
       self->_templates[i] = std::move(t);
@@ -175,6 +174,50 @@ int World_Controller::GetFarmIndex(const Object_Resources* farm) const {
   for (std::size_t i = 0; i < _farms.size(); ++i)
     if (_farms[i].Get() == farm) return static_cast<int>(i);
   return 0;
+}
+
+void World_Controller::FetchBuildOrder() {
+  _decorations.clear();
+  _houses.clear();
+  _farms.clear();
+  _statues.clear();
+  _buildOrders.clear();
+  for (Object_Resources* site : gameObject().GetComponentsInChildren<Object_Resources>(true)) {
+    const Object_Resources_Data* row = site->object_Resources_Data;
+    if (!row) continue;
+    using T = Object_Resources_Data::BuildingsType;
+    switch (row->buildingsType) {
+      case T::Statue: _statues.emplace_back(site); break;
+      case T::Farm: _farms.emplace_back(site); break;
+      case T::Building: _houses.emplace_back(site); break;
+      case T::Decoration: _decorations.emplace_back(site); break;
+      default: break;
+    }
+  }
+  for (auto* list : {&_decorations, &_houses, &_farms, &_statues})
+    std::stable_sort(list->begin(), list->end(),
+                     [](const Handle<Object_Resources>& a, const Handle<Object_Resources>& b) {
+                       return Distance(a) < Distance(b);
+                     });
+  const New_Building_Order* order = BuildOrder();
+  if (!order) return;
+  std::size_t next[4] = {0, 0, 0, 0};
+  std::vector<Handle<Object_Resources>>* lists[4] = {&_decorations, &_houses, &_farms, &_statues};
+  for (const auto& row : order->datas) {
+    int kind = row.isDecoration ? 0 : row.isHouse ? 1 : row.isFarm ? 2 : row.isStatue ? 3 : -1;
+    if (kind < 0 || next[kind] >= lists[kind]->size()) continue;
+    _buildOrders.push_back((*lists[kind])[next[kind]++]);
+  }
+}
+
+const New_Building_Order* World_Controller::BuildOrder() const {
+  if (_newBuildingOrder) return _newBuildingOrder;
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  return holder && SaveStatic::Save() ? holder->NewBuildingOrder() : nullptr;
+}
+
+void World_Controller::SetupCost() {
+  // The sites' cost rows come with their Building_Built; filled in with the sites.
 }
 
 void World_Controller::FetchMaxResource() {

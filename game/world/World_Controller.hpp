@@ -76,6 +76,7 @@ class World_Controller : public engine::Component {
   engine::Routine SpawnZoneCoroutine();
   void LoadTemplates();
   Zone* ZoneAt(std::size_t index) const;
+  const New_Building_Order* BuildOrder() const;
 
   engine::TemplatePtr _templates[4];
   int _templatesPending = 0;

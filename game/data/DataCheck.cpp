@@ -234,6 +234,62 @@ struct Checker {
              "summons '" + db.beast_Data[i].summonUID + "', which does not wander");
   }
 
+  // A gathering node shows three stages and then its stump; a pack short of four looks would
+  // show a stage look as the stump (or read past its end) in the world that uses it.
+  void NodeLooks() {
+    const std::pair<const char*, const std::vector<Game_Database::SpirtePack>*> bases[] = {
+        {"treeSpirtePacks", &db.treeSpirtePacks},
+        {"bushSpirtePacks", &db.bushSpirtePacks},
+        {"rockSpirtePacks", &db.rockSpirtePacks},
+        {"marbleSpirtePacks", &db.marbleSpirtePacks}};
+    const std::pair<const char*, const std::vector<Game_Database::SkinData>*> skins[] = {
+        {"treeSkinDatas", &db.treeSkinDatas},
+        {"bushSkinDatas", &db.bushSkinDatas},
+        {"rockSkinDatas", &db.rockSkinDatas},
+        {"marbleSkinDatas", &db.marbleSkinDatas}};
+    auto packs = [&](const std::string& at, const std::vector<Game_Database::SpirtePack>& list) {
+      if (list.empty()) Fail("node-looks", at, "has no sprite pack");
+      for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].spritesAA.size() < DataCheck::GATHERING_LOOKS)
+          Fail("node-looks", at + "[" + std::to_string(i) + "]",
+               "has " + std::to_string(list[i].spritesAA.size()) + " looks, needs " +
+                   std::to_string(DataCheck::GATHERING_LOOKS) + " (three stages and the stump)");
+    };
+    for (auto& [name, list] : bases) packs(std::string("$.") + name, *list);
+    for (auto& [name, list] : skins)
+      for (std::size_t w = 0; w < list->size(); ++w)
+        packs(At(name, w) + ".spirtePacks", (*list)[w].spirtePacks);
+  }
+
+  // A site is built when its damage reaches the hit points of every state row but the last, so
+  // a site the build order offers needs a stage before its built state; its look pack must exist
+  // and hold a look for each state row (the last one is the built look).
+  void Sites() {
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < db.siteDatas.size(); ++i) {
+      auto& site = db.siteDatas[i];
+      auto row = At("siteDatas", i) + " (" + site.uid + ")";
+      if (!seen.insert(site.uid).second) Fail("site-rows", row, "uid used twice");
+      if (db.GetObjectResourcesData(site.uid) != &site) Fail("site-rows", row, "uid already names a node row");
+      if (!site.resources_State_Data) {
+        Fail("site-rows", row, "has no state table");
+        continue;
+      }
+      using T = Object_Resources_Data::BuildingsType;
+      auto states = site.resources_State_Data->resource_State_Datas.size();
+      bool built = site.buildingsType == T::Building || site.buildingsType == T::Farm ||
+                   site.buildingsType == T::Decoration || site.buildingsType == T::Statue;
+      if (built && states < 2)
+        Fail("site-rows", row, "needs a construction stage and the built state, has " + std::to_string(states) +
+                                   " state rows");
+      if (site.spritePack < 0 || static_cast<std::size_t>(site.spritePack) >= db.siteSpirtePacks.size())
+        Fail("site-rows", row, "sprite pack " + std::to_string(site.spritePack) + " does not exist");
+      else if (db.siteSpirtePacks[static_cast<std::size_t>(site.spritePack)].spritesAA.size() < states)
+        Fail("site-rows", row, "sprite pack " + std::to_string(site.spritePack) + " has fewer looks than its " +
+                                   std::to_string(states) + " state rows");
+    }
+  }
+
   void GodPowers() {
     struct Slot {
       std::size_t index;
@@ -263,6 +319,8 @@ std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Ga
   c.Lengths();
   c.Bosses();
   c.GodPowers();
+  c.NodeLooks();
+  c.Sites();
   auto tiers = settings.gameSettingData.totalResourcesAmountTiers.size();
   if (tiers != 5)
     c.Fail("tuning-values", "$.gameSettingData.totalResourcesAmountTiers",
@@ -498,6 +556,7 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
   titles("museumBuffDatas", db.museumBuffDatas);
   titles("autoBattlerDatas", db.autoBattlerDatas);
   titles("iap_Pack_Datas", db.iap_Pack_Datas);
+  titles("siteDatas", db.siteDatas);
   for (std::size_t i = 0; i < db.unlock_List.datas.size(); ++i) {
     auto& notes = db.unlock_List.datas[i].notifications;
     for (std::size_t k = 0; k < notes.size(); ++k) {

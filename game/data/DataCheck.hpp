@@ -26,6 +26,8 @@ class DataCheck {
 
   static constexpr std::size_t MIN_BEAST_LEVELS = 5;
   static constexpr int WORLD_COUNT = 3;
+  // Looks of a tree, bush, rock or marble pack: three stages and the stump.
+  static constexpr std::size_t GATHERING_LOOKS = 4;
 
   // The bosses the game names by uid, with the type each must carry.
   struct Boss {

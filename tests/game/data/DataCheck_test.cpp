@@ -122,6 +122,21 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "fighter-reference", "$.invaderSetListData.datas[2]"},
       {"empty god-power slot", [](Game_Database& d) { d.godModeDatas[6] = GodModeData{}; }, "god-power-slots",
        "$.godModeDatas[6]"},
+      {"a tree pack without its stump", [](Game_Database& d) { d.treeSpirtePacks[1].spritesAA.pop_back(); },
+       "node-looks", "$.treeSpirtePacks[1]"},
+      {"a marble skin pack of the third world without its stump",
+       [](Game_Database& d) { d.marbleSkinDatas[1].spirtePacks[2].spritesAA.resize(3); }, "node-looks",
+       "$.marbleSkinDatas[1].spirtePacks[2]"},
+      {"a house site that is built before any work",
+       [](Game_Database& d) {
+         for (auto& t : d.resources_State_Datas)
+           if (t.uid == "STATE_SITE_HOUSE_1") t.resource_State_Datas.resize(1);
+       },
+       "site-rows", "$.siteDatas[0] (SITE_HOUSE_1)"},
+      {"a site without its look pack", [](Game_Database& d) { d.siteDatas.back().spritePack = 40; }, "site-rows",
+       "$.siteDatas[10] (SITE_HOTSPRING)"},
+      {"a site row named like a tree row", [](Game_Database& d) { d.siteDatas[3].uid = "TREE_2"; }, "site-rows",
+       "$.siteDatas[3] (TREE_2)"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -146,8 +161,10 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
   db->pileTemplate.runtimeKey = "template_nowhere";
   db->autoBattlerDatas[0].textPop = "pop_nowhere";
   db->hunter.rewardTitles[2] = "nowhere";
+  db->siteDatas[2].title = "site_name_nowhere";
+  db->siteSpirtePacks[0].spritesAA[1].subObjectName = "frame_nowhere";
   failures = DataCheck::CheckAssets(*db, ASSETS);
-  ASSERT_EQ(failures.size(), 6u) << Describe(failures);
+  ASSERT_EQ(failures.size(), 8u) << Describe(failures);
   const std::string expected[] = {
       "asset-key: $.resources_Drop_Datas[1].iconAA: no sprite 'icons/icon_nowhere'",
       "asset-key: $.miner.animatorControllerAdvancedAA: no animation controller 'anim_nowhere'",
@@ -155,6 +172,8 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
       "asset-key: $.pileTemplate: no template 'template_nowhere'",
       "text-key: $.hunter.rewardTitles[2]: no text 'inventory_resource_name_nowhere'",
       "text-key: $.autoBattlerDatas[0]: no text 'pop_nowhere'",
+      "text-key: $.siteDatas[2]: no text 'site_name_nowhere'",
+      "asset-key: $.siteSpirtePacks[0].spritesAA[1]: no sprite 'sites/frame_nowhere'",
   };
   auto all = Describe(failures);
   for (auto& line : expected) EXPECT_NE(all.find(line + "\n"), std::string::npos) << line << "\n" << all;
@@ -260,6 +279,62 @@ TEST_F(DefaultDataTest, TheBaseRecordsAnswerTheLookUpsOfTheFeatures) {
     EXPECT_LT(static_cast<std::size_t>(tree.spritePack), db->treeSpirtePacks.size()) << tree.uid;
   for (auto* c : {&db->wandererIdlePositionColor, &db->healSkinColor, &db->workerHpBarColor, &db->zombieHpBarColor})
     EXPECT_GT(c->a, 0.0f);
+}
+
+// The world files name sites by uid; the world controller lists them by buildings type and the
+// builders (or explorers) raise them stage by stage to their built look.
+TEST_F(DefaultDataTest, EverySiteRowIsFoundByUidAndBuildsToItsLastLook) {
+  using worker_group::Classes;
+  using T = Object_Resources_Data::BuildingsType;
+  struct Case {
+    const char* uid;
+    Classes classes;
+    T type;
+    bool buildable;  // offered by the build order: stages before the built state
+  };
+  const Case cases[] = {
+      {"SITE_HOUSE_1", Classes::Builder, T::Building, true},
+      {"SITE_HOUSE_2", Classes::Builder, T::Building, true},
+      {"SITE_FARM_1", Classes::Builder, T::Farm, true},
+      {"DECORATION_FLOWERBED", Classes::Builder, T::Decoration, true},
+      {"DECORATION_WELL", Classes::Builder, T::Decoration, true},
+      {"DECORATION_TOTEM", Classes::Builder, T::Decoration, true},
+      {"DECORATION_STATUE", Classes::Builder, T::Decoration, true},
+      {"SITE_STATUE_1", Classes::Builder, T::Statue, true},
+      {"SITE_EXPLORER", Classes::Explorer, T::Wood, true},
+      {"SITE_PORTAL", Classes::Builder, T::Wood, false},
+      {"SITE_HOTSPRING", Classes::Builder, T::Wood, false},
+  };
+  for (auto& c : cases) {
+    auto* row = db->GetObjectResourcesData(c.uid);
+    ASSERT_NE(row, nullptr) << c.uid;
+    EXPECT_EQ(row->uid, c.uid);
+    ASSERT_TRUE(row->resources_State_Data) << c.uid;
+    EXPECT_EQ(row->resources_State_Data->worker_Group_Type, c.classes) << c.uid;
+    EXPECT_EQ(row->buildingsType, c.type) << c.uid;
+    auto& states = row->resources_State_Data->resource_State_Datas;
+    int hp = 0;
+    for (std::size_t k = 0; k + 1 < states.size(); ++k) hp += states[k].hitCount;
+    if (c.buildable)
+      EXPECT_GT(hp, 0) << c.uid << " would never count as built";
+    else
+      EXPECT_EQ(states.size(), 1u) << c.uid << " is bought or paid, never hit";
+    ASSERT_LT(static_cast<std::size_t>(row->spritePack), db->siteSpirtePacks.size()) << c.uid;
+    EXPECT_GE(db->siteSpirtePacks[static_cast<std::size_t>(row->spritePack)].spritesAA.size(), states.size()) << c.uid;
+    EXPECT_TRUE(row->tier1AA.RuntimeKeyIsValid()) << c.uid;
+  }
+  // Decorations share their uid with the decoration table, whose produce rows find them by it.
+  for (auto& deco : db->decoration_List.datas) {
+    auto* row = db->GetObjectResourcesData(deco.uid);
+    ASSERT_NE(row, nullptr) << deco.uid;
+    EXPECT_EQ(row->buildingsType, T::Decoration) << deco.uid;
+  }
+  // Node rows are found the same way; plots keep their farm rows.
+  EXPECT_EQ(db->GetObjectResourcesData("TREE_3"), &db->treeDatas[2]);
+  EXPECT_EQ(db->GetObjectResourcesData("MARBLE_5"), &db->marbleDatas[4]);
+  EXPECT_EQ(db->GetObjectResourcesData("FARM_1"), &db->farmDatas[0]);
+  EXPECT_EQ(db->GetObjectResourcesData("SITE_NOWHERE"), nullptr);
+  EXPECT_EQ(db->GetObjectResourcesData(""), nullptr);
 }
 
 TEST_F(DefaultDataTest, AMissingTuningKeyIsNamed) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "engine/nav/NavMesh.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/data/Rounding.hpp"
@@ -278,6 +279,78 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
 }  // namespace thornveil
 namespace thornveil {
 
-void World_File_Check::CheckWalkable(const World_File&, const Game_Database&, std::vector<Fault>&) {}
+namespace {
+
+// A node's obstacle as the node templates stand it: a unit box, wider by a fifth per level.
+glm::vec3 NodeHalfExtents(int level) {
+  float side = 1.0f + 0.2f * static_cast<float>(std::clamp(level, 1, 5) - 1);
+  return {side * 0.5f, 1.0f, side * 0.5f};
+}
+
+// Where every path query of the world starts: the open ground in front of the throne.
+constexpr glm::vec3 PATH_START{0.0f, 0.0f, 4.0f};
+// How far from a point the mesh may be and the point still stand on it.
+constexpr float ON_GROUND = 0.3f;
+
+}  // namespace
+
+void World_File_Check::CheckWalkable(const World_File& world, const Game_Database& db, std::vector<Fault>& faults) {
+  if (world.walkable.empty()) {
+    faults.push_back({"walkable", "world " + Str(world.world), "the world has no walkable ground"});
+    return;
+  }
+  engine::nav::NavBakeInput input;
+  for (const auto& g : world.walkable) input.walkable.push_back({g.outer, g.holes});
+  for (const auto& o : world.obstacles) input.fixedObstacles.push_back({o.center, o.size * 0.5f, o.yaw});
+  input.fixedObstacles.push_back(
+      {world.throne.position, {world.throne.radius, 1.0f, world.throne.radius}, 0.0f});
+  engine::nav::NavMesh mesh;
+  std::string error;
+  if (!mesh.Bake(input, error)) {
+    faults.push_back({"walkable", "world " + Str(world.world), "the walkable ground does not bake: " + error});
+    return;
+  }
+  // Every node stands: hand-placed ones and those every marker becomes.
+  for (const auto& n : world.nodes) {
+    const auto* row = FindRow(db, n.row);
+    mesh.AddObstacle({n.position, NodeHalfExtents(row ? row->level : 1), 0.0f});
+  }
+  for (const auto& z : world.zones)
+    for (const auto& m : z.markers) mesh.AddObstacle({m.position, NodeHalfExtents(m.level), 0.0f});
+  mesh.Update();
+
+  auto onGround = [&](const glm::vec3& p, const std::string& who) {
+    glm::vec3 hit{0.0f};
+    if (!mesh.SamplePosition(p, ON_GROUND, engine::nav::AllAreas, hit)) {
+      faults.push_back({"walkable", who, Str(p) + " is off the walkable ground"});
+      return;
+    }
+    engine::nav::NavPath path;
+    if (!mesh.CalculatePath(PATH_START, hit, engine::nav::AllAreas, path) ||
+        path.status != engine::nav::PathStatus::Complete)
+      faults.push_back({"walkable", who, Str(p) + " cannot be reached from " + Str(PATH_START)});
+  };
+
+  // A site stands inside its own obstacle: its place is checked before the sites' obstacles go up.
+  for (std::size_t i = 0; i < world.sites.size(); ++i) onGround(world.sites[i].position, SiteName(i, world.sites[i]));
+  for (const auto& s : world.sites) mesh.AddObstacle({s.position, s.size * 0.5f, 0.0f});
+  mesh.Update();
+
+  for (std::size_t i = 0; i < world.sites.size(); ++i)
+    for (std::size_t k = 0; k < world.sites[i].workPositions.size(); ++k)
+      onGround(world.sites[i].workPositions[k], SiteName(i, world.sites[i]) + " work position " + Str(static_cast<int>(k)));
+  for (std::size_t i = 0; i < world.nodes.size(); ++i)
+    for (std::size_t k = 0; k < world.nodes[i].workPositions.size(); ++k)
+      onGround(world.nodes[i].workPositions[k], NodeName(i, world.nodes[i]) + " work position " + Str(static_cast<int>(k)));
+  for (std::size_t c = 0; c < world.idleArea.centers.size(); ++c)
+    for (std::size_t k = 0; k < world.idleArea.centers[c].size(); ++k)
+      onGround(world.idleArea.centers[c][k],
+               "idle centre set " + Str(static_cast<int>(c)) + " spot " + Str(static_cast<int>(k)));
+  for (std::size_t k = 0; k < world.idleArea.queue.size(); ++k)
+    onGround(world.idleArea.queue[k], "idle queue spot " + Str(static_cast<int>(k)));
+  for (const auto& set : world.spotSets)
+    for (std::size_t k = 0; k < set.positions.size(); ++k)
+      onGround(set.positions[k], "spot set \"" + set.name + "\" spot " + Str(static_cast<int>(k)));
+}
 
 }  // namespace thornveil

@@ -329,6 +329,10 @@ TEST_F(DefaultDataTest, EverySiteRowIsFoundByUidAndBuildsToItsLastLook) {
     ASSERT_NE(row, nullptr) << deco.uid;
     EXPECT_EQ(row->buildingsType, T::Decoration) << deco.uid;
   }
+  // Marble works as marble (its look packs and gathering), and plots belong to their farm: both
+  // are told by the row's buildings type, which also marks a plot's uid.
+  for (auto& marble : db->marbleDatas) EXPECT_EQ(marble.buildingsType, T::Copper) << marble.uid;
+  for (auto& plot : db->farmDatas) EXPECT_EQ(plot.buildingsType, T::Farm) << plot.uid;
   // Node rows are found the same way; plots keep their farm rows.
   EXPECT_EQ(db->GetObjectResourcesData("TREE_3"), &db->treeDatas[2]);
   EXPECT_EQ(db->GetObjectResourcesData("MARBLE_5"), &db->marbleDatas[4]);

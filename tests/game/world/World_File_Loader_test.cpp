@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/storage/Storage.hpp"
@@ -15,21 +16,13 @@ namespace {
 
 const std::filesystem::path FIVE_ZONES = std::filesystem::path(TEST_FIXTURES_DIR) / "five_zones.json";
 
-Object_Resources_Data Row(const char* uid, Object_Resources_Data::BuildingsType type) {
-  Object_Resources_Data r;
-  r.uid = uid;
-  r.buildingsType = type;
-  return r;
-}
+const std::filesystem::path DATA = std::filesystem::path(TEST_BIN_DIR).parent_path() / "data";
 
-// The rows the test world names, one of each kind.
-void SmallDatabase(Game_Database& db) {
-  using T = Object_Resources_Data::BuildingsType;
-  db.treeDatas = {Row("TREE_1", T::Wood), Row("TREE_2", T::Wood)};
-  db.rockDatas = {Row("ROCK_1", T::Stone)};
-  db.bushDatas = {Row("BUSH_1", T::Wood)};
-  db.marbleDatas = {Row("MARBLE_1", T::Copper)};
-  db.farmDatas = {Row("FARM_1", T::Farm)};
+std::unique_ptr<Game_Database> Database() {
+  std::string error;
+  auto db = Game_Database::LoadFromFile(DATA / "Game_Database.json", error);
+  EXPECT_TRUE(db) << error;
+  return db;
 }
 
 World_File ReadFixture() {
@@ -40,16 +33,17 @@ World_File ReadFixture() {
 }
 
 TEST(WorldFileLoader, TheTestWorldReadsWithItsZonesAndMarkersInOrder) {
-  Game_Database db;
-  SmallDatabase(db);
+  auto db = Database();
+  ASSERT_TRUE(db);
   World_File w;
   std::string error;
-  ASSERT_TRUE(World_File_Loader::Load(FIVE_ZONES, &db, w, error)) << error;
+  ASSERT_TRUE(World_File_Loader::Load(FIVE_ZONES, db.get(), w, error)) << error;
   ASSERT_EQ(w.zones.size(), 5u);
   EXPECT_EQ(w.zones[0].name, "zone_0");
-  EXPECT_EQ(w.zones[4].markers.back().currency, CurrencyType::Marble);
-  EXPECT_EQ(w.zones[0].markers[1].row, "ROCK_1");
+  EXPECT_EQ(w.zones[0].markers[0].row, "TREE_1");
   EXPECT_EQ(w.dungeons.size(), 1u);
+  EXPECT_EQ(World_File_Loader::FindRow(*db, "DECORATION_TOTEM")->buildingsType,
+            Object_Resources_Data::BuildingsType::Decoration);
 }
 
 struct Broken {
@@ -70,34 +64,43 @@ TEST(WorldFileLoader, AFaultNamesTheMemberThatCausedIt) {
       {"level 0", [](World_File& w) { w.zones[3].markers[0].level = 0; }, "$.zones[3].markers[0].level", "1..5"},
       {"level 6", [](World_File& w) { w.zones[3].markers[0].level = 6; }, "$.zones[3].markers[0].level", "1..5"},
       {"two markers, one uid",
-       [](World_File& w) { w.zones[4].markers[1].position = w.zones[1].markers[1].position + glm::vec3(0.4f, 0, 0.2f); },
+       [](World_File& w) {
+         w.zones[4].markers[1].currency = w.zones[1].markers[1].currency;
+         w.zones[4].markers[1].row = w.zones[1].markers[1].row;
+         w.zones[4].markers[1].position = w.zones[1].markers[1].position;
+       },
        "$.zones[4].markers[1]", "$.zones[1].markers[1]"},
       {"a node on a marker's uid",
        [](World_File& w) {
          w.nodes[0].workerClass = worker_group::Classes::Woodcutter;
          w.nodes[0].position = w.zones[0].markers[0].position;
        },
-       "$.nodes[0]", "RES_Woodcutter_6_0_-3"},
+       "$.nodes[0]", "$.zones[0].markers[0]"},
       {"unknown site kind",
-       [](World_File& w) {
-         w.sites.push_back({});
-         w.sites[0].kind = "castle";
-       },
+       [](World_File& w) { w.sites[0].kind = "castle"; },
        "$.sites[0].kind", "castle"},
       {"a polygon of two points", [](World_File& w) { w.walkable[0].outer.resize(2); }, "$.walkable[0].outer",
        "3 points"},
       {"a hole of one point", [](World_File& w) { w.walkable[0].holes = {{glm::vec3(1.0f)}}; },
        "$.walkable[0].holes[0]", "3 points"},
       {"dungeons out of order", [](World_File& w) { w.dungeons[0].id = 2; }, "$.dungeons[0].id", "id order"},
+      {"a site row nobody wrote", [](World_File& w) { w.sites[1].row = "DECORATION_NONE"; }, "$.sites[1].row",
+       "DECORATION_NONE"},
+      {"a plot on another plot",
+       [](World_File& w) {
+         for (auto& site : w.sites)
+           if (site.plots.size() > 1) site.plots[1].position = site.plots[0].position;
+       },
+       "$.sites[3].plots[1]", "$.sites[3].plots[0]"},
       {"a newer format", [](World_File& w) { w.version = 2; }, "$.version", "version 2"},
   };
-  Game_Database db;
-  SmallDatabase(db);
+  auto db = Database();
+  ASSERT_TRUE(db);
   for (const auto& c : cases) {
     World_File w = ReadFixture();
     c.edit(w);
     std::string path, message;
-    EXPECT_FALSE(World_File_Loader::Validate(w, &db, path, message)) << c.name;
+    EXPECT_FALSE(World_File_Loader::Validate(w, db.get(), path, message)) << c.name;
     EXPECT_EQ(path, c.path) << c.name;
     EXPECT_NE(message.find(c.says), std::string::npos) << c.name << ": " << message;
   }
@@ -140,6 +143,24 @@ TEST(WorldFileLoader, UidsTruncateTowardZeroAndMarkTheirKind) {
   EXPECT_EQ(World_File_Loader::ClassesOf(CurrencyType::Marble), C::Miner);
   EXPECT_EQ(World_File_Loader::ClassesOf(CurrencyType::Food), C::Harvester);
   EXPECT_EQ(World_File_Loader::ClassesOf(CurrencyType::Gem), C::Builder);
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+TEST(WorldFileLoader, TheShippedWorldsPassTheChecks) {
+  auto db = Database();
+  ASSERT_TRUE(db);
+  for (int world = 0; world < 3; ++world) {
+    World_File w;
+    std::string error;
+    auto file = std::filesystem::path(TEST_SOURCE_ROOT) / "assets" / "worlds" / ("world" + std::to_string(world) + ".json");
+    EXPECT_TRUE(World_File_Loader::Load(file, db.get(), w, error)) << error;
+    EXPECT_EQ(w.world, world);
+  }
 }
 
 }  // namespace

@@ -288,6 +288,13 @@ struct Checker {
         Fail("site-rows", row, "sprite pack " + std::to_string(site.spritePack) + " has fewer looks than its " +
                                    std::to_string(states) + " state rows");
     }
+    // A bonus decoration finds its produce row by the uid of its site's row.
+    for (std::size_t i = 0; i < db.decoration_List.datas.size(); ++i) {
+      auto& uid = db.decoration_List.datas[i].uid;
+      auto* site = db.GetObjectResourcesData(uid);
+      if (!site || site->buildingsType != Object_Resources_Data::BuildingsType::Decoration)
+        Fail("site-rows", At("decoration_List.datas", i), "no decoration site row '" + uid + "'");
+    }
   }
 
   void GodPowers() {

@@ -135,8 +135,14 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "site-rows", "$.siteDatas[0] (SITE_HOUSE_1)"},
       {"a site without its look pack", [](Game_Database& d) { d.siteDatas.back().spritePack = 40; }, "site-rows",
        "$.siteDatas[10] (SITE_HOTSPRING)"},
-      {"a site row named like a tree row", [](Game_Database& d) { d.siteDatas[3].uid = "TREE_2"; }, "site-rows",
-       "$.siteDatas[3] (TREE_2)"},
+      {"a site row named like a tree row",
+       [](Game_Database& d) {
+         d.siteDatas[9].uid = "TREE_2";  // the portal, which no decoration row names
+       },
+       "site-rows", "$.siteDatas[9] (TREE_2)"},
+      {"a decoration produce row without its site",
+       [](Game_Database& d) { d.decoration_List.datas[1].uid = "DECORATION_FOUNTAIN"; }, "site-rows",
+       "$.decoration_List.datas[1]"},
   };
   for (auto& c : cases) {
     std::string error;

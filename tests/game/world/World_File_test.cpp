@@ -131,6 +131,10 @@ TEST_F(WorldFileTest, EveryWorldReadsWithItsZonesRingsRowsAndDistinctUids) {
       }
     }
     for (std::size_t i = 0; i < w.dungeons.size(); ++i) EXPECT_EQ(w.dungeons[i].id, static_cast<int>(i) + 1);
+    // A ground sprite names "<atlas>/<sprite>", a picture under the asset folder's sprites.
+    ASSERT_FALSE(w.groundSprites.empty());
+    for (auto& g : w.groundSprites)
+      EXPECT_TRUE(fs::exists(fs::path(TEST_SOURCE_ROOT) / "assets" / "sprites" / (g.sprite + ".png"))) << g.sprite;
   }
 }
 

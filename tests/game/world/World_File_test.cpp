@@ -62,10 +62,8 @@ TEST_F(WorldFileTest, EveryWorldReadsWithItsZonesRingsRowsAndDistinctUids) {
     fs::path file;
     int world;
   };
-  const Case cases[] = {{WORLDS / "world0.json", 0},
-                        {WORLDS / "world1.json", 1},
-                        {WORLDS / "world2.json", 2},
-                        {FIVE_ZONES, 0}};
+  const Case cases[] = {
+      {WORLDS / "world0.json", 0}, {WORLDS / "world1.json", 1}, {WORLDS / "world2.json", 2}, {FIVE_ZONES, 0}};
   const std::map<CurrencyType, std::pair<std::string, const std::vector<Object_Resources_Data>*>> kinds = {
       {CurrencyType::Wood, {"Woodcutter", &db->treeDatas}},
       {CurrencyType::Food, {"Harvester", &db->bushDatas}},

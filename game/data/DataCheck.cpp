@@ -268,8 +268,7 @@ struct Checker {
     };
     for (auto& [name, list] : bases) packs(std::string("$.") + name, *list);
     for (auto& [name, list] : skins)
-      for (std::size_t w = 0; w < list->size(); ++w)
-        packs(At(name, w) + ".spirtePacks", (*list)[w].spirtePacks);
+      for (std::size_t w = 0; w < list->size(); ++w) packs(At(name, w) + ".spirtePacks", (*list)[w].spirtePacks);
   }
 
   // A site is built when its damage reaches the hit points of every state row but the last, so
@@ -291,13 +290,21 @@ struct Checker {
       bool built = site.buildingsType == T::Building || site.buildingsType == T::Farm ||
                    site.buildingsType == T::Decoration || site.buildingsType == T::Statue;
       if (built && states < 2)
-        Fail("site-rows", row, "needs a construction stage and the built state, has " + std::to_string(states) +
-                                   " state rows");
+        Fail("site-rows", row,
+             "needs a construction stage and the built state, has " + std::to_string(states) + " state rows");
       if (site.spritePack < 0 || static_cast<std::size_t>(site.spritePack) >= db.siteSpirtePacks.size())
         Fail("site-rows", row, "sprite pack " + std::to_string(site.spritePack) + " does not exist");
       else if (db.siteSpirtePacks[static_cast<std::size_t>(site.spritePack)].spritesAA.size() < states)
-        Fail("site-rows", row, "sprite pack " + std::to_string(site.spritePack) + " has fewer looks than its " +
-                                   std::to_string(states) + " state rows");
+        Fail("site-rows", row,
+             "sprite pack " + std::to_string(site.spritePack) + " has fewer looks than its " + std::to_string(states) +
+                 " state rows");
+    }
+    // A bonus decoration finds its produce row by the uid of its site's row.
+    for (std::size_t i = 0; i < db.decoration_List.datas.size(); ++i) {
+      auto& uid = db.decoration_List.datas[i].uid;
+      auto* site = db.GetObjectResourcesData(uid);
+      if (!site || site->buildingsType != Object_Resources_Data::BuildingsType::Decoration)
+        Fail("site-rows", At("decoration_List.datas", i), "no decoration site row '" + uid + "'");
     }
   }
 

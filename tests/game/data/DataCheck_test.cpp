@@ -185,8 +185,14 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "site-rows", "$.siteDatas[0] (SITE_HOUSE_1)"},
       {"a site without its look pack", [](Game_Database& d) { d.siteDatas.back().spritePack = 40; }, "site-rows",
        "$.siteDatas[10] (SITE_HOTSPRING)"},
-      {"a site row named like a tree row", [](Game_Database& d) { d.siteDatas[3].uid = "TREE_2"; }, "site-rows",
-       "$.siteDatas[3] (TREE_2)"},
+      {"a site row named like a tree row",
+       [](Game_Database& d) {
+         d.siteDatas[9].uid = "TREE_2";  // the portal, which no decoration row names
+       },
+       "site-rows", "$.siteDatas[9] (TREE_2)"},
+      {"a decoration produce row without its site",
+       [](Game_Database& d) { d.decoration_List.datas[1].uid = "DECORATION_FOUNTAIN"; }, "site-rows",
+       "$.decoration_List.datas[1]"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -379,6 +385,10 @@ TEST_F(DefaultDataTest, EverySiteRowIsFoundByUidAndBuildsToItsLastLook) {
     ASSERT_NE(row, nullptr) << deco.uid;
     EXPECT_EQ(row->buildingsType, T::Decoration) << deco.uid;
   }
+  // Marble works as marble (its look packs and gathering), and plots belong to their farm: both
+  // are told by the row's buildings type, which also marks a plot's uid.
+  for (auto& marble : db->marbleDatas) EXPECT_EQ(marble.buildingsType, T::Copper) << marble.uid;
+  for (auto& plot : db->farmDatas) EXPECT_EQ(plot.buildingsType, T::Farm) << plot.uid;
   // Node rows are found the same way; plots keep their farm rows.
   EXPECT_EQ(db->GetObjectResourcesData("TREE_3"), &db->treeDatas[2]);
   EXPECT_EQ(db->GetObjectResourcesData("MARBLE_5"), &db->marbleDatas[4]);

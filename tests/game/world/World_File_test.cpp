@@ -34,10 +34,13 @@ World_File Read(const fs::path& file) {
   return world;
 }
 
-// The save key of a node: its class, then its position truncated toward zero.
-std::string Uid(const std::string& cls, glm::vec3 p) {
+// The save key of a node: its class, a mark for farm and statue rows, then its position
+// truncated toward zero.
+std::string Uid(const std::string& cls, const Object_Resources_Data* row, glm::vec3 p) {
+  using T = Object_Resources_Data::BuildingsType;
   auto t = [](float f) { return std::to_string(static_cast<int>(std::trunc(f))); };
-  return "RES_" + cls + "_" + t(p.x) + "_" + t(p.y) + "_" + t(p.z);
+  std::string mark = !row ? "" : row->buildingsType == T::Farm ? "_B" : row->buildingsType == T::Statue ? "_S" : "";
+  return "RES_" + cls + mark + "_" + t(p.x) + "_" + t(p.y) + "_" + t(p.z);
 }
 
 float Ground(glm::vec3 p) { return std::hypot(p.x, p.z); }
@@ -132,27 +135,39 @@ TEST_F(WorldFileTest, EveryWorldReadsWithItsZonesRingsRowsAndDistinctUids) {
         EXPECT_GE(row, kind->second.second->data()) << where << ": " << m.row << " is not of its kind";
         EXPECT_LT(row, kind->second.second->data() + kind->second.second->size()) << where << ": " << m.row;
         EXPECT_EQ(row->level, m.level) << where;
-        claim(Uid(kind->second.first, m.position), where);
+        claim(Uid(kind->second.first, row, m.position), where);
       }
       for (auto kind : {CurrencyType::Wood, CurrencyType::Food, CurrencyType::Stone, CurrencyType::Marble})
         EXPECT_EQ(seen.count(kind) > 0, Grows(c.file, c.world, n, kind))
             << zone.name << " holds every kind its zone row grows, and no other: " << static_cast<int>(kind);
     }
     for (auto& node : w.nodes) {
-      EXPECT_NE(db->GetObjectResourcesData(node.row), nullptr) << node.row;
-      claim(Uid(std::string(engine::json::EnumToName(node.workerClass)), node.position), "node " + node.row);
+      auto* row = db->GetObjectResourcesData(node.row);
+      EXPECT_NE(row, nullptr) << node.row;
+      claim(Uid(std::string(engine::json::EnumToName(node.workerClass)), row, node.position), "node " + node.row);
     }
     for (auto& site : w.sites) {
       // The museum and the hiring boards are places later features stand on, with no row.
       bool place = site.kind == "museum" || site.kind == "hiringBoard";
-      EXPECT_EQ(db->GetObjectResourcesData(site.row) != nullptr, !place) << site.kind << " " << site.row;
+      auto* row = db->GetObjectResourcesData(site.row);
+      EXPECT_EQ(row != nullptr, !place) << site.kind << " " << site.row;
+      if (place) continue;
+      ASSERT_NE(row, nullptr) << site.kind << " " << site.row;
+      ASSERT_TRUE(row->resources_State_Data) << site.row;
       EXPECT_LE(Ground(site.position), 112.0f) << site.row;
+      auto cls = engine::json::EnumToName(row->resources_State_Data->worker_Group_Type);
+      claim(Uid(std::string(cls), row, site.position), site.kind + " " + site.row);
       for (auto& plot : site.plots) {
-        EXPECT_NE(db->GetObjectResourcesData(plot.row), nullptr) << plot.row;
-        claim(Uid("Farmer", plot.position), "plot of " + site.row);
+        auto* plotRow = db->GetObjectResourcesData(plot.row);
+        EXPECT_NE(plotRow, nullptr) << plot.row;
+        claim(Uid("Farmer", plotRow, plot.position), "plot of " + site.row);
       }
     }
     for (std::size_t i = 0; i < w.dungeons.size(); ++i) EXPECT_EQ(w.dungeons[i].id, static_cast<int>(i) + 1);
+    // A ground sprite names "<atlas>/<sprite>", a picture under the asset folder's sprites.
+    ASSERT_FALSE(w.groundSprites.empty());
+    for (auto& g : w.groundSprites)
+      EXPECT_TRUE(fs::exists(fs::path(TEST_SOURCE_ROOT) / "assets" / "sprites" / (g.sprite + ".png"))) << g.sprite;
   }
 }
 

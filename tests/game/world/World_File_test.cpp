@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "game/data/Game_Database.hpp"
+#include "game/world/Map_Generator_Data.hpp"
 
 namespace thornveil {
 namespace {
@@ -50,7 +51,35 @@ class WorldFileTest : public ::testing::Test {
     std::string error;
     db = Game_Database::LoadFromFile(DATA / "Game_Database.json", error);
     ASSERT_TRUE(db) << error;
+    auto r = engine::json::FromJson(ReadAll(DATA / "Map_Generator_Data.json"), maps);
+    ASSERT_TRUE(r) << r.ToString();
   }
+  // The outer radius of each zone: the shipped worlds take theirs from the world's zone table,
+  // the five-zone test world has rings of 18.
+  float Outer(const fs::path& file, int world, std::size_t zone) const {
+    if (file == FIVE_ZONES || static_cast<std::size_t>(world) >= maps.maps.size() ||
+        zone >= maps.maps[world].datas.size())
+      return 18.0f * static_cast<float>(zone + 1);
+    return maps.maps[world].datas[zone].radius * 18.0f;
+  }
+  // Whether the zone's table row grows this kind at all (the five-zone world grows every kind).
+  bool Grows(const fs::path& file, int world, std::size_t zone, CurrencyType kind) const {
+    if (file == FIVE_ZONES || static_cast<std::size_t>(world) >= maps.maps.size() ||
+        zone >= maps.maps[world].datas.size())
+      return true;
+    auto& row = maps.maps[world].datas[zone];
+    switch (kind) {
+      case CurrencyType::Wood:
+        return row.treeRatio > 0;
+      case CurrencyType::Food:
+        return row.fruitsRatio > 0;
+      case CurrencyType::Stone:
+        return row.stoneRatio > 0;
+      default:
+        return row.marbleRatio > 0;
+    }
+  }
+  Map_Generator_Data maps;
   std::unique_ptr<Game_Database> db;
 };
 
@@ -96,8 +125,8 @@ TEST_F(WorldFileTest, EveryWorldReadsWithItsZonesRingsRowsAndDistinctUids) {
       for (auto& m : zone.markers) {
         auto where = zone.name + " marker at " + std::to_string(m.position.x) + ", " + std::to_string(m.position.z);
         EXPECT_EQ(m.position.y, 0.0f) << where;
-        EXPECT_GE(Ground(m.position), 18.0f * static_cast<float>(n)) << where;
-        EXPECT_LE(Ground(m.position), std::min(18.0f * static_cast<float>(n + 1), 112.0f)) << where;
+        EXPECT_GE(Ground(m.position), n == 0 ? 0.0f : Outer(c.file, c.world, n - 1)) << where;
+        EXPECT_LE(Ground(m.position), std::min(Outer(c.file, c.world, n), 112.0f)) << where;
         auto kind = kinds.find(m.currency);
         ASSERT_NE(kind, kinds.end()) << where;
         ++seen[m.currency];
@@ -108,7 +137,9 @@ TEST_F(WorldFileTest, EveryWorldReadsWithItsZonesRingsRowsAndDistinctUids) {
         EXPECT_EQ(row->level, m.level) << where;
         claim(Uid(kind->second.first, row, m.position), where);
       }
-      EXPECT_EQ(seen.size(), 4u) << zone.name << " holds every kind";
+      for (auto kind : {CurrencyType::Wood, CurrencyType::Food, CurrencyType::Stone, CurrencyType::Marble})
+        EXPECT_EQ(seen.count(kind) > 0, Grows(c.file, c.world, n, kind))
+            << zone.name << " holds every kind its zone row grows, and no other: " << static_cast<int>(kind);
     }
     for (auto& node : w.nodes) {
       auto* row = db->GetObjectResourcesData(node.row);
@@ -116,10 +147,13 @@ TEST_F(WorldFileTest, EveryWorldReadsWithItsZonesRingsRowsAndDistinctUids) {
       claim(Uid(std::string(engine::json::EnumToName(node.workerClass)), row, node.position), "node " + node.row);
     }
     for (auto& site : w.sites) {
+      // The museum and the hiring boards are places later features stand on, with no row.
+      bool place = site.kind == "museum" || site.kind == "hiringBoard";
       auto* row = db->GetObjectResourcesData(site.row);
-      ASSERT_NE(row, nullptr) << site.kind << " " << site.row;
-      ASSERT_TRUE(row->resources_State_Data) << site.row;
+      EXPECT_EQ(row != nullptr, !place) << site.kind << " " << site.row;
       EXPECT_LE(Ground(site.position), 112.0f) << site.row;
+      if (!row) continue;
+      ASSERT_TRUE(row->resources_State_Data) << site.row;
       auto cls = engine::json::EnumToName(row->resources_State_Data->worker_Group_Type);
       claim(Uid(std::string(cls), row, site.position), site.kind + " " + site.row);
       for (auto& plot : site.plots) {

@@ -21,6 +21,7 @@
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/godpowers/GodModeData.hpp"
+#include "game/world/Map_Generator_Data.hpp"
 #include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -64,6 +65,12 @@ class DefaultDataTest : public ::testing::Test {
     for (auto& e : capture->Entries()) all += e.text + "\n";
     return all;
   }
+  Map_Generator_Data Maps() {
+    Map_Generator_Data maps;
+    auto r = engine::json::FromJson(ReadAll(out() / ImportTool::MAP_FILE), maps);
+    EXPECT_TRUE(r) << r.ToString();
+    return maps;
+  }
   static std::string Describe(const std::vector<DataCheck::Failure>& failures) {
     std::string all;
     for (auto& f : failures) all += f.ToString() + "\n";
@@ -83,6 +90,49 @@ TEST_F(DefaultDataTest, ImportsWithoutWarningsAndPassesEveryRule) {
   auto sheetFailures = DataCheck::CheckSettingsSheet(sheets() / "game_settings.csv");
   EXPECT_TRUE(sheetFailures.empty()) << Describe(sheetFailures);
   EXPECT_EQ(settings.gameSettingData.totalResourcesAmountTiers.size(), 5u);
+  auto mapFailures = DataCheck::CheckMaps(Maps());
+  EXPECT_TRUE(mapFailures.empty()) << Describe(mapFailures);
+}
+
+// Zone rings the generator could not fill, or would fill off the map, name their sheet and row.
+TEST_F(DefaultDataTest, MapRowsThatBreakTheRingsNameTheirSheetAndRow) {
+  struct Case {
+    const char* name;
+    std::function<void(Map_Generator_Data&)> seed;
+    const char* row;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"last ring past the edge", [](Map_Generator_Data& m) { m.maps[1].datas.back().radius = 6.3f; },
+       "map_2.csv row 6 (sector 6)", "the last radius 6.3 x 18 reaches past the map's edge at 112"},
+      {"a ring inside the one before",
+       [](Map_Generator_Data& m) { m.maps[0].datas[2].radius = m.maps[0].datas[1].radius; },
+       "map_1.csv row 3 (sector 3)", "must be above the previous row's"},
+      {"first radius 0", [](Map_Generator_Data& m) { m.maps[2].datas[0].radius = 0.0f; }, "map_3.csv row 1 (sector 1)",
+       "radius 0 must be above 0"},
+      {"level range upside down",
+       [](Map_Generator_Data& m) {
+         m.maps[0].datas[3].minResourceLvStone = 4;
+         m.maps[0].datas[3].maxResourceLvStone = 2;
+       },
+       "map_1.csv row 4 (sector 4)", "maxResourceLvStone 2 is below minResourceLvStone 4"},
+      {"no ratio",
+       [](Map_Generator_Data& m) {
+         auto& z = m.maps[2].datas[4];
+         z.treeRatio = z.fruitsRatio = z.stoneRatio = z.marbleRatio = 0;
+       },
+       "map_3.csv row 5 (sector 5)", "needs a ratio above 0"},
+      {"a world without a map", [](Map_Generator_Data& m) { m.maps.pop_back(); }, "$.maps", "needs a map for each"},
+  };
+  for (auto& c : cases) {
+    auto maps = Maps();
+    c.seed(maps);
+    auto failures = DataCheck::CheckMaps(maps);
+    ASSERT_EQ(failures.size(), 1u) << c.name << "\n" << Describe(failures);
+    EXPECT_EQ(failures[0].rule, "map-zones") << c.name;
+    EXPECT_EQ(failures[0].row, c.row) << c.name;
+    EXPECT_NE(failures[0].what.find(c.what), std::string::npos) << c.name << ": " << failures[0].what;
+  }
 }
 
 TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
@@ -135,8 +185,14 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "site-rows", "$.siteDatas[0] (SITE_HOUSE_1)"},
       {"a site without its look pack", [](Game_Database& d) { d.siteDatas.back().spritePack = 40; }, "site-rows",
        "$.siteDatas[10] (SITE_HOTSPRING)"},
-      {"a site row named like a tree row", [](Game_Database& d) { d.siteDatas[3].uid = "TREE_2"; }, "site-rows",
-       "$.siteDatas[3] (TREE_2)"},
+      {"a site row named like a tree row",
+       [](Game_Database& d) {
+         d.siteDatas[9].uid = "TREE_2";  // the portal, which no decoration row names
+       },
+       "site-rows", "$.siteDatas[9] (TREE_2)"},
+      {"a decoration produce row without its site",
+       [](Game_Database& d) { d.decoration_List.datas[1].uid = "DECORATION_FOUNTAIN"; }, "site-rows",
+       "$.decoration_List.datas[1]"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -329,6 +385,10 @@ TEST_F(DefaultDataTest, EverySiteRowIsFoundByUidAndBuildsToItsLastLook) {
     ASSERT_NE(row, nullptr) << deco.uid;
     EXPECT_EQ(row->buildingsType, T::Decoration) << deco.uid;
   }
+  // Marble works as marble (its look packs and gathering), and plots belong to their farm: both
+  // are told by the row's buildings type, which also marks a plot's uid.
+  for (auto& marble : db->marbleDatas) EXPECT_EQ(marble.buildingsType, T::Copper) << marble.uid;
+  for (auto& plot : db->farmDatas) EXPECT_EQ(plot.buildingsType, T::Farm) << plot.uid;
   // Node rows are found the same way; plots keep their farm rows.
   EXPECT_EQ(db->GetObjectResourcesData("TREE_3"), &db->treeDatas[2]);
   EXPECT_EQ(db->GetObjectResourcesData("MARBLE_5"), &db->marbleDatas[4]);
@@ -455,6 +515,26 @@ TEST_F(DefaultDataTest, TheCheckCommandFailsOnASeededFaultAndNamesIt) {
   output = run(out(), code);
   EXPECT_EQ(code, 1);
   EXPECT_NE(output.find("check failed: fixed-uid: chest BOSS_CHEST_004: missing"), std::string::npos) << output;
+}
+
+// The build's command reads the zone tables too: a last ring drawn past the map's edge fails it.
+TEST_F(DefaultDataTest, TheCheckCommandFailsOnAMapSheetWhoseLastRingLeavesTheMap) {
+  fs::path tool = fs::path(TEST_BIN_DIR) / "thornveil-import";
+  if (!fs::exists(tool)) GTEST_SKIP() << "thornveil-import is not built";
+  auto file = sheets() / "map_2.csv";
+  auto text = ReadAll(file);
+  auto last = text.rfind("\n_stop,");
+  ASSERT_NE(last, std::string::npos);
+  auto radiusAt = text.find(',', text.find(',', text.find(',', text.find(',', last + 1) + 1) + 1) + 1) + 1;
+  text.replace(radiusAt, text.find(',', radiusAt) - radiusAt, "6.3");
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  ASSERT_EQ(Import(), 0) << Log();
+  auto r = testing::RunProcess({tool.string(), "check", "--data", out().string()}, temp.Path(), true);
+  ASSERT_TRUE(r.started);
+  EXPECT_EQ(r.exitCode, 1) << r.out;
+  EXPECT_NE(r.out.find("check failed: map-zones: map_2.csv row 6 (sector 6): the last radius 6.3 x 18 reaches past"),
+            std::string::npos)
+      << r.out;
 }
 
 // ---- translations

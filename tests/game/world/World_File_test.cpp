@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "game/data/Game_Database.hpp"
+#include "game/world/Map_Generator_Data.hpp"
 
 namespace thornveil {
 namespace {
@@ -33,10 +34,13 @@ World_File Read(const fs::path& file) {
   return world;
 }
 
-// The save key of a node: its class, then its position truncated toward zero.
-std::string Uid(const std::string& cls, glm::vec3 p) {
+// The save key of a node: its class, a mark for farm and statue rows, then its position
+// truncated toward zero.
+std::string Uid(const std::string& cls, const Object_Resources_Data* row, glm::vec3 p) {
+  using T = Object_Resources_Data::BuildingsType;
   auto t = [](float f) { return std::to_string(static_cast<int>(std::trunc(f))); };
-  return "RES_" + cls + "_" + t(p.x) + "_" + t(p.y) + "_" + t(p.z);
+  std::string mark = !row ? "" : row->buildingsType == T::Farm ? "_B" : row->buildingsType == T::Statue ? "_S" : "";
+  return "RES_" + cls + mark + "_" + t(p.x) + "_" + t(p.y) + "_" + t(p.z);
 }
 
 float Ground(glm::vec3 p) { return std::hypot(p.x, p.z); }
@@ -47,7 +51,35 @@ class WorldFileTest : public ::testing::Test {
     std::string error;
     db = Game_Database::LoadFromFile(DATA / "Game_Database.json", error);
     ASSERT_TRUE(db) << error;
+    auto r = engine::json::FromJson(ReadAll(DATA / "Map_Generator_Data.json"), maps);
+    ASSERT_TRUE(r) << r.ToString();
   }
+  // The outer radius of each zone: the shipped worlds take theirs from the world's zone table,
+  // the five-zone test world has rings of 18.
+  float Outer(const fs::path& file, int world, std::size_t zone) const {
+    if (file == FIVE_ZONES || static_cast<std::size_t>(world) >= maps.maps.size() ||
+        zone >= maps.maps[world].datas.size())
+      return 18.0f * static_cast<float>(zone + 1);
+    return maps.maps[world].datas[zone].radius * 18.0f;
+  }
+  // Whether the zone's table row grows this kind at all (the five-zone world grows every kind).
+  bool Grows(const fs::path& file, int world, std::size_t zone, CurrencyType kind) const {
+    if (file == FIVE_ZONES || static_cast<std::size_t>(world) >= maps.maps.size() ||
+        zone >= maps.maps[world].datas.size())
+      return true;
+    auto& row = maps.maps[world].datas[zone];
+    switch (kind) {
+      case CurrencyType::Wood:
+        return row.treeRatio > 0;
+      case CurrencyType::Food:
+        return row.fruitsRatio > 0;
+      case CurrencyType::Stone:
+        return row.stoneRatio > 0;
+      default:
+        return row.marbleRatio > 0;
+    }
+  }
+  Map_Generator_Data maps;
   std::unique_ptr<Game_Database> db;
 };
 
@@ -59,10 +91,8 @@ TEST_F(WorldFileTest, EveryWorldReadsWithItsZonesRingsRowsAndDistinctUids) {
     fs::path file;
     int world;
   };
-  const Case cases[] = {{WORLDS / "world0.json", 0},
-                        {WORLDS / "world1.json", 1},
-                        {WORLDS / "world2.json", 2},
-                        {FIVE_ZONES, 0}};
+  const Case cases[] = {
+      {WORLDS / "world0.json", 0}, {WORLDS / "world1.json", 1}, {WORLDS / "world2.json", 2}, {FIVE_ZONES, 0}};
   const std::map<CurrencyType, std::pair<std::string, const std::vector<Object_Resources_Data>*>> kinds = {
       {CurrencyType::Wood, {"Woodcutter", &db->treeDatas}},
       {CurrencyType::Food, {"Harvester", &db->bushDatas}},
@@ -95,8 +125,8 @@ TEST_F(WorldFileTest, EveryWorldReadsWithItsZonesRingsRowsAndDistinctUids) {
       for (auto& m : zone.markers) {
         auto where = zone.name + " marker at " + std::to_string(m.position.x) + ", " + std::to_string(m.position.z);
         EXPECT_EQ(m.position.y, 0.0f) << where;
-        EXPECT_GE(Ground(m.position), 18.0f * static_cast<float>(n)) << where;
-        EXPECT_LE(Ground(m.position), std::min(18.0f * static_cast<float>(n + 1), 112.0f)) << where;
+        EXPECT_GE(Ground(m.position), n == 0 ? 0.0f : Outer(c.file, c.world, n - 1)) << where;
+        EXPECT_LE(Ground(m.position), std::min(Outer(c.file, c.world, n), 112.0f)) << where;
         auto kind = kinds.find(m.currency);
         ASSERT_NE(kind, kinds.end()) << where;
         ++seen[m.currency];
@@ -105,24 +135,38 @@ TEST_F(WorldFileTest, EveryWorldReadsWithItsZonesRingsRowsAndDistinctUids) {
         EXPECT_GE(row, kind->second.second->data()) << where << ": " << m.row << " is not of its kind";
         EXPECT_LT(row, kind->second.second->data() + kind->second.second->size()) << where << ": " << m.row;
         EXPECT_EQ(row->level, m.level) << where;
-        claim(Uid(kind->second.first, m.position), where);
+        claim(Uid(kind->second.first, row, m.position), where);
       }
-      EXPECT_EQ(seen.size(), 4u) << zone.name << " holds every kind";
+      for (auto kind : {CurrencyType::Wood, CurrencyType::Food, CurrencyType::Stone, CurrencyType::Marble})
+        EXPECT_EQ(seen.count(kind) > 0, Grows(c.file, c.world, n, kind))
+            << zone.name << " holds every kind its zone row grows, and no other: " << static_cast<int>(kind);
     }
     for (auto& node : w.nodes) {
-      EXPECT_NE(db->GetObjectResourcesData(node.row), nullptr) << node.row;
-      claim(Uid(std::string(engine::json::EnumToName(node.workerClass)), node.position), "node " + node.row);
+      auto* row = db->GetObjectResourcesData(node.row);
+      EXPECT_NE(row, nullptr) << node.row;
+      claim(Uid(std::string(engine::json::EnumToName(node.workerClass)), row, node.position), "node " + node.row);
     }
     for (auto& site : w.sites) {
+      // The museum and the hiring boards are places later features stand on, with no row.
+      bool place = site.kind == "museum" || site.kind == "hiringBoard";
       auto* row = db->GetObjectResourcesData(site.row);
-      ASSERT_NE(row, nullptr) << site.kind << " " << site.row;
+      EXPECT_EQ(row != nullptr, !place) << site.kind << " " << site.row;
       EXPECT_LE(Ground(site.position), 112.0f) << site.row;
+      if (!row) continue;
+      ASSERT_TRUE(row->resources_State_Data) << site.row;
+      auto cls = engine::json::EnumToName(row->resources_State_Data->worker_Group_Type);
+      claim(Uid(std::string(cls), row, site.position), site.kind + " " + site.row);
       for (auto& plot : site.plots) {
-        EXPECT_NE(db->GetObjectResourcesData(plot.row), nullptr) << plot.row;
-        claim(Uid("Farmer", plot.position), "plot of " + site.row);
+        auto* plotRow = db->GetObjectResourcesData(plot.row);
+        EXPECT_NE(plotRow, nullptr) << plot.row;
+        claim(Uid("Farmer", plotRow, plot.position), "plot of " + site.row);
       }
     }
     for (std::size_t i = 0; i < w.dungeons.size(); ++i) EXPECT_EQ(w.dungeons[i].id, static_cast<int>(i) + 1);
+    // A ground sprite names "<atlas>/<sprite>", a picture under the asset folder's sprites.
+    ASSERT_FALSE(w.groundSprites.empty());
+    for (auto& g : w.groundSprites)
+      EXPECT_TRUE(fs::exists(fs::path(TEST_SOURCE_ROOT) / "assets" / "sprites" / (g.sprite + ".png"))) << g.sprite;
   }
 }
 

@@ -378,7 +378,7 @@ void BuildWorld(Engine&, int sceneIndex) {
 // at the world's start and lets the tutorial and the HUD go on.
 void BuildVillage(Engine& engine, int sceneIndex) {
   BuildWorld(engine, sceneIndex);
-  King_Stage::BuildThrone();
+  King_Stage::BuildThrone()->transform().SetPosition(World_Scene_Builder::LastThronePosition());
   GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
   auto* cutscene = holder->AddComponent<Cutscene>();
   cutscene->cutsceneIndex = 0;

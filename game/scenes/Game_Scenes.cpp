@@ -41,6 +41,7 @@
 #include "game/foundation/State_Checksum.hpp"
 #include "game/foundation/TimerLanguageWords.hpp"
 #include "game/king/Camera_ZoomRange.hpp"
+#include "game/king/Cutscene_Delivery.hpp"
 #include "game/king/King_Stage.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/DungeonTutorial.hpp"
@@ -56,9 +57,6 @@
 #include "game/presentation/Camera_Shake.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/DayCheck.hpp"
-#include "game/king/Cutscene_Delivery.hpp"
-#include "game/scenes/Cutscene_Script.hpp"
-#include "game/museum/DungeonTutorial.hpp"
 #include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/Hider.hpp"
 #include "game/presentation/Load_Scene_Controller.hpp"
@@ -85,6 +83,7 @@
 #include "game/shop/IAP_Controller.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
+#include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -378,7 +377,7 @@ void BuildWorld(Engine&, int sceneIndex) {
 // at the world's start and lets the tutorial and the HUD go on.
 void BuildVillage(Engine& engine, int sceneIndex) {
   BuildWorld(engine, sceneIndex);
-  King_Stage::BuildThrone();
+  King_Stage::BuildThrone()->transform().SetPosition(World_Scene_Builder::LastThronePosition());
   GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
   auto* cutscene = holder->AddComponent<Cutscene>();
   cutscene->cutsceneIndex = 0;
@@ -442,6 +441,7 @@ void RegisterTemplates() {
   TermOfUsePanel::RegisterTemplate();
   Setting_Templates::RegisterTemplates();
   Hud_Templates::RegisterTemplates();
+  Object_Resources_Templates::RegisterTemplates();
   // Last: fills in only the keys the design data names that nothing above builds.
   DataTemplates::RegisterPlaceholders();
   TemplateLibrary::Register("PortalLoading", [](GameObject& root) {

@@ -139,6 +139,7 @@ World_Scene_Builder::Built World_Scene_Builder::BuildFromFile(const std::string&
   if (World_File_Loader::Load(file, database, w, error)) return Build(w, database);
   Log::Error("world map not loaded: " + error);
   Built built;
+  lastThrone_ = glm::vec3(0.0f);
   GameObject* o = GameObject::Create("World_Controller", nullptr, false);
   built.controller = o->AddComponent<World_Controller>();
   o->SetActive(true);
@@ -147,6 +148,8 @@ World_Scene_Builder::Built World_Scene_Builder::BuildFromFile(const std::string&
 
 World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const Game_Database* database) {
   Built built;
+  lastThrone_ = w.throne.position;
+  built.thronePosition = w.throne.position;
   built.map = GameObject::Create("Map");
   BakeNav(w, built.map);
   BuildGround(w, built.map);

@@ -151,10 +151,9 @@ TEST_F(WorldFileTest, EveryWorldReadsWithItsZonesRingsRowsAndDistinctUids) {
       bool place = site.kind == "museum" || site.kind == "hiringBoard";
       auto* row = db->GetObjectResourcesData(site.row);
       EXPECT_EQ(row != nullptr, !place) << site.kind << " " << site.row;
-      if (place) continue;
-      ASSERT_NE(row, nullptr) << site.kind << " " << site.row;
-      ASSERT_TRUE(row->resources_State_Data) << site.row;
       EXPECT_LE(Ground(site.position), 112.0f) << site.row;
+      if (!row) continue;
+      ASSERT_TRUE(row->resources_State_Data) << site.row;
       auto cls = engine::json::EnumToName(row->resources_State_Data->worker_Group_Type);
       claim(Uid(std::string(cls), row, site.position), site.kind + " " + site.row);
       for (auto& plot : site.plots) {

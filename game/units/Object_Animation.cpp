@@ -11,7 +11,7 @@ void Object_Animation::SetKeyParameter(int key, bool /*isFromMovementAnimation*/
   if (!HasController() || key == key_) return;
   key_ = key;
   animator->SetInteger(KEY_PARAMETER, key);
-  animator->Play(animator->CurrentState(), 0, 0.0f);
+  if (!animator->CurrentState().empty()) animator->Play(animator->CurrentState(), 0, 0.0f);
 }
 
 void Object_Animation::EnableAnimator(bool isEnable, int key) {

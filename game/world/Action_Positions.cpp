@@ -159,12 +159,14 @@ glm::vec3 Action_Positions::RandomPosition(float maxRadius, float gap, const std
   return candidate;
 }
 
-void Action_Positions::AddMarkers(const std::vector<glm::vec3>& worldPoints) {
-  for (std::size_t i = 0; i < worldPoints.size(); ++i) {
-    auto* marker = GameObject::Create("Position_" + std::to_string(i), &gameObject());
-    marker->transform().SetPosition(worldPoints[i]);
+void Action_Positions::AddStandPoints(const std::vector<glm::vec3>& worldPoints) {
+  if (worldPoints.empty()) return;
+  for (const auto& point : worldPoints) {
+    auto* marker = GameObject::Create("Position_" + std::to_string(actionPositions.size()), &gameObject());
+    marker->transform().SetPosition(point);
     actionPositions.emplace_back(marker);
   }
+  if (_isInitialized) Initialize();
 }
 
 Action_Positions* Action_Positions::AddSpotSet(GameObject& object, std::string_view name,

@@ -64,9 +64,12 @@ class Action_Positions : public engine::Component {
   template <class T>
   static T* AddWithPoints(engine::GameObject& object, const std::vector<glm::vec3>& worldPoints) {
     auto* pool = object.AddComponent<T>();
-    pool->AddMarkers(worldPoints);
+    pool->AddStandPoints(worldPoints);
     return pool;
   }
+  // Adds hand-placed stand points as child markers at the given world points (authored work
+  // positions of a node built from its template); a pool already in use starts over with them.
+  void AddStandPoints(const std::vector<glm::vec3>& worldPoints);
   // The spot set an authored set name stands for: "wandering" the King's waiting spots,
   // "instantSpawn" the wanderers' instant spawn points, "idle" a King idle set; any other name a
   // plain pool.
@@ -77,7 +80,6 @@ class Action_Positions : public engine::Component {
   virtual void GenerateActionPositions();
 
  private:
-  void AddMarkers(const std::vector<glm::vec3>& worldPoints);
   void EnsureInitialized();
   glm::vec3 RandomPosition(float maxRadius, float gap, const std::vector<glm::vec3>& earlier) const;
 

@@ -16,6 +16,20 @@ using namespace engine;
 
 namespace {
 
+// TEMPORARY until the random source has them.
+glm::vec2 UnitDisc() {
+  for (;;) {
+    glm::vec2 p(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f));
+    if (glm::dot(p, p) <= 1.0f) return p;
+  }
+}
+glm::vec3 UnitBall() {
+  for (;;) {
+    glm::vec3 p(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f));
+    if (glm::dot(p, p) <= 1.0f) return p;
+  }
+}
+
 // Two points count as equal below this squared distance (the float just under 1e-10).
 const float EQUAL_SQR_DISTANCE = std::nextafter(1e-10f, 0.0f);
 
@@ -31,7 +45,7 @@ bool IsReachable(const glm::vec3& from, const glm::vec3& to) {
   auto* mesh = nav::NavMesh::Active();
   if (!mesh) return false;
   nav::NavPath path;
-  return mesh->CalculatePath(from, to, nav::WALKABLE_AREA, path) && path.status == nav::PathStatus::Complete;
+  return mesh->CalculatePath(from, to, nav::WalkableArea, path) && path.status == nav::PathStatus::Complete;
 }
 
 }  // namespace
@@ -117,7 +131,7 @@ glm::vec3 Action_Positions::GetRandomPosition() const {
   if (!base) return transform().Position();
   glm::vec3 candidate{0.0f};
   for (int draw = 0; draw <= RANDOM_RETRY; ++draw) {
-    glm::vec2 u = Random::InsideUnitCircle();
+    glm::vec2 u = UnitDisc();
     candidate = *base + glm::vec3(MAX_DISTANCE_TO_RANDOM * u.x, 0.0f, MAX_DISTANCE_TO_RANDOM * u.y);
     if (glm::distance(candidate, *base) >= MIN_DISTANCE_TO_RANDOM) break;
   }
@@ -132,7 +146,10 @@ void Action_Positions::Return(const glm::vec3& position) {
 }
 
 void Action_Positions::ResetPooling() {
-  while (!_usedPositions.empty()) Return(_usedPositions.front());
+  while (!_usedPositions.empty()) {
+    glm::vec3 p = _usedPositions.front();  // a copy: Return erases the element it would name
+    Return(p);
+  }
 }
 
 void Action_Positions::GeneratePositions(float maxRadius, float gap) {
@@ -150,7 +167,7 @@ glm::vec3 Action_Positions::RandomPosition(float maxRadius, float gap, const std
   const glm::vec3 origin = transform().Position();
   glm::vec3 candidate{0.0f};
   for (int draw = 0; draw <= RANDOM_RETRY; ++draw) {
-    glm::vec3 b = Random::InsideUnitSphere();
+    glm::vec3 b = UnitBall();
     candidate = glm::vec3(origin.x + maxRadius * b.x, 0.0f, origin.z + maxRadius * b.z);
     bool clear = std::none_of(earlier.begin(), earlier.end(),
                               [&](const glm::vec3& e) { return glm::distance(e, candidate) < gap; });

@@ -67,7 +67,7 @@ class CalculateDistance : public engine::Component {
   static float FarestDistance();
   // The ring search with a path-query budget; budget null means none.
   static std::optional<glm::vec3> RingPosition(float minimumRadius, float maximumRadius, int retry, int* budget);
-  bool HasPathCorner(const glm::vec3& target) const;
+  bool HasPathCorner(const glm::vec3& target);
 };
 
 }  // namespace thornveil

@@ -49,7 +49,7 @@ class CalculateDistanceTest : public testing::EngineTest {
 
   bool CompleteFromErrorPosition(const glm::vec3& p) {
     nav::NavPath path;
-    return nav::NavMesh::Active()->CalculatePath(SettingConst::DefaultErrorPosition(), p, nav::WALKABLE_AREA, path) &&
+    return nav::NavMesh::Active()->CalculatePath(SettingConst::DefaultErrorPosition(), p, nav::WalkableArea, path) &&
            path.status == nav::PathStatus::Complete;
   }
 
@@ -182,9 +182,6 @@ TEST_F(CalculateDistanceTest, ASpotWithNoPathOutStaysWhereItIs) {
   Map({nav::NavPolygon{Square(8), {}}});
   // The agent stands on the mesh but the spot and everything round it lie far off it.
   const glm::vec3 spot{90, 0, 0};
-  nav::NavPath path;
-  calculate_->_agent->CalculatePath(spot, path);
-  if (!path.corners.empty()) GTEST_SKIP() << "this mesh answers partial paths towards any point";
   EXPECT_EQ(calculate_->GetRandomPositionFromSpot(spot, 2), spot);
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/Random.hpp"
+#include "engine/nav/NavMesh.hpp"
+#include "engine/nav/NavMeshSurface.hpp"
 #include "game/world/King_Idle_Positions.hpp"
 #include "game/world/King_Wandering_Worker_Positions.hpp"
 #include "game/world/Object_Resources_Action_Position.hpp"
@@ -124,6 +126,43 @@ TEST_F(ActionPositionsTest, AuthoredSpotSetsBecomeTheirKindWithTheirPoints) {
     EXPECT_EQ(set->UnusedPositions().size(), 2u) << row.name;
     EXPECT_TRUE(Near(*set->GetPositionByIndex(1), at[1])) << row.name;
   }
+}
+
+TEST_F(ActionPositionsTest, ATemporarySpotGetsFiveReachableGroundPointsApart) {
+  auto* surface = GameObject::Create("NavMesh")->AddComponent<nav::NavMeshSurface>();
+  nav::NavBakeInput input;
+  input.walkable.push_back({{{-30, 0, -30}, {30, 0, -30}, {30, 0, 30}, {-30, 0, 30}}, {}});
+  // A wall beside the spot takes a quarter of its circle.
+  input.fixedObstacles.push_back({{21.2f, 0, 0}, {0.6f, 1, 3}, 0});
+  input.mapRadius = 32;
+  std::string error;
+  ASSERT_TRUE(surface->Bake(input, error)) << error;
+
+  auto* spot = GameObject::Create("TemporaryIdlePosition");
+  spot->transform().SetPosition({20, 0, 0});
+  auto* pool = spot->AddComponent<King_Idle_Positions>();
+  StepFrames(1);
+  // A point in the wall is drawn again up to three times; only a point whose four draws all
+  // missed is left unreachable, so a quarter of the circle blocked leaves very few.
+  int unreachable = 0;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    Random::InitState(seed);
+    pool->GeneratePositions(2, 0.3f);
+    const auto& points = pool->Positions();
+    ASSERT_EQ(points.size(), 5u);
+    EXPECT_EQ(pool->UnusedPositions(), points);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const glm::vec3& p = points[i];
+      EXPECT_FLOAT_EQ(p.y, 0.0f);
+      EXPECT_LE(glm::distance(p, spot->transform().Position()), 2.0f + 1e-4f);
+      nav::NavPath path;
+      if (!nav::NavMesh::Active()->CalculatePath(spot->transform().Position(), p, nav::WalkableArea, path) ||
+          path.status != nav::PathStatus::Complete)
+        ++unreachable;
+      for (std::size_t j = 0; j < i; ++j) EXPECT_GE(glm::distance(points[j], p), 0.3f) << seed << ": " << j << " " << i;
+    }
+  }
+  EXPECT_LE(unreachable, 5) << "of 100 points";
 }
 
 }  // namespace

@@ -178,6 +178,17 @@ TEST_F(CalculateDistanceTest, PointsAroundASpotArePushedAwayFromTheCentre) {
   }
 }
 
+TEST_F(CalculateDistanceTest, AComponentMadeBeforeTheBakeStillFindsPointsAroundASpot) {
+  auto* o = GameObject::Create("CalculateDistance");
+  o->transform().SetPosition(SettingConst::DefaultErrorPosition());
+  auto* early = CalculateDistance::AddTo(*o);
+  StepFrames(1);
+  Map({nav::NavPolygon{Square(60), {}}});
+  Random::InitState(9);
+  const glm::vec3 spot{30, 0, 0};
+  EXPECT_NE(early->GetRandomPositionFromSpot(spot, 3), spot);
+}
+
 TEST_F(CalculateDistanceTest, ASpotWithNoPathOutStaysWhereItIs) {
   Map({nav::NavPolygon{Square(8), {}}});
   // The agent stands on the mesh but the spot and everything round it lie far off it.

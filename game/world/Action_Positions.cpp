@@ -16,20 +16,6 @@ using namespace engine;
 
 namespace {
 
-// TEMPORARY until the random source has them.
-glm::vec2 UnitDisc() {
-  for (;;) {
-    glm::vec2 p(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f));
-    if (glm::dot(p, p) <= 1.0f) return p;
-  }
-}
-glm::vec3 UnitBall() {
-  for (;;) {
-    glm::vec3 p(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f));
-    if (glm::dot(p, p) <= 1.0f) return p;
-  }
-}
-
 // Two points count as equal below this squared distance (the float just under 1e-10).
 const float EQUAL_SQR_DISTANCE = std::nextafter(1e-10f, 0.0f);
 
@@ -131,7 +117,7 @@ glm::vec3 Action_Positions::GetRandomPosition() const {
   if (!base) return transform().Position();
   glm::vec3 candidate{0.0f};
   for (int draw = 0; draw <= RANDOM_RETRY; ++draw) {
-    glm::vec2 u = UnitDisc();
+    glm::vec2 u = Random::InsideUnitCircle();
     candidate = *base + glm::vec3(MAX_DISTANCE_TO_RANDOM * u.x, 0.0f, MAX_DISTANCE_TO_RANDOM * u.y);
     if (glm::distance(candidate, *base) >= MIN_DISTANCE_TO_RANDOM) break;
   }
@@ -167,7 +153,7 @@ glm::vec3 Action_Positions::RandomPosition(float maxRadius, float gap, const std
   const glm::vec3 origin = transform().Position();
   glm::vec3 candidate{0.0f};
   for (int draw = 0; draw <= RANDOM_RETRY; ++draw) {
-    glm::vec3 b = UnitBall();
+    glm::vec3 b = Random::InsideUnitSphere();
     candidate = glm::vec3(origin.x + maxRadius * b.x, 0.0f, origin.z + maxRadius * b.z);
     bool clear = std::none_of(earlier.begin(), earlier.end(),
                               [&](const glm::vec3& e) { return glm::distance(e, candidate) < gap; });

@@ -17,14 +17,6 @@ using namespace engine;
 
 namespace {
 
-// TEMPORARY until the random source has them.
-glm::vec2 UnitDisc() {
-  for (;;) {
-    glm::vec2 p(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f));
-    if (glm::dot(p, p) <= 1.0f) return p;
-  }
-}
-
 constexpr float TWO_PI = 6.28318530717958647692f;
 
 glm::vec2 RandomDirection() {
@@ -82,7 +74,7 @@ std::optional<glm::vec3> CalculateDistance::RingPosition(float minimumRadius, fl
   const int draws = 1 + std::max(retry, 0);
   for (int draw = 0; draw < draws; ++draw) {
     if (budget && *budget <= 0) break;
-    glm::vec2 d = width * UnitDisc();
+    glm::vec2 d = width * Random::InsideUnitCircle();
     float length = glm::length(d);
     // A ring of no width (or a draw at its very centre) still lies on the inner circle, never
     // at the map centre.
@@ -128,7 +120,7 @@ bool CalculateDistance::HasPathCorner(const glm::vec3& target) {
 
 glm::vec3 CalculateDistance::GetRandomPositionFromSpot(const glm::vec3& spot, float radius) {
   for (int draw = 0; draw <= SPOT_RETRY; ++draw) {
-    glm::vec2 u = UnitDisc();
+    glm::vec2 u = Random::InsideUnitCircle();
     glm::vec3 q = spot + glm::vec3(radius * u.x, 0.0f, radius * u.y);
     float length = glm::length(q);
     glm::vec3 outward = length > MIN_OFFSET_LENGTH ? q / length : glm::vec3(0.0f);
@@ -139,7 +131,7 @@ glm::vec3 CalculateDistance::GetRandomPositionFromSpot(const glm::vec3& spot, fl
 }
 
 glm::vec3 CalculateDistance::GetRandomPositionFromSpotWithoutNavMesh(const glm::vec3& spot, float radius) {
-  glm::vec2 u = UnitDisc();
+  glm::vec2 u = Random::InsideUnitCircle();
   glm::vec3 q = spot + glm::vec3(radius * u.x, 0.0f, radius * u.y);
   float length = glm::length(q);
   glm::vec3 outward = length > MIN_OFFSET_LENGTH ? q / length : glm::vec3(0.0f);

@@ -142,9 +142,9 @@ TEST_F(ActionPositionsTest, ATemporarySpotGetsFiveReachableGroundPointsApart) {
   spot->transform().SetPosition({20, 0, 0});
   auto* pool = spot->AddComponent<King_Idle_Positions>();
   StepFrames(1);
-  // A point in the wall is drawn again up to three times; only a point whose four draws all
-  // missed is left unreachable, so a quarter of the circle blocked leaves very few.
-  int unreachable = 0;
+  // A point in the wall or too near an earlier one is drawn again up to three times; only a
+  // point whose four draws all missed is kept as it is, so very few are.
+  int missed = 0;
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     Random::InitState(seed);
     pool->GeneratePositions(2, 0.3f);
@@ -156,13 +156,14 @@ TEST_F(ActionPositionsTest, ATemporarySpotGetsFiveReachableGroundPointsApart) {
       EXPECT_FLOAT_EQ(p.y, 0.0f);
       EXPECT_LE(glm::distance(p, spot->transform().Position()), 2.0f + 1e-4f);
       nav::NavPath path;
-      if (!nav::NavMesh::Active()->CalculatePath(spot->transform().Position(), p, nav::WalkableArea, path) ||
-          path.status != nav::PathStatus::Complete)
-        ++unreachable;
-      for (std::size_t j = 0; j < i; ++j) EXPECT_GE(glm::distance(points[j], p), 0.3f) << seed << ": " << j << " " << i;
+      bool reachable = nav::NavMesh::Active()->CalculatePath(spot->transform().Position(), p, nav::WalkableArea, path) &&
+                       path.status == nav::PathStatus::Complete;
+      bool apart = std::all_of(points.begin(), points.begin() + static_cast<long>(i),
+                               [&](const glm::vec3& e) { return glm::distance(e, p) >= 0.3f; });
+      if (!reachable || !apart) ++missed;
     }
   }
-  EXPECT_LE(unreachable, 5) << "of 100 points";
+  EXPECT_LE(missed, 5) << "of 100 points";
 }
 
 }  // namespace

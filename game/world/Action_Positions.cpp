@@ -109,7 +109,8 @@ std::optional<glm::vec3> Action_Positions::GetPositionByIndex(int index) const {
 glm::vec3 Action_Positions::GetRandomPosition() const {
   std::optional<glm::vec3> base;
   if (!actionPositions.empty()) {
-    const auto& marker = actionPositions[static_cast<std::size_t>(Random::Range(0, static_cast<int>(actionPositions.size())))];
+    const auto& marker =
+        actionPositions[static_cast<std::size_t>(Random::Range(0, static_cast<int>(actionPositions.size())))];
     if (marker) base = marker->transform().Position();
   } else if (!_positions.empty()) {
     base = _positions[static_cast<std::size_t>(Random::Range(0, static_cast<int>(_positions.size())))];

@@ -34,7 +34,9 @@ void BaseCulling::OnDetectorInvisible() {
   if (IsAbleToInvisible()) InvisibleNow();
 }
 
-bool BaseCulling::IsOnOwnObject(const SpriteRenderer& renderer) const { return &renderer.gameObject() == &gameObject(); }
+bool BaseCulling::IsOnOwnObject(const SpriteRenderer& renderer) const {
+  return &renderer.gameObject() == &gameObject();
+}
 
 void BaseCulling::InvisibleNow() {
   if (_isInvisible) return;

@@ -139,6 +139,8 @@ glm::vec3 CalculateDistance::GetRandomPositionFromSpotWithoutNavMesh(const glm::
   return {q.x, 0.0f, q.z};
 }
 
-bool CalculateDistance::IsOutOfRange(const glm::vec3& position) { return glm::length(position) > MAXIMUM_GAME_DISTANCE; }
+bool CalculateDistance::IsOutOfRange(const glm::vec3& position) {
+  return glm::length(position) > MAXIMUM_GAME_DISTANCE;
+}
 
 }  // namespace thornveil

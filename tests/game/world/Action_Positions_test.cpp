@@ -156,8 +156,9 @@ TEST_F(ActionPositionsTest, ATemporarySpotGetsFiveReachableGroundPointsApart) {
       EXPECT_FLOAT_EQ(p.y, 0.0f);
       EXPECT_LE(glm::distance(p, spot->transform().Position()), 2.0f + 1e-4f);
       nav::NavPath path;
-      bool reachable = nav::NavMesh::Active()->CalculatePath(spot->transform().Position(), p, nav::WalkableArea, path) &&
-                       path.status == nav::PathStatus::Complete;
+      bool reachable =
+          nav::NavMesh::Active()->CalculatePath(spot->transform().Position(), p, nav::WalkableArea, path) &&
+          path.status == nav::PathStatus::Complete;
       bool apart = std::all_of(points.begin(), points.begin() + static_cast<long>(i),
                                [&](const glm::vec3& e) { return glm::distance(e, p) >= 0.3f; });
       if (!reachable || !apart) ++missed;

@@ -73,17 +73,17 @@ TEST_F(CalculateDistanceTest, RingPointsLieBetweenTheClampedRadii) {
     float nearest, farthest;
   };
   const Row rows[] = {
-      {5, 8, 3, 12, 15},         // inner raised to 12, outer 12 + the least width
-      {112, 113, 0, 112, 115},   // 113 is inside the least width: the outer radius passes the cap
-      {112, 200, 0, 112, 112},   // capped to no width: the point lies on the inner circle
-      {20, 30, 3, 20, 30},
-      {12, 500, 3, 12, 112},
+      {5, 8, 3, 12, 15},        // inner raised to 12, outer 12 + the least width
+      {112, 113, 0, 112, 115},  // 113 is inside the least width: the outer radius passes the cap
+      {112, 200, 0, 112, 112},  // capped to no width: the point lies on the inner circle
+      {20, 30, 3, 20, 30},     {12, 500, 3, 12, 112},
   };
   for (const auto& r : rows) {
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
       Random::InitState(seed);
       auto p = CalculateDistance::GetRandomPosition(r.minimum, r.maximum, r.retry);
-      std::string where = std::to_string(r.minimum) + ".." + std::to_string(r.maximum) + " seed " + std::to_string(seed);
+      std::string where =
+          std::to_string(r.minimum) + ".." + std::to_string(r.maximum) + " seed " + std::to_string(seed);
       ASSERT_TRUE(p.has_value()) << where;
       EXPECT_FLOAT_EQ(p->y, 0.0f) << where;
       EXPECT_GE(Ground(*p), r.nearest - 1e-3f) << where;
@@ -148,7 +148,7 @@ TEST_F(CalculateDistanceTest, ABossIsKeptOffHousesButMayLandOnDecorations) {
 TEST_F(CalculateDistanceTest, AWideBossSearchGivesUpAfterABoundedNumberOfPathQueries) {
   // Only a narrow lane out of the centre reaches the boss ring, and a house stands on it: each
   // ring takes many draws to find the lane and every point found is blocked.
-  std::vector<glm::vec3> keyhole = {{-6, 0, -6}, {6, 0, -6}, {6, 0, -1.5f}, {40, 0, -1.5f},
+  std::vector<glm::vec3> keyhole = {{-6, 0, -6},   {6, 0, -6},   {6, 0, -1.5f}, {40, 0, -1.5f},
                                     {40, 0, 1.5f}, {6, 0, 1.5f}, {6, 0, 6},     {-6, 0, 6}};
   Map({nav::NavPolygon{keyhole, {}}});
   Building(ColliderType::Type::House, {30, 0, 0}, 12);
@@ -204,7 +204,8 @@ TEST(CalculateDistance, TheMapEndsAt112FromTheCentre) {
   const Row rows[] = {
       {{112, 0, 0}, false}, {{112, 0, 1}, true}, {{0, 0, 0}, false}, {{-80, 0, 80}, true}, {{0, 5, 111.9f}, true},
   };
-  for (const auto& r : rows) EXPECT_EQ(CalculateDistance::IsOutOfRange(r.p), r.out) << r.p.x << " " << r.p.y << " " << r.p.z;
+  for (const auto& r : rows)
+    EXPECT_EQ(CalculateDistance::IsOutOfRange(r.p), r.out) << r.p.x << " " << r.p.y << " " << r.p.z;
 }
 
 }  // namespace

@@ -96,6 +96,8 @@ bool Inside(const Footprint& f, glm::vec2 p) {
 
 }  // namespace
 
+using Tile = std::pair<int, int>;
+
 struct NavMesh::Impl {
   PassThroughCompressor compressor;
   WalkableMeshProcess meshProcess;
@@ -107,14 +109,28 @@ struct NavMesh::Impl {
   int tilesAcross = 0;
   int maxObstacleRefs = 0;
 
+  // One tile-cache box; ref 0 until handed to the tile cache.
+  struct Piece {
+    float center[3];
+    float half[3];
+    float yRadians;
+    std::vector<Tile> tiles;
+    dtObstacleRef ref = 0;
+  };
+  struct Obstacle {
+    std::vector<Piece> pieces;
+    bool submitted = false;
+  };
   // Run-time obstacles: each id stands for one or more tile-cache boxes.
-  std::unordered_map<int, std::vector<dtObstacleRef>> obstacles;
+  std::unordered_map<int, Obstacle> obstacles;
+  // Added since the last flush, in order; handed over at the flush sorted by tile, so each batch
+  // of requests rebuilds few tiles.
+  std::vector<int> unsubmitted;
   int nextId = 1;
   int liveRefs = 0;
-  // What the tile cache holds since its last update, mirrored so neither limit is passed.
+  // What the tile cache holds since its last update, mirrored so neither of its limits is passed.
   int queuedRequests = 0;
-  std::set<std::pair<int, int>> queuedTiles;
-  std::unordered_map<dtObstacleRef, std::vector<std::pair<int, int>>> refTiles;
+  std::set<Tile> queuedTiles;
 
   ~Impl() { Free(); }
 
@@ -126,19 +142,25 @@ struct NavMesh::Impl {
     tileCache = nullptr;
     mesh = nullptr;
     obstacles.clear();
-    refTiles.clear();
+    unsubmitted.clear();
     queuedTiles.clear();
     queuedRequests = 0;
     liveRefs = 0;
   }
 
-  bool Pending() const { return queuedRequests > 0; }
+  bool Pending() const { return queuedRequests > 0 || !unsubmitted.empty(); }
 
   void Flush() {
-    if (!tileCache || !Pending()) return;
+    if (!tileCache) return;
+    Submit();
+    FlushQueued();
+  }
+
+  // Runs the tile cache until every queued request has rebuilt its tiles.
+  void FlushQueued() {
+    if (queuedRequests == 0) return;
     bool upToDate = false;
-    // Each update rebuilds a bounded number of tiles; keep going until all are done.
-    for (int guard = 0; guard < 100000 && !upToDate; ++guard) {
+    for (int guard = 0; guard < 1000000 && !upToDate; ++guard) {
       dtStatus status = tileCache->update(0.0f, mesh, &upToDate);
       if (dtStatusFailed(status)) {
         Log::Error("NavMesh >> Update: FAIL. a tile could not be rebuilt");
@@ -149,7 +171,28 @@ struct NavMesh::Impl {
     queuedTiles.clear();
   }
 
-  std::vector<std::pair<int, int>> TilesOf(const float* bmin, const float* bmax) const {
+  void Submit() {
+    if (unsubmitted.empty()) return;
+    struct Entry {
+      int key;
+      Piece* piece;
+    };
+    std::vector<Entry> entries;
+    for (int id : unsubmitted) {
+      auto it = obstacles.find(id);
+      if (it == obstacles.end() || it->second.submitted) continue;
+      it->second.submitted = true;
+      for (auto& piece : it->second.pieces) {
+        const Tile& first = piece.tiles.empty() ? Tile{0, 0} : piece.tiles.front();
+        entries.push_back({first.second * tilesAcross + first.first, &piece});
+      }
+    }
+    unsubmitted.clear();
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    for (auto& e : entries) SubmitPiece(*e.piece);
+  }
+
+  std::vector<Tile> TilesOf(const float* bmin, const float* bmax) const {
     const dtTileCacheParams* p = tileCache->getParams();
     float tw = p->width * p->cs;
     float th = p->height * p->cs;
@@ -157,67 +200,67 @@ struct NavMesh::Impl {
     int x1 = static_cast<int>(std::floor((bmax[0] - p->orig[0]) / tw));
     int y0 = static_cast<int>(std::floor((bmin[2] - p->orig[2]) / th));
     int y1 = static_cast<int>(std::floor((bmax[2] - p->orig[2]) / th));
-    std::vector<std::pair<int, int>> tiles;
+    std::vector<Tile> tiles;
     for (int y = std::max(y0, 0); y <= std::min(y1, tilesAcross - 1); ++y)
       for (int x = std::max(x0, 0); x <= std::min(x1, tilesAcross - 1); ++x) tiles.emplace_back(x, y);
     return tiles;
   }
 
-  // Makes room in the tile cache's queue for a request touching these tiles.
-  void Reserve(const std::vector<std::pair<int, int>>& tiles) {
+  // The tile cache takes a bounded number of requests, and rebuilds a bounded list of tiles, per
+  // update: past either it would drop work silently, so the queue is flushed first.
+  void Reserve(const std::vector<Tile>& tiles) {
     int fresh = 0;
     for (auto& t : tiles)
       if (!queuedTiles.count(t)) ++fresh;
     if (queuedRequests + 1 > TILE_CACHE_REQUESTS ||
         static_cast<int>(queuedTiles.size()) + fresh > TILE_CACHE_UPDATES)
-      Flush();
+      FlushQueued();
   }
 
-  void Queue(const std::vector<std::pair<int, int>>& tiles) {
+  void Queue(const std::vector<Tile>& tiles) {
     ++queuedRequests;
     queuedTiles.insert(tiles.begin(), tiles.end());
   }
 
-  dtObstacleRef AddPiece(const float* center, const float* half, float yRadians) {
-    if (liveRefs >= maxObstacleRefs) return 0;
-    float bmin[3], bmax[3];
-    float reach[2] = {std::abs(std::cos(yRadians)) * half[0] + std::abs(std::sin(yRadians)) * half[2],
-                      std::abs(std::sin(yRadians)) * half[0] + std::abs(std::cos(yRadians)) * half[2]};
-    bmin[0] = center[0] - reach[0];
-    bmax[0] = center[0] + reach[0];
-    bmin[1] = center[1] - half[1];
-    bmax[1] = center[1] + half[1];
-    bmin[2] = center[2] - reach[1];
-    bmax[2] = center[2] + reach[1];
-    auto tiles = TilesOf(bmin, bmax);
-    Reserve(tiles);
-    dtObstacleRef ref = 0;
-    dtStatus status = tileCache->addBoxObstacle(center, half, yRadians, &ref);
-    // A full queue is flushed, and removed boxes free their slots only once the update has run.
-    if (dtStatusFailed(status) && Pending()) {
-      Flush();
-      status = tileCache->addBoxObstacle(center, half, yRadians, &ref);
-    }
-    if (dtStatusFailed(status)) return 0;
-    Queue(tiles);
-    refTiles[ref] = std::move(tiles);
-    ++liveRefs;
-    return ref;
+  Piece MakePiece(const float* center, const float* half, float yRadians) const {
+    Piece piece;
+    dtVcopy(piece.center, center);
+    dtVcopy(piece.half, half);
+    piece.yRadians = yRadians;
+    const float c = std::abs(std::cos(yRadians)), s = std::abs(std::sin(yRadians));
+    const float bmin[3] = {center[0] - c * half[0] - s * half[2], center[1] - half[1], center[2] - s * half[0] - c * half[2]};
+    const float bmax[3] = {center[0] + c * half[0] + s * half[2], center[1] + half[1], center[2] + s * half[0] + c * half[2]};
+    piece.tiles = TilesOf(bmin, bmax);
+    return piece;
   }
 
-  void RemovePiece(dtObstacleRef ref) {
-    auto it = refTiles.find(ref);
-    std::vector<std::pair<int, int>> tiles;
-    if (it != refTiles.end()) tiles = it->second;
-    Reserve(tiles);
-    dtStatus status = tileCache->removeObstacle(ref);
-    if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
-      Flush();
-      status = tileCache->removeObstacle(ref);
+  void SubmitPiece(Piece& piece) {
+    Reserve(piece.tiles);
+    dtObstacleRef ref = 0;
+    dtStatus status = tileCache->addBoxObstacle(piece.center, piece.half, piece.yRadians, &ref);
+    // Removed boxes free their slots only once the update has run.
+    if (dtStatusFailed(status) && queuedRequests > 0) {
+      FlushQueued();
+      status = tileCache->addBoxObstacle(piece.center, piece.half, piece.yRadians, &ref);
     }
-    if (it != refTiles.end()) refTiles.erase(it);
-    --liveRefs;
-    if (dtStatusSucceed(status)) Queue(tiles);
+    if (dtStatusFailed(status)) {
+      Log::Error("NavMesh >> AddObstacle: FAIL. the tile cache refused a box");
+      return;
+    }
+    Queue(piece.tiles);
+    piece.ref = ref;
+  }
+
+  void RemovePiece(Piece& piece) {
+    if (!piece.ref) return;
+    Reserve(piece.tiles);
+    dtStatus status = tileCache->removeObstacle(piece.ref);
+    if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
+      FlushQueued();
+      status = tileCache->removeObstacle(piece.ref);
+    }
+    if (dtStatusSucceed(status)) Queue(piece.tiles);
+    piece.ref = 0;
   }
 };
 
@@ -485,12 +528,16 @@ int NavMesh::AddObstacle(const NavBox& box) {
   glm::vec3 half = glm::abs(box.halfExtents) + glm::vec3(AGENT_RADIUS, 0.0f, AGENT_RADIUS);
   float ymin = std::min(box.center.y - half.y, -2.0f * CELL_HEIGHT);
   float ymax = std::max(box.center.y + half.y, 2.0f * CELL_HEIGHT);
-  const float yRadians = glm::radians(box.yawDegrees);
+  const float yaw = glm::radians(box.yawDegrees);
   const int piecesX = std::max(1, static_cast<int>(std::ceil(2.0f * half.x / MAX_OBSTACLE_PIECE)));
   const int piecesZ = std::max(1, static_cast<int>(std::ceil(2.0f * half.z / MAX_OBSTACLE_PIECE)));
-  const glm::vec2 axisX{std::cos(yRadians), -std::sin(yRadians)};
-  const glm::vec2 axisZ{std::sin(yRadians), std::cos(yRadians)};
-  std::vector<dtObstacleRef> refs;
+  if (m.liveRefs + piecesX * piecesZ > m.maxObstacleRefs) {
+    Log::Error("NavMesh >> AddObstacle: FAIL. no room for another obstacle");
+    return 0;
+  }
+  const glm::vec2 axisX{std::cos(yaw), -std::sin(yaw)};
+  const glm::vec2 axisZ{std::sin(yaw), std::cos(yaw)};
+  Impl::Obstacle obstacle;
   for (int i = 0; i < piecesX; ++i) {
     for (int j = 0; j < piecesZ; ++j) {
       const float px = half.x * (2.0f * (i + 0.5f) / piecesX - 1.0f);
@@ -498,17 +545,14 @@ int NavMesh::AddObstacle(const NavBox& box) {
       glm::vec2 c = glm::vec2(box.center.x, box.center.z) + axisX * px + axisZ * pz;
       const float center[3] = {c.x, 0.5f * (ymin + ymax), c.y};
       const float pieceHalf[3] = {half.x / piecesX, 0.5f * (ymax - ymin), half.z / piecesZ};
-      dtObstacleRef ref = m.AddPiece(center, pieceHalf, -yRadians);
-      if (!ref) {
-        for (auto r : refs) m.RemovePiece(r);
-        Log::Error("NavMesh >> AddObstacle: FAIL. no room for another obstacle");
-        return 0;
-      }
-      refs.push_back(ref);
+      // The tile cache turns the other way round.
+      obstacle.pieces.push_back(m.MakePiece(center, pieceHalf, -yaw));
     }
   }
+  m.liveRefs += static_cast<int>(obstacle.pieces.size());
   const int id = m.nextId++;
-  m.obstacles.emplace(id, std::move(refs));
+  m.obstacles.emplace(id, std::move(obstacle));
+  m.unsubmitted.push_back(id);
   return id;
 }
 
@@ -516,7 +560,8 @@ void NavMesh::RemoveObstacle(int id) {
   Impl& m = *impl_;
   auto it = m.obstacles.find(id);
   if (it == m.obstacles.end()) return;
-  for (auto ref : it->second) m.RemovePiece(ref);
+  for (auto& piece : it->second.pieces) m.RemovePiece(piece);
+  m.liveRefs -= static_cast<int>(it->second.pieces.size());
   m.obstacles.erase(it);
 }
 

@@ -128,6 +128,7 @@ struct NavMesh::Impl {
   std::vector<int> unsubmitted;
   int nextId = 1;
   int liveRefs = 0;
+  long long revision = 0;
   // What the tile cache holds since its last update, mirrored so neither of its limits is passed.
   int queuedRequests = 0;
   std::set<Tile> queuedTiles;
@@ -146,6 +147,7 @@ struct NavMesh::Impl {
     queuedTiles.clear();
     queuedRequests = 0;
     liveRefs = 0;
+    ++revision;
   }
 
   bool Pending() const { return queuedRequests > 0 || !unsubmitted.empty(); }
@@ -169,6 +171,7 @@ struct NavMesh::Impl {
     }
     queuedRequests = 0;
     queuedTiles.clear();
+    ++revision;
   }
 
   void Submit() {
@@ -448,6 +451,7 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
     return false;
   }
   error.clear();
+  ++m.revision;
   return true;
 }
 
@@ -570,6 +574,8 @@ int NavMesh::ObstacleCount() const { return static_cast<int>(impl_->obstacles.si
 void NavMesh::Update() { impl_->Flush(); }
 
 bool NavMesh::HasPendingChanges() const { return impl_->Pending(); }
+
+long long NavMesh::Revision() const { return impl_->revision; }
 
 std::vector<glm::vec3> NavMesh::WalkableTriangles() const {
   std::vector<glm::vec3> out;

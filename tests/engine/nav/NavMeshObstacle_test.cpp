@@ -46,6 +46,17 @@ TEST_F(NavMeshObstacleTest, BoxFollowsTheObjectsScaleAndTurn) {
   EXPECT_TRUE(Open({-7.5f, 0, -5}));
 }
 
+TEST_F(NavMeshObstacleTest, AMovedObstacleCutsWhereItStandsFromTheNextFrame) {
+  GameObject* cart = engine_->CreateObject("Cart");
+  cart->transform().SetPosition({5, 0, 5});
+  cart->AddComponent<NavMeshObstacle>();
+  cart->transform().SetPosition({-5, 0, 5});
+  StepFrames(1);
+  EXPECT_TRUE(Open({5, 0, 5}));
+  EXPECT_FALSE(Open({-5, 0, 5}));
+  EXPECT_EQ(NavMesh::Active()->ObstacleCount(), 1);
+}
+
 TEST_F(NavMeshObstacleTest, AnObstacleMadeBeforeTheBakeCutsTheNewMesh) {
   GameObject* rock = engine_->CreateObject("Rock");
   rock->transform().SetPosition({5, 0, 5});

@@ -89,6 +89,16 @@ Footprint MakeFootprint(const NavBox& box, float grow) {
   return f;
 }
 
+// A cell index from a coordinate in cells, clamped before the cast so no far or broken value
+// overflows it.
+int CellIndex(float cells, int lo, int hi, bool roundUp) {
+  if (!(cells == cells)) return hi + 1;
+  float v = roundUp ? std::ceil(cells) : std::floor(cells);
+  return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
+}
+
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 bool Inside(const Footprint& f, glm::vec2 p) {
   glm::vec2 d = p - f.center;
   return std::abs(glm::dot(d, f.axisX)) <= f.half.x && std::abs(glm::dot(d, f.axisZ)) <= f.half.y;
@@ -199,13 +209,14 @@ struct NavMesh::Impl {
     const dtTileCacheParams* p = tileCache->getParams();
     float tw = p->width * p->cs;
     float th = p->height * p->cs;
-    int x0 = static_cast<int>(std::floor((bmin[0] - p->orig[0]) / tw));
-    int x1 = static_cast<int>(std::floor((bmax[0] - p->orig[0]) / tw));
-    int y0 = static_cast<int>(std::floor((bmin[2] - p->orig[2]) / th));
-    int y1 = static_cast<int>(std::floor((bmax[2] - p->orig[2]) / th));
+    const int last = tilesAcross - 1;
+    int x0 = CellIndex((bmin[0] - p->orig[0]) / tw, -1, tilesAcross, false);
+    int x1 = CellIndex((bmax[0] - p->orig[0]) / tw, -1, tilesAcross, false);
+    int y0 = CellIndex((bmin[2] - p->orig[2]) / th, -1, tilesAcross, false);
+    int y1 = CellIndex((bmax[2] - p->orig[2]) / th, -1, tilesAcross, false);
     std::vector<Tile> tiles;
-    for (int y = std::max(y0, 0); y <= std::min(y1, tilesAcross - 1); ++y)
-      for (int x = std::max(x0, 0); x <= std::min(x1, tilesAcross - 1); ++x) tiles.emplace_back(x, y);
+    for (int y = std::max(y0, 0); y <= std::min(y1, last); ++y)
+      for (int x = std::max(x0, 0); x <= std::min(x1, last); ++x) tiles.emplace_back(x, y);
     return tiles;
   }
 
@@ -342,7 +353,8 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
 
   std::vector<Footprint> fixed;
   fixed.reserve(input.fixedObstacles.size());
-  for (const auto& b : input.fixedObstacles) fixed.push_back(MakeFootprint(b, 0.0f));
+  for (const auto& b : input.fixedObstacles)
+    if (Finite(b.center) && Finite(b.halfExtents) && std::isfinite(b.yawDegrees)) fixed.push_back(MakeFootprint(b, 0.0f));
 
   rcContext ctx(false);
   const int side = TILE_CELLS + 2 * border;
@@ -366,17 +378,17 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
             for (size_t i = 0, j = n - 1; i < n; j = i++) {
               const glm::vec3& a = pts[i];
               const glm::vec3& b = pts[j];
-              if ((a.z <= wz) != (b.z <= wz)) crossings.push_back(a.x + (wz - a.z) * (b.x - a.x) / (b.z - a.z));
+              if ((a.z <= wz) == (b.z <= wz)) continue;
+              float x = a.x + (wz - a.z) * (b.x - a.x) / (b.z - a.z);
+              if (std::isfinite(x)) crossings.push_back(x);
             }
           };
           ring(poly.outer);
           for (const auto& h : poly.holes) ring(h);
           std::sort(crossings.begin(), crossings.end());
           for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            int x0 = static_cast<int>(std::ceil((crossings[i] - bmin[0]) / CELL_SIZE - 0.5f));
-            int x1 = static_cast<int>(std::ceil((crossings[i + 1] - bmin[0]) / CELL_SIZE - 0.5f));
-            x0 = std::max(x0, 0);
-            x1 = std::min(x1, side);
+            int x0 = CellIndex((crossings[i] - bmin[0]) / CELL_SIZE - 0.5f, 0, side, true);
+            int x1 = CellIndex((crossings[i + 1] - bmin[0]) / CELL_SIZE - 0.5f, 0, side, true);
             for (int x = x0; x < x1; ++x) cells[static_cast<size_t>(z) * side + x] = 1;
             if (x1 > x0) any = true;
           }
@@ -385,10 +397,10 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
       if (!any) continue;
       for (const auto& f : fixed) {
         if (f.max.x < bmin[0] || f.min.x > bmax[0] || f.max.y < bmin[2] || f.min.y > bmax[2]) continue;
-        int x0 = std::max(0, static_cast<int>(std::floor((f.min.x - bmin[0]) / CELL_SIZE)));
-        int x1 = std::min(side - 1, static_cast<int>(std::floor((f.max.x - bmin[0]) / CELL_SIZE)));
-        int z0 = std::max(0, static_cast<int>(std::floor((f.min.y - bmin[2]) / CELL_SIZE)));
-        int z1 = std::min(side - 1, static_cast<int>(std::floor((f.max.y - bmin[2]) / CELL_SIZE)));
+        int x0 = CellIndex((f.min.x - bmin[0]) / CELL_SIZE, 0, side - 1, false);
+        int x1 = CellIndex((f.max.x - bmin[0]) / CELL_SIZE, 0, side - 1, false);
+        int z0 = CellIndex((f.min.y - bmin[2]) / CELL_SIZE, 0, side - 1, false);
+        int z1 = CellIndex((f.max.y - bmin[2]) / CELL_SIZE, 0, side - 1, false);
         for (int z = z0; z <= z1; ++z)
           for (int x = x0; x <= x1; ++x)
             if (Inside(f, {bmin[0] + (x + 0.5f) * CELL_SIZE, bmin[2] + (z + 0.5f) * CELL_SIZE}))
@@ -527,9 +539,14 @@ bool NavMesh::SamplePosition(glm::vec3 point, float maxDistance, int areaMask, g
 int NavMesh::AddObstacle(const NavBox& box) {
   Impl& m = *impl_;
   if (!m.tileCache) return 0;
+  if (!Finite(box.center) || !Finite(box.halfExtents) || !std::isfinite(box.yawDegrees)) {
+    Log::Error("NavMesh >> AddObstacle: FAIL. a box with a broken value");
+    return 0;
+  }
   // Grown by the walker's radius, as the baked boxes are by the erosion, and reaching the ground
-  // whatever its height.
-  glm::vec3 half = glm::abs(box.halfExtents) + glm::vec3(AGENT_RADIUS, 0.0f, AGENT_RADIUS);
+  // whatever its height; nothing wider than the map is cut.
+  glm::vec3 half = glm::min(glm::abs(box.halfExtents), glm::vec3(2.0f * m.radius)) +
+                   glm::vec3(AGENT_RADIUS, 0.0f, AGENT_RADIUS);
   float ymin = std::min(box.center.y - half.y, -2.0f * CELL_HEIGHT);
   float ymax = std::max(box.center.y + half.y, 2.0f * CELL_HEIGHT);
   const float yaw = glm::radians(box.yawDegrees);

@@ -220,6 +220,23 @@ TEST_F(NavMeshTest, FullCapacityRefusesAndAFreedSlotIsReusedInTheSameFrame) {
   EXPECT_TRUE(mesh_.SamplePosition({-8, 0, 0}, 0.1f, AllAreas, hit));
 }
 
+// Broken numbers in the ground or the boxes are left out, never crash the bake.
+TEST_F(NavMeshTest, BrokenValuesAreLeftOut) {
+  const float nan = std::nanf(""), inf = INFINITY;
+  NavBakeInput input = Field();
+  input.walkable.push_back({{{nan, 0, 1}, {inf, 0, 2}, {3, 0, -inf}}, {}});
+  input.fixedObstacles.push_back({{nan, 0, 0}, {1, 1, 1}, 0});
+  input.fixedObstacles.push_back({{0, 0, 0}, {inf, 1, 1}, 0});
+  BakeOrFail(input);
+  EXPECT_EQ(mesh_.AddObstacle(NavBox{{0, 0, nan}, {1, 1, 1}, 0}), 0);
+  EXPECT_EQ(mesh_.AddObstacle(NavBox{{0, 0, 0}, {1, 1, 1}, inf}), 0);
+  // A huge box is cut to the map, not into millions of pieces.
+  EXPECT_NE(mesh_.AddObstacle(NavBox{{0, 0, 0}, {1e9f, 1, 1}, 0}), 0);
+  glm::vec3 hit;
+  EXPECT_FALSE(mesh_.SamplePosition({15, 0, 0}, 0.3f, AllAreas, hit));
+  EXPECT_TRUE(mesh_.SamplePosition({0, 0, 15}, 0.3f, AllAreas, hit));
+}
+
 TEST_F(NavMeshTest, AnUnbakedOrFailedMeshAnswersNothing) {
   NavPath path;
   glm::vec3 hit;

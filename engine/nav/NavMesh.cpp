@@ -136,6 +136,9 @@ struct NavMesh::Impl {
   // Added since the last flush, in order; handed over at the flush sorted by tile, so each batch
   // of requests rebuilds few tiles.
   std::vector<int> unsubmitted;
+  // Boxes taken away since the last flush, handed over the same way (before the new ones, so their
+  // slots come free). A mesh torn down with its scene never pays for them.
+  std::vector<Piece> removals;
   int nextId = 1;
   int liveRefs = 0;
   long long revision = 0;
@@ -154,13 +157,14 @@ struct NavMesh::Impl {
     mesh = nullptr;
     obstacles.clear();
     unsubmitted.clear();
+    removals.clear();
     queuedTiles.clear();
     queuedRequests = 0;
     liveRefs = 0;
     ++revision;
   }
 
-  bool Pending() const { return queuedRequests > 0 || !unsubmitted.empty(); }
+  bool Pending() const { return queuedRequests > 0 || !unsubmitted.empty() || !removals.empty(); }
 
   void Flush() {
     if (!tileCache) return;
@@ -184,25 +188,31 @@ struct NavMesh::Impl {
     ++revision;
   }
 
+  static int TileKey(const Piece& piece, int across) {
+    const Tile& first = piece.tiles.empty() ? Tile{0, 0} : piece.tiles.front();
+    return first.second * across + first.first;
+  }
+
   void Submit() {
+    if (!removals.empty()) {
+      std::vector<Piece> gone;
+      gone.swap(removals);
+      const int across = tilesAcross;
+      std::stable_sort(gone.begin(), gone.end(),
+                       [across](const Piece& a, const Piece& b) { return TileKey(a, across) < TileKey(b, across); });
+      for (auto& piece : gone) RemovePiece(piece);
+    }
     if (unsubmitted.empty()) return;
-    struct Entry {
-      int key;
-      Piece* piece;
-    };
-    std::vector<Entry> entries;
+    std::vector<std::pair<int, Piece*>> entries;
     for (int id : unsubmitted) {
       auto it = obstacles.find(id);
       if (it == obstacles.end() || it->second.submitted) continue;
       it->second.submitted = true;
-      for (auto& piece : it->second.pieces) {
-        const Tile& first = piece.tiles.empty() ? Tile{0, 0} : piece.tiles.front();
-        entries.push_back({first.second * tilesAcross + first.first, &piece});
-      }
+      for (auto& piece : it->second.pieces) entries.emplace_back(TileKey(piece, tilesAcross), &piece);
     }
     unsubmitted.clear();
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    for (auto& e : entries) SubmitPiece(*e.piece);
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& e : entries) SubmitPiece(*e.second);
   }
 
   std::vector<Tile> TilesOf(const float* bmin, const float* bmax) const {
@@ -581,7 +591,8 @@ void NavMesh::RemoveObstacle(int id) {
   Impl& m = *impl_;
   auto it = m.obstacles.find(id);
   if (it == m.obstacles.end()) return;
-  for (auto& piece : it->second.pieces) m.RemovePiece(piece);
+  for (auto& piece : it->second.pieces)
+    if (piece.ref) m.removals.push_back(std::move(piece));
   m.liveRefs -= static_cast<int>(it->second.pieces.size());
   m.obstacles.erase(it);
 }

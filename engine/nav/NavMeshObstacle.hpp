@@ -20,16 +20,27 @@ class NavMeshObstacle : public Component {
   glm::vec3 size{1.0f};
 
   bool IsCarving() const { return id_ != 0; }
-  // Cuts again where the object and box stand now.
+  // Cuts again where the object and box stand now (it does so by itself in its update once the
+  // box has moved or turned past a small threshold).
   void Refresh();
+
+  static constexpr float MOVE_THRESHOLD = 0.1f;
 
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
 
  private:
+  struct Placement {
+    glm::vec3 center{0.0f};
+    glm::vec3 halfExtents{0.0f};
+    float yaw = 0.0f;
+  };
+  Placement Current() const;
   void Carve();
   void Uncarve();
+
+  Placement carved_;
 
   NavMesh* mesh_ = nullptr;
   int bake_ = 0;

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/nav/NavMesh.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
+#include "engine/nav/NavMeshSurface.hpp"
 
 namespace {
 
@@ -131,6 +134,27 @@ void BM_NavBake224With2000Nodes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NavBake224With2000Nodes)->Unit(benchmark::kMillisecond);
+
+// A frame of a world whose 2,500 nodes and sites stand still: what their obstacles' watch for
+// moves costs.
+void BM_NavStandingObstaclesFrame(benchmark::State& state) {
+  Engine engine;
+  auto* surface = engine.CreateObject("Nav")->AddComponent<NavMeshSurface>();
+  std::string error;
+  if (!surface->Bake(Disc(), error)) return state.SkipWithError(error.c_str());
+  Random::InitState(99);
+  for (int i = 0; i < 2500; ++i) {
+    glm::vec2 p = Random::InsideUnitCircle() * (MAP_RADIUS - 4.0f);
+    GameObject* o = engine.CreateObject("node");
+    o->transform().SetPosition({p.x, 0, p.y});
+    o->AddComponent<NavMeshObstacle>(glm::vec3(0, 0.5f, 0), glm::vec3(1));
+  }
+  engine.Step(1.0 / 60.0);
+  surface->Mesh().Update();
+  for (auto _ : state) engine.Step(1.0 / 60.0);
+  if (surface->Mesh().HasPendingChanges()) state.SkipWithError("a standing obstacle cut again");
+}
+BENCHMARK(BM_NavStandingObstaclesFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

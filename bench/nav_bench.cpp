@@ -71,7 +71,8 @@ void BM_NavPathOver100Units(benchmark::State& state) {
     glm::vec2 a = Random::InsideUnitCircle() * 100.0f, b = Random::InsideUnitCircle() * 100.0f;
     glm::vec3 from, to;
     if (glm::distance(a, b) < 100.0f) continue;
-    if (!w.mesh.SamplePosition({a.x, 0, a.y}, 2, AllAreas, from) || !w.mesh.SamplePosition({b.x, 0, b.y}, 2, AllAreas, to))
+    if (!w.mesh.SamplePosition({a.x, 0, a.y}, 2, AllAreas, from) ||
+        !w.mesh.SamplePosition({b.x, 0, b.y}, 2, AllAreas, to))
       continue;
     trips.emplace_back(from, to);
   }

@@ -236,8 +236,7 @@ struct NavMesh::Impl {
     int fresh = 0;
     for (auto& t : tiles)
       if (!queuedTiles.count(t)) ++fresh;
-    if (queuedRequests + 1 > TILE_CACHE_REQUESTS ||
-        static_cast<int>(queuedTiles.size()) + fresh > TILE_CACHE_UPDATES)
+    if (queuedRequests + 1 > TILE_CACHE_REQUESTS || static_cast<int>(queuedTiles.size()) + fresh > TILE_CACHE_UPDATES)
       FlushQueued();
   }
 
@@ -252,8 +251,10 @@ struct NavMesh::Impl {
     dtVcopy(piece.half, half);
     piece.yRadians = yRadians;
     const float c = std::abs(std::cos(yRadians)), s = std::abs(std::sin(yRadians));
-    const float bmin[3] = {center[0] - c * half[0] - s * half[2], center[1] - half[1], center[2] - s * half[0] - c * half[2]};
-    const float bmax[3] = {center[0] + c * half[0] + s * half[2], center[1] + half[1], center[2] + s * half[0] + c * half[2]};
+    const float bmin[3] = {center[0] - c * half[0] - s * half[2], center[1] - half[1],
+                           center[2] - s * half[0] - c * half[2]};
+    const float bmax[3] = {center[0] + c * half[0] + s * half[2], center[1] + half[1],
+                           center[2] + s * half[0] + c * half[2]};
     piece.tiles = TilesOf(bmin, bmax);
     return piece;
   }
@@ -364,7 +365,8 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
   std::vector<Footprint> fixed;
   fixed.reserve(input.fixedObstacles.size());
   for (const auto& b : input.fixedObstacles)
-    if (Finite(b.center) && Finite(b.halfExtents) && std::isfinite(b.yawDegrees)) fixed.push_back(MakeFootprint(b, 0.0f));
+    if (Finite(b.center) && Finite(b.halfExtents) && std::isfinite(b.yawDegrees))
+      fixed.push_back(MakeFootprint(b, 0.0f));
 
   rcContext ctx(false);
   const int side = TILE_CELLS + 2 * border;
@@ -555,8 +557,8 @@ int NavMesh::AddObstacle(const NavBox& box) {
   }
   // Grown by the walker's radius, as the baked boxes are by the erosion, and reaching the ground
   // whatever its height; nothing wider than the map is cut.
-  glm::vec3 half = glm::min(glm::abs(box.halfExtents), glm::vec3(2.0f * m.radius)) +
-                   glm::vec3(AGENT_RADIUS, 0.0f, AGENT_RADIUS);
+  glm::vec3 half =
+      glm::min(glm::abs(box.halfExtents), glm::vec3(2.0f * m.radius)) + glm::vec3(AGENT_RADIUS, 0.0f, AGENT_RADIUS);
   float ymin = std::min(box.center.y - half.y, -2.0f * CELL_HEIGHT);
   float ymax = std::max(box.center.y + half.y, 2.0f * CELL_HEIGHT);
   const float yaw = glm::radians(box.yawDegrees);

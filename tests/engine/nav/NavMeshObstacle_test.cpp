@@ -55,12 +55,29 @@ TEST_F(NavMeshObstacleTest, AMovedObstacleCutsWhereItStandsFromTheNextFrame) {
     glm::vec3 freed, cut;
   };
   const Case cases[] = {
-      {"object moved", [](GameObject&, GameObject& c, NavMeshObstacle&) { c.transform().SetPosition({-5, 0, 5}); },
-       {5, 0, 5}, {-5, 0, 5}},
-      {"parent moved", [](GameObject& p, GameObject&, NavMeshObstacle&) { p.transform().SetPosition({0, 0, -10}); },
-       {5, 0, 5}, {5, 0, -5}},
-      {"box moved", [](GameObject&, GameObject&, NavMeshObstacle& o) { o.center = {0, 0, 3}; }, {5, 0, 5}, {5, 0, 8}},
-      {"box widened", [](GameObject&, GameObject&, NavMeshObstacle& o) { o.size = {7, 1, 1}; }, {5, 0, 6.5f},
+      {"object moved",
+       [](GameObject&, GameObject& c, NavMeshObstacle&) {
+         c.transform().SetPosition({-5, 0, 5});
+       },
+       {5, 0, 5},
+       {-5, 0, 5}},
+      {"parent moved",
+       [](GameObject& p, GameObject&, NavMeshObstacle&) {
+         p.transform().SetPosition({0, 0, -10});
+       },
+       {5, 0, 5},
+       {5, 0, -5}},
+      {"box moved",
+       [](GameObject&, GameObject&, NavMeshObstacle& o) {
+         o.center = {0, 0, 3};
+       },
+       {5, 0, 5},
+       {5, 0, 8}},
+      {"box widened",
+       [](GameObject&, GameObject&, NavMeshObstacle& o) {
+         o.size = {7, 1, 1};
+       },
+       {5, 0, 6.5f},
        {8, 0, 5}},
   };
   for (const auto& c : cases) {

@@ -124,6 +124,9 @@ struct NavMesh::Impl {
     float center[3];
     float half[3];
     float yRadians;
+    bool aligned;
+    float bmin[3];
+    float bmax[3];
     std::vector<Tile> tiles;
     dtObstacleRef ref = 0;
   };
@@ -145,6 +148,9 @@ struct NavMesh::Impl {
   // What the tile cache holds since its last update, mirrored so neither of its limits is passed.
   int queuedRequests = 0;
   std::set<Tile> queuedTiles;
+  int queuedLayers = 0;
+  // Layers the bake made at each tile, row by row.
+  std::vector<unsigned char> layersAt;
 
   ~Impl() { Free(); }
 
@@ -159,6 +165,8 @@ struct NavMesh::Impl {
     unsubmitted.clear();
     removals.clear();
     queuedTiles.clear();
+    queuedLayers = 0;
+    layersAt.clear();
     queuedRequests = 0;
     liveRefs = 0;
     ++revision;
@@ -185,6 +193,7 @@ struct NavMesh::Impl {
     }
     queuedRequests = 0;
     queuedTiles.clear();
+    queuedLayers = 0;
     ++revision;
   }
 
@@ -232,18 +241,20 @@ struct NavMesh::Impl {
 
   // The tile cache takes a bounded number of requests, and rebuilds a bounded list of tiles, per
   // update: past either it would drop work silently, so the queue is flushed first.
+  // Each layer of a tile is a tile of its own to the tile cache.
+  int LayersAt(const Tile& t) const { return layersAt[static_cast<size_t>(t.second) * tilesAcross + t.first]; }
+
   void Reserve(const std::vector<Tile>& tiles) {
     int fresh = 0;
     for (auto& t : tiles)
-      if (!queuedTiles.count(t)) ++fresh;
-    if (queuedRequests + 1 > TILE_CACHE_REQUESTS ||
-        static_cast<int>(queuedTiles.size()) + fresh > TILE_CACHE_UPDATES)
-      FlushQueued();
+      if (!queuedTiles.count(t)) fresh += LayersAt(t);
+    if (queuedRequests + 1 > TILE_CACHE_REQUESTS || queuedLayers + fresh > TILE_CACHE_UPDATES) FlushQueued();
   }
 
   void Queue(const std::vector<Tile>& tiles) {
     ++queuedRequests;
-    queuedTiles.insert(tiles.begin(), tiles.end());
+    for (auto& t : tiles)
+      if (queuedTiles.insert(t).second) queuedLayers += LayersAt(t);
   }
 
   Piece MakePiece(const float* center, const float* half, float yRadians) const {
@@ -251,21 +262,45 @@ struct NavMesh::Impl {
     dtVcopy(piece.center, center);
     dtVcopy(piece.half, half);
     piece.yRadians = yRadians;
-    const float c = std::abs(std::cos(yRadians)), s = std::abs(std::sin(yRadians));
-    const float bmin[3] = {center[0] - c * half[0] - s * half[2], center[1] - half[1], center[2] - s * half[0] - c * half[2]};
-    const float bmax[3] = {center[0] + c * half[0] + s * half[2], center[1] + half[1], center[2] + s * half[0] + c * half[2]};
-    piece.tiles = TilesOf(bmin, bmax);
+    const float c = std::cos(yRadians), s = std::sin(yRadians);
+    float reach[2];
+    // A box turned by a quarter is plain: it goes in as one, with exact bounds. Any other turn
+    // the tile cache bounds by the circle round the box, and so is it counted here.
+    piece.aligned = std::abs(c * s) < 1e-5f;
+    if (piece.aligned) {
+      const bool swapped = std::abs(s) > 0.5f;
+      reach[0] = swapped ? half[2] : half[0];
+      reach[1] = swapped ? half[0] : half[2];
+    } else {
+      reach[0] = reach[1] = 1.41f * std::max(half[0], half[2]);
+    }
+    piece.bmin[0] = center[0] - reach[0];
+    piece.bmin[1] = center[1] - half[1];
+    piece.bmin[2] = center[2] - reach[1];
+    piece.bmax[0] = center[0] + reach[0];
+    piece.bmax[1] = center[1] + half[1];
+    piece.bmax[2] = center[2] + reach[1];
+    // A box touching a tile's edge touches that tile too.
+    constexpr float EDGE = 0.01f;
+    const float lo[3] = {piece.bmin[0] - EDGE, piece.bmin[1], piece.bmin[2] - EDGE};
+    const float hi[3] = {piece.bmax[0] + EDGE, piece.bmax[1], piece.bmax[2] + EDGE};
+    piece.tiles = TilesOf(lo, hi);
     return piece;
+  }
+
+  dtStatus AddToCache(const Piece& piece, dtObstacleRef* ref) {
+    return piece.aligned ? tileCache->addBoxObstacle(piece.bmin, piece.bmax, ref)
+                         : tileCache->addBoxObstacle(piece.center, piece.half, piece.yRadians, ref);
   }
 
   void SubmitPiece(Piece& piece) {
     Reserve(piece.tiles);
     dtObstacleRef ref = 0;
-    dtStatus status = tileCache->addBoxObstacle(piece.center, piece.half, piece.yRadians, &ref);
+    dtStatus status = AddToCache(piece, &ref);
     // Removed boxes free their slots only once the update has run.
     if (dtStatusFailed(status) && queuedRequests > 0) {
       FlushQueued();
-      status = tileCache->addBoxObstacle(piece.center, piece.half, piece.yRadians, &ref);
+      status = AddToCache(piece, &ref);
     }
     if (dtStatusFailed(status)) {
       Log::Error("NavMesh >> AddObstacle: FAIL. the tile cache refused a box");
@@ -310,6 +345,7 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
   const float tileWorld = TILE_CELLS * CELL_SIZE;
   m.radius = input.mapRadius;
   m.tilesAcross = static_cast<int>(std::ceil(2.0f * input.mapRadius / tileWorld));
+  m.layersAt.assign(static_cast<size_t>(m.tilesAcross) * m.tilesAcross, 0);
   const float orig[3] = {-input.mapRadius, GROUND_BOTTOM, -input.mapRadius};
   const int walkableHeight = static_cast<int>(std::ceil(AGENT_HEIGHT / CELL_HEIGHT));
   const int walkableClimb = 2;
@@ -364,7 +400,8 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
   std::vector<Footprint> fixed;
   fixed.reserve(input.fixedObstacles.size());
   for (const auto& b : input.fixedObstacles)
-    if (Finite(b.center) && Finite(b.halfExtents) && std::isfinite(b.yawDegrees)) fixed.push_back(MakeFootprint(b, 0.0f));
+    if (Finite(b.center) && Finite(b.halfExtents) && std::isfinite(b.yawDegrees))
+      fixed.push_back(MakeFootprint(b, 0.0f));
 
   rcContext ctx(false);
   const int side = TILE_CELLS + 2 * border;
@@ -454,6 +491,7 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
           dtFree(data);
           ok = false;
         }
+        if (ok) ++m.layersAt[static_cast<size_t>(ty) * m.tilesAcross + tx];
       }
       rcFreeHeightfieldLayerSet(lset);
       rcFreeCompactHeightfield(chf);
@@ -555,8 +593,8 @@ int NavMesh::AddObstacle(const NavBox& box) {
   }
   // Grown by the walker's radius, as the baked boxes are by the erosion, and reaching the ground
   // whatever its height; nothing wider than the map is cut.
-  glm::vec3 half = glm::min(glm::abs(box.halfExtents), glm::vec3(2.0f * m.radius)) +
-                   glm::vec3(AGENT_RADIUS, 0.0f, AGENT_RADIUS);
+  glm::vec3 half =
+      glm::min(glm::abs(box.halfExtents), glm::vec3(2.0f * m.radius)) + glm::vec3(AGENT_RADIUS, 0.0f, AGENT_RADIUS);
   float ymin = std::min(box.center.y - half.y, -2.0f * CELL_HEIGHT);
   float ymax = std::max(box.center.y + half.y, 2.0f * CELL_HEIGHT);
   const float yaw = glm::radians(box.yawDegrees);

@@ -10,9 +10,11 @@ namespace {
 
 // A square field of side 2 * half, centred on the origin.
 NavPolygon Square(float half, glm::vec2 at = {0, 0}) {
-  return NavPolygon{
-      {{at.x - half, 0, at.y - half}, {at.x + half, 0, at.y - half}, {at.x + half, 0, at.y + half}, {at.x - half, 0, at.y + half}},
-      {}};
+  return NavPolygon{{{at.x - half, 0, at.y - half},
+                     {at.x + half, 0, at.y - half},
+                     {at.x + half, 0, at.y + half},
+                     {at.x - half, 0, at.y + half}},
+                    {}};
 }
 
 NavBakeInput Field(float half = 20.0f) {
@@ -156,9 +158,8 @@ TEST_F(NavMeshTest, SamplingFindsTheNearestPointWithinTheRadiusOnly) {
   // The field's usable edge, and the hole's, lie the walker's radius in from the outline.
   const float r = NavMesh::AGENT_RADIUS;
   const Case cases[] = {
-      {{3, 0, 3}, 0.1f, 0.0f},       {{3, 0.6f, 3}, 1.0f, 0.6f},
-      {{3, 0.6f, 3}, 0.5f, -1},      {{12, 0, 1}, 2.5f, 2 + r},
-      {{12, 0, 1}, 1.5f, -1},        {{20, 0, 0}, 1.0f, -1},  // the middle of the hole
+      {{3, 0, 3}, 0.01f, 0.0f},  {{3, 0.6f, 3}, 1.0f, 0.6f}, {{3, 0.6f, 3}, 0.5f, -1},
+      {{12, 0, 1}, 2.5f, 2 + r}, {{12, 0, 1}, 1.5f, -1},     {{20, 0, 0}, 1.0f, -1},  // the middle of the hole
       {{20, 0, 0}, 2.5f, 2 + r},
   };
   for (const auto& c : cases) {

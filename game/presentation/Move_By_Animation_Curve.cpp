@@ -6,8 +6,8 @@
 
 namespace thornveil {
 
-void Move_By_Animation_Curve::StartLerp(glm::vec3 endPosition, const engine::AnimationCurve& animationCurve, float lerpTimer,
-                                        std::function<void()> callback) {
+void Move_By_Animation_Curve::StartLerp(glm::vec3 endPosition, const engine::AnimationCurve& animationCurve,
+                                        float lerpTimer, std::function<void()> callback) {
   _startPosition = transform().Position();
   _endPosition = endPosition;
   _animationCurve = animationCurve;  // a copy-assign reuses the keys' storage

@@ -13,8 +13,8 @@
 #include "game/presentation/Move_By_Animation_Curve.hpp"
 #include "game/presentation/XActionBubble.hpp"
 #include "game/world/BonusDropParticlePooling.hpp"
-#include "game/world/Object_Resources.hpp"
 #include "game/world/FloorDropHelper.hpp"
+#include "game/world/Object_Resources.hpp"
 #include "game/world/ResourceDropPile.hpp"
 #include "game/world/ResourceDropPileNoBubblePooling.hpp"
 #include "game/world/ResourceDropPilePooling.hpp"
@@ -222,13 +222,11 @@ void RegisterTemplates() {
       drop->moveByAnimationCurve = root.AddComponent<Move_By_Animation_Curve>();
     });
   if (!TemplateLibrary::Has(PILE_TEMPLATE))
-    TemplateLibrary::Register(PILE_TEMPLATE, [](GameObject& root) {
-      DressPile(root, *root.AddComponent<ResourceDropPile>(), true);
-    });
+    TemplateLibrary::Register(PILE_TEMPLATE,
+                              [](GameObject& root) { DressPile(root, *root.AddComponent<ResourceDropPile>(), true); });
   if (!TemplateLibrary::Has(PILE_NO_BUBBLE_TEMPLATE))
-    TemplateLibrary::Register(PILE_NO_BUBBLE_TEMPLATE, [](GameObject& root) {
-      DressPile(root, *root.AddComponent<ResourceDropPile>(), false);
-    });
+    TemplateLibrary::Register(PILE_NO_BUBBLE_TEMPLATE,
+                              [](GameObject& root) { DressPile(root, *root.AddComponent<ResourceDropPile>(), false); });
   if (!TemplateLibrary::Has(BONUS_TEMPLATE))
     TemplateLibrary::Register(BONUS_TEMPLATE, [](GameObject& root) {
       auto* sparkle = root.AddComponent<SpriteRenderer>("drop_bonus_sparkle", glm::vec2(0.9f, 0.9f));

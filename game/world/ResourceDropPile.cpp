@@ -13,7 +13,8 @@ void ResourceDropPile::RefreshBubble(int quantity) {
   XActionBubble* bubble = _xActionBubble.Get();
   if (!bubble) return;
   if (resourcesDropData)
-    resourcesDropData->ParseIcon(bubble->ImgCostType(), SettingConst::CurrentWorld(), icon_element::IconWeight::icon_30px);
+    resourcesDropData->ParseIcon(bubble->ImgCostType(), SettingConst::CurrentWorld(),
+                                 icon_element::IconWeight::icon_30px);
   if (engine::Text* text = bubble->ProgressionText()) {
     char digits[16];
     auto end = std::to_chars(digits, digits + sizeof digits, quantity).ptr;

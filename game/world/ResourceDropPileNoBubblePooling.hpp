@@ -4,7 +4,8 @@
 
 namespace thornveil {
 
-class ResourceDropPileNoBubblePooling : public Pooling_Kind<ResourceDropPileNoBubblePooling, PoolRegistration::LastCreatedWins> {
+class ResourceDropPileNoBubblePooling
+    : public Pooling_Kind<ResourceDropPileNoBubblePooling, PoolRegistration::LastCreatedWins> {
  public:
   engine::GameObject* SpawnAndReturnObject(glm::vec3 position, float scale) override;
 };

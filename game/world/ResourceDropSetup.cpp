@@ -17,9 +17,12 @@ void ResourceDropSetup::Setup(ResourceDropType resourceDropType) {
 
 float ResourceDropSetup::GetPlateScale() const {
   switch (_resourceDropType) {
-    case ResourceDropType::Resource: return RESOURCE_SCALE;
-    case ResourceDropType::Chest: return CHEST_SCALE;
-    default: return 0.0f;
+    case ResourceDropType::Resource:
+      return RESOURCE_SCALE;
+    case ResourceDropType::Chest:
+      return CHEST_SCALE;
+    default:
+      return 0.0f;
   }
 }
 

@@ -13,8 +13,8 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/world/BonusDropParticlePooling.hpp"
-#include "game/world/Object_Resources.hpp"
 #include "game/world/FloorDropHelper.hpp"
+#include "game/world/Object_Resources.hpp"
 #include "game/world/ResourceDropPile.hpp"
 #include "game/world/ResourceDropPileNoBubblePooling.hpp"
 #include "game/world/ResourceDropPilePooling.hpp"
@@ -85,7 +85,8 @@ glm::vec3 ResourceDropSpawner::RandomDropPosition(glm::vec3 center, const std::v
   DropRanges(minRange, maxRange);
   glm::vec3 candidate{center.x + DrawOffset(minRange, maxRange), center.y, center.z + DrawOffset(minRange, maxRange)};
   for (int failed = 0; failed < GROUND_SEARCH_TRIES; ++failed) {
-    if (!IsDropCloseToOtherDrop(candidate, dropPositions) && (isOnGround ? isOnGround(candidate) : OnNavMesh(candidate)))
+    if (!IsDropCloseToOtherDrop(candidate, dropPositions) &&
+        (isOnGround ? isOnGround(candidate) : OnNavMesh(candidate)))
       return candidate;
     // Crowded or off the ground: look a little farther out now and then.
     if (failed % GROUND_SEARCH_WIDEN_EVERY == 0) maxRange *= GROUND_SEARCH_WIDEN;

@@ -14,14 +14,16 @@ constexpr const char* READY_TO_COLLECT = "OnReadyToCollect";
 
 void Resources_Drop::ShowIcon() {
   if (resourcesDropData && spriteRenderer)
-    resourcesDropData->ParseIcon(spriteRenderer.Get(), SettingConst::CurrentWorld(), icon_element::IconWeight::icon_30px);
+    resourcesDropData->ParseIcon(spriteRenderer.Get(), SettingConst::CurrentWorld(),
+                                 icon_element::IconWeight::icon_30px);
 }
 
 void Resources_Drop::Setup(const Resources_Drop_Data* resourceDropData) {
   resourcesDropData = resourceDropData;
   if (!resourceDropData) return;
   using Type = Resources_Drop_Data::Drop_Type;
-  const bool chest = resourceDropData->drop_Type == Type::dungeonChest || resourceDropData->drop_Type == Type::bossChest;
+  const bool chest =
+      resourceDropData->drop_Type == Type::dungeonChest || resourceDropData->drop_Type == Type::bossChest;
   if (ResourceDropSetup* setup = _resourceDropSetup.Get())
     setup->Setup(chest ? ResourceDropSetup::ResourceDropType::Chest : ResourceDropSetup::ResourceDropType::Resource);
   ShowIcon();

@@ -74,4 +74,11 @@ void Worker::AddPickUpNode(const ResourceDropController::DataPtr& data) {
   _pickupDatas.push_back(data);
 }
 
+void Worker::CheckPickUpStatus() {
+  for (std::size_t i = _pickupDatas.size(); i-- > 0;) {
+    const auto& data = _pickupDatas[i];
+    if (!data || (data->IsResourceEmpty() && data->workers.empty())) _pickupDatas.erase(_pickupDatas.begin() + i);
+  }
+}
+
 }  // namespace thornveil

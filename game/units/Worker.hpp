@@ -50,6 +50,8 @@ class Worker : public Base_Object {
   void OnResourceDropped(Object_Resources* objectResource, bool isFirstIndex);
   void OnBeastDropped(Beast* beast, Worker* worker, bool isFirstIndex);
   void AddPickUpNode(const ResourceDropController::DataPtr& data);
+  // Lets go of the piles that are fully reserved and that nobody is on the way to any more.
+  void CheckPickUpStatus();
   const std::vector<ResourceDropController::DataPtr>& PickupDatas() const { return _pickupDatas; }
 
  private:

@@ -187,6 +187,8 @@ void DressDrop(GameObject& root, Resources_Drop& drop) {
 
 void DressPile(GameObject& root, ResourceDropPile& pile, bool withBubble) {
   DressDrop(root, pile);
+  // A pile appears where it lies: its mover only waits out the fall.
+  pile.moveByAnimationCurve = root.AddComponent<Move_By_Animation_Curve>();
   GameObject* heap = GameObject::Create("Pile", &root);
   auto* heapSprite = heap->AddComponent<SpriteRenderer>("drop_pile", glm::vec2(1.2f, 1.2f));
   heapSprite->sortingOrder = DROP_SORTING_ORDER;

@@ -1,0 +1,601 @@
+#include "engine/nav/NavMesh.hpp"
+
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourTileCache.h>
+#include <DetourTileCacheBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <utility>
+
+#include "engine/log/Log.hpp"
+
+namespace thornveil::engine::nav {
+
+namespace {
+
+NavMesh* g_active = nullptr;
+int g_bakeSerial = 0;
+
+constexpr float GROUND_BOTTOM = -1.0f;
+constexpr float CEILING = 4.0f;
+constexpr int MAX_LAYERS_PER_TILE = 2;
+// The tile cache takes this many requests, and rebuilds at most this many tiles, per update.
+constexpr int TILE_CACHE_REQUESTS = 64;
+constexpr int TILE_CACHE_UPDATES = 64;
+// A longer run-time box is cut into pieces so each piece touches few tiles.
+constexpr float MAX_OBSTACLE_PIECE = 8.0f;
+constexpr int MAX_PATH_POLYS = 4096;
+constexpr int MAX_CORNERS = 512;
+constexpr int QUERY_NODES = 32768;
+// How far from a path's ends the mesh is looked for.
+constexpr float END_SEARCH[3] = {2.0f, 4.0f, 2.0f};
+constexpr unsigned short WALKABLE_FLAG = 1;
+
+// Layers are kept uncompressed: the map is small and the copy is the cheapest form.
+struct PassThroughCompressor : dtTileCacheCompressor {
+  int maxCompressedSize(const int bufferSize) override { return bufferSize; }
+  dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
+                    const int maxCompressedSize, int* compressedSize) override {
+    if (bufferSize > maxCompressedSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+    std::memcpy(compressed, buffer, static_cast<size_t>(bufferSize));
+    *compressedSize = bufferSize;
+    return DT_SUCCESS;
+  }
+  dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                      const int maxBufferSize, int* bufferSize) override {
+    if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+    std::memcpy(buffer, compressed, static_cast<size_t>(compressedSize));
+    *bufferSize = compressedSize;
+    return DT_SUCCESS;
+  }
+};
+
+// Every polygon the bake keeps is plain walkable ground.
+struct WalkableMeshProcess : dtTileCacheMeshProcess {
+  void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
+    for (int i = 0; i < params->polyCount; ++i) {
+      if (polyAreas[i] == DT_TILECACHE_WALKABLE_AREA) polyAreas[i] = 0;
+      polyFlags[i] = polyAreas[i] == 0 ? WALKABLE_FLAG : 0;
+    }
+  }
+};
+
+struct Footprint {
+  glm::vec2 center;
+  glm::vec2 axisX;  // unit local x on the ground (x, z)
+  glm::vec2 axisZ;
+  glm::vec2 half;
+  glm::vec2 min, max;
+};
+
+// Object rotations turn clockwise seen from above: local +x goes to (cos, -sin) in (x, z).
+Footprint MakeFootprint(const NavBox& box, float grow) {
+  float yaw = glm::radians(box.yawDegrees);
+  Footprint f;
+  f.center = {box.center.x, box.center.z};
+  f.axisX = {std::cos(yaw), -std::sin(yaw)};
+  f.axisZ = {std::sin(yaw), std::cos(yaw)};
+  f.half = {std::abs(box.halfExtents.x) + grow, std::abs(box.halfExtents.z) + grow};
+  glm::vec2 reach = glm::abs(f.axisX) * f.half.x + glm::abs(f.axisZ) * f.half.y;
+  f.min = f.center - reach;
+  f.max = f.center + reach;
+  return f;
+}
+
+bool Inside(const Footprint& f, glm::vec2 p) {
+  glm::vec2 d = p - f.center;
+  return std::abs(glm::dot(d, f.axisX)) <= f.half.x && std::abs(glm::dot(d, f.axisZ)) <= f.half.y;
+}
+
+}  // namespace
+
+using Tile = std::pair<int, int>;
+
+struct NavMesh::Impl {
+  PassThroughCompressor compressor;
+  WalkableMeshProcess meshProcess;
+  dtTileCacheAlloc allocator;
+  dtTileCache* tileCache = nullptr;
+  dtNavMesh* mesh = nullptr;
+  dtNavMeshQuery* query = nullptr;
+  float radius = 0;
+  int tilesAcross = 0;
+  int maxObstacleRefs = 0;
+
+  // One tile-cache box; ref 0 until handed to the tile cache.
+  struct Piece {
+    float center[3];
+    float half[3];
+    float yRadians;
+    std::vector<Tile> tiles;
+    dtObstacleRef ref = 0;
+  };
+  struct Obstacle {
+    std::vector<Piece> pieces;
+    bool submitted = false;
+  };
+  // Run-time obstacles: each id stands for one or more tile-cache boxes.
+  std::unordered_map<int, Obstacle> obstacles;
+  // Added since the last flush, in order; handed over at the flush sorted by tile, so each batch
+  // of requests rebuilds few tiles.
+  std::vector<int> unsubmitted;
+  int nextId = 1;
+  int liveRefs = 0;
+  long long revision = 0;
+  // What the tile cache holds since its last update, mirrored so neither of its limits is passed.
+  int queuedRequests = 0;
+  std::set<Tile> queuedTiles;
+
+  ~Impl() { Free(); }
+
+  void Free() {
+    dtFreeNavMeshQuery(query);
+    dtFreeTileCache(tileCache);
+    dtFreeNavMesh(mesh);
+    query = nullptr;
+    tileCache = nullptr;
+    mesh = nullptr;
+    obstacles.clear();
+    unsubmitted.clear();
+    queuedTiles.clear();
+    queuedRequests = 0;
+    liveRefs = 0;
+    ++revision;
+  }
+
+  bool Pending() const { return queuedRequests > 0 || !unsubmitted.empty(); }
+
+  void Flush() {
+    if (!tileCache) return;
+    Submit();
+    FlushQueued();
+  }
+
+  // Runs the tile cache until every queued request has rebuilt its tiles.
+  void FlushQueued() {
+    if (queuedRequests == 0) return;
+    bool upToDate = false;
+    for (int guard = 0; guard < 1000000 && !upToDate; ++guard) {
+      dtStatus status = tileCache->update(0.0f, mesh, &upToDate);
+      if (dtStatusFailed(status)) {
+        Log::Error("NavMesh >> Update: FAIL. a tile could not be rebuilt");
+        break;
+      }
+    }
+    queuedRequests = 0;
+    queuedTiles.clear();
+    ++revision;
+  }
+
+  void Submit() {
+    if (unsubmitted.empty()) return;
+    struct Entry {
+      int key;
+      Piece* piece;
+    };
+    std::vector<Entry> entries;
+    for (int id : unsubmitted) {
+      auto it = obstacles.find(id);
+      if (it == obstacles.end() || it->second.submitted) continue;
+      it->second.submitted = true;
+      for (auto& piece : it->second.pieces) {
+        const Tile& first = piece.tiles.empty() ? Tile{0, 0} : piece.tiles.front();
+        entries.push_back({first.second * tilesAcross + first.first, &piece});
+      }
+    }
+    unsubmitted.clear();
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    for (auto& e : entries) SubmitPiece(*e.piece);
+  }
+
+  std::vector<Tile> TilesOf(const float* bmin, const float* bmax) const {
+    const dtTileCacheParams* p = tileCache->getParams();
+    float tw = p->width * p->cs;
+    float th = p->height * p->cs;
+    int x0 = static_cast<int>(std::floor((bmin[0] - p->orig[0]) / tw));
+    int x1 = static_cast<int>(std::floor((bmax[0] - p->orig[0]) / tw));
+    int y0 = static_cast<int>(std::floor((bmin[2] - p->orig[2]) / th));
+    int y1 = static_cast<int>(std::floor((bmax[2] - p->orig[2]) / th));
+    std::vector<Tile> tiles;
+    for (int y = std::max(y0, 0); y <= std::min(y1, tilesAcross - 1); ++y)
+      for (int x = std::max(x0, 0); x <= std::min(x1, tilesAcross - 1); ++x) tiles.emplace_back(x, y);
+    return tiles;
+  }
+
+  // The tile cache takes a bounded number of requests, and rebuilds a bounded list of tiles, per
+  // update: past either it would drop work silently, so the queue is flushed first.
+  void Reserve(const std::vector<Tile>& tiles) {
+    int fresh = 0;
+    for (auto& t : tiles)
+      if (!queuedTiles.count(t)) ++fresh;
+    if (queuedRequests + 1 > TILE_CACHE_REQUESTS ||
+        static_cast<int>(queuedTiles.size()) + fresh > TILE_CACHE_UPDATES)
+      FlushQueued();
+  }
+
+  void Queue(const std::vector<Tile>& tiles) {
+    ++queuedRequests;
+    queuedTiles.insert(tiles.begin(), tiles.end());
+  }
+
+  Piece MakePiece(const float* center, const float* half, float yRadians) const {
+    Piece piece;
+    dtVcopy(piece.center, center);
+    dtVcopy(piece.half, half);
+    piece.yRadians = yRadians;
+    const float c = std::abs(std::cos(yRadians)), s = std::abs(std::sin(yRadians));
+    const float bmin[3] = {center[0] - c * half[0] - s * half[2], center[1] - half[1], center[2] - s * half[0] - c * half[2]};
+    const float bmax[3] = {center[0] + c * half[0] + s * half[2], center[1] + half[1], center[2] + s * half[0] + c * half[2]};
+    piece.tiles = TilesOf(bmin, bmax);
+    return piece;
+  }
+
+  void SubmitPiece(Piece& piece) {
+    Reserve(piece.tiles);
+    dtObstacleRef ref = 0;
+    dtStatus status = tileCache->addBoxObstacle(piece.center, piece.half, piece.yRadians, &ref);
+    // Removed boxes free their slots only once the update has run.
+    if (dtStatusFailed(status) && queuedRequests > 0) {
+      FlushQueued();
+      status = tileCache->addBoxObstacle(piece.center, piece.half, piece.yRadians, &ref);
+    }
+    if (dtStatusFailed(status)) {
+      Log::Error("NavMesh >> AddObstacle: FAIL. the tile cache refused a box");
+      return;
+    }
+    Queue(piece.tiles);
+    piece.ref = ref;
+  }
+
+  void RemovePiece(Piece& piece) {
+    if (!piece.ref) return;
+    Reserve(piece.tiles);
+    dtStatus status = tileCache->removeObstacle(piece.ref);
+    if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
+      FlushQueued();
+      status = tileCache->removeObstacle(piece.ref);
+    }
+    if (dtStatusSucceed(status)) Queue(piece.tiles);
+    piece.ref = 0;
+  }
+};
+
+NavMesh::NavMesh() : impl_(std::make_unique<Impl>()) {}
+NavMesh::~NavMesh() { ClearActive(this); }
+
+NavMesh* NavMesh::Active() { return g_active; }
+void NavMesh::SetActive(NavMesh* mesh) { g_active = mesh; }
+void NavMesh::ClearActive(NavMesh* mesh) {
+  if (g_active == mesh) g_active = nullptr;
+}
+
+bool NavMesh::IsBaked() const { return impl_->query != nullptr; }
+
+bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
+  Impl& m = *impl_;
+  m.Free();
+  bakeCount_ = ++g_bakeSerial;
+  if (!(input.mapRadius > 0) || input.mapRadius > 4096) {
+    error = "map radius out of range";
+    return false;
+  }
+  const float tileWorld = TILE_CELLS * CELL_SIZE;
+  m.radius = input.mapRadius;
+  m.tilesAcross = static_cast<int>(std::ceil(2.0f * input.mapRadius / tileWorld));
+  const float orig[3] = {-input.mapRadius, GROUND_BOTTOM, -input.mapRadius};
+  const int walkableHeight = static_cast<int>(std::ceil(AGENT_HEIGHT / CELL_HEIGHT));
+  const int walkableClimb = 2;
+  const int walkableRadius = static_cast<int>(std::ceil(AGENT_RADIUS / CELL_SIZE));
+  const int border = walkableRadius + 3;
+  const int groundTop = static_cast<int>(std::lround(-GROUND_BOTTOM / CELL_HEIGHT));
+
+  const int maxTiles = m.tilesAcross * m.tilesAcross * MAX_LAYERS_PER_TILE;
+  const int tileBits = std::max(1, static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(maxTiles)))));
+  // References are 32 bits: tile and polygon bits together stay within 22 so the salt keeps 10.
+  const int polyBits = 22 - tileBits;
+  if (polyBits < 10) {
+    error = "map too large for the tile grid";
+    return false;
+  }
+  m.maxObstacleRefs = std::max(1, input.maxObstacles);
+
+  dtTileCacheParams tcp{};
+  dtVcopy(tcp.orig, orig);
+  tcp.cs = CELL_SIZE;
+  tcp.ch = CELL_HEIGHT;
+  tcp.width = TILE_CELLS;
+  tcp.height = TILE_CELLS;
+  tcp.walkableHeight = AGENT_HEIGHT;
+  tcp.walkableRadius = AGENT_RADIUS;
+  tcp.walkableClimb = walkableClimb * CELL_HEIGHT;
+  tcp.maxSimplificationError = 1.3f;
+  tcp.maxTiles = maxTiles;
+  tcp.maxObstacles = m.maxObstacleRefs;
+
+  m.tileCache = dtAllocTileCache();
+  m.mesh = dtAllocNavMesh();
+  m.query = dtAllocNavMeshQuery();
+  if (!m.tileCache || !m.mesh || !m.query ||
+      dtStatusFailed(m.tileCache->init(&tcp, &m.allocator, &m.compressor, &m.meshProcess))) {
+    error = "tile cache could not start";
+    m.Free();
+    return false;
+  }
+  dtNavMeshParams nmp{};
+  dtVcopy(nmp.orig, orig);
+  nmp.tileWidth = tileWorld;
+  nmp.tileHeight = tileWorld;
+  nmp.maxTiles = 1 << tileBits;
+  nmp.maxPolys = 1 << polyBits;
+  if (dtStatusFailed(m.mesh->init(&nmp))) {
+    error = "mesh could not start";
+    m.Free();
+    return false;
+  }
+
+  std::vector<Footprint> fixed;
+  fixed.reserve(input.fixedObstacles.size());
+  for (const auto& b : input.fixedObstacles) fixed.push_back(MakeFootprint(b, 0.0f));
+
+  rcContext ctx(false);
+  const int side = TILE_CELLS + 2 * border;
+  std::vector<unsigned char> cells(static_cast<size_t>(side) * side);
+  std::vector<float> crossings;
+  for (int ty = 0; ty < m.tilesAcross; ++ty) {
+    for (int tx = 0; tx < m.tilesAcross; ++tx) {
+      float bmin[3] = {orig[0] + tx * tileWorld - border * CELL_SIZE, GROUND_BOTTOM,
+                       orig[2] + ty * tileWorld - border * CELL_SIZE};
+      float bmax[3] = {bmin[0] + side * CELL_SIZE, CEILING, bmin[2] + side * CELL_SIZE};
+      std::fill(cells.begin(), cells.end(), 0);
+      bool any = false;
+      // Scan each cell row against every ground outline; even-odd crossing keeps holes open.
+      for (int z = 0; z < side; ++z) {
+        const float wz = bmin[2] + (z + 0.5f) * CELL_SIZE;
+        for (const auto& poly : input.walkable) {
+          crossings.clear();
+          auto ring = [&](const std::vector<glm::vec3>& pts) {
+            const size_t n = pts.size();
+            if (n < 3) return;
+            for (size_t i = 0, j = n - 1; i < n; j = i++) {
+              const glm::vec3& a = pts[i];
+              const glm::vec3& b = pts[j];
+              if ((a.z <= wz) != (b.z <= wz)) crossings.push_back(a.x + (wz - a.z) * (b.x - a.x) / (b.z - a.z));
+            }
+          };
+          ring(poly.outer);
+          for (const auto& h : poly.holes) ring(h);
+          std::sort(crossings.begin(), crossings.end());
+          for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            int x0 = static_cast<int>(std::ceil((crossings[i] - bmin[0]) / CELL_SIZE - 0.5f));
+            int x1 = static_cast<int>(std::ceil((crossings[i + 1] - bmin[0]) / CELL_SIZE - 0.5f));
+            x0 = std::max(x0, 0);
+            x1 = std::min(x1, side);
+            for (int x = x0; x < x1; ++x) cells[static_cast<size_t>(z) * side + x] = 1;
+            if (x1 > x0) any = true;
+          }
+        }
+      }
+      if (!any) continue;
+      for (const auto& f : fixed) {
+        if (f.max.x < bmin[0] || f.min.x > bmax[0] || f.max.y < bmin[2] || f.min.y > bmax[2]) continue;
+        int x0 = std::max(0, static_cast<int>(std::floor((f.min.x - bmin[0]) / CELL_SIZE)));
+        int x1 = std::min(side - 1, static_cast<int>(std::floor((f.max.x - bmin[0]) / CELL_SIZE)));
+        int z0 = std::max(0, static_cast<int>(std::floor((f.min.y - bmin[2]) / CELL_SIZE)));
+        int z1 = std::min(side - 1, static_cast<int>(std::floor((f.max.y - bmin[2]) / CELL_SIZE)));
+        for (int z = z0; z <= z1; ++z)
+          for (int x = x0; x <= x1; ++x)
+            if (Inside(f, {bmin[0] + (x + 0.5f) * CELL_SIZE, bmin[2] + (z + 0.5f) * CELL_SIZE}))
+              cells[static_cast<size_t>(z) * side + x] = 0;
+      }
+
+      rcHeightfield* hf = rcAllocHeightfield();
+      rcCompactHeightfield* chf = rcAllocCompactHeightfield();
+      rcHeightfieldLayerSet* lset = rcAllocHeightfieldLayerSet();
+      bool ok = hf && chf && lset && rcCreateHeightfield(&ctx, *hf, side, side, bmin, bmax, CELL_SIZE, CELL_HEIGHT);
+      for (int z = 0; ok && z < side; ++z)
+        for (int x = 0; ok && x < side; ++x)
+          if (cells[static_cast<size_t>(z) * side + x])
+            ok = rcAddSpan(&ctx, *hf, x, z, 0, static_cast<unsigned short>(groundTop), RC_WALKABLE_AREA, 1);
+      ok = ok && rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *hf, *chf) &&
+           rcErodeWalkableArea(&ctx, walkableRadius, *chf) &&
+           rcBuildHeightfieldLayers(&ctx, *chf, border, walkableHeight, *lset);
+      for (int i = 0; ok && i < std::min(lset->nlayers, MAX_LAYERS_PER_TILE); ++i) {
+        const rcHeightfieldLayer& layer = lset->layers[i];
+        dtTileCacheLayerHeader header{};
+        header.magic = DT_TILECACHE_MAGIC;
+        header.version = DT_TILECACHE_VERSION;
+        header.tx = tx;
+        header.ty = ty;
+        header.tlayer = i;
+        dtVcopy(header.bmin, layer.bmin);
+        dtVcopy(header.bmax, layer.bmax);
+        header.width = static_cast<unsigned char>(layer.width);
+        header.height = static_cast<unsigned char>(layer.height);
+        header.minx = static_cast<unsigned char>(layer.minx);
+        header.maxx = static_cast<unsigned char>(layer.maxx);
+        header.miny = static_cast<unsigned char>(layer.miny);
+        header.maxy = static_cast<unsigned char>(layer.maxy);
+        header.hmin = static_cast<unsigned short>(layer.hmin);
+        header.hmax = static_cast<unsigned short>(layer.hmax);
+        unsigned char* data = nullptr;
+        int dataSize = 0;
+        ok = dtStatusSucceed(
+            dtBuildTileCacheLayer(&m.compressor, &header, layer.heights, layer.areas, layer.cons, &data, &dataSize));
+        if (ok && dtStatusFailed(m.tileCache->addTile(data, dataSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+          dtFree(data);
+          ok = false;
+        }
+      }
+      rcFreeHeightfieldLayerSet(lset);
+      rcFreeCompactHeightfield(chf);
+      rcFreeHeightField(hf);
+      if (!ok) {
+        error = "tile " + std::to_string(tx) + "," + std::to_string(ty) + " could not be built";
+        m.Free();
+        return false;
+      }
+    }
+  }
+  for (int ty = 0; ty < m.tilesAcross; ++ty)
+    for (int tx = 0; tx < m.tilesAcross; ++tx) m.tileCache->buildNavMeshTilesAt(tx, ty, m.mesh);
+  if (dtStatusFailed(m.query->init(m.mesh, QUERY_NODES))) {
+    error = "path query could not start";
+    m.Free();
+    return false;
+  }
+  error.clear();
+  ++m.revision;
+  return true;
+}
+
+bool NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, int areaMask, NavPath& out) {
+  ++pathQueries_;
+  out.status = PathStatus::Invalid;
+  out.corners.clear();
+  Impl& m = *impl_;
+  if (!m.query) return false;
+  m.Flush();
+  dtQueryFilter filter;
+  filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
+  filter.setExcludeFlags(0);
+  const float start[3] = {from.x, from.y, from.z};
+  const float end[3] = {to.x, to.y, to.z};
+  dtPolyRef startRef = 0, endRef = 0;
+  float startPt[3], endPt[3];
+  m.query->findNearestPoly(start, END_SEARCH, &filter, &startRef, startPt);
+  m.query->findNearestPoly(end, END_SEARCH, &filter, &endRef, endPt);
+  if (!startRef || !endRef) return false;
+
+  static thread_local std::vector<dtPolyRef> polys(MAX_PATH_POLYS);
+  int count = 0;
+  dtStatus status = m.query->findPath(startRef, endRef, startPt, endPt, &filter, polys.data(), &count, MAX_PATH_POLYS);
+  if (dtStatusFailed(status) || count == 0) return false;
+  bool reached = polys[count - 1] == endRef && !dtStatusDetail(status, DT_PARTIAL_RESULT);
+  if (polys[count - 1] != endRef) m.query->closestPointOnPoly(polys[count - 1], end, endPt, nullptr);
+
+  static thread_local std::vector<float> corners(MAX_CORNERS * 3);
+  int cornerCount = 0;
+  status = m.query->findStraightPath(startPt, endPt, polys.data(), count, corners.data(), nullptr, nullptr,
+                                     &cornerCount, MAX_CORNERS);
+  if (dtStatusFailed(status) || cornerCount == 0) return false;
+  out.corners.reserve(static_cast<size_t>(cornerCount));
+  for (int i = 0; i < cornerCount; ++i) {
+    glm::vec3 c{corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]};
+    // A path crossing a tile corner gets a point there that turns nowhere: drop it.
+    if (out.corners.size() >= 2) {
+      const glm::vec3& a = out.corners[out.corners.size() - 2];
+      const glm::vec3& b = out.corners.back();
+      glm::vec3 ac = c - a;
+      float len = glm::length(ac);
+      if (len > 0 && glm::length(glm::cross(b - a, ac)) / len < 1e-3f && glm::dot(b - a, ac) > 0 &&
+          glm::dot(c - b, ac) > 0)
+        out.corners.pop_back();
+    }
+    out.corners.push_back(c);
+  }
+  const glm::vec3& last = out.corners.back();
+  const float gap = glm::length(glm::vec2(last.x - to.x, last.z - to.z));
+  out.status = reached && gap <= COMPLETE_TOLERANCE ? PathStatus::Complete : PathStatus::Partial;
+  return true;
+}
+
+bool NavMesh::SamplePosition(glm::vec3 point, float maxDistance, int areaMask, glm::vec3& hit) {
+  Impl& m = *impl_;
+  if (!m.query || !(maxDistance >= 0)) return false;
+  m.Flush();
+  dtQueryFilter filter;
+  filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
+  filter.setExcludeFlags(0);
+  const float p[3] = {point.x, point.y, point.z};
+  const float ext[3] = {maxDistance, maxDistance, maxDistance};
+  dtPolyRef ref = 0;
+  float nearest[3];
+  if (dtStatusFailed(m.query->findNearestPoly(p, ext, &filter, &ref, nearest)) || !ref) return false;
+  glm::vec3 found{nearest[0], nearest[1], nearest[2]};
+  if (glm::length(found - point) > maxDistance) return false;
+  hit = found;
+  return true;
+}
+
+int NavMesh::AddObstacle(const NavBox& box) {
+  Impl& m = *impl_;
+  if (!m.tileCache) return 0;
+  // Grown by the walker's radius, as the baked boxes are by the erosion, and reaching the ground
+  // whatever its height.
+  glm::vec3 half = glm::abs(box.halfExtents) + glm::vec3(AGENT_RADIUS, 0.0f, AGENT_RADIUS);
+  float ymin = std::min(box.center.y - half.y, -2.0f * CELL_HEIGHT);
+  float ymax = std::max(box.center.y + half.y, 2.0f * CELL_HEIGHT);
+  const float yaw = glm::radians(box.yawDegrees);
+  const int piecesX = std::max(1, static_cast<int>(std::ceil(2.0f * half.x / MAX_OBSTACLE_PIECE)));
+  const int piecesZ = std::max(1, static_cast<int>(std::ceil(2.0f * half.z / MAX_OBSTACLE_PIECE)));
+  if (m.liveRefs + piecesX * piecesZ > m.maxObstacleRefs) {
+    Log::Error("NavMesh >> AddObstacle: FAIL. no room for another obstacle");
+    return 0;
+  }
+  const glm::vec2 axisX{std::cos(yaw), -std::sin(yaw)};
+  const glm::vec2 axisZ{std::sin(yaw), std::cos(yaw)};
+  Impl::Obstacle obstacle;
+  for (int i = 0; i < piecesX; ++i) {
+    for (int j = 0; j < piecesZ; ++j) {
+      const float px = half.x * (2.0f * (i + 0.5f) / piecesX - 1.0f);
+      const float pz = half.z * (2.0f * (j + 0.5f) / piecesZ - 1.0f);
+      glm::vec2 c = glm::vec2(box.center.x, box.center.z) + axisX * px + axisZ * pz;
+      const float center[3] = {c.x, 0.5f * (ymin + ymax), c.y};
+      const float pieceHalf[3] = {half.x / piecesX, 0.5f * (ymax - ymin), half.z / piecesZ};
+      // The tile cache turns the other way round.
+      obstacle.pieces.push_back(m.MakePiece(center, pieceHalf, -yaw));
+    }
+  }
+  m.liveRefs += static_cast<int>(obstacle.pieces.size());
+  const int id = m.nextId++;
+  m.obstacles.emplace(id, std::move(obstacle));
+  m.unsubmitted.push_back(id);
+  return id;
+}
+
+void NavMesh::RemoveObstacle(int id) {
+  Impl& m = *impl_;
+  auto it = m.obstacles.find(id);
+  if (it == m.obstacles.end()) return;
+  for (auto& piece : it->second.pieces) m.RemovePiece(piece);
+  m.liveRefs -= static_cast<int>(it->second.pieces.size());
+  m.obstacles.erase(it);
+}
+
+int NavMesh::ObstacleCount() const { return static_cast<int>(impl_->obstacles.size()); }
+
+void NavMesh::Update() { impl_->Flush(); }
+
+bool NavMesh::HasPendingChanges() const { return impl_->Pending(); }
+
+long long NavMesh::Revision() const { return impl_->revision; }
+
+std::vector<glm::vec3> NavMesh::WalkableTriangles() const {
+  std::vector<glm::vec3> out;
+  const dtNavMesh* mesh = impl_->mesh;
+  if (!mesh || !impl_->query) return out;
+  for (int t = 0; t < mesh->getMaxTiles(); ++t) {
+    const dtMeshTile* tile = mesh->getTile(t);
+    if (!tile || !tile->header) continue;
+    for (int p = 0; p < tile->header->polyCount; ++p) {
+      const dtPoly& poly = tile->polys[p];
+      if (poly.getType() != DT_POLYTYPE_GROUND) continue;
+      for (int k = 2; k < poly.vertCount; ++k) {
+        for (int v : {0, k - 1, k}) {
+          const float* pos = &tile->verts[poly.verts[v] * 3];
+          out.emplace_back(pos[0], pos[1], pos[2]);
+        }
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace thornveil::engine::nav

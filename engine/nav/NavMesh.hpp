@@ -1,0 +1,105 @@
+#pragma once
+// The walkable map: baked once per world scene from flat ground polygons and fixed boxes, cut
+// into tiles so box obstacles come and go at run time. Paths, nearest-point sampling and the
+// obstacles all answer on the main thread.
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace thornveil::engine::nav {
+
+// Every area; 1 is the walkable area (the only one the bake makes).
+inline constexpr int AllAreas = -1;
+inline constexpr int WalkableArea = 1;
+
+// Ground on y = 0: an outline with holes cut out of it.
+struct NavPolygon {
+  std::vector<glm::vec3> outer;
+  std::vector<std::vector<glm::vec3>> holes;
+};
+
+// A box turned about y by yawDegrees (clockwise seen from above, as object rotations turn).
+struct NavBox {
+  glm::vec3 center{0.0f};
+  glm::vec3 halfExtents{0.5f};
+  float yawDegrees = 0;
+};
+
+struct NavBakeInput {
+  std::vector<NavPolygon> walkable;
+  std::vector<NavBox> fixedObstacles;
+  // Half the side of the square the mesh covers, centred on the origin.
+  float mapRadius = 112;
+  // Run-time obstacles that may stand at once (every node and site of a world).
+  int maxObstacles = 4096;
+};
+
+enum class PathStatus { Complete, Partial, Invalid };
+
+struct NavPath {
+  PathStatus status = PathStatus::Invalid;
+  // From the start point to the path's end, start included.
+  std::vector<glm::vec3> corners;
+};
+
+class NavMesh {
+ public:
+  NavMesh();
+  ~NavMesh();
+  NavMesh(const NavMesh&) = delete;
+  NavMesh& operator=(const NavMesh&) = delete;
+
+  // The mesh of the loaded world scene; null when none.
+  static NavMesh* Active();
+
+  // Replaces any earlier bake; run-time obstacles are dropped with it. False with a reason when
+  // the input cannot be baked (the mesh is then empty).
+  bool Bake(const NavBakeInput& input, std::string& error);
+  bool IsBaked() const;
+  // Unique to each bake of any mesh, so holders of obstacles and agents see a fresh one.
+  int BakeCount() const { return bakeCount_; }
+
+  // True when a path with corners exists; Complete only when it ends at the target.
+  bool CalculatePath(glm::vec3 from, glm::vec3 to, int areaMask, NavPath& out);
+  // The nearest mesh point within maxDistance of point.
+  bool SamplePosition(glm::vec3 point, float maxDistance, int areaMask, glm::vec3& hit);
+
+  // A carving box; the id is positive, or 0 when the mesh is not baked or the capacity is full.
+  int AddObstacle(const NavBox& box);
+  void RemoveObstacle(int id);
+  int ObstacleCount() const;
+  // Applies pending obstacle changes. Queries do it first, so a change made in a frame holds for
+  // the next query in that frame.
+  void Update();
+  bool HasPendingChanges() const;
+
+  long long PathQueryCount() const { return pathQueries_; }
+
+  // The walkable polygons as triangles, three points each, in world space (the debug draw).
+  std::vector<glm::vec3> WalkableTriangles() const;
+  // Changes whenever the polygons do (a bake, or obstacle changes applied).
+  long long Revision() const;
+
+  // The settings the bake uses.
+  static constexpr float CELL_SIZE = 0.25f;
+  static constexpr float CELL_HEIGHT = 0.1f;
+  static constexpr int TILE_CELLS = 64;
+  static constexpr float AGENT_RADIUS = 0.25f;
+  static constexpr float AGENT_HEIGHT = 2.0f;
+  // How far from the target a path may end and still count as reaching it.
+  static constexpr float COMPLETE_TOLERANCE = 0.15f;
+
+ private:
+  friend class NavMeshSurface;
+  static void SetActive(NavMesh* mesh);
+  static void ClearActive(NavMesh* mesh);
+
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  long long pathQueries_ = 0;
+  int bakeCount_ = 0;
+};
+
+}  // namespace thornveil::engine::nav

@@ -1,0 +1,50 @@
+#pragma once
+// A box that carves the active mesh while the component is enabled and its object active.
+// Switching it off removes the cut.
+#include <glm/glm.hpp>
+
+#include "engine/core/Object.hpp"
+
+namespace thornveil::engine::nav {
+
+class NavMesh;
+
+class NavMeshObstacle : public Component {
+ public:
+  NavMeshObstacle() = default;
+  NavMeshObstacle(glm::vec3 boxCenter, glm::vec3 boxSize) : center(boxCenter), size(boxSize) {}
+  ~NavMeshObstacle() override;
+
+  // In the object's space.
+  glm::vec3 center{0.0f};
+  glm::vec3 size{1.0f};
+
+  bool IsCarving() const { return id_ != 0; }
+  // Cuts again where the object and box stand now (it does so by itself in its update once the
+  // box has moved or turned past a small threshold).
+  void Refresh();
+
+  static constexpr float MOVE_THRESHOLD = 0.1f;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  struct Placement {
+    glm::vec3 center{0.0f};
+    glm::vec3 halfExtents{0.0f};
+    float yaw = 0.0f;
+  };
+  Placement Current() const;
+  void Carve();
+  void Uncarve();
+
+  Placement carved_;
+
+  NavMesh* mesh_ = nullptr;
+  int bake_ = 0;
+  int id_ = 0;
+};
+
+}  // namespace thornveil::engine::nav

@@ -1,0 +1,13 @@
+#include "engine/nav/NavMeshSurface.hpp"
+
+namespace thornveil::engine::nav {
+
+NavMeshSurface::NavMeshSurface() : mesh_(std::make_unique<NavMesh>()) { NavMesh::SetActive(mesh_.get()); }
+
+NavMeshSurface::~NavMeshSurface() { NavMesh::ClearActive(mesh_.get()); }
+
+bool NavMeshSurface::Bake(const NavBakeInput& input, std::string& error) { return mesh_->Bake(input, error); }
+
+void NavMeshSurface::LateUpdate() { mesh_->Update(); }
+
+}  // namespace thornveil::engine::nav

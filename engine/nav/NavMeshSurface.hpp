@@ -1,0 +1,27 @@
+#pragma once
+// The world scene's walkable map: while it lives its mesh is the active one.
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.hpp"
+#include "engine/nav/NavMesh.hpp"
+
+namespace thornveil::engine::nav {
+
+class NavMeshSurface : public Component {
+ public:
+  NavMeshSurface();
+  ~NavMeshSurface() override;
+
+  bool Bake(const NavBakeInput& input, std::string& error);
+  NavMesh& Mesh() { return *mesh_; }
+  const NavMesh& Mesh() const { return *mesh_; }
+
+  // Obstacle changes of the frame are applied by the end of it at the latest.
+  void LateUpdate() override;
+
+ private:
+  std::unique_ptr<NavMesh> mesh_;
+};
+
+}  // namespace thornveil::engine::nav

@@ -1,4 +1,5 @@
-// Cost of a stage drop of 47 units with a worker at the node: the split, five ground searches,
+// Cost of a stage drop of 47 units with a worker at the node: the split, five ground searches
+// on a baked navigation mesh,
 // five piles from warm pools with their looks, pickup records and floor rows, and the worker
 // told of each. The allocations counted inside the timed part should stay at 0.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunState.hpp"
+#include "engine/nav/NavMeshSurface.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -87,7 +89,14 @@ void BM_StageDropOf47WithAWorker(benchmark::State& state) {
   FloorDropHelper& floor = save.GetWorldData(0)->floorDropHelper;
   std::vector<glm::vec3> dropPositions;
   dropPositions.reserve(8);
-  const ResourceDropSpawner::GroundTest ground = [](glm::vec3) { return true; };
+  // The piles' spots are sampled on a baked ground, as in a world scene.
+  auto* surface = GameObject::Create("Nav")->AddComponent<nav::NavMeshSurface>();
+  nav::NavBakeInput input;
+  input.walkable.push_back(nav::NavPolygon{{{-30, 0, -30}, {30, 0, -30}, {30, 0, 30}, {-30, 0, 30}}, {}});
+  input.mapRadius = 40;
+  std::string error;
+  if (!surface->Bake(input, error)) state.SkipWithError(error.c_str());
+  const ResourceDropSpawner::GroundTest ground;
   // Warm the pools, the registry and the lists once.
   for (int i = 0; i < 3; ++i) {
     ResourceDropSpawner::DropPiles(node, tree->transform().Position(), 47, &wood, worker, dropPositions, {}, false,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.hpp"
+#include "engine/nav/NavMesh.hpp"
 #include "game/data/GameSettingData.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
@@ -20,10 +21,6 @@
 #include "game/world/ResourceDropPilePooling.hpp"
 #include "game/world/ResourceDropPooling.hpp"
 #include "game/world/SplitPileCalculation.hpp"
-#if __has_include("engine/nav/NavMesh.hpp")
-#include "engine/nav/NavMesh.hpp"
-#define THORNVEIL_DROPS_HAVE_NAV 1
-#endif
 
 namespace thornveil {
 
@@ -33,14 +30,9 @@ using DataPtr = ResourceDropController::DataPtr;
 namespace {
 
 bool OnNavMesh(glm::vec3 point) {
-#ifdef THORNVEIL_DROPS_HAVE_NAV
   nav::NavMesh* mesh = nav::NavMesh::Active();
   glm::vec3 hit;
   return mesh && mesh->SamplePosition(point, ResourceDropSpawner::GROUND_SAMPLE_DISTANCE, nav::AllAreas, hit);
-#else
-  (void)point;
-  return false;
-#endif
 }
 
 // One axis of a pile's offset: on the near or the far side of the centre with equal odds.

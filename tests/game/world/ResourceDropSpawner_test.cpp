@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.hpp"
+#include "engine/nav/NavMeshSurface.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -246,6 +247,27 @@ TEST_F(ResourceDropSpawnerTest, AFreeGroundTakesTheFirstCandidateAndACrowdedOneW
   EXPECT_GT(widest[1], 0.5f);
   EXPECT_GT(widest[2], 0.75f);
   EXPECT_GT(widest[3], 1.125f);
+}
+
+TEST_F(ResourceDropSpawnerTest, PilesLandOnTheSceneWalkableGround) {
+  auto* surface = GameObject::Create("Nav")->AddComponent<nav::NavMeshSurface>();
+  nav::NavBakeInput input;
+  input.walkable.push_back(nav::NavPolygon{{{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}, {-20, 0, 20}}, {}});
+  input.mapRadius = 32;
+  std::string error;
+  ASSERT_TRUE(surface->Bake(input, error)) << error;
+
+  // Well inside the ground the first candidate is taken, as on any free ground.
+  Random::InitState(11);
+  const glm::vec3 onMesh = ResourceDropSpawner::RandomDropPosition({2, 0, 3}, {});
+  Random::InitState(11);
+  EXPECT_EQ(onMesh, ResourceDropSpawner::RandomDropPosition({2, 0, 3}, {}, Free));
+
+  // At the edge of the ground the spots off it are passed over.
+  for (int i = 0; i < 12; ++i) {
+    const glm::vec3 p = ResourceDropSpawner::RandomDropPosition({19.9f, 0, 0}, {});
+    EXPECT_LE(p.x, 20.0f + ResourceDropSpawner::GROUND_SAMPLE_DISTANCE) << i;
+  }
 }
 
 }  // namespace

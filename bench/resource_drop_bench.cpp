@@ -1,7 +1,7 @@
-// Cost of a stage drop of 47 units with a worker at the node: the split, five ground searches
-// on a baked navigation mesh,
-// five piles from warm pools with their looks, pickup records and floor rows, and the worker
-// told of each. The allocations counted inside the timed part should stay at 0.
+// Cost of a stage drop of 47 units with a worker at the node: the split, five ground searches on
+// a baked navigation mesh, five piles from warm pools with their looks, pickup records and floor
+// rows, and the worker told of each. The allocations counted inside the timed part should stay
+// at 0.
 #include <benchmark/benchmark.h>
 
 #include <atomic>

@@ -1,0 +1,283 @@
+#include "game/world/World_File_Check.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+
+#include "game/data/Game_Database.hpp"
+#include "game/data/Object_Resources_Data.hpp"
+#include "game/data/Rounding.hpp"
+#include "game/world/Map_Generator.hpp"
+#include "game/world/World_File_Loader.hpp"
+
+namespace thornveil {
+
+namespace {
+
+using Classes = worker_group::Classes;
+constexpr float MAP_RADIUS = 112.0f;
+constexpr int LOOKS_OF_GATHERING_NODE = 4;  // three stages and the stump
+
+std::string Str(int v) { return std::to_string(v); }
+
+std::string Str(const glm::vec3& p) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "(%g, %g, %g)", static_cast<double>(p.x), static_cast<double>(p.y),
+                static_cast<double>(p.z));
+  return buf;
+}
+
+float FlatDistance(const glm::vec3& p) { return std::sqrt(p.x * p.x + p.z * p.z); }
+
+float Distance(const glm::vec3& a, const glm::vec3& b) {
+  glm::vec3 d = a - b;
+  return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+// "zone_7" -> 7; -1 for any other name.
+int ZoneIndex(const std::string& name) {
+  if (name.rfind("zone_", 0) != 0 || name.size() == 5) return -1;
+  int n = 0;
+  for (std::size_t i = 5; i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9' || n > 100000) return -1;
+    n = n * 10 + (name[i] - '0');
+  }
+  return n;
+}
+
+std::string MarkerName(const World_File::Zone& zone, std::size_t i, const World_File::Marker& m) {
+  return zone.name + " marker " + Str(static_cast<int>(i)) + " (" + Map_Generator::MarkerUID(m) + ")";
+}
+
+std::string SiteName(std::size_t i, const World_File::Site& s) {
+  return "site " + Str(static_cast<int>(i)) + " (" + s.kind + (s.row.empty() ? "" : " " + s.row) + ")";
+}
+
+std::string NodeName(std::size_t i, const World_File::Node& n) {
+  return "node " + Str(static_cast<int>(i)) + " (" + n.row + ")";
+}
+
+bool IsGathering(Classes c) { return c == Classes::Woodcutter || c == Classes::Harvester || c == Classes::Miner; }
+
+// The looks a node of that class and pack shows in a world: the base packs in world 0, the
+// world's skin after it.
+int LooksIn(const Game_Database& db, Classes c, bool isMarble, int pack, int world) {
+  const std::vector<Game_Database::SpirtePack>* base = &db.marbleSpirtePacks;
+  const std::vector<Game_Database::SkinData>* skins = &db.marbleSkinDatas;
+  if (c == Classes::Woodcutter) {
+    base = &db.treeSpirtePacks;
+    skins = &db.treeSkinDatas;
+  } else if (c == Classes::Harvester) {
+    base = &db.bushSpirtePacks;
+    skins = &db.bushSkinDatas;
+  } else if (c == Classes::Miner && !isMarble) {
+    base = &db.rockSpirtePacks;
+    skins = &db.rockSkinDatas;
+  }
+  const std::vector<Game_Database::SpirtePack>* packs = base;
+  if (world > 0) {
+    if (static_cast<std::size_t>(world) > skins->size()) return 0;
+    packs = &(*skins)[static_cast<std::size_t>(world - 1)].spirtePacks;
+  }
+  if (pack < 0 || static_cast<std::size_t>(pack) >= packs->size()) return 0;
+  return static_cast<int>((*packs)[static_cast<std::size_t>(pack)].spritesAA.size());
+}
+
+const Object_Resources_Data* FindRow(const Game_Database& db, const std::string& uid) {
+  return World_File_Loader::FindRow(db, uid);
+}
+
+// The museum and the hiring boards are places, not nodes: no row, no uid.
+bool HasNode(const World_File::Site& s) { return s.kind != "museum" && s.kind != "hiringBoard"; }
+
+std::string PlotUID(const World_File::Plot& p) {
+  return World_File_Loader::NodeUID(Classes::Farmer, Object_Resources_Data::BuildingsType::Farm, p.position);
+}
+
+bool InMarbleList(const Game_Database& db, const Object_Resources_Data* row) {
+  for (const auto& r : db.marbleDatas)
+    if (&r == row) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string World_File_Check::NodeUID(worker_group::Classes workerClass, const Object_Resources_Data* row,
+                                      const glm::vec3& position, const std::string& oldUid) {
+  if (!oldUid.empty()) return oldUid;
+  return World_File_Loader::NodeUID(workerClass, row ? row->buildingsType : Object_Resources_Data::BuildingsType::Wood,
+                                    position);
+}
+
+std::vector<std::string> World_File_Check::HandPlacedUids(const World_File& world, const Game_Database& db) {
+  std::vector<std::string> uids;
+  for (const auto& n : world.nodes) uids.push_back(NodeUID(n.workerClass, FindRow(db, n.row), n.position, n.oldUid));
+  for (const auto& s : world.sites) {
+    if (!HasNode(s)) continue;
+    uids.push_back(NodeUID(Classes::Builder, FindRow(db, s.row), s.position, s.oldUid));
+    for (const auto& p : s.plots) uids.push_back(PlotUID(p));
+  }
+  return uids;
+}
+
+std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& world, const Game_Database& db,
+                                                             const Map_Generator_Data::Map* map) {
+  std::vector<Fault> faults;
+
+  // ---- one uid per saved row
+  std::unordered_map<std::string, std::string> owners;
+  auto claim = [&](const std::string& uid, const std::string& who) {
+    auto [it, added] = owners.emplace(uid, who);
+    if (!added) faults.push_back({"duplicate uid", who, uid + " is also the uid of " + it->second});
+  };
+  for (std::size_t i = 0; i < world.nodes.size(); ++i) {
+    const auto& n = world.nodes[i];
+    claim(NodeUID(n.workerClass, FindRow(db, n.row), n.position, n.oldUid), NodeName(i, n));
+  }
+  for (std::size_t i = 0; i < world.sites.size(); ++i) {
+    const auto& s = world.sites[i];
+    if (!HasNode(s)) continue;
+    claim(NodeUID(Classes::Builder, FindRow(db, s.row), s.position, s.oldUid), SiteName(i, s));
+    for (std::size_t p = 0; p < s.plots.size(); ++p)
+      claim(PlotUID(s.plots[p]), SiteName(i, s) + " plot " + Str(static_cast<int>(p)));
+  }
+  for (const auto& z : world.zones)
+    for (std::size_t i = 0; i < z.markers.size(); ++i)
+      claim(Map_Generator::MarkerUID(z.markers[i]), MarkerName(z, i, z.markers[i]));
+
+  // ---- markers inside their ring and the map
+  if (!map) faults.push_back({"ring", "world " + Str(world.world), "the zone table has no map for this world"});
+  for (const auto& z : world.zones) {
+    int zone = ZoneIndex(z.name);
+    bool hasRow = map && zone >= 0 && static_cast<std::size_t>(zone) < map->datas.size();
+    if (map && !hasRow && !z.markers.empty()) {
+      faults.push_back({"ring", z.name, "the zone table has no row for this zone"});
+      continue;
+    }
+    float outer = hasRow ? map->datas[static_cast<std::size_t>(zone)].radius * Map_Generator::RADIUS : MAP_RADIUS;
+    float inner = hasRow && zone > 0 ? map->datas[static_cast<std::size_t>(zone - 1)].radius * Map_Generator::RADIUS
+                                     : 0.0f;
+    for (std::size_t i = 0; i < z.markers.size(); ++i) {
+      const auto& m = z.markers[i];
+      float d = FlatDistance(m.position);
+      char detail[160];
+      if (d > MAP_RADIUS) {
+        std::snprintf(detail, sizeof detail, "stands %.2f from the centre, beyond the map's edge at 112",
+                      static_cast<double>(d));
+        faults.push_back({"ring", MarkerName(z, i, m), detail});
+      } else if (hasRow && (d > outer || d < inner)) {
+        std::snprintf(detail, sizeof detail, "stands %.2f from the centre, outside its ring %.2f to %.2f",
+                      static_cast<double>(d), static_cast<double>(inner), static_cast<double>(outer));
+        faults.push_back({"ring", MarkerName(z, i, m), detail});
+      } else if (m.position.y != 0.0f) {
+        faults.push_back({"ring", MarkerName(z, i, m), "stands off the ground at height " + Str(m.position)});
+      }
+    }
+  }
+
+  // ---- data rows and looks
+  auto rowAndLooks = [&](const std::string& who, const std::string& uid, Classes c, bool forceMarble, int pack) {
+    const auto* row = FindRow(db, uid);
+    if (!row) {
+      faults.push_back({"data row", who, "no data row \"" + uid + "\""});
+      return;
+    }
+    if (!IsGathering(c)) return;
+    bool isMarble = forceMarble || InMarbleList(db, row);
+    int usedPack = pack >= 0 ? pack : row->spritePack;
+    int looks = LooksIn(db, c, isMarble, usedPack, world.world);
+    if (looks < LOOKS_OF_GATHERING_NODE)
+      faults.push_back({"looks", who,
+                        "pack " + Str(usedPack) + " has " + Str(looks) + " looks in world " + Str(world.world) +
+                            ", a gathering node needs " + Str(LOOKS_OF_GATHERING_NODE)});
+  };
+  for (const auto& z : world.zones)
+    for (std::size_t i = 0; i < z.markers.size(); ++i) {
+      const auto& m = z.markers[i];
+      rowAndLooks(MarkerName(z, i, m), m.row, World_File_Loader::ClassesOf(m.currency), m.currency == CurrencyType::Marble,
+                  -1);
+    }
+  for (std::size_t i = 0; i < world.nodes.size(); ++i) {
+    const auto& n = world.nodes[i];
+    rowAndLooks(NodeName(i, n), n.row, n.workerClass, false, n.spritePack);
+  }
+  for (std::size_t i = 0; i < world.sites.size(); ++i) {
+    const auto& s = world.sites[i];
+    if (!HasNode(s)) continue;
+    if (!FindRow(db, s.row)) faults.push_back({"data row", SiteName(i, s), "no data row \"" + s.row + "\""});
+    for (std::size_t p = 0; p < s.plots.size(); ++p)
+      if (!FindRow(db, s.plots[p].row))
+        faults.push_back({"data row", SiteName(i, s) + " plot " + Str(static_cast<int>(p)),
+                          "no data row \"" + s.plots[p].row + "\""});
+  }
+
+  // ---- no marker of a later zone inside a site's clearing range: it would not be there to
+  // clear until its zone spawns
+  if (map) {
+    auto zoneOf = [&](const glm::vec3& p) {
+      float d = FlatDistance(p);
+      for (std::size_t i = 0; i < map->datas.size(); ++i)
+        if (d <= map->datas[i].radius * Map_Generator::RADIUS) return static_cast<int>(i);
+      return static_cast<int>(map->datas.size());
+    };
+    for (std::size_t i = 0; i < world.sites.size(); ++i) {
+      const auto& s = world.sites[i];
+      if (s.cleanRange <= 0.0f) continue;
+      int siteZone = zoneOf(s.position);
+      for (const auto& z : world.zones) {
+        int zone = ZoneIndex(z.name);
+        if (zone <= siteZone) continue;
+        for (std::size_t k = 0; k < z.markers.size(); ++k)
+          if (Distance(z.markers[k].position, s.position) < s.cleanRange)
+            faults.push_back({"clean range", MarkerName(z, k, z.markers[k]),
+                              "lies inside the clearing range of " + SiteName(i, s) + " in zone " + Str(siteZone)});
+      }
+    }
+  }
+
+  // ---- every building site is offered by a build-order row, nearest of its kind first
+  {
+    const New_Building_Order* order =
+        world.world >= 0 && static_cast<std::size_t>(world.world) < db.new_Building_Order.size()
+            ? &db.new_Building_Order[static_cast<std::size_t>(world.world)]
+            : nullptr;
+    const char* kinds[4] = {"decoration", "house", "farm", "statue"};
+    int offered[4] = {0, 0, 0, 0};
+    if (order)
+      for (const auto& row : order->datas) {
+        if (row.isDecoration)
+          ++offered[0];
+        else if (row.isHouse)
+          ++offered[1];
+        else if (row.isFarm)
+          ++offered[2];
+        else if (row.isStatue)
+          ++offered[3];
+      }
+    for (int k = 0; k < 4; ++k) {
+      std::vector<std::size_t> sites;
+      for (std::size_t i = 0; i < world.sites.size(); ++i)
+        if (world.sites[i].kind == kinds[k]) sites.push_back(i);
+      std::stable_sort(sites.begin(), sites.end(), [&](std::size_t a, std::size_t b) {
+        return FlatDistance(world.sites[a].position) < FlatDistance(world.sites[b].position);
+      });
+      for (std::size_t n = static_cast<std::size_t>(offered[k]); n < sites.size(); ++n)
+        faults.push_back({"build order", SiteName(sites[n], world.sites[sites[n]]),
+                          order ? "the build order of world " + Str(world.world) + " offers " + Str(offered[k]) +
+                                      " " + kinds[k] + " sites and this is number " + Str(static_cast<int>(n) + 1) +
+                                      " by distance"
+                                : "there is no build order for world " + Str(world.world)});
+    }
+  }
+
+  CheckWalkable(world, db, faults);
+  return faults;
+}
+
+}  // namespace thornveil
+namespace thornveil {
+
+void World_File_Check::CheckWalkable(const World_File&, const Game_Database&, std::vector<Fault>&) {}
+
+}  // namespace thornveil

@@ -1,0 +1,216 @@
+#include "game/world/World_File_Loader.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/AssetFolder.hpp"
+#include "engine/storage/Storage.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+
+namespace thornveil {
+
+namespace {
+
+using Classes = worker_group::Classes;
+using BuildingsType = Object_Resources_Data::BuildingsType;
+
+const char* const SITE_KINDS[] = {"house",  "farm",      "decoration", "statue",     "explorer",
+                                  "portal", "hotspring", "museum",     "hiringBoard"};
+
+bool Contains(const std::vector<Object_Resources_Data>& rows, const std::string& uid) {
+  for (auto& r : rows)
+    if (r.uid == uid) return true;
+  return false;
+}
+
+// The rows a marker of this currency may name.
+const std::vector<Object_Resources_Data>* MarkerRows(const Game_Database& db, CurrencyType currency) {
+  switch (currency) {
+    case CurrencyType::Wood: return &db.treeDatas;
+    case CurrencyType::Food: return &db.bushDatas;
+    case CurrencyType::Stone: return &db.rockDatas;
+    case CurrencyType::Marble: return &db.marbleDatas;
+    default: return nullptr;
+  }
+}
+
+std::string Index(const std::string& list, std::size_t i) { return list + "[" + std::to_string(i) + "]"; }
+
+struct Checker {
+  const Game_Database* db;
+  std::string path;
+  std::string message;
+  // uid → the path that first used it.
+  std::unordered_map<std::string, std::string> uids;
+
+  bool Fail(std::string at, std::string what) {
+    path = std::move(at);
+    message = std::move(what);
+    return false;
+  }
+  bool Uid(const std::string& uid, const std::string& at) {
+    auto [it, fresh] = uids.emplace(uid, at);
+    if (fresh) return true;
+    return Fail(at, "uid " + uid + " is already used by " + it->second);
+  }
+  // A known row; its kind for the uid suffix.
+  bool Row(const std::string& uid, const std::string& at, BuildingsType& type) {
+    type = BuildingsType::Wood;
+    if (!db) return true;
+    const Object_Resources_Data* row = World_File_Loader::FindRow(*db, uid);
+    if (!row) return Fail(at, "unknown row \"" + uid + "\"");
+    type = row->buildingsType;
+    return true;
+  }
+  bool Ring(const std::vector<glm::vec3>& ring, const std::string& at) {
+    if (ring.size() < 3) return Fail(at, "a polygon needs at least 3 points, has " + std::to_string(ring.size()));
+    for (std::size_t i = 0; i < ring.size(); ++i)
+      if (!std::isfinite(ring[i].x) || !std::isfinite(ring[i].z))
+        return Fail(Index(at, i), "not a finite point");
+    return true;
+  }
+};
+
+}  // namespace
+
+std::filesystem::path World_File_Loader::PathFor(int world) {
+  const std::string name = "world" + std::to_string(world) + ".json";
+  // The build installs the maps beside the design data; the source folder serves tools and tests.
+  const std::filesystem::path& data = Scriptable_Object_Holder::designDataFolder.Get();
+  std::error_code ec;
+  if (!data.empty() && std::filesystem::exists(data / "worlds" / name, ec)) return data / "worlds" / name;
+  return engine::AssetFolder::Default() / "worlds" / name;
+}
+
+Classes World_File_Loader::ClassesOf(CurrencyType currency) {
+  switch (currency) {
+    case CurrencyType::Stone:
+    case CurrencyType::Marble: return Classes::Miner;
+    case CurrencyType::Food: return Classes::Harvester;
+    case CurrencyType::Wood: return Classes::Woodcutter;
+    default: return Classes::Builder;
+  }
+}
+
+bool World_File_Loader::IsSiteKind(const std::string& kind) {
+  for (const char* k : SITE_KINDS)
+    if (kind == k) return true;
+  return false;
+}
+
+std::string World_File_Loader::NodeUID(Classes classes, BuildingsType type, const glm::vec3& position) {
+  std::string uid = "RES_";
+  uid += engine::json::EnumToName(classes);
+  if (type == BuildingsType::Farm) uid += "_B";
+  if (type == BuildingsType::Statue) uid += "_S";
+  for (float c : {position.x, position.y, position.z}) {
+    uid += "_";
+    uid += std::to_string(static_cast<std::int32_t>(std::trunc(c)));
+  }
+  return uid;
+}
+
+const Object_Resources_Data* World_File_Loader::FindRow(const Game_Database& db, const std::string& uid) {
+  return db.GetObjectResourcesData(uid);
+}
+
+bool World_File_Loader::Validate(const World_File& w, const Game_Database* database, std::string& path,
+                                 std::string& message) {
+  Checker c{database, {}, {}, {}};
+  auto done = [&](bool ok) {
+    path = c.path;
+    message = c.message;
+    return ok;
+  };
+  if (w.version != World_File::FORMAT_VERSION)
+    return done(c.Fail("$.version", "version " + std::to_string(w.version) + " is not read by this game"));
+  for (std::size_t i = 0; i < w.walkable.size(); ++i) {
+    std::string at = Index("$.walkable", i);
+    if (!c.Ring(w.walkable[i].outer, at + ".outer")) return done(false);
+    for (std::size_t h = 0; h < w.walkable[i].holes.size(); ++h)
+      if (!c.Ring(w.walkable[i].holes[h], Index(at + ".holes", h))) return done(false);
+  }
+  for (std::size_t i = 0; i < w.zones.size(); ++i) {
+    const auto& zone = w.zones[i];
+    for (std::size_t m = 0; m < zone.markers.size(); ++m) {
+      const auto& marker = zone.markers[m];
+      std::string at = Index(Index("$.zones", i) + ".markers", m);
+      switch (marker.currency) {
+        case CurrencyType::Wood:
+        case CurrencyType::Food:
+        case CurrencyType::Stone:
+        case CurrencyType::Marble: break;
+        default:
+          return done(c.Fail(at + ".currency", "a marker grows Wood, Food, Stone or Marble, not " +
+                                                   std::string(engine::json::EnumToName(marker.currency))));
+      }
+      if (marker.level < 1 || marker.level > 5)
+        return done(c.Fail(at + ".level", "level " + std::to_string(marker.level) + " is outside 1..5"));
+      if (database) {
+        const auto* rows = MarkerRows(*database, marker.currency);
+        if (!rows || !Contains(*rows, marker.row))
+          return done(c.Fail(at + ".row", "unknown row \"" + marker.row + "\" for a " +
+                                              std::string(engine::json::EnumToName(marker.currency)) + " marker"));
+      }
+      if (!c.Uid(NodeUID(ClassesOf(marker.currency), BuildingsType::Wood, marker.position), at)) return done(false);
+    }
+  }
+  for (std::size_t i = 0; i < w.nodes.size(); ++i) {
+    const auto& node = w.nodes[i];
+    std::string at = Index("$.nodes", i);
+    BuildingsType type;
+    if (!c.Row(node.row, at + ".row", type)) return done(false);
+    std::string uid = node.oldUid.empty() ? NodeUID(node.workerClass, type, node.position) : node.oldUid;
+    if (!c.Uid(uid, at)) return done(false);
+  }
+  for (std::size_t i = 0; i < w.sites.size(); ++i) {
+    const auto& site = w.sites[i];
+    std::string at = Index("$.sites", i);
+    if (!IsSiteKind(site.kind)) return done(c.Fail(at + ".kind", "unknown site kind \"" + site.kind + "\""));
+    if (site.kind == "museum" || site.kind == "hiringBoard") continue;
+    BuildingsType type;
+    if (!c.Row(site.row, at + ".row", type)) return done(false);
+    std::string uid = site.oldUid.empty() ? NodeUID(Classes::Builder, type, site.position) : site.oldUid;
+    if (!c.Uid(uid, at)) return done(false);
+    for (std::size_t p = 0; p < site.plots.size(); ++p) {
+      std::string plotAt = Index(at + ".plots", p);
+      BuildingsType plotType;
+      if (!c.Row(site.plots[p].row, plotAt + ".row", plotType)) return done(false);
+      if (!c.Uid(NodeUID(Classes::Farmer, BuildingsType::Farm, site.plots[p].position), plotAt)) return done(false);
+    }
+  }
+  for (std::size_t i = 0; i < w.dungeons.size(); ++i)
+    if (w.dungeons[i].id != static_cast<int>(i) + 1)
+      return done(c.Fail(Index("$.dungeons", i) + ".id",
+                         "dungeons stand in id order: expected " + std::to_string(i + 1) + ", found " +
+                             std::to_string(w.dungeons[i].id)));
+  if (!(w.throne.radius > 0.0f)) return done(c.Fail("$.throne.radius", "the throne needs a positive radius"));
+  return done(true);
+}
+
+bool World_File_Loader::Load(const std::filesystem::path& file, const Game_Database* database, World_File& out,
+                             std::string& error) {
+  auto text = engine::Storage::Read(file);
+  if (!text) {
+    error = file.string() + ": cannot read the file";
+    return false;
+  }
+  World_File read;
+  auto result = engine::json::FromJson(*text, read);
+  if (!result) {
+    error = file.string() + ": " + result.path + ": " + result.message;
+    return false;
+  }
+  std::string path, message;
+  if (!Validate(read, database, path, message)) {
+    error = file.string() + ": " + path + ": " + message;
+    return false;
+  }
+  out = std::move(read);
+  return true;
+}
+
+}  // namespace thornveil

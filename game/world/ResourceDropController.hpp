@@ -25,8 +25,8 @@ class ResourceDropController : public engine::Component {
  public:
   // One pile on the ground, shared by the workers that pick it up.
   struct Data {
-    // "X_-12.34_Z_5.60" at most: a sign, digits and two decimals per axis.
-    static constexpr std::size_t UID_CAPACITY = 64;
+    // Room for any float with two decimals on both axes ("X_-3.4e38 in full.00_Z_…").
+    static constexpr std::size_t UID_CAPACITY = 128;
 
     int quantity = 0;
     int pickupAmount = 0;  // units reserved by workers on their way

@@ -147,6 +147,11 @@ TEST_F(FloorRowsTest, ThePileKeyReadsTheSameInALanguageWithACommaAsDecimalMark) 
   DataPtr data = Lay(5, {-12.25f, 0, 5.5f});
   const std::string before = data->UID();
   EXPECT_EQ(before, "X_-12.25_Z_5.50");
+  // However far a spot lies, its key fits.
+  char far[ResourceDropController::Data::UID_CAPACITY];
+  const std::size_t length = ResourceDropController::Data::FormatUID({-3.4e38f, 0, 3.4e38f}, far);
+  EXPECT_LT(length, sizeof far);
+  EXPECT_EQ(std::string_view(far, length).substr(length - 3), ".00");
   const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
   const std::string cLocale = std::setlocale(LC_NUMERIC, nullptr);
   // Where a system comma locale is installed, the C formatting functions switch to it too.

@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/nav/NavMesh.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
+#include "engine/nav/NavMeshSurface.hpp"
+#include "game/world/World_File.hpp"
+#include "game/world/World_File_Loader.hpp"
 
 namespace {
 
@@ -68,7 +73,8 @@ void BM_NavPathOver100Units(benchmark::State& state) {
     glm::vec2 a = Random::InsideUnitCircle() * 100.0f, b = Random::InsideUnitCircle() * 100.0f;
     glm::vec3 from, to;
     if (glm::distance(a, b) < 100.0f) continue;
-    if (!w.mesh.SamplePosition({a.x, 0, a.y}, 2, AllAreas, from) || !w.mesh.SamplePosition({b.x, 0, b.y}, 2, AllAreas, to))
+    if (!w.mesh.SamplePosition({a.x, 0, a.y}, 2, AllAreas, from) ||
+        !w.mesh.SamplePosition({b.x, 0, b.y}, 2, AllAreas, to))
       continue;
     trips.emplace_back(from, to);
   }
@@ -131,6 +137,56 @@ void BM_NavBake224With2000Nodes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NavBake224With2000Nodes)->Unit(benchmark::kMillisecond);
+
+// A shipped world as its scene loads it: the bake of its ground, obstacles and throne, then a box
+// for every marker, hand-placed node and site.
+void BM_NavShippedWorld(benchmark::State& state) {
+  thornveil::World_File world;
+  std::string error;
+  const int index = static_cast<int>(state.range(0));
+  if (!thornveil::World_File_Loader::Load(thornveil::World_File_Loader::PathFor(index), nullptr, world, error))
+    return state.SkipWithError(error.c_str());
+  NavBakeInput input;
+  for (const auto& g : world.walkable) input.walkable.push_back({g.outer, g.holes});
+  for (const auto& o : world.obstacles) input.fixedObstacles.push_back({o.center, o.size * 0.5f, o.yaw});
+  const float r = world.throne.radius;
+  input.fixedObstacles.push_back({world.throne.position + glm::vec3(0, 0.5f, 0), glm::vec3(r, 0.5f, r), 0.0f});
+  std::vector<NavBox> boxes;
+  for (const auto& zone : world.zones)
+    for (const auto& m : zone.markers) boxes.push_back({m.position + glm::vec3(0, 0.5f, 0), glm::vec3(0.5f), 0});
+  for (const auto& n : world.nodes) boxes.push_back({n.position + glm::vec3(0, 0.5f, 0), glm::vec3(0.5f), 0});
+  for (const auto& site : world.sites)
+    boxes.push_back({site.position + glm::vec3(0, site.size.y * 0.5f, 0), site.size * 0.5f, 0});
+  NavMesh mesh;
+  for (auto _ : state) {
+    if (!mesh.Bake(input, error)) return state.SkipWithError(error.c_str());
+    for (const auto& box : boxes) mesh.AddObstacle(box);
+    mesh.Update();
+  }
+  state.counters["boxes"] = static_cast<double>(boxes.size());
+}
+BENCHMARK(BM_NavShippedWorld)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// A frame of a world whose 2,500 nodes and sites stand still: what their obstacles' watch for
+// moves costs.
+void BM_NavStandingObstaclesFrame(benchmark::State& state) {
+  Engine engine;
+  auto* surface = engine.CreateObject("Nav")->AddComponent<NavMeshSurface>();
+  std::string error;
+  if (!surface->Bake(Disc(), error)) return state.SkipWithError(error.c_str());
+  Random::InitState(99);
+  for (int i = 0; i < 2500; ++i) {
+    glm::vec2 p = Random::InsideUnitCircle() * (MAP_RADIUS - 4.0f);
+    GameObject* o = engine.CreateObject("node");
+    o->transform().SetPosition({p.x, 0, p.y});
+    o->AddComponent<NavMeshObstacle>(glm::vec3(0, 0.5f, 0), glm::vec3(1));
+  }
+  engine.Step(1.0 / 60.0);
+  surface->Mesh().Update();
+  for (auto _ : state) engine.Step(1.0 / 60.0);
+  if (surface->Mesh().HasPendingChanges()) state.SkipWithError("a standing obstacle cut again");
+}
+BENCHMARK(BM_NavStandingObstaclesFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "engine/nav/NavMeshObstacle.hpp"
 
-#include <cmath>
-
 #include "engine/nav/NavMesh.hpp"
 
 namespace thornveil::engine::nav {
@@ -19,13 +17,19 @@ void NavMeshObstacle::Update() {
   if (!active || !active->IsBaked()) return;
   if (active == mesh_ && active->BakeCount() == bake_) {
     if (id_ == 0) return;  // refused for want of room: tried again on a refresh
-    Placement now = Current();
-    float turn = std::abs(std::remainder(now.yaw - carved_.yaw, 360.0f));
-    if (glm::length(now.center - carved_.center) <= MOVE_THRESHOLD &&
-        glm::length(now.halfExtents - carved_.halfExtents) <= MOVE_THRESHOLD && turn <= 1.0f)
-      return;
+    if (!MovedSinceCarved()) return;
   }
   Carve();
+}
+
+// One matrix per frame: a move, turn or scale of the object or any parent shows in it.
+bool NavMeshObstacle::MovedSinceCarved() const {
+  if (center != carvedCenter_ || size != carvedSize_) return true;
+  const glm::mat4 m = transform().LocalToWorld();
+  if (glm::length(glm::vec3(m[3]) - glm::vec3(carvedMatrix_[3])) > MOVE_THRESHOLD) return true;
+  for (int c = 0; c < 3; ++c)
+    if (glm::length(glm::vec3(m[c]) - glm::vec3(carvedMatrix_[c])) > 0.01f) return true;
+  return false;
 }
 
 void NavMeshObstacle::Refresh() {
@@ -41,10 +45,13 @@ void NavMeshObstacle::Carve() {
   Uncarve();
   NavMesh* active = NavMesh::Active();
   if (!active || !active->IsBaked()) return;
-  carved_ = Current();
+  const Placement at = Current();
+  carvedMatrix_ = transform().LocalToWorld();
+  carvedCenter_ = center;
+  carvedSize_ = size;
   mesh_ = active;
   bake_ = active->BakeCount();
-  id_ = active->AddObstacle(NavBox{carved_.center, carved_.halfExtents, carved_.yaw});
+  id_ = active->AddObstacle(NavBox{at.center, at.halfExtents, at.yaw});
 }
 
 void NavMeshObstacle::Uncarve() {

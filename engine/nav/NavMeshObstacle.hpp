@@ -20,8 +20,8 @@ class NavMeshObstacle : public Component {
   glm::vec3 size{1.0f};
 
   bool IsCarving() const { return id_ != 0; }
-  // Cuts again where the object and box stand now (it does so by itself in its update once the
-  // box has moved or turned past a small threshold).
+  // Cuts again where the object and box stand now. Its update does so by itself once the object
+  // (or a parent) has moved past a small threshold, turned or been scaled, or the box changed.
   void Refresh();
 
   static constexpr float MOVE_THRESHOLD = 0.1f;
@@ -40,7 +40,12 @@ class NavMeshObstacle : public Component {
   void Carve();
   void Uncarve();
 
-  Placement carved_;
+  bool MovedSinceCarved() const;
+
+  // Where it was cut: the object's world matrix and the box fields then.
+  glm::mat4 carvedMatrix_{1.0f};
+  glm::vec3 carvedCenter_{0.0f};
+  glm::vec3 carvedSize_{0.0f};
 
   NavMesh* mesh_ = nullptr;
   int bake_ = 0;

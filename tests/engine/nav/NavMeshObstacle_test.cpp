@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/engine/nav/NavTestWorld.hpp"
 
 namespace thornveil::engine::nav {
@@ -47,14 +49,52 @@ TEST_F(NavMeshObstacleTest, BoxFollowsTheObjectsScaleAndTurn) {
 }
 
 TEST_F(NavMeshObstacleTest, AMovedObstacleCutsWhereItStandsFromTheNextFrame) {
-  GameObject* cart = engine_->CreateObject("Cart");
-  cart->transform().SetPosition({5, 0, 5});
-  cart->AddComponent<NavMeshObstacle>();
-  cart->transform().SetPosition({-5, 0, 5});
-  StepFrames(1);
-  EXPECT_TRUE(Open({5, 0, 5}));
-  EXPECT_FALSE(Open({-5, 0, 5}));
-  EXPECT_EQ(NavMesh::Active()->ObstacleCount(), 1);
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& parent, GameObject& cart, NavMeshObstacle& obstacle)> change;
+    glm::vec3 freed, cut;
+  };
+  const Case cases[] = {
+      {"object moved",
+       [](GameObject&, GameObject& c, NavMeshObstacle&) {
+         c.transform().SetPosition({-5, 0, 5});
+       },
+       {5, 0, 5},
+       {-5, 0, 5}},
+      {"parent moved",
+       [](GameObject& p, GameObject&, NavMeshObstacle&) {
+         p.transform().SetPosition({0, 0, -10});
+       },
+       {5, 0, 5},
+       {5, 0, -5}},
+      {"box moved",
+       [](GameObject&, GameObject&, NavMeshObstacle& o) {
+         o.center = {0, 0, 3};
+       },
+       {5, 0, 5},
+       {5, 0, 8}},
+      {"box widened",
+       [](GameObject&, GameObject&, NavMeshObstacle& o) {
+         o.size = {7, 1, 1};
+       },
+       {5, 0, 6.5f},
+       {8, 0, 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* parent = engine_->CreateObject("Zone");
+    GameObject* cart = engine_->CreateObject("Cart", parent);
+    cart->transform().SetPosition({5, 0, 5});
+    auto* obstacle = cart->AddComponent<NavMeshObstacle>(glm::vec3(0), glm::vec3(1, 1, 2.5f));
+    EXPECT_FALSE(Open({5, 0, 5}));
+    c.change(*parent, *cart, *obstacle);
+    StepFrames(1);
+    EXPECT_TRUE(Open(c.freed));
+    EXPECT_FALSE(Open(c.cut));
+    EXPECT_EQ(NavMesh::Active()->ObstacleCount(), 1);
+    engine_->Destroy(parent);
+    StepFrames(1);
+  }
 }
 
 TEST_F(NavMeshObstacleTest, AnObstacleMadeBeforeTheBakeCutsTheNewMesh) {

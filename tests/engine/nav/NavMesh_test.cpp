@@ -10,9 +10,11 @@ namespace {
 
 // A square field of side 2 * half, centred on the origin.
 NavPolygon Square(float half, glm::vec2 at = {0, 0}) {
-  return NavPolygon{
-      {{at.x - half, 0, at.y - half}, {at.x + half, 0, at.y - half}, {at.x + half, 0, at.y + half}, {at.x - half, 0, at.y + half}},
-      {}};
+  return NavPolygon{{{at.x - half, 0, at.y - half},
+                     {at.x + half, 0, at.y - half},
+                     {at.x + half, 0, at.y + half},
+                     {at.x - half, 0, at.y + half}},
+                    {}};
 }
 
 NavBakeInput Field(float half = 20.0f) {
@@ -156,9 +158,8 @@ TEST_F(NavMeshTest, SamplingFindsTheNearestPointWithinTheRadiusOnly) {
   // The field's usable edge, and the hole's, lie the walker's radius in from the outline.
   const float r = NavMesh::AGENT_RADIUS;
   const Case cases[] = {
-      {{3, 0, 3}, 0.1f, 0.0f},       {{3, 0.6f, 3}, 1.0f, 0.6f},
-      {{3, 0.6f, 3}, 0.5f, -1},      {{12, 0, 1}, 2.5f, 2 + r},
-      {{12, 0, 1}, 1.5f, -1},        {{20, 0, 0}, 1.0f, -1},  // the middle of the hole
+      {{3, 0, 3}, 0.01f, 0.0f},  {{3, 0.6f, 3}, 1.0f, 0.6f}, {{3, 0.6f, 3}, 0.5f, -1},
+      {{12, 0, 1}, 2.5f, 2 + r}, {{12, 0, 1}, 1.5f, -1},     {{20, 0, 0}, 1.0f, -1},  // the middle of the hole
       {{20, 0, 0}, 2.5f, 2 + r},
   };
   for (const auto& c : cases) {
@@ -218,6 +219,23 @@ TEST_F(NavMeshTest, FullCapacityRefusesAndAFreedSlotIsReusedInTheSameFrame) {
   glm::vec3 hit;
   EXPECT_FALSE(mesh_.SamplePosition({0, 0, 8}, 0.5f, AllAreas, hit));
   EXPECT_TRUE(mesh_.SamplePosition({-8, 0, 0}, 0.1f, AllAreas, hit));
+}
+
+// Broken numbers in the ground or the boxes are left out, never crash the bake.
+TEST_F(NavMeshTest, BrokenValuesAreLeftOut) {
+  const float nan = std::nanf(""), inf = INFINITY;
+  NavBakeInput input = Field();
+  input.walkable.push_back({{{nan, 0, 1}, {inf, 0, 2}, {3, 0, -inf}}, {}});
+  input.fixedObstacles.push_back({{nan, 0, 0}, {1, 1, 1}, 0});
+  input.fixedObstacles.push_back({{0, 0, 0}, {inf, 1, 1}, 0});
+  BakeOrFail(input);
+  EXPECT_EQ(mesh_.AddObstacle(NavBox{{0, 0, nan}, {1, 1, 1}, 0}), 0);
+  EXPECT_EQ(mesh_.AddObstacle(NavBox{{0, 0, 0}, {1, 1, 1}, inf}), 0);
+  // A huge box is cut to the map, not into millions of pieces.
+  EXPECT_NE(mesh_.AddObstacle(NavBox{{0, 0, 0}, {1e9f, 1, 1}, 0}), 0);
+  glm::vec3 hit;
+  EXPECT_FALSE(mesh_.SamplePosition({15, 0, 0}, 0.3f, AllAreas, hit));
+  EXPECT_TRUE(mesh_.SamplePosition({0, 0, 15}, 0.3f, AllAreas, hit));
 }
 
 TEST_F(NavMeshTest, AnUnbakedOrFailedMeshAnswersNothing) {

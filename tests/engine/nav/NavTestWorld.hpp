@@ -13,8 +13,7 @@ class NavWorldTest : public testing::EngineTest {
   NavWorldTest() {
     surface_ = engine_->CreateObject("Nav")->AddComponent<NavMeshSurface>();
     NavBakeInput input;
-    input.walkable.push_back(
-        NavPolygon{{{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}, {-20, 0, 20}}, {}});
+    input.walkable.push_back(NavPolygon{{{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}, {-20, 0, 20}}, {}});
     input.mapRadius = 32;
     std::string error;
     EXPECT_TRUE(surface_->Bake(input, error)) << error;

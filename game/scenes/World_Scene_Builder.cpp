@@ -7,7 +7,18 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/SettingConst.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
+#include "game/buildings/Building_Built.hpp"
+#include "game/buildings/Building_Upgrade.hpp"
+#include "game/buildings/Statue.hpp"
 #include "game/museum/Dungeon.hpp"
+#include "game/visitors/FreeGem.hpp"
+#include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Clean_Detector.hpp"
+#include "game/world/Object_Resources_Group.hpp"
+#include "game/world/Object_Resources_Invisible_Built.hpp"
+#include "game/world/Object_Resources_Sprite_Changer.hpp"
+#include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/Idle_Position_Color_Changer.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/World_Controller.hpp"
@@ -105,6 +116,115 @@ void BuildZones(const World_File& w, const Game_Database* db, GameObject* contro
   }
 }
 
+// The template a hand-placed node of this row grows from: its kind's, as for markers.
+const AssetReference* NodeTemplateOf(const Game_Database& db, const std::string& row) {
+  auto in = [&row](const std::vector<Object_Resources_Data>& rows) {
+    for (auto& r : rows)
+      if (r.uid == row) return true;
+    return false;
+  };
+  if (in(db.treeDatas)) return &db.treeTemplate;
+  if (in(db.bushDatas)) return &db.bushTemplate;
+  if (in(db.rockDatas)) return &db.rockTemplate;
+  if (in(db.marbleDatas)) return &db.copperTemplate;
+  return nullptr;
+}
+
+Object_Resources* NewNode(const AssetReference* shape, GameObject* parent, const glm::vec3& position) {
+  if (!shape) return nullptr;
+  Template t{shape->runtimeKey, nullptr};
+  GameObject* o = TemplateLibrary::Instantiate(&t, parent, false);
+  if (!o) return nullptr;
+  o->transform().SetPosition(position);
+  return o->GetComponent<Object_Resources>();
+}
+
+// Nodes placed by hand stand from the first frame and spawn with the world's resources.
+void BuildNodes(const World_File& w, const Game_Database* db, GameObject* parent) {
+  if (!db) return;
+  for (const auto& n : w.nodes) {
+    Object_Resources* node = NewNode(NodeTemplateOf(*db, n.row), parent, n.position);
+    if (!node) {
+      Log::Error("world " + std::to_string(w.world) + ": no node template for row " + n.row);
+      continue;
+    }
+    node->worker_Group_Type = n.workerClass;
+    node->old_uid_v1 = n.oldUid;
+    node->IsCannotBeAttack(n.cannotAttack);
+    const Object_Resources_Data* row = World_File_Loader::FindRow(*db, n.row);
+    node->ObjectResourceData(row);
+    if (node->sprite_Changer) node->sprite_Changer->UseSpritePack(n.spritePack >= 0 ? n.spritePack : row->spritePack, -1);
+    node->gameObject().SetActive(true);
+  }
+}
+
+// A site's looks are its row's first tier; the stump slot repeats the built look.
+void DressSite(Object_Resources* site, const Object_Resources_Data& row) {
+  std::vector<SpritePtr> looks;
+  for (const AssetReference* r : {&row.tier1AA, &row.tier1_2AA, &row.tier1_3AA, &row.tier1_3AA})
+    looks.push_back(std::make_shared<Sprite>(Sprite{r->runtimeKey, r->subObjectName}));
+  site->Sprites(std::move(looks));
+}
+
+Object_Resources* BuildSite(const World_File::Site& s, GameObject* parent,
+                            const Object_Resources_Data& row, worker_group::Classes classes) {
+  GameObject* o = Place("Site_" + s.kind, parent, s.position, false);
+  Object_Resources_Templates::BuildNode(*o, classes, s.kind);
+  auto* site = o->GetComponent<Object_Resources>();
+  site->ObjectResourceData(&row);
+  site->old_uid_v1 = s.oldUid;
+  DressSite(site, row);
+  if (auto* box = o->GetComponent<BoxCollider>()) box->size = s.size;
+  o->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f, s.size.y * 0.5f, 0.0f), s.size);
+  return site;
+}
+
+void BuildSites(const World_File& w, const Game_Database* db, GameObject* parent) {
+  if (!db) return;
+  using T = Object_Resources_Data::BuildingsType;
+  for (const auto& s : w.sites) {
+    if (s.kind == "museum" || s.kind == "hiringBoard") {
+      // Places the later features stand on.
+      GameObject* o = Place(s.kind == "museum" ? "Museum" : "HiringBoard", parent, s.position);
+      Detectable(o, o->AddComponent<BoxCollider>(s.size));
+      o->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f, s.size.y * 0.5f, 0.0f), s.size);
+      continue;
+    }
+    const Object_Resources_Data* row = World_File_Loader::FindRow(*db, s.row);
+    if (!row) continue;
+    Object_Resources* site = BuildSite(s, parent, *row, worker_group::Classes::Builder);
+    GameObject& o = site->gameObject();
+    if (row->buildingsType == T::Building || row->buildingsType == T::Farm || row->buildingsType == T::Decoration ||
+        row->buildingsType == T::Statue || s.kind == "statue") {
+      site->building_Built = o.AddComponent<Building_Built>();
+    }
+    if (s.kind == "statue") o.AddComponent<Statue>();
+    if (s.freeGem) o.AddComponent<FreeGem>();
+    if (s.upgrade) site->building_Upgrade = o.AddComponent<Building_Upgrade>();
+    if (s.cleanRange > 0.0f) site->object_Resources_Clean_Detector = o.AddComponent<Object_Resources_Clean_Detector>();
+    if (s.kind == "farm") {
+      auto* link = o.AddComponent<Object_Resources_Invisible_Built>();
+      link->self = site;
+      auto* group = o.AddComponent<Object_Resources_Group>();
+      link->targetGroup = group;
+      site->_resourceGroup = group;
+      for (const auto& p : s.plots) {
+        const Object_Resources_Data* plotRow = World_File_Loader::FindRow(*db, p.row);
+        if (!plotRow) continue;
+        GameObject* plotObject = Place("Plot", parent, p.position, false);
+        Object_Resources_Templates::BuildNode(*plotObject, worker_group::Classes::Farmer, "farm");
+        auto* plot = plotObject->GetComponent<Object_Resources>();
+        plot->ObjectResourceData(plotRow);
+        plot->object_Resources_Invisible_Built = link;
+        plot->_resourceGroup = group;
+        group->resources.emplace_back(plot);
+        plotObject->SetActive(true);
+      }
+    }
+    o.SetActive(true);
+  }
+}
+
 void BuildDungeons(const World_File& w, GameObject* controllerObject, World_Controller* controller) {
   for (const auto& d : w.dungeons) {
     GameObject* o = Place("Dungeon_" + std::to_string(d.id), controllerObject, d.position);
@@ -159,6 +279,8 @@ World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const
   built.controller = controllerObject->AddComponent<World_Controller>();
   BuildZones(w, database, controllerObject, built);
   for (GameObject* z : built.zones) built.controller->sectionPrefabs.emplace_back(z);
+  BuildNodes(w, database, controllerObject);
+  BuildSites(w, database, controllerObject);
   BuildDungeons(w, controllerObject, built.controller);
   built.controller->FetchBuildOrder();
   built.controller->FetchMaxResource();

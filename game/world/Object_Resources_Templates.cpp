@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/data/Game_Database.hpp"
@@ -66,8 +67,8 @@ void Object_Resources_Templates::BuildNode(GameObject& root, Classes classes, co
 
   GameObject* block = GameObject::Create("Obstacle", &root);
   auto* obstacle = root.AddComponent<Object_Resources_Obstacle>();
+  obstacle->_navMeshObstacle = block->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f), glm::vec3(1.0f, 2.0f, 1.0f));
   obstacle->_collider = collider;
-  obstacle->_obstacleObject = block;
   // Higher levels stand wider.
   for (int level = 1; level <= 5; ++level) {
     float scale = 1.0f + 0.2f * static_cast<float>(level - 1);

@@ -14,6 +14,7 @@
 #include "game/presentation/Take_Damage_Animation.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Action_Position.hpp"
 #include "game/world/Object_Resources_Obstacle.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
 
@@ -79,6 +80,8 @@ void Object_Resources_Templates::BuildNode(GameObject& root, Classes classes, co
   auto* fog = root.AddComponent<Fog_Of_War_Object_SetActive>();
   fog->spriteRenderers.emplace_back(renderer);
   node->fog_Of_War_Object_SetActive = fog;
+
+  node->object_Resources_Action_Position = root.AddComponent<Object_Resources_Action_Position>();
 
   auto* changer = root.AddComponent<Object_Resources_Sprite_Changer>();
   changer->objectResources = node;

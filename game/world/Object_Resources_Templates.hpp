@@ -1,7 +1,8 @@
 #pragma once
 // The scene objects of the resource nodes, built in code under the template keys the database
 // names for trees, bushes, rocks and marble: the node with its look, sprite changer, hit
-// animation, pop-in, fog object, a collider on the "Detect" layer and its obstacle.
+// animation, pop-in, fog object, a collider on the "Detect" layer, its obstacle and the work
+// positions around it.
 #include <string>
 
 #include "game/units/Worker_Group_Types.hpp"

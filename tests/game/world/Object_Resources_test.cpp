@@ -13,6 +13,7 @@
 #include "game/foundation/Save_Work_Lists.hpp"
 #include "game/units/Worker.hpp"
 #include "game/world/Object_Resources_Invisible_Built.hpp"
+#include "game/world/Object_Resources_Obstacle.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/StumpController.hpp"
@@ -115,6 +116,7 @@ TEST_F(NodeTest, StagesShowLooksDropOnceAndEndInAStump) {
   auto* data = Data({{10, 3, 0}, {10, 4, 0}, {10, 5, 0}, {5, 0, 0}});
   auto* tree = Node(Classes::Woodcutter, data);
   tree->Spawn(true, 0);  // whole
+  EXPECT_TRUE(tree->object_Resources_Obstacle->IsOn());
   EXPECT_FLOAT_EQ(tree->MaxHp(), 30.0f);
   EXPECT_FLOAT_EQ(tree->CleaningMaxHp(), 5.0f);
   struct Step {
@@ -140,6 +142,7 @@ TEST_F(NodeTest, StagesShowLooksDropOnceAndEndInAStump) {
   EXPECT_FLOAT_EQ(row->damage, 30.0f);
   EXPECT_EQ(row->currentDropped, 3);
   EXPECT_TRUE(stumps_->IsListed(tree));
+  EXPECT_FALSE(tree->object_Resources_Obstacle->IsOn());  // a stump does not block
 
   tree->Cleaning(5, worker_, false);
   EXPECT_TRUE(tree->IsCleaned());
@@ -336,6 +339,29 @@ TEST_F(NodeTest, StagesTheReplayPaidAreNotPaidAgain) {
   EXPECT_EQ(drops_, (std::vector<Dropped>{{true, 2, 3}}));
 }
 
+TEST_F(NodeTest, AGameStartedTwelveSecondsLaterSpawnsTheTreeWithItsPaidStages) {
+  auto* data = Data({{5, 2, 0}, {5, 2, 0}, {5, 3, 0}, {4, 0, 0}});
+  const std::string uid = "RES_Woodcutter_6_0_-2";
+  Save save = RunningGame(12);
+  save.GetWorldData(0)->save_Damaged_Resources.StoreDamagedResources(uid, 0, 0, 0, false);
+  save.GetWorldData(0)->save_Work_Lists.datas.push_back(TreeOrder(uid));
+  auto* tree = Node(Classes::Woodcutter, data, {6, 0, -2});
+  Open(std::move(save));
+  for (int i = 0; i < 10 && !play_->IsGameStarted(); ++i) StepFrames(1);
+  ASSERT_TRUE(play_->IsGameStarted());
+  World_Controller::onResourcesInit().Raise();  // the node's start-of-world spawn
+
+  const Row* row = Damaged().GetData(uid);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->creditedStages, 2);
+  EXPECT_EQ(row->currentDropped, 2);
+  EXPECT_EQ(tree->State(), 2);
+  EXPECT_EQ(tree->SpriteState(), 2);
+  drops_.clear();
+  tree->Gathering(3, worker_, false);
+  EXPECT_EQ(drops_, (std::vector<Dropped>{{true, 2, 3}}));
+}
+
 TEST_F(NodeTest, AReplayFromTheForegroundCreditsNothing) {
   const std::string uid = "RES_Woodcutter_6_0_-2";
   Damaged().StoreDamagedResources(uid, 0, 0, 0, false);
@@ -429,6 +455,7 @@ TEST_F(NodeTest, TheNodeTemplatesBuildWorkableNodes) {
     EXPECT_TRUE(node->sprite_Changer) << c.key;
     EXPECT_TRUE(node->object_Resources_Obstacle) << c.key;
     EXPECT_TRUE(node->fog_Of_War_Object_SetActive) << c.key;
+    EXPECT_TRUE(node->object_Resources_Action_Position) << c.key;
     EXPECT_EQ(node->Sprites().size(), 4u) << c.key;
     EXPECT_EQ(Look(node), c.firstLook) << c.key;
   }

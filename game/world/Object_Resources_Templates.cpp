@@ -25,9 +25,6 @@ using worker_group::Classes;
 
 namespace {
 
-// Three stages and the stump.
-constexpr int LOOK_COUNT = 4;
-
 struct NodeKind {
   std::string key;
   Classes classes;
@@ -50,7 +47,7 @@ std::vector<NodeKind> Kinds() {
 
 }  // namespace
 
-void Object_Resources_Templates::BuildNode(GameObject& root, Classes classes, const std::string& kind) {
+void Object_Resources_Templates::BuildNode(GameObject& root, Classes classes, const std::string& kind, int lookCount) {
   root.SetLayer(DETECT_LAYER);
   auto* node = root.AddComponent<Object_Resources>();
   node->worker_Group_Type = classes;
@@ -88,7 +85,7 @@ void Object_Resources_Templates::BuildNode(GameObject& root, Classes classes, co
   node->sprite_Changer = changer;
 
   std::vector<SpritePtr> looks;
-  for (int s = 0; s < LOOK_COUNT; ++s)
+  for (int s = 0; s < lookCount; ++s)
     looks.push_back(std::make_shared<Sprite>(Sprite{"nodes", kind + "_p0_s" + std::to_string(s)}));
   node->Sprites(std::move(looks));
 }

@@ -21,8 +21,10 @@ class Object_Resources_Templates {
   // Registers the four node builders under the keys of the database's treeTemplate,
   // bushTemplate, rockTemplate and copperTemplate (the default keys when no database is loaded).
   static void RegisterTemplates();
-  // Builds a node of the class on root, dressed in pack 0 of its kind ("nodes/<kind>_p0_sN").
-  static void BuildNode(engine::GameObject& root, worker_group::Classes classes, const std::string& kind);
+  // Builds a node of the class on root, dressed in pack 0 of its kind ("nodes/<kind>_p0_sN",
+  // lookCount looks).
+  static void BuildNode(engine::GameObject& root, worker_group::Classes classes, const std::string& kind,
+                        int lookCount = 4);
 };
 
 }  // namespace thornveil

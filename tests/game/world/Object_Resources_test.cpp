@@ -11,7 +11,10 @@
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Save_Work_Lists.hpp"
+#include "game/museum/MuseumBuffController.hpp"
 #include "game/units/Worker.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Object_Resources_Group.hpp"
 #include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/world/Object_Resources_Obstacle.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
@@ -431,6 +434,42 @@ TEST_F(NodeTest, ANodeThatCannotBeAttackedTakesNoHit) {
   EXPECT_TRUE(tree->IsMarked());
   tree->IsMarked(false);
   EXPECT_TRUE(tree->IsMarked());
+}
+
+TEST_F(NodeTest, TheMuseumDamageBonusScalesEveryHitOfItsClass) {
+  holder_->GetMuseumBuffController()->_damageDatas = {{Classes::Woodcutter, 0.5f}};
+  auto* data = Data({{10, 1, 0}, {10, 1, 0}, {5, 0, 0}});
+  auto* tree = Node(Classes::Woodcutter, data, {1, 0, 0});
+  auto* rock = Node(Classes::Miner, data, {3, 0, 0});
+  for (auto* n : {tree, rock}) n->Spawn(true, 0);
+  tree->Gathering(4, worker_, false);
+  rock->Gathering(4, worker_, false);
+  tree->Cleaning(2, worker_, false);
+  EXPECT_FLOAT_EQ(tree->Damage(), 6.0f);
+  EXPECT_FLOAT_EQ(rock->Damage(), 4.0f);
+  EXPECT_FLOAT_EQ(tree->CleaningDamage(), 3.0f);
+  EXPECT_FLOAT_EQ(Damaged().GetData(tree->UID())->damage, 6.0f);
+}
+
+TEST_F(NodeTest, MarkingRevealsTheNodeAndTellsItsGroup) {
+  auto* data = Data({{10, 1, 0}, {5, 0, 0}});
+  auto* plot = Node(Classes::Farmer, data);
+  auto* group = GameObject::Create("Group")->AddComponent<Object_Resources_Group>();
+  plot->_resourceGroup = group;
+  plot->IsMarked(true);
+  EXPECT_TRUE(plot->IsMarked());
+  EXPECT_TRUE(group->IsWorking());
+  EXPECT_TRUE(plot->fog_Of_War_Object_SetActive->isRevealed);
+  plot->IsMarked(false);
+  EXPECT_FALSE(plot->IsMarked());
+  EXPECT_FALSE(group->IsWorking());
+  // A grouped node never holds a bubble of its own; the bubble stands higher over a dead node.
+  plot->SetupActionTimerBubble(true);
+  EXPECT_EQ(plot->ActionTimerObject(), nullptr);
+  EXPECT_FLOAT_EQ(plot->GetBubblePosition().z, 7.0f + 5.0f);
+  plot->Spawn(true, 0);
+  plot->Gathering(10, worker_, false);
+  EXPECT_FLOAT_EQ(plot->GetBubblePosition().z, 7.0f + 5.0f + 2.0f);
 }
 
 TEST_F(NodeTest, TheNodeTemplatesBuildWorkableNodes) {

@@ -179,10 +179,7 @@ struct NavMesh::Impl {
   }
 
   dtObstacleRef AddPiece(const float* center, const float* half, float yRadians) {
-    if (liveRefs >= maxObstacleRefs) {
-      // Removed boxes free their slots only once the update has run.
-      Flush();
-    }
+    if (liveRefs >= maxObstacleRefs) return 0;
     float bmin[3], bmax[3];
     float reach[2] = {std::abs(std::cos(yRadians)) * half[0] + std::abs(std::sin(yRadians)) * half[2],
                       std::abs(std::sin(yRadians)) * half[0] + std::abs(std::cos(yRadians)) * half[2]};
@@ -196,7 +193,8 @@ struct NavMesh::Impl {
     Reserve(tiles);
     dtObstacleRef ref = 0;
     dtStatus status = tileCache->addBoxObstacle(center, half, yRadians, &ref);
-    if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
+    // A full queue is flushed, and removed boxes free their slots only once the update has run.
+    if (dtStatusFailed(status) && Pending()) {
       Flush();
       status = tileCache->addBoxObstacle(center, half, yRadians, &ref);
     }

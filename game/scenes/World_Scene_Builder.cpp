@@ -8,15 +8,11 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/SettingConst.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
-#include "game/buildings/Building_Built.hpp"
-#include "game/buildings/Building_Upgrade.hpp"
-#include "game/buildings/Statue.hpp"
 #include "game/museum/Dungeon.hpp"
-#include "game/visitors/FreeGem.hpp"
+#include "game/scenes/Site_Templates.hpp"
+#include "game/world/Action_Positions.hpp"
+#include "game/world/Object_Resources_Action_Position.hpp"
 #include "game/world/Object_Resources.hpp"
-#include "game/world/Object_Resources_Clean_Detector.hpp"
-#include "game/world/Object_Resources_Group.hpp"
-#include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/Idle_Position_Color_Changer.hpp"
@@ -73,22 +69,15 @@ void BuildGround(const World_File& w, GameObject* map) {
   }
 }
 
-// The idle area and the other spot sets as scene objects, one child per spot; the stand-point
-// pools of the work positions attach to these objects.
+// The idle area and the other spot sets as stand-point pools, each spot a child marker.
 void BuildSpots(const World_File& w, GameObject* map) {
   GameObject* idle = GameObject::Create("IdleArea", map);
-  for (std::size_t c = 0; c < w.idleArea.centers.size(); ++c) {
-    GameObject* set = GameObject::Create("Center_" + std::to_string(c), idle);
-    for (std::size_t s = 0; s < w.idleArea.centers[c].size(); ++s)
-      Place("Spot_" + std::to_string(s), set, w.idleArea.centers[c][s]);
-  }
-  GameObject* queue = GameObject::Create("Queue", idle);
-  for (std::size_t s = 0; s < w.idleArea.queue.size(); ++s)
-    Place("Spot_" + std::to_string(s), queue, w.idleArea.queue[s]);
-  for (const auto& set : w.spotSets) {
-    GameObject* o = GameObject::Create("SpotSet_" + set.name, map);
-    for (std::size_t s = 0; s < set.positions.size(); ++s) Place("Spot_" + std::to_string(s), o, set.positions[s]);
-  }
+  for (std::size_t c = 0; c < w.idleArea.centers.size(); ++c)
+    Action_Positions::AddSpotSet(*GameObject::Create("Center_" + std::to_string(c), idle), "idle",
+                                 w.idleArea.centers[c]);
+  Action_Positions::AddWithPoints<Action_Positions>(*GameObject::Create("Queue", idle), w.idleArea.queue);
+  for (const auto& set : w.spotSets)
+    Action_Positions::AddSpotSet(*GameObject::Create("SpotSet_" + set.name, map), set.name, set.positions);
   GameObject* special = GameObject::Create("SpecialLocations", map);
   for (std::size_t s = 0; s < w.specialLocations.size(); ++s)
     Place("Spot_" + std::to_string(s), special, w.specialLocations[s]);
@@ -154,34 +143,14 @@ void BuildNodes(const World_File& w, const Game_Database* db, GameObject* parent
     const Object_Resources_Data* row = World_File_Loader::FindRow(*db, n.row);
     node->ObjectResourceData(row);
     if (node->sprite_Changer) node->sprite_Changer->UseSpritePack(n.spritePack >= 0 ? n.spritePack : row->spritePack, -1);
+    if (!n.workPositions.empty() && node->object_Resources_Action_Position)
+      node->object_Resources_Action_Position->AddStandPoints(n.workPositions);
     node->gameObject().SetActive(true);
   }
 }
 
-// A site's looks are its row's first tier; the stump slot repeats the built look.
-void DressSite(Object_Resources* site, const Object_Resources_Data& row) {
-  std::vector<SpritePtr> looks;
-  for (const AssetReference* r : {&row.tier1AA, &row.tier1_2AA, &row.tier1_3AA, &row.tier1_3AA})
-    looks.push_back(std::make_shared<Sprite>(Sprite{r->runtimeKey, r->subObjectName}));
-  site->Sprites(std::move(looks));
-}
-
-Object_Resources* BuildSite(const World_File::Site& s, GameObject* parent,
-                            const Object_Resources_Data& row, worker_group::Classes classes) {
-  GameObject* o = Place("Site_" + s.kind, parent, s.position, false);
-  Object_Resources_Templates::BuildNode(*o, classes, s.kind);
-  auto* site = o->GetComponent<Object_Resources>();
-  site->ObjectResourceData(&row);
-  site->old_uid_v1 = s.oldUid;
-  DressSite(site, row);
-  if (auto* box = o->GetComponent<BoxCollider>()) box->size = s.size;
-  o->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f, s.size.y * 0.5f, 0.0f), s.size);
-  return site;
-}
-
 void BuildSites(const World_File& w, const Game_Database* db, GameObject* parent) {
   if (!db) return;
-  using T = Object_Resources_Data::BuildingsType;
   for (const auto& s : w.sites) {
     if (s.kind == "museum" || s.kind == "hiringBoard") {
       // Places the later features stand on.
@@ -190,38 +159,7 @@ void BuildSites(const World_File& w, const Game_Database* db, GameObject* parent
       o->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f, s.size.y * 0.5f, 0.0f), s.size);
       continue;
     }
-    const Object_Resources_Data* row = World_File_Loader::FindRow(*db, s.row);
-    if (!row) continue;
-    Object_Resources* site = BuildSite(s, parent, *row, worker_group::Classes::Builder);
-    GameObject& o = site->gameObject();
-    if (row->buildingsType == T::Building || row->buildingsType == T::Farm || row->buildingsType == T::Decoration ||
-        row->buildingsType == T::Statue || s.kind == "statue") {
-      site->building_Built = o.AddComponent<Building_Built>();
-    }
-    if (s.kind == "statue") o.AddComponent<Statue>();
-    if (s.freeGem) o.AddComponent<FreeGem>();
-    if (s.upgrade) site->building_Upgrade = o.AddComponent<Building_Upgrade>();
-    if (s.cleanRange > 0.0f) site->object_Resources_Clean_Detector = o.AddComponent<Object_Resources_Clean_Detector>();
-    if (s.kind == "farm") {
-      auto* link = o.AddComponent<Object_Resources_Invisible_Built>();
-      link->self = site;
-      auto* group = o.AddComponent<Object_Resources_Group>();
-      link->targetGroup = group;
-      site->_resourceGroup = group;
-      for (const auto& p : s.plots) {
-        const Object_Resources_Data* plotRow = World_File_Loader::FindRow(*db, p.row);
-        if (!plotRow) continue;
-        GameObject* plotObject = Place("Plot", parent, p.position, false);
-        Object_Resources_Templates::BuildNode(*plotObject, worker_group::Classes::Farmer, "farm");
-        auto* plot = plotObject->GetComponent<Object_Resources>();
-        plot->ObjectResourceData(plotRow);
-        plot->object_Resources_Invisible_Built = link;
-        plot->_resourceGroup = group;
-        group->resources.emplace_back(plot);
-        plotObject->SetActive(true);
-      }
-    }
-    o.SetActive(true);
+    Site_Templates::BuildSite(*parent, s, *db);
   }
 }
 

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
-#include <vector>
-
-#include <glm/vec3.hpp>
-#include <glm/vector_relational.hpp>
 
 #include "engine/core/Engine.hpp"
 
@@ -120,25 +115,22 @@ void Physics::TriggerPass(Engine& engine) {
     bool enter;
   };
   std::vector<Change> changes;
-  // World boxes once per pass: a pair whose boxes are apart cannot touch, and a map of a few
-  // hundred trigger colliders would otherwise measure every pair exactly each frame.
-  constexpr float SLACK = 1e-3f;
-  std::vector<std::pair<glm::vec3, glm::vec3>> boxes(all.size());
-  for (std::size_t i = 0; i < all.size(); ++i) all[i]->WorldBounds(boxes[i].first, boxes[i].second);
-  auto apart = [&](std::size_t i, std::size_t k) {
-    return glm::any(glm::greaterThan(boxes[i].first, boxes[k].second + SLACK)) ||
-           glm::any(glm::greaterThan(boxes[k].first, boxes[i].second + SLACK));
+  // Boxes around every shape, once per pass: a pair whose boxes miss cannot touch, which keeps
+  // a map of a thousand detect colliders cheap.
+  std::vector<glm::vec3> lo(all.size()), hi(all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i]->WorldBounds(lo[i], hi[i]);
+  auto apart = [&](std::size_t i, std::size_t j) {
+    return glm::any(glm::lessThan(hi[i], lo[j])) || glm::any(glm::lessThan(hi[j], lo[i]));
   };
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    auto* t = all[i];
+  for (std::size_t ti = 0; ti < all.size(); ++ti) {
+    Collider* t = all[ti];
     std::vector<Handle<Collider>> now;
     if (t->isTrigger && live(t)) {
-      for (std::size_t k = 0; k < all.size(); ++k) {
-        auto* o = all[k];
-        if (o == t || !live(o) || &o->gameObject() == &t->gameObject()) continue;
+      for (std::size_t oi = 0; oi < all.size(); ++oi) {
+        Collider* o = all[oi];
+        if (o == t || apart(ti, oi) || !live(o) || &o->gameObject() == &t->gameObject()) continue;
         // A pair of triggers is kept by the one with the lower object id.
         if (o->isTrigger && o->gameObject().Id() < t->gameObject().Id()) continue;
-        if (apart(i, k)) continue;
         if (t->DistanceTo(*o) <= 0.0f) now.emplace_back(o);
       }
     }

@@ -1,5 +1,6 @@
 #pragma once
-// What makes a standing node block: its physics collider, sized by the node's level.
+// What makes a standing node block: its cut in the walkable area and its physics collider,
+// sized by the node's level.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -11,15 +12,17 @@ namespace thornveil {
 
 namespace engine {
 class Collider;
+namespace nav {
+class NavMeshObstacle;
 }
+}  // namespace engine
 
 class Object_Resources_Obstacle : public engine::Component {
  public:
   // Per level from 1: x the obstacle's height, y its scale along x, z its scale along y.
   std::vector<glm::vec3> _heightAndScaleXAndScaleYs;
+  engine::Handle<engine::nav::NavMeshObstacle> _navMeshObstacle;
   engine::Handle<engine::Collider> _collider;
-  // The object that carries the blocking shape (sized by level); the node's own object when unset.
-  engine::Handle<engine::GameObject> _obstacleObject;
 
   bool IsOn() const { return _isOn; }
   void TurnOnOff(bool isOn);

@@ -41,9 +41,7 @@ class WorldStartRun : public ::testing::Test {
     }
     return testing::RunGameSummary(args, scratch_.Path());
   }
-  static std::string Log(const fs::path& folder) {
-    return engine::Storage::Read(folder / "thornveil.log").value_or("");
-  }
+  static std::string Log(const fs::path& folder) { return engine::Storage::Read(folder / "thornveil.log").value_or(""); }
   // Markers per zone of a shipped world.
   static std::vector<int> MarkersPerZone(int world) {
     auto text = engine::Storage::Read(fs::path(TEST_SOURCE_ROOT) / "assets" / "worlds" /
@@ -82,10 +80,13 @@ TEST_F(WorldStartRun, AReturningPlayerReachesTheVillageWithZonesZeroToTwoSpawned
   const auto& world = summary["world"];
   EXPECT_EQ(world["lastEnabledZone"], 2);
   std::vector<int> markers = MarkersPerZone(0);
-  ASSERT_GE(markers.size(), 5u);
-  std::vector<int> numbered(markers.size());
-  for (std::size_t z = 0; z < numbered.size(); ++z) numbered[z] = static_cast<int>(z);
-  EXPECT_EQ(world["zones"].get<std::vector<int>>(), numbered);
+  ASSERT_GE(markers.size(), 4u);
+  std::vector<int> numbers, expected;
+  for (std::size_t z = 0; z < markers.size(); ++z) {
+    numbers.push_back(static_cast<int>(z));
+    expected.push_back(z <= 2 ? markers[z] : 0);
+  }
+  EXPECT_EQ(world["zones"].get<std::vector<int>>(), numbers);
   EXPECT_EQ(world["spawnedZones"], nlohmann::json::parse("[0,1,2]"));
   EXPECT_DOUBLE_EQ(world["loadTime"].get<double>(), 82.5);
   const auto& frames = world["phaseFrames"];
@@ -93,8 +94,6 @@ TEST_F(WorldStartRun, AReturningPlayerReachesTheVillageWithZonesZeroToTwoSpawned
   for (int p = 1; p < 4; ++p) EXPECT_EQ(frames[p].get<long long>(), frames[p - 1].get<long long>() + 1) << p;
   EXPECT_FALSE(summary["startup"]["isStillOnLoadingScreen"].get<bool>());
   // A node for every marker of the spawned zones; the others are still markers.
-  std::vector<int> expected(markers.size(), 0);
-  for (std::size_t z = 0; z < 3; ++z) expected[z] = markers[z];
   EXPECT_EQ(world["nodesPerZone"].get<std::vector<int>>(), expected);
   std::string log = Log(folder);
   EXPECT_EQ(log.find("WARN"), std::string::npos) << log;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -27,6 +28,7 @@
 #include "game/data/SheetError.hpp"
 #include "game/data/SheetFile.hpp"
 #include "game/godpowers/GodModeData.hpp"
+#include "game/world/Map_Generator_Data.hpp"
 
 namespace thornveil {
 
@@ -127,25 +129,34 @@ struct Checker {
     for (auto& d : db.decoration_List.datas) totem = totem || d.uid == SettingConst::TOTEM_DATA_UID;
     if (!totem) Fail("fixed-uid", std::string("decoration ") + SettingConst::TOTEM_DATA_UID, "missing");
 
-    std::vector<std::string> fixed = {
-        SettingConst::EXPLORER_PACK_UID,        SettingConst::EXPLORER_PACK_2_UID,
-        SettingConst::GOLD_PACK_UID,            SettingConst::AUTO_BATTLER_PACK_1_UID,
-        SettingConst::AUTO_BATTLER_PACK_2_UID,  SettingConst::AUTO_BATTLER_PACK_3_UID,
-        SettingConst::AUTO_BATTLER_PACK_4_UID,  SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID,
-        SettingConst::DOUBLE_SPEED_NORMAL_PRICE_UID, SettingConst::DINO_PACK_UID,
-        SettingConst::RAINFALL_UID,             SettingConst::THUNDER_UID,
-        SettingConst::ZOMBIE_UID,               SettingConst::HORDE_OF_PETS_UID,
-        SettingConst::TORNADO_UID,              SettingConst::STRANGE_ROCK_UID,
-        SettingConst::METEOR_UID,               SettingConst::ALL_GOD_POWER_UID,
-        SettingConst::FARMER_PACK_UID,          SettingConst::DOUBLE_ADS_PAYOUT_UID};
+    std::vector<std::string> fixed = {SettingConst::EXPLORER_PACK_UID,
+                                      SettingConst::EXPLORER_PACK_2_UID,
+                                      SettingConst::GOLD_PACK_UID,
+                                      SettingConst::AUTO_BATTLER_PACK_1_UID,
+                                      SettingConst::AUTO_BATTLER_PACK_2_UID,
+                                      SettingConst::AUTO_BATTLER_PACK_3_UID,
+                                      SettingConst::AUTO_BATTLER_PACK_4_UID,
+                                      SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID,
+                                      SettingConst::DOUBLE_SPEED_NORMAL_PRICE_UID,
+                                      SettingConst::DINO_PACK_UID,
+                                      SettingConst::RAINFALL_UID,
+                                      SettingConst::THUNDER_UID,
+                                      SettingConst::ZOMBIE_UID,
+                                      SettingConst::HORDE_OF_PETS_UID,
+                                      SettingConst::TORNADO_UID,
+                                      SettingConst::STRANGE_ROCK_UID,
+                                      SettingConst::METEOR_UID,
+                                      SettingConst::ALL_GOD_POWER_UID,
+                                      SettingConst::FARMER_PACK_UID,
+                                      SettingConst::DOUBLE_ADS_PAYOUT_UID};
     for (int world = 0; world < DataCheck::WORLD_COUNT; ++world) {
       auto saved = SettingConst::currentWorld.Get();
       SettingConst::currentWorld = [world] { return world; };
-      for (auto uid : {SettingConst::STARTER_PACK_UID(), SettingConst::BUILDER_PACK_1_UID(),
-                       SettingConst::BUILDER_PACK_2_UID(), SettingConst::BUILDER_PACK_3_UID(),
-                       SettingConst::BUILDER_PACK_A_UID(), SettingConst::BUILDER_PACK_B_UID(),
-                       SettingConst::GEM_TOTEM_UPGRADE_UID(), SettingConst::HOTSPRING_UID(),
-                       SettingConst::GEMS_PACK_UID(), SettingConst::GEMS_PACK_A_UID(), SettingConst::GEMS_PACK_B_UID()})
+      for (auto uid :
+           {SettingConst::STARTER_PACK_UID(), SettingConst::BUILDER_PACK_1_UID(), SettingConst::BUILDER_PACK_2_UID(),
+            SettingConst::BUILDER_PACK_3_UID(), SettingConst::BUILDER_PACK_A_UID(), SettingConst::BUILDER_PACK_B_UID(),
+            SettingConst::GEM_TOTEM_UPGRADE_UID(), SettingConst::HOTSPRING_UID(), SettingConst::GEMS_PACK_UID(),
+            SettingConst::GEMS_PACK_A_UID(), SettingConst::GEMS_PACK_B_UID()})
         fixed.push_back(uid);
       SettingConst::currentWorld = saved;
     }
@@ -203,8 +214,7 @@ struct Checker {
       if (!b->IsBoss())
         Fail("boss-beasts", row, "level " + std::to_string(b->level) + " is not a boss level (above 98)");
       if (b->isWandering) Fail("boss-beasts", row, "a boss must not wander");
-      if (b->bossType != type)
-        Fail("boss-beasts", row, "needs boss type " + std::to_string(static_cast<int>(type)));
+      if (b->bossType != type) Fail("boss-beasts", row, "needs boss type " + std::to_string(static_cast<int>(type)));
       auto& pieces = b->bossPieceData.datas;
       if (pieces.empty()) Fail("boss-beasts", row, "has no boss pieces");
       for (std::size_t k = 0; k < pieces.size(); ++k) {
@@ -227,11 +237,75 @@ struct Checker {
       for (auto* m : {&levels[i].huntedMob1, &levels[i].huntedMob2, &levels[i].huntedMob3, &levels[i].huntedMob4,
                       &levels[i].huntedMob5, &levels[i].huntedMob6, &levels[i].huntedMob7})
         if (notWild(*m))
-          Fail("boss-beasts", At("beast_Spawn_List.datas", i), "hunter level names '" + *m + "', which does not wander");
+          Fail("boss-beasts", At("beast_Spawn_List.datas", i),
+               "hunter level names '" + *m + "', which does not wander");
     for (std::size_t i = 0; i < db.beast_Data.size(); ++i)
       if (notWild(db.beast_Data[i].summonUID))
         Fail("boss-beasts", At("beast_Data", i) + " (" + db.beast_Data[i].uid + ")",
              "summons '" + db.beast_Data[i].summonUID + "', which does not wander");
+  }
+
+  // A gathering node shows three stages and then its stump; a pack short of four looks would
+  // show a stage look as the stump (or read past its end) in the world that uses it.
+  void NodeLooks() {
+    const std::pair<const char*, const std::vector<Game_Database::SpirtePack>*> bases[] = {
+        {"treeSpirtePacks", &db.treeSpirtePacks},
+        {"bushSpirtePacks", &db.bushSpirtePacks},
+        {"rockSpirtePacks", &db.rockSpirtePacks},
+        {"marbleSpirtePacks", &db.marbleSpirtePacks}};
+    const std::pair<const char*, const std::vector<Game_Database::SkinData>*> skins[] = {
+        {"treeSkinDatas", &db.treeSkinDatas},
+        {"bushSkinDatas", &db.bushSkinDatas},
+        {"rockSkinDatas", &db.rockSkinDatas},
+        {"marbleSkinDatas", &db.marbleSkinDatas}};
+    auto packs = [&](const std::string& at, const std::vector<Game_Database::SpirtePack>& list) {
+      if (list.empty()) Fail("node-looks", at, "has no sprite pack");
+      for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].spritesAA.size() < DataCheck::GATHERING_LOOKS)
+          Fail("node-looks", at + "[" + std::to_string(i) + "]",
+               "has " + std::to_string(list[i].spritesAA.size()) + " looks, needs " +
+                   std::to_string(DataCheck::GATHERING_LOOKS) + " (three stages and the stump)");
+    };
+    for (auto& [name, list] : bases) packs(std::string("$.") + name, *list);
+    for (auto& [name, list] : skins)
+      for (std::size_t w = 0; w < list->size(); ++w) packs(At(name, w) + ".spirtePacks", (*list)[w].spirtePacks);
+  }
+
+  // A site is built when its damage reaches the hit points of every state row but the last, so
+  // a site the build order offers needs a stage before its built state; its look pack must exist
+  // and hold a look for each state row (the last one is the built look).
+  void Sites() {
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < db.siteDatas.size(); ++i) {
+      auto& site = db.siteDatas[i];
+      auto row = At("siteDatas", i) + " (" + site.uid + ")";
+      if (!seen.insert(site.uid).second) Fail("site-rows", row, "uid used twice");
+      if (db.GetObjectResourcesData(site.uid) != &site) Fail("site-rows", row, "uid already names a node row");
+      if (!site.resources_State_Data) {
+        Fail("site-rows", row, "has no state table");
+        continue;
+      }
+      using T = Object_Resources_Data::BuildingsType;
+      auto states = site.resources_State_Data->resource_State_Datas.size();
+      bool built = site.buildingsType == T::Building || site.buildingsType == T::Farm ||
+                   site.buildingsType == T::Decoration || site.buildingsType == T::Statue;
+      if (built && states < 2)
+        Fail("site-rows", row,
+             "needs a construction stage and the built state, has " + std::to_string(states) + " state rows");
+      if (site.spritePack < 0 || static_cast<std::size_t>(site.spritePack) >= db.siteSpirtePacks.size())
+        Fail("site-rows", row, "sprite pack " + std::to_string(site.spritePack) + " does not exist");
+      else if (db.siteSpirtePacks[static_cast<std::size_t>(site.spritePack)].spritesAA.size() < states)
+        Fail("site-rows", row,
+             "sprite pack " + std::to_string(site.spritePack) + " has fewer looks than its " + std::to_string(states) +
+                 " state rows");
+    }
+    // A bonus decoration finds its produce row by the uid of its site's row.
+    for (std::size_t i = 0; i < db.decoration_List.datas.size(); ++i) {
+      auto& uid = db.decoration_List.datas[i].uid;
+      auto* site = db.GetObjectResourcesData(uid);
+      if (!site || site->buildingsType != Object_Resources_Data::BuildingsType::Decoration)
+        Fail("site-rows", At("decoration_List.datas", i), "no decoration site row '" + uid + "'");
+    }
   }
 
   void GodPowers() {
@@ -248,8 +322,8 @@ struct Checker {
       }
       auto& g = db.godModeDatas[index];
       if (g.uid.empty() || g.mode != mode || !g.iapOtherData.IsSet())
-        Fail("god-power-slots", row, "needs a power of mode " + std::to_string(static_cast<int>(mode)) +
-                                         " with a uid and a product");
+        Fail("god-power-slots", row,
+             "needs a power of mode " + std::to_string(static_cast<int>(mode)) + " with a uid and a product");
     }
   }
 };
@@ -263,6 +337,8 @@ std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Ga
   c.Lengths();
   c.Bosses();
   c.GodPowers();
+  c.NodeLooks();
+  c.Sites();
   auto tiers = settings.gameSettingData.totalResourcesAmountTiers.size();
   if (tiers != 5)
     c.Fail("tuning-values", "$.gameSettingData.totalResourcesAmountTiers",
@@ -364,7 +440,11 @@ struct AssetCollector {
   void Visit(T& value) {
     if constexpr (std::is_same_v<T, engine::AssetReference>) {
       if (value.RuntimeKeyIsValid()) found.emplace_back(path, value);
-    } else if constexpr (requires { value.begin(); value.size(); typename T::value_type; } &&
+    } else if constexpr (requires {
+                           value.begin();
+                           value.size();
+                           typename T::value_type;
+                         } &&
                          !std::is_same_v<T, std::string>) {
       std::size_t i = 0;
       auto saved = path;
@@ -373,7 +453,7 @@ struct AssetCollector {
         Visit(item);
       }
       path = saved;
-    } else if constexpr (requires(AssetCollector& c) { value.Fields(c); }) {
+    } else if constexpr (requires(AssetCollector & c) { value.Fields(c); }) {
       value.Fields(*this);
     }
   }
@@ -448,8 +528,9 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
     switch (KindOfField(field)) {
       case AssetKind::Sprite:
         if (!sprite(ref.runtimeKey, ref.subObjectName))
-          out.push_back({"asset-key", path, "no sprite '" + ref.runtimeKey +
-                                                (ref.subObjectName.empty() ? "" : "/" + ref.subObjectName) + "'"});
+          out.push_back(
+              {"asset-key", path,
+               "no sprite '" + ref.runtimeKey + (ref.subObjectName.empty() ? "" : "/" + ref.subObjectName) + "'"});
         break;
       case AssetKind::AnimatorController:
         if (!AssetService::Resolves(ref, AssetService::Kind::Template, true))
@@ -477,8 +558,8 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
   // Resource names are "inventory_resource_name_" followed by a lower-cased title.
   const std::string RESOURCE_NAME = "inventory_resource_name_";
   const std::pair<const char*, const Resources_Data*> kinds[] = {
-      {"woodData", &db.woodData},     {"stoneData", &db.stoneData},   {"foodData", &db.foodData},
-      {"gemData", &db.gemData},       {"copperData", &db.copperData}, {"beanData", &db.beanData}};
+      {"woodData", &db.woodData}, {"stoneData", &db.stoneData},   {"foodData", &db.foodData},
+      {"gemData", &db.gemData},   {"copperData", &db.copperData}, {"beanData", &db.beanData}};
   for (auto& [name, kind] : kinds) text(RESOURCE_NAME + lower(kind->title), std::string("$.") + name);
   for (std::size_t i = 0; i < db.resources_Drop_Datas.size(); ++i)
     text(RESOURCE_NAME + lower(db.resources_Drop_Datas[i].title), At("resources_Drop_Datas", i));
@@ -498,6 +579,7 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
   titles("museumBuffDatas", db.museumBuffDatas);
   titles("autoBattlerDatas", db.autoBattlerDatas);
   titles("iap_Pack_Datas", db.iap_Pack_Datas);
+  titles("siteDatas", db.siteDatas);
   for (std::size_t i = 0; i < db.unlock_List.datas.size(); ++i) {
     auto& notes = db.unlock_List.datas[i].notifications;
     for (std::size_t k = 0; k < notes.size(); ++k) {
@@ -507,7 +589,8 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
         out.push_back({"asset-key", row, "no sprite 'icons/" + notes[k].icon + "'"});
     }
   }
-  for (std::size_t i = 0; i < db.autoBattlerDatas.size(); ++i) text(db.autoBattlerDatas[i].textPop, At("autoBattlerDatas", i));
+  for (std::size_t i = 0; i < db.autoBattlerDatas.size(); ++i)
+    text(db.autoBattlerDatas[i].textPop, At("autoBattlerDatas", i));
   for (std::size_t i = 0; i < db.decoration_List.datas.size(); ++i)
     text(db.decoration_List.datas[i].name, At("decoration_List.datas", i));
   return out;
@@ -556,6 +639,48 @@ std::vector<DataCheck::Failure> DataCheck::CheckTranslations(const std::filesyst
         if (column >= row.size() || row[column].empty())
           out.push_back({"translation", table + ": " + key, "no " + language(code) + " text"});
       }
+    }
+  }
+  return out;
+}
+
+std::vector<DataCheck::Failure> DataCheck::CheckMaps(const Map_Generator_Data& maps) {
+  std::vector<Failure> out;
+  if (maps.maps.size() < static_cast<std::size_t>(WORLD_COUNT))
+    out.push_back({"map-zones", "$.maps",
+                   "needs a map for each of the " + std::to_string(WORLD_COUNT) + " worlds, has " +
+                       std::to_string(maps.maps.size())});
+  for (std::size_t m = 0; m < maps.maps.size(); ++m) {
+    auto& map = maps.maps[m];
+    auto sheet = "map_" + std::to_string(map.mapNumber) + ".csv";
+    if (map.datas.empty()) out.push_back({"map-zones", sheet, "has no zone rows"});
+    for (std::size_t i = 0; i < map.datas.size(); ++i) {
+      auto& z = map.datas[i];
+      auto row = sheet + " row " + std::to_string(i + 1) + " (sector " + std::to_string(z.sector) + ")";
+      auto fail = [&](std::string what) { out.push_back({"map-zones", row, std::move(what)}); };
+      auto radius = [](float r) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(r));
+        return std::string(text);
+      };
+      if (i == 0 ? !(z.radius > 0.0f) : !(z.radius > map.datas[i - 1].radius))
+        fail("radius " + radius(z.radius) + " must be above " +
+             (i == 0 ? std::string("0") : "the previous row's " + radius(map.datas[i - 1].radius)));
+      if (i + 1 == map.datas.size() && z.radius * ZONE_UNIT > MAP_RADIUS)
+        fail("the last radius " + radius(z.radius) + " x " + radius(ZONE_UNIT) + " reaches past the map's edge at " +
+             radius(MAP_RADIUS));
+      const std::pair<const char*, std::pair<int, int>> levels[] = {
+          {"Tree", {z.minResourceLvTree, z.maxResourceLvTree}},
+          {"Fruit", {z.minResourceLvFruit, z.maxResourceLvFruit}},
+          {"Stone", {z.minResourceLvStone, z.maxResourceLvStone}},
+          {"Marble", {z.minResourceLvMarble, z.maxResourceLvMarble}}};
+      for (auto& [kind, range] : levels)
+        if (range.first > range.second)
+          fail(std::string("maxResourceLv") + kind + " " + std::to_string(range.second) + " is below minResourceLv" +
+               kind + " " + std::to_string(range.first));
+      if (z.treeRatio < 0 || z.fruitsRatio < 0 || z.stoneRatio < 0 || z.marbleRatio < 0 ||
+          z.treeRatio + z.fruitsRatio + z.stoneRatio + z.marbleRatio <= 0)
+        fail("Tree : Fruits : Stone : Copper needs a ratio above 0 and none below");
     }
   }
   return out;
@@ -616,6 +741,18 @@ int DataCheck::Main(const std::vector<std::string>& args) {
     return 1;
   }
   auto failures = Run(*db, settings);
+  {
+    auto path = data / ImportTool::MAP_FILE;
+    Map_Generator_Data maps;
+    auto text = engine::Storage::Read(path);
+    if (!text) {
+      failures.push_back({"map-zones", path.string(), "cannot be read"});
+    } else if (auto r = engine::json::FromJson(*text, maps); !r) {
+      failures.push_back({"map-zones", path.string(), r.ToString()});
+    } else {
+      for (auto& f : CheckMaps(maps)) failures.push_back(f);
+    }
+  }
   if (!sheets.empty()) {
     for (auto& f : CheckSheets(sheets)) failures.push_back(f);
     for (auto& f : CheckSettingsSheet(sheets / "game_settings.csv")) failures.push_back(f);

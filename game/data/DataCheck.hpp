@@ -14,6 +14,7 @@ namespace thornveil {
 
 class Game_Database;
 class Game_Settings;
+struct Map_Generator_Data;
 
 class DataCheck {
  public:
@@ -26,6 +27,8 @@ class DataCheck {
 
   static constexpr std::size_t MIN_BEAST_LEVELS = 5;
   static constexpr int WORLD_COUNT = 3;
+  // Looks of a tree, bush, rock or marble pack: three stages and the stump.
+  static constexpr std::size_t GATHERING_LOOKS = 4;
 
   // The bosses the game names by uid, with the type each must carry.
   struct Boss {
@@ -40,6 +43,13 @@ class DataCheck {
 
   // Rules over the imported records.
   static std::vector<Failure> Run(const Game_Database& db, const Game_Settings& settings);
+  // The map generator reads a zone row's radius in zone units of ZONE_UNIT world units, and the
+  // playable map ends MAP_RADIUS from the centre: rings must grow outwards and end on the map,
+  // and each row's per-level counts divide by its level range and its summed ratios.
+  static constexpr float ZONE_UNIT = 18.0f;
+  static constexpr float MAP_RADIUS = 112.0f;
+  static std::vector<Failure> CheckMaps(const Map_Generator_Data& maps);
+
   // Every tuning key has a row in the settings sheet (a missing key would silently stay 0).
   static std::vector<Failure> CheckSettingsSheet(const std::filesystem::path& sheet);
   // Every sheet the imports read exists and has rows in a closed block: a sheet emptied by

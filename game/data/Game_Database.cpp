@@ -336,6 +336,13 @@ const Resources_Drop_Data* Game_Database::GetResourcesDrop(std::string_view uid)
   return FirstByUid(resources_Drop_Datas, uid);
 }
 
+const Object_Resources_Data* Game_Database::GetObjectResourcesData(std::string_view uid) const {
+  if (uid.empty()) return nullptr;
+  for (auto* list : {&treeDatas, &bushDatas, &rockDatas, &marbleDatas, &farmDatas, &siteDatas})
+    if (auto* r = FirstByUid(*list, uid)) return r;
+  return nullptr;
+}
+
 const Resources_Drop_Data* Game_Database::GetResourcesDropData(Resources_Drop_Data::DropRarity rarity) const {
   for (auto& d : resources_Drop_Datas)
     if (d.dropRarity == rarity) return &d;

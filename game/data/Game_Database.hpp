@@ -98,6 +98,9 @@ class Game_Database {
   std::vector<GodModeData> godModeDatas;
   std::vector<Resources_State_Data> resources_State_Datas;
   std::vector<Object_Resources_Data> treeDatas, bushDatas, rockDatas, marbleDatas, farmDatas;
+  // Rows of the building sites and other places the world files name by uid (houses, farm
+  // sites, decorations, statues, the explorer camp, the portal, the hotspring).
+  std::vector<Object_Resources_Data> siteDatas;
   std::vector<Resources_Drop_Data> resources_Drop_Datas;
   Resources_Data woodData, stoneData, foodData, gemData, copperData, beanData, workerCountData;
   Worker_Data miner, harvester, woodcutter, builder, farmer, hunter, iapWorker01, explorer, merchant, wiseman,
@@ -151,6 +154,9 @@ class Game_Database {
   std::vector<SkinData> treeSkinDatas;
   std::vector<SpirtePack> farmSpirtePacks;
   std::vector<SkinData> farmSkinDatas;
+  // Looks of the sites, chosen by a site row's spritePack: the construction stages, then the
+  // built look.
+  std::vector<SpirtePack> siteSpirtePacks;
   engine::AssetReference waterDropAA;
   engine::Color zombieHpBarColor, workerHpBarColor;
   engine::AssetReference spriteOverlayTemplate, autoBattlerColliderDebugSphereTemplate,
@@ -210,6 +216,9 @@ class Game_Database {
   // ---- resource nodes and drops
   const Object_Resources_Data* GetUpperLevelDatabase(const Object_Resources_Data* data) const;
   const Resources_Drop_Data* GetResourcesDrop(std::string_view uid) const;
+  // The node or site row with that uid, searched in the tree, bush, rock, marble, farm and site
+  // lists in that order; null for an empty or unknown uid.
+  const Object_Resources_Data* GetObjectResourcesData(std::string_view uid) const;
   const Resources_Drop_Data* GetResourcesDropData(Resources_Drop_Data::DropRarity rarity) const;
   const Resources_Drop_Data* GetResourcesDropDataByBeastUID(std::string_view beastUID) const;
   // The first sprite of a pack (starting the pack's load); empty for a pack or world that does not exist.

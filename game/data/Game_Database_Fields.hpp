@@ -47,6 +47,7 @@ void Game_Database::Fields(V& v) {
   v.Field("rockDatas", rockDatas);
   v.Field("marbleDatas", marbleDatas);
   v.Field("farmDatas", farmDatas);
+  v.Field("siteDatas", siteDatas);
   v.Field("resources_Drop_Datas", resources_Drop_Datas);
   v.Field("woodData", woodData);
   v.Field("stoneData", stoneData);
@@ -158,6 +159,7 @@ void Game_Database::Fields(V& v) {
   v.Field("treeSkinDatas", treeSkinDatas);
   v.Field("farmSpirtePacks", farmSpirtePacks);
   v.Field("farmSkinDatas", farmSkinDatas);
+  v.Field("siteSpirtePacks", siteSpirtePacks);
   v.Field("waterDropAA", waterDropAA);
   v.Field("zombieHpBarColor", zombieHpBarColor);
   v.Field("workerHpBarColor", workerHpBarColor);

@@ -21,6 +21,8 @@ struct Scene_Events {
   static inline engine::Event<> onBossSpawned;
   // Zone::onMaxDistanceChanged(): the farthest zone distance.
   static inline engine::Event<float> onZoneMaxDistanceChanged;
+  // King::onNeedMoreZone(): no free node of a gathering class is left; the world opens a zone.
+  static inline engine::Event<> onNeedMoreZone;
   // ATTPanel::onATTPanelNextBtnTap().
   static inline engine::Event<> onATTPanelNextBtnTap;
   // NewWorkerPanel::onSuccessTrade: a recruit was hired.

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/data/CurrencyType.hpp"
+#include "game/foundation/Scene_Events.hpp"
 
 namespace thornveil {
 
@@ -19,6 +21,9 @@ class King : public engine::Component {
   static engine::InstanceSlot<King> Instance;
   King() { Instance.Claim(this); }
   ~King() override { Instance.Release(this); }
+
+  // Raised when a search for a free node of a gathering class finds none: the world opens a zone.
+  static engine::Event<>& onNeedMoreZone() { return Scene_Events::onNeedMoreZone; }
 
   engine::Handle<King_Discovery> kingDiscovery;
 

@@ -1,7 +1,27 @@
 #include "game/world/World_Controller.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Engine.hpp"
+#include "engine/log/Log.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/data/New_Building_Order.hpp"
+#include "game/data/Object_Resources_Data.hpp"
+#include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Debugger.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/Save_Data.hpp"
+#include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scene_Events.hpp"
+#include "game/foundation/Scene_Modes.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/foundation/AddressableLoading.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
+#include "game/world/Map_Marker.hpp"
+#include "game/world/Object_Resources.hpp"
+#include "game/world/Zone.hpp"
 
 namespace thornveil {
 
@@ -23,26 +43,185 @@ Event<>& World_Controller::onZoneSpawnDone() {
   return e;
 }
 
-void World_Controller::Awake() { Instance.Claim(this); }
-void World_Controller::OnDestroy() { Instance.Release(this); }
-void World_Controller::Start() { StartRoutine(StartUp()); }
+namespace {
 
-Routine World_Controller::StartUp() {
-  // The world spawns on the state the start of the game leaves: time away and replay first.
+int CurrencySlot(CurrencyType currency) {
+  switch (currency) {
+    case CurrencyType::Wood: return 0;
+    case CurrencyType::Food: return 1;
+    case CurrencyType::Stone: return 2;
+    case CurrencyType::Marble: return 3;
+    default: return -1;
+  }
+}
+
+float Distance(const Handle<Object_Resources>& site) {
+  return site ? glm::length(site->transform().Position()) : std::numeric_limits<float>::max();
+}
+
+Save::Data* CurrentWorld() {
+  Save* save = SaveStatic::Save();
+  return save ? save->GetWorldData(-1) : nullptr;
+}
+
+}  // namespace
+
+void World_Controller::Awake() {
+  Instance.Claim(this);
+  loadTime = 0.0f;
+  isSpawnOvertime = false;
+  _subscriptions += Scene_Events::onNeedMoreZone.Subscribe([this] { OnNeedMoreZone(); });
+  LoadTemplates();
+}
+
+void World_Controller::OnDestroy() {
+  loadTime = 0.0f;
+  _subscriptions.Clear();
+  Instance.Release(this);
+}
+
+void World_Controller::Start() { _startUp = StartRoutine(SpawnZoneCoroutine()); }
+
+void World_Controller::StartSpawn() {
+  if (IsRunning(_startUp)) StopRoutine(_startUp);
+  _startUp = StartRoutine(SpawnZoneCoroutine());
+}
+
+// The node templates come by key and arrive in a later frame; the first zone waits for them.
+void World_Controller::LoadTemplates() {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr;
+  if (!db) return;
+  const AssetReference* refs[4] = {&db->treeTemplate, &db->bushTemplate, &db->rockTemplate, &db->copperTemplate};
+  Handle<World_Controller> self(this);
+  for (int i = 0; i < 4; ++i) {
+    if (refs[i]->runtimeKey.empty()) continue;
+    ++_templatesPending;
+    AssetService::LoadTemplate(*refs[i], [self, i](TemplatePtr t) {
+      if (!self) return;
+      if (!t) Log::Error("node template " + std::to_string(i) + " did not load");
+      self->_templates[i] = std::move(t);
+      --self->_templatesPending;
+    });
+  }
+}
+
+const Template* World_Controller::NodeTemplate(CurrencyType currency) const {
+  int slot = CurrencySlot(currency);
+  return slot < 0 ? nullptr : _templates[slot].get();
+}
+
+Zone* World_Controller::ZoneAt(std::size_t index) const {
+  return index < sectionPrefabs.size() && sectionPrefabs[index] ? sectionPrefabs[index]->GetComponent<Zone>()
+                                                                 : nullptr;
+}
+
+Routine World_Controller::SpawnZoneCoroutine() {
+  // The world spawns on the state the start of the game leaves: time away and replay first, so
+  // the nodes read the damage the offline replay raised.
   co_await WaitUntil{[] {
     auto* play = Play_Scene_Controller::Instance.Get();
     return !play || play->IsGameStarted();
   }};
-  // With no zones yet the whole zone share of the bar arrives at once.
-  loadTime += 55.0f;
+  Debugger::isReloadingScene = false;
+  Scene_Modes::isPortalPanelWarping = false;
+  SetupCost();
   co_await WaitFrame{};
-  onResourcesInit().Raise();
-  co_await WaitFrame{};
-  onInit().Raise();
-  co_await WaitFrame{};
-  onInitPhase2().Raise();
-  co_await WaitFrame{};
-  onZoneSpawnDone().Raise();
+  // Node templates and the world's sprite packs first.
+  co_await WaitUntil{[this] {
+    return _templatesPending == 0 && (!AddressableLoading::Instance || AddressableLoading::Instance->LoadingAssets().empty());
+  }};
+  for (std::size_t i = 0; i < sectionPrefabs.size(); ++i) {
+    Zone* zone = ZoneAt(i);
+    if (!zone) continue;
+    zone->ZoneNumber(static_cast<int>(i));
+    Save::Data* world = CurrentWorld();
+    const int last = world ? world->lastEnabledZone : 0;
+    if (static_cast<int>(i) > last) continue;
+    zone->IsSpawning(true);
+    zone->StartSpawn();
+    // With lastEnabledZone 0 the one zone takes the whole share.
+    loadTime += last > 0 ? ZONE_LOAD_SHARE / static_cast<float>(last) : ZONE_LOAD_SHARE;
+    Handle<Zone> watched(zone);
+    co_await WaitWhile{[watched] { return watched && watched->IsSpawning(); }};
+  }
+  // Without zones (no map) the whole share arrives at once.
+  if (sectionPrefabs.empty()) loadTime += ZONE_LOAD_SHARE;
+  Event<>* phases[4] = {&onResourcesInit(), &onInit(), &onInitPhase2(), &onZoneSpawnDone()};
+  for (int p = 0; p < 4; ++p) {
+    if (p > 0) co_await WaitFrame{};
+    _phaseFrames[p] = static_cast<long long>(Owner().FrameCount());
+    phases[p]->Raise();
+  }
+}
+
+void World_Controller::OnNeedMoreZone() {
+  if (isSpawnOvertime) return;
+  Save::Data* world = CurrentWorld();
+  if (!world) return;
+  const int last = world->lastEnabledZone;
+  if (last >= static_cast<int>(sectionPrefabs.size())) return;
+  for (std::size_t i = 0; i < sectionPrefabs.size(); ++i) {
+    Zone* zone = ZoneAt(i);
+    if (zone && zone->ZoneNumber() == last + 1) {
+      zone->StartSpawnOvertime();
+      return;
+    }
+  }
+}
+
+int World_Controller::GetFarmIndex(const Object_Resources* farm) const {
+  for (std::size_t i = 0; i < _farms.size(); ++i)
+    if (_farms[i].Get() == farm) return static_cast<int>(i);
+  return 0;
+}
+
+void World_Controller::FetchBuildOrder() {
+  _decorations.clear();
+  _houses.clear();
+  _farms.clear();
+  _statues.clear();
+  _buildOrders.clear();
+  for (Object_Resources* site : gameObject().GetComponentsInChildren<Object_Resources>(true)) {
+    const Object_Resources_Data* row = site->object_Resources_Data;
+    if (!row) continue;
+    using T = Object_Resources_Data::BuildingsType;
+    switch (row->buildingsType) {
+      case T::Statue: _statues.emplace_back(site); break;
+      case T::Farm: _farms.emplace_back(site); break;
+      case T::Building: _houses.emplace_back(site); break;
+      case T::Decoration: _decorations.emplace_back(site); break;
+      default: break;
+    }
+  }
+  for (auto* list : {&_decorations, &_houses, &_farms, &_statues})
+    std::stable_sort(list->begin(), list->end(),
+                     [](const Handle<Object_Resources>& a, const Handle<Object_Resources>& b) {
+                       return Distance(a) < Distance(b);
+                     });
+  const New_Building_Order* order = BuildOrder();
+  if (!order) return;
+  std::size_t next[4] = {0, 0, 0, 0};
+  std::vector<Handle<Object_Resources>>* lists[4] = {&_decorations, &_houses, &_farms, &_statues};
+  for (const auto& row : order->datas) {
+    int kind = row.isDecoration ? 0 : row.isHouse ? 1 : row.isFarm ? 2 : row.isStatue ? 3 : -1;
+    if (kind < 0 || next[kind] >= lists[kind]->size()) continue;
+    _buildOrders.push_back((*lists[kind])[next[kind]++]);
+  }
+}
+
+const New_Building_Order* World_Controller::BuildOrder() const {
+  if (_newBuildingOrder) return _newBuildingOrder;
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  return holder && SaveStatic::Save() ? holder->NewBuildingOrder() : nullptr;
+}
+
+void World_Controller::SetupCost() {
+  // The sites' cost rows come with their Building_Built; filled in with the sites.
+}
+
+void World_Controller::FetchMaxResource() {
+  _maxResources = static_cast<int>(gameObject().GetComponentsInChildren<Map_Marker>(true).size());
 }
 
 }  // namespace thornveil

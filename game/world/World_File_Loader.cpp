@@ -8,6 +8,7 @@
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 
 namespace thornveil {
 
@@ -76,7 +77,12 @@ struct Checker {
 }  // namespace
 
 std::filesystem::path World_File_Loader::PathFor(int world) {
-  return engine::AssetFolder::Default() / "worlds" / ("world" + std::to_string(world) + ".json");
+  const std::string name = "world" + std::to_string(world) + ".json";
+  // The build installs the maps beside the design data; the source folder serves tools and tests.
+  const std::filesystem::path& data = Scriptable_Object_Holder::designDataFolder.Get();
+  std::error_code ec;
+  if (!data.empty() && std::filesystem::exists(data / "worlds" / name, ec)) return data / "worlds" / name;
+  return engine::AssetFolder::Default() / "worlds" / name;
 }
 
 Classes World_File_Loader::ClassesOf(CurrencyType currency) {
@@ -108,10 +114,7 @@ std::string World_File_Loader::NodeUID(Classes classes, BuildingsType type, cons
 }
 
 const Object_Resources_Data* World_File_Loader::FindRow(const Game_Database& db, const std::string& uid) {
-  for (auto* list : {&db.treeDatas, &db.bushDatas, &db.rockDatas, &db.marbleDatas, &db.farmDatas})
-    for (auto& r : *list)
-      if (r.uid == uid) return &r;
-  return nullptr;
+  return db.GetObjectResourcesData(uid);
 }
 
 bool World_File_Loader::Validate(const World_File& w, const Game_Database* database, std::string& path,

@@ -19,7 +19,7 @@ class Game_Database;
 
 class World_File_Loader {
  public:
-  // assets/worlds/world<N>.json of the asset folder.
+  // world<N>.json in the data folder's worlds/, else in the asset folder's.
   static std::filesystem::path PathFor(int world);
 
   // Reads and checks the file. On a fault out is left as it was and error reads

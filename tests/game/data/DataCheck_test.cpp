@@ -21,6 +21,7 @@
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/godpowers/GodModeData.hpp"
+#include "game/world/Map_Generator_Data.hpp"
 #include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -64,6 +65,12 @@ class DefaultDataTest : public ::testing::Test {
     for (auto& e : capture->Entries()) all += e.text + "\n";
     return all;
   }
+  Map_Generator_Data Maps() {
+    Map_Generator_Data maps;
+    auto r = engine::json::FromJson(ReadAll(out() / ImportTool::MAP_FILE), maps);
+    EXPECT_TRUE(r) << r.ToString();
+    return maps;
+  }
   static std::string Describe(const std::vector<DataCheck::Failure>& failures) {
     std::string all;
     for (auto& f : failures) all += f.ToString() + "\n";
@@ -83,6 +90,49 @@ TEST_F(DefaultDataTest, ImportsWithoutWarningsAndPassesEveryRule) {
   auto sheetFailures = DataCheck::CheckSettingsSheet(sheets() / "game_settings.csv");
   EXPECT_TRUE(sheetFailures.empty()) << Describe(sheetFailures);
   EXPECT_EQ(settings.gameSettingData.totalResourcesAmountTiers.size(), 5u);
+  auto mapFailures = DataCheck::CheckMaps(Maps());
+  EXPECT_TRUE(mapFailures.empty()) << Describe(mapFailures);
+}
+
+// Zone rings the generator could not fill, or would fill off the map, name their sheet and row.
+TEST_F(DefaultDataTest, MapRowsThatBreakTheRingsNameTheirSheetAndRow) {
+  struct Case {
+    const char* name;
+    std::function<void(Map_Generator_Data&)> seed;
+    const char* row;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"last ring past the edge", [](Map_Generator_Data& m) { m.maps[1].datas.back().radius = 6.3f; },
+       "map_2.csv row 6 (sector 6)", "the last radius 6.3 x 18 reaches past the map's edge at 112"},
+      {"a ring inside the one before",
+       [](Map_Generator_Data& m) { m.maps[0].datas[2].radius = m.maps[0].datas[1].radius; },
+       "map_1.csv row 3 (sector 3)", "must be above the previous row's"},
+      {"first radius 0", [](Map_Generator_Data& m) { m.maps[2].datas[0].radius = 0.0f; }, "map_3.csv row 1 (sector 1)",
+       "radius 0 must be above 0"},
+      {"level range upside down",
+       [](Map_Generator_Data& m) {
+         m.maps[0].datas[3].minResourceLvStone = 4;
+         m.maps[0].datas[3].maxResourceLvStone = 2;
+       },
+       "map_1.csv row 4 (sector 4)", "maxResourceLvStone 2 is below minResourceLvStone 4"},
+      {"no ratio",
+       [](Map_Generator_Data& m) {
+         auto& z = m.maps[2].datas[4];
+         z.treeRatio = z.fruitsRatio = z.stoneRatio = z.marbleRatio = 0;
+       },
+       "map_3.csv row 5 (sector 5)", "needs a ratio above 0"},
+      {"a world without a map", [](Map_Generator_Data& m) { m.maps.pop_back(); }, "$.maps", "needs a map for each"},
+  };
+  for (auto& c : cases) {
+    auto maps = Maps();
+    c.seed(maps);
+    auto failures = DataCheck::CheckMaps(maps);
+    ASSERT_EQ(failures.size(), 1u) << c.name << "\n" << Describe(failures);
+    EXPECT_EQ(failures[0].rule, "map-zones") << c.name;
+    EXPECT_EQ(failures[0].row, c.row) << c.name;
+    EXPECT_NE(failures[0].what.find(c.what), std::string::npos) << c.name << ": " << failures[0].what;
+  }
 }
 
 TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
@@ -122,6 +172,27 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "fighter-reference", "$.invaderSetListData.datas[2]"},
       {"empty god-power slot", [](Game_Database& d) { d.godModeDatas[6] = GodModeData{}; }, "god-power-slots",
        "$.godModeDatas[6]"},
+      {"a tree pack without its stump", [](Game_Database& d) { d.treeSpirtePacks[1].spritesAA.pop_back(); },
+       "node-looks", "$.treeSpirtePacks[1]"},
+      {"a marble skin pack of the third world without its stump",
+       [](Game_Database& d) { d.marbleSkinDatas[1].spirtePacks[2].spritesAA.resize(3); }, "node-looks",
+       "$.marbleSkinDatas[1].spirtePacks[2]"},
+      {"a house site that is built before any work",
+       [](Game_Database& d) {
+         for (auto& t : d.resources_State_Datas)
+           if (t.uid == "STATE_SITE_HOUSE_1") t.resource_State_Datas.resize(1);
+       },
+       "site-rows", "$.siteDatas[0] (SITE_HOUSE_1)"},
+      {"a site without its look pack", [](Game_Database& d) { d.siteDatas.back().spritePack = 40; }, "site-rows",
+       "$.siteDatas[10] (SITE_HOTSPRING)"},
+      {"a site row named like a tree row",
+       [](Game_Database& d) {
+         d.siteDatas[9].uid = "TREE_2";  // the portal, which no decoration row names
+       },
+       "site-rows", "$.siteDatas[9] (TREE_2)"},
+      {"a decoration produce row without its site",
+       [](Game_Database& d) { d.decoration_List.datas[1].uid = "DECORATION_FOUNTAIN"; }, "site-rows",
+       "$.decoration_List.datas[1]"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -146,8 +217,10 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
   db->pileTemplate.runtimeKey = "template_nowhere";
   db->autoBattlerDatas[0].textPop = "pop_nowhere";
   db->hunter.rewardTitles[2] = "nowhere";
+  db->siteDatas[2].title = "site_name_nowhere";
+  db->siteSpirtePacks[0].spritesAA[1].subObjectName = "frame_nowhere";
   failures = DataCheck::CheckAssets(*db, ASSETS);
-  ASSERT_EQ(failures.size(), 6u) << Describe(failures);
+  ASSERT_EQ(failures.size(), 8u) << Describe(failures);
   const std::string expected[] = {
       "asset-key: $.resources_Drop_Datas[1].iconAA: no sprite 'icons/icon_nowhere'",
       "asset-key: $.miner.animatorControllerAdvancedAA: no animation controller 'anim_nowhere'",
@@ -155,6 +228,8 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
       "asset-key: $.pileTemplate: no template 'template_nowhere'",
       "text-key: $.hunter.rewardTitles[2]: no text 'inventory_resource_name_nowhere'",
       "text-key: $.autoBattlerDatas[0]: no text 'pop_nowhere'",
+      "text-key: $.siteDatas[2]: no text 'site_name_nowhere'",
+      "asset-key: $.siteSpirtePacks[0].spritesAA[1]: no sprite 'sites/frame_nowhere'",
   };
   auto all = Describe(failures);
   for (auto& line : expected) EXPECT_NE(all.find(line + "\n"), std::string::npos) << line << "\n" << all;
@@ -260,6 +335,66 @@ TEST_F(DefaultDataTest, TheBaseRecordsAnswerTheLookUpsOfTheFeatures) {
     EXPECT_LT(static_cast<std::size_t>(tree.spritePack), db->treeSpirtePacks.size()) << tree.uid;
   for (auto* c : {&db->wandererIdlePositionColor, &db->healSkinColor, &db->workerHpBarColor, &db->zombieHpBarColor})
     EXPECT_GT(c->a, 0.0f);
+}
+
+// The world files name sites by uid; the world controller lists them by buildings type and the
+// builders (or explorers) raise them stage by stage to their built look.
+TEST_F(DefaultDataTest, EverySiteRowIsFoundByUidAndBuildsToItsLastLook) {
+  using worker_group::Classes;
+  using T = Object_Resources_Data::BuildingsType;
+  struct Case {
+    const char* uid;
+    Classes classes;
+    T type;
+    bool buildable;  // offered by the build order: stages before the built state
+  };
+  const Case cases[] = {
+      {"SITE_HOUSE_1", Classes::Builder, T::Building, true},
+      {"SITE_HOUSE_2", Classes::Builder, T::Building, true},
+      {"SITE_FARM_1", Classes::Builder, T::Farm, true},
+      {"DECORATION_FLOWERBED", Classes::Builder, T::Decoration, true},
+      {"DECORATION_WELL", Classes::Builder, T::Decoration, true},
+      {"DECORATION_TOTEM", Classes::Builder, T::Decoration, true},
+      {"DECORATION_STATUE", Classes::Builder, T::Decoration, true},
+      {"SITE_STATUE_1", Classes::Builder, T::Statue, true},
+      {"SITE_EXPLORER", Classes::Explorer, T::Wood, true},
+      {"SITE_PORTAL", Classes::Builder, T::Wood, false},
+      {"SITE_HOTSPRING", Classes::Builder, T::Wood, false},
+  };
+  for (auto& c : cases) {
+    auto* row = db->GetObjectResourcesData(c.uid);
+    ASSERT_NE(row, nullptr) << c.uid;
+    EXPECT_EQ(row->uid, c.uid);
+    ASSERT_TRUE(row->resources_State_Data) << c.uid;
+    EXPECT_EQ(row->resources_State_Data->worker_Group_Type, c.classes) << c.uid;
+    EXPECT_EQ(row->buildingsType, c.type) << c.uid;
+    auto& states = row->resources_State_Data->resource_State_Datas;
+    int hp = 0;
+    for (std::size_t k = 0; k + 1 < states.size(); ++k) hp += states[k].hitCount;
+    if (c.buildable)
+      EXPECT_GT(hp, 0) << c.uid << " would never count as built";
+    else
+      EXPECT_EQ(states.size(), 1u) << c.uid << " is bought or paid, never hit";
+    ASSERT_LT(static_cast<std::size_t>(row->spritePack), db->siteSpirtePacks.size()) << c.uid;
+    EXPECT_GE(db->siteSpirtePacks[static_cast<std::size_t>(row->spritePack)].spritesAA.size(), states.size()) << c.uid;
+    EXPECT_TRUE(row->tier1AA.RuntimeKeyIsValid()) << c.uid;
+  }
+  // Decorations share their uid with the decoration table, whose produce rows find them by it.
+  for (auto& deco : db->decoration_List.datas) {
+    auto* row = db->GetObjectResourcesData(deco.uid);
+    ASSERT_NE(row, nullptr) << deco.uid;
+    EXPECT_EQ(row->buildingsType, T::Decoration) << deco.uid;
+  }
+  // Marble works as marble (its look packs and gathering), and plots belong to their farm: both
+  // are told by the row's buildings type, which also marks a plot's uid.
+  for (auto& marble : db->marbleDatas) EXPECT_EQ(marble.buildingsType, T::Copper) << marble.uid;
+  for (auto& plot : db->farmDatas) EXPECT_EQ(plot.buildingsType, T::Farm) << plot.uid;
+  // Node rows are found the same way; plots keep their farm rows.
+  EXPECT_EQ(db->GetObjectResourcesData("TREE_3"), &db->treeDatas[2]);
+  EXPECT_EQ(db->GetObjectResourcesData("MARBLE_5"), &db->marbleDatas[4]);
+  EXPECT_EQ(db->GetObjectResourcesData("FARM_1"), &db->farmDatas[0]);
+  EXPECT_EQ(db->GetObjectResourcesData("SITE_NOWHERE"), nullptr);
+  EXPECT_EQ(db->GetObjectResourcesData(""), nullptr);
 }
 
 TEST_F(DefaultDataTest, AMissingTuningKeyIsNamed) {
@@ -380,6 +515,26 @@ TEST_F(DefaultDataTest, TheCheckCommandFailsOnASeededFaultAndNamesIt) {
   output = run(out(), code);
   EXPECT_EQ(code, 1);
   EXPECT_NE(output.find("check failed: fixed-uid: chest BOSS_CHEST_004: missing"), std::string::npos) << output;
+}
+
+// The build's command reads the zone tables too: a last ring drawn past the map's edge fails it.
+TEST_F(DefaultDataTest, TheCheckCommandFailsOnAMapSheetWhoseLastRingLeavesTheMap) {
+  fs::path tool = fs::path(TEST_BIN_DIR) / "thornveil-import";
+  if (!fs::exists(tool)) GTEST_SKIP() << "thornveil-import is not built";
+  auto file = sheets() / "map_2.csv";
+  auto text = ReadAll(file);
+  auto last = text.rfind("\n_stop,");
+  ASSERT_NE(last, std::string::npos);
+  auto radiusAt = text.find(',', text.find(',', text.find(',', text.find(',', last + 1) + 1) + 1) + 1) + 1;
+  text.replace(radiusAt, text.find(',', radiusAt) - radiusAt, "6.3");
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  ASSERT_EQ(Import(), 0) << Log();
+  auto r = testing::RunProcess({tool.string(), "check", "--data", out().string()}, temp.Path(), true);
+  ASSERT_TRUE(r.started);
+  EXPECT_EQ(r.exitCode, 1) << r.out;
+  EXPECT_NE(r.out.find("check failed: map-zones: map_2.csv row 6 (sector 6): the last radius 6.3 x 18 reaches past"),
+            std::string::npos)
+      << r.out;
 }
 
 // ---- translations

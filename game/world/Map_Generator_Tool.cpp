@@ -123,7 +123,7 @@ std::string Map_Generator_Tool::Usage() {
 }
 
 std::optional<Map_Generator_Tool::Options> Map_Generator_Tool::ParseArguments(const std::vector<std::string>& args,
-                                                                            std::string& error) {
+                                                                              std::string& error) {
   Options o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const auto& a = args[i];

@@ -157,8 +157,8 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
       continue;
     }
     float outer = hasRow ? map->datas[static_cast<std::size_t>(zone)].radius * Map_Generator::RADIUS : MAP_RADIUS;
-    float inner = hasRow && zone > 0 ? map->datas[static_cast<std::size_t>(zone - 1)].radius * Map_Generator::RADIUS
-                                     : 0.0f;
+    float inner =
+        hasRow && zone > 0 ? map->datas[static_cast<std::size_t>(zone - 1)].radius * Map_Generator::RADIUS : 0.0f;
     for (std::size_t i = 0; i < z.markers.size(); ++i) {
       const auto& m = z.markers[i];
       float d = FlatDistance(m.position);
@@ -196,8 +196,8 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
   for (const auto& z : world.zones)
     for (std::size_t i = 0; i < z.markers.size(); ++i) {
       const auto& m = z.markers[i];
-      rowAndLooks(MarkerName(z, i, m), m.row, World_File_Loader::ClassesOf(m.currency), m.currency == CurrencyType::Marble,
-                  -1);
+      rowAndLooks(MarkerName(z, i, m), m.row, World_File_Loader::ClassesOf(m.currency),
+                  m.currency == CurrencyType::Marble, -1);
     }
   for (std::size_t i = 0; i < world.nodes.size(); ++i) {
     const auto& n = world.nodes[i];
@@ -265,8 +265,8 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
       });
       for (std::size_t n = static_cast<std::size_t>(offered[k]); n < sites.size(); ++n)
         faults.push_back({"build order", SiteName(sites[n], world.sites[sites[n]]),
-                          order ? "the build order of world " + Str(world.world) + " offers " + Str(offered[k]) +
-                                      " " + kinds[k] + " sites and this is number " + Str(static_cast<int>(n) + 1) +
+                          order ? "the build order of world " + Str(world.world) + " offers " + Str(offered[k]) + " " +
+                                      kinds[k] + " sites and this is number " + Str(static_cast<int>(n) + 1) +
                                       " by distance"
                                 : "there is no build order for world " + Str(world.world)});
     }
@@ -302,8 +302,7 @@ void World_File_Check::CheckWalkable(const World_File& world, const Game_Databas
   engine::nav::NavBakeInput input;
   for (const auto& g : world.walkable) input.walkable.push_back({g.outer, g.holes});
   for (const auto& o : world.obstacles) input.fixedObstacles.push_back({o.center, o.size * 0.5f, o.yaw});
-  input.fixedObstacles.push_back(
-      {world.throne.position, {world.throne.radius, 1.0f, world.throne.radius}, 0.0f});
+  input.fixedObstacles.push_back({world.throne.position, {world.throne.radius, 1.0f, world.throne.radius}, 0.0f});
   engine::nav::NavMesh mesh;
   std::string error;
   if (!mesh.Bake(input, error)) {
@@ -338,10 +337,12 @@ void World_File_Check::CheckWalkable(const World_File& world, const Game_Databas
 
   for (std::size_t i = 0; i < world.sites.size(); ++i)
     for (std::size_t k = 0; k < world.sites[i].workPositions.size(); ++k)
-      onGround(world.sites[i].workPositions[k], SiteName(i, world.sites[i]) + " work position " + Str(static_cast<int>(k)));
+      onGround(world.sites[i].workPositions[k],
+               SiteName(i, world.sites[i]) + " work position " + Str(static_cast<int>(k)));
   for (std::size_t i = 0; i < world.nodes.size(); ++i)
     for (std::size_t k = 0; k < world.nodes[i].workPositions.size(); ++k)
-      onGround(world.nodes[i].workPositions[k], NodeName(i, world.nodes[i]) + " work position " + Str(static_cast<int>(k)));
+      onGround(world.nodes[i].workPositions[k],
+               NodeName(i, world.nodes[i]) + " work position " + Str(static_cast<int>(k)));
   for (std::size_t c = 0; c < world.idleArea.centers.size(); ++c)
     for (std::size_t k = 0; k < world.idleArea.centers[c].size(); ++k)
       onGround(world.idleArea.centers[c][k],

@@ -18,7 +18,8 @@ const fs::path FIXTURES = fs::path(TEST_FIXTURES_DIR) / "mapgen";
 class MapToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = testing::ScratchHome() / ("mapgen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder = testing::ScratchHome() /
+             ("mapgen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
@@ -84,9 +85,11 @@ TEST_F(MapToolTest, AFailedRunLeavesTheWorldFileAsItWas) {
       {"spent gap searches under --strict",
        Generate(world, {"--seed", "9", "--strict", "--set", "specialLocationMinGap=40"}),
        "(Special Locations) Please lower min gap for variable: specialLocationMinGap"},
-      {"a folder holding markers under --strict", {"--world", world.string(), "--strict", "generate"},
+      {"a folder holding markers under --strict",
+       {"--world", world.string(), "--strict", "generate"},
        "Please remove all resources in zone 0 before generate"},
-      {"a layout holding zones", {"--layout", world.string(), "--world", world.string(), "generate"},
+      {"a layout holding zones",
+       {"--layout", world.string(), "--world", world.string(), "generate"},
        "a layout holds no zones"},
   };
   for (const auto& c : cases) {

@@ -71,7 +71,12 @@ TEST_F(MapToolTest, AFailedRunLeavesTheWorldFileAsItWas) {
   const fs::path world = folder / "world0.json";
   ASSERT_EQ(Run(Generate(world)), 0);
   const std::string before = Read(world);
-  const std::string layout = (FIXTURES / "small.layout.json").string();
+  // A layout is read like a world file: a fault names the file and the JSON path.
+  std::string text = Read(FIXTURES / "small.layout.json");
+  auto house = text.find("\"house\"");
+  ASSERT_NE(house, std::string::npos);
+  const fs::path broken = folder / "broken.layout.json";
+  ASSERT_TRUE(engine::Storage::Write(broken, text.replace(house, 7, "\"castle\"")));
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -91,6 +96,8 @@ TEST_F(MapToolTest, AFailedRunLeavesTheWorldFileAsItWas) {
       {"a layout holding zones",
        {"--layout", world.string(), "--world", world.string(), "generate"},
        "a layout holds no zones"},
+      {"a broken layout", {"--layout", broken.string(), "--world", world.string(), "generate", "randomize"},
+       "broken.layout.json: $.sites[0].kind: unknown site kind \"castle\""},
   };
   for (const auto& c : cases) {
     log->Clear();

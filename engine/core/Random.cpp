@@ -63,6 +63,26 @@ float Random::Range(float minInclusive, float maxInclusive) {
   return v;
 }
 
+// Drawn square by square (cube by cube) until inside: uniform, and the same draws on every compiler.
+glm::vec2 Random::InsideUnitCircle() {
+  for (;;) {
+    float x = Range(-1.0f, 1.0f);
+    float y = Range(-1.0f, 1.0f);
+    glm::vec2 p{x, y};
+    if (glm::dot(p, p) <= 1.0f) return p;
+  }
+}
+
+glm::vec3 Random::InsideUnitSphere() {
+  for (;;) {
+    float x = Range(-1.0f, 1.0f);
+    float y = Range(-1.0f, 1.0f);
+    float z = Range(-1.0f, 1.0f);
+    glm::vec3 p{x, y, z};
+    if (glm::dot(p, p) <= 1.0f) return p;
+  }
+}
+
 Random::State Random::GetState() { return g_state; }
 void Random::SetState(const State& state) { g_state = state; }
 

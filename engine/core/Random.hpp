@@ -3,6 +3,7 @@
 // Its own generator (xoshiro128**) so seeded sequences are the same on every compiler.
 #include <array>
 #include <cstdint>
+#include <glm/glm.hpp>
 
 namespace thornveil::engine {
 
@@ -13,6 +14,9 @@ class Random {
   static float Range(float minInclusive, float maxInclusive);
   static float Value();  // [0, 1] closed
   static std::uint32_t NextUInt();
+  // Uniform over the closed unit disc and ball.
+  static glm::vec2 InsideUnitCircle();
+  static glm::vec3 InsideUnitSphere();
 
   struct State {
     std::array<std::uint32_t, 4> s;

@@ -9,17 +9,6 @@
 
 namespace thornveil {
 
-namespace {
-
-glm::vec2 InsideUnitCircle() {
-  for (;;) {
-    glm::vec2 p{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f)};
-    if (glm::dot(p, p) <= 1.0f) return p;
-  }
-}
-
-}  // namespace
-
 void ScatterParticle::Setup(float range, float speed, float loopTimer) {
   _range = range;
   _speed = speed;
@@ -48,7 +37,7 @@ void ScatterParticle::Scatter(float range, float speed, float returnToPoolTimer)
                 _targetScale);
   if (auto* returner = ember->GetComponent<Pooling_Returner>()) returner->SetTimer(returnToPoolTimer, true, false);
   if (auto* projectile = ember->GetComponent<Beast_Projectile>()) {
-    glm::vec2 u = InsideUnitCircle();
+    glm::vec2 u = engine::Random::InsideUnitCircle();
     glm::vec3 to = from + glm::vec3(range * u.x, 0.0f, range * u.y);
     projectile->Fire(from, to, speed, false, false, nullptr, 0.1f, nullptr, true, false);
   }

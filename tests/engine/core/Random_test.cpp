@@ -107,5 +107,43 @@ TEST(Random, SeededSequenceIsFixedAcrossBuilds) {
   EXPECT_FLOAT_EQ(Random::Range(0.0f, 1.0f), 0.670015693f);
 }
 
+// Inside the unit disc and ball, spread evenly: the share within half the radius is the share of
+// the area (1/4) or volume (1/8), and every quadrant (octant) gets its part.
+TEST(Random, UnitDiscAndBallPointsLieInsideAndSpreadEvenly) {
+  constexpr int DRAWS = 40000;
+  Random::InitState(77);
+  int discInner = 0, ballInner = 0;
+  int discQuadrant[4] = {}, ballOctant[8] = {};
+  for (int i = 0; i < DRAWS; ++i) {
+    glm::vec2 d = Random::InsideUnitCircle();
+    ASSERT_LE(glm::dot(d, d), 1.0f);
+    if (glm::length(d) < 0.5f) ++discInner;
+    ++discQuadrant[(d.x < 0) + 2 * (d.y < 0)];
+    glm::vec3 b = Random::InsideUnitSphere();
+    ASSERT_LE(glm::dot(b, b), 1.0f);
+    if (glm::length(b) < 0.5f) ++ballInner;
+    ++ballOctant[(b.x < 0) + 2 * (b.y < 0) + 4 * (b.z < 0)];
+  }
+  EXPECT_NEAR(discInner / double(DRAWS), 0.25, 0.015);
+  EXPECT_NEAR(ballInner / double(DRAWS), 0.125, 0.012);
+  for (int q : discQuadrant) EXPECT_NEAR(q / double(DRAWS), 0.25, 0.015);
+  for (int o : ballOctant) EXPECT_NEAR(o / double(DRAWS), 0.125, 0.012);
+}
+
+TEST(Random, UnitDiscAndBallPointsFollowTheSeed) {
+  auto draw = [](std::uint32_t seed) {
+    Random::InitState(seed);
+    std::vector<float> out;
+    for (int i = 0; i < 20; ++i) {
+      glm::vec2 d = Random::InsideUnitCircle();
+      glm::vec3 b = Random::InsideUnitSphere();
+      out.insert(out.end(), {d.x, d.y, b.x, b.y, b.z});
+    }
+    return out;
+  };
+  EXPECT_EQ(draw(9), draw(9));
+  EXPECT_NE(draw(9), draw(10));
+}
+
 }  // namespace
 }  // namespace thornveil::engine

@@ -9,8 +9,12 @@ namespace thornveil::engine::nav {
 namespace {
 
 // A square field of side 2 * half, centred on the origin.
-NavPolygon Square(float half) {
-  return NavPolygon{{{-half, 0, -half}, {half, 0, -half}, {half, 0, half}, {-half, 0, half}}, {}};
+NavPolygon Square(float half, glm::vec2 at = {0, 0}) {
+  return NavPolygon{{{at.x - half, 0, at.y - half},
+                     {at.x + half, 0, at.y - half},
+                     {at.x + half, 0, at.y + half},
+                     {at.x - half, 0, at.y + half}},
+                    {}};
 }
 
 NavBakeInput Field(float half = 20.0f) {
@@ -20,63 +24,232 @@ NavBakeInput Field(float half = 20.0f) {
   return input;
 }
 
-class NavMeshTest : public ::testing::Test {
- protected:
-  void BakeOrFail(const NavBakeInput& input) {
-    std::string error;
-    ASSERT_TRUE(mesh_.Bake(input, error)) << error;
-  }
-  NavMesh mesh_;
-};
-
 float WalkLength(const NavPath& path) {
   float sum = 0;
   for (size_t i = 1; i < path.corners.size(); ++i) sum += glm::length(path.corners[i] - path.corners[i - 1]);
   return sum;
 }
 
+bool InsideFootprint(glm::vec3 p, const NavBox& b) {
+  return std::abs(p.x - b.center.x) < b.halfExtents.x && std::abs(p.z - b.center.z) < b.halfExtents.z;
+}
+
+class NavMeshTest : public ::testing::Test {
+ protected:
+  void BakeOrFail(const NavBakeInput& input) {
+    std::string error;
+    ASSERT_TRUE(mesh_.Bake(input, error)) << error;
+  }
+  // A box in the way as part of the bake, or added at run time.
+  void Block(const NavBox& box, bool fixed) {
+    NavBakeInput input = Field();
+    if (fixed) input.fixedObstacles.push_back(box);
+    BakeOrFail(input);
+    if (!fixed) {
+      ASSERT_NE(mesh_.AddObstacle(box), 0);
+    }
+  }
+  NavMesh mesh_;
+};
+
 TEST_F(NavMeshTest, OpenGroundGivesAStraightCompletePath) {
   BakeOrFail(Field());
   NavPath path;
-  ASSERT_TRUE(mesh_.CalculatePath({-10, 0, 0}, {10, 0, 0}, AllAreas, path));
+  ASSERT_TRUE(mesh_.CalculatePath({-10, 0, 1.3f}, {10, 0, 1.3f}, AllAreas, path));
   EXPECT_EQ(path.status, PathStatus::Complete);
   ASSERT_EQ(path.corners.size(), 2u);
   EXPECT_NEAR(WalkLength(path), 20.0f, 0.05f);
+  EXPECT_EQ(mesh_.PathQueryCount(), 1);
 }
 
-TEST_F(NavMeshTest, PathGoesRoundAFixedBox) {
-  NavBakeInput input = Field();
-  input.fixedObstacles.push_back(NavBox{{0, 0.5f, 0}, {1, 0.5f, 4}, 0});
-  BakeOrFail(input);
-  NavPath path;
-  ASSERT_TRUE(mesh_.CalculatePath({-6, 0, 0}, {6, 0, 0}, AllAreas, path));
-  EXPECT_EQ(path.status, PathStatus::Complete);
-  EXPECT_GE(path.corners.size(), 4u);
-  for (const auto& c : path.corners) EXPECT_FALSE(std::abs(c.x) < 1.0f && std::abs(c.z) < 4.0f);
-  // Round the end of a box 8 long: at least the two legs to its corner.
-  EXPECT_GT(WalkLength(path), 2.0f * std::sqrt(36.0f + 16.0f) - 0.5f);
-}
-
-TEST_F(NavMeshTest, RunTimeObstacleSwitchesInTheSameFrame) {
-  BakeOrFail(Field());
-  int id = mesh_.AddObstacle(NavBox{{0, 0.5f, 0}, {1, 0.5f, 4}, 0});
-  ASSERT_NE(id, 0);
-  NavPath path;
-  ASSERT_TRUE(mesh_.CalculatePath({-6, 0, 0}, {6, 0, 0}, AllAreas, path));
-  EXPECT_GT(path.corners.size(), 2u);
-  mesh_.RemoveObstacle(id);
-  ASSERT_TRUE(mesh_.CalculatePath({-6, 0, 0}, {6, 0, 0}, AllAreas, path));
-  EXPECT_EQ(path.status, PathStatus::Complete);
-  EXPECT_EQ(path.corners.size(), 2u);
+TEST_F(NavMeshTest, PathGoesRoundABoxBakedOrAddedAtRunTime) {
+  const NavBox wall{{0, 0.5f, 0.3f}, {1, 0.5f, 4}, 0};
+  for (bool fixed : {true, false}) {
+    SCOPED_TRACE(fixed ? "baked" : "run time");
+    Block(wall, fixed);
+    NavPath path;
+    ASSERT_TRUE(mesh_.CalculatePath({-6, 0, 0.3f}, {6, 0, 0.3f}, AllAreas, path));
+    EXPECT_EQ(path.status, PathStatus::Complete);
+    EXPECT_GE(path.corners.size(), 3u);
+    for (size_t i = 0; i < path.corners.size(); ++i) {
+      EXPECT_FALSE(InsideFootprint(path.corners[i], wall)) << i;
+      if (i > 0) {
+        glm::vec3 mid = 0.5f * (path.corners[i] + path.corners[i - 1]);
+        EXPECT_FALSE(InsideFootprint(mid, wall)) << i;
+      }
+    }
+    // Round the end of a wall 8 long: at least the two legs to its corner.
+    EXPECT_GT(WalkLength(path), 2.0f * std::sqrt(36.0f + 16.0f) - 0.2f);
+  }
 }
 
 TEST_F(NavMeshTest, TargetInsideABoxIsNotComplete) {
-  NavBakeInput input = Field();
-  input.fixedObstacles.push_back(NavBox{{0, 0.5f, 0}, {1, 0.5f, 1}, 0});
+  const NavBox node{{0, 0.5f, 0.3f}, {0.5f, 0.5f, 0.5f}, 0};
+  for (bool fixed : {true, false}) {
+    SCOPED_TRACE(fixed ? "baked" : "run time");
+    Block(node, fixed);
+    NavPath path;
+    ASSERT_TRUE(mesh_.CalculatePath({-6, 0, 0.3f}, node.center, AllAreas, path));
+    EXPECT_EQ(path.status, PathStatus::Partial);
+    EXPECT_FALSE(InsideFootprint(path.corners.back(), node));
+    // Beside the box it is complete.
+    ASSERT_TRUE(mesh_.CalculatePath({-6, 0, 0.3f}, node.center + glm::vec3(0, 0, 1.5f), AllAreas, path));
+    EXPECT_EQ(path.status, PathStatus::Complete);
+  }
+}
+
+TEST_F(NavMeshTest, ObstacleSwitchedOffOpensTheWayForTheNextQueryOfTheFrame) {
+  BakeOrFail(Field());
+  const NavBox wall{{0, 0.5f, 0.3f}, {1, 0.5f, 4}, 0};
+  NavPath path;
+  int id = mesh_.AddObstacle(wall);
+  ASSERT_TRUE(mesh_.CalculatePath({-6, 0, 0.3f}, {6, 0, 0.3f}, AllAreas, path));
+  EXPECT_GT(path.corners.size(), 2u);
+  mesh_.RemoveObstacle(id);
+  ASSERT_TRUE(mesh_.CalculatePath({-6, 0, 0.3f}, {6, 0, 0.3f}, AllAreas, path));
+  EXPECT_EQ(path.status, PathStatus::Complete);
+  EXPECT_EQ(path.corners.size(), 2u);
+  // Added and removed before any query: nothing is left behind.
+  mesh_.RemoveObstacle(mesh_.AddObstacle(wall));
+  ASSERT_TRUE(mesh_.CalculatePath({-6, 0, 0.3f}, {6, 0, 0.3f}, AllAreas, path));
+  EXPECT_EQ(path.corners.size(), 2u);
+  EXPECT_EQ(mesh_.ObstacleCount(), 0);
+}
+
+// More requests than the tile cache takes between updates, touching more tiles than one update
+// rebuilds (a box on a tile corner touches four): every one must still apply, both ways.
+TEST_F(NavMeshTest, TwoHundredObstaclesAddedOrRemovedInOneFrameAllApply) {
+  NavBakeInput input;
+  input.walkable.push_back(Square(100));
+  input.mapRadius = 112;
+  BakeOrFail(input);
+  const float tile = NavMesh::TILE_CELLS * NavMesh::CELL_SIZE;
+  std::vector<glm::vec3> centers;
+  for (int a = 1; a <= 13; ++a)
+    for (int b = 1; b <= 13; ++b) centers.push_back({-112 + tile * a, 0.5f, -112 + tile * b});
+  for (int k = 0; centers.size() < 200; ++k) centers.push_back({-88 + tile * (k % 12), 0.5f, -88 + tile * (k / 12)});
+  std::vector<int> ids;
+  for (const auto& c : centers) ids.push_back(mesh_.AddObstacle(NavBox{c, {0.5f, 0.5f, 0.5f}, 0}));
+  for (int id : ids) ASSERT_NE(id, 0);
+  EXPECT_TRUE(mesh_.HasPendingChanges());
+  glm::vec3 hit;
+  auto blocked = [&](glm::vec3 c) { return !mesh_.SamplePosition({c.x, 0, c.z}, 0.5f, AllAreas, hit); };
+  for (const auto& c : centers) EXPECT_TRUE(blocked(c)) << c.x << "," << c.z;
+  for (const auto& c : centers) EXPECT_TRUE(mesh_.SamplePosition({c.x + 2.0f, 0, c.z}, 0.1f, AllAreas, hit));
+  EXPECT_FALSE(mesh_.HasPendingChanges());
+  EXPECT_EQ(mesh_.ObstacleCount(), 200);
+  // Taken away in a scattered order, as nodes fall.
+  for (size_t k = 0; k < ids.size(); ++k) mesh_.RemoveObstacle(ids[(k * 37) % ids.size()]);
+  for (const auto& c : centers) EXPECT_FALSE(blocked(c)) << c.x << "," << c.z;
+  EXPECT_EQ(mesh_.ObstacleCount(), 0);
+}
+
+TEST_F(NavMeshTest, SamplingFindsTheNearestPointWithinTheRadiusOnly) {
+  NavBakeInput input = Field(10);
+  NavPolygon withHole = Square(4, {20, 0});
+  withHole.holes.push_back({{18, 0, -2}, {22, 0, -2}, {22, 0, 2}, {18, 0, 2}});
+  input.walkable.push_back(withHole);
+  BakeOrFail(input);
+  struct Case {
+    glm::vec3 point;
+    float radius;
+    float distance;  // to the nearest point; negative: none within the radius
+  };
+  // The field's usable edge, and the hole's, lie the walker's radius in from the outline.
+  const float r = NavMesh::AGENT_RADIUS;
+  const Case cases[] = {
+      {{3, 0, 3}, 0.01f, 0.0f},  {{3, 0.6f, 3}, 1.0f, 0.6f}, {{3, 0.6f, 3}, 0.5f, -1},
+      {{12, 0, 1}, 2.5f, 2 + r}, {{12, 0, 1}, 1.5f, -1},     {{20, 0, 0}, 1.0f, -1},  // the middle of the hole
+      {{20, 0, 0}, 2.5f, 2 + r},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y << "," << c.point.z << " r " << c.radius);
+    glm::vec3 hit{-99};
+    ASSERT_EQ(mesh_.SamplePosition(c.point, c.radius, AllAreas, hit), c.distance >= 0);
+    if (c.distance < 0) continue;
+    EXPECT_NEAR(hit.y, 0.0f, 0.05f);
+    EXPECT_NEAR(glm::length(hit - c.point), c.distance, 0.15f);
+  }
+}
+
+TEST_F(NavMeshTest, IslandsAndAreaMasks) {
+  NavBakeInput input = Field(6);
+  input.walkable.push_back(Square(4, {20, 0}));
   BakeOrFail(input);
   NavPath path;
-  ASSERT_TRUE(mesh_.CalculatePath({-6, 0, 0}, {0, 0, 0}, AllAreas, path));
+  // The island cannot be reached: the path stops at the near edge of the field.
+  ASSERT_TRUE(mesh_.CalculatePath({0, 0, 1}, {20, 0, 1}, AllAreas, path));
   EXPECT_EQ(path.status, PathStatus::Partial);
+  EXPECT_LT(path.corners.back().x, 6.0f);
+  for (int mask : {AllAreas, WalkableArea}) {
+    ASSERT_TRUE(mesh_.CalculatePath({0, 0, 1}, {3, 0, 1}, mask, path)) << mask;
+    EXPECT_EQ(path.status, PathStatus::Complete);
+  }
+  EXPECT_FALSE(mesh_.CalculatePath({0, 0, 1}, {3, 0, 1}, 0, path));
+  EXPECT_EQ(path.status, PathStatus::Invalid);
+  EXPECT_TRUE(path.corners.empty());
+  // Far off the map: no path at all.
+  EXPECT_FALSE(mesh_.CalculatePath({0, 0, 1}, {0, 0, 30}, AllAreas, path));
+  EXPECT_EQ(path.status, PathStatus::Invalid);
+}
+
+TEST_F(NavMeshTest, TurnedBoxesCutAlongTheirTurn) {
+  // Turned 45 degrees clockwise seen from above, a long box runs from -x,+z to +x,-z.
+  const NavBox turned{{0.3f, 0.5f, 0.3f}, {5, 0.5f, 0.5f}, 45};
+  for (bool fixed : {true, false}) {
+    SCOPED_TRACE(fixed ? "baked" : "run time");
+    Block(turned, fixed);
+    glm::vec3 hit;
+    EXPECT_FALSE(mesh_.SamplePosition({2.3f, 0, -1.7f}, 0.1f, AllAreas, hit));
+    EXPECT_FALSE(mesh_.SamplePosition({-1.7f, 0, 2.3f}, 0.1f, AllAreas, hit));
+    EXPECT_TRUE(mesh_.SamplePosition({2.3f, 0, 2.3f}, 0.1f, AllAreas, hit));
+  }
+}
+
+TEST_F(NavMeshTest, FullCapacityRefusesAndAFreedSlotIsReusedInTheSameFrame) {
+  NavBakeInput input = Field();
+  input.maxObstacles = 4;
+  BakeOrFail(input);
+  std::vector<int> ids;
+  for (int i = 0; i < 4; ++i) ids.push_back(mesh_.AddObstacle(NavBox{{-8.0f + 4 * i, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, 0}));
+  for (int id : ids) EXPECT_NE(id, 0);
+  EXPECT_EQ(mesh_.AddObstacle(NavBox{{0, 0.5f, 8}, {0.5f, 0.5f, 0.5f}, 0}), 0);
+  mesh_.RemoveObstacle(ids[0]);
+  EXPECT_NE(mesh_.AddObstacle(NavBox{{0, 0.5f, 8}, {0.5f, 0.5f, 0.5f}, 0}), 0);
+  glm::vec3 hit;
+  EXPECT_FALSE(mesh_.SamplePosition({0, 0, 8}, 0.5f, AllAreas, hit));
+  EXPECT_TRUE(mesh_.SamplePosition({-8, 0, 0}, 0.1f, AllAreas, hit));
+}
+
+// Broken numbers in the ground or the boxes are left out, never crash the bake.
+TEST_F(NavMeshTest, BrokenValuesAreLeftOut) {
+  const float nan = std::nanf(""), inf = INFINITY;
+  NavBakeInput input = Field();
+  input.walkable.push_back({{{nan, 0, 1}, {inf, 0, 2}, {3, 0, -inf}}, {}});
+  input.fixedObstacles.push_back({{nan, 0, 0}, {1, 1, 1}, 0});
+  input.fixedObstacles.push_back({{0, 0, 0}, {inf, 1, 1}, 0});
+  BakeOrFail(input);
+  EXPECT_EQ(mesh_.AddObstacle(NavBox{{0, 0, nan}, {1, 1, 1}, 0}), 0);
+  EXPECT_EQ(mesh_.AddObstacle(NavBox{{0, 0, 0}, {1, 1, 1}, inf}), 0);
+  // A huge box is cut to the map, not into millions of pieces.
+  EXPECT_NE(mesh_.AddObstacle(NavBox{{0, 0, 0}, {1e9f, 1, 1}, 0}), 0);
+  glm::vec3 hit;
+  EXPECT_FALSE(mesh_.SamplePosition({15, 0, 0}, 0.3f, AllAreas, hit));
+  EXPECT_TRUE(mesh_.SamplePosition({0, 0, 15}, 0.3f, AllAreas, hit));
+}
+
+TEST_F(NavMeshTest, AnUnbakedOrFailedMeshAnswersNothing) {
+  NavPath path;
+  glm::vec3 hit;
+  EXPECT_FALSE(mesh_.CalculatePath({0, 0, 0}, {1, 0, 0}, AllAreas, path));
+  EXPECT_FALSE(mesh_.SamplePosition({0, 0, 0}, 5, AllAreas, hit));
+  EXPECT_EQ(mesh_.AddObstacle(NavBox{}), 0);
+  NavBakeInput bad = Field();
+  bad.mapRadius = 0;
+  std::string error;
+  EXPECT_FALSE(mesh_.Bake(bad, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(mesh_.IsBaked());
 }
 
 }  // namespace

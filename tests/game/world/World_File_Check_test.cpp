@@ -115,7 +115,9 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
        },
        "walkable", "spot set \"wandering\" spot 0"},
       {"a work position under a node", [](World_File& w) { w.sites[0].workPositions.push_back(w.nodes[0].position); },
-       "walkable", "site 0 (house SITE_HOUSE_1) work position 0"},
+       "walkable",
+       "site 0 (house SITE_HOUSE_1) work position 0: (12.4, 0, -3.5) is off the walkable ground (under node 0 "
+       "(TREE_1))"},
       {"an idle spot walled off from the throne",
        [](World_File& w) {
          w.idleArea.queue.push_back({-40, 0, -40});

@@ -141,8 +141,10 @@ TEST_F(GeneratorTest, GeneratedZonesKeepRingsGapsAndUidsForManySeeds) {
       float inner = gen.InnerRadius(zone), outer = static_cast<float>(gen.OuterRadius(zone));
       std::vector<glm::vec3> large, small;
       for (const auto& m : markers) {
-        if (m.currency == CurrencyType::Wood && m.level >= 3) large.push_back(m.position);
-        else if (m.currency != CurrencyType::Food) small.push_back(m.position);
+        if (m.currency == CurrencyType::Wood && m.level >= 3)
+          large.push_back(m.position);
+        else if (m.currency != CurrencyType::Food)
+          small.push_back(m.position);
       }
       auto clear = [](const glm::vec3& p, const std::vector<glm::vec3>& others, float gap) {
         for (const auto& o : others) {
@@ -227,8 +229,8 @@ TEST_F(GeneratorTest, PopulatedMarkersCarryTheRowOfTheirKindAndLevel) {
   gen.Generate();
   std::set<std::string> rows;
   for (const auto& m : world.zones[0].markers) {
-    const char* prefix = m.currency == CurrencyType::Wood   ? "TREE_"
-                         : m.currency == CurrencyType::Food ? "BUSH_"
+    const char* prefix = m.currency == CurrencyType::Wood    ? "TREE_"
+                         : m.currency == CurrencyType::Food  ? "BUSH_"
                          : m.currency == CurrencyType::Stone ? "ROCK_"
                                                              : "MARBLE_";
     EXPECT_EQ(m.row, prefix + std::to_string(m.level));
@@ -267,7 +269,10 @@ TEST_F(GeneratorTest, RefusesGapsAndRowsWithNoMeaningfulResult) {
        "gridGapLv1 is 0.5: its y step rounds to 0"},
       {"max below min", [](Map_Generator&, std::vector<Row>& r) { r[1].maxResourceLvStone = 0; },
        "World 0 (map 1), zone row 1 (sector 0): maxResourceLvStone 0 is below minResourceLvStone 1"},
-      {"no ratio", [](Map_Generator&, std::vector<Row>& r) { r[2] = ZoneRow(3, 40, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {0, 0, 0, 0}); },
+      {"no ratio",
+       [](Map_Generator&, std::vector<Row>& r) {
+         r[2] = ZoneRow(3, 40, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {0, 0, 0, 0});
+       },
        "World 0 (map 1), zone row 2 (sector 0): the ratios of \"Tree : Fruits : Stone : Copper\" add up to 0"},
       {"map outside maps", [](Map_Generator& g, std::vector<Row>&) { g.mapNumber = 3; },
        "mapNumber 3 is outside maps (1 maps)"},

@@ -44,9 +44,9 @@ class WorldCheckTest : public ::testing::Test {
     ASSERT_FALSE(gen.failed);
   }
   std::vector<World_File_Check::Fault> Check(const World_File& w) {
-    const Map_Generator_Data::Map* map =
-        w.world >= 0 && static_cast<std::size_t>(w.world) < maps.maps.size() ? &maps.maps[static_cast<std::size_t>(w.world)]
-                                                                             : nullptr;
+    const Map_Generator_Data::Map* map = w.world >= 0 && static_cast<std::size_t>(w.world) < maps.maps.size()
+                                             ? &maps.maps[static_cast<std::size_t>(w.world)]
+                                             : nullptr;
     return World_File_Check::Check(w, *db, map);
   }
   std::unique_ptr<Game_Database> db;
@@ -73,9 +73,8 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
     const char* rule;
     const char* object;  // a fragment of the fault's line naming the object
   } cases[] = {
-      {"a marker copied onto another's uid",
-       [](World_File& w) { w.zones[2].markers.push_back(w.zones[1].markers[3]); }, "duplicate uid",
-       "zone_1 marker 3"},
+      {"a marker copied onto another's uid", [](World_File& w) { w.zones[2].markers.push_back(w.zones[1].markers[3]); },
+       "duplicate uid", "zone_1 marker 3"},
       {"a node on a marker's uid",
        [](World_File& w) {
          World_File::Node n;
@@ -87,11 +86,17 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
        },
        "duplicate uid", "node 1 (BUSH_1)"},
       {"a marker inside the ring before its own",
-       [](World_File& w) { w.zones[2].markers[0].position = {20.0f, 0.0f, 0.0f}; }, "ring", "zone_2 marker 0"},
+       [](World_File& w) {
+         w.zones[2].markers[0].position = {20.0f, 0.0f, 0.0f};
+       },
+       "ring", "zone_2 marker 0"},
       {"a marker beyond the map's edge",
-       [](World_File& w) { w.zones[2].markers[1].position = {100.0f, 0.0f, 60.0f}; }, "ring", "zone_2 marker 1"},
-      {"a marker off the ground",
-       [](World_File& w) { w.zones[1].markers[2].position.y = 1.0f; }, "ring", "zone_1 marker 2"},
+       [](World_File& w) {
+         w.zones[2].markers[1].position = {100.0f, 0.0f, 60.0f};
+       },
+       "ring", "zone_2 marker 1"},
+      {"a marker off the ground", [](World_File& w) { w.zones[1].markers[2].position.y = 1.0f; }, "ring",
+       "zone_1 marker 2"},
       {"a marker whose row is missing", [](World_File& w) { w.zones[0].markers[4].row = "TREE_9"; }, "data row",
        "zone_0 marker 4"},
       {"a node whose row is missing", [](World_File& w) { w.nodes[0].row = "TREE_0"; }, "data row", "node 0"},
@@ -99,20 +104,25 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
        "site 0 (house SITE_HOUSE_9)"},
       {"a node in a pack that does not exist", [](World_File& w) { w.nodes[0].spritePack = 4; }, "looks", "node 0"},
       {"world 1's packs have no stump look", [](World_File& w) { w.world = 1; }, "looks", "zone_0 marker 0"},
-      {"a site off the walkable ground", [](World_File& w) { w.sites[2].position = {80.0f, 0.0f, 0.0f}; },
+      {"a site off the walkable ground",
+       [](World_File& w) {
+         w.sites[2].position = {80.0f, 0.0f, 0.0f};
+       },
        "walkable", "site 2 (museum)"},
       {"a spot in a hole of the ground",
        [](World_File& w) {
          w.walkable[0].holes.push_back({{4, 0, -8}, {8, 0, -8}, {8, 0, -4}, {4, 0, -4}});
        },
        "walkable", "spot set \"wandering\" spot 0"},
-      {"a work position under a node",
-       [](World_File& w) { w.sites[0].workPositions.push_back(w.nodes[0].position); }, "walkable",
-       "site 0 (house SITE_HOUSE_1) work position 0"},
+      {"a work position under a node", [](World_File& w) { w.sites[0].workPositions.push_back(w.nodes[0].position); },
+       "walkable",
+       "site 0 (house SITE_HOUSE_1) work position 0: (12.4, 0, -3.5) is off the walkable ground (under node 0 "
+       "(TREE_1))"},
       {"an idle spot walled off from the throne",
        [](World_File& w) {
          w.idleArea.queue.push_back({-40, 0, -40});
-         for (auto c : {glm::vec3(-40, 0, -43), glm::vec3(-40, 0, -37), glm::vec3(-43, 0, -40), glm::vec3(-37, 0, -40)}) {
+         for (auto c :
+              {glm::vec3(-40, 0, -43), glm::vec3(-40, 0, -37), glm::vec3(-43, 0, -40), glm::vec3(-37, 0, -40)}) {
            World_File::Obstacle o;
            o.center = c;
            o.size = c.x == -40 ? glm::vec3(8, 2, 1) : glm::vec3(1, 2, 8);

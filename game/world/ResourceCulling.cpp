@@ -1,0 +1,7 @@
+#include "game/world/ResourceCulling.hpp"
+
+namespace thornveil {
+
+ResourceCulling::~ResourceCulling() = default;
+
+}  // namespace thornveil

@@ -115,11 +115,20 @@ void Physics::TriggerPass(Engine& engine) {
     bool enter;
   };
   std::vector<Change> changes;
-  for (auto* t : all) {
+  // Boxes around every shape, once per pass: a pair whose boxes miss cannot touch, which keeps
+  // a map of a thousand detect colliders cheap.
+  std::vector<glm::vec3> lo(all.size()), hi(all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i]->WorldBounds(lo[i], hi[i]);
+  auto apart = [&](std::size_t i, std::size_t j) {
+    return glm::any(glm::lessThan(hi[i], lo[j])) || glm::any(glm::lessThan(hi[j], lo[i]));
+  };
+  for (std::size_t ti = 0; ti < all.size(); ++ti) {
+    Collider* t = all[ti];
     std::vector<Handle<Collider>> now;
     if (t->isTrigger && live(t)) {
-      for (auto* o : all) {
-        if (o == t || !live(o) || &o->gameObject() == &t->gameObject()) continue;
+      for (std::size_t oi = 0; oi < all.size(); ++oi) {
+        Collider* o = all[oi];
+        if (o == t || apart(ti, oi) || !live(o) || &o->gameObject() == &t->gameObject()) continue;
         // A pair of triggers is kept by the one with the lower object id.
         if (o->isTrigger && o->gameObject().Id() < t->gameObject().Id()) continue;
         if (t->DistanceTo(*o) <= 0.0f) now.emplace_back(o);

@@ -284,6 +284,47 @@ TEST_F(NodeTest, FocusCatchUpKeepsTheStumpLookAndOwesItsStages) {
   EXPECT_EQ(Look(rock), "tree_p0_s3");
 }
 
+TEST_F(NodeTest, LooksFollowTheRowCountAndARebuildChangesNothing) {
+  struct Case {
+    int rows;
+    std::vector<std::string> looks;
+  } cases[] = {
+      {4, {"s0", "s1", "s2", "s3"}},
+      {5, {"s0", "s1", "s2", "s2", "s3"}},
+      {3, {"s0", "s1", "s3"}},
+      {2, {"s2", "s3"}},
+      {1, {"s3"}},
+      {7, {"s0", "s0", "s1", "s1", "s2", "s2", "s3"}},
+  };
+  float x = 0;
+  for (const auto& c : cases) {
+    std::vector<std::tuple<int, int, float>> rows(static_cast<std::size_t>(c.rows), {3, 1, 0.0f});
+    auto* rock = Node(Classes::Miner, Data(rows), {x += 3, 0, 0});
+    for (int pass = 0; pass < 2; ++pass) {
+      rock->Initialize(0, nullptr, false, true, 0);
+      std::vector<std::string> names;
+      for (const auto& look : rock->Sprites()) names.push_back(look->name.substr(look->name.size() - 2));
+      EXPECT_EQ(names, c.looks) << c.rows << " rows, pass " << pass;
+    }
+  }
+}
+
+TEST_F(NodeTest, OldUidsAreStampedByTheMapToolInVersionOneOnly) {
+  auto* data = Data({{5, 1, 0}, {5, 0, 0}});
+  struct Case {
+    bool tool;
+    int version;
+    std::string stamped;
+  } cases[] = {{false, 1, ""}, {true, 2, ""}, {true, 1, "RES_Woodcutter_-2_7_0"}};
+  for (const auto& c : cases) {
+    auto* tree = Node(Classes::Woodcutter, data, {-2.5f, 0.3f, 7.9f});
+    Object_Resources::isEditTimeTool = c.tool;
+    tree->SetOldUID(c.version);
+    EXPECT_EQ(tree->old_uid_v1, c.stamped) << c.tool << " " << c.version;
+  }
+  Object_Resources::isEditTimeTool = false;
+}
+
 TEST_F(NodeTest, ALookRebuildWithFewLooksKeepsThem) {
   auto* data = Data({{5, 1, 0}, {5, 2, 0}, {5, 0, 0}});
   auto* bush = Node(Classes::Harvester, data);

@@ -255,7 +255,7 @@ std::string World_Controller::SummaryJson() {
                     ",\"loadTime\":" + (std::isfinite(static_cast<float>(loadTime)) ? number : "null");
   std::string zones = "[", spawned = "[", nodes = "[";
   std::map<int, int> byState;
-  int total = 0;
+  int total = 0, dead = 0;
   if (c) {
     for (std::size_t i = 0; i < c->sectionPrefabs.size(); ++i) {
       Zone* zone = c->ZoneAt(i);
@@ -271,6 +271,7 @@ std::string World_Controller::SummaryJson() {
         if (node->IsDestroyPending()) continue;
         ++count;
         ++byState[node->State()];
+        if (node->IsDead()) ++dead;
       }
       total += count;
       if (nodes.size() > 1) nodes += ",";
@@ -287,7 +288,7 @@ std::string World_Controller::SummaryJson() {
   for (int p = 0; p < 4; ++p) frames += (p ? "," : "") + std::to_string(c ? c->_phaseFrames[p] : -1);
   nav::NavMesh* mesh = nav::NavMesh::Active();
   out += ",\"zones\":" + zones + "]" + ",\"spawnedZones\":" + spawned + "]" + ",\"phaseFrames\":" + frames + "]" +
-         ",\"nodesPerZone\":" + nodes + "]" + ",\"nodes\":" + std::to_string(total) + ",\"nodesByState\":" + states +
+         ",\"nodesPerZone\":" + nodes + "]" + ",\"nodes\":" + std::to_string(total) + ",\"nodesByState\":" + states + ",\"deadNodes\":" + std::to_string(dead) +
          ",\"markers\":" + std::to_string(c ? c->_maxResources : 0) +
          ",\"pathQueries\":" + (mesh ? std::to_string(mesh->PathQueryCount()) : std::string("0")) + "}";
   return out;

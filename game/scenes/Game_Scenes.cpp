@@ -84,6 +84,7 @@
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
+#include "game/world/ResourceDropController.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -365,6 +366,7 @@ void BuildWorld(Engine&, int sceneIndex) {
   Scriptable_Object_Holder* data = DataHolder::Data();
   World_Scene_Builder::BuildFromFile(World_Scene_Builder::WorldOfScene(sceneIndex),
                                      data ? data->GameDatabase.get() : nullptr);
+  ResourceDropController::Build();
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
   GameObject::Create("MuseumTutorial")->AddComponent<MuseumTutorial>();

@@ -1,15 +1,20 @@
 #pragma once
 // A worker unit: its class and class record, as effects, sounds and the roster read them, and
 // what scripted scenes ask of it.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "game/units/Base_Object.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+#include "game/world/ResourceDropController.hpp"
 
 namespace thornveil {
 
-class Worker_Data;
+class Beast;
 class Object_Inventory;
+class Object_Resources;
+class Worker_Data;
 
 class Worker : public Base_Object {
  public:
@@ -24,6 +29,9 @@ class Worker : public Base_Object {
   // Index of the current state; 0 is idle.
   int _state = 0;
 
+  // Tells the drop spawner how a worker hears of the piles it caused.
+  Worker();
+
   worker_group::Classes Classes() const { return classes; }
   worker_group::SubClasses SubClasses() const { return subClasses; }
 
@@ -36,6 +44,18 @@ class Worker : public Base_Object {
   void StopAllWork();
   // The carried stock, added on first use.
   Object_Inventory* ObjectInventory();
+
+  // A pile of the node (or beast) this worker hit has fallen: the worker leaves its work and
+  // claims every unclaimed pile of it, in the order they fell.
+  void OnResourceDropped(Object_Resources* objectResource, bool isFirstIndex);
+  void OnBeastDropped(Beast* beast, Worker* worker, bool isFirstIndex);
+  void AddPickUpNode(const ResourceDropController::DataPtr& data);
+  // Lets go of the piles that are fully reserved and that nobody is on the way to any more.
+  void CheckPickUpStatus();
+  const std::vector<ResourceDropController::DataPtr>& PickupDatas() const { return _pickupDatas; }
+
+ private:
+  std::vector<ResourceDropController::DataPtr> _pickupDatas;
 };
 
 }  // namespace thornveil

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "engine/json/Json.hpp"
 #include "engine/storage/Storage.hpp"

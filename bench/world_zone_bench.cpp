@@ -20,8 +20,8 @@
 #include "engine/storage/Storage.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/Save.hpp"
-#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
@@ -84,8 +84,7 @@ void BM_ZoneOf400MarkersOpens(benchmark::State& state) {
     auto* holder = engine.CreateObject("Holder")->AddComponent<Scriptable_Object_Holder>();
     holder->GameDatabase = db;
     // The holder's own (empty) load first, as a scene gets it, then this world's save.
-    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i)
-      engine.Step(STEP);
+    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) engine.Step(STEP);
     Save save;
     save.isInitialize = true;
     save.InitializeWorldData(0, 0);

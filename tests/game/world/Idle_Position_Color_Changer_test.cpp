@@ -50,10 +50,14 @@ TEST_F(GroundColourTest, EachTypeTakesItsWorldsColourAndAMissingEntryLeavesTheSp
     Type type;
     glm::vec4 colour;
   } cases[] = {
-      {Type::workerGroup, V(db_->baseMapGroundColors[1])},  {Type::baseMapGround, V(db_->baseMapGroundColors[1])},
-      {Type::king, V(db_->kingGroundColors[1])},            {Type::building, V(db_->kingGroundColors[1])},
-      {Type::portal, V(db_->kingGroundColors[1])},          {Type::wanderer, V(db_->wandererIdlePositionColor)},
-      {Type::specialWorker, V(db_->specialWorkerIdlePositionColor)}, {Type::museum, untouched},
+      {Type::workerGroup, V(db_->baseMapGroundColors[1])},
+      {Type::baseMapGround, V(db_->baseMapGroundColors[1])},
+      {Type::king, V(db_->kingGroundColors[1])},
+      {Type::building, V(db_->kingGroundColors[1])},
+      {Type::portal, V(db_->kingGroundColors[1])},
+      {Type::wanderer, V(db_->wandererIdlePositionColor)},
+      {Type::specialWorker, V(db_->specialWorkerIdlePositionColor)},
+      {Type::museum, untouched},
       {Type::subMapGround, untouched},
   };
   for (const auto& c : cases) {
@@ -84,8 +88,11 @@ TEST(GroundColourNames, TheWorldFileNamesMapToTypes) {
   struct Case {
     const char* name;
     Type type;
-  } cases[] = {{"workerGroup", Type::workerGroup}, {"wanderer", Type::wanderer},   {"king", Type::king},
-               {"museum", Type::museum},           {"subMapGround", Type::subMapGround}};
+  } cases[] = {{"workerGroup", Type::workerGroup},
+               {"wanderer", Type::wanderer},
+               {"king", Type::king},
+               {"museum", Type::museum},
+               {"subMapGround", Type::subMapGround}};
   for (const auto& c : cases) {
     Type t = Type::baseMapGround;
     EXPECT_TRUE(Idle_Position_Color_Changer::TypeFromName(c.name, t)) << c.name;

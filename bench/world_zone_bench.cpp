@@ -93,6 +93,12 @@ void BM_ZoneOf400MarkersOpens(benchmark::State& state) {
     Object_Resources_Templates::RegisterTemplates();
     World_Scene_Builder::Built built = World_Scene_Builder::Build(world, db.get());
     for (int i = 0; i < 600 && built.controller->PhaseFrame(3) < 0; ++i) engine.Step(STEP);
+    // Side by side: the same frame with no walkable mesh, so no node has anything to carve.
+    if (state.range(0) == 0)
+      if (auto* surface = built.map->GetComponentInChildren<nav::NavMeshSurface>()) {
+        Destroy(&surface->gameObject());
+        engine.Step(STEP);
+      }
     nav::NavMesh* mesh = nav::NavMesh::Active();
     if (mesh) mesh->Update();
     // Asked between frames, as from a unit's update: the markers spawn in the next frame.
@@ -123,7 +129,13 @@ void BM_ZoneOf400MarkersOpens(benchmark::State& state) {
   state.counters["obstacles_standing"] = standing / n;
   state.counters["frames_with_pending_cuts"] = pending / n;
 }
-BENCHMARK(BM_ZoneOf400MarkersOpens)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoneOf400MarkersOpens)
+    ->ArgName("withMesh")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // A zone of 400 markers opening during play, beside 1,600 nodes already standing (2,000 in all):
 // the frame in which its markers become nodes (aim: under 16 ms), and the walkable mesh update
-// that takes in their obstacles (aim: under 100 ms more).
+// that takes in their obstacles (aim: under 100 ms more), timed apart: the surface's own
+// late-update flush is held back for the measured frame.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -15,11 +16,12 @@
 #include "engine/core/RunState.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/nav/NavMesh.hpp"
+#include "engine/nav/NavMeshSurface.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/Save.hpp"
-#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
@@ -75,15 +77,14 @@ void BM_ZoneOf400MarkersOpens(benchmark::State& state) {
   auto folder = std::filesystem::temp_directory_path() / ("thornveil_zone_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   Storage::SetDataFolder(folder);
-  double meshSeconds = 0.0, nodes = 0.0;
+  double meshSeconds = 0.0, nodes = 0.0, added = 0.0, standing = 0.0, pending = 0.0;
   for (auto _ : state) {
     RunState::ResetAll();
     Engine engine;
     auto* holder = engine.CreateObject("Holder")->AddComponent<Scriptable_Object_Holder>();
     holder->GameDatabase = db;
     // The holder's own (empty) load first, as a scene gets it, then this world's save.
-    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i)
-      engine.Step(STEP);
+    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) engine.Step(STEP);
     Save save;
     save.isInitialize = true;
     save.InitializeWorldData(0, 0);
@@ -92,25 +93,49 @@ void BM_ZoneOf400MarkersOpens(benchmark::State& state) {
     Object_Resources_Templates::RegisterTemplates();
     World_Scene_Builder::Built built = World_Scene_Builder::Build(world, db.get());
     for (int i = 0; i < 600 && built.controller->PhaseFrame(3) < 0; ++i) engine.Step(STEP);
+    // Side by side: the same frame with no walkable mesh, so no node has anything to carve.
+    if (state.range(0) == 0)
+      if (auto* surface = built.map->GetComponentInChildren<nav::NavMeshSurface>()) {
+        Destroy(&surface->gameObject());
+        engine.Step(STEP);
+      }
     nav::NavMesh* mesh = nav::NavMesh::Active();
     if (mesh) mesh->Update();
+    // Asked between frames, as from a unit's update: the markers spawn in the next frame.
     built.controller->OnNeedMoreZone();
-    engine.Step(STEP);  // the request's first frame: the zone waits one frame before its markers
+    const int obstaclesBefore = mesh ? mesh->ObstacleCount() : 0;
+    // The surface's own flush held back for this frame, so the frame and the update are timed apart.
+    auto* surface = built.map->GetComponentInChildren<nav::NavMeshSurface>();
+    if (surface) surface->SetEnabled(false);
     auto begin = std::chrono::steady_clock::now();
     engine.Step(STEP);
     auto spawned = std::chrono::steady_clock::now();
+    pending += mesh && mesh->HasPendingChanges() ? 1.0 : 0.0;
     if (mesh) mesh->Update();
     auto updated = std::chrono::steady_clock::now();
+    if (surface) surface->SetEnabled(true);
     state.SetIterationTime(std::chrono::duration<double>(spawned - begin).count());
     meshSeconds += std::chrono::duration<double>(updated - spawned).count();
     nodes += static_cast<double>(built.zones[1]->ChildCount());
+    added += static_cast<double>((mesh ? mesh->ObstacleCount() : 0) - obstaclesBefore);
+    standing += static_cast<double>(mesh ? mesh->ObstacleCount() : 0);
   }
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
   state.counters["mesh_update_ms"] = meshSeconds * 1e3 / static_cast<double>(state.iterations());
-  state.counters["zone_children"] = nodes / static_cast<double>(state.iterations());
+  const double n = static_cast<double>(state.iterations());
+  state.counters["zone_children"] = nodes / n;
+  state.counters["obstacles_added"] = added / n;
+  state.counters["obstacles_standing"] = standing / n;
+  state.counters["frames_with_pending_cuts"] = pending / n;
 }
-BENCHMARK(BM_ZoneOf400MarkersOpens)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoneOf400MarkersOpens)
+    ->ArgName("withMesh")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -510,8 +510,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   engine.RegisterScene(0, names[0], BuildSplash);
   engine.RegisterScene(1, names[1], BuildLoading);
   engine.RegisterScene(3, names[3], BuildExit);
-  for (int i : {4, 5, 6, 9, 10, 11})
-    engine.RegisterScene(i, names[i], [i](Engine& e) { BuildVillage(e, i); });
+  for (int i : {4, 5, 6, 9, 10, 11}) engine.RegisterScene(i, names[i], [i](Engine& e) { BuildVillage(e, i); });
   for (int i : {2, 8}) engine.RegisterScene(i, names[i], [i](Engine& e) { BuildIntro(e, i); });
   Game_Layers::Register();
   AssetFolder::Register(AssetFolder::Default());

@@ -1,5 +1,6 @@
 #include "game/scenes/World_Scene_Builder.hpp"
 
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
@@ -7,16 +8,15 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/SettingConst.hpp"
-#include "engine/assets/TemplateLibrary.hpp"
 #include "game/museum/Dungeon.hpp"
 #include "game/scenes/Site_Templates.hpp"
 #include "game/world/Action_Positions.hpp"
-#include "game/world/Object_Resources_Action_Position.hpp"
-#include "game/world/Object_Resources.hpp"
-#include "game/world/Object_Resources_Sprite_Changer.hpp"
-#include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/Idle_Position_Color_Changer.hpp"
 #include "game/world/Map_Marker.hpp"
+#include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Action_Position.hpp"
+#include "game/world/Object_Resources_Sprite_Changer.hpp"
+#include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/World_Controller.hpp"
 #include "game/world/World_File_Loader.hpp"
 #include "game/world/Zone.hpp"
@@ -87,8 +87,8 @@ void BuildZones(const World_File& w, const Game_Database* db, GameObject* contro
                 World_Scene_Builder::Built& built) {
   for (std::size_t z = 0; z < w.zones.size(); ++z) {
     const auto& zone = w.zones[z];
-    GameObject* zoneObject = GameObject::Create(zone.name.empty() ? "zone_" + std::to_string(z) : zone.name,
-                                                controllerObject);
+    GameObject* zoneObject =
+        GameObject::Create(zone.name.empty() ? "zone_" + std::to_string(z) : zone.name, controllerObject);
     zoneObject->AddComponent<Zone>();
     for (const auto& m : zone.markers) {
       GameObject* o = Place("Marker", zoneObject, m.position, false);
@@ -142,7 +142,8 @@ void BuildNodes(const World_File& w, const Game_Database* db, GameObject* parent
     node->IsCannotBeAttack(n.cannotAttack);
     const Object_Resources_Data* row = World_File_Loader::FindRow(*db, n.row);
     node->ObjectResourceData(row);
-    if (node->sprite_Changer) node->sprite_Changer->UseSpritePack(n.spritePack >= 0 ? n.spritePack : row->spritePack, -1);
+    if (node->sprite_Changer)
+      node->sprite_Changer->UseSpritePack(n.spritePack >= 0 ? n.spritePack : row->spritePack, -1);
     if (!n.workPositions.empty() && node->object_Resources_Action_Position)
       node->object_Resources_Action_Position->AddStandPoints(n.workPositions);
     node->gameObject().SetActive(true);
@@ -179,10 +180,13 @@ void BuildDungeons(const World_File& w, GameObject* controllerObject, World_Cont
 int World_Scene_Builder::WorldOfScene(int sceneIndex) {
   switch (sceneIndex) {
     case 5:
-    case 10: return 1;
+    case 10:
+      return 1;
     case 6:
-    case 11: return 2;
-    default: return 0;
+    case 11:
+      return 2;
+    default:
+      return 0;
   }
 }
 
@@ -190,8 +194,7 @@ World_Scene_Builder::Built World_Scene_Builder::BuildFromFile(int world, const G
   return BuildFromFile(World_File_Loader::PathFor(world).string(), database);
 }
 
-World_Scene_Builder::Built World_Scene_Builder::BuildFromFile(const std::string& file,
-                                                              const Game_Database* database) {
+World_Scene_Builder::Built World_Scene_Builder::BuildFromFile(const std::string& file, const Game_Database* database) {
   World_File w;
   std::string error;
   if (World_File_Loader::Load(file, database, w, error)) return Build(w, database);

@@ -60,7 +60,9 @@ void Idle_Position_Color_Changer::RefreshColor(int world) {
   bool found = false;
   switch (idlePositionType) {
     case IdlePositionType::workerGroup:
-    case IdlePositionType::baseMapGround: found = pick(db->baseMapGroundColors, c); break;
+    case IdlePositionType::baseMapGround:
+      found = pick(db->baseMapGroundColors, c);
+      break;
     case IdlePositionType::wanderer:
       c = db->wandererIdlePositionColor;
       found = true;
@@ -71,9 +73,13 @@ void Idle_Position_Color_Changer::RefreshColor(int world) {
       break;
     case IdlePositionType::king:
     case IdlePositionType::building:
-    case IdlePositionType::portal: found = pick(db->kingGroundColors, c); break;
+    case IdlePositionType::portal:
+      found = pick(db->kingGroundColors, c);
+      break;
     case IdlePositionType::museum:
-    case IdlePositionType::subMapGround: found = pick(db->subMapGroundColors, c); break;
+    case IdlePositionType::subMapGround:
+      found = pick(db->subMapGroundColors, c);
+      break;
   }
   if (found) spriteRenderer->color = {c.r, c.g, c.b, c.a};
 }

@@ -5,9 +5,9 @@
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Damaged_Resources.hpp"
 #include "game/foundation/Save_Data.hpp"
-#include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
@@ -26,8 +26,7 @@ constexpr float DEAD_DAMAGE = 99999.0f;
 worker_group::Classes Map_Marker::GetClasses() const { return World_File_Loader::ClassesOf(currency_Type); }
 
 void Map_Marker::SetUID() {
-  uid = World_File_Loader::NodeUID(GetClasses(), Object_Resources_Data::BuildingsType::Wood,
-                                   transform().Position());
+  uid = World_File_Loader::NodeUID(GetClasses(), Object_Resources_Data::BuildingsType::Wood, transform().Position());
 }
 
 const std::string& Map_Marker::UID() {

@@ -14,18 +14,18 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/New_Building_Order.hpp"
 #include "game/data/Object_Resources_Data.hpp"
+#include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Save.hpp"
-#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/foundation/AddressableLoading.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
-#include "game/world/Map_Marker.hpp"
 #include "game/visitors/FreeGem.hpp"
+#include "game/world/Map_Marker.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/world/Zone.hpp"
@@ -54,11 +54,16 @@ namespace {
 
 int CurrencySlot(CurrencyType currency) {
   switch (currency) {
-    case CurrencyType::Wood: return 0;
-    case CurrencyType::Food: return 1;
-    case CurrencyType::Stone: return 2;
-    case CurrencyType::Marble: return 3;
-    default: return -1;
+    case CurrencyType::Wood:
+      return 0;
+    case CurrencyType::Food:
+      return 1;
+    case CurrencyType::Stone:
+      return 2;
+    case CurrencyType::Marble:
+      return 3;
+    default:
+      return -1;
   }
 }
 
@@ -121,8 +126,7 @@ const Template* World_Controller::NodeTemplate(CurrencyType currency) const {
 }
 
 Zone* World_Controller::ZoneAt(std::size_t index) const {
-  return index < sectionPrefabs.size() && sectionPrefabs[index] ? sectionPrefabs[index]->GetComponent<Zone>()
-                                                                 : nullptr;
+  return index < sectionPrefabs.size() && sectionPrefabs[index] ? sectionPrefabs[index]->GetComponent<Zone>() : nullptr;
 }
 
 Routine World_Controller::SpawnZoneCoroutine() {
@@ -205,10 +209,9 @@ void World_Controller::FetchBuildOrder() {
       _decorations.emplace_back(site);
   }
   for (auto* list : {&_decorations, &_houses, &_farms, &_statues})
-    std::stable_sort(list->begin(), list->end(),
-                     [](const Handle<Object_Resources>& a, const Handle<Object_Resources>& b) {
-                       return Distance(a) < Distance(b);
-                     });
+    std::stable_sort(
+        list->begin(), list->end(),
+        [](const Handle<Object_Resources>& a, const Handle<Object_Resources>& b) { return Distance(a) < Distance(b); });
   const New_Building_Order* order = BuildOrder();
   if (!order) return;
   std::size_t next[4] = {0, 0, 0, 0};
@@ -255,7 +258,7 @@ std::string World_Controller::SummaryJson() {
                     ",\"loadTime\":" + (std::isfinite(static_cast<float>(loadTime)) ? number : "null");
   std::string zones = "[", spawned = "[", nodes = "[";
   std::map<int, int> byState;
-  int total = 0;
+  int total = 0, dead = 0;
   if (c) {
     for (std::size_t i = 0; i < c->sectionPrefabs.size(); ++i) {
       Zone* zone = c->ZoneAt(i);
@@ -271,6 +274,7 @@ std::string World_Controller::SummaryJson() {
         if (node->IsDestroyPending()) continue;
         ++count;
         ++byState[node->State()];
+        if (node->IsDead()) ++dead;
       }
       total += count;
       if (nodes.size() > 1) nodes += ",";
@@ -288,7 +292,7 @@ std::string World_Controller::SummaryJson() {
   nav::NavMesh* mesh = nav::NavMesh::Active();
   out += ",\"zones\":" + zones + "]" + ",\"spawnedZones\":" + spawned + "]" + ",\"phaseFrames\":" + frames + "]" +
          ",\"nodesPerZone\":" + nodes + "]" + ",\"nodes\":" + std::to_string(total) + ",\"nodesByState\":" + states +
-         ",\"markers\":" + std::to_string(c ? c->_maxResources : 0) +
+         ",\"deadNodes\":" + std::to_string(dead) + ",\"markers\":" + std::to_string(c ? c->_maxResources : 0) +
          ",\"pathQueries\":" + (mesh ? std::to_string(mesh->PathQueryCount()) : std::string("0")) + "}";
   return out;
 }

@@ -29,11 +29,16 @@ bool Contains(const std::vector<Object_Resources_Data>& rows, const std::string&
 // The rows a marker of this currency may name.
 const std::vector<Object_Resources_Data>* MarkerRows(const Game_Database& db, CurrencyType currency) {
   switch (currency) {
-    case CurrencyType::Wood: return &db.treeDatas;
-    case CurrencyType::Food: return &db.bushDatas;
-    case CurrencyType::Stone: return &db.rockDatas;
-    case CurrencyType::Marble: return &db.marbleDatas;
-    default: return nullptr;
+    case CurrencyType::Wood:
+      return &db.treeDatas;
+    case CurrencyType::Food:
+      return &db.bushDatas;
+    case CurrencyType::Stone:
+      return &db.rockDatas;
+    case CurrencyType::Marble:
+      return &db.marbleDatas;
+    default:
+      return nullptr;
   }
 }
 
@@ -68,8 +73,7 @@ struct Checker {
   bool Ring(const std::vector<glm::vec3>& ring, const std::string& at) {
     if (ring.size() < 3) return Fail(at, "a polygon needs at least 3 points, has " + std::to_string(ring.size()));
     for (std::size_t i = 0; i < ring.size(); ++i)
-      if (!std::isfinite(ring[i].x) || !std::isfinite(ring[i].z))
-        return Fail(Index(at, i), "not a finite point");
+      if (!std::isfinite(ring[i].x) || !std::isfinite(ring[i].z)) return Fail(Index(at, i), "not a finite point");
     return true;
   }
 };
@@ -88,10 +92,14 @@ std::filesystem::path World_File_Loader::PathFor(int world) {
 Classes World_File_Loader::ClassesOf(CurrencyType currency) {
   switch (currency) {
     case CurrencyType::Stone:
-    case CurrencyType::Marble: return Classes::Miner;
-    case CurrencyType::Food: return Classes::Harvester;
-    case CurrencyType::Wood: return Classes::Woodcutter;
-    default: return Classes::Builder;
+    case CurrencyType::Marble:
+      return Classes::Miner;
+    case CurrencyType::Food:
+      return Classes::Harvester;
+    case CurrencyType::Wood:
+      return Classes::Woodcutter;
+    default:
+      return Classes::Builder;
   }
 }
 
@@ -142,7 +150,8 @@ bool World_File_Loader::Validate(const World_File& w, const Game_Database* datab
         case CurrencyType::Wood:
         case CurrencyType::Food:
         case CurrencyType::Stone:
-        case CurrencyType::Marble: break;
+        case CurrencyType::Marble:
+          break;
         default:
           return done(c.Fail(at + ".currency", "a marker grows Wood, Food, Stone or Marble, not " +
                                                    std::string(engine::json::EnumToName(marker.currency))));
@@ -184,9 +193,9 @@ bool World_File_Loader::Validate(const World_File& w, const Game_Database* datab
   }
   for (std::size_t i = 0; i < w.dungeons.size(); ++i)
     if (w.dungeons[i].id != static_cast<int>(i) + 1)
-      return done(c.Fail(Index("$.dungeons", i) + ".id",
-                         "dungeons stand in id order: expected " + std::to_string(i + 1) + ", found " +
-                             std::to_string(w.dungeons[i].id)));
+      return done(c.Fail(Index("$.dungeons", i) + ".id", "dungeons stand in id order: expected " +
+                                                             std::to_string(i + 1) + ", found " +
+                                                             std::to_string(w.dungeons[i].id)));
   if (!(w.throne.radius > 0.0f)) return done(c.Fail("$.throne.radius", "the throne needs a positive radius"));
   return done(true);
 }

@@ -27,8 +27,7 @@ class World_File_Loader {
   static bool Load(const std::filesystem::path& file, const Game_Database* database, World_File& out,
                    std::string& error);
   // The checks alone, over a record already read; path is the JSON path of the first fault.
-  static bool Validate(const World_File& world, const Game_Database* database, std::string& path,
-                       std::string& message);
+  static bool Validate(const World_File& world, const Game_Database* database, std::string& path, std::string& message);
 
   // The data row of a uid among the node and site rows of the database; null when unknown.
   static const Object_Resources_Data* FindRow(const Game_Database& database, const std::string& uid);

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/foundation/Save.hpp"
-#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/SceneLoadChecker.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/World_Controller.hpp"

@@ -41,7 +41,9 @@ class WorldStartRun : public ::testing::Test {
     }
     return testing::RunGameSummary(args, scratch_.Path());
   }
-  static std::string Log(const fs::path& folder) { return engine::Storage::Read(folder / "thornveil.log").value_or(""); }
+  static std::string Log(const fs::path& folder) {
+    return engine::Storage::Read(folder / "thornveil.log").value_or("");
+  }
   // Markers per zone of a shipped world.
   static std::vector<int> MarkersPerZone(int world) {
     auto text = engine::Storage::Read(fs::path(TEST_SOURCE_ROOT) / "assets" / "worlds" /

@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/prefs/Prefs.hpp"
+#include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/Attribution.hpp"
@@ -19,9 +20,8 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
-#include "game/shop/IAP_Controller.hpp"
-#include "game/data/Game_Database.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
+#include "game/shop/IAP_Controller.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -57,7 +57,7 @@ class PlayScene : public EngineTest {
     s.cutSceneWatched = {0};
     s.InitializeWorldData(0, 0);
     auto left = engine::Clock::UtcNow() - std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                               std::chrono::duration<double>(secondsAway));
+                                              std::chrono::duration<double>(secondsAway));
     s.save_Time_Inventory.SetDateTimeOnUnfocusGame(left);
     s.GetWorldData(0)->dtOnUnfocusGame = s.save_Time_Inventory.dtOnUnfocusGame;
     s.save_Time_Inventory.dtOnDailyReset = Save_Time_Inventory::FormatDate(engine::Clock::LocalCivil());
@@ -90,7 +90,8 @@ class PlayScene : public EngineTest {
     auto* o = engine::GameObject::Create("Play_Scene_Controller");
     play_ = o->AddComponent<Play_Scene_Controller>();
     second_ = o->AddComponent<One_Second_Coroutine>();
-    World_Scene_Builder::Built built = World_Scene_Builder::BuildFromFile(worldFile.string(), holder_->GameDatabase.get());
+    World_Scene_Builder::Built built =
+        World_Scene_Builder::BuildFromFile(worldFile.string(), holder_->GameDatabase.get());
     StepFrames(2);
     return built;
   }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,10 +13,19 @@
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/storage/Storage.hpp"
+#include "game/buildings/Building_Built.hpp"
 #include "game/data/DataTemplates.hpp"
+#include "game/data/New_Building_Order.hpp"
+#include "game/data/SettingConst.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/visitors/FreeGem.hpp"
 #include "game/world/Map_Marker.hpp"
+#include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Templates.hpp"
+#include "game/world/World_File_Loader.hpp"
 #include "game/world/Zone.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 
@@ -36,6 +46,7 @@ class WorldStartTest : public testing::PlayScene {
  protected:
   WorldStartTest() {
     DataTemplates::RegisterPlaceholders();
+    Object_Resources_Templates::RegisterTemplates();
     engine::Log::AddSink(lines_);
     subscriptions_ += Zone::onZoneInitialized().Subscribe([this] { Note("zoneInitialized"); });
     subscriptions_ += Zone::onMaxDistanceChanged().Subscribe(
@@ -235,6 +246,78 @@ TEST_F(WorldStartTest, AMarkerWrittenOffDeadAndCleanMakesNoNode) {
   for (auto* child : built.zones[3]->Children())
     if (!child->IsDestroyPending() && !child->GetComponent<Map_Marker>()) ++made;
   EXPECT_EQ(made, before - 1);
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// Of the two free-gem totems the nearer one is the offer: a gem and no time; the other pays what
+// the build order asks of its place.
+TEST_F(WorldStartTest, OnlyTheFirstFreeGemTotemCostsOneGem) {
+  Built built = OpenWorld(Game(2), FIVE_ZONES);
+  StartUp(built);
+  const auto& decorations = built.controller->Decorations();
+  std::vector<const Building_Built*> totems;
+  std::vector<std::size_t> at;
+  for (std::size_t i = 0; i < decorations.size(); ++i)
+    if (decorations[i] && decorations[i]->gameObject().GetComponent<FreeGem>()) {
+      totems.push_back(decorations[i]->building_Built.Get());
+      at.push_back(i);
+    }
+  ASSERT_EQ(totems.size(), 2u);
+  ASSERT_TRUE(totems[0] && totems[1]);
+  EXPECT_FLOAT_EQ(totems[0]->CostData.cost, 1.0f);
+  EXPECT_FLOAT_EQ(totems[0]->CostData.timeCost, 0.0f);
+  const New_Building_Order* order = holder_->NewBuildingOrder();
+  ASSERT_TRUE(order);
+  const auto row = order->GetDecorationData(static_cast<int>(at[1]));
+  EXPECT_FLOAT_EQ(totems[1]->CostData.cost, row.cost);
+  EXPECT_FLOAT_EQ(totems[1]->CostData.timeCost, row.timeCost);
+  EXPECT_NE(totems[1]->CostData.cost, 1.0f);
+  // The lists hold the sites nearest first.
+  for (std::size_t i = 1; i < decorations.size(); ++i)
+    EXPECT_LE(decorations[i - 1]->Distance(), decorations[i]->Distance());
+  EXPECT_EQ(built.controller->Houses().size(), 1u);
+  EXPECT_EQ(built.controller->Farms().size(), 1u);
+  EXPECT_EQ(built.controller->Statues().size(), 1u);
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// Every marker of the opened zones became its node, at its spot; markers and nodes answer the
+// map-wide overlap test on the detect layer from their first frame.
+TEST_F(WorldStartTest, OpenedZonesHoldANodePerMarkerAndEverythingIsFoundOnTheDetectLayer) {
+  World_File file;
+  ASSERT_TRUE(engine::json::FromJson(*engine::Storage::Read(FIVE_ZONES), file));
+  Built built = OpenWorld(Game(2), FIVE_ZONES);
+  // Before start-up: a marker of a closed zone is found where it stands.
+  const glm::vec3 closed = file.zones[3].markers[0].position;
+  auto found = engine::Physics::OverlapSphere(closed, 0.1f, 1 << SettingConst::LAYER_DETECT);
+  ASSERT_FALSE(found.empty());
+  EXPECT_TRUE(found.front()->gameObject().GetComponent<Map_Marker>());
+  StartUp(built);
+  for (int z = 0; z <= 2; ++z) {
+    std::vector<std::string> expected, made;
+    for (const auto& m : file.zones[z].markers)
+      expected.push_back(World_File_Loader::NodeUID(World_File_Loader::ClassesOf(m.currency),
+                                                    Object_Resources_Data::BuildingsType::Wood, m.position));
+    for (auto* node : built.zones[z]->GetComponentsInChildren<Object_Resources>(true)) made.push_back(node->UID());
+    std::sort(expected.begin(), expected.end());
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(made, expected) << "zone " << z;
+  }
+  // A node made this frame is found too.
+  const glm::vec3 spot = file.zones[1].markers[0].position;
+  found = engine::Physics::OverlapSphere(spot, 0.1f, 1 << SettingConst::LAYER_DETECT);
+  ASSERT_FALSE(found.empty());
+  EXPECT_TRUE(found.front()->gameObject().GetComponentInParent<Object_Resources>());
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ TEST(WorldFileLoader, AFaultNamesTheMemberThatCausedIt) {
   const Broken cases[] = {
       {"unknown row", [](World_File& w) { w.zones[2].markers[1].row = "ROCK_9"; }, "$.zones[2].markers[1].row",
        "ROCK_9"},
-      {"row of another kind", [](World_File& w) { w.zones[0].markers[0].row = "ROCK_1"; },
-       "$.zones[0].markers[0].row", "Wood"},
+      {"row of another kind", [](World_File& w) { w.zones[0].markers[0].row = "ROCK_1"; }, "$.zones[0].markers[0].row",
+       "Wood"},
       {"bad currency", [](World_File& w) { w.zones[1].markers[2].currency = CurrencyType::Gem; },
        "$.zones[1].markers[2].currency", "Gem"},
       {"level 0", [](World_File& w) { w.zones[3].markers[0].level = 0; }, "$.zones[3].markers[0].level", "1..5"},
@@ -76,9 +76,7 @@ TEST(WorldFileLoader, AFaultNamesTheMemberThatCausedIt) {
          w.nodes[0].position = w.zones[0].markers[0].position;
        },
        "$.nodes[0]", "$.zones[0].markers[0]"},
-      {"unknown site kind",
-       [](World_File& w) { w.sites[0].kind = "castle"; },
-       "$.sites[0].kind", "castle"},
+      {"unknown site kind", [](World_File& w) { w.sites[0].kind = "castle"; }, "$.sites[0].kind", "castle"},
       {"a polygon of two points", [](World_File& w) { w.walkable[0].outer.resize(2); }, "$.walkable[0].outer",
        "3 points"},
       {"a hole of one point", [](World_File& w) { w.walkable[0].holes = {{glm::vec3(1.0f)}}; },
@@ -157,7 +155,8 @@ TEST(WorldFileLoader, TheShippedWorldsPassTheChecks) {
   for (int world = 0; world < 3; ++world) {
     World_File w;
     std::string error;
-    auto file = std::filesystem::path(TEST_SOURCE_ROOT) / "assets" / "worlds" / ("world" + std::to_string(world) + ".json");
+    auto file =
+        std::filesystem::path(TEST_SOURCE_ROOT) / "assets" / "worlds" / ("world" + std::to_string(world) + ".json");
     EXPECT_TRUE(World_File_Loader::Load(file, db.get(), w, error)) << error;
     EXPECT_EQ(w.world, world);
   }

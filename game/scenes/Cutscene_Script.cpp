@@ -159,6 +159,7 @@ void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops, con
       plateObject->transform().SetLocalPosition({0, 0, 1.5f});
       auto* plate = o->AddComponent<Object_Plate>();
       plate->objPlate = plateObject;
+      plate->isNotTurnOffOnStart = true;  // made hidden; a delivery may show it before the actor starts
       plate->spriteRenderer = GameObject::Create("Sprite", plateObject)->AddComponent<SpriteRenderer>("", glm::vec2(0.6f));
       delivery->object_Plate = plate;
     }

@@ -185,8 +185,7 @@ std::optional<Object_Buff::BuffData> Object_Buff::GetBuffData(BuffType buffType)
 }
 
 bool Object_Buff::HasCasterBuff(WorkerBuffsInventory::BuffType type) const {
-  return std::any_of(_workerBuffsInventory.datas.begin(), _workerBuffsInventory.datas.end(),
-                     [&](const WorkerBuffsInventory::Data& d) { return d.buffType == type; });
+  return _workerBuffsInventory.GetData(type) != nullptr;
 }
 
 float Object_Buff::GetMovementSpeedBuff() const {

@@ -134,19 +134,21 @@ TEST_F(ObjectBuffTest, DamageOverTimeTicksEachSecondAndThenReportsItsEnd) {
   double elapsed = 0.0;
   auto sub = buff_->onDamageOverTime.Subscribe([&](float d, bool t) { ticks.push_back({d, t, elapsed}); });
   unit_->AddDamageOverTimeDebuff(BuffType::Burning, 5.0f, 1.0f, 3.5f);
+  // Frames of 1/64 s add up to whole seconds exactly.
+  const double dt = 1.0 / 64.0;
   for (int i = 0; i < 300; ++i) {
-    elapsed += STEP;
-    StepFrames(1);
+    elapsed += dt;
+    StepFrames(1, dt);
   }
   ASSERT_EQ(ticks.size(), 4u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_FLOAT_EQ(ticks[static_cast<std::size_t>(i)].damage, 5.0f);
     EXPECT_FALSE(ticks[static_cast<std::size_t>(i)].isTimeOut);
-    EXPECT_NEAR(ticks[static_cast<std::size_t>(i)].at, i + 1.0, 0.02);
+    EXPECT_NEAR(ticks[static_cast<std::size_t>(i)].at, i + 1.0, 1e-9);
   }
   EXPECT_FLOAT_EQ(ticks[3].damage, 0.0f);
   EXPECT_TRUE(ticks[3].isTimeOut);
-  EXPECT_NEAR(ticks[3].at, 3.5, 0.02);
+  EXPECT_NEAR(ticks[3].at, 3.5, 1e-9);
   EXPECT_FALSE(unit_->Enabled()) << "a unit without effects stops ticking";
 }
 

@@ -89,12 +89,24 @@ Footprint MakeFootprint(const NavBox& box, float grow) {
   return f;
 }
 
+// A cell index from a coordinate in cells, clamped before the cast so no far or broken value
+// overflows it.
+int CellIndex(float cells, int lo, int hi, bool roundUp) {
+  if (!(cells == cells)) return hi + 1;
+  float v = roundUp ? std::ceil(cells) : std::floor(cells);
+  return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
+}
+
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 bool Inside(const Footprint& f, glm::vec2 p) {
   glm::vec2 d = p - f.center;
   return std::abs(glm::dot(d, f.axisX)) <= f.half.x && std::abs(glm::dot(d, f.axisZ)) <= f.half.y;
 }
 
 }  // namespace
+
+using Tile = std::pair<int, int>;
 
 struct NavMesh::Impl {
   PassThroughCompressor compressor;
@@ -107,14 +119,38 @@ struct NavMesh::Impl {
   int tilesAcross = 0;
   int maxObstacleRefs = 0;
 
+  // One tile-cache box; ref 0 until handed to the tile cache.
+  struct Piece {
+    float center[3];
+    float half[3];
+    float yRadians;
+    bool aligned;
+    float bmin[3];
+    float bmax[3];
+    std::vector<Tile> tiles;
+    dtObstacleRef ref = 0;
+  };
+  struct Obstacle {
+    std::vector<Piece> pieces;
+    bool submitted = false;
+  };
   // Run-time obstacles: each id stands for one or more tile-cache boxes.
-  std::unordered_map<int, std::vector<dtObstacleRef>> obstacles;
+  std::unordered_map<int, Obstacle> obstacles;
+  // Added since the last flush, in order; handed over at the flush sorted by tile, so each batch
+  // of requests rebuilds few tiles.
+  std::vector<int> unsubmitted;
+  // Boxes taken away since the last flush, handed over the same way (before the new ones, so their
+  // slots come free). A mesh torn down with its scene never pays for them.
+  std::vector<Piece> removals;
   int nextId = 1;
   int liveRefs = 0;
-  // What the tile cache holds since its last update, mirrored so neither limit is passed.
+  long long revision = 0;
+  // What the tile cache holds since its last update, mirrored so neither of its limits is passed.
   int queuedRequests = 0;
-  std::set<std::pair<int, int>> queuedTiles;
-  std::unordered_map<dtObstacleRef, std::vector<std::pair<int, int>>> refTiles;
+  std::set<Tile> queuedTiles;
+  int queuedLayers = 0;
+  // Layers the bake made at each tile, row by row.
+  std::vector<unsigned char> layersAt;
 
   ~Impl() { Free(); }
 
@@ -126,19 +162,29 @@ struct NavMesh::Impl {
     tileCache = nullptr;
     mesh = nullptr;
     obstacles.clear();
-    refTiles.clear();
+    unsubmitted.clear();
+    removals.clear();
     queuedTiles.clear();
+    queuedLayers = 0;
+    layersAt.clear();
     queuedRequests = 0;
     liveRefs = 0;
+    ++revision;
   }
 
-  bool Pending() const { return queuedRequests > 0; }
+  bool Pending() const { return queuedRequests > 0 || !unsubmitted.empty() || !removals.empty(); }
 
   void Flush() {
-    if (!tileCache || !Pending()) return;
+    if (!tileCache) return;
+    Submit();
+    FlushQueued();
+  }
+
+  // Runs the tile cache until every queued request has rebuilt its tiles.
+  void FlushQueued() {
+    if (queuedRequests == 0) return;
     bool upToDate = false;
-    // Each update rebuilds a bounded number of tiles; keep going until all are done.
-    for (int guard = 0; guard < 100000 && !upToDate; ++guard) {
+    for (int guard = 0; guard < 1000000 && !upToDate; ++guard) {
       dtStatus status = tileCache->update(0.0f, mesh, &upToDate);
       if (dtStatusFailed(status)) {
         Log::Error("NavMesh >> Update: FAIL. a tile could not be rebuilt");
@@ -147,77 +193,133 @@ struct NavMesh::Impl {
     }
     queuedRequests = 0;
     queuedTiles.clear();
+    queuedLayers = 0;
+    ++revision;
   }
 
-  std::vector<std::pair<int, int>> TilesOf(const float* bmin, const float* bmax) const {
+  static int TileKey(const Piece& piece, int across) {
+    const Tile& first = piece.tiles.empty() ? Tile{0, 0} : piece.tiles.front();
+    return first.second * across + first.first;
+  }
+
+  void Submit() {
+    if (!removals.empty()) {
+      std::vector<Piece> gone;
+      gone.swap(removals);
+      const int across = tilesAcross;
+      std::stable_sort(gone.begin(), gone.end(),
+                       [across](const Piece& a, const Piece& b) { return TileKey(a, across) < TileKey(b, across); });
+      for (auto& piece : gone) RemovePiece(piece);
+    }
+    if (unsubmitted.empty()) return;
+    std::vector<std::pair<int, Piece*>> entries;
+    for (int id : unsubmitted) {
+      auto it = obstacles.find(id);
+      if (it == obstacles.end() || it->second.submitted) continue;
+      it->second.submitted = true;
+      for (auto& piece : it->second.pieces) entries.emplace_back(TileKey(piece, tilesAcross), &piece);
+    }
+    unsubmitted.clear();
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& e : entries) SubmitPiece(*e.second);
+  }
+
+  std::vector<Tile> TilesOf(const float* bmin, const float* bmax) const {
     const dtTileCacheParams* p = tileCache->getParams();
     float tw = p->width * p->cs;
     float th = p->height * p->cs;
-    int x0 = static_cast<int>(std::floor((bmin[0] - p->orig[0]) / tw));
-    int x1 = static_cast<int>(std::floor((bmax[0] - p->orig[0]) / tw));
-    int y0 = static_cast<int>(std::floor((bmin[2] - p->orig[2]) / th));
-    int y1 = static_cast<int>(std::floor((bmax[2] - p->orig[2]) / th));
-    std::vector<std::pair<int, int>> tiles;
-    for (int y = std::max(y0, 0); y <= std::min(y1, tilesAcross - 1); ++y)
-      for (int x = std::max(x0, 0); x <= std::min(x1, tilesAcross - 1); ++x) tiles.emplace_back(x, y);
+    const int last = tilesAcross - 1;
+    int x0 = CellIndex((bmin[0] - p->orig[0]) / tw, -1, tilesAcross, false);
+    int x1 = CellIndex((bmax[0] - p->orig[0]) / tw, -1, tilesAcross, false);
+    int y0 = CellIndex((bmin[2] - p->orig[2]) / th, -1, tilesAcross, false);
+    int y1 = CellIndex((bmax[2] - p->orig[2]) / th, -1, tilesAcross, false);
+    std::vector<Tile> tiles;
+    for (int y = std::max(y0, 0); y <= std::min(y1, last); ++y)
+      for (int x = std::max(x0, 0); x <= std::min(x1, last); ++x) tiles.emplace_back(x, y);
     return tiles;
   }
 
-  // Makes room in the tile cache's queue for a request touching these tiles.
-  void Reserve(const std::vector<std::pair<int, int>>& tiles) {
+  // The tile cache takes a bounded number of requests, and rebuilds a bounded list of tiles, per
+  // update: past either it would drop work silently, so the queue is flushed first.
+  // Each layer of a tile is a tile of its own to the tile cache.
+  int LayersAt(const Tile& t) const { return layersAt[static_cast<size_t>(t.second) * tilesAcross + t.first]; }
+
+  void Reserve(const std::vector<Tile>& tiles) {
     int fresh = 0;
     for (auto& t : tiles)
-      if (!queuedTiles.count(t)) ++fresh;
-    if (queuedRequests + 1 > TILE_CACHE_REQUESTS ||
-        static_cast<int>(queuedTiles.size()) + fresh > TILE_CACHE_UPDATES)
-      Flush();
+      if (!queuedTiles.count(t)) fresh += LayersAt(t);
+    if (queuedRequests + 1 > TILE_CACHE_REQUESTS || queuedLayers + fresh > TILE_CACHE_UPDATES) FlushQueued();
   }
 
-  void Queue(const std::vector<std::pair<int, int>>& tiles) {
+  void Queue(const std::vector<Tile>& tiles) {
     ++queuedRequests;
-    queuedTiles.insert(tiles.begin(), tiles.end());
+    for (auto& t : tiles)
+      if (queuedTiles.insert(t).second) queuedLayers += LayersAt(t);
   }
 
-  dtObstacleRef AddPiece(const float* center, const float* half, float yRadians) {
-    if (liveRefs >= maxObstacleRefs) return 0;
-    float bmin[3], bmax[3];
-    float reach[2] = {std::abs(std::cos(yRadians)) * half[0] + std::abs(std::sin(yRadians)) * half[2],
-                      std::abs(std::sin(yRadians)) * half[0] + std::abs(std::cos(yRadians)) * half[2]};
-    bmin[0] = center[0] - reach[0];
-    bmax[0] = center[0] + reach[0];
-    bmin[1] = center[1] - half[1];
-    bmax[1] = center[1] + half[1];
-    bmin[2] = center[2] - reach[1];
-    bmax[2] = center[2] + reach[1];
-    auto tiles = TilesOf(bmin, bmax);
-    Reserve(tiles);
+  Piece MakePiece(const float* center, const float* half, float yRadians) const {
+    Piece piece;
+    dtVcopy(piece.center, center);
+    dtVcopy(piece.half, half);
+    piece.yRadians = yRadians;
+    const float c = std::cos(yRadians), s = std::sin(yRadians);
+    float reach[2];
+    // A box turned by a quarter is plain: it goes in as one, with exact bounds. Any other turn
+    // the tile cache bounds by the circle round the box, and so is it counted here.
+    piece.aligned = std::abs(c * s) < 1e-5f;
+    if (piece.aligned) {
+      const bool swapped = std::abs(s) > 0.5f;
+      reach[0] = swapped ? half[2] : half[0];
+      reach[1] = swapped ? half[0] : half[2];
+    } else {
+      reach[0] = reach[1] = 1.41f * std::max(half[0], half[2]);
+    }
+    piece.bmin[0] = center[0] - reach[0];
+    piece.bmin[1] = center[1] - half[1];
+    piece.bmin[2] = center[2] - reach[1];
+    piece.bmax[0] = center[0] + reach[0];
+    piece.bmax[1] = center[1] + half[1];
+    piece.bmax[2] = center[2] + reach[1];
+    // A box touching a tile's edge touches that tile too.
+    constexpr float EDGE = 0.01f;
+    const float lo[3] = {piece.bmin[0] - EDGE, piece.bmin[1], piece.bmin[2] - EDGE};
+    const float hi[3] = {piece.bmax[0] + EDGE, piece.bmax[1], piece.bmax[2] + EDGE};
+    piece.tiles = TilesOf(lo, hi);
+    return piece;
+  }
+
+  dtStatus AddToCache(const Piece& piece, dtObstacleRef* ref) {
+    return piece.aligned ? tileCache->addBoxObstacle(piece.bmin, piece.bmax, ref)
+                         : tileCache->addBoxObstacle(piece.center, piece.half, piece.yRadians, ref);
+  }
+
+  void SubmitPiece(Piece& piece) {
+    Reserve(piece.tiles);
     dtObstacleRef ref = 0;
-    dtStatus status = tileCache->addBoxObstacle(center, half, yRadians, &ref);
-    // A full queue is flushed, and removed boxes free their slots only once the update has run.
-    if (dtStatusFailed(status) && Pending()) {
-      Flush();
-      status = tileCache->addBoxObstacle(center, half, yRadians, &ref);
+    dtStatus status = AddToCache(piece, &ref);
+    // Removed boxes free their slots only once the update has run.
+    if (dtStatusFailed(status) && queuedRequests > 0) {
+      FlushQueued();
+      status = AddToCache(piece, &ref);
     }
-    if (dtStatusFailed(status)) return 0;
-    Queue(tiles);
-    refTiles[ref] = std::move(tiles);
-    ++liveRefs;
-    return ref;
+    if (dtStatusFailed(status)) {
+      Log::Error("NavMesh >> AddObstacle: FAIL. the tile cache refused a box");
+      return;
+    }
+    Queue(piece.tiles);
+    piece.ref = ref;
   }
 
-  void RemovePiece(dtObstacleRef ref) {
-    auto it = refTiles.find(ref);
-    std::vector<std::pair<int, int>> tiles;
-    if (it != refTiles.end()) tiles = it->second;
-    Reserve(tiles);
-    dtStatus status = tileCache->removeObstacle(ref);
+  void RemovePiece(Piece& piece) {
+    if (!piece.ref) return;
+    Reserve(piece.tiles);
+    dtStatus status = tileCache->removeObstacle(piece.ref);
     if (dtStatusDetail(status, DT_BUFFER_TOO_SMALL)) {
-      Flush();
-      status = tileCache->removeObstacle(ref);
+      FlushQueued();
+      status = tileCache->removeObstacle(piece.ref);
     }
-    if (it != refTiles.end()) refTiles.erase(it);
-    --liveRefs;
-    if (dtStatusSucceed(status)) Queue(tiles);
+    if (dtStatusSucceed(status)) Queue(piece.tiles);
+    piece.ref = 0;
   }
 };
 
@@ -243,6 +345,7 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
   const float tileWorld = TILE_CELLS * CELL_SIZE;
   m.radius = input.mapRadius;
   m.tilesAcross = static_cast<int>(std::ceil(2.0f * input.mapRadius / tileWorld));
+  m.layersAt.assign(static_cast<size_t>(m.tilesAcross) * m.tilesAcross, 0);
   const float orig[3] = {-input.mapRadius, GROUND_BOTTOM, -input.mapRadius};
   const int walkableHeight = static_cast<int>(std::ceil(AGENT_HEIGHT / CELL_HEIGHT));
   const int walkableClimb = 2;
@@ -296,7 +399,9 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
 
   std::vector<Footprint> fixed;
   fixed.reserve(input.fixedObstacles.size());
-  for (const auto& b : input.fixedObstacles) fixed.push_back(MakeFootprint(b, 0.0f));
+  for (const auto& b : input.fixedObstacles)
+    if (Finite(b.center) && Finite(b.halfExtents) && std::isfinite(b.yawDegrees))
+      fixed.push_back(MakeFootprint(b, 0.0f));
 
   rcContext ctx(false);
   const int side = TILE_CELLS + 2 * border;
@@ -320,17 +425,17 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
             for (size_t i = 0, j = n - 1; i < n; j = i++) {
               const glm::vec3& a = pts[i];
               const glm::vec3& b = pts[j];
-              if ((a.z <= wz) != (b.z <= wz)) crossings.push_back(a.x + (wz - a.z) * (b.x - a.x) / (b.z - a.z));
+              if ((a.z <= wz) == (b.z <= wz)) continue;
+              float x = a.x + (wz - a.z) * (b.x - a.x) / (b.z - a.z);
+              if (std::isfinite(x)) crossings.push_back(x);
             }
           };
           ring(poly.outer);
           for (const auto& h : poly.holes) ring(h);
           std::sort(crossings.begin(), crossings.end());
           for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            int x0 = static_cast<int>(std::ceil((crossings[i] - bmin[0]) / CELL_SIZE - 0.5f));
-            int x1 = static_cast<int>(std::ceil((crossings[i + 1] - bmin[0]) / CELL_SIZE - 0.5f));
-            x0 = std::max(x0, 0);
-            x1 = std::min(x1, side);
+            int x0 = CellIndex((crossings[i] - bmin[0]) / CELL_SIZE - 0.5f, 0, side, true);
+            int x1 = CellIndex((crossings[i + 1] - bmin[0]) / CELL_SIZE - 0.5f, 0, side, true);
             for (int x = x0; x < x1; ++x) cells[static_cast<size_t>(z) * side + x] = 1;
             if (x1 > x0) any = true;
           }
@@ -339,10 +444,10 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
       if (!any) continue;
       for (const auto& f : fixed) {
         if (f.max.x < bmin[0] || f.min.x > bmax[0] || f.max.y < bmin[2] || f.min.y > bmax[2]) continue;
-        int x0 = std::max(0, static_cast<int>(std::floor((f.min.x - bmin[0]) / CELL_SIZE)));
-        int x1 = std::min(side - 1, static_cast<int>(std::floor((f.max.x - bmin[0]) / CELL_SIZE)));
-        int z0 = std::max(0, static_cast<int>(std::floor((f.min.y - bmin[2]) / CELL_SIZE)));
-        int z1 = std::min(side - 1, static_cast<int>(std::floor((f.max.y - bmin[2]) / CELL_SIZE)));
+        int x0 = CellIndex((f.min.x - bmin[0]) / CELL_SIZE, 0, side - 1, false);
+        int x1 = CellIndex((f.max.x - bmin[0]) / CELL_SIZE, 0, side - 1, false);
+        int z0 = CellIndex((f.min.y - bmin[2]) / CELL_SIZE, 0, side - 1, false);
+        int z1 = CellIndex((f.max.y - bmin[2]) / CELL_SIZE, 0, side - 1, false);
         for (int z = z0; z <= z1; ++z)
           for (int x = x0; x <= x1; ++x)
             if (Inside(f, {bmin[0] + (x + 0.5f) * CELL_SIZE, bmin[2] + (z + 0.5f) * CELL_SIZE}))
@@ -386,6 +491,7 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
           dtFree(data);
           ok = false;
         }
+        if (ok) ++m.layersAt[static_cast<size_t>(ty) * m.tilesAcross + tx];
       }
       rcFreeHeightfieldLayerSet(lset);
       rcFreeCompactHeightfield(chf);
@@ -405,6 +511,7 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
     return false;
   }
   error.clear();
+  ++m.revision;
   return true;
 }
 
@@ -480,17 +587,26 @@ bool NavMesh::SamplePosition(glm::vec3 point, float maxDistance, int areaMask, g
 int NavMesh::AddObstacle(const NavBox& box) {
   Impl& m = *impl_;
   if (!m.tileCache) return 0;
+  if (!Finite(box.center) || !Finite(box.halfExtents) || !std::isfinite(box.yawDegrees)) {
+    Log::Error("NavMesh >> AddObstacle: FAIL. a box with a broken value");
+    return 0;
+  }
   // Grown by the walker's radius, as the baked boxes are by the erosion, and reaching the ground
-  // whatever its height.
-  glm::vec3 half = glm::abs(box.halfExtents) + glm::vec3(AGENT_RADIUS, 0.0f, AGENT_RADIUS);
+  // whatever its height; nothing wider than the map is cut.
+  glm::vec3 half =
+      glm::min(glm::abs(box.halfExtents), glm::vec3(2.0f * m.radius)) + glm::vec3(AGENT_RADIUS, 0.0f, AGENT_RADIUS);
   float ymin = std::min(box.center.y - half.y, -2.0f * CELL_HEIGHT);
   float ymax = std::max(box.center.y + half.y, 2.0f * CELL_HEIGHT);
-  const float yRadians = glm::radians(box.yawDegrees);
+  const float yaw = glm::radians(box.yawDegrees);
   const int piecesX = std::max(1, static_cast<int>(std::ceil(2.0f * half.x / MAX_OBSTACLE_PIECE)));
   const int piecesZ = std::max(1, static_cast<int>(std::ceil(2.0f * half.z / MAX_OBSTACLE_PIECE)));
-  const glm::vec2 axisX{std::cos(yRadians), -std::sin(yRadians)};
-  const glm::vec2 axisZ{std::sin(yRadians), std::cos(yRadians)};
-  std::vector<dtObstacleRef> refs;
+  if (m.liveRefs + piecesX * piecesZ > m.maxObstacleRefs) {
+    Log::Error("NavMesh >> AddObstacle: FAIL. no room for another obstacle");
+    return 0;
+  }
+  const glm::vec2 axisX{std::cos(yaw), -std::sin(yaw)};
+  const glm::vec2 axisZ{std::sin(yaw), std::cos(yaw)};
+  Impl::Obstacle obstacle;
   for (int i = 0; i < piecesX; ++i) {
     for (int j = 0; j < piecesZ; ++j) {
       const float px = half.x * (2.0f * (i + 0.5f) / piecesX - 1.0f);
@@ -498,17 +614,14 @@ int NavMesh::AddObstacle(const NavBox& box) {
       glm::vec2 c = glm::vec2(box.center.x, box.center.z) + axisX * px + axisZ * pz;
       const float center[3] = {c.x, 0.5f * (ymin + ymax), c.y};
       const float pieceHalf[3] = {half.x / piecesX, 0.5f * (ymax - ymin), half.z / piecesZ};
-      dtObstacleRef ref = m.AddPiece(center, pieceHalf, -yRadians);
-      if (!ref) {
-        for (auto r : refs) m.RemovePiece(r);
-        Log::Error("NavMesh >> AddObstacle: FAIL. no room for another obstacle");
-        return 0;
-      }
-      refs.push_back(ref);
+      // The tile cache turns the other way round.
+      obstacle.pieces.push_back(m.MakePiece(center, pieceHalf, -yaw));
     }
   }
+  m.liveRefs += static_cast<int>(obstacle.pieces.size());
   const int id = m.nextId++;
-  m.obstacles.emplace(id, std::move(refs));
+  m.obstacles.emplace(id, std::move(obstacle));
+  m.unsubmitted.push_back(id);
   return id;
 }
 
@@ -516,7 +629,9 @@ void NavMesh::RemoveObstacle(int id) {
   Impl& m = *impl_;
   auto it = m.obstacles.find(id);
   if (it == m.obstacles.end()) return;
-  for (auto ref : it->second) m.RemovePiece(ref);
+  for (auto& piece : it->second.pieces)
+    if (piece.ref) m.removals.push_back(std::move(piece));
+  m.liveRefs -= static_cast<int>(it->second.pieces.size());
   m.obstacles.erase(it);
 }
 
@@ -525,6 +640,8 @@ int NavMesh::ObstacleCount() const { return static_cast<int>(impl_->obstacles.si
 void NavMesh::Update() { impl_->Flush(); }
 
 bool NavMesh::HasPendingChanges() const { return impl_->Pending(); }
+
+long long NavMesh::Revision() const { return impl_->revision; }
 
 std::vector<glm::vec3> NavMesh::WalkableTriangles() const {
   std::vector<glm::vec3> out;

@@ -77,8 +77,10 @@ class NavMesh {
 
   long long PathQueryCount() const { return pathQueries_; }
 
-  // The walkable polygons as triangles (for the debug draw), in world space.
+  // The walkable polygons as triangles, three points each, in world space (the debug draw).
   std::vector<glm::vec3> WalkableTriangles() const;
+  // Changes whenever the polygons do (a bake, or obstacle changes applied).
+  long long Revision() const;
 
   // The settings the bake uses.
   static constexpr float CELL_SIZE = 0.25f;

@@ -10,30 +10,48 @@ void NavMeshObstacle::OnEnable() { Carve(); }
 
 void NavMeshObstacle::OnDisable() { Uncarve(); }
 
-// An obstacle enabled before its world was baked, or kept across a new bake, cuts the new mesh.
+// An obstacle enabled before its world was baked, or kept across a new bake, cuts the new mesh;
+// one that was moved cuts again where it stands.
 void NavMeshObstacle::Update() {
   NavMesh* active = NavMesh::Active();
-  if (id_ != 0 && active == mesh_ && active->BakeCount() == bake_) return;
   if (!active || !active->IsBaked()) return;
+  if (active == mesh_ && active->BakeCount() == bake_) {
+    if (id_ == 0) return;  // refused for want of room: tried again on a refresh
+    if (!MovedSinceCarved()) return;
+  }
   Carve();
+}
+
+// One matrix per frame: a move, turn or scale of the object or any parent shows in it.
+bool NavMeshObstacle::MovedSinceCarved() const {
+  if (center != carvedCenter_ || size != carvedSize_) return true;
+  const glm::mat4 m = transform().LocalToWorld();
+  if (glm::length(glm::vec3(m[3]) - glm::vec3(carvedMatrix_[3])) > MOVE_THRESHOLD) return true;
+  for (int c = 0; c < 3; ++c)
+    if (glm::length(glm::vec3(m[c]) - glm::vec3(carvedMatrix_[c])) > 0.01f) return true;
+  return false;
 }
 
 void NavMeshObstacle::Refresh() {
   if (IsActiveAndEnabled()) Carve();
 }
 
+NavMeshObstacle::Placement NavMeshObstacle::Current() const {
+  const Transform& t = transform();
+  return {t.TransformPoint(center), glm::abs(size * t.LossyScale()) * 0.5f, t.EulerAngles().y};
+}
+
 void NavMeshObstacle::Carve() {
   Uncarve();
   NavMesh* active = NavMesh::Active();
   if (!active || !active->IsBaked()) return;
-  const Transform& t = transform();
-  NavBox box;
-  box.center = t.TransformPoint(center);
-  box.halfExtents = glm::abs(size * t.LossyScale()) * 0.5f;
-  box.yawDegrees = t.EulerAngles().y;
+  const Placement at = Current();
+  carvedMatrix_ = transform().LocalToWorld();
+  carvedCenter_ = center;
+  carvedSize_ = size;
   mesh_ = active;
   bake_ = active->BakeCount();
-  id_ = active->AddObstacle(box);
+  id_ = active->AddObstacle(NavBox{at.center, at.halfExtents, at.yaw});
 }
 
 void NavMeshObstacle::Uncarve() {

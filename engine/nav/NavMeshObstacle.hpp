@@ -20,16 +20,32 @@ class NavMeshObstacle : public Component {
   glm::vec3 size{1.0f};
 
   bool IsCarving() const { return id_ != 0; }
-  // Cuts again where the object and box stand now.
+  // Cuts again where the object and box stand now. Its update does so by itself once the object
+  // (or a parent) has moved past a small threshold, turned or been scaled, or the box changed.
   void Refresh();
+
+  static constexpr float MOVE_THRESHOLD = 0.1f;
 
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
 
  private:
+  struct Placement {
+    glm::vec3 center{0.0f};
+    glm::vec3 halfExtents{0.0f};
+    float yaw = 0.0f;
+  };
+  Placement Current() const;
   void Carve();
   void Uncarve();
+
+  bool MovedSinceCarved() const;
+
+  // Where it was cut: the object's world matrix and the box fields then.
+  glm::mat4 carvedMatrix_{1.0f};
+  glm::vec3 carvedCenter_{0.0f};
+  glm::vec3 carvedSize_{0.0f};
 
   NavMesh* mesh_ = nullptr;
   int bake_ = 0;

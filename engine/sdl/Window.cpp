@@ -33,6 +33,7 @@ class SdlWindow : public Window {
     SDL_RenderSetLogicalSize(renderer_, o.logicalWidth, o.logicalHeight);
     ui_ = std::make_unique<UiPainter>(renderer_);
     world_ = std::make_unique<WorldPainter>(renderer_);
+    world_->SetDrawWalkable(o.drawWalkable);
     Canvas::SetScreenSize({static_cast<float>(o.logicalWidth), static_cast<float>(o.logicalHeight)});
   }
   ~SdlWindow() override {
@@ -104,6 +105,8 @@ class SdlWindow : public Window {
     ui_->Paint(engine);
     SDL_RenderPresent(renderer_);
   }
+
+  int WalkableTrianglesDrawn() const override { return world_->WalkableTrianglesPainted(); }
 
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override {
     int w = 0, h = 0;

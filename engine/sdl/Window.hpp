@@ -17,6 +17,11 @@ struct WindowOptions {
   int logicalHeight = 1920;
   std::string title = "Thornveil";
   bool hidden = false;  // off-screen drawing only (headless screenshots)
+#ifdef NDEBUG
+  bool drawWalkable = false;
+#else
+  bool drawWalkable = true;  // a debug build shows the walkable area over the world
+#endif
 };
 
 class Window {
@@ -33,6 +38,8 @@ class Window {
   // Draws the current frame and shows it.
   virtual void Present(Engine& engine) = 0;
   virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
+  // Triangles of the walkable area drawn in the last frame (0 when it is not drawn).
+  virtual int WalkableTrianglesDrawn() const = 0;
 };
 
 }  // namespace thornveil::engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
+#include "engine/nav/NavMesh.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/Image.hpp"
@@ -33,7 +34,45 @@ bool WorldPainter::Paint(const Engine& engine) {
   if (!cam) return false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const auto& item : DrawList::Build(engine, *cam)) PaintItem(item);
+  walkablePainted_ = 0;
+  if (drawWalkable_) PaintWalkable(*cam);
   return true;
+}
+
+// A translucent wash over every walkable triangle the camera sees, with its outline, so the cut
+// of each obstacle shows.
+void WorldPainter::PaintWalkable(const Camera& camera) {
+  nav::NavMesh* mesh = nav::NavMesh::Active();
+  if (!mesh) return;
+  if (mesh->BakeCount() != walkableBake_ || mesh->Revision() != walkableRevision_) {
+    walkable_ = mesh->WalkableTriangles();
+    walkableBake_ = mesh->BakeCount();
+    walkableRevision_ = mesh->Revision();
+  }
+  glm::vec2 vmin, vmax;
+  camera.ViewRect(vmin, vmax);
+  std::vector<SDL_Vertex> fill;
+  std::vector<SDL_FPoint> outline;
+  const SDL_Color wash{0x40, 0xC8, 0xF0, 0x50};
+  for (size_t i = 0; i + 2 < walkable_.size(); i += 3) {
+    const glm::vec3* t = &walkable_[i];
+    float minX = std::min({t[0].x, t[1].x, t[2].x}), maxX = std::max({t[0].x, t[1].x, t[2].x});
+    float minZ = std::min({t[0].z, t[1].z, t[2].z}), maxZ = std::max({t[0].z, t[1].z, t[2].z});
+    if (maxX < vmin.x || minX > vmax.x || maxZ < vmin.y || minZ > vmax.y) continue;
+    SDL_FPoint p[3];
+    for (int k = 0; k < 3; ++k) {
+      glm::vec3 s = camera.WorldToScreenPoint(t[k]);
+      p[k] = {s.x, s.y};
+      fill.push_back(SDL_Vertex{p[k], wash, {0, 0}});
+    }
+    outline.insert(outline.end(), {p[0], p[1], p[1], p[2], p[2], p[0]});
+    ++walkablePainted_;
+  }
+  if (fill.empty()) return;
+  SDL_RenderGeometry(renderer_, nullptr, fill.data(), static_cast<int>(fill.size()), nullptr, 0);
+  SDL_SetRenderDrawColor(renderer_, 0x40, 0xC8, 0xF0, 0x90);
+  for (size_t i = 0; i + 1 < outline.size(); i += 2)
+    SDL_RenderDrawLineF(renderer_, outline[i].x, outline[i].y, outline[i + 1].x, outline[i + 1].y);
 }
 
 void WorldPainter::PaintItem(const DrawItem& item) {

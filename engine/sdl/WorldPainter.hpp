@@ -3,6 +3,9 @@
 // depth) as placeholder shapes in a colour of their sprite key, times their tint and alpha,
 // with their label (never their key) and a notch on the side they face so flips show.
 #include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/sdl/UiPainter.hpp"
 
@@ -24,13 +27,26 @@ class WorldPainter {
   // False when there is no camera to look through (nothing painted).
   bool Paint(const Engine& engine);
 
+  // The walkable area of the active mesh, over the world (the window turns it on in debug builds).
+  void SetDrawWalkable(bool on) { drawWalkable_ = on; }
+  bool DrawsWalkable() const { return drawWalkable_; }
+  // Triangles of the walkable area painted in the last frame.
+  int WalkableTrianglesPainted() const { return walkablePainted_; }
+
  private:
   void PaintItem(const DrawItem& item);
+  void PaintWalkable(const class Camera& camera);
   void PaintLabel(const DrawItem& item, const SDL_FRect& box, unsigned char alpha);
 
   SDL_Renderer* renderer_;
   // Labels take the UI's fonts, so a name in any language shows.
   UiPainter text_;
+  bool drawWalkable_ = false;
+  int walkablePainted_ = 0;
+  // The mesh's triangles, fetched again only when the mesh changes.
+  std::vector<glm::vec3> walkable_;
+  int walkableBake_ = -1;
+  long long walkableRevision_ = -1;
 };
 
 }  // namespace thornveil::engine

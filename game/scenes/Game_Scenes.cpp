@@ -83,6 +83,7 @@
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
+#include "game/world/ResourceDropController.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -361,6 +362,7 @@ void BuildWorld(Engine&) {
   play->AddComponent<DayCheck>();
   play->AddComponent<TimerLanguageWords>();
   GameObject::Create("World_Controller")->AddComponent<World_Controller>();
+  ResourceDropController::Build();
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
   GameObject::Create("MuseumTutorial")->AddComponent<MuseumTutorial>();

@@ -1,13 +1,18 @@
 #pragma once
 // A worker unit: its class and class record, as effects, sounds and the roster read them, and
 // what scripted scenes ask of it.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "game/units/Base_Object.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+#include "game/world/ResourceDropController.hpp"
 
 namespace thornveil {
 
+class Beast;
+class Object_Resources;
 class Worker_Data;
 
 class Worker : public Base_Object {
@@ -34,6 +39,9 @@ class Worker : public Base_Object {
   float movementSpeedStaminaPenalty = 0.0f;
   float movementSpeedBossDebuff = 0.0f;
 
+  // Tells the drop spawner how a worker hears of the piles it caused.
+  Worker();
+
   worker_group::Classes Classes() const { return classes; }
   worker_group::SubClasses SubClasses() const { return subClasses; }
   bool IsAdvanced() const { return isAdvanced; }
@@ -55,6 +63,18 @@ class Worker : public Base_Object {
   void InitializeByCutscene(float moveSpeed);
   // Stops what the worker is doing; so far that is its walk.
   void StopAllWork();
+
+  // A pile of the node (or beast) this worker hit has fallen: the worker leaves its work and
+  // claims every unclaimed pile of it, in the order they fell.
+  void OnResourceDropped(Object_Resources* objectResource, bool isFirstIndex);
+  void OnBeastDropped(Beast* beast, Worker* worker, bool isFirstIndex);
+  void AddPickUpNode(const ResourceDropController::DataPtr& data);
+  // Lets go of the piles that are fully reserved and that nobody is on the way to any more.
+  void CheckPickUpStatus();
+  const std::vector<ResourceDropController::DataPtr>& PickupDatas() const { return _pickupDatas; }
+
+ private:
+  std::vector<ResourceDropController::DataPtr> _pickupDatas;
 };
 
 }  // namespace thornveil

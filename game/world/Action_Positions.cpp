@@ -181,4 +181,11 @@ Action_Positions* Action_Positions::AddSpotSet(GameObject& object, std::string_v
   return AddWithPoints<Action_Positions>(object, worldPoints);
 }
 
+Action_Positions* Action_Positions::AddSpotSet(GameObject& object, std::string_view name) {
+  if (name == "wandering") return AddOverChildren<King_Wandering_Worker_Positions>(object);
+  if (name == "instantSpawn") return AddOverChildren<Wandering_Worker_Instant_Spawn_Point>(object);
+  if (name == "idle") return AddOverChildren<King_Idle_Positions>(object);
+  return AddOverChildren<Action_Positions>(object);
+}
+
 }  // namespace thornveil

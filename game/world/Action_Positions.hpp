@@ -67,6 +67,13 @@ class Action_Positions : public engine::Component {
     pool->AddStandPoints(worldPoints);
     return pool;
   }
+  // Adds a pool of kind T to object whose stand points are the object's children as they are.
+  template <class T>
+  static T* AddOverChildren(engine::GameObject& object) {
+    auto* pool = object.AddComponent<T>();
+    for (auto* child : object.Children()) pool->actionPositions.emplace_back(child);
+    return pool;
+  }
   // Adds hand-placed stand points as child markers at the given world points (authored work
   // positions of a node built from its template); a pool already in use starts over with them.
   void AddStandPoints(const std::vector<glm::vec3>& worldPoints);
@@ -75,6 +82,8 @@ class Action_Positions : public engine::Component {
   // plain pool.
   static Action_Positions* AddSpotSet(engine::GameObject& object, std::string_view name,
                                       const std::vector<glm::vec3>& worldPoints);
+  // The same over a spot set already built as one child per spot.
+  static Action_Positions* AddSpotSet(engine::GameObject& object, std::string_view name);
 
  protected:
   virtual void GenerateActionPositions();

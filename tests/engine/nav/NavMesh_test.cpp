@@ -10,9 +10,11 @@ namespace {
 
 // A square field of side 2 * half, centred on the origin.
 NavPolygon Square(float half, glm::vec2 at = {0, 0}) {
-  return NavPolygon{
-      {{at.x - half, 0, at.y - half}, {at.x + half, 0, at.y - half}, {at.x + half, 0, at.y + half}, {at.x - half, 0, at.y + half}},
-      {}};
+  return NavPolygon{{{at.x - half, 0, at.y - half},
+                     {at.x + half, 0, at.y - half},
+                     {at.x + half, 0, at.y + half},
+                     {at.x - half, 0, at.y + half}},
+                    {}};
 }
 
 NavBakeInput Field(float half = 20.0f) {
@@ -115,27 +117,31 @@ TEST_F(NavMeshTest, ObstacleSwitchedOffOpensTheWayForTheNextQueryOfTheFrame) {
 }
 
 // More requests than the tile cache takes between updates, touching more tiles than one update
-// rebuilds (boxes on tile borders touch two or four): every one must still cut the mesh.
-TEST_F(NavMeshTest, TwoHundredObstaclesAddedInOneFrameAllApply) {
+// rebuilds (a box on a tile corner touches four): every one must still apply, both ways.
+TEST_F(NavMeshTest, TwoHundredObstaclesAddedOrRemovedInOneFrameAllApply) {
   NavBakeInput input;
   input.walkable.push_back(Square(100));
   input.mapRadius = 112;
   BakeOrFail(input);
-  // Scattered over the map in the order they come, so each batch touches tiles all over it.
+  const float tile = NavMesh::TILE_CELLS * NavMesh::CELL_SIZE;
   std::vector<glm::vec3> centers;
-  for (int k = 0; k < 200; ++k) {
-    int cell = (k * 37) % 200;
-    centers.push_back({-96.0f + (cell % 20) * 10.0f, 0.5f, -80.0f + (cell / 20) * 16.0f});
-  }
-  for (const auto& c : centers) ASSERT_NE(mesh_.AddObstacle(NavBox{c, {0.5f, 0.5f, 0.5f}, 0}), 0);
+  for (int a = 1; a <= 13; ++a)
+    for (int b = 1; b <= 13; ++b) centers.push_back({-112 + tile * a, 0.5f, -112 + tile * b});
+  for (int k = 0; centers.size() < 200; ++k) centers.push_back({-88 + tile * (k % 12), 0.5f, -88 + tile * (k / 12)});
+  std::vector<int> ids;
+  for (const auto& c : centers) ids.push_back(mesh_.AddObstacle(NavBox{c, {0.5f, 0.5f, 0.5f}, 0}));
+  for (int id : ids) ASSERT_NE(id, 0);
   EXPECT_TRUE(mesh_.HasPendingChanges());
   glm::vec3 hit;
-  for (const auto& c : centers) {
-    EXPECT_FALSE(mesh_.SamplePosition({c.x, 0, c.z}, 0.5f, AllAreas, hit)) << c.x << "," << c.z;
-    EXPECT_TRUE(mesh_.SamplePosition({c.x + 2.0f, 0, c.z}, 0.1f, AllAreas, hit)) << c.x << "," << c.z;
-  }
+  auto blocked = [&](glm::vec3 c) { return !mesh_.SamplePosition({c.x, 0, c.z}, 0.5f, AllAreas, hit); };
+  for (const auto& c : centers) EXPECT_TRUE(blocked(c)) << c.x << "," << c.z;
+  for (const auto& c : centers) EXPECT_TRUE(mesh_.SamplePosition({c.x + 2.0f, 0, c.z}, 0.1f, AllAreas, hit));
   EXPECT_FALSE(mesh_.HasPendingChanges());
   EXPECT_EQ(mesh_.ObstacleCount(), 200);
+  // Taken away in a scattered order, as nodes fall.
+  for (size_t k = 0; k < ids.size(); ++k) mesh_.RemoveObstacle(ids[(k * 37) % ids.size()]);
+  for (const auto& c : centers) EXPECT_FALSE(blocked(c)) << c.x << "," << c.z;
+  EXPECT_EQ(mesh_.ObstacleCount(), 0);
 }
 
 TEST_F(NavMeshTest, SamplingFindsTheNearestPointWithinTheRadiusOnly) {
@@ -152,9 +158,8 @@ TEST_F(NavMeshTest, SamplingFindsTheNearestPointWithinTheRadiusOnly) {
   // The field's usable edge, and the hole's, lie the walker's radius in from the outline.
   const float r = NavMesh::AGENT_RADIUS;
   const Case cases[] = {
-      {{3, 0, 3}, 0.1f, 0.0f},       {{3, 0.6f, 3}, 1.0f, 0.6f},
-      {{3, 0.6f, 3}, 0.5f, -1},      {{12, 0, 1}, 2.5f, 2 + r},
-      {{12, 0, 1}, 1.5f, -1},        {{20, 0, 0}, 1.0f, -1},  // the middle of the hole
+      {{3, 0, 3}, 0.01f, 0.0f},  {{3, 0.6f, 3}, 1.0f, 0.6f}, {{3, 0.6f, 3}, 0.5f, -1},
+      {{12, 0, 1}, 2.5f, 2 + r}, {{12, 0, 1}, 1.5f, -1},     {{20, 0, 0}, 1.0f, -1},  // the middle of the hole
       {{20, 0, 0}, 2.5f, 2 + r},
   };
   for (const auto& c : cases) {
@@ -214,6 +219,23 @@ TEST_F(NavMeshTest, FullCapacityRefusesAndAFreedSlotIsReusedInTheSameFrame) {
   glm::vec3 hit;
   EXPECT_FALSE(mesh_.SamplePosition({0, 0, 8}, 0.5f, AllAreas, hit));
   EXPECT_TRUE(mesh_.SamplePosition({-8, 0, 0}, 0.1f, AllAreas, hit));
+}
+
+// Broken numbers in the ground or the boxes are left out, never crash the bake.
+TEST_F(NavMeshTest, BrokenValuesAreLeftOut) {
+  const float nan = std::nanf(""), inf = INFINITY;
+  NavBakeInput input = Field();
+  input.walkable.push_back({{{nan, 0, 1}, {inf, 0, 2}, {3, 0, -inf}}, {}});
+  input.fixedObstacles.push_back({{nan, 0, 0}, {1, 1, 1}, 0});
+  input.fixedObstacles.push_back({{0, 0, 0}, {inf, 1, 1}, 0});
+  BakeOrFail(input);
+  EXPECT_EQ(mesh_.AddObstacle(NavBox{{0, 0, nan}, {1, 1, 1}, 0}), 0);
+  EXPECT_EQ(mesh_.AddObstacle(NavBox{{0, 0, 0}, {1, 1, 1}, inf}), 0);
+  // A huge box is cut to the map, not into millions of pieces.
+  EXPECT_NE(mesh_.AddObstacle(NavBox{{0, 0, 0}, {1e9f, 1, 1}, 0}), 0);
+  glm::vec3 hit;
+  EXPECT_FALSE(mesh_.SamplePosition({15, 0, 0}, 0.3f, AllAreas, hit));
+  EXPECT_TRUE(mesh_.SamplePosition({0, 0, 15}, 0.3f, AllAreas, hit));
 }
 
 TEST_F(NavMeshTest, AnUnbakedOrFailedMeshAnswersNothing) {

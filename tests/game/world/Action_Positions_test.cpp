@@ -121,10 +121,16 @@ TEST_F(ActionPositionsTest, AuthoredSpotSetsBecomeTheirKindWithTheirPoints) {
   const std::vector<glm::vec3> at = {{-3, 0, 6}, {3, 0, 6}};
   for (const auto& row : rows) {
     auto* set = Action_Positions::AddSpotSet(*GameObject::Create(row.name), row.name, at);
-    EXPECT_TRUE(row.isKind(set)) << row.name;
-    set->Initialize();
-    EXPECT_EQ(set->UnusedPositions().size(), 2u) << row.name;
-    EXPECT_TRUE(Near(*set->GetPositionByIndex(1), at[1])) << row.name;
+    // The same set built first as one child per spot.
+    auto* built = GameObject::Create(std::string(row.name) + "_built");
+    for (const auto& p : at) GameObject::Create("Spot", built)->transform().SetPosition(p);
+    auto* over = Action_Positions::AddSpotSet(*built, row.name);
+    for (auto* pool : {set, over}) {
+      EXPECT_TRUE(row.isKind(pool)) << row.name;
+      pool->Initialize();
+      EXPECT_EQ(pool->UnusedPositions().size(), 2u) << row.name;
+      EXPECT_TRUE(Near(*pool->GetPositionByIndex(1), at[1])) << row.name;
+    }
   }
 }
 

@@ -1,0 +1,115 @@
+#include "engine/nav/NavMeshObstacle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/engine/nav/NavTestWorld.hpp"
+
+namespace thornveil::engine::nav {
+namespace {
+
+using NavMeshObstacleTest = NavWorldTest;
+
+bool Open(glm::vec3 at) {
+  glm::vec3 hit;
+  return NavMesh::Active()->SamplePosition(at, 0.3f, AllAreas, hit);
+}
+
+TEST_F(NavMeshObstacleTest, CutsWhileOnAndSwitchingOffRemovesTheCutAtOnce) {
+  GameObject* rock = engine_->CreateObject("Rock");
+  rock->transform().SetPosition({5, 0, 5});
+  auto* obstacle = rock->AddComponent<NavMeshObstacle>(glm::vec3(0, 0.5f, 0), glm::vec3(2, 1, 2));
+  EXPECT_TRUE(obstacle->IsCarving());
+  EXPECT_FALSE(Open({5, 0, 5}));
+  // Each way of switching it off frees the ground for the very next query.
+  obstacle->SetEnabled(false);
+  EXPECT_TRUE(Open({5, 0, 5}));
+  obstacle->SetEnabled(true);
+  EXPECT_FALSE(Open({5, 0, 5}));
+  rock->SetActive(false);
+  EXPECT_TRUE(Open({5, 0, 5}));
+  rock->SetActive(true);
+  EXPECT_FALSE(Open({5, 0, 5}));
+  engine_->Destroy(rock);
+  StepFrames(1);
+  EXPECT_TRUE(Open({5, 0, 5}));
+  EXPECT_EQ(NavMesh::Active()->ObstacleCount(), 0);
+}
+
+TEST_F(NavMeshObstacleTest, BoxFollowsTheObjectsScaleAndTurn) {
+  GameObject* log = engine_->CreateObject("Log");
+  log->transform().SetPosition({-5, 0, -5});
+  log->transform().SetEulerAngles({0, 90, 0});
+  log->transform().SetLocalScale({2, 1, 1});
+  log->AddComponent<NavMeshObstacle>(glm::vec3(0), glm::vec3(3, 1, 0.5f));
+  // Six long after scaling, turned to lie along z.
+  EXPECT_FALSE(Open({-5, 0, -7.5f}));
+  EXPECT_TRUE(Open({-7.5f, 0, -5}));
+}
+
+TEST_F(NavMeshObstacleTest, AMovedObstacleCutsWhereItStandsFromTheNextFrame) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& parent, GameObject& cart, NavMeshObstacle& obstacle)> change;
+    glm::vec3 freed, cut;
+  };
+  const Case cases[] = {
+      {"object moved",
+       [](GameObject&, GameObject& c, NavMeshObstacle&) {
+         c.transform().SetPosition({-5, 0, 5});
+       },
+       {5, 0, 5},
+       {-5, 0, 5}},
+      {"parent moved",
+       [](GameObject& p, GameObject&, NavMeshObstacle&) {
+         p.transform().SetPosition({0, 0, -10});
+       },
+       {5, 0, 5},
+       {5, 0, -5}},
+      {"box moved",
+       [](GameObject&, GameObject&, NavMeshObstacle& o) {
+         o.center = {0, 0, 3};
+       },
+       {5, 0, 5},
+       {5, 0, 8}},
+      {"box widened",
+       [](GameObject&, GameObject&, NavMeshObstacle& o) {
+         o.size = {7, 1, 1};
+       },
+       {5, 0, 6.5f},
+       {8, 0, 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* parent = engine_->CreateObject("Zone");
+    GameObject* cart = engine_->CreateObject("Cart", parent);
+    cart->transform().SetPosition({5, 0, 5});
+    auto* obstacle = cart->AddComponent<NavMeshObstacle>(glm::vec3(0), glm::vec3(1, 1, 2.5f));
+    EXPECT_FALSE(Open({5, 0, 5}));
+    c.change(*parent, *cart, *obstacle);
+    StepFrames(1);
+    EXPECT_TRUE(Open(c.freed));
+    EXPECT_FALSE(Open(c.cut));
+    EXPECT_EQ(NavMesh::Active()->ObstacleCount(), 1);
+    engine_->Destroy(parent);
+    StepFrames(1);
+  }
+}
+
+TEST_F(NavMeshObstacleTest, AnObstacleMadeBeforeTheBakeCutsTheNewMesh) {
+  GameObject* rock = engine_->CreateObject("Rock");
+  rock->transform().SetPosition({5, 0, 5});
+  rock->AddComponent<NavMeshObstacle>();
+  NavBakeInput input;
+  input.walkable.push_back(NavPolygon{{{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}, {-20, 0, 20}}, {}});
+  input.mapRadius = 32;
+  std::string error;
+  ASSERT_TRUE(surface_->Bake(input, error));
+  EXPECT_TRUE(Open({5, 0, 5}));
+  StepFrames(1);
+  EXPECT_FALSE(Open({5, 0, 5}));
+}
+
+}  // namespace
+}  // namespace thornveil::engine::nav

@@ -75,6 +75,7 @@
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
 #include "game/scenes/Setting_Templates.hpp"
+#include "game/scenes/World_Scene_Builder.hpp"
 #include "game/services/Analytics_Hub.hpp"
 #include "game/services/FacebookController.hpp"
 #include "game/services/PlatformSignIn_Controller.hpp"
@@ -353,7 +354,7 @@ void BuildHud() {
 // World and cut-scene scenes: their start-up phases end the loading screen, the tutorial and
 // the first-time pointers wait for the end of the scene's cut-scene. No cut-scene plays yet, so
 // their screen counts as faded in from the start.
-void BuildWorld(Engine&) {
+void BuildWorld(Engine&, int sceneIndex) {
   Cutscene::isScreenFadeInNow = true;
   BuildMapCamera();
   auto* play = GameObject::Create("Play_Scene_Controller");
@@ -361,7 +362,10 @@ void BuildWorld(Engine&) {
   play->AddComponent<One_Second_Coroutine>();
   play->AddComponent<DayCheck>();
   play->AddComponent<TimerLanguageWords>();
-  GameObject::Create("World_Controller")->AddComponent<World_Controller>();
+  // The map of the scene's world; a new game plays the intro on world 0's.
+  Scriptable_Object_Holder* data = DataHolder::Data();
+  World_Scene_Builder::BuildFromFile(World_Scene_Builder::WorldOfScene(sceneIndex),
+                                     data ? data->GameDatabase.get() : nullptr);
   ResourceDropController::Build();
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
@@ -373,9 +377,9 @@ void BuildWorld(Engine&) {
 
 // The village scenes after the intro: their cut-scene is the intro, already watched, so it ends
 // at the world's start and lets the tutorial and the HUD go on.
-void BuildVillage(Engine& engine) {
-  BuildWorld(engine);
-  King_Stage::BuildThrone();
+void BuildVillage(Engine& engine, int sceneIndex) {
+  BuildWorld(engine, sceneIndex);
+  King_Stage::BuildThrone()->transform().SetPosition(World_Scene_Builder::LastThronePosition());
   GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
   auto* cutscene = holder->AddComponent<Cutscene>();
   cutscene->cutsceneIndex = 0;
@@ -385,8 +389,8 @@ void BuildVillage(Engine& engine) {
 
 // The intro scenes: the world start-up plus the intro cut-scene from its script and the
 // tutorial that follows it.
-void BuildIntro(Engine& engine) {
-  BuildWorld(engine);
+void BuildIntro(Engine& engine, int sceneIndex) {
+  BuildWorld(engine, sceneIndex);
   Cutscene_Script script;
   std::string error;
   const auto path = AssetFolder::Default() / "cutscenes" / "intro.json";
@@ -470,6 +474,7 @@ void RegisterSummary(Engine& engine) {
   Cutscene::RegisterSummary();
   RunSummary::Contribute("acting", Cutscene::ActingSummaryJson);
   RunSummary::Contribute("deliveries", Cutscene_Delivery::SummaryJson);
+  RunSummary::Contribute("world", World_Controller::SummaryJson);
   Audio_Init::RegisterSummary();
   // The loading scene as assembled here: which of its parts exist.
   RunSummary::Contribute("startup", [&engine] {
@@ -505,8 +510,9 @@ void RegisterGameScenes(engine::Engine& engine) {
   engine.RegisterScene(0, names[0], BuildSplash);
   engine.RegisterScene(1, names[1], BuildLoading);
   engine.RegisterScene(3, names[3], BuildExit);
-  for (int i : {4, 5, 6, 9, 10, 11}) engine.RegisterScene(i, names[i], BuildVillage);
-  for (int i : {2, 8}) engine.RegisterScene(i, names[i], BuildIntro);
+  for (int i : {4, 5, 6, 9, 10, 11})
+    engine.RegisterScene(i, names[i], [i](Engine& e) { BuildVillage(e, i); });
+  for (int i : {2, 8}) engine.RegisterScene(i, names[i], [i](Engine& e) { BuildIntro(e, i); });
   Game_Layers::Register();
   AssetFolder::Register(AssetFolder::Default());
   LoadTermTables();

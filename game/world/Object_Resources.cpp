@@ -26,6 +26,7 @@
 #include "game/presentation/Take_Damage_Animation.hpp"
 #include "game/units/Object_Buff.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Object_Resources_Action_Position.hpp"
 #include "game/world/Object_Resources_Group.hpp"
 #include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/world/Object_Resources_Obstacle.hpp"
@@ -205,7 +206,9 @@ Pile* Object_Resources::GetPile() const { return building_Built ? building_Built
 
 float Object_Resources::Distance() const { return glm::length(transform().Position()); }
 
-bool Object_Resources::IsHadAnyWorkersWorkingOn() const { return false; }
+bool Object_Resources::IsHadAnyWorkersWorkingOn() const {
+  return object_Resources_Action_Position && object_Resources_Action_Position->IsAnyPositionUsing();
+}
 
 bool Object_Resources::IsMarked() const {
   if (_isCannotBeAttack) return true;

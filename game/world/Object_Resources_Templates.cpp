@@ -14,6 +14,7 @@
 #include "game/presentation/Take_Damage_Animation.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Action_Position.hpp"
 #include "game/world/Object_Resources_Obstacle.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
 
@@ -23,9 +24,6 @@ using namespace engine;
 using worker_group::Classes;
 
 namespace {
-
-// Three stages and the stump.
-constexpr int LOOK_COUNT = 4;
 
 struct NodeKind {
   std::string key;
@@ -49,7 +47,7 @@ std::vector<NodeKind> Kinds() {
 
 }  // namespace
 
-void Object_Resources_Templates::BuildNode(GameObject& root, Classes classes, const std::string& kind) {
+void Object_Resources_Templates::BuildNode(GameObject& root, Classes classes, const std::string& kind, int lookCount) {
   root.SetLayer(DETECT_LAYER);
   auto* node = root.AddComponent<Object_Resources>();
   node->worker_Group_Type = classes;
@@ -80,12 +78,14 @@ void Object_Resources_Templates::BuildNode(GameObject& root, Classes classes, co
   fog->spriteRenderers.emplace_back(renderer);
   node->fog_Of_War_Object_SetActive = fog;
 
+  node->object_Resources_Action_Position = root.AddComponent<Object_Resources_Action_Position>();
+
   auto* changer = root.AddComponent<Object_Resources_Sprite_Changer>();
   changer->objectResources = node;
   node->sprite_Changer = changer;
 
   std::vector<SpritePtr> looks;
-  for (int s = 0; s < LOOK_COUNT; ++s)
+  for (int s = 0; s < lookCount; ++s)
     looks.push_back(std::make_shared<Sprite>(Sprite{"nodes", kind + "_p0_s" + std::to_string(s)}));
   node->Sprites(std::move(looks));
 }

@@ -11,8 +11,12 @@
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Save_Work_Lists.hpp"
+#include "game/museum/MuseumBuffController.hpp"
 #include "game/units/Worker.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Object_Resources_Group.hpp"
 #include "game/world/Object_Resources_Invisible_Built.hpp"
+#include "game/world/Object_Resources_Obstacle.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/StumpController.hpp"
@@ -115,6 +119,7 @@ TEST_F(NodeTest, StagesShowLooksDropOnceAndEndInAStump) {
   auto* data = Data({{10, 3, 0}, {10, 4, 0}, {10, 5, 0}, {5, 0, 0}});
   auto* tree = Node(Classes::Woodcutter, data);
   tree->Spawn(true, 0);  // whole
+  EXPECT_TRUE(tree->object_Resources_Obstacle->IsOn());
   EXPECT_FLOAT_EQ(tree->MaxHp(), 30.0f);
   EXPECT_FLOAT_EQ(tree->CleaningMaxHp(), 5.0f);
   struct Step {
@@ -140,6 +145,7 @@ TEST_F(NodeTest, StagesShowLooksDropOnceAndEndInAStump) {
   EXPECT_FLOAT_EQ(row->damage, 30.0f);
   EXPECT_EQ(row->currentDropped, 3);
   EXPECT_TRUE(stumps_->IsListed(tree));
+  EXPECT_FALSE(tree->object_Resources_Obstacle->IsOn());  // a stump does not block
 
   tree->Cleaning(5, worker_, false);
   EXPECT_TRUE(tree->IsCleaned());
@@ -336,6 +342,29 @@ TEST_F(NodeTest, StagesTheReplayPaidAreNotPaidAgain) {
   EXPECT_EQ(drops_, (std::vector<Dropped>{{true, 2, 3}}));
 }
 
+TEST_F(NodeTest, AGameStartedTwelveSecondsLaterSpawnsTheTreeWithItsPaidStages) {
+  auto* data = Data({{5, 2, 0}, {5, 2, 0}, {5, 3, 0}, {4, 0, 0}});
+  const std::string uid = "RES_Woodcutter_6_0_-2";
+  Save save = RunningGame(12);
+  save.GetWorldData(0)->save_Damaged_Resources.StoreDamagedResources(uid, 0, 0, 0, false);
+  save.GetWorldData(0)->save_Work_Lists.datas.push_back(TreeOrder(uid));
+  auto* tree = Node(Classes::Woodcutter, data, {6, 0, -2});
+  Open(std::move(save));
+  for (int i = 0; i < 10 && !play_->IsGameStarted(); ++i) StepFrames(1);
+  ASSERT_TRUE(play_->IsGameStarted());
+  World_Controller::onResourcesInit().Raise();  // the node's start-of-world spawn
+
+  const Row* row = Damaged().GetData(uid);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->creditedStages, 2);
+  EXPECT_EQ(row->currentDropped, 2);
+  EXPECT_EQ(tree->State(), 2);
+  EXPECT_EQ(tree->SpriteState(), 2);
+  drops_.clear();
+  tree->Gathering(3, worker_, false);
+  EXPECT_EQ(drops_, (std::vector<Dropped>{{true, 2, 3}}));
+}
+
 TEST_F(NodeTest, AReplayFromTheForegroundCreditsNothing) {
   const std::string uid = "RES_Woodcutter_6_0_-2";
   Damaged().StoreDamagedResources(uid, 0, 0, 0, false);
@@ -407,6 +436,42 @@ TEST_F(NodeTest, ANodeThatCannotBeAttackedTakesNoHit) {
   EXPECT_TRUE(tree->IsMarked());
 }
 
+TEST_F(NodeTest, TheMuseumDamageBonusScalesEveryHitOfItsClass) {
+  holder_->GetMuseumBuffController()->_damageDatas = {{Classes::Woodcutter, 0.5f}};
+  auto* data = Data({{10, 1, 0}, {10, 1, 0}, {5, 0, 0}});
+  auto* tree = Node(Classes::Woodcutter, data, {1, 0, 0});
+  auto* rock = Node(Classes::Miner, data, {3, 0, 0});
+  for (auto* n : {tree, rock}) n->Spawn(true, 0);
+  tree->Gathering(4, worker_, false);
+  rock->Gathering(4, worker_, false);
+  tree->Cleaning(2, worker_, false);
+  EXPECT_FLOAT_EQ(tree->Damage(), 6.0f);
+  EXPECT_FLOAT_EQ(rock->Damage(), 4.0f);
+  EXPECT_FLOAT_EQ(tree->CleaningDamage(), 3.0f);
+  EXPECT_FLOAT_EQ(Damaged().GetData(tree->UID())->damage, 6.0f);
+}
+
+TEST_F(NodeTest, MarkingRevealsTheNodeAndTellsItsGroup) {
+  auto* data = Data({{10, 1, 0}, {5, 0, 0}});
+  auto* plot = Node(Classes::Farmer, data);
+  auto* group = GameObject::Create("Group")->AddComponent<Object_Resources_Group>();
+  plot->_resourceGroup = group;
+  plot->IsMarked(true);
+  EXPECT_TRUE(plot->IsMarked());
+  EXPECT_TRUE(group->IsWorking());
+  EXPECT_TRUE(plot->fog_Of_War_Object_SetActive->isRevealed);
+  plot->IsMarked(false);
+  EXPECT_FALSE(plot->IsMarked());
+  EXPECT_FALSE(group->IsWorking());
+  // A grouped node never holds a bubble of its own; the bubble stands higher over a dead node.
+  plot->SetupActionTimerBubble(true);
+  EXPECT_EQ(plot->ActionTimerObject(), nullptr);
+  EXPECT_FLOAT_EQ(plot->GetBubblePosition().z, 7.0f + 5.0f);
+  plot->Spawn(true, 0);
+  plot->Gathering(10, worker_, false);
+  EXPECT_FLOAT_EQ(plot->GetBubblePosition().z, 7.0f + 5.0f + 2.0f);
+}
+
 TEST_F(NodeTest, TheNodeTemplatesBuildWorkableNodes) {
   Object_Resources_Templates::RegisterTemplates();
   struct Case {
@@ -429,6 +494,7 @@ TEST_F(NodeTest, TheNodeTemplatesBuildWorkableNodes) {
     EXPECT_TRUE(node->sprite_Changer) << c.key;
     EXPECT_TRUE(node->object_Resources_Obstacle) << c.key;
     EXPECT_TRUE(node->fog_Of_War_Object_SetActive) << c.key;
+    EXPECT_TRUE(node->object_Resources_Action_Position) << c.key;
     EXPECT_EQ(node->Sprites().size(), 4u) << c.key;
     EXPECT_EQ(Look(node), c.firstLook) << c.key;
   }

@@ -38,8 +38,21 @@ void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime)
 }
 
 void Animator::Update() {
+  FollowTransitions();
   double dt = updateUnscaled ? Owner().UnscaledDeltaTime() : Owner().DeltaTime();
   Advance(static_cast<float>(dt) * speed);
+}
+
+void Animator::FollowTransitions() {
+  if (!Enabled()) return;
+  auto graph = Graph();
+  if (!graph) return;
+  for (const AnimatorTransition& t : graph->Transitions()) {
+    if (GetInteger(t.parameter) != t.equals) continue;
+    // The first transition that holds wins; being in its state already keeps the clip running.
+    if (state_ != t.to && graph->FindState(t.to)) Play(t.to, 0, 0.0f);
+    return;
+  }
 }
 
 void Animator::Advance(float seconds) {

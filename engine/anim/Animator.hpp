@@ -37,6 +37,8 @@ class Animator : public Component {
   // Every state started, oldest first (what tests check).
   const std::vector<std::string>& PlayHistory() const { return history_; }
 
+  // Goes to the state of the first transition whose int parameter holds its value.
+  void FollowTransitions();
   // Moves the clip on by seconds of animation time, firing the events passed on the way.
   void Advance(float seconds);
   std::shared_ptr<const AnimatorGraph> Graph() const;

@@ -21,11 +21,20 @@ struct AnimatorState {
   std::vector<AnimationEvent> events;
 };
 
+// From any state: while the int parameter equals the value, the animator goes to the state.
+struct AnimatorTransition {
+  std::string parameter;
+  int equals = 0;
+  std::string to;
+};
+
 class AnimatorGraph {
  public:
   AnimatorState& AddState(std::string name, float clipLength, bool loop = false);
   const AnimatorState* FindState(std::string_view name) const;
   const std::vector<AnimatorState>& States() const { return states_; }
+  void AddTransition(AnimatorTransition transition) { transitions_.push_back(std::move(transition)); }
+  const std::vector<AnimatorTransition>& Transitions() const { return transitions_; }
 
   static void Register(const std::string& controllerKey, std::shared_ptr<const AnimatorGraph> graph);
   static std::shared_ptr<const AnimatorGraph> Find(std::string_view controllerKey);
@@ -33,6 +42,7 @@ class AnimatorGraph {
 
  private:
   std::vector<AnimatorState> states_;
+  std::vector<AnimatorTransition> transitions_;
 };
 
 }  // namespace thornveil::engine

@@ -37,10 +37,20 @@ struct GraphFile {
       v.Field("name", name).Field("clipLength", clipLength).Field("loop", loop).Field("events", events);
     }
   };
+  struct Transition {
+    std::string parameter;
+    int equals = 0;
+    std::string to;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("parameter", parameter).Field("equals", equals).Field("to", to);
+    }
+  };
   std::vector<State> states;
+  std::vector<Transition> transitions;
   template <class V>
   void Fields(V& v) {
-    v.Field("states", states);
+    v.Field("states", states).Field("transitions", transitions);
   }
 };
 
@@ -68,6 +78,7 @@ int RegisterAnimators(const std::filesystem::path& folder) {
       auto& state = graph->AddState(s.name, s.clipLength, s.loop);
       for (auto& e : s.events) state.events.push_back({e.normalizedTime, e.functionName});
     }
+    for (auto& t : stored.transitions) graph->AddTransition({t.parameter, t.equals, t.to});
     auto key = file.stem().string();
     AnimatorGraph::Register(key, graph);
     AssetService::RegisterTemplate(key, true);

@@ -5,6 +5,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
+#include "game/foundation/Save_Workers.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 
@@ -24,6 +25,18 @@ class AutoBattlerController : public engine::Component {
 
   // The battle camera's zoom: 16 in the battle's state 2, 18 otherwise; 19 and 21 on tall screens.
   float GetCameraHigh() const;
+
+  // A fighter that fell: its saved record and world, brought back after the battle.
+  struct ReviveData {
+    int world = 0;
+    Save_Workers::Data data;
+  };
+  // Test switches: one hit fills the skill points of the player's or the enemy's fighters.
+  static inline engine::RunValue<bool> isPlayer1HitFullSp = false;
+  static inline engine::RunValue<bool> isEnemy1HitFullSp = false;
+
+  void AddReviveData(int world, const Save_Workers::Data& data) { reviveDatas.push_back({world, data}); }
+  std::vector<ReviveData> reviveDatas;
   int state = 0;
   bool isTallScreen = false;
 };

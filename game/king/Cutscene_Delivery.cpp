@@ -84,7 +84,7 @@ void Cutscene_Delivery::OnReachDeliveryPosition(Worker* arrived) {
   if (SFX_Controller::Instance) SFX_Controller::Instance->PlayThrowItemToPiles(carrier->transform().Position());
   if (object_Plate) object_Plate->TurnOff();
   Object_Inventory* stock = carrier->ObjectInventory();
-  CurrencyType currency = stock->currencyType;
+  CurrencyType currency = stock->currency_Type;
   int amount = stock->Delivery();
   if (Unload_Pop_Up::Instance && King::Instance) {
     glm::vec3 at = King::Instance->transform().Position() + glm::vec3(0.0f, 0.0f, UNLOAD_POP_UP_HEIGHT);

@@ -21,4 +21,10 @@ float MuseumBuffController::DamageBuffValue(worker_group::Classes classes) const
   return 0.0f;
 }
 
+float MuseumBuffController::AspdBuffValue(worker_group::Classes classes) const {
+  for (auto& d : _aspdDatas)
+    if (d.classes == classes) return d.aspdValue;
+  return 0.0f;
+}
+
 }  // namespace thornveil

@@ -13,6 +13,10 @@ class MuseumBuffController {
     worker_group::Classes classes = worker_group::Classes::Miner;
     int dropAmount = 0;
   };
+  struct AspdData {
+    worker_group::Classes classes = worker_group::Classes::Miner;
+    float aspdValue = 0.0f;
+  };
   struct DamageData {
     worker_group::Classes classes = worker_group::Classes::Miner;
     float damageValue = 0.0f;
@@ -29,6 +33,8 @@ class MuseumBuffController {
   // The damage factor b of the first damage entry of the class (a hit deals 1 + b times its
   // damage); 0 when none.
   float DamageBuffValue(worker_group::Classes classes) const;
+  // The attack-speed bonus of the first entry of the class, added to its working animation; 0 when none.
+  float AspdBuffValue(worker_group::Classes classes) const;
   // Recomputes the buffs from the artifacts of every world. No artifact gives a buff yet, so
   // the drop bonuses keep what they hold; the count shows the start of the game asked.
   void Calculate() { ++calculateCount; }
@@ -36,6 +42,7 @@ class MuseumBuffController {
 
   std::vector<DropData> _dropDatas;
   std::vector<DamageData> _damageDatas;
+  std::vector<AspdData> _aspdDatas;
 };
 
 }  // namespace thornveil

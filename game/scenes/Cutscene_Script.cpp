@@ -157,8 +157,10 @@ void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops, con
       delivery->worker = worker;
       auto* plateObject = GameObject::Create("Object_Plate", o, false);
       plateObject->transform().SetLocalPosition({0, 0, 1.5f});
-      auto* plate = plateObject->AddComponent<Object_Plate>();
-      plate->icon = plateObject->AddComponent<SpriteRenderer>("", glm::vec2(0.6f));
+      auto* plate = o->AddComponent<Object_Plate>();
+      plate->objPlate = plateObject;
+      plate->isNotTurnOffOnStart = true;  // made hidden; a delivery may show it before the actor starts
+      plate->spriteRenderer = GameObject::Create("Sprite", plateObject)->AddComponent<SpriteRenderer>("", glm::vec2(0.6f));
       delivery->object_Plate = plate;
     }
     // Woken either way, so a hidden actor is set up when its cut switches it on.

@@ -1,14 +1,121 @@
 #include "game/units/Base_Object.hpp"
 
+#include <algorithm>
+
+#include "engine/core/Random.hpp"
+#include "engine/nav/NavMesh.hpp"
+#include "engine/render/Camera.hpp"
+#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/foundation/FollowObject.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/presentation/EmojiBubblePooling.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
+#include "game/presentation/FlyEffectController.hpp"
+#include "game/presentation/ZapFirePooling.hpp"
+#include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Command.hpp"
+#include "game/units/Object_Facing.hpp"
+#include "game/units/Object_Movement.hpp"
+#include "game/units/Object_Plate.hpp"
+#include "game/units/WorkerSense.hpp"
 
 namespace thornveil {
 
+Base_Object::Base_Object()
+    : _objectInventory(std::make_unique<Object_Inventory>()),
+      _objectState(std::make_unique<Object_State>()),
+      _objectBuff(std::make_unique<Object_Buff>()) {}
+
+Base_Object::~Base_Object() = default;
+
+void Base_Object::Start() {
+  _onDamageOverTime =
+      _objectBuff->onDamageOverTime.Subscribe([this](float d, bool isTimeOut) { OnDamageOverTimeDamaged(d, isTimeOut); });
+  _onPush = _objectBuff->onPush.Subscribe([this](bool isFinishPush) { OnPush(isFinishPush); });
+  _onBuffDone = _objectBuff->onBuffDone.Subscribe([this] { OnBuffDone(); });
+}
+
+void Base_Object::OnDestroy() {
+  _onDamageOverTime.Reset();
+  _onPush.Reset();
+  _onBuffDone.Reset();
+}
+
+void Base_Object::Update() { OnUpdate(); }
+
+void Base_Object::OnUpdate() {
+  if (IsEnableAble())
+    _objectBuff->OnUpdate();
+  else
+    // An idle unit without effects costs nothing per frame; whoever adds an effect wakes it.
+    SetEnabled(false);
+}
+
+bool Base_Object::IsEnableAble() const { return !_objectBuff->Buffs().empty(); }
+
+bool Base_Object::IsDead() const { return isSenseUsing && senseHp <= 0.0f; }
+
+void Base_Object::OnDamageOverTimeDamaged(float damageOverTime, bool isTimeOut) {
+  WorkerSense* sense = _workerSense.Get();
+  if (isSenseUsing && sense && !sense->IsDead(false) && senseHp > 0.0f &&
+      (sense->IsZombie() || sense->IsAutoBattler()))
+    sense->TakeDamage(damageOverTime, nullptr, false, false);
+  if (isTimeOut && ZapFirePooling::Instance && zapFireParticleObject)
+    ZapFirePooling::Instance->Return(zapFireParticleObject.Get());
+}
+
+void Base_Object::OnPush(bool /*isFinishPush*/) {
+  WorkerSense* sense = _workerSense.Get();
+  if (!sense || !sense->IsAutoBattler()) return;
+  sense->ClearFoe();
+  sense->recheckTimer = 0.0f;
+  sense->RecheckTargetPosition();
+}
+
+void Base_Object::TakeDamage(const glm::vec3*, float, Base_Object*, Worker*, int) {}
+
+glm::vec3 Base_Object::TakeDamagePosition() const { return transform().Position(); }
+
+void Base_Object::IncreaseSp(float value) {
+  WorkerSense* sense = _workerSense.Get();
+  bool isPlayer = sense && sense->isAutoBattlerPlayer;
+  if ((isPlayer && AutoBattlerController::isPlayer1HitFullSp) || (!isPlayer && AutoBattlerController::isEnemy1HitFullSp))
+    value = FULL_SP_VALUE;
+  SpUpdate(value);
+  if (sense) sense->UpdateHUD();
+}
+
+void Base_Object::SpUpdate(float value) {
+  if (_objectBuff->IsSpUpdateBlock()) return;
+  senseSp = std::clamp(senseSp + value, 0.0f, senseMaxSp);
+}
+
+float Base_Object::GetAttackDamage(float overrideBaseDamage) const {
+  return overrideBaseDamage + _objectBuff->GetDamageBuff();
+}
+
+template <class T>
+T* Base_Object::Cached(engine::Handle<T>& slot) {
+  if (!slot)
+    if (T* found = gameObject().GetComponent<T>()) slot = found;
+  return slot.Get();
+}
+
+Object_Movement* Base_Object::ObjectMovement() { return Cached(_objectMovement); }
+Object_Facing* Base_Object::ObjectFacing() { return Cached(_objectFacing); }
+Object_Animation* Base_Object::ObjectAnimation() { return Cached(_objectAnimation); }
+Object_Plate* Base_Object::ObjectPlate() { return Cached(_objectPlate); }
+
+Object_Command* Base_Object::ObjectCommand() {
+  if (Object_Command* command = Cached(_objectCommand)) return command;
+  _objectCommand = gameObject().AddComponent<Object_Command>();
+  return _objectCommand.Get();
+}
+
 Emoji_Bubble* Base_Object::EmojiBubble() {
-  if (emojiBubble_) return emojiBubble_.Get();
+  if (_emojiBubble) return _emojiBubble.Get();
   if (!EmojiBubblePooling::Instance) return nullptr;
   engine::GameObject* o = EmojiBubblePooling::Instance->SpawnAndReturnObject(transform().Position(), 1.0f);
   if (!o) return nullptr;
@@ -18,13 +125,91 @@ Emoji_Bubble* Base_Object::EmojiBubble() {
   if (!follow) follow = o->AddComponent<FollowObject>();
   follow->SetUpdate(true);
   follow->SetFollowTarget(&gameObject());
-  emojiBubble_ = bubble;
+  o->transform().SetLocalScale(glm::vec3(1.0f));
+  _emojiBubble = bubble;
   return bubble;
 }
 
-Object_Command* Base_Object::ObjectCommand() {
-  auto* command = gameObject().GetComponent<Object_Command>();
-  return command ? command : gameObject().AddComponent<Object_Command>();
+void Base_Object::AddDamageOverTimeDebuff(Object_Buff::BuffType buffType, float damageOverTime,
+                                          float damageOverTimeFrequency, float timer) {
+  _objectBuff->AddDamageOverTimeDebuff(buffType, damageOverTime, damageOverTimeFrequency, timer);
+  SetEnabled(true);
+}
+
+void Base_Object::RemoveDamageOverTimeDebuff() { _objectBuff->ClearDamageOverTimeDebuff(); }
+
+void Base_Object::FireParticle(int quality, CurrencyType currencyType, engine::SpritePtr sprite) {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!FlyEffectController::Instance || !camera) return;
+  glm::vec3 screen = camera->WorldToScreenPoint(transform().Position());
+  FlyEffectController::Instance->FireSpecificIcon(std::move(sprite), screen,
+                                                  static_cast<float>(std::clamp(quality, 0, 5)), currencyType);
+}
+
+glm::vec3 Base_Object::GetRandomAttackPosition(float randomRange) const {
+  glm::vec3 at = transform().Position();
+  auto draw = [&] {
+    float x = engine::Random::Range(-randomRange, randomRange);
+    float z = engine::Random::Range(-randomRange * RANDOM_ATTACK_HEIGHT_OFFSET_MULTIPLIER, -randomRange);
+    return at + glm::vec3(x, 0.0f, z);
+  };
+  if (engine::nav::NavMesh* mesh = engine::nav::NavMesh::Active()) {
+    for (int i = 0; i < BOSS_ATTACK_POSITION_RETRY_AMOUNT; ++i) {
+      glm::vec3 candidate = draw();
+      glm::vec3 hit;
+      if (mesh->SamplePosition(candidate, 0.01f, engine::nav::AllAreas, hit)) return candidate;
+    }
+  }
+  return draw();
+}
+
+namespace {
+// The current world first: a fighter's fall must not change a worker of another world that
+// happens to share its class.
+template <class Fn>
+void ForEachWorldWorkers(Save& save, Fn&& fn) {
+  std::vector<Save::Data*> order;
+  Save::Data* current = save.GetWorldData(-1);
+  if (current) order.push_back(current);
+  for (auto& d : save.datas)
+    if (&d != current) order.push_back(&d);
+  for (Save::Data* d : order)
+    if (fn(*d)) return;
+}
+}  // namespace
+
+void Base_Object::DeleteFromSave(worker_group::Classes classes, worker_group::SubClasses subClasses, bool isAdvanced,
+                                 bool isHero) {
+  Save* save = SaveStatic::Save();
+  if (!save) return;
+  ForEachWorldWorkers(*save, [&](Save::Data& world) {
+    auto& list = world.save_Workers.datas;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+      if (it->worker_Group_Type != classes || it->subClasses != subClasses || it->isAdvanced != isAdvanced ||
+          it->isHero != isHero)
+        continue;
+      if (AutoBattlerController::Instance) AutoBattlerController::Instance->AddReviveData(world.world, *it);
+      list.erase(it);
+      return true;
+    }
+    return false;
+  });
+}
+
+void Base_Object::AutoBattlerSetHurt(worker_group::Classes classes, worker_group::SubClasses subClasses,
+                                     bool isAdvanced, bool isHero, bool isHurt) {
+  Save* save = SaveStatic::Save();
+  if (!save) return;
+  ForEachWorldWorkers(*save, [&](Save::Data& world) {
+    for (auto& d : world.save_Workers.datas) {
+      if (d.worker_Group_Type != classes || d.subClasses != subClasses || d.isAdvanced != isAdvanced ||
+          d.isHero != isHero || d.isHurt == isHurt)
+        continue;
+      d.isHurt = isHurt;
+      return true;
+    }
+    return false;
+  });
 }
 
 }  // namespace thornveil

@@ -1,14 +1,26 @@
 #pragma once
-// The timed effects on one unit or resource node. So far the effect records and the clearing of
-// damage over time; the tick, the summed getters and the events fill in with the units.
+// The timed effects on one unit or resource node: speed, damage, defence and reflect bonuses,
+// stuns and pushes, shrinking and damage over time. Its owner ticks it each frame; the rest of
+// the game reads the effects through the summed getters.
+#include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Object.hpp"
+#include "game/units/WorkerBuffsInventory.hpp"
 
 namespace thornveil {
 
 class Object_Buff {
  public:
+  static constexpr float PUSH_AND_STUN_DECAY_MULTIPLIER = 2.0f;
+  static constexpr float PUSH_STOP_MOVE_DURATION = 0.25f;
+  // A damage bonus asked for with timer -1 lasts this long: no end in practice.
+  static constexpr float ENDLESS_TIMER = 10000000000.0f;
+  static constexpr float STOP_MOVE_SPEED = -9999999.0f;
+
   enum class BuffType : int {
     None = 0,
     BuffCasterSpeed = 1,
@@ -44,17 +56,80 @@ class Object_Buff {
     float defenseBuff = 0.0f;
     float reflectPercent = 0.0f;
     float scale = 0.0f;
+
+    // Adds the other record's amounts; timers, frequencies, decay and flags stay.
+    void Apply(const BuffData& buffData);
   };
 
-  engine::Event<float> onDamageOverTime;
+  using OnDamageOverTime = void(float damageOverTime, bool isTimeOut);
+  using OnPush = void(bool isFinishPush);
+  // A damage-over-time tick, or (0, true) when such an effect ends.
+  engine::Event<float, bool> onDamageOverTime;
+  // Raised with true when an effect ends while a push object is set.
+  engine::Event<bool> onPush;
   engine::Event<> onBuffDone;
 
+  void AddBuff(BuffData buff, bool isSkipSameBuffCheck, bool isApplySameBuff);
+  void AddMovementSpeedBuff(BuffType buffType, float movementSpeedBuff, float timer, bool isRemoveWhenMoved,
+                            bool isSkipSameBuffCheck, bool isApplySameBuff);
+  void AddAttackSpeedBuff(BuffType buffType, float attackSpeedBuff, float timer, bool isRemoveWhenMoved,
+                          bool isSkipSameBuffCheck, bool isApplySameBuff);
+  void AddDamageBuff(BuffType buffType, float damageBuff, float timer, bool isRemoveWhenMoved, bool isApplySameBuff);
+  void AddDamageOverTimeDebuff(BuffType buffType, float damageOverTime, float damageOverTimeFrequency, float timer);
+  // Nothing while a push runs, unless isSkipCheckPushing. A zero direction pushes toward world
+  // left or right by isPushLeft.
+  void AddStunAndPushDebuff(BuffType buffType, engine::GameObject* pushObject, bool isPushLeft, float pushPower,
+                            float timer, glm::vec3 pushDirection, bool isStun, bool isSkipCheckPushing);
+  void AddDefenseBuff(BuffType buffType, float defenseBuff, float timer, bool isRemoveWhenMoved);
+  void AddReflectShieldBuff(BuffType buffType, float reflectPercent, float timer, bool isRemoveWhenMoved);
+  // Scales the object at once; the end of the effect gives it back its full size.
+  void AddDebuffReduceScale(BuffType buffType, float scale, float timer, engine::GameObject* scaleObject,
+                            bool isRemoveWhenMoved);
+
+  // The per-frame tick; listeners of the three events may add or remove effects meanwhile.
+  void OnUpdate();
+
+  int GetBuffCount(BuffType buffType) const;
+  // A copy of the first record of the type; none when there is no such record.
+  std::optional<BuffData> GetBuffData(BuffType buffType) const;
   const std::vector<BuffData>& Buffs() const { return _buffs; }
-  // Removes every effect that deals damage over time.
+  WorkerBuffsInventory& GetWorkerBuffsInventory() { return _workerBuffsInventory; }
+  void SetWorkerBuffsInventory(WorkerBuffsInventory inventory) { _workerBuffsInventory = std::move(inventory); }
+
+  float GetMovementSpeedBuff() const;
+  // Only the bonuses: the positive attack-speed values.
+  float GetAttackSpeedBuff() const;
+  // The slowdowns as a positive number.
+  float GetAttackSpeedDebuff() const;
+  float GetDamageBuff() const;
+  float GetDamageOverTimeDebuff() const;
+  float GetDefenseBuff() const;
+  float GetReflectShieldBuff() const;
+  bool IsStun() const;
+  float GetStunDuration() const;
+  // A push lasts until its record's timer ends, even after its power is spent.
+  bool IsPush() const;
+  bool IsBuff() const;
+  bool IsDebuff() const;
+  bool IsSpUpdateBlock() const;
+
+  void ClearDoneMoveBuff();
   void ClearDamageOverTimeDebuff();
+  void ClearPushDebuff();
+  // Removes the type's records (all records with isClearAll), without restoring a scale.
   void ClearBuffType(BuffType buffType, bool isClearAll);
 
+  engine::GameObject* PushObject() const { return _pushObject.Get(); }
+
+ private:
+  bool HasCasterBuff(WorkerBuffsInventory::BuffType type) const;
+
+  engine::Handle<engine::GameObject> _pushObject;
+  engine::Handle<engine::GameObject> _scaleObject;
+  glm::vec3 _pushDirection{0.0f};
+  bool _isPushLeft = false;
   std::vector<BuffData> _buffs;
+  WorkerBuffsInventory _workerBuffsInventory;
 };
 
 }  // namespace thornveil

@@ -1,5 +1,6 @@
 #pragma once
-// A unit's facing: flips its sprite towards a point and tells who listens.
+// A unit's facing: flips its body sprite toward a point, mirrors its plate and tells who listens
+// (the sprite masks follow it).
 #include <glm/glm.hpp>
 
 #include "engine/core/Event.hpp"
@@ -9,16 +10,27 @@
 
 namespace thornveil {
 
+class Base_Object;
+
 class Object_Facing : public engine::Component {
  public:
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
-  // Zombies and units marked so face the other way.
+  // The body sprite is drawn facing left.
   bool isReverseFacing = false;
 
-  // The sprite faces the other way.
+  using OnFacingUpdate = void(bool isReverseFacing);
+  // Raised with the sprite's new flip state.
   engine::Event<bool> onFacingUpdate;
 
-  void FacingToDirection(glm::vec2 point);
+  // Only the point's x matters. A zombie always turns as a sprite drawn facing right does.
+  void FacingToDirection(glm::vec2 pos);
+  bool IsFlipX() const { return spriteRenderer && spriteRenderer->flipX; }
+  void IsReverseFacing(bool isReverse) { isReverseFacing = isReverse; }
+  bool IsZombie();
+  Base_Object* BaseObject();
+
+ private:
+  engine::Handle<Base_Object> _baseObject;
 };
 
 }  // namespace thornveil

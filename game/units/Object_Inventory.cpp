@@ -2,20 +2,20 @@
 
 namespace thornveil {
 
-void Object_Inventory::StoreResource(int amountToStore, CurrencyType currency) {
-  amount += amountToStore;
-  currencyType = currency;
+void Object_Inventory::StoreResource(int value, CurrencyType currencyType) {
+  currentResources += value;
+  currency_Type = currencyType;
 }
 
 int Object_Inventory::Delivery() {
-  int carried = amount;
-  amount = 0;
+  int carried = currentResources;
+  currentResources = 0;
   return carried;
 }
 
-void Object_Inventory::Empty(int capacity) {
-  amount = 0;
-  maxCapacity = capacity;
+void Object_Inventory::ResetInventory(int capacity) {
+  currentResources = 0;
+  maxInventory = capacity;
 }
 
 }  // namespace thornveil

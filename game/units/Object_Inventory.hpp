@@ -1,21 +1,22 @@
 #pragma once
 // What a unit carries: one currency at a time, handed over whole on delivery.
-#include "engine/core/Object.hpp"
 #include "game/data/CurrencyType.hpp"
 
 namespace thornveil {
 
-class Object_Inventory : public engine::Component {
+class Object_Inventory {
  public:
-  int amount = 0;
-  int maxCapacity = 0;
-  CurrencyType currencyType = CurrencyType::None;
+  int currentResources = 0;
+  int maxInventory = 0;
+  CurrencyType currency_Type = CurrencyType::None;
 
-  void StoreResource(int amountToStore, CurrencyType currency);
-  // The carried amount; the stock is empty afterwards.
-  int Delivery();
+  bool IsInventoryFull() const { return currentResources >= maxInventory; }
+  // Adds the amount; what is carried takes the new kind.
+  void StoreResource(int value, CurrencyType currencyType);
   // Empties the stock and sets how much it may hold.
-  void Empty(int capacity);
+  void ResetInventory(int capacity);
+  // The carried amount; the stock is empty afterwards and keeps its kind.
+  int Delivery();
 };
 
 }  // namespace thornveil

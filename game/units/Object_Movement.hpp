@@ -22,6 +22,9 @@ class Object_Movement : public engine::Component {
   static constexpr const char* IDLE_STATE = "Idle";
 
   float moveSpeed = 2.0f;
+  // The unit is tired out and idles asleep.
+  bool isNeedSleep = false;
+  bool IsNeedSleep() const { return isNeedSleep; }
 
   // An empty list stops the walk where the unit stands.
   void MoveThrough(std::vector<glm::vec3> points, float speed, bool isUsingWalkAnimation,

@@ -1,7 +1,6 @@
 #include "game/units/Worker.hpp"
 
 #include "game/king/King.hpp"
-#include "game/units/Object_Inventory.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/world/ResourceDropSpawner.hpp"
 
@@ -32,17 +31,16 @@ glm::vec3 Worker::GetUnloadPosition() const {
 void Worker::InitializeByCutscene(float moveSpeed) {
   if (auto* movement = gameObject().GetComponent<Object_Movement>())
     if (moveSpeed > 0.0f) movement->moveSpeed = moveSpeed;
-  ObjectInventory()->Empty(CUTSCENE_CAPACITY);
-  _state = 0;
+  ObjectInventory()->ResetInventory(CUTSCENE_CAPACITY);
+  ObjectState()->CurrentState(Object_State::State::Idle);
 }
+
+float Worker::GetMovementSpeedBuffMultiplier() const { return 1.0f + ObjectBuff()->GetMovementSpeedBuff(); }
+float Worker::GetAttackSpeedBuffMultiplier() const { return 1.0f + ObjectBuff()->GetAttackSpeedBuff(); }
+float Worker::GetAttackSpeedDebuffMultiplier() const { return ObjectBuff()->GetAttackSpeedDebuff(); }
 
 void Worker::StopAllWork() {
   if (auto* movement = gameObject().GetComponent<Object_Movement>()) movement->StopMoving();
-}
-
-Object_Inventory* Worker::ObjectInventory() {
-  auto* inventory = gameObject().GetComponent<Object_Inventory>();
-  return inventory ? inventory : gameObject().AddComponent<Object_Inventory>();
 }
 
 void Worker::OnResourceDropped(Object_Resources* objectResource, bool) {

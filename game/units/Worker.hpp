@@ -12,7 +12,6 @@
 namespace thornveil {
 
 class Beast;
-class Object_Inventory;
 class Object_Resources;
 class Worker_Data;
 
@@ -26,14 +25,36 @@ class Worker : public Base_Object {
   worker_group::SubClasses subClasses = worker_group::SubClasses::None;
   // The class record from the database; empty for units built without one.
   const Worker_Data* workerData = nullptr;
-  // Index of the current state; 0 is idle.
-  int _state = 0;
+
+  // The tier: an advanced worker, or a hero above it.
+  bool isAdvanced = false;
+  bool isHero = false;
+  // A recruit still wandering the map before it joins.
+  bool isWanderingWorker = false;
+  // On its way to pick something up (a drop, a chest).
+  bool isGoingToPickup = false;
+  // Injured in a battle; an injured worker carries nothing on show.
+  bool isHurt = false;
+  // Taken off the walking speed by a tired group, and by a boss's slowing aura.
+  float movementSpeedStaminaPenalty = 0.0f;
+  float movementSpeedBossDebuff = 0.0f;
 
   // Tells the drop spawner how a worker hears of the piles it caused.
   Worker();
 
   worker_group::Classes Classes() const { return classes; }
   worker_group::SubClasses SubClasses() const { return subClasses; }
+  bool IsAdvanced() const { return isAdvanced; }
+  bool IsHero() const { return isHero; }
+  bool IsGoingToPickup() const { return isGoingToPickup; }
+  bool IsHurt() const { return isHurt; }
+  // 1 plus the unit's summed effects; the callers subtract the penalties themselves.
+  float GetMovementSpeedBuffMultiplier() const;
+  float GetMovementSpeedStaminaPenaltyValue() const { return movementSpeedStaminaPenalty; }
+  float GetMovementSpeedBossDebuffValue() const { return movementSpeedBossDebuff; }
+  float GetAttackSpeedBuffMultiplier() const;
+  // The summed slowdowns, as a positive number.
+  float GetAttackSpeedDebuffMultiplier() const;
 
   // The worker's own position when there is no king.
   glm::vec3 GetUnloadPosition() const;
@@ -42,8 +63,6 @@ class Worker : public Base_Object {
   void InitializeByCutscene(float moveSpeed);
   // Stops what the worker is doing; so far that is its walk.
   void StopAllWork();
-  // The carried stock, added on first use.
-  Object_Inventory* ObjectInventory();
 
   // A pile of the node (or beast) this worker hit has fallen: the worker leaves its work and
   // claims every unclaimed pile of it, in the order they fell.

@@ -19,6 +19,14 @@ struct WorkerBuffsInventory {
     }
   };
   std::vector<Data> datas;
+
+  // The first entry of the type; none when the worker has no such buff.
+  const Data* GetData(BuffType type) const {
+    for (auto& d : datas)
+      if (d.buffType == type) return &d;
+    return nullptr;
+  }
+
   template <class V>
   void Fields(V& v) {
     v.Field("datas", datas);

@@ -76,3 +76,33 @@ TEST_F(AnimatorTest, DisabledAnimatorStandsStillAndUnknownStatesChangeNothing) {
 
 }  // namespace
 }  // namespace thornveil::engine
+
+namespace thornveil::engine {
+namespace {
+
+TEST_F(AnimatorTest, AKeyedTransitionGoesToItsStateOnceAndAnUnlistedValueStaysPut) {
+  auto graph = std::make_shared<AnimatorGraph>();
+  graph->AddState("Idle", 1.0f, true);
+  graph->AddState("Walk", 0.5f, true);
+  graph->AddTransition({"key", 0, "Idle"});
+  graph->AddTransition({"key", 1, "Walk"});
+  AnimatorGraph::Register("keyed", graph);
+  animator_->runtimeAnimatorController = std::make_shared<AnimatorController>(AnimatorController{"keyed"});
+
+  StepFrames(1);
+  EXPECT_EQ(animator_->CurrentState(), "Idle");
+  animator_->SetInteger("key", 1);
+  StepFrames(10);
+  EXPECT_EQ(animator_->CurrentState(), "Walk");
+  EXPECT_GT(animator_->NormalizedTime(), 0.0f) << "staying in the state keeps its clip running";
+  ASSERT_EQ(animator_->PlayHistory().size(), 2u);
+
+  // A scripted scene plays a state by name under a value no transition names.
+  animator_->SetInteger("key", 9999);
+  animator_->Play("Idle");
+  StepFrames(5);
+  EXPECT_EQ(animator_->CurrentState(), "Idle");
+}
+
+}  // namespace
+}  // namespace thornveil::engine

@@ -42,8 +42,12 @@ class CutsceneDeliveryTest : public testing::EngineTest {
     o->AddComponent<Object_Movement>()->moveSpeed = 4.0f;
     delivery_ = o->AddComponent<Cutscene_Delivery>();
     delivery_->worker = worker_;
-    plate_ = GameObject::Create("Plate", o, false)->AddComponent<Object_Plate>();
-    plate_->transform().SetLocalPosition({0, 0, 2});
+    auto* plateObject = GameObject::Create("Plate", o, false);
+    plateObject->transform().SetLocalPosition({0, 0, 2});
+    plate_ = o->AddComponent<Object_Plate>();
+    plate_->objPlate = plateObject;
+    plateSprite_ = GameObject::Create("Sprite", plateObject)->AddComponent<SpriteRenderer>("");
+    plate_->spriteRenderer = plateSprite_;
     delivery_->object_Plate = plate_;
   }
   ~CutsceneDeliveryTest() override { SaveStatic::SetSave(nullptr); }
@@ -69,6 +73,7 @@ class CutsceneDeliveryTest : public testing::EngineTest {
   Worker* worker_ = nullptr;
   Cutscene_Delivery* delivery_ = nullptr;
   Object_Plate* plate_ = nullptr;
+  SpriteRenderer* plateSprite_ = nullptr;
 };
 
 TEST_F(CutsceneDeliveryTest, TheWorkerCarriesOneToItsUnloadPointAndThePileOfTheDropTypeCounts) {
@@ -97,11 +102,12 @@ TEST_F(CutsceneDeliveryTest, TheWorkerCarriesOneToItsUnloadPointAndThePileOfTheD
     const int floorBefore = World().inventory.Store(c.currency)->FloorAmount();
 
     delivery_->Delivery(drop);
-    EXPECT_EQ(delivery_->ObjectInventory()->amount, 1);
-    EXPECT_EQ(delivery_->ObjectInventory()->currencyType, c.currency);
-    EXPECT_TRUE(plate_->IsOn());
-    EXPECT_FLOAT_EQ(plate_->transform().LocalScale().x, record_.GetPlateScale());
-    EXPECT_EQ(plate_->transform().LocalPosition(), glm::vec3(0, 0, 2 + Cutscene_Delivery::PLATE_HEIGHT_OFFSET));
+    EXPECT_EQ(delivery_->ObjectInventory()->currentResources, 1);
+    EXPECT_EQ(delivery_->ObjectInventory()->currency_Type, c.currency);
+    EXPECT_TRUE(plate_->IsPlateShowing());
+    EXPECT_FLOAT_EQ(plateSprite_->transform().LocalScale().x, record_.GetPlateScale());
+    EXPECT_EQ(plate_->PlateObject()->transform().LocalPosition() + plateSprite_->transform().LocalPosition(),
+              glm::vec3(0, 0, 2 + Cutscene_Delivery::PLATE_HEIGHT_OFFSET));
     StepFrames(1);
     EXPECT_FALSE(dropObject) << "the drop leaves the map";
     EXPECT_EQ(World().inventory.Store(c.currency)->FloorAmount(), floorBefore) << "nothing lands before arrival";
@@ -109,8 +115,8 @@ TEST_F(CutsceneDeliveryTest, TheWorkerCarriesOneToItsUnloadPointAndThePileOfTheD
     StepSeconds(5.0);  // 17 units to the point 3 short of the king at 4 units a second
     EXPECT_NEAR(worker_->transform().Position().z, 17.0f - 0.1f, 1e-3f);
     EXPECT_EQ(World().inventory.Store(c.currency)->FloorAmount(), floorBefore + 1);
-    EXPECT_EQ(delivery_->ObjectInventory()->amount, 0);
-    EXPECT_FALSE(plate_->IsOn());
+    EXPECT_EQ(delivery_->ObjectInventory()->currentResources, 0);
+    EXPECT_FALSE(plate_->IsPlateShowing());
     EXPECT_EQ(LastPopUpText(), "+1");
     EXPECT_EQ(popUps_->UsingPopUps().back()->transform().Position(), glm::vec3(0, 0, 23.5f));
     Save_Piles expected = before;
@@ -134,8 +140,8 @@ TEST_F(CutsceneDeliveryTest, ADropWithoutItsRecordStaysAndTheWorkerCarriesNothin
   delivery_->Delivery(drop);
   StepSeconds(5.0);
   EXPECT_TRUE(dropObject);
-  EXPECT_EQ(delivery_->ObjectInventory()->amount, 0);
-  EXPECT_FALSE(plate_->IsOn());
+  EXPECT_EQ(delivery_->ObjectInventory()->currentResources, 0);
+  EXPECT_FALSE(plate_->IsPlateShowing());
   EXPECT_TRUE(popUps_->UsingPopUps().empty());
   EXPECT_EQ(World().save_Piles.meat, 0);
 }
@@ -159,11 +165,11 @@ TEST_F(CutsceneDeliveryTest, AWorkerActorThatReachesADropPicksItUpAndItsCutEndsW
 
   StepSeconds(0.9);
   EXPECT_TRUE(dropObject);
-  EXPECT_EQ(delivery_->ObjectInventory()->amount, 0);
+  EXPECT_EQ(delivery_->ObjectInventory()->currentResources, 0);
   StepSeconds(0.3);
   EXPECT_FALSE(dropObject);
-  EXPECT_EQ(delivery_->ObjectInventory()->amount, 1);
-  EXPECT_TRUE(plate_->IsOn());
+  EXPECT_EQ(delivery_->ObjectInventory()->currentResources, 1);
+  EXPECT_TRUE(plate_->IsPlateShowing());
   StepFrames(3);
   EXPECT_EQ(cutscene->CurrentCutIndex(), 1) << "the removed drop counts as reached";
   StepSeconds(4.0);

@@ -230,8 +230,8 @@ TEST_F(CutsceneScriptTest, IntroActorsShowTheirNamesInThePlayersLanguageAndStart
     EXPECT_EQ(animator->CurrentState(), "Idle") << actor;
   }
   for (auto* plate : root->GetComponentsInChildren<Object_Plate>(true)) {
-    plate->icon->spriteKey = "icon_drop_meat_30px";
-    EXPECT_TRUE(plate->icon->label.empty());
+    plate->spriteRenderer->spriteKey = "icon_drop_meat_30px";
+    EXPECT_TRUE(plate->spriteRenderer->label.empty());
   }
   Localization::Reset();
 }

@@ -41,7 +41,7 @@ class WorkerCullingTest : public testing::EngineTest {
     culling_->_spriteRenderers = {body_};
     animation_ = unit_->AddComponent<Object_Animation>();
     animation_->animator = animator_;
-    animation_->culling = culling_;
+    animation_->_baseCalling = culling_;
     StepFrames(2);
   }
   ~WorkerCullingTest() override { Visibility::Detach(*engine_); }

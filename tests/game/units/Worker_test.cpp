@@ -120,11 +120,11 @@ TEST_F(WorkerTest, AWorkerClaimsTheUnclaimedPilesOfItsNodeInTheOrderTheyFell) {
 TEST_F(WorkerTest, ACutsceneWorkerStartsEmptyIdleAndAtItsSpeed) {
   Worker* worker = MakeWorker({0, 0, 0});
   worker->ObjectInventory()->StoreResource(4, CurrencyType::Wood);
-  worker->_state = 3;
+  worker->ObjectState()->CurrentState(Object_State::State::Pick);
   worker->InitializeByCutscene(5.0f);
-  EXPECT_EQ(worker->ObjectInventory()->amount, 0);
-  EXPECT_EQ(worker->ObjectInventory()->maxCapacity, Worker::CUTSCENE_CAPACITY);
-  EXPECT_EQ(worker->_state, 0);
+  EXPECT_EQ(worker->ObjectInventory()->currentResources, 0);
+  EXPECT_EQ(worker->ObjectInventory()->maxInventory, Worker::CUTSCENE_CAPACITY);
+  EXPECT_EQ(worker->ObjectState()->CurrentState(), Object_State::State::Idle);
   EXPECT_FLOAT_EQ(worker->gameObject().GetComponent<Object_Movement>()->moveSpeed, 5.0f);
   worker->InitializeByCutscene(0.0f);
   EXPECT_FLOAT_EQ(worker->gameObject().GetComponent<Object_Movement>()->moveSpeed, 5.0f) << "no speed keeps its own";

@@ -1,0 +1,1 @@
+#include "game/units/Object_State.hpp"

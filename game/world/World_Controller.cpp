@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <map>
 
 #include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/nav/NavMesh.hpp"
+#include "game/buildings/Building_Built.hpp"
+#include "game/buildings/Statue.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/New_Building_Order.hpp"
 #include "game/data/Object_Resources_Data.hpp"
@@ -20,7 +25,9 @@
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/world/Map_Marker.hpp"
+#include "game/visitors/FreeGem.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/world/Zone.hpp"
 
 namespace thornveil {
@@ -69,6 +76,8 @@ Save::Data* CurrentWorld() {
 void World_Controller::Awake() {
   Instance.Claim(this);
   loadTime = 0.0f;
+  // The built counts are this scene's: the sites count themselves in as they spawn.
+  Building_Built::ResetBuiltAmounts();
   isSpawnOvertime = false;
   _subscriptions += Scene_Events::onNeedMoreZone.Subscribe([this] { OnNeedMoreZone(); });
   LoadTemplates();
@@ -128,9 +137,9 @@ Routine World_Controller::SpawnZoneCoroutine() {
   SetupCost();
   co_await WaitFrame{};
   // Node templates and the world's sprite packs first.
-  co_await WaitUntil{[this] {
-    return _templatesPending == 0 && (!AddressableLoading::Instance || AddressableLoading::Instance->LoadingAssets().empty());
-  }};
+  while (_templatesPending > 0 ||
+         (AddressableLoading::Instance && !AddressableLoading::Instance->LoadingAssets().empty()))
+    co_await WaitFrame{};
   for (std::size_t i = 0; i < sectionPrefabs.size(); ++i) {
     Zone* zone = ZoneAt(i);
     if (!zone) continue;
@@ -142,8 +151,9 @@ Routine World_Controller::SpawnZoneCoroutine() {
     zone->StartSpawn();
     // With lastEnabledZone 0 the one zone takes the whole share.
     loadTime += last > 0 ? ZONE_LOAD_SHARE / static_cast<float>(last) : ZONE_LOAD_SHARE;
+    // Polled once a frame; a plain loop keeps no predicate alive across the suspension.
     Handle<Zone> watched(zone);
-    co_await WaitWhile{[watched] { return watched && watched->IsSpawning(); }};
+    while (watched && watched->IsSpawning()) co_await WaitFrame{};
   }
   // Without zones (no map) the whole share arrives at once.
   if (sectionPrefabs.empty()) loadTime += ZONE_LOAD_SHARE;
@@ -184,15 +194,15 @@ void World_Controller::FetchBuildOrder() {
   _buildOrders.clear();
   for (Object_Resources* site : gameObject().GetComponentsInChildren<Object_Resources>(true)) {
     const Object_Resources_Data* row = site->object_Resources_Data;
-    if (!row) continue;
     using T = Object_Resources_Data::BuildingsType;
-    switch (row->buildingsType) {
-      case T::Statue: _statues.emplace_back(site); break;
-      case T::Farm: _farms.emplace_back(site); break;
-      case T::Building: _houses.emplace_back(site); break;
-      case T::Decoration: _decorations.emplace_back(site); break;
-      default: break;
-    }
+    if (site->gameObject().GetComponent<Statue>())
+      _statues.emplace_back(site);
+    else if (site->gameObject().GetComponent<Object_Resources_Invisible_Built>())
+      _farms.emplace_back(site);
+    else if (row && row->buildingsType == T::Building)
+      _houses.emplace_back(site);
+    else if (row && row->buildingsType == T::Decoration)
+      _decorations.emplace_back(site);
   }
   for (auto* list : {&_decorations, &_houses, &_farms, &_statues})
     std::stable_sort(list->begin(), list->end(),
@@ -217,7 +227,70 @@ const New_Building_Order* World_Controller::BuildOrder() const {
 }
 
 void World_Controller::SetupCost() {
-  // The sites' cost rows come with their Building_Built; filled in with the sites.
+  const New_Building_Order* order = BuildOrder();
+  if (!order) return;
+  auto assign = [](const Handle<Object_Resources>& site, New_Building_Order::CostData row) {
+    if (site && site->building_Built) site->building_Built->CostData = row;
+  };
+  bool freeGemTaken = false;
+  for (std::size_t i = 0; i < _decorations.size(); ++i) {
+    assign(_decorations[i], order->GetDecorationData(static_cast<int>(i)));
+    // The first free-gem totem costs a single gem and no time; later ones keep the table's row.
+    if (!freeGemTaken && _decorations[i] && _decorations[i]->gameObject().GetComponent<FreeGem>()) {
+      assign(_decorations[i], New_Building_Order::CostData{1.0f, 0.0f});
+      freeGemTaken = true;
+    }
+  }
+  for (std::size_t i = 0; i < _houses.size(); ++i) assign(_houses[i], order->GetHouseData(static_cast<int>(i)));
+  for (std::size_t i = 0; i < _farms.size(); ++i) assign(_farms[i], order->GetFarmData(static_cast<int>(i)));
+  for (std::size_t i = 0; i < _statues.size(); ++i) assign(_statues[i], order->GetStatueData(static_cast<int>(i)));
+}
+
+std::string World_Controller::SummaryJson() {
+  World_Controller* c = Instance.Get();
+  Save::Data* world = CurrentWorld();
+  char number[64];
+  std::snprintf(number, sizeof number, "%.3f", static_cast<float>(loadTime));
+  std::string out = "{\"lastEnabledZone\":" + (world ? std::to_string(world->lastEnabledZone) : std::string("null")) +
+                    ",\"loadTime\":" + (std::isfinite(static_cast<float>(loadTime)) ? number : "null");
+  std::string zones = "[", spawned = "[", nodes = "[";
+  std::map<int, int> byState;
+  int total = 0;
+  if (c) {
+    for (std::size_t i = 0; i < c->sectionPrefabs.size(); ++i) {
+      Zone* zone = c->ZoneAt(i);
+      if (!zone) continue;
+      if (zones.size() > 1) zones += ",";
+      zones += std::to_string(zone->ZoneNumber());
+      if (zone->IsSpawned()) {
+        if (spawned.size() > 1) spawned += ",";
+        spawned += std::to_string(zone->ZoneNumber());
+      }
+      int count = 0;
+      for (Object_Resources* node : zone->gameObject().GetComponentsInChildren<Object_Resources>(true)) {
+        if (node->IsDestroyPending()) continue;
+        ++count;
+        ++byState[node->State()];
+      }
+      total += count;
+      if (nodes.size() > 1) nodes += ",";
+      nodes += std::to_string(count);
+    }
+  }
+  std::string states = "{";
+  for (auto& [state, count] : byState) {
+    if (states.size() > 1) states += ",";
+    states += "\"" + std::to_string(state) + "\":" + std::to_string(count);
+  }
+  states += "}";
+  std::string frames = "[";
+  for (int p = 0; p < 4; ++p) frames += (p ? "," : "") + std::to_string(c ? c->_phaseFrames[p] : -1);
+  nav::NavMesh* mesh = nav::NavMesh::Active();
+  out += ",\"zones\":" + zones + "]" + ",\"spawnedZones\":" + spawned + "]" + ",\"phaseFrames\":" + frames + "]" +
+         ",\"nodesPerZone\":" + nodes + "]" + ",\"nodes\":" + std::to_string(total) + ",\"nodesByState\":" + states +
+         ",\"markers\":" + std::to_string(c ? c->_maxResources : 0) +
+         ",\"pathQueries\":" + (mesh ? std::to_string(mesh->PathQueryCount()) : std::string("0")) + "}";
+  return out;
 }
 
 void World_Controller::FetchMaxResource() {

@@ -1,6 +1,7 @@
 #pragma once
 // The level of a house: 0 wood, 1 stone, 2 marble.
 #include "engine/core/Object.hpp"
+#include "game/foundation/Save_Damaged_Resources.hpp"
 
 namespace thornveil {
 
@@ -8,6 +9,13 @@ class Building_Upgrade : public engine::Component {
  public:
   static constexpr int MAX_UPGRADE = 2;
   int _upgradeCount = 0;
+  // Set while the building may still be upgraded (level 1 or lower) and the work holder asked.
+  bool _isMarkedUpgradable = false;
+
+  int UpgradeCount() const { return _upgradeCount; }
+  // The level comes back from the saved row's tier, kept within 0 to MAX_UPGRADE.
+  void Load(const Save_Damaged_Resources::Data& damageSaveData);
+  void MarkAsUpgradable();
 };
 
 }  // namespace thornveil

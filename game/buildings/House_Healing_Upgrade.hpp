@@ -9,6 +9,10 @@ class House_Healing_Upgrade : public engine::Component {
   int GetUpgradeCount() const { return upgradeCount < 0 ? 0 : (upgradeCount > 2 ? 2 : upgradeCount); }
   // Until the saved building record feeds it, the count is held here.
   int upgradeCount = 0;
+  // Hides and re-shows the upgrade bubble when it may be shown; the bubble comes with the
+  // house's upgrades, so for now it only counts the refreshes.
+  void RefreshBubbleAndListener() { ++refreshCount; }
+  int refreshCount = 0;
 };
 
 }  // namespace thornveil

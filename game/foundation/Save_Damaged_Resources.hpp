@@ -16,15 +16,23 @@ class Save_Damaged_Resources {
     float damageCleaning = 0.0f;
     int currentDropped = 0;  // the node's damage-state index when last stored
     int tier = 0;
+    // How many of the node's stages the time-away replay has paid; a live hit pays none of
+    // them again. Absent in older saves, where it reads 0.
+    int creditedStages = 0;
     bool isDead = false;
     bool isClean = false;
     bool isGemStumpRandomize = false;
     bool isDeadAndClean() const { return isDead && isClean; }
     template <class V>
     void Fields(V& v) {
-      v.Field("damage", damage).Field("damageCleaning", damageCleaning).Field("currentDropped", currentDropped)
-          .Field("tier", tier).Field("isDead", isDead).Field("isClean", isClean)
-          .Field("isGemStumpRandomize", isGemStumpRandomize);
+      v.Field("damage", damage)
+          .Field("damageCleaning", damageCleaning)
+          .Field("currentDropped", currentDropped)
+          .Field("tier", tier)
+          .Field("isDead", isDead)
+          .Field("isClean", isClean)
+          .Field("isGemStumpRandomize", isGemStumpRandomize)
+          .Field("creditedStages", creditedStages);
     }
     bool operator==(const Data&) const = default;
   };

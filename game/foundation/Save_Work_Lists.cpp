@@ -25,11 +25,20 @@ using ResourceData = WorkData::ResourceData;
 
 void Credit(CurrencyType type, int amount) {
   switch (type) {
-    case CurrencyType::Wood: Save_Work_Lists::woodOfflineReward += amount; break;
-    case CurrencyType::Stone: Save_Work_Lists::stoneOfflineReward += amount; break;
-    case CurrencyType::Food: Save_Work_Lists::foodOfflineReward += amount; break;
-    case CurrencyType::Marble: Save_Work_Lists::marbleOfflineReward += amount; break;
-    default: break;
+    case CurrencyType::Wood:
+      Save_Work_Lists::woodOfflineReward += amount;
+      break;
+    case CurrencyType::Stone:
+      Save_Work_Lists::stoneOfflineReward += amount;
+      break;
+    case CurrencyType::Food:
+      Save_Work_Lists::foodOfflineReward += amount;
+      break;
+    case CurrencyType::Marble:
+      Save_Work_Lists::marbleOfflineReward += amount;
+      break;
+    default:
+      break;
   }
 }
 
@@ -43,16 +52,29 @@ void ReplayHunt(const WorkData& o, float t, Save::Data& w, ReLogin_ReOrder* resu
       continue;
     }
     int amount = r.rewardAmount;
-    if (o.eta > 0.0f && t < o.eta) amount = Rounding::HalfEven(std::min(t, o.eta) / o.eta * static_cast<float>(r.rewardAmount));
+    if (o.eta > 0.0f && t < o.eta)
+      amount = Rounding::HalfEven(std::min(t, o.eta) / o.eta * static_cast<float>(r.rewardAmount));
     if (amount >= 1) Save_Work_Lists::foodOfflineReward += amount;
     if (!isFromFocus && t < o.eta && resume)
       resume->AddReLoginReOrderData(o.uid, o.workerUID, r.uid, o.worker_Group_Type, false, false);
   }
 }
 
+// A stage paid here is written on the node's saved row, so the node counts it as dropped and no
+// live hit pays it again. The steps after the last stage (the stump row) are no stage.
+void CreditStage(const ResourceData& r, std::size_t step, Save::Data& w) {
+  Save_Damaged_Resources::Data* d = w.save_Damaged_Resources.GetData(r.uid);
+  if (!d) return;
+  const int stages = std::max(0, r.stateOnOrder + static_cast<int>(r.rewardDatas.size()) - 1);
+  const int paid = std::min(r.stateOnOrder + static_cast<int>(step) + 1, stages);
+  d->creditedStages = std::max(d->creditedStages, paid);
+  d->currentDropped = std::max(d->currentDropped, d->creditedStages);
+}
+
 // Steps are paid pass by pass: the first remaining step of every target, then the second…;
-// one second away pays for one hit, and a step that does not fit uses up the budget.
-void ReplayRewards(const WorkData& o, float t) {
+// one second away pays for one hit, and a step that does not fit uses up the budget. A return
+// to the foreground pays nothing, so it credits no stage.
+void ReplayRewards(const WorkData& o, float t, Save::Data& w, bool isFromFocus) {
   const ResourceData* first = o.resourceDatas.empty() ? nullptr : &o.resourceDatas.front();
   if (first && first->rewardDatas.empty()) return;
   std::size_t passes = first ? first->rewardDatas.size() : 1;
@@ -70,7 +92,10 @@ void ReplayRewards(const WorkData& o, float t) {
       }
       if (r.rewardDatas.size() < k + 1) continue;
       const auto& step = r.rewardDatas[k];
-      if (step.etaRequired <= b && step.rewardAmount >= 1) Credit(type, step.rewardAmount);
+      if (step.etaRequired <= b && step.rewardAmount >= 1) {
+        Credit(type, step.rewardAmount);
+        if (!isFromFocus) CreditStage(r, k, w);
+      }
       b = std::max(0.0f, b - step.etaRequired);
       if (b <= 0.0f) break;
     }
@@ -85,13 +110,15 @@ void ReplayDamage(const WorkData& o, float t, Save::Data& w, ReLogin_ReOrder* re
   float b2 = t;
   for (const ResourceData& r : o.resourceDatas) {
     if (!isFromFocus && (b2 < o.eta || o.isAlwaysResume) && resume)
-      resume->AddReLoginReOrderData(o.uid, o.workerUID, r.uid, o.worker_Group_Type, first.isUpgrading, first.isCleaning);
+      resume->AddReLoginReOrderData(o.uid, o.workerUID, r.uid, o.worker_Group_Type, first.isUpgrading,
+                                    first.isCleaning);
     Save_Damaged_Resources::Data* d = w.save_Damaged_Resources.GetData(r.uid);
     if (!d) continue;
     float a = isFromFocus ? b2 * 0.5f : b2;
     if (r.isCleaning) {
       if (b2 > 0.0f && !d->isClean) {
-        float cleaning = std::clamp(d->damageCleaning + a, d->damageCleaning, std::max(d->damageCleaning, r.maxCleaningHP - 1.0f));
+        float cleaning =
+            std::clamp(d->damageCleaning + a, d->damageCleaning, std::max(d->damageCleaning, r.maxCleaningHP - 1.0f));
         w.save_Damaged_Resources.StoreDamagedResources(r.uid, 99999.0f, cleaning, false);
         b2 -= r.maxCleaningHP;
       }
@@ -135,6 +162,7 @@ void Save_Work_Lists::AddWork(const Work_Data& work, const Worker_Group_Work_Hol
     r.rewardType = type;
     r.maxHP = node->MaxHp();
     r.maxCleaningHP = node->CleaningMaxHp();
+    r.stateOnOrder = std::max(0, node->State());
     const Resources_State_Data* states =
         node->object_Resources_Data ? node->object_Resources_Data->resources_State_Data.Get() : nullptr;
     if (paysSteps && states) {
@@ -214,7 +242,7 @@ void Save_Work_Lists::TimePass(float secondPass, Save* save, const std::function
         const std::string& plot = o.resourceDatas.front().uid;
         if (!plot.empty() && left / o.eta > 0.0f) resume->AddFarmResume(plot, left / o.eta);
       }
-      ReplayRewards(o, t);
+      ReplayRewards(o, t, *w, isFromFocus);
       ReplayDamage(o, t, *w, resume, isFromFocus);
     }
     if (!isFromFocus) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));

@@ -36,11 +36,19 @@ struct Save_Work_Lists {
       bool isCleaning = false;
       float maxHP = 0.0f;
       float maxCleaningHP = 0.0f;
+      // The node's drop steps done when the order was recorded: rewardDatas start at this stage.
+      int stateOnOrder = 0;
       template <class V>
       void Fields(V& v) {
-        v.Field("uid", uid).Field("rewardDatas", rewardDatas).Field("rewardAmount", rewardAmount)
-            .Field("rewardType", rewardType).Field("isUpgrading", isUpgrading).Field("isCleaning", isCleaning)
-            .Field("maxHP", maxHP).Field("maxCleaningHP", maxCleaningHP);
+        v.Field("uid", uid)
+            .Field("rewardDatas", rewardDatas)
+            .Field("rewardAmount", rewardAmount)
+            .Field("rewardType", rewardType)
+            .Field("isUpgrading", isUpgrading)
+            .Field("isCleaning", isCleaning)
+            .Field("maxHP", maxHP)
+            .Field("maxCleaningHP", maxCleaningHP)
+            .Field("stateOnOrder", stateOnOrder);
       }
     };
     std::string uid;
@@ -54,9 +62,15 @@ struct Save_Work_Lists {
     bool isAlwaysResume = false;
     template <class V>
     void Fields(V& v) {
-      v.Field("uid", uid).Field("workerUID", workerUID).Field("isMigrated", isMigrated)
-          .Field("worker_Group_Type", worker_Group_Type).Field("resourceDatas", resourceDatas).Field("eta", eta)
-          .Field("dtOnOrder", dtOnOrder).Field("onlineTime", onlineTime).Field("isAlwaysResume", isAlwaysResume);
+      v.Field("uid", uid)
+          .Field("workerUID", workerUID)
+          .Field("isMigrated", isMigrated)
+          .Field("worker_Group_Type", worker_Group_Type)
+          .Field("resourceDatas", resourceDatas)
+          .Field("eta", eta)
+          .Field("dtOnOrder", dtOnOrder)
+          .Field("onlineTime", onlineTime)
+          .Field("isAlwaysResume", isAlwaysResume);
     }
   };
 
@@ -74,8 +88,7 @@ struct Save_Work_Lists {
                float eta, bool isAlwaysResume);
   // Records the second stage of a cleaning order (the work on the node after its site is clean)
   // under the order's uid + "_C". It pays nothing and is always resumed.
-  void AddComplicateWork(const Work_Data& work, const Object_Resources* res, float eta,
-                         const std::string& workerUID);
+  void AddComplicateWork(const Work_Data& work, const Object_Resources* res, float eta, const std::string& workerUID);
   WorkData* GetDataByUID(const std::string& uid);
   WorkData* GetDataByWorkerUID(const std::string& workerUID);
   void DeleteWork(const std::string& workUID);

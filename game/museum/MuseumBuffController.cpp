@@ -15,4 +15,10 @@ int MuseumBuffController::DropBuffValue(worker_group::Classes classes) const {
   return 0;
 }
 
+float MuseumBuffController::DamageBuffValue(worker_group::Classes classes) const {
+  for (auto& d : _damageDatas)
+    if (d.classes == classes) return d.damageValue;
+  return 0.0f;
+}
+
 }  // namespace thornveil

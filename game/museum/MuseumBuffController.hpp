@@ -1,6 +1,6 @@
 #pragma once
-// The museum buffs that collected artifacts and boss rooms give. So far only the drop bonus
-// that resource nodes read. The holder creates one; the last one created is Instance.
+// The museum buffs that collected artifacts and boss rooms give. So far only the drop and
+// damage bonuses that resource nodes read. The holder creates one; the last one created is Instance.
 #include <vector>
 
 #include "game/units/Worker_Group_Types.hpp"
@@ -13,6 +13,10 @@ class MuseumBuffController {
     worker_group::Classes classes = worker_group::Classes::Miner;
     int dropAmount = 0;
   };
+  struct DamageData {
+    worker_group::Classes classes = worker_group::Classes::Miner;
+    float damageValue = 0.0f;
+  };
 
   static MuseumBuffController* Instance;
   MuseumBuffController();
@@ -22,12 +26,16 @@ class MuseumBuffController {
 
   // The dropAmount of the first drop entry of the class; 0 when none.
   int DropBuffValue(worker_group::Classes classes) const;
+  // The damage factor b of the first damage entry of the class (a hit deals 1 + b times its
+  // damage); 0 when none.
+  float DamageBuffValue(worker_group::Classes classes) const;
   // Recomputes the buffs from the artifacts of every world. No artifact gives a buff yet, so
   // the drop bonuses keep what they hold; the count shows the start of the game asked.
   void Calculate() { ++calculateCount; }
   int calculateCount = 0;
 
   std::vector<DropData> _dropDatas;
+  std::vector<DamageData> _damageDatas;
 };
 
 }  // namespace thornveil

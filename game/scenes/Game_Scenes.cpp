@@ -41,6 +41,7 @@
 #include "game/foundation/State_Checksum.hpp"
 #include "game/foundation/TimerLanguageWords.hpp"
 #include "game/king/Camera_ZoomRange.hpp"
+#include "game/king/Cutscene_Delivery.hpp"
 #include "game/king/King_Stage.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/DungeonTutorial.hpp"
@@ -56,9 +57,6 @@
 #include "game/presentation/Camera_Shake.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/DayCheck.hpp"
-#include "game/king/Cutscene_Delivery.hpp"
-#include "game/scenes/Cutscene_Script.hpp"
-#include "game/museum/DungeonTutorial.hpp"
 #include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/Hider.hpp"
 #include "game/presentation/Load_Scene_Controller.hpp"
@@ -77,6 +75,7 @@
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
 #include "game/scenes/Setting_Templates.hpp"
+#include "game/scenes/World_Scene_Builder.hpp"
 #include "game/services/Analytics_Hub.hpp"
 #include "game/services/FacebookController.hpp"
 #include "game/services/PlatformSignIn_Controller.hpp"
@@ -84,6 +83,7 @@
 #include "game/shop/IAP_Controller.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
+#include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -353,7 +353,7 @@ void BuildHud() {
 // World and cut-scene scenes: their start-up phases end the loading screen, the tutorial and
 // the first-time pointers wait for the end of the scene's cut-scene. No cut-scene plays yet, so
 // their screen counts as faded in from the start.
-void BuildWorld(Engine&) {
+void BuildWorld(Engine&, int sceneIndex) {
   Cutscene::isScreenFadeInNow = true;
   BuildMapCamera();
   auto* play = GameObject::Create("Play_Scene_Controller");
@@ -361,7 +361,10 @@ void BuildWorld(Engine&) {
   play->AddComponent<One_Second_Coroutine>();
   play->AddComponent<DayCheck>();
   play->AddComponent<TimerLanguageWords>();
-  GameObject::Create("World_Controller")->AddComponent<World_Controller>();
+  // The map of the scene's world; a new game plays the intro on world 0's.
+  Scriptable_Object_Holder* data = DataHolder::Data();
+  World_Scene_Builder::BuildFromFile(World_Scene_Builder::WorldOfScene(sceneIndex),
+                                     data ? data->GameDatabase.get() : nullptr);
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
   GameObject::Create("MuseumTutorial")->AddComponent<MuseumTutorial>();
@@ -372,9 +375,9 @@ void BuildWorld(Engine&) {
 
 // The village scenes after the intro: their cut-scene is the intro, already watched, so it ends
 // at the world's start and lets the tutorial and the HUD go on.
-void BuildVillage(Engine& engine) {
-  BuildWorld(engine);
-  King_Stage::BuildThrone();
+void BuildVillage(Engine& engine, int sceneIndex) {
+  BuildWorld(engine, sceneIndex);
+  King_Stage::BuildThrone()->transform().SetPosition(World_Scene_Builder::LastThronePosition());
   GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
   auto* cutscene = holder->AddComponent<Cutscene>();
   cutscene->cutsceneIndex = 0;
@@ -384,8 +387,8 @@ void BuildVillage(Engine& engine) {
 
 // The intro scenes: the world start-up plus the intro cut-scene from its script and the
 // tutorial that follows it.
-void BuildIntro(Engine& engine) {
-  BuildWorld(engine);
+void BuildIntro(Engine& engine, int sceneIndex) {
+  BuildWorld(engine, sceneIndex);
   Cutscene_Script script;
   std::string error;
   const auto path = AssetFolder::Default() / "cutscenes" / "intro.json";
@@ -438,6 +441,7 @@ void RegisterTemplates() {
   TermOfUsePanel::RegisterTemplate();
   Setting_Templates::RegisterTemplates();
   Hud_Templates::RegisterTemplates();
+  Object_Resources_Templates::RegisterTemplates();
   // Last: fills in only the keys the design data names that nothing above builds.
   DataTemplates::RegisterPlaceholders();
   TemplateLibrary::Register("PortalLoading", [](GameObject& root) {
@@ -468,6 +472,7 @@ void RegisterSummary(Engine& engine) {
   Cutscene::RegisterSummary();
   RunSummary::Contribute("acting", Cutscene::ActingSummaryJson);
   RunSummary::Contribute("deliveries", Cutscene_Delivery::SummaryJson);
+  RunSummary::Contribute("world", World_Controller::SummaryJson);
   Audio_Init::RegisterSummary();
   // The loading scene as assembled here: which of its parts exist.
   RunSummary::Contribute("startup", [&engine] {
@@ -503,8 +508,9 @@ void RegisterGameScenes(engine::Engine& engine) {
   engine.RegisterScene(0, names[0], BuildSplash);
   engine.RegisterScene(1, names[1], BuildLoading);
   engine.RegisterScene(3, names[3], BuildExit);
-  for (int i : {4, 5, 6, 9, 10, 11}) engine.RegisterScene(i, names[i], BuildVillage);
-  for (int i : {2, 8}) engine.RegisterScene(i, names[i], BuildIntro);
+  for (int i : {4, 5, 6, 9, 10, 11})
+    engine.RegisterScene(i, names[i], [i](Engine& e) { BuildVillage(e, i); });
+  for (int i : {2, 8}) engine.RegisterScene(i, names[i], [i](Engine& e) { BuildIntro(e, i); });
   Game_Layers::Register();
   AssetFolder::Register(AssetFolder::Default());
   LoadTermTables();

@@ -1,38 +1,195 @@
 #pragma once
-// A resource node or building site on the map. So far only what the data tables and the saved
-// work list read of it.
+// A resource node or building site on the map: trees, bushes, rocks and marble that gatherers
+// fell, farm plots, and the sites builders and explorers raise. Its damage walks the state rows
+// of its data row stage by stage; every change is written at once into the world's saved damage
+// list under the node's uid, so the node comes back after a load exactly as it was left.
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include <glm/glm.hpp>
+
+#include "engine/assets/Assets.hpp"
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
+#include "game/foundation/Save_Damaged_Resources.hpp"
+#include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {
 
+namespace engine {
+class SpriteRenderer;
+}
+
+class Action_Timer;
+class Building_Built;
 class Building_Upgrade;
 class Fog_Of_War_Object_SetActive;
 class House_Healing_Upgrade;
+class Object_Buff;
+class Object_Resources_Action_Position;
+class Object_Resources_Clean_Detector;
 class Object_Resources_Data;
+class Object_Resources_Group;
+class Object_Resources_Invisible_Built;
+class Object_Resources_Obstacle;
+class Object_Resources_Sprite_Changer;
+class Pile;
+class Portal;
+class Resource_Scale_Animation;
+class ResourceSense;
+class Take_Damage_Animation;
+class Worker;
 
 class Object_Resources : public engine::Component {
  public:
-  engine::Handle<Building_Upgrade> building_Upgrade;            // missing on the hotspring
-  engine::Handle<House_Healing_Upgrade> house_Healing_Upgrade;  // may be missing
-  const Object_Resources_Data* object_Resources_Data = nullptr;
-  engine::Handle<Fog_Of_War_Object_SetActive> fog_Of_War_Object_SetActive;  // may be missing
+  Object_Resources();
+  ~Object_Resources() override;
 
-  const std::string& UID() const { return _uid; }
+  // --- scene links (set by the template or the scene) ---
+  worker_group::Classes worker_Group_Type = worker_group::Classes::Woodcutter;
+  const Object_Resources_Data* object_Resources_Data = nullptr;
+  engine::Handle<Object_Resources_Obstacle> object_Resources_Obstacle;  // may be missing
+  engine::Handle<Resource_Scale_Animation> _resourceScaleAnimation;
+  engine::Handle<ResourceSense> _resourceSense;                             // may be missing
+  engine::Handle<Building_Upgrade> building_Upgrade;                        // missing on the hotspring
+  engine::Handle<House_Healing_Upgrade> house_Healing_Upgrade;              // may be missing
+  engine::Handle<Building_Built> building_Built;                            // building sites only
+  engine::Handle<Fog_Of_War_Object_SetActive> fog_Of_War_Object_SetActive;  // may be missing
+  engine::Handle<Object_Resources_Clean_Detector> object_Resources_Clean_Detector;
+  engine::Handle<Object_Resources_Group> _resourceGroup;
+  engine::Handle<Object_Resources_Invisible_Built> object_Resources_Invisible_Built;
+  engine::Handle<Object_Resources_Action_Position> object_Resources_Action_Position;
+  engine::Handle<Object_Resources_Sprite_Changer> sprite_Changer;
+  engine::Handle<Portal> portal;
+  engine::Handle<Take_Damage_Animation> take_Damage_Animation;
+  engine::Handle<engine::SpriteRenderer> spriteRenderer;
+  engine::Handle<engine::SpriteRenderer> sub_SpriteRenderer;  // a look drawn apart; may be missing
+  // Uid of the node in saves of uid version 1; wins over the built uid.
+  std::string old_uid_v1;
+  float actionProcessHeight = 5.0f;
+
+  // --- events ---
+  static engine::Event<Object_Resources*>& onResourceSync();
+  static engine::Event<Object_Resources*>& onDead();
+  static engine::Event<Object_Resources*>& onCleaned();
+  // A stage whose end the damage passed and that nobody was paid for yet: (node, worker or null,
+  // row index, amount). The drops and floor piles listen to it.
+  static engine::Event<Object_Resources*, Worker*, int, int>& onStageDropped();
+  engine::Event<> onHit;
+  engine::Event<Object_Resources*> onClean;
+  engine::Event<engine::SpritePtr, int> onSpriteChange;
+
+  // --- life ---
+  void Spawn(bool isReplenish, int spriteIndex);
+  void SpawnState2(bool isReplenish, int spriteIndex);
+  float GetStartDamage(int spriteIndex) const;
+  void Initialize(float damage, Save_Damaged_Resources::Data* saveData, bool isFromFarmUpgrade, bool isForce,
+                  float workPercentageLeft);
+  void FarmUpdateLevelSprite(bool isRefreshSprite, int tier, const std::function<void(bool, int)>& callback,
+                             bool isReplenish, int spriteIndex);
+  void VisualizeSprite();
+  void Gathering(float damage, Worker* worker, bool isDamageOverTime);
+  void Cleaning(float dmg, Worker* worker, bool isDamageOverTime);
+  void VisualizeCleaning(Worker* worker, bool isDamageOverTime);
+  // Advances State to the shown stage; stages nobody was paid for drop with a worker or for
+  // damage over time.
+  void Drop(Worker* worker, bool isDamageOverTime);
+  void Revive(bool isCallInitialize);
+  void OnGameStart();
+  void OnGameFocus();
+  void RemoveMeFromSave();
+  void SetupActionTimerBubble(bool isOn, std::optional<glm::vec3> overridePosition = std::nullopt);
+  void PlayTakeDamage();
+  void SetActiveAnimation(bool isActive);
+  void MarkAsUpgradable();
+  void SetOldUID(int version);
+  void SetOldUID(const std::string& oldUID, int version);
+  // Only the edit-time map tool may stamp old uids.
+  static inline engine::RunValue<bool> isEditTimeTool = false;
+
+  // --- reads and writes ---
+  const std::string& UID() const;
+  const Object_Resources_Data* ObjectResourceData() const { return object_Resources_Data; }
+  void ObjectResourceData(const Object_Resources_Data* data) { object_Resources_Data = data; }
+  bool IsCannotBeAttack() const { return _isCannotBeAttack; }
+  void IsCannotBeAttack(bool value) { _isCannotBeAttack = value; }
+  bool IsFakeResource() const { return _isFakeResource; }
+  void IsFakeResource(bool value) { _isFakeResource = value; }
+  bool IsMarked() const;
+  void IsMarked(bool value);
+  bool GetIsMarked() const { return _isMarked; }
+  bool IsCleaned() const { return _isCleaned; }
+  void IsCleaned(bool value) { _isCleaned = value; }
+  bool IsDead() const { return _maxHp > 0.0f && _damage >= _maxHp; }
+  bool IsFarm() const;
+  bool IsDecoration() const;
+  bool IsStatue() const;
+  bool IsMarble() const;
+  bool IsReachMaxState() const { return _state >= _maxState; }
+  bool IsHadAnyWorkersWorkingOn() const;
   float Damage() const { return _damage; }
   float CleaningDamage() const { return _cleaningDamage; }
-  int State() const { return _state; }  // index of the current damage state
+  int State() const { return _state; }  // drop steps done
+  int MaxState() const { return _maxState; }
   float MaxHp() const { return _maxHp; }
   float CleaningMaxHp() const { return _cleaningMaxHp; }
+  int SpriteState() const { return _spriteState; }
+  const std::vector<engine::SpritePtr>& Sprites() const { return sprites; }
+  // Looks given by the template or a sprite pack: the rebuild by stage always starts from these.
+  void Sprites(std::vector<engine::SpritePtr> looks);
+  const std::vector<engine::SpritePtr>& BaseSprites() const { return _baseSprites; }
+  Save_Damaged_Resources::Data* DamagedData();
+  Pile* GetPile() const;
+  float Distance() const;
+  glm::vec3 GetBubblePosition() const;
+  Action_Timer* ActionTimer() const;
+  engine::GameObject* ActionTimerObject() const { return _actionTimerObject.Get(); }
+  Object_Buff& ObjectBuff() { return *_objectBuff; }
+  const std::vector<glm::vec3>& DroppedPositions() const { return _droppedPositions; }
 
-  std::string _uid;
+  void Awake() override;
+  void OnDestroy() override;
+
+  // --- state (public for the saved work list and its tests) ---
+  mutable std::string _uid;
   float _damage = 0.0f;
   float _cleaningDamage = 0.0f;
   int _state = 0;
+  int _maxState = 0;
   float _maxHp = 0.0f;
   float _cleaningMaxHp = 0.0f;
+  int _spriteState = 0;
+  std::vector<engine::SpritePtr> sprites;
+
+ private:
+  void SetSprite(const engine::SpritePtr& sprite);
+  void FireSpriteChangeEvent();
+  void StoreRow(bool isForceUpdate);
+  void RebuildLooks(int n);
+  void SetObstacle(bool on);
+  Save_Damaged_Resources* DamagedList() const;
+
+  std::unique_ptr<Object_Buff> _objectBuff;
+  std::vector<engine::SpritePtr> _baseSprites;
+  engine::SpritePtr _shownSprite;
+  std::vector<glm::vec3> _droppedPositions;
+  bool _isInitialized = false;
+  bool _isSpawned = false;
+  bool _isDamageOverTimeRegister = false;
+  bool _isCannotBeAttack = false;
+  bool _isFakeResource = false;
+  bool _isCleaned = false;
+  bool _isMarked = false;
+  bool _isFewLooksLogged = false;
+  std::string _damagedDataUid;  // the row is looked up by uid each time: the list may move
+  engine::Handle<engine::GameObject> _actionTimerObject;
+  engine::Handle<Action_Timer> _actionTimer;
+  engine::Subscriptions _subscriptions;
 };
 
 }  // namespace thornveil

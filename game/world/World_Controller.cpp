@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <map>
 
 #include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/nav/NavMesh.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/New_Building_Order.hpp"
 #include "game/data/Object_Resources_Data.hpp"
@@ -128,9 +131,9 @@ Routine World_Controller::SpawnZoneCoroutine() {
   SetupCost();
   co_await WaitFrame{};
   // Node templates and the world's sprite packs first.
-  co_await WaitUntil{[this] {
-    return _templatesPending == 0 && (!AddressableLoading::Instance || AddressableLoading::Instance->LoadingAssets().empty());
-  }};
+  while (_templatesPending > 0 ||
+         (AddressableLoading::Instance && !AddressableLoading::Instance->LoadingAssets().empty()))
+    co_await WaitFrame{};
   for (std::size_t i = 0; i < sectionPrefabs.size(); ++i) {
     Zone* zone = ZoneAt(i);
     if (!zone) continue;
@@ -142,8 +145,9 @@ Routine World_Controller::SpawnZoneCoroutine() {
     zone->StartSpawn();
     // With lastEnabledZone 0 the one zone takes the whole share.
     loadTime += last > 0 ? ZONE_LOAD_SHARE / static_cast<float>(last) : ZONE_LOAD_SHARE;
+    // Polled once a frame; a plain loop keeps no predicate alive across the suspension.
     Handle<Zone> watched(zone);
-    co_await WaitWhile{[watched] { return watched && watched->IsSpawning(); }};
+    while (watched && watched->IsSpawning()) co_await WaitFrame{};
   }
   // Without zones (no map) the whole share arrives at once.
   if (sectionPrefabs.empty()) loadTime += ZONE_LOAD_SHARE;
@@ -218,6 +222,53 @@ const New_Building_Order* World_Controller::BuildOrder() const {
 
 void World_Controller::SetupCost() {
   // The sites' cost rows come with their Building_Built; filled in with the sites.
+}
+
+std::string World_Controller::SummaryJson() {
+  World_Controller* c = Instance.Get();
+  Save::Data* world = CurrentWorld();
+  char number[64];
+  std::snprintf(number, sizeof number, "%.3f", static_cast<float>(loadTime));
+  std::string out = "{\"lastEnabledZone\":" + (world ? std::to_string(world->lastEnabledZone) : std::string("null")) +
+                    ",\"loadTime\":" + (std::isfinite(static_cast<float>(loadTime)) ? number : "null");
+  std::string zones = "[", spawned = "[", nodes = "[";
+  std::map<int, int> byState;
+  int total = 0;
+  if (c) {
+    for (std::size_t i = 0; i < c->sectionPrefabs.size(); ++i) {
+      Zone* zone = c->ZoneAt(i);
+      if (!zone) continue;
+      if (zones.size() > 1) zones += ",";
+      zones += std::to_string(zone->ZoneNumber());
+      if (zone->IsSpawned()) {
+        if (spawned.size() > 1) spawned += ",";
+        spawned += std::to_string(zone->ZoneNumber());
+      }
+      int count = 0;
+      for (Object_Resources* node : zone->gameObject().GetComponentsInChildren<Object_Resources>(true)) {
+        if (node->IsDestroyPending()) continue;
+        ++count;
+        ++byState[node->State()];
+      }
+      total += count;
+      if (nodes.size() > 1) nodes += ",";
+      nodes += std::to_string(count);
+    }
+  }
+  std::string states = "{";
+  for (auto& [state, count] : byState) {
+    if (states.size() > 1) states += ",";
+    states += "\"" + std::to_string(state) + "\":" + std::to_string(count);
+  }
+  states += "}";
+  std::string frames = "[";
+  for (int p = 0; p < 4; ++p) frames += (p ? "," : "") + std::to_string(c ? c->_phaseFrames[p] : -1);
+  nav::NavMesh* mesh = nav::NavMesh::Active();
+  out += ",\"zones\":" + zones + "]" + ",\"spawnedZones\":" + spawned + "]" + ",\"phaseFrames\":" + frames + "]" +
+         ",\"nodesPerZone\":" + nodes + "]" + ",\"nodes\":" + std::to_string(total) + ",\"nodesByState\":" + states +
+         ",\"markers\":" + std::to_string(c ? c->_maxResources : 0) +
+         ",\"pathQueries\":" + (mesh ? std::to_string(mesh->PathQueryCount()) : std::string("0")) + "}";
+  return out;
 }
 
 void World_Controller::FetchMaxResource() {

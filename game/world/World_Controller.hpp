@@ -4,6 +4,7 @@
 // lastEnabledZone one after another, then raises the four start-up phases one frame apart;
 // during play it spawns one more zone per request.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Assets.hpp"
@@ -67,6 +68,10 @@ class World_Controller : public engine::Component {
   bool AreTemplatesLoaded() const { return _templatesPending == 0; }
   // Frames of the four phases (-1 before each), for the run summary.
   long long PhaseFrame(int phase) const { return _phaseFrames[phase]; }
+
+  // The run summary's view: lastEnabledZone, the zones spawned, loadTime, the frames of the four
+  // phases, the nodes by zone and state, and the path queries of the walkable mesh.
+  static std::string SummaryJson();
 
   void Awake() override;
   void Start() override;

@@ -1,6 +1,7 @@
 #pragma once
 // A play scene over a loaded holder: the holder is created and its (empty) load finished, then
 // the test's save is handed in and the scene's controllers are created.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +20,8 @@
 #include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/shop/IAP_Controller.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/scenes/World_Scene_Builder.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -73,6 +76,23 @@ class PlayScene : public EngineTest {
     if (withWorld) engine::GameObject::Create("World_Controller")->AddComponent<World_Controller>();
     StepFrames(2);
     return play_;
+  }
+
+  // Opens the play scene on a world file, its map built as the world scenes build theirs, over
+  // the design data this build imported.
+  World_Scene_Builder::Built OpenWorld(Save save, const std::filesystem::path& worldFile) {
+    if (!holder_->GameDatabase) {
+      std::string error;
+      holder_->GameDatabase = Game_Database::LoadFromFile(
+          std::filesystem::path(TEST_BIN_DIR).parent_path() / "data" / "Game_Database.json", error);
+    }
+    holder_->SetSave(std::move(save));
+    auto* o = engine::GameObject::Create("Play_Scene_Controller");
+    play_ = o->AddComponent<Play_Scene_Controller>();
+    second_ = o->AddComponent<One_Second_Coroutine>();
+    World_Scene_Builder::Built built = World_Scene_Builder::BuildFromFile(worldFile.string(), holder_->GameDatabase.get());
+    StepFrames(2);
+    return built;
   }
 
   Scriptable_Object_Holder* holder_ = nullptr;

@@ -1,0 +1,139 @@
+#include "game/scenes/Site_Templates.hpp"
+
+#include <memory>
+
+#include "engine/core/Object.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/buildings/Building_Built.hpp"
+#include "game/buildings/Building_Upgrade.hpp"
+#include "game/buildings/House_Healing_Upgrade.hpp"
+#include "game/buildings/Pile.hpp"
+#include "game/buildings/Statue.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/presentation/Take_Damage_Animation.hpp"
+#include "game/visitors/FreeGem.hpp"
+#include "game/world/Action_Positions.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Action_Position.hpp"
+#include "game/world/Object_Resources_Clean_Detector.hpp"
+#include "game/world/Object_Resources_Group.hpp"
+#include "game/world/Object_Resources_Invisible_Built.hpp"
+#include "game/world/Object_Resources_Obstacle.hpp"
+#include "game/world/Object_Resources_Sprite_Changer.hpp"
+#include "game/world/Object_Resources_Templates.hpp"
+#include "game/world/World_File_Loader.hpp"
+
+namespace thornveil {
+
+using namespace engine;
+using worker_group::Classes;
+
+namespace {
+
+bool IsBuilding(const std::string& kind) {
+  return kind == "house" || kind == "farm" || kind == "decoration" || kind == "statue";
+}
+
+std::vector<SpritePtr> PackLooks(const Game_Database& db, const Object_Resources_Data* row) {
+  std::vector<SpritePtr> looks;
+  if (!row || row->spritePack < 0 || static_cast<std::size_t>(row->spritePack) >= db.siteSpirtePacks.size())
+    return looks;
+  for (const AssetReference& ref : db.siteSpirtePacks[static_cast<std::size_t>(row->spritePack)].spritesAA)
+    looks.push_back(std::make_shared<Sprite>(Sprite{ref.runtimeKey, ref.subObjectName}));
+  return looks;
+}
+
+// A farm plot: a farmer's node in the farm's first pack, linked to its site for the tier.
+Object_Resources* BuildPlot(GameObject& parent, const World_File::Plot& plot, const Game_Database& db,
+                            Object_Resources_Invisible_Built* link, int index) {
+  GameObject* o = GameObject::Create("Plot" + std::to_string(index), &parent, false);
+  o->transform().SetPosition(plot.position);
+  Object_Resources_Templates::BuildNode(*o, Classes::Farmer, "farm", 3);
+  auto* node = o->GetComponent<Object_Resources>();
+  node->ObjectResourceData(World_File_Loader::FindRow(db, plot.row));
+  node->object_Resources_Invisible_Built = link;
+  o->SetActive(true);
+  return node;
+}
+
+}  // namespace
+
+Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File::Site& site,
+                                            const Game_Database& database) {
+  if (!World_File_Loader::IsSiteKind(site.kind) || site.kind == "museum" || site.kind == "hiringBoard") return nullptr;
+  GameObject* root = GameObject::Create(site.kind, &parent, false);
+  root->transform().SetPosition(site.position);
+  root->SetLayer(Object_Resources_Templates::DETECT_LAYER);
+  const Object_Resources_Data* row = World_File_Loader::FindRow(database, site.row);
+
+  auto* node = root->AddComponent<Object_Resources>();
+  node->worker_Group_Type = site.kind == "explorer" ? Classes::Explorer : Classes::Builder;
+  node->ObjectResourceData(row);
+  node->old_uid_v1 = site.oldUid;
+
+  GameObject* look = GameObject::Create("Sprite", root);
+  auto* renderer = look->AddComponent<SpriteRenderer>();
+  renderer->size = {site.size.x, site.size.z};
+  node->spriteRenderer = renderer;
+  node->take_Damage_Animation = look->AddComponent<Take_Damage_Animation>();
+  auto* fog = root->AddComponent<Fog_Of_War_Object_SetActive>();
+  fog->spriteRenderers.emplace_back(renderer);
+  node->fog_Of_War_Object_SetActive = fog;
+
+  auto* collider = root->AddComponent<BoxCollider>();
+  collider->size = site.size;
+  collider->isTrigger = true;
+  GameObject* block = GameObject::Create("Obstacle", root);
+  auto* obstacle = root->AddComponent<Object_Resources_Obstacle>();
+  obstacle->_navMeshObstacle = block->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f), site.size);
+  obstacle->_collider = collider;
+  node->object_Resources_Obstacle = obstacle;
+
+  node->object_Resources_Action_Position =
+      Action_Positions::AddWithPoints<Object_Resources_Action_Position>(*root, site.workPositions);
+
+  if (IsBuilding(site.kind)) {
+    auto* built = root->AddComponent<Building_Built>();
+    GameObject* pileObject = GameObject::Create("Pile", root);
+    auto* pile = pileObject->AddComponent<Pile>();
+    pile->objectResources = node;
+    built->pile = pile;
+    node->building_Built = built;
+  }
+  if (site.kind == "statue") root->AddComponent<Statue>();
+  if (site.freeGem) root->AddComponent<FreeGem>();
+  if (site.upgrade) {
+    node->building_Upgrade = root->AddComponent<Building_Upgrade>();
+    node->house_Healing_Upgrade = root->AddComponent<House_Healing_Upgrade>();
+  }
+  if (site.cleanRange > 0.0f || site.notStoreStump) {
+    auto* detector = root->AddComponent<Object_Resources_Clean_Detector>();
+    detector->object_Resources = node;
+    detector->detectRange = site.cleanRange > 0.0f ? site.cleanRange : detector->detectRange;
+    detector->isNotStoreStump = site.notStoreStump;
+    detector->isKillResourceOnInit = site.kind == "hotspring" || site.kind == "explorer";
+    node->object_Resources_Clean_Detector = detector;
+  }
+  node->Sprites(PackLooks(database, row));
+
+  if (site.kind == "farm") {
+    auto* link = root->AddComponent<Object_Resources_Invisible_Built>();
+    link->self = node;
+    node->object_Resources_Invisible_Built = link;
+    auto* group = root->AddComponent<Object_Resources_Group>();
+    group->isUseSameTier = true;
+    link->targetGroup = group;
+    for (std::size_t i = 0; i < site.plots.size(); ++i) {
+      Object_Resources* plot = BuildPlot(parent, site.plots[i], database, link, static_cast<int>(i));
+      plot->_resourceGroup = group;
+      group->resources.emplace_back(plot);
+    }
+  }
+  root->SetActive(true);
+  return node;
+}
+
+}  // namespace thornveil

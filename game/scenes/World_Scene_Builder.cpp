@@ -1,0 +1,170 @@
+#include "game/scenes/World_Scene_Builder.hpp"
+
+#include "engine/log/Log.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
+#include "engine/nav/NavMeshSurface.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/data/SettingConst.hpp"
+#include "game/museum/Dungeon.hpp"
+#include "game/world/Idle_Position_Color_Changer.hpp"
+#include "game/world/Map_Marker.hpp"
+#include "game/world/World_Controller.hpp"
+#include "game/world/World_File_Loader.hpp"
+#include "game/world/Zone.hpp"
+
+namespace thornveil {
+
+using namespace engine;
+
+namespace {
+
+// Markers stand for a node about a unit across; the detectors only need their centre.
+constexpr float MARKER_RADIUS = 0.5f;
+constexpr int GROUND_SORTING_ORDER = -100;
+
+GameObject* Place(const std::string& name, GameObject* parent, const glm::vec3& position, bool active = true) {
+  GameObject* o = GameObject::Create(name, parent, active);
+  o->transform().SetPosition(position);
+  return o;
+}
+
+void Detectable(GameObject* o, Collider* collider) {
+  o->SetLayer(SettingConst::LAYER_DETECT);
+  collider->isTrigger = true;
+}
+
+void BakeNav(const World_File& w, GameObject* map) {
+  nav::NavBakeInput input;
+  for (const auto& g : w.walkable) input.walkable.push_back({g.outer, g.holes});
+  for (const auto& o : w.obstacles) input.fixedObstacles.push_back({o.center, o.size * 0.5f, o.yaw});
+  // The throne stands for good; workers hand in around it.
+  const float r = w.throne.radius;
+  input.fixedObstacles.push_back({w.throne.position + glm::vec3(0, 0.5f, 0), glm::vec3(r, 0.5f, r), 0.0f});
+  auto* surface = GameObject::Create("NavMeshSurface", map)->AddComponent<nav::NavMeshSurface>();
+  std::string error;
+  if (!surface->Bake(input, error)) Log::Error("world " + std::to_string(w.world) + ": walkable ground: " + error);
+}
+
+void BuildGround(const World_File& w, GameObject* map) {
+  GameObject* ground = GameObject::Create("Ground", map);
+  for (std::size_t i = 0; i < w.groundSprites.size(); ++i) {
+    const auto& g = w.groundSprites[i];
+    GameObject* o = Place(g.sprite, ground, g.position, false);
+    o->AddComponent<SpriteRenderer>(g.sprite, glm::vec2(g.size.x, g.size.z))->sortingOrder =
+        GROUND_SORTING_ORDER + static_cast<int>(i);
+    auto* tint = o->AddComponent<Idle_Position_Color_Changer>();
+    if (!Idle_Position_Color_Changer::TypeFromName(g.colorType, tint->idlePositionType))
+      Log::Warning("world " + std::to_string(w.world) + ": ground sprite " + g.sprite + " has no colour type " +
+                   g.colorType);
+    o->SetActive(true);
+  }
+}
+
+// The idle area and the other spot sets as scene objects, one child per spot; the stand-point
+// pools of the work positions attach to these objects.
+void BuildSpots(const World_File& w, GameObject* map) {
+  GameObject* idle = GameObject::Create("IdleArea", map);
+  for (std::size_t c = 0; c < w.idleArea.centers.size(); ++c) {
+    GameObject* set = GameObject::Create("Center_" + std::to_string(c), idle);
+    for (std::size_t s = 0; s < w.idleArea.centers[c].size(); ++s)
+      Place("Spot_" + std::to_string(s), set, w.idleArea.centers[c][s]);
+  }
+  GameObject* queue = GameObject::Create("Queue", idle);
+  for (std::size_t s = 0; s < w.idleArea.queue.size(); ++s)
+    Place("Spot_" + std::to_string(s), queue, w.idleArea.queue[s]);
+  for (const auto& set : w.spotSets) {
+    GameObject* o = GameObject::Create("SpotSet_" + set.name, map);
+    for (std::size_t s = 0; s < set.positions.size(); ++s) Place("Spot_" + std::to_string(s), o, set.positions[s]);
+  }
+  GameObject* special = GameObject::Create("SpecialLocations", map);
+  for (std::size_t s = 0; s < w.specialLocations.size(); ++s)
+    Place("Spot_" + std::to_string(s), special, w.specialLocations[s]);
+}
+
+void BuildZones(const World_File& w, const Game_Database* db, GameObject* controllerObject,
+                World_Scene_Builder::Built& built) {
+  for (std::size_t z = 0; z < w.zones.size(); ++z) {
+    const auto& zone = w.zones[z];
+    GameObject* zoneObject = GameObject::Create(zone.name.empty() ? "zone_" + std::to_string(z) : zone.name,
+                                                controllerObject);
+    zoneObject->AddComponent<Zone>();
+    for (const auto& m : zone.markers) {
+      GameObject* o = Place("Marker", zoneObject, m.position, false);
+      auto* marker = o->AddComponent<Map_Marker>();
+      marker->currency_Type = m.currency;
+      marker->size = static_cast<Map_Marker::Level>(m.level - 1);
+      marker->isCannotBeAttack = m.cannotAttack;
+      marker->gameDatabase = db;
+      marker->objectResourcesDatas = db ? World_File_Loader::FindRow(*db, m.row) : nullptr;
+      Detectable(o, o->AddComponent<SphereCollider>(MARKER_RADIUS));
+      o->SetActive(true);
+    }
+    built.zones.push_back(zoneObject);
+  }
+}
+
+void BuildDungeons(const World_File& w, GameObject* controllerObject, World_Controller* controller) {
+  for (const auto& d : w.dungeons) {
+    GameObject* o = Place("Dungeon_" + std::to_string(d.id), controllerObject, d.position);
+    auto* dungeon = o->AddComponent<Dungeon>();
+    dungeon->uid = "DUNGEON_" + std::to_string(d.id);
+    Detectable(o, o->AddComponent<BoxCollider>(d.size));
+    o->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f, d.size.y * 0.5f, 0.0f), d.size);
+    controller->_dungeons.emplace_back(dungeon);
+  }
+}
+
+}  // namespace
+
+int World_Scene_Builder::WorldOfScene(int sceneIndex) {
+  switch (sceneIndex) {
+    case 5:
+    case 10: return 1;
+    case 6:
+    case 11: return 2;
+    default: return 0;
+  }
+}
+
+World_Scene_Builder::Built World_Scene_Builder::BuildFromFile(int world, const Game_Database* database) {
+  return BuildFromFile(World_File_Loader::PathFor(world).string(), database);
+}
+
+World_Scene_Builder::Built World_Scene_Builder::BuildFromFile(const std::string& file,
+                                                              const Game_Database* database) {
+  World_File w;
+  std::string error;
+  if (World_File_Loader::Load(file, database, w, error)) return Build(w, database);
+  Log::Error("world map not loaded: " + error);
+  Built built;
+  lastThrone_ = glm::vec3(0.0f);
+  GameObject* o = GameObject::Create("World_Controller", nullptr, false);
+  built.controller = o->AddComponent<World_Controller>();
+  o->SetActive(true);
+  return built;
+}
+
+World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const Game_Database* database) {
+  Built built;
+  lastThrone_ = w.throne.position;
+  built.thronePosition = w.throne.position;
+  built.map = GameObject::Create("Map");
+  BakeNav(w, built.map);
+  BuildGround(w, built.map);
+  BuildSpots(w, built.map);
+  // Inactive while filled: the controller wakes with its zones, sites and dungeons in place.
+  GameObject* controllerObject = GameObject::Create("World_Controller", nullptr, false);
+  built.controller = controllerObject->AddComponent<World_Controller>();
+  BuildZones(w, database, controllerObject, built);
+  for (GameObject* z : built.zones) built.controller->sectionPrefabs.emplace_back(z);
+  BuildDungeons(w, controllerObject, built.controller);
+  built.controller->FetchBuildOrder();
+  built.controller->FetchMaxResource();
+  controllerObject->SetActive(true);
+  built.mapLoaded = true;
+  return built;
+}
+
+}  // namespace thornveil

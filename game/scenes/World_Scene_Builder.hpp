@@ -1,0 +1,44 @@
+#pragma once
+// Builds a world scene's map from its world file: the walkable mesh (before any zone), the
+// controller with its zones of markers, the hand-placed nodes and sites, the dungeons, the idle
+// area and spot sets, and the tinted ground. Scenes and scene tests build through it.
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Object.hpp"
+#include "game/world/World_File.hpp"
+
+namespace thornveil {
+
+class Game_Database;
+class World_Controller;
+
+class World_Scene_Builder {
+ public:
+  struct Built {
+    World_Controller* controller = nullptr;
+    engine::GameObject* map = nullptr;  // parent of the ground, spots and nav surface
+    std::vector<engine::GameObject*> zones;
+    bool mapLoaded = false;  // false: the scene runs without a map (the fault is logged)
+    glm::vec3 thronePosition{0.0f};
+  };
+
+  // Reads world<world>.json and builds it. A file that fails to read or check leaves the scene
+  // with a controller and no map, logging the fault; nothing of the save changes.
+  static Built BuildFromFile(int world, const Game_Database* database);
+  // Where the last map built puts the throne, for the scene that adds the throne after it.
+  static glm::vec3 LastThronePosition() { return lastThrone_; }
+  static Built BuildFromFile(const std::string& file, const Game_Database* database);
+  // Builds a record already read and checked.
+  static Built Build(const World_File& world, const Game_Database* database);
+
+  // The world whose map a scene shows: the intro and the first village are world 0.
+  static int WorldOfScene(int sceneIndex);
+
+ private:
+  static inline glm::vec3 lastThrone_{0.0f};
+};
+
+}  // namespace thornveil

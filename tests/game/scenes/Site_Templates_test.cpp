@@ -1,0 +1,146 @@
+#include "game/scenes/Site_Templates.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/buildings/Building_Built.hpp"
+#include "game/buildings/Building_Upgrade.hpp"
+#include "game/buildings/Statue.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/foundation/Save_Data.hpp"
+#include "game/visitors/FreeGem.hpp"
+#include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Clean_Detector.hpp"
+#include "game/world/Object_Resources_Group.hpp"
+#include "game/world/Object_Resources_Invisible_Built.hpp"
+#include "game/world/Object_Resources_Obstacle.hpp"
+#include "tests/game/foundation/Play_Scene_Fixture.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+using worker_group::Classes;
+using T = Object_Resources_Data::BuildingsType;
+
+class SiteTest : public testing::PlayScene {
+ protected:
+  SiteTest() {
+    Building_Built::ResetBuiltAmounts();
+    db_ = std::make_shared<Game_Database>();
+    // Two construction stages of 4 hits and the built state.
+    for (int i = 0; i < 3; ++i) {
+      Resource_State_Data s;
+      s.hitCount = 4;
+      states_.resource_State_Datas.push_back(s);
+    }
+    auto row = [&](const char* uid, T type) {
+      Object_Resources_Data d;
+      d.uid = uid;
+      d.buildingsType = type;
+      d.resources_State_Data.Link(&states_);
+      db_->siteDatas.push_back(d);
+    };
+    row("SITE_HOUSE_1", T::Building);
+    row("SITE_FARM_1", T::Farm);
+    row("DECORATION_TOTEM", T::Decoration);
+    row("SITE_STATUE_1", T::Statue);
+    row("SITE_EXPLORER", T::Wood);
+    Object_Resources_Data plot;
+    plot.uid = "FARM_1";
+    plot.buildingsType = T::Farm;
+    plot.resources_State_Data.Link(&states_);
+    db_->farmDatas.push_back(plot);
+    Game_Database::SpirtePack pack;
+    for (const char* name : {"site_plot", "site_frame", "house_1_l0_b0"}) pack.spritesAA.push_back({"sites", name});
+    db_->siteSpirtePacks.push_back(pack);
+    holder_->GameDatabase = db_;
+    holder_->SetSave(RunningGame(0));
+    parent_ = GameObject::Create("World");
+  }
+
+  World_File::Site Site(const char* kind, const char* row, glm::vec3 at) {
+    World_File::Site s;
+    s.kind = kind;
+    s.row = row;
+    s.position = at;
+    return s;
+  }
+
+  std::shared_ptr<Game_Database> db_;
+  Resources_State_Data states_;
+  GameObject* parent_ = nullptr;
+};
+
+TEST_F(SiteTest, EachKindCarriesItsParts) {
+  struct Case {
+    const char* kind;
+    const char* row;
+    bool freeGem, upgrade;
+    float cleanRange;
+    Classes classes;
+    bool built, statue, gem, upgradePart, detector;
+  } cases[] = {
+      {"house", "SITE_HOUSE_1", false, true, 2.5f, Classes::Builder, true, false, false, true, true},
+      {"decoration", "DECORATION_TOTEM", true, false, 0, Classes::Builder, true, false, true, false, false},
+      {"statue", "SITE_STATUE_1", false, false, 0, Classes::Builder, true, true, false, false, false},
+      {"explorer", "SITE_EXPLORER", false, false, 3, Classes::Explorer, false, false, false, false, true},
+  };
+  float x = 0;
+  for (const auto& c : cases) {
+    auto site = Site(c.kind, c.row, {x += 6, 0, 3});
+    site.freeGem = c.freeGem;
+    site.upgrade = c.upgrade;
+    site.cleanRange = c.cleanRange;
+    Object_Resources* node = Site_Templates::BuildSite(*parent_, site, *db_);
+    ASSERT_NE(node, nullptr) << c.kind;
+    GameObject& o = node->gameObject();
+    EXPECT_EQ(node->worker_Group_Type, c.classes) << c.kind;
+    EXPECT_EQ(node->ObjectResourceData()->uid, c.row) << c.kind;
+    EXPECT_EQ(o.Layer(), 9) << c.kind;
+    EXPECT_EQ(o.GetComponent<Building_Built>() != nullptr, c.built) << c.kind;
+    EXPECT_EQ(o.GetComponent<Statue>() != nullptr, c.statue) << c.kind;
+    EXPECT_EQ(o.GetComponent<FreeGem>() != nullptr, c.gem) << c.kind;
+    EXPECT_EQ(static_cast<bool>(node->building_Upgrade), c.upgradePart) << c.kind;
+    EXPECT_EQ(static_cast<bool>(node->object_Resources_Clean_Detector), c.detector) << c.kind;
+    EXPECT_EQ(node->spriteRenderer->spriteKey, "site_plot") << c.kind;
+  }
+  EXPECT_EQ(Site_Templates::BuildSite(*parent_, Site("museum", "", {0, 0, 20}), *db_), nullptr);
+}
+
+TEST_F(SiteTest, ASiteStandsAsSavedAndCountsItselfBuilt) {
+  auto standing = Site("house", "SITE_HOUSE_1", {2, 0, 2});
+  auto done = Site("house", "SITE_HOUSE_1", {10, 0, 2});
+  auto* save = Loaded().GetWorldData(0);
+  save->save_Damaged_Resources.StoreDamagedResources("RES_Builder_10_0_2", 8, 0, 2, false);
+  Object_Resources* a = Site_Templates::BuildSite(*parent_, standing, *db_);
+  Object_Resources* b = Site_Templates::BuildSite(*parent_, done, *db_);
+  World_Controller::onResourcesInit().Raise();
+  EXPECT_FALSE(a->IsDead());
+  EXPECT_EQ(a->spriteRenderer->spriteKey, "site_plot");
+  EXPECT_FALSE(a->object_Resources_Obstacle->IsOn());  // an unbuilt site does not block
+  EXPECT_TRUE(b->IsDead());
+  EXPECT_EQ(b->spriteRenderer->spriteKey, "house_1_l0_b0");
+  EXPECT_TRUE(b->object_Resources_Obstacle->IsOn());
+  EXPECT_EQ(Building_Built::BuiltAmount(Building_Built::Kind::House), 1);
+}
+
+TEST_F(SiteTest, AFarmsPlotsTakeTheTierOfTheirSite) {
+  auto farm = Site("farm", "SITE_FARM_1", {0, 0, 8});
+  farm.plots = {{"FARM_1", {-1, 0, 10}}, {"FARM_1", {1, 0, 10}}};
+  Object_Resources* site = Site_Templates::BuildSite(*parent_, farm, *db_);
+  ASSERT_TRUE(site->object_Resources_Invisible_Built);
+  Object_Resources_Group* group = site->object_Resources_Invisible_Built->TargetGroup();
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->Resources().size(), 2u);
+  World_Controller::onResourcesInit().Raise();
+  for (const auto& plot : group->Resources()) {
+    EXPECT_EQ(plot->worker_Group_Type, Classes::Farmer);
+    EXPECT_EQ(plot->object_Resources_Invisible_Built->Self(), site);
+    EXPECT_EQ(plot->ObjectResourceData(), &db_->farmDatas[0]);
+    EXPECT_EQ(plot->SpriteState(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace thornveil

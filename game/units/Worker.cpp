@@ -3,6 +3,7 @@
 #include "game/king/King.hpp"
 #include "game/units/Object_Inventory.hpp"
 #include "game/units/Object_Movement.hpp"
+#include "game/units/Worker_Group.hpp"
 
 namespace thornveil {
 
@@ -25,7 +26,18 @@ void Worker::InitializeByCutscene(float moveSpeed) {
 }
 
 void Worker::StopAllWork() {
-  if (auto* movement = gameObject().GetComponent<Object_Movement>()) movement->StopMoving();
+  if (auto* movement = gameObject().GetComponent<Object_Movement>()) movement->ForceStopMoving();
+}
+
+float Worker::GetMovementSpeedStaminaPenaltyValue() const {
+  const Worker_Group* group = DynamicWorkerGroup();
+  return group && group->_staminaDataPreviously ? group->_staminaDataPreviously->moveSpeedPenalty : 0.0f;
+}
+
+float Worker::GetMovementSpeedBuffMultiplier() {
+  float sum = 0.0f;
+  for (const auto& buff : ObjectBuff().Buffs()) sum += buff.movementSpeedBuff;
+  return 1.0f + sum;
 }
 
 Object_Inventory* Worker::ObjectInventory() {

@@ -3,12 +3,14 @@
 // what scripted scenes ask of it.
 #include <glm/glm.hpp>
 
+#include "engine/core/Handle.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {
 
 class Worker_Data;
+class Worker_Group;
 class Object_Inventory;
 
 class Worker : public Base_Object {
@@ -21,8 +23,10 @@ class Worker : public Base_Object {
   worker_group::SubClasses subClasses = worker_group::SubClasses::None;
   // The class record from the database; empty for units built without one.
   const Worker_Data* workerData = nullptr;
-  // Index of the current state; 0 is idle.
+  // Index of the current state; 0 is idle, 1 walking.
   int _state = 0;
+  // The group the worker belongs to; empty for a worker on its own.
+  engine::Handle<Worker_Group> workerGroup;
 
   worker_group::Classes Classes() const { return classes; }
   worker_group::SubClasses SubClasses() const { return subClasses; }
@@ -34,6 +38,14 @@ class Worker : public Base_Object {
   void InitializeByCutscene(float moveSpeed);
   // Stops what the worker is doing; so far that is its walk.
   void StopAllWork();
+  // The group the worker acts in now.
+  Worker_Group* DynamicWorkerGroup() const { return workerGroup.Get(); }
+  // The walk's penalty from the group's stamina band, 0 without group or band.
+  float GetMovementSpeedStaminaPenaltyValue() const;
+  // 1 + the walk bonuses on the worker.
+  float GetMovementSpeedBuffMultiplier();
+  // An ordinary walk of the worker has ended.
+  virtual void OnMoved(Worker* /*worker*/) {}
   // The carried stock, added on first use.
   Object_Inventory* ObjectInventory();
 };

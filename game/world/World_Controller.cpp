@@ -74,6 +74,7 @@ void World_Controller::Awake() {
   loadTime = 0.0f;
   isSpawnOvertime = false;
   _subscriptions += Scene_Events::onNeedMoreZone.Subscribe([this] { OnNeedMoreZone(); });
+  _subscriptions += Scene_Events::onNeedToSpawnNextZone.Subscribe([this] { OnNeedMoreZone(); });
   LoadTemplates();
 }
 

@@ -421,6 +421,10 @@ int Run(const RunnerOptions& options) {
   window.reset();
   if (manual) Clock::SetSource(previousClock);
   if (scenario) Scenario_Player::Disarm();
+  if (scenarioFolder) {
+    std::error_code ec;
+    std::filesystem::remove_all(*scenarioFolder, ec);
+  }
   Log::RemoveSink(fileSink);
   Log::RemoveSink(errSink);
   return exitCode;

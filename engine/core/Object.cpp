@@ -1,6 +1,7 @@
 #include "engine/core/Object.hpp"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Engine.hpp"
 
@@ -31,6 +32,29 @@ void GameObject::SetActive(bool active) {
   UpdateHierarchyActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
+namespace {
+// A child's wake or sleep may re-parent its siblings, so the walk goes over a copy of the list:
+// on the stack for the usual few children (a pooled copy's activation allocates nothing).
+class ChildSnapshot {
+ public:
+  explicit ChildSnapshot(const std::vector<GameObject*>& children) : count_(children.size()) {
+    if (count_ <= SMALL)
+      std::copy(children.begin(), children.end(), small_);
+    else
+      large_ = children;
+  }
+  std::span<GameObject* const> Span() const {
+    return count_ <= SMALL ? std::span<GameObject* const>(small_, count_) : std::span<GameObject* const>(large_);
+  }
+
+ private:
+  static constexpr std::size_t SMALL = 16;
+  std::size_t count_;
+  GameObject* small_[SMALL];
+  std::vector<GameObject*> large_;
+};
+}  // namespace
+
 void GameObject::UpdateHierarchyActive(bool parentActive) {
   bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
@@ -55,11 +79,11 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
         }
       }
     }
-    auto kids = children_;
-    for (auto* ch : kids) ch->UpdateHierarchyActive(activeInHierarchy_);
+    ChildSnapshot kids(children_);
+    for (auto* ch : kids.Span()) ch->UpdateHierarchyActive(activeInHierarchy_);
   } else {
-    auto kids = children_;
-    for (auto* ch : kids) ch->UpdateHierarchyActive(false);
+    ChildSnapshot kids(children_);
+    for (auto* ch : kids.Span()) ch->UpdateHierarchyActive(false);
     activeInHierarchy_ = false;
     for (std::size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i].get();

@@ -6,11 +6,11 @@
 
 namespace thornveil {
 
-void Move_By_Animation_Curve::StartLerp(glm::vec3 endPosition, engine::AnimationCurve animationCurve, float lerpTimer,
-                                        std::function<void()> callback) {
+void Move_By_Animation_Curve::StartLerp(glm::vec3 endPosition, const engine::AnimationCurve& animationCurve,
+                                        float lerpTimer, std::function<void()> callback) {
   _startPosition = transform().Position();
   _endPosition = endPosition;
-  _animationCurve = std::move(animationCurve);
+  _animationCurve = animationCurve;  // a copy-assign reuses the keys' storage
   _maxLerpTimer = lerpTimer;
   _finishCallback = std::move(callback);
   _lerpTimer = 0.0f;

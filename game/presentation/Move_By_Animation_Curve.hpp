@@ -18,7 +18,7 @@ class Move_By_Animation_Curve : public engine::Component {
   float _maxLerpTimer = 0.0f;
   std::function<void()> _finishCallback;
 
-  void StartLerp(glm::vec3 endPosition, engine::AnimationCurve animationCurve, float lerpTimer,
+  void StartLerp(glm::vec3 endPosition, const engine::AnimationCurve& animationCurve, float lerpTimer,
                  std::function<void()> callback);
 
   void Awake() override { SetEnabled(false); }

@@ -84,6 +84,7 @@
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
+#include "game/world/ResourceDropController.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -361,10 +362,11 @@ void BuildWorld(Engine&, int sceneIndex) {
   play->AddComponent<One_Second_Coroutine>();
   play->AddComponent<DayCheck>();
   play->AddComponent<TimerLanguageWords>();
-  // The map of the scene's world; a new game plays the intro on world 0's.
+  // The map of the scene's world (its controller included); a new game plays the intro on world 0's.
   Scriptable_Object_Holder* data = DataHolder::Data();
   World_Scene_Builder::BuildFromFile(World_Scene_Builder::WorldOfScene(sceneIndex),
                                      data ? data->GameDatabase.get() : nullptr);
+  ResourceDropController::Build();
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
   GameObject::Create("MuseumTutorial")->AddComponent<MuseumTutorial>();

@@ -4,8 +4,20 @@
 #include "game/units/Object_Inventory.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/world/ResourceDropSpawner.hpp"
 
 namespace thornveil {
+
+Worker::Worker() {
+  if (!ResourceDropSpawner::onResourceDropped)
+    ResourceDropSpawner::onResourceDropped = [](Worker* w, Object_Resources* node, bool isFirstIndex) {
+      w->OnResourceDropped(node, isFirstIndex);
+    };
+  if (!ResourceDropSpawner::onBeastDropped)
+    ResourceDropSpawner::onBeastDropped = [](Worker* w, Beast* beast, bool isFirstIndex) {
+      w->OnBeastDropped(beast, w, isFirstIndex);
+    };
+}
 
 glm::vec3 Worker::GetUnloadPosition() const {
   glm::vec3 at = transform().Position();
@@ -43,6 +55,42 @@ float Worker::GetMovementSpeedBuffMultiplier() {
 Object_Inventory* Worker::ObjectInventory() {
   auto* inventory = gameObject().GetComponent<Object_Inventory>();
   return inventory ? inventory : gameObject().AddComponent<Object_Inventory>();
+}
+
+void Worker::OnResourceDropped(Object_Resources* objectResource, bool) {
+  ResourceDropController* controller = ResourceDropController::Instance.Get();
+  if (!controller) return;
+  if (_pickupDatas.empty()) StopAllWork();
+  // The registry's unclaimed piles of the node, in order, read in place: a stage drop lays
+  // up to seven piles and tells the worker of each.
+  for (const auto& data : controller->Datas())
+    if (!data->worker && objectResource && data->objectResource.Raw() == objectResource && data->objectResource) {
+      data->worker = this;
+      AddPickUpNode(data);
+    }
+}
+
+void Worker::OnBeastDropped(Beast* beast, Worker* worker, bool) {
+  ResourceDropController* controller = ResourceDropController::Instance.Get();
+  if (worker != this || !controller) return;
+  if (_pickupDatas.empty()) StopAllWork();
+  for (const auto& data : controller->Datas())
+    if (!data->worker && beast && data->beast == beast) {
+      data->worker = this;
+      AddPickUpNode(data);
+    }
+}
+
+void Worker::AddPickUpNode(const ResourceDropController::DataPtr& data) {
+  if (!data) return;
+  _pickupDatas.push_back(data);
+}
+
+void Worker::CheckPickUpStatus() {
+  for (std::size_t i = _pickupDatas.size(); i-- > 0;) {
+    const auto& data = _pickupDatas[i];
+    if (!data || (data->IsResourceEmpty() && data->workers.empty())) _pickupDatas.erase(_pickupDatas.begin() + i);
+  }
 }
 
 }  // namespace thornveil

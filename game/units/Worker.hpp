@@ -1,17 +1,22 @@
 #pragma once
 // A worker unit: its class and class record, as effects, sounds and the roster read them, and
 // what scripted scenes ask of it.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Handle.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+#include "game/world/ResourceDropController.hpp"
 
 namespace thornveil {
 
+class Beast;
+class Object_Inventory;
+class Object_Resources;
 class Worker_Data;
 class Worker_Group;
-class Object_Inventory;
 
 class Worker : public Base_Object {
  public:
@@ -27,6 +32,9 @@ class Worker : public Base_Object {
   int _state = 0;
   // The group the worker belongs to; empty for a worker on its own.
   engine::Handle<Worker_Group> workerGroup;
+
+  // Tells the drop spawner how a worker hears of the piles it caused.
+  Worker();
 
   worker_group::Classes Classes() const { return classes; }
   worker_group::SubClasses SubClasses() const { return subClasses; }
@@ -48,6 +56,18 @@ class Worker : public Base_Object {
   virtual void OnMoved(Worker* /*worker*/) {}
   // The carried stock, added on first use.
   Object_Inventory* ObjectInventory();
+
+  // A pile of the node (or beast) this worker hit has fallen: the worker leaves its work and
+  // claims every unclaimed pile of it, in the order they fell.
+  void OnResourceDropped(Object_Resources* objectResource, bool isFirstIndex);
+  void OnBeastDropped(Beast* beast, Worker* worker, bool isFirstIndex);
+  void AddPickUpNode(const ResourceDropController::DataPtr& data);
+  // Lets go of the piles that are fully reserved and that nobody is on the way to any more.
+  void CheckPickUpStatus();
+  const std::vector<ResourceDropController::DataPtr>& PickupDatas() const { return _pickupDatas; }
+
+ private:
+  std::vector<ResourceDropController::DataPtr> _pickupDatas;
 };
 
 }  // namespace thornveil

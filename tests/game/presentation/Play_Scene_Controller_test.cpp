@@ -250,6 +250,39 @@ class PlaySceneAway : public testing::PlayScene {
   }
 };
 
+// Piles are never rebuilt after a restart: the start of the game hands every world's remembered
+// floor rows to that world's floor storage, once, while a return of focus (the piles still lie
+// on the ground) hands over nothing.
+TEST_F(PlaySceneStart, TheStartHandsEveryWorldsFloorRowsToItsFloorAndAReturnOfFocusDoesNot) {
+  Save s = RunningGame(60);
+  s.InitializeWorldData(1, 0);
+  s.GetWorldData(0)->inventory.FloorStore(2, CurrencyType::Wood);
+  s.GetWorldData(0)->floorDropHelper.AddFloorDropData("X_1.00_Z_2.00", CurrencyType::Wood, 5);
+  s.GetWorldData(0)->floorDropHelper.AddFloorDropData("X_1.00_Z_2.00", CurrencyType::Wood, 2);
+  s.GetWorldData(0)->floorDropHelper.AddFloorDropData("X_-3.50_Z_0.25", CurrencyType::Stone, 3);
+  s.GetWorldData(1)->floorDropHelper.AddFloorDropData("X_8.00_Z_8.00", CurrencyType::Marble, 4);
+  Open(std::move(s));
+  Save& save = Loaded();
+  const Inventory& world0 = save.GetWorldData(0)->inventory;
+  EXPECT_EQ(world0.Store(CurrencyType::Wood)->FloorAmount(), 9);
+  EXPECT_EQ(world0.Store(CurrencyType::Stone)->FloorAmount(), 3);
+  EXPECT_EQ(save.GetWorldData(1)->inventory.Store(CurrencyType::Marble)->FloorAmount(), 4);
+  EXPECT_TRUE(save.GetWorldData(0)->floorDropHelper.datas.empty());
+  EXPECT_TRUE(save.GetWorldData(1)->floorDropHelper.datas.empty());
+
+  // New piles fall; the player leaves and comes back long enough for the time-away pass.
+  save.GetWorldData(0)->floorDropHelper.AddFloorDropData("X_4.00_Z_4.00", CurrencyType::Wood, 20);
+  engine_->SetApplicationFocus(false);
+  StepFrames(1);
+  clock_->Advance(60);
+  engine_->SetApplicationFocus(true);
+  StepFrames(1);
+  ASSERT_EQ(events_.back(), "focus") << "the time away was passed";
+  EXPECT_EQ(world0.Store(CurrencyType::Wood)->FloorAmount(), 9);
+  ASSERT_EQ(save.GetWorldData(0)->floorDropHelper.datas.size(), 1u);
+  EXPECT_EQ(save.GetWorldData(0)->floorDropHelper.datas[0].amount, 20);
+}
+
 TEST_F(PlaySceneAway, LeavingSavesWithAFreshLeaveStamp) {
   for (bool minimise : {true, false}) {
     std::int64_t before = Written();

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/Resources_Drop_Data.hpp"
 #include "game/king/King.hpp"
 #include "game/units/Object_Command.hpp"
 #include "game/units/Object_Inventory.hpp"
 #include "game/units/Object_Movement.hpp"
+#include "game/world/Object_Resources.hpp"
+#include "game/world/ResourceDropSpawner.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -72,6 +75,50 @@ TEST_F(WorkerTest, StoppingAllWorkDropsTheWalkAndItsCallback) {
   StepSeconds(3.0);
   EXPECT_EQ(arrivals, 0);
   EXPECT_NEAR(worker->transform().Position().z, 1.0f, 0.05f);
+}
+
+// The hitting worker leaves its walk for the piles its node dropped and claims every one that
+// nobody holds yet, in the order they fell; piles of other nodes and claimed ones stay.
+TEST_F(WorkerTest, AWorkerClaimsTheUnclaimedPilesOfItsNodeInTheOrderTheyFell) {
+  ResourceDropController::Build();
+  Resources_Drop_Data wood;
+  auto* tree = GameObject::Create("Tree")->AddComponent<Object_Resources>();
+  auto* bush = GameObject::Create("Bush")->AddComponent<Object_Resources>();
+  Worker* worker = MakeWorker({0, 0, 0});
+  Worker* mate = MakeWorker({5, 0, 0});
+  StepFrames(1);
+  std::vector<glm::vec3> spots;
+  auto lay = [&](Object_Resources* node, float x) {
+    return ResourceDropSpawner::Spawn(1, 1, &wood, nullptr, node, spots, nullptr, nullptr, {}, {x, 0, 1}, nullptr,
+                                      false);
+  };
+  auto first = lay(tree, 1);
+  auto other = lay(bush, 2);
+  auto second = lay(tree, 3);
+  auto taken = lay(tree, 4);
+  taken->worker = mate;
+
+  worker->ObjectCommand()->Move({0, 0, 10}, nullptr, 0.1f);
+  StepSeconds(0.5);
+  worker->OnResourceDropped(tree, true);
+  const float stoppedAt = worker->transform().Position().z;
+  StepSeconds(1.0);
+  EXPECT_FLOAT_EQ(worker->transform().Position().z, stoppedAt) << "it leaves its walk to carry";
+  EXPECT_EQ(worker->PickupDatas(), (std::vector<ResourceDropController::DataPtr>{first, second}));
+  EXPECT_EQ(first->worker.Get(), worker);
+  EXPECT_EQ(taken->worker.Get(), mate);
+  EXPECT_FALSE(other->worker);
+  worker->OnResourceDropped(tree, false);
+  EXPECT_EQ(worker->PickupDatas().size(), 2u) << "a pile is claimed once";
+  worker->OnBeastDropped(nullptr, mate, true);
+  EXPECT_EQ(worker->PickupDatas().size(), 2u) << "a beast's piles go to the worker that killed it";
+
+  // Fully reserved piles leave the list once nobody is on the way to them.
+  first->pickupAmount = first->quantity;
+  second->pickupAmount = second->quantity;
+  second->workers.emplace_back(mate);
+  worker->CheckPickUpStatus();
+  EXPECT_EQ(worker->PickupDatas(), (std::vector<ResourceDropController::DataPtr>{second}));
 }
 
 TEST_F(WorkerTest, ACutsceneWorkerStartsEmptyIdleAndAtItsSpeed) {

@@ -243,7 +243,9 @@ void Object_Movement::StartMove(glm::vec3 movePosition, Order order, Worker* wor
 void Object_Movement::ForceStopMoving() {
   StopRoutine(_moveRoutine);
   StopRoutine(_senseRoutine);
-  _moveRoutine = _senseRoutine = {};
+  // A scripted walk still under way would go on steering the unit beside the next order.
+  StopRoutine(_cutsceneRoutine);
+  _moveRoutine = _senseRoutine = _cutsceneRoutine = {};
   _worker.Reset();
   _isMoving = false;
   CheckFogOfWarRevealerWhenDoneMoving();

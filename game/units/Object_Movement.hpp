@@ -64,7 +64,7 @@ class Object_Movement : public engine::Component {
   // Leaves a running ordinary move waiting where it is.
   void MoveSense(glm::vec3 movePosition, Callback callback, float stopDistance, Worker* worker = nullptr,
                  BypassNavMesh bypassNavMesh = BypassNavMesh::No, AgentWarp agentWarp = AgentWarp::Yes);
-  // Stops both moves without a callback; state and animation stay as they are.
+  // Stops both moves and a scripted walk without a callback; state and animation stay as they are.
   void ForceStopMoving();
   void ForceStopSenseMovingCoroutine();
   void MoveCutscene(std::vector<glm::vec3> targets, float speed, bool disableWalkAnimation);

@@ -2,15 +2,16 @@
 //   thornveil-save validate FILE   exit 0 when the file reads as a save; otherwise names the
 //                                  member and the problem and exits 1
 //   thornveil-save dump FILE       the file as indented JSON
-//   thornveil-save village DIR [LAST_ZONE]
-//                                  makes DIR a data folder of a player past the intro on world 0
-//                                  with the zones up to LAST_ZONE (2) open: the save and the two
-//                                  consent marker files. The same every time, for test fixtures.
+//   thornveil-save village DIR [LAST_ZONE [WORLD]]
+//                                  makes DIR a data folder of a player past the intro on WORLD
+//                                  (0) with its zones up to LAST_ZONE (2) open, the worlds before
+//                                  it visited: the save and the two consent marker files. The
+//                                  same every time, for test fixtures.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "engine/json/Json.hpp"
 #include "engine/storage/Storage.hpp"
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* USAGE =
     "usage: thornveil-save validate FILE\n"
     "       thornveil-save dump FILE\n"
-    "       thornveil-save village DIR [LAST_ZONE]\n";
+    "       thornveil-save village DIR [LAST_ZONE [WORLD]]\n";
 
 int Usage() {
   std::fprintf(stderr, "%s", USAGE);
@@ -30,13 +31,14 @@ int Usage() {
 }
 
 // No clock reading goes in: the folder is byte for byte the same on every run.
-int Village(const std::filesystem::path& folder, int lastEnabledZone) {
+int Village(const std::filesystem::path& folder, int lastEnabledZone, int world) {
   using thornveil::Save;
   Save save;
   save.isInitialize = true;
   save.cutSceneWatched = {0};
-  save.InitializeWorldData(0, 0);
-  save.GetWorldData(0)->lastEnabledZone = lastEnabledZone;
+  for (int w = 0; w <= world; ++w) save.InitializeWorldData(w, 0);
+  save.currentWorld = world;
+  save.GetWorldData(world)->lastEnabledZone = lastEnabledZone;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::string text = save.ToJSON();
@@ -62,15 +64,18 @@ int main(int argc, char** argv) {
     std::printf("%s", USAGE);
     return 0;
   }
-  if ((argc == 3 || argc == 4) && std::string(argv[1]) == "village") {
-    int lastZone = 2;
-    if (argc == 4) {
+  if (argc >= 3 && argc <= 5 && std::string(argv[1]) == "village") {
+    auto number = [&](int at, long max, int& out) {
       char* end = nullptr;
-      long v = std::strtol(argv[3], &end, 10);
-      if (!end || *end || v < 0 || v > 1000) return Usage();
-      lastZone = static_cast<int>(v);
-    }
-    return Village(argv[2], lastZone);
+      long v = std::strtol(argv[at], &end, 10);
+      if (!end || *end || v < 0 || v > max) return false;
+      out = static_cast<int>(v);
+      return true;
+    };
+    int lastZone = 2, world = 0;
+    if (argc >= 4 && !number(3, 1000, lastZone)) return Usage();
+    if (argc == 5 && !number(4, 2, world)) return Usage();
+    return Village(argv[2], lastZone, world);
   }
   if (argc != 3) return Usage();
   std::string command = argv[1];

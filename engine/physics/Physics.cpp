@@ -114,16 +114,59 @@ void Physics::TriggerPass(Engine& engine) {
     Handle<Collider> a, b;
     bool enter;
   };
+  // A world holds hundreds of resting triggers (markers, nodes, sites): comparing every pair
+  // each frame grows with the square of their number, so candidates come from a sweep along x
+  // over the colliders' world boxes and only boxes that meet are measured.
+  struct Entry {
+    std::size_t index;
+    glm::vec3 min, max;
+  };
+  constexpr float SLACK = 1e-4f;
+  std::vector<Entry> entries;
+  entries.reserve(all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!live(all[i])) continue;
+    Entry e{i, {}, {}};
+    all[i]->WorldBounds(e.min, e.max);
+    e.min -= glm::vec3(SLACK);
+    e.max += glm::vec3(SLACK);
+    entries.push_back(e);
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.min.x != b.min.x) return a.min.x < b.min.x;
+    return a.index < b.index;
+  });
+  // Per collider, the indices (into all) of the colliders it keeps as touching.
+  std::vector<std::vector<std::size_t>> found(all.size());
+  auto consider = [&](std::size_t ti, std::size_t oi) {
+    Collider* t = all[ti];
+    Collider* o = all[oi];
+    if (!t->isTrigger) return;
+    // A pair of triggers is kept by the one with the lower object id.
+    if (o->isTrigger && o->gameObject().Id() < t->gameObject().Id()) return;
+    if (t->DistanceTo(*o) <= 0.0f) found[ti].push_back(oi);
+  };
+  for (std::size_t a = 0; a < entries.size(); ++a) {
+    const Entry& ea = entries[a];
+    for (std::size_t b = a + 1; b < entries.size() && entries[b].min.x <= ea.max.x; ++b) {
+      const Entry& eb = entries[b];
+      if (eb.min.y > ea.max.y || ea.min.y > eb.max.y || eb.min.z > ea.max.z || ea.min.z > eb.max.z) continue;
+      Collider* ca = all[ea.index];
+      Collider* cb = all[eb.index];
+      if (&ca->gameObject() == &cb->gameObject()) continue;
+      if (!ca->isTrigger && !cb->isTrigger) continue;
+      consider(ea.index, eb.index);
+      consider(eb.index, ea.index);
+    }
+  }
   std::vector<Change> changes;
-  for (auto* t : all) {
+  for (std::size_t ti = 0; ti < all.size(); ++ti) {
+    Collider* t = all[ti];
     std::vector<Handle<Collider>> now;
     if (t->isTrigger && live(t)) {
-      for (auto* o : all) {
-        if (o == t || !live(o) || &o->gameObject() == &t->gameObject()) continue;
-        // A pair of triggers is kept by the one with the lower object id.
-        if (o->isTrigger && o->gameObject().Id() < t->gameObject().Id()) continue;
-        if (t->DistanceTo(*o) <= 0.0f) now.emplace_back(o);
-      }
+      // Contacts keep the order of the collider list, as a full scan would give them.
+      std::sort(found[ti].begin(), found[ti].end());
+      for (std::size_t oi : found[ti]) now.emplace_back(all[oi]);
     }
     for (auto& h : now)
       if (std::find(t->touching_.begin(), t->touching_.end(), h) == t->touching_.end())

@@ -362,7 +362,7 @@ void BuildWorld(Engine&, int sceneIndex) {
   play->AddComponent<One_Second_Coroutine>();
   play->AddComponent<DayCheck>();
   play->AddComponent<TimerLanguageWords>();
-  // The map of the scene's world (its controller included); a new game plays the intro on world 0's.
+  // The map of the scene's world; a new game plays the intro on world 0's.
   Scriptable_Object_Holder* data = DataHolder::Data();
   World_Scene_Builder::BuildFromFile(World_Scene_Builder::WorldOfScene(sceneIndex),
                                      data ? data->GameDatabase.get() : nullptr);

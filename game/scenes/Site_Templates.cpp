@@ -85,7 +85,6 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
 
   auto* collider = root->AddComponent<BoxCollider>();
   collider->size = site.size;
-  collider->isTrigger = true;
   GameObject* block = GameObject::Create("Obstacle", root);
   auto* obstacle = root->AddComponent<Object_Resources_Obstacle>();
   obstacle->_navMeshObstacle = block->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f), site.size);

@@ -7,7 +7,14 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/SettingConst.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
 #include "game/museum/Dungeon.hpp"
+#include "game/scenes/Site_Templates.hpp"
+#include "game/world/Action_Positions.hpp"
+#include "game/world/Object_Resources_Action_Position.hpp"
+#include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Sprite_Changer.hpp"
+#include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/Idle_Position_Color_Changer.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/World_Controller.hpp"
@@ -62,22 +69,15 @@ void BuildGround(const World_File& w, GameObject* map) {
   }
 }
 
-// The idle area and the other spot sets as scene objects, one child per spot; the stand-point
-// pools of the work positions attach to these objects.
+// The idle area and the other spot sets as stand-point pools, each spot a child marker.
 void BuildSpots(const World_File& w, GameObject* map) {
   GameObject* idle = GameObject::Create("IdleArea", map);
-  for (std::size_t c = 0; c < w.idleArea.centers.size(); ++c) {
-    GameObject* set = GameObject::Create("Center_" + std::to_string(c), idle);
-    for (std::size_t s = 0; s < w.idleArea.centers[c].size(); ++s)
-      Place("Spot_" + std::to_string(s), set, w.idleArea.centers[c][s]);
-  }
-  GameObject* queue = GameObject::Create("Queue", idle);
-  for (std::size_t s = 0; s < w.idleArea.queue.size(); ++s)
-    Place("Spot_" + std::to_string(s), queue, w.idleArea.queue[s]);
-  for (const auto& set : w.spotSets) {
-    GameObject* o = GameObject::Create("SpotSet_" + set.name, map);
-    for (std::size_t s = 0; s < set.positions.size(); ++s) Place("Spot_" + std::to_string(s), o, set.positions[s]);
-  }
+  for (std::size_t c = 0; c < w.idleArea.centers.size(); ++c)
+    Action_Positions::AddSpotSet(*GameObject::Create("Center_" + std::to_string(c), idle), "idle",
+                                 w.idleArea.centers[c]);
+  Action_Positions::AddWithPoints<Action_Positions>(*GameObject::Create("Queue", idle), w.idleArea.queue);
+  for (const auto& set : w.spotSets)
+    Action_Positions::AddSpotSet(*GameObject::Create("SpotSet_" + set.name, map), set.name, set.positions);
   GameObject* special = GameObject::Create("SpecialLocations", map);
   for (std::size_t s = 0; s < w.specialLocations.size(); ++s)
     Place("Spot_" + std::to_string(s), special, w.specialLocations[s]);
@@ -102,6 +102,64 @@ void BuildZones(const World_File& w, const Game_Database* db, GameObject* contro
       o->SetActive(true);
     }
     built.zones.push_back(zoneObject);
+  }
+}
+
+// The template a hand-placed node of this row grows from: its kind's, as for markers.
+const AssetReference* NodeTemplateOf(const Game_Database& db, const std::string& row) {
+  auto in = [&row](const std::vector<Object_Resources_Data>& rows) {
+    for (auto& r : rows)
+      if (r.uid == row) return true;
+    return false;
+  };
+  if (in(db.treeDatas)) return &db.treeTemplate;
+  if (in(db.bushDatas)) return &db.bushTemplate;
+  if (in(db.rockDatas)) return &db.rockTemplate;
+  if (in(db.marbleDatas)) return &db.copperTemplate;
+  return nullptr;
+}
+
+Object_Resources* NewNode(const AssetReference* shape, GameObject* parent, const glm::vec3& position) {
+  if (!shape) return nullptr;
+  Template t{shape->runtimeKey, nullptr};
+  GameObject* o = TemplateLibrary::Instantiate(&t, parent, false);
+  if (!o) return nullptr;
+  o->transform().SetPosition(position);
+  return o->GetComponent<Object_Resources>();
+}
+
+// Nodes placed by hand stand from the first frame and spawn with the world's resources.
+void BuildNodes(const World_File& w, const Game_Database* db, GameObject* parent) {
+  if (!db) return;
+  for (const auto& n : w.nodes) {
+    Object_Resources* node = NewNode(NodeTemplateOf(*db, n.row), parent, n.position);
+    if (!node) {
+      Log::Error("world " + std::to_string(w.world) + ": no node template for row " + n.row);
+      continue;
+    }
+    node->worker_Group_Type = n.workerClass;
+    node->old_uid_v1 = n.oldUid;
+    node->IsCannotBeAttack(n.cannotAttack);
+    const Object_Resources_Data* row = World_File_Loader::FindRow(*db, n.row);
+    node->ObjectResourceData(row);
+    if (node->sprite_Changer) node->sprite_Changer->UseSpritePack(n.spritePack >= 0 ? n.spritePack : row->spritePack, -1);
+    if (!n.workPositions.empty() && node->object_Resources_Action_Position)
+      node->object_Resources_Action_Position->AddStandPoints(n.workPositions);
+    node->gameObject().SetActive(true);
+  }
+}
+
+void BuildSites(const World_File& w, const Game_Database* db, GameObject* parent) {
+  if (!db) return;
+  for (const auto& s : w.sites) {
+    if (s.kind == "museum" || s.kind == "hiringBoard") {
+      // Places the later features stand on.
+      GameObject* o = Place(s.kind == "museum" ? "Museum" : "HiringBoard", parent, s.position);
+      Detectable(o, o->AddComponent<BoxCollider>(s.size));
+      o->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f, s.size.y * 0.5f, 0.0f), s.size);
+      continue;
+    }
+    Site_Templates::BuildSite(*parent, s, *db);
   }
 }
 
@@ -160,6 +218,8 @@ World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const
   built.controller = controllerObject->AddComponent<World_Controller>();
   BuildZones(w, database, controllerObject, built);
   for (GameObject* z : built.zones) built.controller->sectionPrefabs.emplace_back(z);
+  BuildNodes(w, database, controllerObject);
+  BuildSites(w, database, controllerObject);
   BuildDungeons(w, controllerObject, built.controller);
   built.controller->FetchBuildOrder();
   built.controller->FetchMaxResource();

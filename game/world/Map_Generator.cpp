@@ -168,8 +168,8 @@ bool Map_Generator::CalculateZoneData() {
     float sumRatio = static_cast<float>(row.treeRatio + row.fruitsRatio + row.stoneRatio + row.marbleRatio);
     for (int kind = 0; kind < KINDS; ++kind) {
       auto r = Range(row, kind);
-      int perLevel = CeilToInt(row.numberOfNodes / static_cast<float>(r.max - r.min + 1) / sumRatio *
-                               static_cast<float>(r.ratio));
+      int perLevel =
+          CeilToInt(row.numberOfNodes / static_cast<float>(r.max - r.min + 1) / sumRatio * static_cast<float>(r.ratio));
       for (int level = 1; level <= 5; ++level)
         zoneDatas[i].Count(kind, level) = IsLevelAvailable(static_cast<int>(i), level, kind) ? perLevel : 0;
     }
@@ -210,8 +210,7 @@ void Map_Generator::Spawn(int zone) {
   LogInfo("Zone: " + Str(zone) + ", Resources Amount: " + Str(static_cast<int>(folder->markers.size())));
 }
 
-int Map_Generator::SpawnMapMarker(const World_File::Marker& mapMarker, World_File::Zone& parentTo,
-                                  int currentSpawn) {
+int Map_Generator::SpawnMapMarker(const World_File::Marker& mapMarker, World_File::Zone& parentTo, int currentSpawn) {
   parentTo.markers.push_back(mapMarker);
   return currentSpawn + 1;
 }
@@ -425,36 +424,40 @@ bool Map_Generator::RandomizeSpecificZone(int zone) {
   };
   auto isBush = [](const World_File::Marker& m) { return m.currency == CurrencyType::Food; };
 
-  pass(3, isLargeTree,
-       [&](const World_File::Marker&, const glm::vec3& p) { return specialTest(p) ? std::string() : specialError; },
-       "Error not have enought grid Lv.3", &largeTrees);
-  pass(2, isSmallTree,
-       [&](const World_File::Marker&, const glm::vec3& p) -> std::string {
-         if (!specialTest(p)) return specialError;
-         if (!clearOf(p, largeTrees, treeLv1AndLv2VsOtherMinGap))
-           return "Please lower min gap for variable: treeLv1AndLv2VsOtherMinGap";
-         return {};
-       },
-       "Error not have enought grid Lv.2", &smallObjects);
-  pass(2, isRock,
-       [&](const World_File::Marker&, const glm::vec3& p) -> std::string {
-         if (!specialTest(p)) return specialError;
-         if (!clearOf(p, largeTrees, stoneAndCopperVsOtherMinGap))
-           return "Please lower min gap for variable: stoneAndCopperVsOtherMinGap";
-         return {};
-       },
-       "Error not have enought grid Lv.2", &smallObjects);
-  pass(1, isBush,
-       [&](const World_File::Marker& m, const glm::vec3& p) -> std::string {
-         if (!specialTest(p)) return specialError;
-         bool large = m.level >= 4;
-         float gap = large ? bushLargeVsOtherMinGap : bushVsOtherMinGap;
-         if (!clearOf(p, smallObjects, gap) || !clearOf(p, largeTrees, gap))
-           return large ? "Please lower min gap for variable: bushLargeVsOtherMinGap"
-                        : "Please lower min gap for variable: bushVsOtherMinGap";
-         return {};
-       },
-       "Error not have enought grid Lv.1", nullptr);
+  pass(
+      3, isLargeTree,
+      [&](const World_File::Marker&, const glm::vec3& p) { return specialTest(p) ? std::string() : specialError; },
+      "Error not have enought grid Lv.3", &largeTrees);
+  pass(
+      2, isSmallTree,
+      [&](const World_File::Marker&, const glm::vec3& p) -> std::string {
+        if (!specialTest(p)) return specialError;
+        if (!clearOf(p, largeTrees, treeLv1AndLv2VsOtherMinGap))
+          return "Please lower min gap for variable: treeLv1AndLv2VsOtherMinGap";
+        return {};
+      },
+      "Error not have enought grid Lv.2", &smallObjects);
+  pass(
+      2, isRock,
+      [&](const World_File::Marker&, const glm::vec3& p) -> std::string {
+        if (!specialTest(p)) return specialError;
+        if (!clearOf(p, largeTrees, stoneAndCopperVsOtherMinGap))
+          return "Please lower min gap for variable: stoneAndCopperVsOtherMinGap";
+        return {};
+      },
+      "Error not have enought grid Lv.2", &smallObjects);
+  pass(
+      1, isBush,
+      [&](const World_File::Marker& m, const glm::vec3& p) -> std::string {
+        if (!specialTest(p)) return specialError;
+        bool large = m.level >= 4;
+        float gap = large ? bushLargeVsOtherMinGap : bushVsOtherMinGap;
+        if (!clearOf(p, smallObjects, gap) || !clearOf(p, largeTrees, gap))
+          return large ? "Please lower min gap for variable: bushLargeVsOtherMinGap"
+                       : "Please lower min gap for variable: bushVsOtherMinGap";
+        return {};
+      },
+      "Error not have enought grid Lv.1", nullptr);
 
   // Markers a pass found no point for would stay stacked where they were made: name them and
   // fail rather than write them.
@@ -474,8 +477,7 @@ void Map_Generator::RandomizeResourcesPosition() {
   const auto* map = MapData();
   if (!map || !world) return;
   // A refused gap refuses every zone alike: one line is enough.
-  if (!CheckGap("gridGapLv1", gridGapLv1) || !CheckGap("gridGapLv2", gridGapLv2) ||
-      !CheckGap("gridGapLv3", gridGapLv3))
+  if (!CheckGap("gridGapLv1", gridGapLv1) || !CheckGap("gridGapLv2", gridGapLv2) || !CheckGap("gridGapLv3", gridGapLv3))
     return;
   for (int zone = 0; zone < static_cast<int>(map->datas.size()); ++zone) RandomizeSpecificZone(zone);
   SetUIDToMapMarker();

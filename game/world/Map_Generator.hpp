@@ -62,10 +62,10 @@ class Map_Generator {
   bool populateEmptyFolders = true;
 
   // ---- what a run did
-  long long gapTests = 0;   // candidate tests made by the placement passes
-  int errorLines = 0;       // error lines logged (the designer's warnings included)
-  int gapWarnings = 0;      // spent searches and full-grid fallbacks
-  bool failed = false;      // a refusal, a pass out of points or a duplicate uid
+  long long gapTests = 0;  // candidate tests made by the placement passes
+  int errorLines = 0;      // error lines logged (the designer's warnings included)
+  int gapWarnings = 0;     // spent searches and full-grid fallbacks
+  bool failed = false;     // a refusal, a pass out of points or a duplicate uid
 
   // ---- the designer's commands
   void Generate();

@@ -106,7 +106,8 @@ std::string Map_Generator_Tool::Usage() {
          "  --world FILE       the world file: read when no --layout is given, replaced when the run\n"
          "                     succeeded and a command changed the world\n"
          "  --seed N           the random seed, 0 to 4294967295 (default: the world's seed); recorded\n"
-         "  --map N            the zone table, an index into maps (default: the world's index)\n"
+         "  --map N            the zone table, an index into maps (default: the world's index, so\n"
+         "                     world N uses maps[N], the map numbered N + 1)\n"
          "  --zones N          how many zone records the generator keeps (default: one per zone row)\n"
          "  --set NAME=VALUE   change a generator setting: gridGapLv1, gridGapLv2, gridGapLv3,\n"
          "                     previousZoneAdditionalRadius, bushVsOtherMinGap, bushLargeVsOtherMinGap,\n"
@@ -117,13 +118,14 @@ std::string Map_Generator_Tool::Usage() {
          "  --strict           every error line fails the run, spent gap searches and the full-grid\n"
          "                     fallback included (the committed worlds are made with it)\n"
          "A refused setting or zone row, a pass that runs out of points, a uid used twice and a\n"
-         "failed check always fail the run (exit 1); the world file is then left as it was.\n"
+         "failed check always fail the run (exit 1, 2 for a wrong command line); the world file is\n"
+         "then left as it was.\n"
          "Example: thornveil-mapgen --data build/data --layout assets/worlds/world0.layout.json \\\n"
          "           --world assets/worlds/world0.json --strict generate randomize check\n";
 }
 
 std::optional<Map_Generator_Tool::Options> Map_Generator_Tool::ParseArguments(const std::vector<std::string>& args,
-                                                                            std::string& error) {
+                                                                              std::string& error) {
   Options o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const auto& a = args[i];

@@ -10,6 +10,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Sprite_Changer.hpp"
 #include "game/world/World_Controller.hpp"
 #include "game/world/World_File_Loader.hpp"
 
@@ -52,8 +53,14 @@ Object_Resources* Map_Marker::Spawn(Save_Damaged_Resources* saveDamagedResources
     if (created) {
       created->transform().SetPosition(transform().Position());
       node = created->GetComponent<Object_Resources>();
-      if (node) node->object_Resources_Data = objectResourcesDatas;
+      if (node) {
+        node->IsCannotBeAttack(isCannotBeAttack);
+        node->ObjectResourceData(objectResourcesDatas);
+      }
+      if (auto* changer = created->GetComponent<Object_Resources_Sprite_Changer>())
+        changer->UseSpritePack(objectResourcesDatas ? objectResourcesDatas->spritePack : -1, -1);
       created->SetActive(true);
+      if (node) node->Spawn(false, 0);
     } else {
       Log::Error("marker " + id + ": no node template for its currency");
     }

@@ -373,7 +373,9 @@ void Object_Resources::FarmUpdateLevelSprite(bool isRefreshSprite, int tier,
     Object_Resources* site = object_Resources_Invisible_Built ? object_Resources_Invisible_Built->Self() : nullptr;
     if (!site) {
       // A plot linked to no farm site has no tier to take; it still spawns as it is.
-      Log::Warning(gameObject().Name() + ": farm plot without a farm site keeps its row and looks.");
+      if (!_isFarmTierLogged)
+        Log::Warning(gameObject().Name() + ": farm plot without a farm site keeps its row and looks.");
+      _isFarmTierLogged = true;
     } else {
       bool show = true;
       if (Save_Damaged_Resources::Data* siteRow = site->DamagedData()) {
@@ -387,8 +389,10 @@ void Object_Resources::FarmUpdateLevelSprite(bool isRefreshSprite, int tier,
       if (db && tier >= 0 && static_cast<std::size_t>(tier) < db->farmDatas.size()) {
         object_Resources_Data = &db->farmDatas[static_cast<std::size_t>(tier)];
       } else {
-        Log::Warning(gameObject().Name() + ": farm tier " + std::to_string(tier) +
-                     " has no farm row; the plot keeps its row.");
+        if (!_isFarmTierLogged)
+          Log::Warning(gameObject().Name() + ": farm tier " + std::to_string(tier) +
+                       " has no farm row; the plot keeps its row.");
+        _isFarmTierLogged = true;
       }
     }
   }
@@ -550,7 +554,7 @@ void Object_Resources::Revive(bool isCallInitialize) {
 void Object_Resources::OnGameFocus() {
   Save_Damaged_Resources::Data* row = DamagedData();
   if (!row || building_Built || worker_Group_Type == Classes::Farmer) return;
-  if (object_Resources_Invisible_Built && IsDead()) return;
+  if (gameObject().GetComponent<Object_Resources_Invisible_Built>() && IsDead()) return;
   if (!(row->damage > _damage) && !(row->damageCleaning > _cleaningDamage)) return;
   // The catch-up pays nothing: State keeps the saved count, so the next worker hit drops the
   // stages the time away crossed.

@@ -186,6 +186,7 @@ class Object_Resources : public engine::Component {
   bool _isCleaned = false;
   bool _isMarked = false;
   bool _isFewLooksLogged = false;
+  bool _isFarmTierLogged = false;
   std::string _damagedDataUid;  // the row is looked up by uid each time: the list may move
   engine::Handle<engine::GameObject> _actionTimerObject;
   engine::Handle<Action_Timer> _actionTimer;

@@ -61,7 +61,6 @@ void Object_Resources_Templates::BuildNode(GameObject& root, Classes classes, co
 
   auto* collider = root.AddComponent<BoxCollider>();
   collider->size = {1.0f, 1.0f, 1.0f};
-  collider->isTrigger = true;
 
   GameObject* block = GameObject::Create("Obstacle", &root);
   auto* obstacle = root.AddComponent<Object_Resources_Obstacle>();

@@ -9,6 +9,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/nav/NavMesh.hpp"
+#include "game/buildings/Building_Built.hpp"
+#include "game/buildings/Statue.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/New_Building_Order.hpp"
 #include "game/data/Object_Resources_Data.hpp"
@@ -23,7 +25,9 @@
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/world/Map_Marker.hpp"
+#include "game/visitors/FreeGem.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/world/Zone.hpp"
 
 namespace thornveil {
@@ -72,6 +76,8 @@ Save::Data* CurrentWorld() {
 void World_Controller::Awake() {
   Instance.Claim(this);
   loadTime = 0.0f;
+  // The built counts are this scene's: the sites count themselves in as they spawn.
+  Building_Built::ResetBuiltAmounts();
   isSpawnOvertime = false;
   _subscriptions += Scene_Events::onNeedMoreZone.Subscribe([this] { OnNeedMoreZone(); });
   _subscriptions += Scene_Events::onNeedToSpawnNextZone.Subscribe([this] { OnNeedMoreZone(); });
@@ -189,15 +195,15 @@ void World_Controller::FetchBuildOrder() {
   _buildOrders.clear();
   for (Object_Resources* site : gameObject().GetComponentsInChildren<Object_Resources>(true)) {
     const Object_Resources_Data* row = site->object_Resources_Data;
-    if (!row) continue;
     using T = Object_Resources_Data::BuildingsType;
-    switch (row->buildingsType) {
-      case T::Statue: _statues.emplace_back(site); break;
-      case T::Farm: _farms.emplace_back(site); break;
-      case T::Building: _houses.emplace_back(site); break;
-      case T::Decoration: _decorations.emplace_back(site); break;
-      default: break;
-    }
+    if (site->gameObject().GetComponent<Statue>())
+      _statues.emplace_back(site);
+    else if (site->gameObject().GetComponent<Object_Resources_Invisible_Built>())
+      _farms.emplace_back(site);
+    else if (row && row->buildingsType == T::Building)
+      _houses.emplace_back(site);
+    else if (row && row->buildingsType == T::Decoration)
+      _decorations.emplace_back(site);
   }
   for (auto* list : {&_decorations, &_houses, &_farms, &_statues})
     std::stable_sort(list->begin(), list->end(),
@@ -222,7 +228,23 @@ const New_Building_Order* World_Controller::BuildOrder() const {
 }
 
 void World_Controller::SetupCost() {
-  // The sites' cost rows come with their Building_Built; filled in with the sites.
+  const New_Building_Order* order = BuildOrder();
+  if (!order) return;
+  auto assign = [](const Handle<Object_Resources>& site, New_Building_Order::CostData row) {
+    if (site && site->building_Built) site->building_Built->CostData = row;
+  };
+  bool freeGemTaken = false;
+  for (std::size_t i = 0; i < _decorations.size(); ++i) {
+    assign(_decorations[i], order->GetDecorationData(static_cast<int>(i)));
+    // The first free-gem totem costs a single gem and no time; later ones keep the table's row.
+    if (!freeGemTaken && _decorations[i] && _decorations[i]->gameObject().GetComponent<FreeGem>()) {
+      assign(_decorations[i], New_Building_Order::CostData{1.0f, 0.0f});
+      freeGemTaken = true;
+    }
+  }
+  for (std::size_t i = 0; i < _houses.size(); ++i) assign(_houses[i], order->GetHouseData(static_cast<int>(i)));
+  for (std::size_t i = 0; i < _farms.size(); ++i) assign(_farms[i], order->GetFarmData(static_cast<int>(i)));
+  for (std::size_t i = 0; i < _statues.size(); ++i) assign(_statues[i], order->GetStatueData(static_cast<int>(i)));
 }
 
 std::string World_Controller::SummaryJson() {

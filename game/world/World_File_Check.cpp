@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "engine/nav/NavMesh.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/data/Rounding.hpp"
@@ -156,8 +157,8 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
       continue;
     }
     float outer = hasRow ? map->datas[static_cast<std::size_t>(zone)].radius * Map_Generator::RADIUS : MAP_RADIUS;
-    float inner = hasRow && zone > 0 ? map->datas[static_cast<std::size_t>(zone - 1)].radius * Map_Generator::RADIUS
-                                     : 0.0f;
+    float inner =
+        hasRow && zone > 0 ? map->datas[static_cast<std::size_t>(zone - 1)].radius * Map_Generator::RADIUS : 0.0f;
     for (std::size_t i = 0; i < z.markers.size(); ++i) {
       const auto& m = z.markers[i];
       float d = FlatDistance(m.position);
@@ -195,8 +196,8 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
   for (const auto& z : world.zones)
     for (std::size_t i = 0; i < z.markers.size(); ++i) {
       const auto& m = z.markers[i];
-      rowAndLooks(MarkerName(z, i, m), m.row, World_File_Loader::ClassesOf(m.currency), m.currency == CurrencyType::Marble,
-                  -1);
+      rowAndLooks(MarkerName(z, i, m), m.row, World_File_Loader::ClassesOf(m.currency),
+                  m.currency == CurrencyType::Marble, -1);
     }
   for (std::size_t i = 0; i < world.nodes.size(); ++i) {
     const auto& n = world.nodes[i];
@@ -264,8 +265,8 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
       });
       for (std::size_t n = static_cast<std::size_t>(offered[k]); n < sites.size(); ++n)
         faults.push_back({"build order", SiteName(sites[n], world.sites[sites[n]]),
-                          order ? "the build order of world " + Str(world.world) + " offers " + Str(offered[k]) +
-                                      " " + kinds[k] + " sites and this is number " + Str(static_cast<int>(n) + 1) +
+                          order ? "the build order of world " + Str(world.world) + " offers " + Str(offered[k]) + " " +
+                                      kinds[k] + " sites and this is number " + Str(static_cast<int>(n) + 1) +
                                       " by distance"
                                 : "there is no build order for world " + Str(world.world)});
     }
@@ -278,6 +279,113 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
 }  // namespace thornveil
 namespace thornveil {
 
-void World_File_Check::CheckWalkable(const World_File&, const Game_Database&, std::vector<Fault>&) {}
+namespace {
+
+// A node's obstacle as the node templates stand it: a unit box, wider by a fifth per level.
+glm::vec3 NodeHalfExtents(int level) {
+  float side = 1.0f + 0.2f * static_cast<float>(std::clamp(level, 1, 5) - 1);
+  return {side * 0.5f, 1.0f, side * 0.5f};
+}
+
+// Where every path query of the world starts: the open ground in front of the throne.
+constexpr glm::vec3 PATH_START{0.0f, 0.0f, 4.0f};
+// How far from a point the mesh may be and the point still stand on it.
+constexpr float ON_GROUND = 0.3f;
+
+}  // namespace
+
+void World_File_Check::CheckWalkable(const World_File& world, const Game_Database& db, std::vector<Fault>& faults) {
+  if (world.walkable.empty()) {
+    faults.push_back({"walkable", "world " + Str(world.world), "the world has no walkable ground"});
+    return;
+  }
+  engine::nav::NavBakeInput input;
+  for (const auto& g : world.walkable) input.walkable.push_back({g.outer, g.holes});
+  for (const auto& o : world.obstacles) input.fixedObstacles.push_back({o.center, o.size * 0.5f, o.yaw});
+  input.fixedObstacles.push_back({world.throne.position, {world.throne.radius, 1.0f, world.throne.radius}, 0.0f});
+  engine::nav::NavMesh mesh;
+  std::string error;
+  if (!mesh.Bake(input, error)) {
+    faults.push_back({"walkable", "world " + Str(world.world), "the walkable ground does not bake: " + error});
+    return;
+  }
+  // Every node stands: hand-placed ones and those every marker becomes. Each box keeps a name so
+  // a point off the ground can say what covers it.
+  struct Standing {
+    engine::nav::NavBox box;
+    std::string name;
+  };
+  std::vector<Standing> standing;
+  for (std::size_t i = 0; i < world.obstacles.size(); ++i) {
+    const auto& o = world.obstacles[i];
+    standing.push_back({{o.center, o.size * 0.5f, o.yaw}, "obstacle " + Str(static_cast<int>(i))});
+  }
+  standing.push_back({input.fixedObstacles.back(), "the throne"});
+  for (std::size_t i = 0; i < world.nodes.size(); ++i) {
+    const auto& n = world.nodes[i];
+    const auto* row = FindRow(db, n.row);
+    standing.push_back({{n.position, NodeHalfExtents(row ? row->level : 1), 0.0f}, NodeName(i, n)});
+    mesh.AddObstacle(standing.back().box);
+  }
+  for (const auto& z : world.zones)
+    for (std::size_t i = 0; i < z.markers.size(); ++i) {
+      standing.push_back(
+          {{z.markers[i].position, NodeHalfExtents(z.markers[i].level), 0.0f}, MarkerName(z, i, z.markers[i])});
+      mesh.AddObstacle(standing.back().box);
+    }
+  mesh.Update();
+
+  auto coveredBy = [&](const glm::vec3& p) -> std::string {
+    for (const auto& s : standing) {
+      float yaw = s.box.yawDegrees * 3.14159265f / 180.0f;
+      float dx = p.x - s.box.center.x, dz = p.z - s.box.center.z;
+      // Into the box's own axes (the yaw turns clockwise seen from above).
+      float lx = dx * std::cos(yaw) - dz * std::sin(yaw);
+      float lz = dx * std::sin(yaw) + dz * std::cos(yaw);
+      float reach = engine::nav::NavMesh::AGENT_RADIUS;
+      if (std::abs(lx) <= s.box.halfExtents.x + reach && std::abs(lz) <= s.box.halfExtents.z + reach)
+        return " (under " + s.name + ")";
+    }
+    return {};
+  };
+  auto onGround = [&](const glm::vec3& p, const std::string& who) {
+    glm::vec3 hit{0.0f};
+    if (!mesh.SamplePosition(p, ON_GROUND, engine::nav::AllAreas, hit)) {
+      faults.push_back({"walkable", who, Str(p) + " is off the walkable ground" + coveredBy(p)});
+      return;
+    }
+    engine::nav::NavPath path;
+    if (!mesh.CalculatePath(PATH_START, hit, engine::nav::AllAreas, path) ||
+        path.status != engine::nav::PathStatus::Complete)
+      faults.push_back({"walkable", who, Str(p) + " cannot be reached from " + Str(PATH_START)});
+  };
+
+  // A site stands inside its own obstacle: its place is checked before the sites' obstacles go up.
+  for (std::size_t i = 0; i < world.sites.size(); ++i) onGround(world.sites[i].position, SiteName(i, world.sites[i]));
+  for (std::size_t i = 0; i < world.sites.size(); ++i) {
+    const auto& s = world.sites[i];
+    standing.push_back({{s.position, s.size * 0.5f, 0.0f}, SiteName(i, s)});
+    mesh.AddObstacle(standing.back().box);
+  }
+  mesh.Update();
+
+  for (std::size_t i = 0; i < world.sites.size(); ++i)
+    for (std::size_t k = 0; k < world.sites[i].workPositions.size(); ++k)
+      onGround(world.sites[i].workPositions[k],
+               SiteName(i, world.sites[i]) + " work position " + Str(static_cast<int>(k)));
+  for (std::size_t i = 0; i < world.nodes.size(); ++i)
+    for (std::size_t k = 0; k < world.nodes[i].workPositions.size(); ++k)
+      onGround(world.nodes[i].workPositions[k],
+               NodeName(i, world.nodes[i]) + " work position " + Str(static_cast<int>(k)));
+  for (std::size_t c = 0; c < world.idleArea.centers.size(); ++c)
+    for (std::size_t k = 0; k < world.idleArea.centers[c].size(); ++k)
+      onGround(world.idleArea.centers[c][k],
+               "idle centre set " + Str(static_cast<int>(c)) + " spot " + Str(static_cast<int>(k)));
+  for (std::size_t k = 0; k < world.idleArea.queue.size(); ++k)
+    onGround(world.idleArea.queue[k], "idle queue spot " + Str(static_cast<int>(k)));
+  for (const auto& set : world.spotSets)
+    for (std::size_t k = 0; k < set.positions.size(); ++k)
+      onGround(set.positions[k], "spot set \"" + set.name + "\" spot " + Str(static_cast<int>(k)));
+}
 
 }  // namespace thornveil

@@ -179,7 +179,7 @@ bool World_File_Loader::Validate(const World_File& w, const Game_Database* datab
       std::string plotAt = Index(at + ".plots", p);
       BuildingsType plotType;
       if (!c.Row(site.plots[p].row, plotAt + ".row", plotType)) return done(false);
-      if (!c.Uid(NodeUID(Classes::Farmer, BuildingsType::Farm, site.plots[p].position), plotAt)) return done(false);
+      if (!c.Uid(NodeUID(Classes::Farmer, plotType, site.plots[p].position), plotAt)) return done(false);
     }
   }
   for (std::size_t i = 0; i < w.dungeons.size(); ++i)

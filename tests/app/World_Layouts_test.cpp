@@ -18,6 +18,8 @@
 #include "game/data/ImportTool.hpp"
 #include "game/world/Map_Generator_Data.hpp"
 #include "game/world/World_File.hpp"
+#include "tests/support/Run_Process.hpp"
+#include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
 namespace {
@@ -252,6 +254,79 @@ TEST_F(WorldLayoutsTest, TheWorldsDifferInLayoutAndLook) {
       for (int b = a + 1; b < WORLDS; ++b)
         EXPECT_FALSE((*list)[a].r == (*list)[b].r && (*list)[a].g == (*list)[b].g && (*list)[a].b == (*list)[b].b)
             << name << ": worlds " << a << " and " << b << " look alike";
+  }
+}
+
+// Every zone of a shipped world holds the markers its zone row asks for, kind by kind and level
+// by level, and only the last zone's cannot be worked.
+TEST_F(WorldLayoutsTest, EveryZoneHoldsTheMarkerCountsOfItsZoneRow) {
+  for (int w = 0; w < WORLDS; ++w) {
+    World_File world;
+    auto text = engine::Storage::Read(ASSETS / "worlds" / ("world" + std::to_string(w) + ".json"));
+    ASSERT_TRUE(text) << w;
+    ASSERT_TRUE(engine::json::FromJson(*text, world)) << w;
+    auto& rows = zones.maps[w].datas;
+    ASSERT_EQ(world.zones.size(), rows.size()) << "world " << w << " has a zone per row";
+    for (std::size_t z = 0; z < rows.size(); ++z) {
+      auto& row = rows[z];
+      const float sum = static_cast<float>(row.treeRatio + row.fruitsRatio + row.stoneRatio + row.marbleRatio);
+      struct Kind {
+        CurrencyType currency;
+        int min, max, ratio;
+      };
+      const Kind kinds[] = {{CurrencyType::Wood, row.minResourceLvTree, row.maxResourceLvTree, row.treeRatio},
+                            {CurrencyType::Food, row.minResourceLvFruit, row.maxResourceLvFruit, row.fruitsRatio},
+                            {CurrencyType::Stone, row.minResourceLvStone, row.maxResourceLvStone, row.stoneRatio},
+                            {CurrencyType::Marble, row.minResourceLvMarble, row.maxResourceLvMarble, row.marbleRatio}};
+      std::map<std::pair<CurrencyType, int>, int> want, have;
+      for (auto& k : kinds) {
+        int perLevel = static_cast<int>(
+            std::ceil(row.numberOfNodes / static_cast<float>(k.max - k.min + 1) / sum * static_cast<float>(k.ratio)));
+        for (int level = std::max(1, k.min); level <= std::min(5, k.max); ++level)
+          if (perLevel > 0) want[{k.currency, level}] = perLevel;
+      }
+      bool last = z + 1 == rows.size();
+      for (auto& m : world.zones[z].markers) {
+        ++have[{m.currency, m.level}];
+        EXPECT_EQ(m.cannotAttack, last) << "world " << w << " zone " << z;
+      }
+      EXPECT_EQ(have, want) << "world " << w << " zone " << z;
+    }
+  }
+}
+
+// The committed worlds are what the tool makes of their layouts and recorded seeds, and pass its
+// check. A difference means a layout, a zone table or the generator changed without the worlds
+// being regenerated (assets/worlds/README.md says when that is safe).
+TEST_F(WorldLayoutsTest, EachCommittedWorldIsItsLayoutRegeneratedAndPassesTheCheck) {
+  fs::path tool = fs::path(TEST_BIN_DIR) / "thornveil-mapgen";
+  if (!fs::exists(tool)) GTEST_SKIP() << "thornveil-mapgen is not built";
+  testing::TempFolder scratch;
+  const auto data = (fs::path(TEST_BIN_DIR) / ".." / "data").string();
+  for (int w = 0; w < WORLDS; ++w) {
+    auto name = "world" + std::to_string(w);
+    auto committed = ASSETS / "worlds" / (name + ".json");
+    auto again = scratch.Path() / (name + ".json");
+    auto r = testing::RunProcess(
+        {tool.string(), "--data", data, "--layout", (ASSETS / "worlds" / (name + ".layout.json")).string(), "--world",
+         again.string(), "--strict", "generate", "randomize", "check"},
+        scratch.Path(), true);
+    ASSERT_TRUE(r.started);
+    EXPECT_EQ(r.exitCode, 0) << name << ":\n" << r.out;
+    auto made = engine::Storage::Read(again), kept = engine::Storage::Read(committed);
+    ASSERT_TRUE(made && kept) << name;
+    EXPECT_TRUE(*made == *kept) << name << " differs from its regeneration";
+    EXPECT_EQ(Layout(w).seed,
+              [&] {
+                World_File world;
+                EXPECT_TRUE(engine::json::FromJson(*kept, world));
+                return world.seed;
+              }())
+        << name << " records its layout's seed";
+
+    auto check = testing::RunProcess({tool.string(), "--data", data, "--world", committed.string(), "check"},
+                                     scratch.Path(), true);
+    EXPECT_EQ(check.exitCode, 0) << name << ":\n" << check.out;
   }
 }
 

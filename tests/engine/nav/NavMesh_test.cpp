@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.hpp"
+
 #include <cmath>
 #include <string>
 
@@ -142,6 +144,51 @@ TEST_F(NavMeshTest, TwoHundredObstaclesAddedOrRemovedInOneFrameAllApply) {
   for (size_t k = 0; k < ids.size(); ++k) mesh_.RemoveObstacle(ids[(k * 37) % ids.size()]);
   for (const auto& c : centers) EXPECT_FALSE(blocked(c)) << c.x << "," << c.z;
   EXPECT_EQ(mesh_.ObstacleCount(), 0);
+}
+
+// Boxes of every size and turn, added or taken away in one frame, cut the same ground as when
+// each change is applied on its own: nothing is lost between the requests and the tiles.
+TEST_F(NavMeshTest, ABatchOfTurnedBoxesCutsTheSameGroundAsOneAtATime) {
+  NavBakeInput input;
+  input.walkable.push_back(Square(100));
+  input.mapRadius = 112;
+  BakeOrFail(input);
+  NavMesh oneByOne;
+  std::string error;
+  ASSERT_TRUE(oneByOne.Bake(input, error)) << error;
+  Random::InitState(31);
+  std::vector<int> batchIds, singleIds;
+  for (int i = 0; i < 200; ++i) {
+    glm::vec2 at = Random::InsideUnitCircle() * 90.0f;
+    float length = Random::Range(0.5f, 20.0f), width = Random::Range(0.5f, 3.0f);
+    NavBox box{{at.x, 0.5f, at.y}, {length * 0.5f, 0.5f, width * 0.5f}, Random::Range(0.0f, 360.0f)};
+    batchIds.push_back(mesh_.AddObstacle(box));
+    singleIds.push_back(oneByOne.AddObstacle(box));
+    oneByOne.Update();
+    ASSERT_NE(batchIds.back(), 0);
+  }
+  auto compare = [&](const char* when) {
+    SCOPED_TRACE(when);
+    glm::vec3 hit;
+    int differ = 0, blocked = 0;
+    for (float x = -99; x <= 99; x += 1.5f) {
+      for (float z = -99; z <= 99; z += 1.5f) {
+        bool a = mesh_.SamplePosition({x, 0, z}, 0.05f, AllAreas, hit);
+        bool b = oneByOne.SamplePosition({x, 0, z}, 0.05f, AllAreas, hit);
+        differ += a != b;
+        blocked += !b;
+      }
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(blocked, 300);  // the boxes do cut
+  };
+  compare("added");
+  for (size_t i = 0; i < batchIds.size(); i += 3) {
+    mesh_.RemoveObstacle(batchIds[i]);
+    oneByOne.RemoveObstacle(singleIds[i]);
+    oneByOne.Update();
+  }
+  compare("a third taken away");
 }
 
 TEST_F(NavMeshTest, SamplingFindsTheNearestPointWithinTheRadiusOnly) {

@@ -124,5 +124,33 @@ TEST_F(PhysicsTest, TriggersTellEnterAndExitOnceToBothSides) {
   EXPECT_EQ(log, (std::vector<std::string>{"zone-unit"}));
 }
 
+
+TEST_F(PhysicsTest, AWalkerAmongManyRestingTriggersMeetsExactlyThoseItTouches) {
+  // A row of resting triggers of every shape: the walker hears just those it touches, enters
+  // before exits, as a full scan of every pair would tell them.
+  std::vector<std::string> log;
+  auto* walker = Make<SphereCollider>("walker", {-20, 0, 0}, 1.0f);
+  walker->isTrigger = true;
+  walker->gameObject().AddComponent<Recorder>()->log = &log;
+  for (int i = 0; i < 30; ++i) {
+    float x = -15.0f + static_cast<float>(i);
+    auto name = "n" + std::to_string(i);
+    Collider* c = nullptr;
+    if (i % 3 == 0) c = Make<SphereCollider>(name.c_str(), {x, 0, 1.55f}, 0.6f);
+    else if (i % 3 == 1) c = Make<BoxCollider>(name.c_str(), {x, 0, 1.5f}, glm::vec3(0.4f, 1.0f, 1.0f));
+    else c = Make<CapsuleCollider>(name.c_str(), {x, 0, 3.0f}, 0.3f, 1.0f);  // out of reach
+    c->isTrigger = true;
+  }
+  StepFrames(1);
+  EXPECT_TRUE(log.empty());
+  walker->transform().SetPosition({-15.0f, 0, 0});  // reaches the sphere n0 only
+  StepFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"walker+n0"}));
+  log.clear();
+  walker->transform().SetPosition({-14.0f, 0, 0.1f});  // leaves n0, meets the box n1 only
+  StepFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"walker+n1", "walker-n0"}));
+}
+
 }  // namespace
 }  // namespace thornveil::engine

@@ -11,7 +11,10 @@
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Save_Work_Lists.hpp"
+#include "game/museum/MuseumBuffController.hpp"
 #include "game/units/Worker.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Object_Resources_Group.hpp"
 #include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/world/Object_Resources_Obstacle.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
@@ -281,6 +284,47 @@ TEST_F(NodeTest, FocusCatchUpKeepsTheStumpLookAndOwesItsStages) {
   EXPECT_EQ(Look(rock), "tree_p0_s3");
 }
 
+TEST_F(NodeTest, LooksFollowTheRowCountAndARebuildChangesNothing) {
+  struct Case {
+    int rows;
+    std::vector<std::string> looks;
+  } cases[] = {
+      {4, {"s0", "s1", "s2", "s3"}},
+      {5, {"s0", "s1", "s2", "s2", "s3"}},
+      {3, {"s0", "s1", "s3"}},
+      {2, {"s2", "s3"}},
+      {1, {"s3"}},
+      {7, {"s0", "s0", "s1", "s1", "s2", "s2", "s3"}},
+  };
+  float x = 0;
+  for (const auto& c : cases) {
+    std::vector<std::tuple<int, int, float>> rows(static_cast<std::size_t>(c.rows), {3, 1, 0.0f});
+    auto* rock = Node(Classes::Miner, Data(rows), {x += 3, 0, 0});
+    for (int pass = 0; pass < 2; ++pass) {
+      rock->Initialize(0, nullptr, false, true, 0);
+      std::vector<std::string> names;
+      for (const auto& look : rock->Sprites()) names.push_back(look->name.substr(look->name.size() - 2));
+      EXPECT_EQ(names, c.looks) << c.rows << " rows, pass " << pass;
+    }
+  }
+}
+
+TEST_F(NodeTest, OldUidsAreStampedByTheMapToolInVersionOneOnly) {
+  auto* data = Data({{5, 1, 0}, {5, 0, 0}});
+  struct Case {
+    bool tool;
+    int version;
+    std::string stamped;
+  } cases[] = {{false, 1, ""}, {true, 2, ""}, {true, 1, "RES_Woodcutter_-2_7_0"}};
+  for (const auto& c : cases) {
+    auto* tree = Node(Classes::Woodcutter, data, {-2.5f, 0.3f, 7.9f});
+    Object_Resources::isEditTimeTool = c.tool;
+    tree->SetOldUID(c.version);
+    EXPECT_EQ(tree->old_uid_v1, c.stamped) << c.tool << " " << c.version;
+  }
+  Object_Resources::isEditTimeTool = false;
+}
+
 TEST_F(NodeTest, ALookRebuildWithFewLooksKeepsThem) {
   auto* data = Data({{5, 1, 0}, {5, 2, 0}, {5, 0, 0}});
   auto* bush = Node(Classes::Harvester, data);
@@ -431,6 +475,42 @@ TEST_F(NodeTest, ANodeThatCannotBeAttackedTakesNoHit) {
   EXPECT_TRUE(tree->IsMarked());
   tree->IsMarked(false);
   EXPECT_TRUE(tree->IsMarked());
+}
+
+TEST_F(NodeTest, TheMuseumDamageBonusScalesEveryHitOfItsClass) {
+  holder_->GetMuseumBuffController()->_damageDatas = {{Classes::Woodcutter, 0.5f}};
+  auto* data = Data({{10, 1, 0}, {10, 1, 0}, {5, 0, 0}});
+  auto* tree = Node(Classes::Woodcutter, data, {1, 0, 0});
+  auto* rock = Node(Classes::Miner, data, {3, 0, 0});
+  for (auto* n : {tree, rock}) n->Spawn(true, 0);
+  tree->Gathering(4, worker_, false);
+  rock->Gathering(4, worker_, false);
+  tree->Cleaning(2, worker_, false);
+  EXPECT_FLOAT_EQ(tree->Damage(), 6.0f);
+  EXPECT_FLOAT_EQ(rock->Damage(), 4.0f);
+  EXPECT_FLOAT_EQ(tree->CleaningDamage(), 3.0f);
+  EXPECT_FLOAT_EQ(Damaged().GetData(tree->UID())->damage, 6.0f);
+}
+
+TEST_F(NodeTest, MarkingRevealsTheNodeAndTellsItsGroup) {
+  auto* data = Data({{10, 1, 0}, {5, 0, 0}});
+  auto* plot = Node(Classes::Farmer, data);
+  auto* group = GameObject::Create("Group")->AddComponent<Object_Resources_Group>();
+  plot->_resourceGroup = group;
+  plot->IsMarked(true);
+  EXPECT_TRUE(plot->IsMarked());
+  EXPECT_TRUE(group->IsWorking());
+  EXPECT_TRUE(plot->fog_Of_War_Object_SetActive->isRevealed);
+  plot->IsMarked(false);
+  EXPECT_FALSE(plot->IsMarked());
+  EXPECT_FALSE(group->IsWorking());
+  // A grouped node never holds a bubble of its own; the bubble stands higher over a dead node.
+  plot->SetupActionTimerBubble(true);
+  EXPECT_EQ(plot->ActionTimerObject(), nullptr);
+  EXPECT_FLOAT_EQ(plot->GetBubblePosition().z, 7.0f + 5.0f);
+  plot->Spawn(true, 0);
+  plot->Gathering(10, worker_, false);
+  EXPECT_FLOAT_EQ(plot->GetBubblePosition().z, 7.0f + 5.0f + 2.0f);
 }
 
 TEST_F(NodeTest, TheNodeTemplatesBuildWorkableNodes) {

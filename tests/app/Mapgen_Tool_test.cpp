@@ -1,0 +1,57 @@
+// The map generator's command line: progress on standard output, error lines on standard error,
+// and the exit code a build step or a designer's script acts on.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/storage/Storage.hpp"
+#include "tests/support/Run_Process.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+const std::string FIXTURES = std::string(TEST_SOURCE_ROOT) + "/tests/game/world/fixtures/mapgen";
+
+testing::ProcessRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+  std::vector<std::string> all{std::string(TEST_BIN_DIR) + "/thornveil-mapgen"};
+  all.insert(all.end(), args.begin(), args.end());
+  return testing::RunProcess(all, scratch);
+}
+
+TEST(MapgenTool, HelpDocumentsTheCommandsAndAWrongCallFails) {
+  testing::TempFolder scratch;
+  auto help = RunTool({"--help"}, scratch.Path());
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* word : {"generate", "randomize", "set-uid", "reset-variables", "sort", "old-uid", "check",
+                           "--strict", "--seed", "--layout", "--world", "--data"})
+    EXPECT_NE(help.out.find(word), std::string::npos) << word;
+  auto wrong = RunTool({"--data", FIXTURES, "--bogus", "check"}, scratch.Path());
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_NE(wrong.err.find("unknown argument '--bogus'"), std::string::npos) << wrong.err;
+}
+
+TEST(MapgenTool, ProgressGoesToStandardOutputAndErrorLinesToStandardError) {
+  testing::TempFolder scratch;
+  auto world = (scratch.Path() / "world0.json").string();
+  auto made = RunTool({"--data", FIXTURES, "--layout", FIXTURES + "/small.layout.json", "--world", world, "--strict",
+                       "generate", "randomize", "check"},
+                      scratch.Path());
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  EXPECT_NE(made.out.find("Zone: 0, Resources Amount: 12\n"), std::string::npos) << made.out;
+  EXPECT_NE(made.out.find("RandomizeSpecificZone >> zone: 2\n"), std::string::npos);
+  EXPECT_NE(made.out.find("Set UID to all map marker\n"), std::string::npos);
+  EXPECT_EQ(made.err, "");
+  const auto before = engine::Storage::Read(world);
+
+  auto again = RunTool({"--data", FIXTURES, "--world", world, "--strict", "generate"}, scratch.Path());
+  EXPECT_EQ(again.exitCode, 1);
+  EXPECT_NE(again.err.find("Please remove all resources in zone 0 before generate\n"), std::string::npos) << again.err;
+  EXPECT_EQ(again.out.find("Please remove"), std::string::npos);
+  EXPECT_EQ(engine::Storage::Read(world), before);
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -1,0 +1,158 @@
+#include "game/world/World_File_Check.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Random.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/storage/Storage.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/world/Map_Generator.hpp"
+#include "game/world/World_File_Loader.hpp"
+
+namespace thornveil {
+namespace {
+
+const std::filesystem::path FIXTURES = std::filesystem::path(TEST_FIXTURES_DIR) / "mapgen";
+
+// The small fixture world: its layout generated with seed 7 on the fixture data.
+class WorldCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    db = Game_Database::LoadFromFile(FIXTURES / "Game_Database.json", error);
+    ASSERT_TRUE(db) << error;
+    auto text = engine::Storage::Read(FIXTURES / "Map_Generator_Data.json");
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(engine::json::FromJson(*text, maps));
+    ASSERT_TRUE(World_File_Loader::Load(FIXTURES / "small.layout.json", db.get(), good, error)) << error;
+    Map_Generator gen;
+    gen.world = &good;
+    gen._mapGeneratorData = maps;
+    gen.zoneDatas.resize(maps.maps[0].datas.size());
+    gen.handPlacedUids = World_File_Check::HandPlacedUids(good, *db);
+    gen.markerRow = [](int kind, int level) {
+      const char* names[] = {"TREE_", "BUSH_", "ROCK_", "MARBLE_"};
+      return names[kind] + std::to_string(level);
+    };
+    engine::ScopedLogCapture quiet;
+    engine::Random::InitState(7);
+    gen.Generate();
+    gen.RandomizeResourcesPosition();
+    ASSERT_FALSE(gen.failed);
+  }
+  std::vector<World_File_Check::Fault> Check(const World_File& w) {
+    const Map_Generator_Data::Map* map = w.world >= 0 && static_cast<std::size_t>(w.world) < maps.maps.size()
+                                             ? &maps.maps[static_cast<std::size_t>(w.world)]
+                                             : nullptr;
+    return World_File_Check::Check(w, *db, map);
+  }
+  std::unique_ptr<Game_Database> db;
+  Map_Generator_Data maps;
+  World_File good;
+};
+
+std::string Lines(const std::vector<World_File_Check::Fault>& faults) {
+  std::string s;
+  for (const auto& f : faults) s += f.Line() + "\n";
+  return s;
+}
+
+TEST_F(WorldCheckTest, AGeneratedWorldPasses) {
+  auto faults = Check(good);
+  EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+// Each broken world fails on its rule, naming the object at fault.
+TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
+  struct Case {
+    const char* name;
+    std::function<void(World_File&)> breakIt;
+    const char* rule;
+    const char* object;  // a fragment of the fault's line naming the object
+  } cases[] = {
+      {"a marker copied onto another's uid", [](World_File& w) { w.zones[2].markers.push_back(w.zones[1].markers[3]); },
+       "duplicate uid", "zone_1 marker 3"},
+      {"a node on a marker's uid",
+       [](World_File& w) {
+         World_File::Node n;
+         n.workerClass = worker_group::Classes::Harvester;
+         n.row = "BUSH_1";
+         for (const auto& m : w.zones[0].markers)
+           if (m.currency == CurrencyType::Food) n.position = m.position;
+         w.nodes.push_back(n);
+       },
+       "duplicate uid", "node 1 (BUSH_1)"},
+      {"a marker inside the ring before its own",
+       [](World_File& w) {
+         w.zones[2].markers[0].position = {20.0f, 0.0f, 0.0f};
+       },
+       "ring", "zone_2 marker 0"},
+      {"a marker beyond the map's edge",
+       [](World_File& w) {
+         w.zones[2].markers[1].position = {100.0f, 0.0f, 60.0f};
+       },
+       "ring", "zone_2 marker 1"},
+      {"a marker off the ground", [](World_File& w) { w.zones[1].markers[2].position.y = 1.0f; }, "ring",
+       "zone_1 marker 2"},
+      {"a marker whose row is missing", [](World_File& w) { w.zones[0].markers[4].row = "TREE_9"; }, "data row",
+       "zone_0 marker 4"},
+      {"a node whose row is missing", [](World_File& w) { w.nodes[0].row = "TREE_0"; }, "data row", "node 0"},
+      {"a site whose row is missing", [](World_File& w) { w.sites[0].row = "SITE_HOUSE_9"; }, "data row",
+       "site 0 (house SITE_HOUSE_9)"},
+      {"a node in a pack that does not exist", [](World_File& w) { w.nodes[0].spritePack = 4; }, "looks", "node 0"},
+      {"world 1's packs have no stump look", [](World_File& w) { w.world = 1; }, "looks", "zone_0 marker 0"},
+      {"a site off the walkable ground",
+       [](World_File& w) {
+         w.sites[2].position = {80.0f, 0.0f, 0.0f};
+       },
+       "walkable", "site 2 (museum)"},
+      {"a spot in a hole of the ground",
+       [](World_File& w) {
+         w.walkable[0].holes.push_back({{4, 0, -8}, {8, 0, -8}, {8, 0, -4}, {4, 0, -4}});
+       },
+       "walkable", "spot set \"wandering\" spot 0"},
+      {"a work position under a node", [](World_File& w) { w.sites[0].workPositions.push_back(w.nodes[0].position); },
+       "walkable",
+       "site 0 (house SITE_HOUSE_1) work position 0: (12.4, 0, -3.5) is off the walkable ground (under node 0 "
+       "(TREE_1))"},
+      {"an idle spot walled off from the throne",
+       [](World_File& w) {
+         w.idleArea.queue.push_back({-40, 0, -40});
+         for (auto c :
+              {glm::vec3(-40, 0, -43), glm::vec3(-40, 0, -37), glm::vec3(-43, 0, -40), glm::vec3(-37, 0, -40)}) {
+           World_File::Obstacle o;
+           o.center = c;
+           o.size = c.x == -40 ? glm::vec3(8, 2, 1) : glm::vec3(1, 2, 8);
+           w.obstacles.push_back(o);
+         }
+       },
+       "walkable", "idle queue spot 0"},
+      {"a later zone's marker inside a site's clearing range",
+       [](World_File& w) { w.zones[1].markers[5].position = w.sites[0].position + glm::vec3(1.0f, 0.0f, 1.0f); },
+       "clean range", "zone_1 marker 5"},
+      {"a third house where the build order offers two",
+       [](World_File& w) {
+         for (float x : {30.0f, 31.0f}) {
+           World_File::Site s = w.sites[0];
+           s.position = {x * 1.5f, 0.0f, -3.0f};
+           s.cleanRange = 0.0f;
+           w.sites.push_back(s);
+         }
+       },
+       "build order", "site 4 (house SITE_HOUSE_1)"},
+  };
+  for (const auto& c : cases) {
+    World_File broken = good;
+    c.breakIt(broken);
+    auto faults = Check(broken);
+    bool found = false;
+    for (const auto& f : faults) found = found || (f.rule == c.rule && f.Line().find(c.object) != std::string::npos);
+    EXPECT_TRUE(found) << c.name << "; the faults were:\n" << Lines(faults);
+  }
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -1,6 +1,7 @@
 #include "app/Runner.hpp"
 
 #include <signal.h>
+#include <stdlib.h>
 
 #include <charconv>
 #include <chrono>
@@ -25,7 +26,11 @@
 #include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/foundation/Save.hpp"
 #include "game/scenes/Game_Scenes.hpp"
+#include "game/scenes/Scenario.hpp"
+#include "game/scenes/Scenario_Player.hpp"
+#include "game/scenes/World_Scene_Builder.hpp"
 
 namespace thornveil::app {
 
@@ -142,7 +147,7 @@ class ScriptPlayer {
 
 std::string Usage() {
   return "usage: thornveil [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
-         "[--screenshot FILE] [--design-data DIR]\n"
+         "[--screenshot FILE] [--design-data DIR] [--scenario FILE]\n"
          "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
@@ -150,6 +155,8 @@ std::string Usage() {
          "  --script FILE     timed inputs: '<seconds> click|tap|touch|scroll|pan|key|pause|unfocus args'\n"
          "  --screenshot FILE write a PNG of the last frame\n"
          "  --design-data DIR imported design data to play with (default: the build's)\n"
+         "  --scenario FILE   play a scenario: its world, save, units and moves (a fresh data folder\n"
+         "                    unless --data-dir names one without a save)\n"
          "  --startup-seconds S  pretend the app spent S seconds starting before its first frame\n";
 }
 
@@ -205,6 +212,9 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
     } else if (a == "--design-data") {
       if (!value(v)) return std::nullopt;
       o.designData = v;
+    } else if (a == "--scenario") {
+      if (!value(v)) return std::nullopt;
+      o.scenario = v;
     } else if (a == "--save-loop") {
       o.saveLoop = true;
     } else {
@@ -244,7 +254,52 @@ int Run(const RunnerOptions& options) {
     }
   }
 
-  auto folder = options.dataDir ? *options.dataDir : Storage::DefaultDataFolder();
+  // A scenario never touches a player's save: it is refused a folder that holds one, and without
+  // a folder it plays in a fresh one. All its checks come before anything is written.
+  std::shared_ptr<Scenario> scenario;
+  std::optional<std::filesystem::path> scenarioFolder;
+  if (options.scenario) {
+    scenario = std::make_shared<Scenario>();
+    std::string error;
+    if (!Scenario::Load(*options.scenario, *scenario, error)) {
+      std::fprintf(stderr, "thornveil: %s\n", error.c_str());
+      return 2;
+    }
+    if (options.dataDir) {
+      for (const char* slot : {Save::MAIN_SAVE_SLOT_PATH_A, Save::MAIN_SAVE_SLOT_PATH_B, Save::BACKUP_SAVE_SLOT_PATH_A,
+                               Save::BACKUP_SAVE_SLOT_PATH_B}) {
+        std::error_code ec;
+        if (std::filesystem::exists(*options.dataDir / (slot + 1), ec)) {
+          std::fprintf(stderr, "thornveil: %s already holds a save; a scenario needs a folder without one\n",
+                       options.dataDir->c_str());
+          return 2;
+        }
+      }
+    } else {
+      std::string pattern = (std::filesystem::temp_directory_path() / "thornveil_scenario_XXXXXX").string();
+      if (!::mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "thornveil: cannot make a data folder for the scenario\n");
+        return 1;
+      }
+      scenarioFolder = pattern;
+    }
+  }
+
+  auto folder = options.dataDir ? *options.dataDir : scenarioFolder ? *scenarioFolder : Storage::DefaultDataFolder();
+  if (scenario && !scenario->save.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::filesystem::copy(scenario->SavePath(), folder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing, ec);
+    if (ec) {
+      std::fprintf(stderr, "thornveil: cannot copy the scenario's save: %s\n", ec.message().c_str());
+      return 1;
+    }
+  }
+  if (scenario) {
+    World_Scene_Builder::worldFileOverride.Get() = scenario->WorldPath().string();
+    Scenario_Player::Arm(scenario);
+  }
   if (auto r = Storage::SetDataFolder(folder); !r) {
     std::fprintf(stderr, "thornveil: cannot use data folder %s: %s\n", folder.c_str(), r.message.c_str());
     return 1;
@@ -295,6 +350,7 @@ int Run(const RunnerOptions& options) {
     Visibility::Attach(engine);
     if (options.startupSeconds) engine.AddRealtimeSinceStartup(*options.startupSeconds);
     RegisterGameScenes(engine);
+    RunSummary::Contribute("units", Scenario_Player::SummaryJson);
     engine.OpenFirstScene(0);
     std::optional<ScriptPlayer> player;
     if (script) player.emplace(std::move(*script));
@@ -364,6 +420,11 @@ int Run(const RunnerOptions& options) {
   if (previousAudio) Audio::SetBackend(previousAudio);
   window.reset();
   if (manual) Clock::SetSource(previousClock);
+  if (scenario) Scenario_Player::Disarm();
+  if (scenarioFolder) {
+    std::error_code ec;
+    std::filesystem::remove_all(*scenarioFolder, ec);
+  }
   Log::RemoveSink(fileSink);
   Log::RemoveSink(errSink);
   return exitCode;

@@ -19,6 +19,8 @@ struct RunnerOptions {
   bool saveLoop = false;  // test-only: save every frame (the save kill test)
   // Time the device spent before the first frame (tests of the slow-start rules).
   std::optional<double> startupSeconds;
+  // A scenario file: the run starts on its world and save with its units.
+  std::optional<std::filesystem::path> scenario;
 };
 
 // Parses the command line; on a fault returns nullopt and sets error.

@@ -23,6 +23,8 @@ struct Scene_Events {
   static inline engine::Event<float> onZoneMaxDistanceChanged;
   // King::onNeedMoreZone(): no free node of a gathering class is left; the world opens a zone.
   static inline engine::Event<> onNeedMoreZone;
+  // Object_Movement::onNeedToSpawnNextZone(): a unit was sent beyond the zones spawned so far.
+  static inline engine::Event<> onNeedToSpawnNextZone;
   // ATTPanel::onATTPanelNextBtnTap().
   static inline engine::Event<> onATTPanelNextBtnTap;
   // NewWorkerPanel::onSuccessTrade: a recruit was hired.

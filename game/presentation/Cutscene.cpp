@@ -250,7 +250,7 @@ void Cutscene::Act(Actor& a) {
     if (points.empty())
       for (auto& t : acting.moveTargetsTransform)
         if (t) points.push_back(t->transform().Position());
-    if (!points.empty()) movement->MoveThrough(std::move(points), acting.moveSpeed, !acting.disableWalkAnimation);
+    if (!points.empty()) movement->MoveCutscene(std::move(points), acting.moveSpeed, acting.disableWalkAnimation);
   }
   if (Animator* animator = acting.actorAnimator.Get()) {
     animator->SetInteger("key", 9999);

@@ -191,6 +191,7 @@ int World_Scene_Builder::WorldOfScene(int sceneIndex) {
 }
 
 World_Scene_Builder::Built World_Scene_Builder::BuildFromFile(int world, const Game_Database* database) {
+  if (!worldFileOverride.Get().empty()) return BuildFromFile(worldFileOverride.Get(), database);
   return BuildFromFile(World_File_Loader::PathFor(world).string(), database);
 }
 

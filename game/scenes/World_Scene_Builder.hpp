@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "game/world/World_File.hpp"
 
 namespace thornveil {
@@ -25,6 +26,8 @@ class World_Scene_Builder {
     glm::vec3 thronePosition{0.0f};
   };
 
+  // A world file that every world scene builds in place of its own (a scenario run's).
+  static inline engine::RunValue<std::string> worldFileOverride;
   // Reads world<world>.json and builds it. A file that fails to read or check leaves the scene
   // with a controller and no map, logging the fault; nothing of the save changes.
   static Built BuildFromFile(int world, const Game_Database* database);

@@ -2,6 +2,7 @@
 
 #include "game/king/King.hpp"
 #include "game/units/Object_Movement.hpp"
+#include "game/units/Worker_Group.hpp"
 #include "game/world/ResourceDropSpawner.hpp"
 
 namespace thornveil {
@@ -40,7 +41,12 @@ float Worker::GetAttackSpeedBuffMultiplier() const { return 1.0f + ObjectBuff()-
 float Worker::GetAttackSpeedDebuffMultiplier() const { return ObjectBuff()->GetAttackSpeedDebuff(); }
 
 void Worker::StopAllWork() {
-  if (auto* movement = gameObject().GetComponent<Object_Movement>()) movement->StopMoving();
+  if (auto* movement = gameObject().GetComponent<Object_Movement>()) movement->ForceStopMoving();
+}
+
+float Worker::GetMovementSpeedStaminaPenaltyValue() const {
+  const Worker_Group* group = DynamicWorkerGroup();
+  return group && group->_staminaDataPreviously ? group->_staminaDataPreviously->moveSpeedPenalty : 0.0f;
 }
 
 void Worker::OnResourceDropped(Object_Resources* objectResource, bool) {

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Handle.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 #include "game/world/ResourceDropController.hpp"
@@ -14,6 +15,7 @@ namespace thornveil {
 class Beast;
 class Object_Resources;
 class Worker_Data;
+class Worker_Group;
 
 class Worker : public Base_Object {
  public:
@@ -35,9 +37,10 @@ class Worker : public Base_Object {
   bool isGoingToPickup = false;
   // Injured in a battle; an injured worker carries nothing on show.
   bool isHurt = false;
-  // Taken off the walking speed by a tired group, and by a boss's slowing aura.
-  float movementSpeedStaminaPenalty = 0.0f;
+  // Taken off the walking speed by a boss's slowing aura.
   float movementSpeedBossDebuff = 0.0f;
+  // The group the worker belongs to; empty for a worker on its own.
+  engine::Handle<Worker_Group> workerGroup;
 
   // Tells the drop spawner how a worker hears of the piles it caused.
   Worker();
@@ -50,7 +53,8 @@ class Worker : public Base_Object {
   bool IsHurt() const { return isHurt; }
   // 1 plus the unit's summed effects; the callers subtract the penalties themselves.
   float GetMovementSpeedBuffMultiplier() const;
-  float GetMovementSpeedStaminaPenaltyValue() const { return movementSpeedStaminaPenalty; }
+  // The walk's penalty from the group's stamina band, 0 without group or band.
+  float GetMovementSpeedStaminaPenaltyValue() const;
   float GetMovementSpeedBossDebuffValue() const { return movementSpeedBossDebuff; }
   float GetAttackSpeedBuffMultiplier() const;
   // The summed slowdowns, as a positive number.
@@ -63,6 +67,10 @@ class Worker : public Base_Object {
   void InitializeByCutscene(float moveSpeed);
   // Stops what the worker is doing; so far that is its walk.
   void StopAllWork();
+  // The group the worker acts in now.
+  Worker_Group* DynamicWorkerGroup() const { return workerGroup.Get(); }
+  // An ordinary walk of the worker has ended.
+  virtual void OnMoved(Worker* /*worker*/) {}
 
   // A pile of the node (or beast) this worker hit has fallen: the worker leaves its work and
   // claims every unclaimed pile of it, in the order they fell.

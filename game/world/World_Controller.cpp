@@ -85,6 +85,7 @@ void World_Controller::Awake() {
   Building_Built::ResetBuiltAmounts();
   isSpawnOvertime = false;
   _subscriptions += Scene_Events::onNeedMoreZone.Subscribe([this] { OnNeedMoreZone(); });
+  _subscriptions += Scene_Events::onNeedToSpawnNextZone.Subscribe([this] { OnNeedMoreZone(); });
   LoadTemplates();
 }
 

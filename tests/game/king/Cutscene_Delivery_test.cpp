@@ -113,7 +113,9 @@ TEST_F(CutsceneDeliveryTest, TheWorkerCarriesOneToItsUnloadPointAndThePileOfTheD
     EXPECT_EQ(World().inventory.Store(c.currency)->FloorAmount(), floorBefore) << "nothing lands before arrival";
 
     StepSeconds(5.0);  // 17 units to the point 3 short of the king at 4 units a second
-    EXPECT_NEAR(worker_->transform().Position().z, 17.0f - 0.1f, 1e-3f);
+    // It stops on its first frame within 0.1 of the point, at most one frame's step (4/60) inside.
+    EXPECT_LE(17.0f - worker_->transform().Position().z, 0.1f + 1e-3f);
+    EXPECT_NEAR(worker_->transform().Position().z, 17.0f - 0.1f, 4.0f / 60.0f + 1e-3f);
     EXPECT_EQ(World().inventory.Store(c.currency)->FloorAmount(), floorBefore + 1);
     EXPECT_EQ(delivery_->ObjectInventory()->currentResources, 0);
     EXPECT_FALSE(plate_->IsPlateShowing());

@@ -48,7 +48,11 @@ TEST_F(WorkerTest, AMoveStopsShortOfItsPointAndCallsBackWithTheWorkerOnce) {
   StepSeconds(0.3);
   ASSERT_EQ(arrivals.size(), 1u);
   EXPECT_EQ(arrivals[0], worker);
-  EXPECT_NEAR(worker->transform().Position().z, 3.5f, 1e-4f);
+  // The walk ends on its first frame within the stop distance, at most one frame's step inside.
+  const float oneFrame = 2.0f / 60.0f;
+  EXPECT_LE(glm::distance(worker->transform().Position(), glm::vec3(0, 0, 4)), 0.5f);
+  EXPECT_NEAR(worker->transform().Position().z, 3.5f, oneFrame + 1e-4f);
+  const float stoppedAt = worker->transform().Position().z;
   StepSeconds(2.0);
   EXPECT_EQ(arrivals.size(), 1u);
 
@@ -58,7 +62,7 @@ TEST_F(WorkerTest, AMoveStopsShortOfItsPointAndCallsBackWithTheWorkerOnce) {
   EXPECT_EQ(arrivals.size(), 1u);
   StepFrames(1);
   EXPECT_EQ(arrivals.size(), 2u);
-  EXPECT_NEAR(worker->transform().Position().z, 3.5f, 1e-4f);
+  EXPECT_NEAR(worker->transform().Position().z, stoppedAt, 1e-4f);
 }
 
 TEST_F(WorkerTest, StoppingAllWorkDropsTheWalkAndItsCallback) {

@@ -1,0 +1,115 @@
+// Scenario runs, headless: the units of a scenario walk to their targets round the wall of the
+// test world, at game speed 1 and 2; a broken file and a folder holding a save are refused before
+// anything is written.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Storage.hpp"
+#include "tests/app/Game_Run.hpp"
+#include "tests/support/Run_Process.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path SCENARIOS = fs::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/scenarios";
+const fs::path SAVE = fs::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/saves/world0_zone2";
+
+class ScenarioRunTest : public ::testing::Test {
+ protected:
+  ScenarioRunTest() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  testing::ProcessRun Run(const std::vector<std::string>& args) {
+    std::vector<std::string> all{std::string(TEST_BIN_DIR) + "/thornveil"};
+    all.insert(all.end(), args.begin(), args.end());
+    return testing::RunProcess(all, scratch_.Path());
+  }
+  static std::map<std::string, std::string> Files(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+      if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = *engine::Storage::Read(e.path());
+    return out;
+  }
+  testing::TempFolder scratch_;
+};
+
+TEST_F(ScenarioRunTest, EveryUnitEndsIdleWithinItsStopDistanceOfItsLastTarget) {
+  for (const char* file : {"walk.json", "walk_speed2.json"}) {
+    SCOPED_TRACE(file);
+    nlohmann::json scenario = nlohmann::json::parse(*engine::Storage::Read(SCENARIOS / file));
+    nlohmann::json summary =
+        testing::RunGameSummary({"--headless", "--seconds", "20", "--scenario", (SCENARIOS / file).string()}, scratch_.Path());
+    ASSERT_TRUE(summary.is_object());
+    ASSERT_TRUE(summary.contains("units"));
+    const auto& units = summary["units"];
+    ASSERT_EQ(units.size(), scenario["units"].size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      const auto& unit = units[i];
+      const auto& last = scenario["units"][i]["moves"].back();
+      SCOPED_TRACE(unit["name"].get<std::string>());
+      const double dx = unit["position"]["x"].get<double>() - last["target"]["x"].get<double>();
+      const double dz = unit["position"]["z"].get<double>() - last["target"]["z"].get<double>();
+      EXPECT_LE(std::sqrt(dx * dx + dz * dz), last["stopDistance"].get<double>() + 1e-3);
+      EXPECT_FALSE(unit["moving"].get<bool>());
+      EXPECT_EQ(unit["state"].get<int>(), 0) << "idle";
+    }
+    EXPECT_GE(summary["world"]["pathQueries"].get<int>(), 3) << "the walks asked the walkable mesh";
+  }
+}
+
+TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"not JSON", "{\"world\": ", "$"},
+      {"wrong type", "{\"world\": \"walk_world.json\", \"gameSpeed\": \"fast\"}", "$.gameSpeed"},
+      {"negative stop distance",
+       "{\"world\": \"walk_world.json\", \"units\": [{\"moves\": [{\"stopDistance\": -1}]}]}",
+       "$.units[0].moves[0].stopDistance"},
+      {"unknown template", "{\"world\": \"walk_world.json\", \"units\": [{\"template\": \"dragon\"}]}",
+       "$.units[0].template"},
+      {"missing world", "{\"world\": \"nowhere.json\"}", "$.world"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Beside the fixtures, so the scenario's own world file is found.
+    const fs::path file = scratch_.Path() / "broken.json";
+    fs::copy_file(SCENARIOS / "walk_world.json", scratch_.Path() / "walk_world.json",
+                  fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(file, c.text)));
+    const fs::path data = scratch_.Path() / "data";
+    testing::ProcessRun run = Run({"--headless", "--seconds", "1", "--scenario", file.string(), "--data-dir", data.string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find(file.string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.path), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(data)) << "nothing written";
+  }
+}
+
+TEST_F(ScenarioRunTest, AFolderHoldingASaveIsRefusedAndLeftAsItWas) {
+  const fs::path data = scratch_.Path() / "player";
+  fs::copy(SAVE, data, fs::copy_options::recursive);
+  const auto before = Files(data);
+  testing::ProcessRun run =
+      Run({"--headless", "--seconds", "2", "--scenario", (SCENARIOS / "walk.json").string(), "--data-dir", data.string()});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("already holds a save"), std::string::npos) << run.err;
+  EXPECT_EQ(Files(data), before);
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -70,7 +70,7 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
   const Object_Resources_Data* row = World_File_Loader::FindRow(database, site.row);
 
   auto* node = root->AddComponent<Object_Resources>();
-  node->worker_Group_Type = site.kind == "explorer" ? Classes::Explorer : Classes::Builder;
+  node->worker_Group_Type = World_File_Loader::SiteClass(site.kind);
   node->ObjectResourceData(row);
   node->old_uid_v1 = site.oldUid;
 

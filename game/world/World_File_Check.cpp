@@ -116,7 +116,7 @@ std::vector<std::string> World_File_Check::HandPlacedUids(const World_File& worl
   for (const auto& n : world.nodes) uids.push_back(NodeUID(n.workerClass, FindRow(db, n.row), n.position, n.oldUid));
   for (const auto& s : world.sites) {
     if (!HasNode(s)) continue;
-    uids.push_back(NodeUID(Classes::Builder, FindRow(db, s.row), s.position, s.oldUid));
+    uids.push_back(NodeUID(World_File_Loader::SiteClass(s.kind), FindRow(db, s.row), s.position, s.oldUid));
     for (const auto& p : s.plots) uids.push_back(PlotUID(p));
   }
   return uids;
@@ -139,7 +139,7 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
   for (std::size_t i = 0; i < world.sites.size(); ++i) {
     const auto& s = world.sites[i];
     if (!HasNode(s)) continue;
-    claim(NodeUID(Classes::Builder, FindRow(db, s.row), s.position, s.oldUid), SiteName(i, s));
+    claim(NodeUID(World_File_Loader::SiteClass(s.kind), FindRow(db, s.row), s.position, s.oldUid), SiteName(i, s));
     for (std::size_t p = 0; p < s.plots.size(); ++p)
       claim(PlotUID(s.plots[p]), SiteName(i, s) + " plot " + Str(static_cast<int>(p)));
   }

@@ -109,6 +109,10 @@ bool World_File_Loader::IsSiteKind(const std::string& kind) {
   return false;
 }
 
+worker_group::Classes World_File_Loader::SiteClass(const std::string& kind) {
+  return kind == "explorer" ? worker_group::Classes::Explorer : worker_group::Classes::Builder;
+}
+
 std::string World_File_Loader::NodeUID(Classes classes, BuildingsType type, const glm::vec3& position) {
   std::string uid = "RES_";
   uid += engine::json::EnumToName(classes);
@@ -182,7 +186,7 @@ bool World_File_Loader::Validate(const World_File& w, const Game_Database* datab
     if (site.kind == "museum" || site.kind == "hiringBoard") continue;
     BuildingsType type;
     if (!c.Row(site.row, at + ".row", type)) return done(false);
-    std::string uid = site.oldUid.empty() ? NodeUID(Classes::Builder, type, site.position) : site.oldUid;
+    std::string uid = site.oldUid.empty() ? NodeUID(SiteClass(site.kind), type, site.position) : site.oldUid;
     if (!c.Uid(uid, at)) return done(false);
     for (std::size_t p = 0; p < site.plots.size(); ++p) {
       std::string plotAt = Index(at + ".plots", p);

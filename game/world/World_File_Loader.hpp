@@ -38,6 +38,8 @@ class World_File_Loader {
                              const glm::vec3& position);
   // The worker class whose node a marker of this currency becomes (Builder for others).
   static worker_group::Classes ClassesOf(CurrencyType currency);
+  // The class that works a site: explorers raise their camp, builders every other site.
+  static worker_group::Classes SiteClass(const std::string& kind);
   // Whether a site names one of the kinds the scene builds.
   static bool IsSiteKind(const std::string& kind);
 };

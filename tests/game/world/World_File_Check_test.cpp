@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -155,4 +156,18 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
 }
 
 }  // namespace
+
+TEST_F(WorldCheckTest, TheExplorersCampIsKeyedByTheClassThatWorksIt) {
+  // The camp's node is worked by explorers; a saved row or a duplicate check under any other
+  // class would miss it.
+  World_File w = good;
+  World_File::Site camp;
+  camp.kind = "explorer";
+  camp.position = {30.5f, 0.0f, -40.9f};
+  w.sites.push_back(camp);
+  auto uids = World_File_Check::HandPlacedUids(w, *db);
+  EXPECT_NE(std::find(uids.begin(), uids.end(), "RES_Explorer_30_0_-40"), uids.end());
+  EXPECT_EQ(World_File_Loader::SiteClass("house"), worker_group::Classes::Builder);
+}
+
 }  // namespace thornveil

@@ -11,6 +11,7 @@
 
 #include "app/SaveLoop.hpp"
 #include "app/Script.hpp"
+#include "engine/core/CommandLine.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/Engine.hpp"
@@ -164,14 +165,7 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
   RunnerOptions o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
+    auto value = [&](std::string& out) { return engine::TakeOptionValue(args, i, out, error); };
     std::string v;
     if (a == "--headless") {
       o.headless = true;

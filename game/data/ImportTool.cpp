@@ -1,5 +1,6 @@
 #include "game/data/ImportTool.hpp"
 
+#include "engine/core/CommandLine.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/storage/Storage.hpp"
@@ -28,14 +29,7 @@ std::optional<ImportTool::Options> ImportTool::ParseArguments(const std::vector<
   Options o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const auto& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
+    auto value = [&](std::string& out) { return engine::TakeOptionValue(args, i, out, error); };
     std::string v;
     if (a == "--strict") {
       o.strict = true;

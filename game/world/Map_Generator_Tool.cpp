@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/CommandLine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
@@ -129,14 +130,7 @@ std::optional<Map_Generator_Tool::Options> Map_Generator_Tool::ParseArguments(co
   Options o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const auto& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
+    auto value = [&](std::string& out) { return engine::TakeOptionValue(args, i, out, error); };
     std::string v;
     if (a == "--strict") {
       o.strict = true;

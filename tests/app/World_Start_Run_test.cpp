@@ -44,16 +44,6 @@ class WorldStartRun : public ::testing::Test {
   static std::string Log(const fs::path& folder) {
     return engine::Storage::Read(folder / "thornveil.log").value_or("");
   }
-  // Markers per zone of a shipped world.
-  static std::vector<int> MarkersPerZone(int world) {
-    auto text = engine::Storage::Read(fs::path(TEST_SOURCE_ROOT) / "assets" / "worlds" /
-                                      ("world" + std::to_string(world) + ".json"));
-    std::vector<int> out;
-    if (!text) return out;
-    auto w = nlohmann::json::parse(*text, nullptr, false);
-    for (auto& z : w["zones"]) out.push_back(static_cast<int>(z["markers"].size()));
-    return out;
-  }
 
   testing::TempFolder scratch_, data_;
 };
@@ -81,7 +71,7 @@ TEST_F(WorldStartRun, AReturningPlayerReachesTheVillageWithZonesZeroToTwoSpawned
   EXPECT_EQ(summary["scene"], 4);
   const auto& world = summary["world"];
   EXPECT_EQ(world["lastEnabledZone"], 2);
-  std::vector<int> markers = MarkersPerZone(0);
+  std::vector<int> markers = testing::MarkersPerZone(0);
   ASSERT_GE(markers.size(), 4u);
   std::vector<int> numbers, expected;
   for (std::size_t z = 0; z < markers.size(); ++z) {

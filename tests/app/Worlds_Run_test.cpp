@@ -34,15 +34,7 @@ const Fixture FIXTURES[] = {{"world1_zone2", 1, 2, 5},
                             {"world1_zone5", 1, 5, 5},
                             {"world2_zone6", 2, 6, 6}};
 
-std::vector<int> MarkersPerZone(int world) {
-  auto text = engine::Storage::Read(fs::path(TEST_SOURCE_ROOT) / "assets" / "worlds" /
-                                    ("world" + std::to_string(world) + ".json"));
-  std::vector<int> out;
-  if (!text) return out;
-  auto w = nlohmann::json::parse(*text, nullptr, false);
-  for (auto& z : w["zones"]) out.push_back(static_cast<int>(z["markers"].size()));
-  return out;
-}
+using testing::MarkersPerZone;
 
 class WorldsRun : public ::testing::Test {
  protected:

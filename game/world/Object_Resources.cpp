@@ -137,15 +137,20 @@ const std::string& Object_Resources::UID() const {
   return _uid;
 }
 
-void Object_Resources::SetOldUID(int version) {
+bool Object_Resources::IsOldUIDStampable(int version) {
   if (!isEditTimeTool) {
     Log::Warning("Old uids are stamped by the map tool only.");
-    return;
+    return false;
   }
   if (version != 1) {
     Log::Warning("Version:" + std::to_string(version) + " is not support right now.");
-    return;
+    return false;
   }
+  return true;
+}
+
+void Object_Resources::SetOldUID(int version) {
+  if (!IsOldUIDStampable(version)) return;
   glm::vec3 p = transform().Position();
   old_uid_v1 = "RES_" + ClassName(worker_Group_Type) +
                (gameObject().GetComponent<Object_Resources_Invisible_Built>() ? "_B" : "") + "_" + Truncated(p.x) +
@@ -154,14 +159,7 @@ void Object_Resources::SetOldUID(int version) {
 }
 
 void Object_Resources::SetOldUID(const std::string& oldUID, int version) {
-  if (!isEditTimeTool) {
-    Log::Warning("Old uids are stamped by the map tool only.");
-    return;
-  }
-  if (version != 1) {
-    Log::Warning("Version:" + std::to_string(version) + " is not support right now.");
-    return;
-  }
+  if (!IsOldUIDStampable(version)) return;
   old_uid_v1 = oldUID;
   Log::Info("Set old UID version:" + std::to_string(version) + ", old_uid_v1:" + old_uid_v1);
 }

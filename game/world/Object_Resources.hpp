@@ -109,6 +109,8 @@ class Object_Resources : public engine::Component {
   void MarkAsUpgradable();
   void SetOldUID(int version);
   void SetOldUID(const std::string& oldUID, int version);
+  // Refuses, with its log line, outside the map tool and for any uid version but 1.
+  static bool IsOldUIDStampable(int version);
   // Only the edit-time map tool may stamp old uids.
   static inline engine::RunValue<bool> isEditTimeTool = false;
 

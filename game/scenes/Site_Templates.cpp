@@ -24,6 +24,8 @@
 #include "game/world/Object_Resources_Obstacle.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
+#include "game/scenes/World_Scene_Builder.hpp"
+#include "game/world/ColliderType.hpp"
 #include "game/world/World_File_Loader.hpp"
 
 namespace thornveil {
@@ -84,6 +86,7 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
   node->fog_Of_War_Object_SetActive = fog;
 
   auto* collider = root->AddComponent<BoxCollider>();
+  root->AddComponent<ColliderType>(World_Scene_Builder::ColliderTypeOf(site.kind));
   collider->size = site.size;
   GameObject* block = GameObject::Create("Obstacle", root);
   auto* obstacle = root->AddComponent<Object_Resources_Obstacle>();

@@ -18,6 +18,8 @@
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/World_Controller.hpp"
+#include "game/world/CalculateDistance.hpp"
+#include "game/world/ColliderType.hpp"
 #include "game/world/World_File_Loader.hpp"
 #include "game/world/Zone.hpp"
 
@@ -157,6 +159,7 @@ void BuildSites(const World_File& w, const Game_Database* db, GameObject* parent
       // Places the later features stand on.
       GameObject* o = Place(s.kind == "museum" ? "Museum" : "HiringBoard", parent, s.position);
       Detectable(o, o->AddComponent<BoxCollider>(s.size));
+      o->AddComponent<ColliderType>(World_Scene_Builder::ColliderTypeOf(s.kind));
       o->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f, s.size.y * 0.5f, 0.0f), s.size);
       continue;
     }
@@ -170,12 +173,26 @@ void BuildDungeons(const World_File& w, GameObject* controllerObject, World_Cont
     auto* dungeon = o->AddComponent<Dungeon>();
     dungeon->uid = "DUNGEON_" + std::to_string(d.id);
     Detectable(o, o->AddComponent<BoxCollider>(d.size));
+    o->AddComponent<ColliderType>(ColliderType::Type::Dungeon);
     o->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f, d.size.y * 0.5f, 0.0f), d.size);
     controller->_dungeons.emplace_back(dungeon);
   }
 }
 
 }  // namespace
+
+ColliderType::Type World_Scene_Builder::ColliderTypeOf(const std::string& kind) {
+  using T = ColliderType::Type;
+  if (kind == "house") return T::House;
+  if (kind == "farm") return T::Farm;
+  if (kind == "decoration") return T::Decoration;
+  if (kind == "statue") return T::Statue;
+  if (kind == "museum") return T::Museum;
+  if (kind == "hotspring") return T::Hotspring;
+  if (kind == "portal") return T::Portal;
+  if (kind == "hiringBoard") return T::HiringBoard;
+  return T::None;
+}
 
 int World_Scene_Builder::WorldOfScene(int sceneIndex) {
   switch (sceneIndex) {
@@ -214,6 +231,8 @@ World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const
   built.thronePosition = w.throne.position;
   built.map = GameObject::Create("Map");
   BakeNav(w, built.map);
+  // Random reachable map points (spawns, walks, idle spots) are drawn on this mesh.
+  CalculateDistance::AddTo(*built.map);
   BuildGround(w, built.map);
   BuildSpots(w, built.map);
   // Inactive while filled: the controller wakes with its zones, sites and dungeons in place.

@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
+#include "game/world/ColliderType.hpp"
 #include "game/world/World_File.hpp"
 
 namespace thornveil {
@@ -26,6 +27,8 @@ class World_Scene_Builder {
     glm::vec3 thronePosition{0.0f};
   };
 
+  // The collider kind of a site of the world file ("house", "museum", ...); None for others.
+  static ColliderType::Type ColliderTypeOf(const std::string& kind);
   // A world file that every world scene builds in place of its own (a scenario run's).
   static inline engine::RunValue<std::string> worldFileOverride;
   // Reads world<world>.json and builds it. A file that fails to read or check leaves the scene

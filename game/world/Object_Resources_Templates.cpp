@@ -12,6 +12,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/Resource_Scale_Animation.hpp"
 #include "game/presentation/Take_Damage_Animation.hpp"
+#include "game/world/ColliderType.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Action_Position.hpp"
@@ -61,6 +62,12 @@ void Object_Resources_Templates::BuildNode(GameObject& root, Classes classes, co
 
   auto* collider = root.AddComponent<BoxCollider>();
   collider->size = {1.0f, 1.0f, 1.0f};
+  // What a boss placement or a tap reads of the node.
+  root.AddComponent<ColliderType>(kind == "tree"     ? ColliderType::Type::Tree
+                                  : kind == "bush"   ? ColliderType::Type::Bush
+                                  : kind == "rock"   ? ColliderType::Type::Rock
+                                  : kind == "marble" ? ColliderType::Type::Marble
+                                                     : ColliderType::Type::Farm);  // a farm's plot
 
   GameObject* block = GameObject::Create("Obstacle", &root);
   auto* obstacle = root.AddComponent<Object_Resources_Obstacle>();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -22,6 +24,8 @@
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/visitors/FreeGem.hpp"
+#include "game/world/CalculateDistance.hpp"
+#include "game/world/ColliderType.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
@@ -318,6 +322,44 @@ TEST_F(WorldStartTest, OpenedZonesHoldANodePerMarkerAndEverythingIsFoundOnTheDet
   found = engine::Physics::OverlapSphere(spot, 0.1f, 1 << SettingConst::LAYER_DETECT);
   ASSERT_FALSE(found.empty());
   EXPECT_TRUE(found.front()->gameObject().GetComponentInParent<Object_Resources>());
+}
+
+
+TEST_F(WorldStartTest, EverySiteDungeonAndNodeTellsItsKindAndTheMapDrawsReachablePoints) {
+  World_File file;
+  ASSERT_TRUE(engine::json::FromJson(*engine::Storage::Read(FIVE_ZONES), file));
+  Built built = OpenWorld(Game(2), FIVE_ZONES);
+  StartUp(built);
+  // A boss placement reads the kind of what stands under a point from its collider's object.
+  std::map<ColliderType::Type, int> expected, tagged;
+  for (const auto& site : file.sites) {
+    ++expected[World_Scene_Builder::ColliderTypeOf(site.kind)];
+    expected[ColliderType::Type::Farm] += static_cast<int>(site.plots.size());  // plots stand on the farm
+  }
+  expected[ColliderType::Type::Dungeon] += static_cast<int>(file.dungeons.size());
+  int gathering = 0;
+  for (auto* node : built.controller->gameObject().GetComponentsInChildren<Object_Resources>(true)) {
+    const auto c = node->worker_Group_Type;
+    if (c == worker_group::Classes::Woodcutter || c == worker_group::Classes::Harvester ||
+        c == worker_group::Classes::Miner)
+      ++gathering;
+  }
+  for (auto* t : built.controller->gameObject().GetComponentsInChildren<ColliderType>(true)) ++tagged[t->type];
+  int nodeTags = 0;
+  for (auto kind : {ColliderType::Type::Tree, ColliderType::Type::Bush, ColliderType::Type::Rock,
+                    ColliderType::Type::Marble}) {
+    nodeTags += tagged[kind];
+    tagged.erase(kind);
+  }
+  EXPECT_EQ(nodeTags, gathering);
+  EXPECT_GT(gathering, 0);
+  expected.erase(ColliderType::Type::None);
+  tagged.erase(ColliderType::Type::None);
+  EXPECT_EQ(tagged, expected);
+  ASSERT_TRUE(CalculateDistance::Instance.Get());
+  auto p = CalculateDistance::GetBasicRandomPosition();
+  ASSERT_TRUE(p);
+  EXPECT_GE(glm::length(glm::vec2(p->x, p->z)), 12.0f - 0.01f);
 }
 
 }  // namespace

@@ -154,12 +154,13 @@ float BoxCollider::SegmentDistance(const glm::vec3& a, const glm::vec3& b) const
 }
 
 void BoxCollider::WorldBounds(glm::vec3& min, glm::vec3& max) const {
-  const Transform& t = transform();
+  // One matrix for the eight corners: the trigger pass asks every box each frame.
+  const glm::mat4 m = transform().LocalToWorld();
   min = glm::vec3(std::numeric_limits<float>::infinity());
   max = -min;
   for (int i = 0; i < 8; ++i) {
     glm::vec3 corner = center + size * 0.5f * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-    glm::vec3 w = t.TransformPoint(corner);
+    glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1.0f));
     min = glm::min(min, w);
     max = glm::max(max, w);
   }

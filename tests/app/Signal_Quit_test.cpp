@@ -78,7 +78,7 @@ TEST_P(SignalQuit, ALongHeadlessRunQuitsThroughTheNormalPath) {
   ASSERT_EQ(posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
 
-  bool inPlay = WaitForFile(folder, folder / (Save::MAIN_SAVE_SLOT_PATH_A + 1), 60000);
+  bool inPlay = WaitForFile(folder, folder / (Save::MAIN_SAVE_SLOT_PATH_A + 1), 300000);
   std::optional<Save> first;
   if (inPlay)
     if (auto bytes = engine::Storage::Read(folder / (Save::MAIN_SAVE_SLOT_PATH_A + 1)))

@@ -65,4 +65,14 @@ void EngineTest::StepSeconds(double seconds, double dt) {
   StepFrames(frames, dt);
 }
 
+engine::Camera* EngineTest::CreateMainCamera(float orthographicSize, int pixelWidth, int pixelHeight) {
+  auto* o = engine::GameObject::Create("Main Camera");
+  o->SetTag("MainCamera");
+  o->transform().SetPosition({0, 30, 0});
+  auto* camera = o->AddComponent<engine::Camera>();
+  camera->orthographicSize = orthographicSize;
+  if (pixelWidth > 0 && pixelHeight > 0) camera->SetPixelSize(pixelWidth, pixelHeight);
+  return camera;
+}
+
 }  // namespace thornveil::testing

@@ -10,6 +10,7 @@
 #include "engine/core/Clock.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/render/Camera.hpp"
 
 namespace thornveil::testing {
 
@@ -36,6 +37,8 @@ class EngineTest : public ::testing::Test {
   // Runs frames of the fixed step; the wall clock moves with them.
   void StepFrames(int frames, double dt = STEP);
   void StepSeconds(double seconds, double dt = STEP);
+  // The main camera looking down on the ground from 30 up; with a pixel size, its screen too.
+  engine::Camera* CreateMainCamera(float orthographicSize, int pixelWidth = 0, int pixelHeight = 0);
 
   TempFolder data_;
   engine::ScopedManualClock clock_{DefaultTestStart()};

@@ -21,10 +21,7 @@ class BeastCullingTest : public testing::EngineTest {
 };
 
 TEST_F(BeastCullingTest, ABeastStrikingAsItLeavesTheViewStaysDrawnUntilItNextLeaves) {
-  auto* cam = GameObject::Create("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->transform().SetPosition({0, 30, 0});
-  cam->AddComponent<Camera>()->orthographicSize = 10;
+  CreateMainCamera(10);
 
   auto* unit = GameObject::Create("Boar");
   auto* beast = unit->AddComponent<Beast>();

@@ -20,12 +20,7 @@ class WorkerCullingTest : public testing::EngineTest {
  protected:
   WorkerCullingTest() {
     Visibility::Attach(*engine_);
-    auto* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 30, 0});
-    auto* c = cam->AddComponent<Camera>();
-    c->orthographicSize = 10;
-    c->SetPixelSize(1000, 2000);
+    CreateMainCamera(10, 1000, 2000);
 
     unit_ = GameObject::Create("Worker");
     auto* worker = unit_->AddComponent<Worker>();

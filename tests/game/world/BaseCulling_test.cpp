@@ -19,12 +19,7 @@ class CullingTest : public testing::EngineTest {
  protected:
   CullingTest() {
     Visibility::Attach(*engine_);
-    auto* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 30, 0});
-    auto* c = cam->AddComponent<Camera>();
-    c->orthographicSize = 10;
-    c->SetPixelSize(1000, 2000);
+    CreateMainCamera(10, 1000, 2000);
   }
   ~CullingTest() override { Visibility::Detach(*engine_); }
 

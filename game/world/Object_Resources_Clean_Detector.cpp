@@ -158,4 +158,20 @@ void Object_Resources_Clean_Detector::OnMigrateNewResourcesWorld1() {
   _isCleaned = true;
 }
 
+std::string Object_Resources_Clean_Detector::SummaryJson(const GameObject& root) {
+  std::string out = "[";
+  for (auto* d : root.GetComponentsInChildren<Object_Resources_Clean_Detector>(true)) {
+    if (d->IsDestroyPending()) continue;
+    if (out.size() > 1) out += ",";
+    const Object_Resources* site = d->ObjectResource();
+    auto flag = [](bool b) { return b ? "true" : "false"; };
+    out += std::string("{\"site\":\"") + (site ? site->UID() : d->gameObject().Name()) +
+           "\",\"listed\":" + std::to_string(d->_stumps.size()) +
+           ",\"unclean\":" + std::to_string(d->GetAllUncleanStump().size()) +
+           ",\"initialized\":" + flag(d->_isInitialized) + ",\"ready\":" + flag(d->IsReadyToClean()) +
+           ",\"clean\":" + flag(d->IsCleaned()) + "}";
+  }
+  return out + "]";
+}
+
 }  // namespace thornveil

@@ -3,6 +3,7 @@
 // cleaned before the site can be built. The ground is looked at when a zone has spawned, again
 // at each zone until no marker (a node still to come) lies on it. The hotspring and explorer
 // camp clear their ground at once instead.
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -44,6 +45,11 @@ class Object_Resources_Clean_Detector : public engine::Component {
   // World started: a site already built fells and cleans what still stands on its ground.
   void OnMigrateNewResourcesWorld1();
   void OnResourceCleaned(Object_Resources* node);
+
+  // The run summary's view of the sites under root, in child order: each site's uid, nodes listed,
+  // nodes still uncleaned, and whether its ground test has completed, is ready to clean and is
+  // clean.
+  static std::string SummaryJson(const engine::GameObject& root);
 
   void Awake() override;
   void OnDestroy() override;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Zone.hpp"
 #include "tests/game/world/Node_Fixture.hpp"
 
@@ -79,6 +80,19 @@ TEST_F(PlotGroupTest, OnlyAGroupOfOneTierLinksItsPlotsAtTheFirstZoneEvent) {
   same->TargetFarmingTier(2);
   Zone::onZoneInitialized().Raise();
   EXPECT_EQ(same->TargetFarmingTier(), 2);
+}
+
+TEST_F(PlotGroupTest, StumpsAreClearWhenNoPlotsSiteHasAnUncleanedNodeOnItsGround) {
+  auto plots = Plots({0, 0});
+  auto* group = Group(plots);
+  auto* stump = Plots({15})[0];
+  auto* detector = plots[1]->gameObject().AddComponent<Object_Resources_Clean_Detector>();
+  plots[1]->object_Resources_Clean_Detector = detector;
+  EXPECT_TRUE(group->IsStumpClear()) << "nothing listed";
+  detector->_stumps.emplace_back(stump);
+  EXPECT_FALSE(group->IsStumpClear());
+  stump->Cleaning(99, nullptr, false);
+  EXPECT_TRUE(group->IsStumpClear());
 }
 
 }  // namespace

@@ -43,6 +43,25 @@ TEST_F(NodeObstacleTest, EachLevelTakesItsEntryOfTheTableAndOtherLevelsLeaveIt) 
   }
 }
 
+class NodeLevelTest : public testing::NodeScene {};
+
+// The node templates stand wider by level: a node of its kind's third level takes the third entry.
+TEST_F(NodeLevelTest, ANodeSizesItsObstacleByItsLevelAndOutsideTheTableKeepsIt) {
+  struct Case {
+    int level;
+    float scale;
+  } cases[] = {{3, 1.4f}, {1, 1.0f}, {5, 1.8f}, {9, 1.0f}, {0, 1.0f}};
+  for (const auto& c : cases) {
+    auto* node =
+        Node(Classes::Woodcutter,
+             Data({{5, 1}, {5, 1}, {5, 1}, {2, 0}}, Object_Resources_Data::BuildingsType::Wood, c.level), {4, 0, 7});
+    const glm::vec3 scale = node->object_Resources_Obstacle->_navMeshObstacle->transform().LocalScale();
+    EXPECT_FLOAT_EQ(scale.x, c.scale) << c.level;
+    EXPECT_FLOAT_EQ(scale.z, c.scale) << c.level;
+    EXPECT_TRUE(node->object_Resources_Obstacle->IsOn()) << "a standing node blocks";
+  }
+}
+
 class NodePathTest : public testing::PlayScene {
  protected:
   NodePathTest() {

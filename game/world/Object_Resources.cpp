@@ -390,7 +390,8 @@ void Object_Resources::Initialize(float damage, Save_Damaged_Resources::Data* sa
   VisualizeCleaning(nullptr, false);
   if (object_Resources_Obstacle) {
     bool isSite = worker_Group_Type == Classes::Builder || worker_Group_Type == Classes::Farmer;
-    SetObstacle(!isSite || IsDead());
+    // A stump, and a stump cleaned away, never block: also when they come back from the save.
+    SetObstacle(isSite ? IsDead() : !(IsGathering(worker_Group_Type) && IsDead()));
     if (object_Resources_Data) object_Resources_Obstacle->SetSizeByLevel(object_Resources_Data->level);
   }
 }

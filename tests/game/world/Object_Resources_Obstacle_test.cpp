@@ -62,6 +62,35 @@ TEST_F(NodeLevelTest, ANodeSizesItsObstacleByItsLevelAndOutsideTheTableKeepsIt) 
   }
 }
 
+// Brought back from the save, a stump (cleaned or not) is as open as it was when it fell.
+TEST_F(NodeLevelTest, ANodeBlocksOnlyWhileItStandsAlsoAfterALoad) {
+  struct Case {
+    const char* what;
+    float damage, cleaning;
+    bool blocks;
+  } cases[] = {
+      {"standing", 0, 0, true},
+      {"worked", 6, 0, true},
+      {"stump", 99, 0, false},
+      {"cleaned", 99, 9, false},
+  };
+  auto* data = Data({{5, 1}, {5, 1}, {5, 1}, {2, 0}});
+  for (const auto& c : cases) {
+    Damaged().StoreDamagedResources("RES_Woodcutter_4_0_7", c.damage, c.cleaning, 0, true);
+    auto* o = engine::GameObject::Create("Node", nullptr, false);
+    o->transform().SetPosition({4, 0, 7});
+    Object_Resources_Templates::BuildNode(*o, Classes::Woodcutter, "tree");
+    auto* node = o->GetComponent<Object_Resources>();
+    node->ObjectResourceData(data);
+    o->SetActive(true);
+    node->Spawn(false, 0);
+    EXPECT_EQ(node->object_Resources_Obstacle->IsOn(), c.blocks) << c.what;
+    EXPECT_EQ(node->object_Resources_Obstacle->_navMeshObstacle->Enabled(), c.blocks) << c.what;
+    engine::Destroy(o);
+    StepFrames(1);
+  }
+}
+
 class NodePathTest : public testing::PlayScene {
  protected:
   NodePathTest() {

@@ -317,7 +317,13 @@ void Object_Resources::ReplaceLooks(std::vector<SpritePtr> looks) {
   _baseSprites = looks;
   sprites = std::move(looks);
   const auto* rows = Rows(object_Resources_Data);
-  if (rows && !rows->empty() && IsGathering(worker_Group_Type)) RebuildLooks(static_cast<int>(rows->size()));
+  // Rebuilt by stage as the node's start rebuilds them.
+  if (rows && !rows->empty()) {
+    const int n = static_cast<int>(rows->size());
+    if ((worker_Group_Type == Classes::Woodcutter && static_cast<int>(sprites.size()) <= n) ||
+        worker_Group_Type == Classes::Miner || worker_Group_Type == Classes::Harvester)
+      RebuildLooks(n);
+  }
   if (_isCleaned) return;
   // Only the looks change: the dead step already ran for this node.
   const int shown = std::clamp(IsDead() ? static_cast<int>(sprites.size()) - 1 : _spriteState, 0,

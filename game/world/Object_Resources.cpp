@@ -308,6 +308,23 @@ void Object_Resources::Sprites(std::vector<SpritePtr> looks) {
   if (!sprites.empty()) SetSprite(sprites.front());
 }
 
+void Object_Resources::ReplaceLooks(std::vector<SpritePtr> looks) {
+  if (looks.empty()) return;
+  if (!_isSpawned) {
+    Sprites(std::move(looks));
+    return;
+  }
+  _baseSprites = looks;
+  sprites = std::move(looks);
+  const auto* rows = Rows(object_Resources_Data);
+  if (rows && !rows->empty() && IsGathering(worker_Group_Type)) RebuildLooks(static_cast<int>(rows->size()));
+  if (_isCleaned) return;
+  // Only the looks change: the dead step already ran for this node.
+  const int shown = std::clamp(IsDead() ? static_cast<int>(sprites.size()) - 1 : _spriteState, 0,
+                               static_cast<int>(sprites.size()) - 1);
+  SetSprite(sprites[static_cast<std::size_t>(shown)]);
+}
+
 void Object_Resources::RebuildLooks(int n) {
   // Always from the looks the template or pack gave: the current array may already be rebuilt
   // for another row count and hold fewer looks, or a stage look where the stump was.

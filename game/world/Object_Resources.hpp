@@ -173,6 +173,8 @@ class Object_Resources : public engine::Component {
   // Looks given by the template or a sprite pack: the rebuild by stage always starts from these.
   void Sprites(std::vector<engine::SpritePtr> looks);
   const std::vector<engine::SpritePtr>& BaseSprites() const { return _baseSprites; }
+  // Looks that arrived after the node was dressed: the node keeps its stage and shows it in them.
+  void ReplaceLooks(std::vector<engine::SpritePtr> looks);
   Save_Damaged_Resources::Data* DamagedData();
   Pile* GetPile() const;
   float Distance() const;

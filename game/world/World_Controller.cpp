@@ -28,6 +28,7 @@
 #include "game/visitors/FreeGem.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/world/Zone.hpp"
 
@@ -295,7 +296,8 @@ std::string World_Controller::SummaryJson() {
   out += ",\"zones\":" + zones + "]" + ",\"spawnedZones\":" + spawned + "]" + ",\"phaseFrames\":" + frames + "]" +
          ",\"nodesPerZone\":" + nodes + "]" + ",\"nodes\":" + std::to_string(total) + ",\"nodesByState\":" + states +
          ",\"deadNodes\":" + std::to_string(dead) + ",\"markers\":" + std::to_string(c ? c->_maxResources : 0) +
-         ",\"pathQueries\":" + (mesh ? std::to_string(mesh->PathQueryCount()) : std::string("0"));
+         ",\"pathQueries\":" + (mesh ? std::to_string(mesh->PathQueryCount()) : std::string("0")) +
+         ",\"sites\":" + (c ? Object_Resources_Clean_Detector::SummaryJson(c->gameObject()) : std::string("[]"));
   // What the throne holds on its floor, and the piles still lying on the ground.
   std::string floor = "{";
   if (world)

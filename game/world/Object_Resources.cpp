@@ -524,13 +524,15 @@ void Object_Resources::Gathering(float damage, Worker* worker, bool isDamageOver
 
 void Object_Resources::Drop(Worker* worker, bool isDamageOverTime) {
   _droppedPositions.clear();
+  // Most hits end no stage: they cost no look-up of the saved row.
+  const int steps = _spriteState - _state;
+  if (steps <= 0 || _state >= _maxState) return;
   const Game_Database* db = Database();
   if (!db || !WorldSave()) return;
   const auto* rows = Rows(object_Resources_Data);
   // Stages the time-away replay already paid for drop nothing again.
   const Save_Damaged_Resources::Data* row = DamagedData();
   const int credited = row ? row->creditedStages : 0;
-  const int steps = _spriteState - _state;
   for (int s = 0; s < steps && _state < _maxState; ++s) {
     const int stage = _state;
     const int k = std::clamp(_state + static_cast<int>(sprites.size()) - _maxState - 1, 0, _maxState);

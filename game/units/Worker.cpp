@@ -1,6 +1,7 @@
 #include "game/units/Worker.hpp"
 
 #include "game/king/King.hpp"
+#include "game/presentation/Emoji_Bubble.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/world/ResourceDropSpawner.hpp"
@@ -15,6 +16,13 @@ Worker::Worker() {
   if (!ResourceDropSpawner::onBeastDropped)
     ResourceDropSpawner::onBeastDropped = [](Worker* w, Beast* beast, bool isFirstIndex) {
       w->OnBeastDropped(beast, w, isFirstIndex);
+    };
+  if (!ResourceDropSpawner::onMainDropLaid)
+    ResourceDropSpawner::onMainDropLaid = [](Worker* w, int piles) { w->OnMainDropLaid(piles); };
+  if (!ResourceDropSpawner::onBonusDropLaid)
+    ResourceDropSpawner::onBonusDropLaid = [](Worker* w) {
+      if (Emoji_Bubble* bubble = w->EmojiBubble())
+        bubble->ShowEmoji(Emoji_Bubble::EmojiType::Happy, nullptr, 2.0f, nullptr, 10, 0.0f, 1.2f, 1.0f);
     };
 }
 
@@ -60,6 +68,13 @@ void Worker::OnResourceDropped(Object_Resources* objectResource, bool) {
       data->worker = this;
       AddPickUpNode(data);
     }
+}
+
+void Worker::OnMainDropLaid(int piles) {
+  // A gathering job may make only so many piles; a last stage may take it below 0.
+  const bool isGathering = classes == worker_group::Classes::Miner || classes == worker_group::Classes::Woodcutter ||
+                           classes == worker_group::Classes::Harvester;
+  if (Worker_Group* group = DynamicWorkerGroup(); group && isGathering) group->dropLeft -= piles;
 }
 
 void Worker::OnBeastDropped(Beast* beast, Worker* worker, bool) {

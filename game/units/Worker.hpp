@@ -76,6 +76,8 @@ class Worker : public Base_Object {
   // claims every unclaimed pile of it, in the order they fell.
   void OnResourceDropped(Object_Resources* objectResource, bool isFirstIndex);
   void OnBeastDropped(Beast* beast, Worker* worker, bool isFirstIndex);
+  // The piles of a node's main drop this worker caused: a gathering group's budget drops by them.
+  void OnMainDropLaid(int piles);
   void AddPickUpNode(const ResourceDropController::DataPtr& data);
   // Lets go of the piles that are fully reserved and that nobody is on the way to any more.
   void CheckPickUpStatus();

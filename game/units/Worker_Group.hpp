@@ -1,6 +1,6 @@
 #pragma once
 // A group of workers that takes orders together. So far what its members' walks read: whether
-// it lines up at the king when idle, and its stamina bands.
+// it lines up at the king when idle, its stamina bands, and the drop budget of a gathering job.
 #include "engine/core/Object.hpp"
 #include "game/data/Stamina_List.hpp"
 
@@ -15,6 +15,10 @@ class Worker_Group : public engine::Component {
   bool isLineUp = true;
   const Stamina_List::Data* _staminaData = nullptr;
   const Stamina_List::Data* _staminaDataPreviously = nullptr;
+
+  // Piles a gathering job may still make: every pile of a node's main drop that a gathering
+  // member lays takes one. It may go below 0 when a last stage lays several piles.
+  int dropLeft = 0;
 
   bool IsLineUp() const { return isLineUp; }
   // Both bands for a stamina fill in 0..1.

@@ -528,6 +528,7 @@ void Worker::InstantSpawn(glm::vec3 position) {
 
 // ---------------------------------------------------------------- battle return
 
+// The group's request bubble is remembered and hidden here once the group hover keeps that flag.
 void Worker::AboutToRespawnFromAutoBattler() {}
 
 void Worker::ForceResumeLastWork(glm::vec3 oldPosition, bool isFromBuyIap) {
@@ -542,6 +543,7 @@ void Worker::ForceResumeLastWork(glm::vec3 oldPosition, bool isFromBuyIap) {
   }
 }
 
+// Shows the group's request bubble again once the group hover keeps it.
 void Worker::OnForceResumeLastWorkMoved(Worker* /*worker*/) {}
 
 // ---------------------------------------------------------------- virtual slots

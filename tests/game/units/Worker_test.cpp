@@ -46,6 +46,7 @@ TEST_F(WorkerTest, TheUnloadPointLiesDropOffDistanceShortOfTheKingElseAtTheOrigi
   auto settings = std::make_shared<Game_Settings>();
   settings->dropOffDistance = 3.0f;
   holder->GameSetting = settings;
+  StepFrames(1);
   Worker* worker = MakeWorker({6, 0, 12});
   EXPECT_EQ(worker->GetUnloadPosition(), glm::vec3(0.0f)) << "no king: the world origin";
   GameObject::Create("King")->AddComponent<King>()->transform().SetPosition({2, 0, 4});
@@ -186,11 +187,14 @@ class WorkerFigureTest : public testing::EngineTest {
     holder_->GameSetting = settings_;
     db_ = std::make_shared<Game_Database>();
     holder_->GameDatabase = db_;
-    save_.InitializeWorldData(0, 0);
-    SaveStatic::SetSave(&save_);
+    // The holder's own (empty) load runs first; the test's save replaces it.
+    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) StepFrames(1);
+    Save save;
+    save.InitializeWorldData(0, 0);
+    holder_->SetSave(std::move(save));
   }
+  Save& save() { return holder_->Save(); }
   ~WorkerFigureTest() override {
-    SaveStatic::SetSave(nullptr);
     AnimatorGraph::Reset();
     Scene_Modes::isReorderNow = false;
   }
@@ -222,7 +226,6 @@ class WorkerFigureTest : public testing::EngineTest {
   Scriptable_Object_Holder* holder_ = nullptr;
   std::shared_ptr<Game_Settings> settings_;
   std::shared_ptr<Game_Database> db_;
-  Save save_;
   int graphs_ = 0;
 };
 
@@ -311,7 +314,7 @@ TEST_F(WorkerFigureTest, DamageTakesTheHeroChargeRaiseTheMapRateAndTheBossCutBut
 
   // A world the rate table does not reach takes no cut, and the rate is read once.
   db_->mapDamageRates = {0.2f};
-  save_.currentWorld = 2;
+  save().currentWorld = 2;
   Worker* far = MakeWorker(1.0f);
   EXPECT_FLOAT_EQ(far->Damage(), 1.0f);
   db_->mapDamageRates = {0.2f, 0.2f, 0.5f};
@@ -341,13 +344,17 @@ TEST_F(WorkerFigureTest, ADinoGathererWorksAsItsOverlayClassButStaysItsOwnClass)
 // The worker follows its record in the save by uid, so a list that grows never leaves it reading
 // a moved row.
 TEST_F(WorkerFigureTest, AnAttachedRecordIsTheSavesRowEvenAfterTheListGrows) {
-  auto& list = save_.GetWorldData(0)->save_Workers.datas;
+  auto& list = save().GetWorldData(0)->save_Workers.datas;
   Save_Workers::Data d = Record(false, false);
   d.uid = "WORKER_1";
   list.push_back(d);
   Worker* w = MakeWorker(1.0f);
   w->SaveData(d);
-  for (int i = 2; i < 40; ++i) list.push_back(Save_Workers::Data{"WORKER_" + std::to_string(i)});
+  for (int i = 2; i < 40; ++i) {
+    Save_Workers::Data more;
+    more.uid = "WORKER_" + std::to_string(i);
+    list.push_back(more);
+  }
   list[0].isHero = true;
   EXPECT_TRUE(w->IsHero());
   w->SaveData()->isHurt = true;
@@ -383,7 +390,7 @@ TEST_F(WorkerFigureTest, BossZonesHandTheirListsOverAndLeavingClearsThem) {
 
   // The boss goes while the worker stands in its zone.
   b->OnWorkerEnter(w);
-  b->gameObject().Destroy();
+  engine::Destroy(&b->gameObject());
   StepFrames(1);
   EXPECT_FALSE(w->IsDebuff());
   EXPECT_FLOAT_EQ(w->Damage(), 1.0f);

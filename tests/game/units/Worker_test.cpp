@@ -251,12 +251,13 @@ TEST_F(WorkerFigureTest, ActionSpeedFollowsTheClipTheFightersAttackSpeedAndTheGr
   spent.attackSpeedPenalty = 0.9f;
   fresh.percent = 1.0f;
   fresh.attackSpeedPenalty = 0.5f;
-  table.datas = {spent, fresh};
+  table.datas = {fresh, spent};  // full first, as the sheet lists them
   auto* group = GameObject::Create("Group")->AddComponent<Worker_Group>();
   group->RefreshStaminaData(table, 0.4f);
   Worker* tired = MakeWorker(2.0f);
   tired->workerGroup = group;
-  ASSERT_EQ(group->_staminaDataPreviously, &table.datas[1]);
+  ASSERT_EQ(group->_staminaData, &table.datas[1]);
+  ASSERT_EQ(group->_staminaDataPreviously, &table.datas[0]);
   EXPECT_FLOAT_EQ(tired->ActionSpeed(), 3.0f);
 }
 
@@ -444,5 +445,46 @@ TEST_F(WorkerFigureTest, ReachingTheTargetRunsTheWalkToTheKingFirstThenTheWalkAw
   w->ReachTarget(w);
   EXPECT_EQ(calls.size(), 2u) << "each action runs once";
 }
+// The caster buffs kept on the record run down on the worker even when no other effect wakes it,
+// and the visual goes off only once neither kind is left.
+TEST_F(WorkerFigureTest, SavedCasterBuffsRunDownAndTheVisualGoesOffWhenNoneIsLeft) {
+  using B = WorkerBuffsInventory::BuffType;
+  Worker* w = MakeWorker(1.0f);
+  Save_Workers::Data d;
+  d.workerBuffsInventory.datas = {{B::BuffCasterSpeed, 1.0f}, {B::BuffCasterDamage, 2.0f}};
+  w->SaveData(d);
+  w->SetEnabled(true);
+  EXPECT_TRUE(w->IsBuffCasterBuffed(B::None));
+  StepSeconds(1.1);
+  EXPECT_FALSE(w->IsBuffCasterBuffed(B::BuffCasterSpeed));
+  EXPECT_TRUE(w->IsBuffCasterBuffed(B::BuffCasterDamage));
+  EXPECT_EQ(w->buffCasterVisualOffCount, 0);
+  StepSeconds(1.0);
+  EXPECT_FALSE(w->IsBuffCasterBuffed(B::None));
+  EXPECT_EQ(w->buffCasterVisualOffCount, 1);
+}
+
+TEST_F(WorkerFigureTest, AWorkerTiresWithItsGroupsColouredBandUnlessItIsAWanderer) {
+  Stamina_List table;
+  Stamina_List::Data spent, fresh;
+  spent.percent = 0.3f;
+  spent.isColorChange = true;
+  fresh.percent = 1.0f;
+  table.datas = {fresh, spent};
+  auto* group = GameObject::Create("Group")->AddComponent<Worker_Group>();
+  Worker* w = MakeWorker(1.0f);
+  w->workerGroup = group;
+  group->RefreshStaminaData(table, 0.9f);
+  w->TiredStatusChecking();
+  EXPECT_FALSE(w->SaveData()->isTire);
+  group->RefreshStaminaData(table, 0.2f);
+  w->isWanderingWorker = true;
+  w->TiredStatusChecking();
+  EXPECT_FALSE(w->SaveData()->isTire);
+  w->isWanderingWorker = false;
+  w->TiredStatusChecking();
+  EXPECT_TRUE(w->SaveData()->isTire);
+}
+
 }  // namespace
 }  // namespace thornveil

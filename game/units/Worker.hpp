@@ -23,6 +23,7 @@ class Action_Positions;
 class Beast;
 class BossDebuff;
 class Fog_Of_War_Temporary_Revealer_Container;
+class Hunter;
 class Object_Resources;
 class WorkerHitHelper;
 class OverlayClasses;
@@ -62,6 +63,8 @@ class Worker : public Base_Object {
   // Set on the ready-made unit; found on the object when empty.
   engine::Handle<WorkerHitHelper> _workerHitHelper;
   engine::Handle<Worker_Hurt> worker_Hurt;
+  // The fighting body of hunters and dino fighters; empty on others.
+  engine::Handle<Hunter> worker_Hunter;
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
   engine::Handle<engine::SpriteRenderer> spriteRendererShadow;
   // The statue's bean buff shows on the worker (its speed bonus applies while it does).

@@ -10,6 +10,7 @@ void Object_Command::Move(glm::vec3 position, OnArrive onArrive, float stopDista
   auto* movement = gameObject().GetComponent<Object_Movement>();
   if (!movement) movement = gameObject().AddComponent<Object_Movement>();
   Worker* arriving = worker ? worker : gameObject().GetComponent<Worker>();
+  if (Worker* own = gameObject().GetComponent<Worker>()) own->OnOrderMove();
   movement->Move(position, std::move(onArrive), stopDistance, arriving, bypassNavMesh, agentWarp);
 }
 

@@ -4,9 +4,11 @@
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/data/Game_Settings.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/Unload_Pop_Up.hpp"
@@ -49,6 +51,13 @@ class CutsceneDeliveryTest : public testing::EngineTest {
     plateSprite_ = GameObject::Create("Sprite", plateObject)->AddComponent<SpriteRenderer>("");
     plate_->spriteRenderer = plateSprite_;
     delivery_->object_Plate = plate_;
+    // Workers hand in 3 short of the king.
+    auto* holder = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
+    holder->GameSetting = std::make_shared<Game_Settings>();
+    holder->GameSetting->dropOffDistance = 3.0f;
+    holder->GameSetting->gameSettingData.workerCarrySpeedMultiplier = 1.0f;
+    StepFrames(1);
+    SaveStatic::SetSave(&save_);
   }
   ~CutsceneDeliveryTest() override { SaveStatic::SetSave(nullptr); }
   Resources_Drop* Drop(DropType type, CurrencyType currency, glm::vec3 at) {

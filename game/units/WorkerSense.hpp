@@ -22,6 +22,10 @@ class WorkerSense : public engine::Component {
   int hudRefreshCount = 0;
   int recheckCount = 0;
   bool hasFoe = false;
+  // The fighter's damage from its battle record; its hits add as many skill points.
+  float damage = 1.0f;
+  // Casts so far (the abilities come with the battle mode).
+  int castCount = 0;
 
   bool IsZombie() const { return isZombie; }
   bool IsAutoBattler() const { return isAutoBattler; }
@@ -29,6 +33,12 @@ class WorkerSense : public engine::Component {
   // Lowers the unit's sense hit points; attacker may be none.
   void TakeDamage(float dmg, Base_Object* attacker, bool isReflect, bool isDeadShot);
   void ClearFoe() { hasFoe = false; }
+  // A battle decoration: it stands on the grid and never fights back.
+  bool IsDecorationUnit() const { return isAutoBattler && aspd <= 0.0f; }
+  float GetDamage() const { return damage; }
+  // Skill points full: the fighter casts instead of swinging again.
+  bool IsReadyToCast() const;
+  void CastAbility() { ++castCount; }
   void RecheckTargetPosition() { ++recheckCount; }
   void UpdateHUD() { ++hudRefreshCount; }
 };

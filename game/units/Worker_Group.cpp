@@ -81,7 +81,8 @@ void Worker_Group::CheckIsReadyToOrder(bool isForce, bool, Worker*) {
                                Object_Movement::BypassNavMesh::No, Object_Movement::AgentWarp::Yes);
 }
 
-void Worker_Group::IsJobDone(Worker*, bool, bool, bool) {
+void Worker_Group::IsJobDone(Worker* worker, bool isUseFarmGroupTier, bool isFromAutoBattler, bool isFromBuyIap) {
+  onJobDone.Raise(worker, isUseFarmGroupTier, isFromAutoBattler, isFromBuyIap);
   // Every hand must be free: a member with piles walks to them, one carrying hands in first.
   bool busy = false;
   const bool hadPickUpLeft = IsGroupHadPickUpDataLeft();

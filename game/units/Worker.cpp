@@ -554,6 +554,7 @@ void Worker::InstantSpawn(glm::vec3 position) {
 
 // ---------------------------------------------------------------- battle return
 
+// The group's request bubble is remembered and hidden here once the group hover keeps that flag.
 void Worker::AboutToRespawnFromAutoBattler() {}
 
 void Worker::ForceResumeLastWork(glm::vec3 oldPosition, bool isFromBuyIap) {
@@ -568,6 +569,7 @@ void Worker::ForceResumeLastWork(glm::vec3 oldPosition, bool isFromBuyIap) {
   }
 }
 
+// Shows the group's request bubble again once the group hover keeps it.
 void Worker::OnForceResumeLastWorkMoved(Worker* /*worker*/) {}
 
 // ---------------------------------------------------------------- virtual slots

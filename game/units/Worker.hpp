@@ -31,9 +31,12 @@ class BossDebuff;
 class Fog_Of_War_Temporary_Revealer_Container;
 class Object_Resources;
 class WorkerHitHelper;
+class OverlayClasses;
 class Worker_Data;
+class Worker_Explorer;
 class Worker_Group;
 class Worker_Hurt;
+class Worker_Tick;
 
 class Worker : public Base_Object {
  public:
@@ -76,6 +79,10 @@ class Worker : public Base_Object {
   bool _isIdleNearKing = false;
   // Set when a temporary fog revealer follows the unit.
   engine::Handle<Fog_Of_War_Temporary_Revealer_Container> temporaryFogOfWarRevealer;
+  // Parts of the unit object; the overlay class only on dino workers.
+  engine::Handle<Worker_Tick> worker_Tick;
+  engine::Handle<Worker_Explorer> worker_Explorer;
+  engine::Handle<OverlayClasses> _overlayClasses;
 
   // Tells the drop spawner how a worker hears of the piles it caused.
   Worker();

@@ -63,6 +63,7 @@ TEST_F(WorkerTest, TheUnloadPointLiesDropOffDistanceShortOfTheKingElseAtTheOrigi
   auto settings = std::make_shared<Game_Settings>();
   settings->dropOffDistance = 3.0f;
   holder->GameSetting = settings;
+  StepFrames(1);
   Worker* worker = MakeWorker({6, 0, 12});
   EXPECT_EQ(worker->GetUnloadPosition(), glm::vec3(0.0f)) << "no king: the world origin";
   GameObject::Create("King")->AddComponent<King>()->transform().SetPosition({2, 0, 4});
@@ -585,11 +586,14 @@ class WorkerFigureTest : public testing::EngineTest {
     holder_->GameSetting = settings_;
     db_ = std::make_shared<Game_Database>();
     holder_->GameDatabase = db_;
-    save_.InitializeWorldData(0, 0);
-    SaveStatic::SetSave(&save_);
+    // The holder's own (empty) load runs first; the test's save replaces it.
+    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) StepFrames(1);
+    Save save;
+    save.InitializeWorldData(0, 0);
+    holder_->SetSave(std::move(save));
   }
+  Save& save() { return holder_->Save(); }
   ~WorkerFigureTest() override {
-    SaveStatic::SetSave(nullptr);
     AnimatorGraph::Reset();
     Scene_Modes::isReorderNow = false;
   }
@@ -621,7 +625,6 @@ class WorkerFigureTest : public testing::EngineTest {
   Scriptable_Object_Holder* holder_ = nullptr;
   std::shared_ptr<Game_Settings> settings_;
   std::shared_ptr<Game_Database> db_;
-  Save save_;
   int graphs_ = 0;
 };
 
@@ -647,12 +650,13 @@ TEST_F(WorkerFigureTest, ActionSpeedFollowsTheClipTheFightersAttackSpeedAndTheGr
   spent.attackSpeedPenalty = 0.9f;
   fresh.percent = 1.0f;
   fresh.attackSpeedPenalty = 0.5f;
-  table.datas = {spent, fresh};
+  table.datas = {fresh, spent};  // full first, as the sheet lists them
   auto* group = GameObject::Create("Group")->AddComponent<Worker_Group>();
   group->RefreshStaminaData(table, 0.4f);
   Worker* tired = MakeWorker(2.0f);
   tired->workerGroup = group;
-  ASSERT_EQ(group->_staminaDataPreviously, &table.datas[1]);
+  ASSERT_EQ(group->_staminaData, &table.datas[1]);
+  ASSERT_EQ(group->_staminaDataPreviously, &table.datas[0]);
   EXPECT_FLOAT_EQ(tired->ActionSpeed(), 3.0f);
 }
 
@@ -710,7 +714,7 @@ TEST_F(WorkerFigureTest, DamageTakesTheHeroChargeRaiseTheMapRateAndTheBossCutBut
 
   // A world the rate table does not reach takes no cut, and the rate is read once.
   db_->mapDamageRates = {0.2f};
-  save_.currentWorld = 2;
+  save().currentWorld = 2;
   Worker* far = MakeWorker(1.0f);
   EXPECT_FLOAT_EQ(far->Damage(), 1.0f);
   db_->mapDamageRates = {0.2f, 0.2f, 0.5f};
@@ -740,13 +744,17 @@ TEST_F(WorkerFigureTest, ADinoGathererWorksAsItsOverlayClassButStaysItsOwnClass)
 // The worker follows its record in the save by uid, so a list that grows never leaves it reading
 // a moved row.
 TEST_F(WorkerFigureTest, AnAttachedRecordIsTheSavesRowEvenAfterTheListGrows) {
-  auto& list = save_.GetWorldData(0)->save_Workers.datas;
+  auto& list = save().GetWorldData(0)->save_Workers.datas;
   Save_Workers::Data d = Record(false, false);
   d.uid = "WORKER_1";
   list.push_back(d);
   Worker* w = MakeWorker(1.0f);
   w->SaveData(d);
-  for (int i = 2; i < 40; ++i) list.push_back(Save_Workers::Data{"WORKER_" + std::to_string(i)});
+  for (int i = 2; i < 40; ++i) {
+    Save_Workers::Data more;
+    more.uid = "WORKER_" + std::to_string(i);
+    list.push_back(more);
+  }
   list[0].isHero = true;
   EXPECT_TRUE(w->IsHero());
   w->SaveData()->isHurt = true;
@@ -782,7 +790,7 @@ TEST_F(WorkerFigureTest, BossZonesHandTheirListsOverAndLeavingClearsThem) {
 
   // The boss goes while the worker stands in its zone.
   b->OnWorkerEnter(w);
-  b->gameObject().Destroy();
+  engine::Destroy(&b->gameObject());
   StepFrames(1);
   EXPECT_FALSE(w->IsDebuff());
   EXPECT_FLOAT_EQ(w->Damage(), 1.0f);
@@ -836,5 +844,46 @@ TEST_F(WorkerFigureTest, ReachingTheTargetRunsTheWalkToTheKingFirstThenTheWalkAw
   w->ReachTarget(w);
   EXPECT_EQ(calls.size(), 2u) << "each action runs once";
 }
+// The caster buffs kept on the record run down on the worker even when no other effect wakes it,
+// and the visual goes off only once neither kind is left.
+TEST_F(WorkerFigureTest, SavedCasterBuffsRunDownAndTheVisualGoesOffWhenNoneIsLeft) {
+  using B = WorkerBuffsInventory::BuffType;
+  Worker* w = MakeWorker(1.0f);
+  Save_Workers::Data d;
+  d.workerBuffsInventory.datas = {{B::BuffCasterSpeed, 1.0f}, {B::BuffCasterDamage, 2.0f}};
+  w->SaveData(d);
+  w->SetEnabled(true);
+  EXPECT_TRUE(w->IsBuffCasterBuffed(B::None));
+  StepSeconds(1.1);
+  EXPECT_FALSE(w->IsBuffCasterBuffed(B::BuffCasterSpeed));
+  EXPECT_TRUE(w->IsBuffCasterBuffed(B::BuffCasterDamage));
+  EXPECT_EQ(w->buffCasterVisualOffCount, 0);
+  StepSeconds(1.0);
+  EXPECT_FALSE(w->IsBuffCasterBuffed(B::None));
+  EXPECT_EQ(w->buffCasterVisualOffCount, 1);
+}
+
+TEST_F(WorkerFigureTest, AWorkerTiresWithItsGroupsColouredBandUnlessItIsAWanderer) {
+  Stamina_List table;
+  Stamina_List::Data spent, fresh;
+  spent.percent = 0.3f;
+  spent.isColorChange = true;
+  fresh.percent = 1.0f;
+  table.datas = {fresh, spent};
+  auto* group = GameObject::Create("Group")->AddComponent<Worker_Group>();
+  Worker* w = MakeWorker(1.0f);
+  w->workerGroup = group;
+  group->RefreshStaminaData(table, 0.9f);
+  w->TiredStatusChecking();
+  EXPECT_FALSE(w->SaveData()->isTire);
+  group->RefreshStaminaData(table, 0.2f);
+  w->isWanderingWorker = true;
+  w->TiredStatusChecking();
+  EXPECT_FALSE(w->SaveData()->isTire);
+  w->isWanderingWorker = false;
+  w->TiredStatusChecking();
+  EXPECT_TRUE(w->SaveData()->isTire);
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -11,6 +11,7 @@
 
 #include "app/SaveLoop.hpp"
 #include "app/Script.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/CommandLine.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Clock.hpp"
@@ -156,8 +157,9 @@ std::string Usage() {
          "  --script FILE     timed inputs: '<seconds> click|tap|touch|scroll|pan|key|pause|unfocus args'\n"
          "  --screenshot FILE write a PNG of the last frame\n"
          "  --design-data DIR imported design data to play with (default: the build's)\n"
-         "  --scenario FILE   play a scenario: its world, save, units and moves (a fresh data folder\n"
-         "                    unless --data-dir names one without a save)\n"
+         "  --scenario FILE   start straight in a scenario's world scene with its save, node rows, units,\n"
+         "                    moves and game speed (a fresh data folder unless --data-dir names one\n"
+         "                    without a save; format: tests/app/fixtures/scenarios/README.md)\n"
          "  --startup-seconds S  pretend the app spent S seconds starting before its first frame\n";
 }
 
@@ -252,10 +254,14 @@ int Run(const RunnerOptions& options) {
   // a folder it plays in a fresh one. All its checks come before anything is written.
   std::shared_ptr<Scenario> scenario;
   std::optional<std::filesystem::path> scenarioFolder;
+  int scenarioWorld = 0;
   if (options.scenario) {
     scenario = std::make_shared<Scenario>();
     std::string error;
-    if (!Scenario::Load(*options.scenario, *scenario, error)) {
+    // Template names are checked against the builders the scenes register.
+    RegisterGameTemplates();
+    if (!Scenario::Load(*options.scenario, *scenario, error, [](const std::string& key) { return TemplateLibrary::Has(key); }) ||
+        !Scenario_Player::CheckWithDesignData(*scenario, scenarioWorld, error)) {
       std::fprintf(stderr, "thornveil: %s\n", error.c_str());
       return 2;
     }
@@ -290,10 +296,7 @@ int Run(const RunnerOptions& options) {
       return 1;
     }
   }
-  if (scenario) {
-    World_Scene_Builder::worldFileOverride.Get() = scenario->WorldPath().string();
-    Scenario_Player::Arm(scenario);
-  }
+  if (scenario) World_Scene_Builder::worldFileOverride.Get() = scenario->WorldPath().string();
   if (auto r = Storage::SetDataFolder(folder); !r) {
     std::fprintf(stderr, "thornveil: cannot use data folder %s: %s\n", folder.c_str(), r.message.c_str());
     return 1;
@@ -345,7 +348,10 @@ int Run(const RunnerOptions& options) {
     if (options.startupSeconds) engine.AddRealtimeSinceStartup(*options.startupSeconds);
     RegisterGameScenes(engine);
     RunSummary::Contribute("units", Scenario_Player::SummaryJson);
-    engine.OpenFirstScene(0);
+    if (scenario)
+      Scenario_Player::Open(engine, scenario, scenarioWorld);
+    else
+      engine.OpenFirstScene(0);
     std::optional<ScriptPlayer> player;
     if (script) player.emplace(std::move(*script));
     std::optional<SaveLoop> saveLoop;
@@ -414,7 +420,7 @@ int Run(const RunnerOptions& options) {
   if (previousAudio) Audio::SetBackend(previousAudio);
   window.reset();
   if (manual) Clock::SetSource(previousClock);
-  if (scenario) Scenario_Player::Disarm();
+  if (scenario) World_Scene_Builder::worldFileOverride.Get().clear();
   if (scenarioFolder) {
     std::error_code ec;
     std::filesystem::remove_all(*scenarioFolder, ec);

@@ -1,5 +1,6 @@
 #include "game/scenes/Scenario_Player.hpp"
 
+#include "engine/anim/Animator.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
@@ -21,6 +22,7 @@
 #include "game/units/Object_Plate.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Animation.hpp"
+#include "game/units/Worker_Data.hpp"
 #include "game/units/Worker_Movement.hpp"
 #include "game/world/World_Controller.hpp"
 #include "game/world/World_File_Loader.hpp"
@@ -144,6 +146,13 @@ bool Scenario_Player::CheckWithDesignData(const Scenario& scenario, int& world, 
     db = Game_Database::LoadFromFile(folder / "Game_Database.json", error);
     if (!db) return false;
     if (!ApplyNodeRows(scenario, *db, error)) return false;
+    for (std::size_t i = 0; i < scenario.units.size(); ++i) {
+      const std::string& plate = scenario.units[i].plate;
+      if (plate.empty() || db->GetResourcesDrop(plate)) continue;
+      error = scenario.file.string() + ": $.units[" + std::to_string(i) + "].plate: no drop record with uid \"" +
+              plate + "\"";
+      return false;
+    }
   }
   World_File map;
   if (!World_File_Loader::Load(scenario.WorldPath(), db.get(), map, error)) return false;
@@ -212,11 +221,27 @@ Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
   auto* facing = o->GetComponent<Object_Facing>();
   if (!facing) facing = o->AddComponent<Object_Facing>();
   if (!facing->spriteRenderer) facing->spriteRenderer = body;
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  const Worker_Data* classData =
+      holder && holder->GameDatabase ? holder->GameDatabase->GetWorkerByType(u.classes, u.subClasses) : nullptr;
   if (!o->GetComponent<Object_Animation>()) {
-    if (isWorker)
-      o->AddComponent<Worker_Animation>();
-    else
-      o->AddComponent<Object_Animation>();
+    Object_Animation* animation = isWorker ? static_cast<Object_Animation*>(o->AddComponent<Worker_Animation>())
+                                           : o->AddComponent<Object_Animation>();
+    // The class's state machine for the tier, so the key follows what the unit does.
+    const engine::AssetReference* controller = nullptr;
+    if (classData) {
+      controller = &classData->animatorControllerAA;
+      if (u.tier == 1 && !classData->animatorControllerAdvancedAA.runtimeKey.empty())
+        controller = &classData->animatorControllerAdvancedAA;
+      if (u.tier == 2 && !classData->animatorControllerHeroAA.runtimeKey.empty())
+        controller = &classData->animatorControllerHeroAA;
+    }
+    if (controller && !controller->runtimeKey.empty()) {
+      auto* animator = o->GetComponent<engine::Animator>();
+      if (!animator) animator = o->AddComponent<engine::Animator>();
+      animation->animator = animator;
+      animation->Setup(std::make_shared<engine::AnimatorController>(engine::AnimatorController{controller->runtimeKey}));
+    }
   }
   auto* movement = o->GetComponent<Object_Movement>();
   if (!movement) movement = isWorker ? o->AddComponent<Worker_Movement>() : o->AddComponent<Object_Movement>();
@@ -236,11 +261,21 @@ Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
     worker->subClasses = u.subClasses;
     worker->isAdvanced = u.tier == 1;
     worker->isHero = u.tier == 2;
-    if (Scriptable_Object_Holder* holder = DataHolder::Data(); holder && holder->GameDatabase)
-      worker->workerData = holder->GameDatabase->GetWorkerByType(u.classes, u.subClasses);
+    worker->workerData = classData;
   }
   movement->moveSpeed = u.moveSpeed;
   movement->isUsingNextZoneCheck = true;
+  if (!u.plate.empty()) {
+    const Resources_Drop_Data* drop =
+        holder && holder->GameDatabase ? holder->GameDatabase->GetResourcesDrop(u.plate) : nullptr;
+    if (Object_Plate* plate = o->GetComponent<Object_Plate>(); plate && drop) {
+      plate->isNotTurnOffOnStart = true;  // shown before the unit starts
+      plate->TurnOn(nullptr, glm::vec3(1.0f), 0.0f, 0.0f);
+      plate->Parse(drop);
+    } else {
+      engine::Log::Warning("scenario: " + o->Name() + " shows no plate of " + u.plate);
+    }
+  }
   o->SetActive(true);
 
   for (const Scenario::Buff& b : u.buffs) {
@@ -250,17 +285,6 @@ Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
     data.timer = b.timer;
     data.isStun = b.isStun;
     unit->ObjectBuff()->AddBuff(data, true, false);
-  }
-  if (!u.plate.empty()) {
-    Scriptable_Object_Holder* holder = DataHolder::Data();
-    const Resources_Drop_Data* drop =
-        holder && holder->GameDatabase ? holder->GameDatabase->GetResourcesDrop(u.plate) : nullptr;
-    if (Object_Plate* plate = o->GetComponent<Object_Plate>(); plate && drop) {
-      plate->TurnOn(nullptr, glm::vec3(1.0f), 0.0f, 0.0f);
-      plate->Parse(drop);
-    } else {
-      engine::Log::Warning("scenario: " + o->Name() + " shows no plate of " + u.plate);
-    }
   }
   return unit;
 }

@@ -348,6 +348,7 @@ int Run(const RunnerOptions& options) {
     if (options.startupSeconds) engine.AddRealtimeSinceStartup(*options.startupSeconds);
     RegisterGameScenes(engine);
     RunSummary::Contribute("units", Scenario_Player::SummaryJson);
+    RunSummary::Contribute("nodes", Scenario_Player::NodesSummaryJson);
     if (scenario)
       Scenario_Player::Open(engine, scenario, scenarioWorld);
     else

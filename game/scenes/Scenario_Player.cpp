@@ -1,5 +1,7 @@
 #include "game/scenes/Scenario_Player.hpp"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/json/Json.hpp"
@@ -24,6 +26,7 @@
 #include "game/units/Worker_Animation.hpp"
 #include "game/units/Worker_Data.hpp"
 #include "game/units/Worker_Movement.hpp"
+#include "game/world/Object_Resources.hpp"
 #include "game/world/World_Controller.hpp"
 #include "game/world/World_File_Loader.hpp"
 
@@ -348,6 +351,43 @@ std::string Scenario_Player::SummaryJson() {
       w.Int(animation ? animation->Key() : -1);
       w.Key("moving");
       w.Bool(m->IsMoving() || m->IsCutsceneWalking());
+      w.EndObject();
+    }
+  }
+  w.EndArray();
+  return out;
+}
+
+std::string Scenario_Player::NodesSummaryJson() {
+  std::string out;
+  engine::json::Writer w(out);
+  w.BeginArray();
+  Scenario_Player* player = current_;
+  engine::Engine* engine = engine::Engine::CurrentOrNull();
+  if (player && player->scenario && engine && !player->scenario->nodeRows.empty()) {
+    std::vector<std::string> uids;
+    for (const Scenario::Node_Row& r : player->scenario->nodeRows) {
+      Object_Resources_Data row;
+      if (engine::json::FromJson(r.row.text, row)) uids.push_back(row.uid);
+    }
+    for (Object_Resources* node : engine->FindObjectsOfType<Object_Resources>(true)) {
+      const Object_Resources_Data* row = node->ObjectResourceData();
+      if (!row || node->IsDestroyPending() || std::find(uids.begin(), uids.end(), row->uid) == uids.end()) continue;
+      w.BeginObject();
+      w.Key("uid");
+      w.String(node->UID());
+      w.Key("row");
+      w.String(row->uid);
+      w.Key("state");
+      w.Int(node->State());
+      w.Key("maxState");
+      w.Int(node->MaxState());
+      w.Key("damage");
+      w.Double(node->Damage());
+      w.Key("maxHp");
+      w.Double(node->MaxHp());
+      w.Key("dead");
+      w.Bool(node->IsDead());
       w.EndObject();
     }
   }

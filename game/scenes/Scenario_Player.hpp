@@ -34,6 +34,8 @@ class Scenario_Player : public engine::Component {
   static int SceneOfWorld(int world);
   // The placed units: name, position, state, animation key and whether each is moving.
   static std::string SummaryJson();
+  // The nodes that stand on the file's own rows: uid, row, drop steps done, damage, death.
+  static std::string NodesSummaryJson();
 
   std::shared_ptr<const Scenario> scenario;
   int sceneIndex = 0;

@@ -1,6 +1,7 @@
-// Scenario runs, headless: the units of a scenario walk to their targets round the wall of the
-// test world, at game speed 1 and 2; a broken file and a folder holding a save are refused before
-// anything is written.
+// Scenario runs: straight in the world scene, the units of a scenario walk to their targets round
+// the wall of the test world, at game speed 1 and 2, headless and in the window; the file's node
+// rows are the ones the map's nodes stand on; a broken file and a folder holding a save are
+// refused before anything is written.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,7 +66,49 @@ TEST_F(ScenarioRunTest, EveryUnitEndsIdleWithinItsStopDistanceOfItsLastTarget) {
       EXPECT_EQ(unit["state"].get<int>(), 0) << "idle";
     }
     EXPECT_GE(summary["world"]["pathQueries"].get<int>(), 3) << "the walks asked the walkable mesh";
+    EXPECT_EQ(summary["scene"], 4) << "the world scene of the scenario's world 0";
+    EXPECT_EQ(summary["startup"]["loadingControllers"], 0) << "straight in the world, never through the loading scene";
   }
+}
+
+// A run asked for the window on a machine without a display plays the scenario headless and still
+// draws its picture, taken while the units are on their way (scripts/scenario-screenshot takes
+// the window's under a virtual display).
+TEST_F(ScenarioRunTest, AWindowRunWithoutADisplayStillPlaysAndTakesItsPictureMidWalk) {
+  const fs::path picture = scratch_.Path() / "walk.png";
+  nlohmann::json summary = testing::RunGameSummary(
+      {"--seconds", "1", "--scenario", (SCENARIOS / "walk.json").string(), "--screenshot", picture.string()},
+      scratch_.Path());
+  ASSERT_TRUE(summary.is_object());
+  EXPECT_EQ(summary["scene"], 4);
+  ASSERT_EQ(summary["units"].size(), 2u);
+  for (const auto& unit : summary["units"]) EXPECT_TRUE(unit["moving"].get<bool>()) << unit.dump();
+  EXPECT_GT(fs::file_size(picture), 0u);
+}
+
+// The file's rows replace the design data's: every tree of row TREE_1 on the map, the hand-placed
+// ones and those of the zones' markers, has the file's two stages of 5 hits before its stump.
+TEST_F(ScenarioRunTest, TheNodesOfARowTheFileWritesStandOnTheFilesStages) {
+  fs::copy_file(SCENARIOS / "walk_world.json", scratch_.Path() / "walk_world.json");
+  const fs::path file = scratch_.Path() / "rows.json";
+  ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(file, R"({"world": "walk_world.json", "save": ")" + SAVE.string() + R"(",
+      "nodeRows": [{"kind": "tree", "row": {"uid": "TREE_1"},
+        "states": [{"hitCount": 5, "dropResourceUID": "DROP_WOOD", "dropQuantity": 2},
+                   {"hitCount": 5, "dropResourceUID": "DROP_WOOD", "dropQuantity": 2},
+                   {"hitCount": 5, "dropResourceUID": "DROP_WOOD", "dropQuantity": 3}]}]})")));
+  nlohmann::json summary = testing::RunGameSummary({"--headless", "--seconds", "2", "--scenario", file.string()}, scratch_.Path());
+  ASSERT_TRUE(summary.is_object());
+  const auto& nodes = summary["nodes"];
+  ASSERT_TRUE(nodes.is_array());
+  bool handPlaced = false;
+  for (const auto& node : nodes) {
+    SCOPED_TRACE(node.dump());
+    EXPECT_EQ(node["row"], "TREE_1");
+    EXPECT_EQ(node["maxState"], 2);
+    EXPECT_DOUBLE_EQ(node["maxHp"].get<double>(), 10.0);
+    handPlaced |= node["uid"] == "RES_Woodcutter_15_0_-6";
+  }
+  EXPECT_TRUE(handPlaced) << "the world file's own tree of that row";
 }
 
 TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
@@ -73,6 +116,7 @@ TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
     const char* name;
     const char* text;
     const char* path;
+    const char* fileAtFault = "broken.json";
   };
   const Case cases[] = {
       {"not JSON", "{\"world\": ", "$"},
@@ -83,6 +127,13 @@ TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
       {"unknown template", "{\"world\": \"walk_world.json\", \"units\": [{\"template\": \"dragon\"}]}",
        "$.units[0].template"},
       {"missing world", "{\"world\": \"nowhere.json\"}", "$.world"},
+      {"unknown plate", "{\"world\": \"walk_world.json\", \"units\": [{\"plate\": \"DROP_MOON\"}]}",
+       "$.units[0].plate"},
+      {"unknown drop of a node row",
+       "{\"world\": \"walk_world.json\", \"nodeRows\": [{\"kind\": \"tree\", \"row\": {\"uid\": \"TREE_1\"}, "
+       "\"states\": [{\"hitCount\": 3, \"dropResourceUID\": \"DROP_MOON\"}]}]}",
+       "$.nodeRows[0].states[0].dropResourceUID"},
+      {"broken world file", "{\"world\": \"bad_world.json\"}", "$.throne", "bad_world.json"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -90,12 +141,13 @@ TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
     const fs::path file = scratch_.Path() / "broken.json";
     fs::copy_file(SCENARIOS / "walk_world.json", scratch_.Path() / "walk_world.json",
                   fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(scratch_.Path() / "bad_world.json", "{\"throne\": 3}")));
     ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(file, c.text)));
     const fs::path data = scratch_.Path() / "data";
     testing::ProcessRun run = Run({"--headless", "--seconds", "1", "--scenario", file.string(), "--data-dir", data.string()});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find(file.string()), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find(c.path), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find((scratch_.Path() / c.fileAtFault).string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(std::string(c.path) + ":"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(data)) << "nothing written";
   }
 }

@@ -19,7 +19,7 @@ class Object_Resources;
 class King : public engine::Component {
  public:
   static engine::InstanceSlot<King> Instance;
-  King() { Instance.Claim(this); }
+  King();
   ~King() override { Instance.Release(this); }
 
   // Raised when a search for a free node of a gathering class finds none: the world opens a zone.
@@ -30,6 +30,10 @@ class King : public engine::Component {
   // The currency of the first state's drop of the node with this uid; None when the node or
   // its drop record is unknown. Farm plots are not looked at yet.
   CurrencyType GetCurrencyTypeFromResourceWithUID(const std::string& uid) const;
+
+  // A farm plot of the world that can take a farmer's order: its group idle, its ground cleaned,
+  // harvested and not taken.
+  bool IsStillHadFarm() const;
 
   std::vector<engine::Handle<Object_Resources>> _cutterResources;
 };

@@ -83,6 +83,7 @@
 #include "game/shop/IAP_Controller.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
+#include "game/units/Unit_Templates.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/ResourceDropController.hpp"
 #include "game/world/World_Controller.hpp"
@@ -454,6 +455,7 @@ void RegisterGameTemplates() {
   Setting_Templates::RegisterTemplates();
   Hud_Templates::RegisterTemplates();
   Object_Resources_Templates::RegisterTemplates();
+  Unit_Templates::RegisterTemplates();
   // Last: fills in only the keys the design data names that nothing above builds.
   DataTemplates::RegisterPlaceholders();
   TemplateLibrary::Register("PortalLoading", [](GameObject& root) {

@@ -14,8 +14,11 @@ namespace thornveil {
 
 class Beast;
 class Object_Resources;
+class OverlayClasses;
 class Worker_Data;
+class Worker_Explorer;
 class Worker_Group;
+class Worker_Tick;
 
 class Worker : public Base_Object {
  public:
@@ -41,6 +44,10 @@ class Worker : public Base_Object {
   float movementSpeedBossDebuff = 0.0f;
   // The group the worker belongs to; empty for a worker on its own.
   engine::Handle<Worker_Group> workerGroup;
+  // Parts of the unit object; the overlay class only on dino workers.
+  engine::Handle<Worker_Tick> worker_Tick;
+  engine::Handle<Worker_Explorer> worker_Explorer;
+  engine::Handle<OverlayClasses> _overlayClasses;
 
   // Tells the drop spawner how a worker hears of the piles it caused.
   Worker();

@@ -1,0 +1,119 @@
+#include "game/units/Unit_Templates.hpp"
+
+#include <glm/glm.hpp>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/units/Base_Object.hpp"
+#include "game/units/Object_Animation.hpp"
+#include "game/units/Object_Facing.hpp"
+#include "game/units/Object_Movement.hpp"
+#include "game/units/Object_Plate.hpp"
+#include "game/units/Worker.hpp"
+#include "game/units/WorkerAnimationSfxEvent.hpp"
+#include "game/units/WorkerCollider.hpp"
+#include "game/units/WorkerCulling.hpp"
+#include "game/units/Worker_Animation.hpp"
+#include "game/units/Worker_Explorer.hpp"
+#include "game/units/Worker_Facing.hpp"
+#include "game/units/Worker_HP_HUD.hpp"
+#include "game/units/Worker_Movement.hpp"
+#include "game/units/Worker_Plate.hpp"
+#include "game/units/Worker_Tick.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
+
+namespace thornveil {
+
+using namespace engine;
+
+namespace {
+
+struct Body {
+  SpriteRenderer* sprite = nullptr;
+  Animator* animator = nullptr;
+};
+
+// The drawn body and its state machine sit on a child, so a shrink or a bump scales and moves
+// the drawing and not the unit's place.
+Body AddBody(GameObject& root, const char* spriteKey) {
+  GameObject* body = GameObject::Create("Body", &root);
+  Body b;
+  b.sprite = body->AddComponent<SpriteRenderer>(spriteKey, glm::vec2(Unit_Templates::BODY_SIZE));
+  b.animator = body->AddComponent<Animator>();
+  return b;
+}
+
+void AddPlate(GameObject& root, Object_Plate& plate) {
+  GameObject* plateObject = GameObject::Create("Object_Plate", &root);
+  plateObject->transform().SetLocalPosition({0.0f, 0.0f, Unit_Templates::PLATE_HEIGHT});
+  plate.objPlate = plateObject;
+  plate.spriteRenderer = GameObject::Create("Sprite", plateObject)->AddComponent<SpriteRenderer>("", glm::vec2(0.6f));
+}
+
+}  // namespace
+
+void Unit_Templates::BuildWorker(GameObject& root) {
+  root.AddComponent<nav::NavMeshAgent>();
+  auto* worker = root.AddComponent<Worker>();
+  const Body body = AddBody(root, WORKER_SPRITE);
+
+  auto* movement = root.AddComponent<Worker_Movement>();
+  movement->worker = worker;
+  movement->isUsingNextZoneCheck = true;
+
+  // The culling watches an undrawn detector of the body's size on the unit itself: the body it
+  // hides cannot be the one that tells it the unit is back in view.
+  auto* detector = root.AddComponent<SpriteRenderer>("", glm::vec2(BODY_SIZE));
+  detector->color.w = 0.0f;
+  auto* culling = root.AddComponent<WorkerCulling>();
+  culling->_worker = worker;
+  culling->_visibleDetecter = detector;
+  culling->_animator = body.animator;
+  culling->_spriteRenderers = {Handle<SpriteRenderer>(body.sprite)};
+
+  auto* animation = root.AddComponent<Worker_Animation>();
+  animation->worker = worker;
+  animation->animator = body.animator;
+  animation->_baseCalling = culling;
+
+  root.AddComponent<Worker_Facing>()->spriteRenderer = body.sprite;
+  AddPlate(root, *root.AddComponent<Worker_Plate>());
+
+  auto* sound = body.sprite->gameObject().AddComponent<WorkerAnimationSfxEvent>();
+  sound->_worker = worker;
+  worker->_animationSfxEvent = sound;
+
+  root.AddComponent<Worker_HP_HUD>()->_hpBarType = Base_HP_HUD::Type::Worker;
+  root.AddComponent<Fog_Of_War_Revealer>();
+
+  auto* tick = root.AddComponent<Worker_Tick>();
+  tick->showTimer = THUMBS_UP_SHOW_TIMER;
+  worker->worker_Tick = tick;
+  worker->worker_Explorer = root.AddComponent<Worker_Explorer>();
+
+  GameObject* trigger = GameObject::Create("Collider", &root);
+  trigger->SetLayer(COLLIDER_LAYER);
+  auto* sphere = trigger->AddComponent<SphereCollider>(COLLIDER_RADIUS);
+  sphere->isTrigger = true;
+  trigger->AddComponent<WorkerCollider>()->worker = worker;
+}
+
+void Unit_Templates::BuildVisitor(GameObject& root) {
+  root.AddComponent<nav::NavMeshAgent>();
+  root.AddComponent<Base_Object>();
+  const Body body = AddBody(root, VISITOR_SPRITE);
+  root.AddComponent<Object_Movement>();
+  root.AddComponent<Object_Animation>()->animator = body.animator;
+  root.AddComponent<Object_Facing>()->spriteRenderer = body.sprite;
+  AddPlate(root, *root.AddComponent<Object_Plate>());
+}
+
+void Unit_Templates::RegisterTemplates() {
+  TemplateLibrary::Register(WORKER_TEMPLATE, BuildWorker);
+  TemplateLibrary::Register(VISITOR_TEMPLATE, BuildVisitor);
+}
+
+}  // namespace thornveil

@@ -6,8 +6,6 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
-#include "engine/nav/NavMeshAgent.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/DataHolder.hpp"
@@ -20,12 +18,11 @@
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Object_Animation.hpp"
-#include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Plate.hpp"
+#include "game/units/Unit_Templates.hpp"
 #include "game/units/Worker.hpp"
-#include "game/units/Worker_Animation.hpp"
 #include "game/units/Worker_Data.hpp"
-#include "game/units/Worker_Movement.hpp"
+#include "game/units/Object_Movement.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/World_Controller.hpp"
 #include "game/world/World_File_Loader.hpp"
@@ -35,10 +32,6 @@ namespace thornveil {
 using engine::GameObject;
 
 namespace {
-
-constexpr glm::vec2 PLACEHOLDER_BODY_SIZE{1.4f, 1.4f};
-constexpr float PLATE_HEIGHT = 1.5f;
-constexpr float PLATE_SCALE = 0.6f;
 
 std::vector<Object_Resources_Data>* RowsOfKind(Game_Database& db, const std::string& kind) {
   if (kind == "tree") return &db.treeDatas;
@@ -206,57 +199,39 @@ void Scenario_Player::PlaceUnits() {
 }
 
 Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
-  const bool isWorker = u.unitTemplate != Scenario::PLAIN_VISITOR;
-  GameObject* o = nullptr;
-  if (engine::TemplateLibrary::Has(u.unitTemplate)) {
-    engine::Template t{u.unitTemplate, nullptr};
-    o = engine::TemplateLibrary::Instantiate(&t, nullptr, false);
+  const std::string key = u.unitTemplate == Scenario::PLAIN_WORKER    ? Unit_Templates::WORKER_TEMPLATE
+                          : u.unitTemplate == Scenario::PLAIN_VISITOR ? Unit_Templates::VISITOR_TEMPLATE
+                                                                      : u.unitTemplate;
+  engine::Template t{key, nullptr};
+  GameObject* o = engine::TemplateLibrary::Instantiate(&t, nullptr, false);
+  if (!o) {
+    engine::Log::Error("scenario: no unit template " + key);
+    return nullptr;
   }
-  if (!o) o = GameObject::Create(u.unitTemplate, nullptr, false);
+  auto* unit = o->GetComponent<Base_Object>();
+  auto* movement = o->GetComponent<Object_Movement>();
+  if (!unit || !movement) {
+    engine::Log::Error("scenario: template " + key + " builds no walking unit");
+    engine::Destroy(o);
+    return nullptr;
+  }
   o->SetName(u.name.empty() ? u.unitTemplate : u.name);
   o->transform().SetPosition(u.position);
 
-  // What a template leaves out, the plain unit gets: a body, its facing and animation, the
-  // walk, and for workers a plate.
-  auto* body = o->GetComponent<engine::SpriteRenderer>();
-  if (!body) body = o->AddComponent<engine::SpriteRenderer>(isWorker ? "unit_worker" : "unit_visitor", PLACEHOLDER_BODY_SIZE);
-  if (!o->GetComponent<engine::nav::NavMeshAgent>()) o->AddComponent<engine::nav::NavMeshAgent>();
-  auto* facing = o->GetComponent<Object_Facing>();
-  if (!facing) facing = o->AddComponent<Object_Facing>();
-  if (!facing->spriteRenderer) facing->spriteRenderer = body;
   Scriptable_Object_Holder* holder = DataHolder::Data();
   const Worker_Data* classData =
       holder && holder->GameDatabase ? holder->GameDatabase->GetWorkerByType(u.classes, u.subClasses) : nullptr;
-  if (!o->GetComponent<Object_Animation>()) {
-    Object_Animation* animation = isWorker ? static_cast<Object_Animation*>(o->AddComponent<Worker_Animation>())
-                                           : o->AddComponent<Object_Animation>();
-    // The class's state machine for the tier, so the key follows what the unit does.
-    const engine::AssetReference* controller = nullptr;
-    if (classData) {
-      controller = &classData->animatorControllerAA;
-      if (u.tier == 1 && !classData->animatorControllerAdvancedAA.runtimeKey.empty())
-        controller = &classData->animatorControllerAdvancedAA;
-      if (u.tier == 2 && !classData->animatorControllerHeroAA.runtimeKey.empty())
-        controller = &classData->animatorControllerHeroAA;
-    }
-    if (controller && !controller->runtimeKey.empty()) {
-      auto* animator = o->GetComponent<engine::Animator>();
-      if (!animator) animator = o->AddComponent<engine::Animator>();
-      animation->animator = animator;
+  // The class's state machine for the tier, where the template leaves the animator without one,
+  // so the key follows what the unit does.
+  if (Object_Animation* animation = o->GetComponent<Object_Animation>();
+      animation && animation->animator && !animation->animator->runtimeAnimatorController && classData) {
+    const engine::AssetReference* controller = &classData->animatorControllerAA;
+    if (u.tier == 1 && !classData->animatorControllerAdvancedAA.runtimeKey.empty())
+      controller = &classData->animatorControllerAdvancedAA;
+    if (u.tier == 2 && !classData->animatorControllerHeroAA.runtimeKey.empty())
+      controller = &classData->animatorControllerHeroAA;
+    if (!controller->runtimeKey.empty())
       animation->Setup(std::make_shared<engine::AnimatorController>(engine::AnimatorController{controller->runtimeKey}));
-    }
-  }
-  auto* movement = o->GetComponent<Object_Movement>();
-  if (!movement) movement = isWorker ? o->AddComponent<Worker_Movement>() : o->AddComponent<Object_Movement>();
-  auto* unit = o->GetComponent<Base_Object>();
-  if (!unit) unit = isWorker ? static_cast<Base_Object*>(o->AddComponent<Worker>()) : o->AddComponent<Base_Object>();
-  if (isWorker && !o->GetComponent<Object_Plate>()) {
-    GameObject* plateObject = GameObject::Create("Object_Plate", o, false);
-    plateObject->transform().SetLocalPosition({0.0f, 0.0f, PLATE_HEIGHT});
-    auto* plate = o->AddComponent<Object_Plate>();
-    plate->objPlate = plateObject;
-    plate->spriteRenderer =
-        GameObject::Create("Sprite", plateObject)->AddComponent<engine::SpriteRenderer>("", glm::vec2(PLATE_SCALE));
   }
 
   if (auto* worker = dynamic_cast<Worker*>(unit)) {

@@ -275,6 +275,18 @@ int Run(const RunnerOptions& options) {
           return 2;
         }
       }
+      // The older form of a save lives in the preferences; the game would take it up as well.
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(*options.dataDir / Prefs::FILE_NAME, ec)) {
+        Prefs::Open(*options.dataDir);
+        const bool older = Prefs::HasKey(Save::OLD_SAVE_NAME) || Prefs::HasKey(Save::OLD_BACKUP_SAVE_NAME);
+        Prefs::Close();
+        if (older) {
+          std::fprintf(stderr, "thornveil: %s already holds a save in its preferences; a scenario needs a folder without one\n",
+                       options.dataDir->c_str());
+          return 2;
+        }
+      }
     } else {
       std::string pattern = (std::filesystem::temp_directory_path() / "thornveil_scenario_XXXXXX").string();
       if (!::mkdtemp(pattern.data())) {

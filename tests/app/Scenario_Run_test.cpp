@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -153,14 +154,36 @@ TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
 }
 
 TEST_F(ScenarioRunTest, AFolderHoldingASaveIsRefusedAndLeftAsItWas) {
-  const fs::path data = scratch_.Path() / "player";
-  fs::copy(SAVE, data, fs::copy_options::recursive);
-  const auto before = Files(data);
-  testing::ProcessRun run =
-      Run({"--headless", "--seconds", "2", "--scenario", (SCENARIOS / "walk.json").string(), "--data-dir", data.string()});
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.err.find("already holds a save"), std::string::npos) << run.err;
-  EXPECT_EQ(Files(data), before);
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"a whole save", [](const fs::path& d) { fs::copy(SAVE, d, fs::copy_options::recursive); }},
+      {"only a backup slot",
+       [](const fs::path& d) {
+         fs::create_directories(d);
+         fs::copy_file(SAVE / "qen", d / "qen_bk");
+       }},
+      {"the older save in the preferences",
+       [](const fs::path& d) {
+         fs::create_directories(d);
+         ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(
+             d / "prefs.json", R"({"ints":{"sfx":1},"strings":{"quorvane":"{\"isInitialize\":true}"}})")));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path data = scratch_.Path() / "player";
+    fs::remove_all(data);
+    c.make(data);
+    const auto before = Files(data);
+    testing::ProcessRun run =
+        Run({"--headless", "--seconds", "2", "--scenario", (SCENARIOS / "walk.json").string(), "--data-dir", data.string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("already holds a save"), std::string::npos) << run.err;
+    EXPECT_EQ(Files(data), before);
+  }
 }
 
 }  // namespace

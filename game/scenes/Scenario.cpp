@@ -58,6 +58,10 @@ std::string Check(const Scenario& s, const Scenario::TemplateCheck& isTemplate, 
         return at + ".row.uid";
       }
     }
+    if (r.states.size() == 1) {
+      message = "a hit-state table needs a stage and the stump after it";
+      return at + ".states";
+    }
     for (std::size_t k = 0; k < r.states.size(); ++k) {
       const Resource_State_Data& state = r.states[k];
       if (state.hitCount < 1) {
@@ -155,10 +159,6 @@ std::filesystem::path Scenario::WorldPath() const {
 }
 
 std::filesystem::path Scenario::SavePath() const { return folder / save; }
-
-}  // namespace thornveil
-
-namespace thornveil {
 
 worker_group::Classes Scenario::ClassesOfKind(const std::string& kind) {
   using C = worker_group::Classes;

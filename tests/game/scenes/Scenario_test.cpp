@@ -68,8 +68,10 @@ TEST_F(ScenarioFileTest, AFaultNamesTheFileAndTheFieldAndLeavesTheRecord) {
       {R"({"world": "walk_world.json", "nodeRows": [{"kind": "tree", "row": {"uid": "T", "level": "high"}}]})",
        "$.nodeRows[0].row.level"},
       {R"({"world": "walk_world.json", "nodeRows": [{"kind": "tree", "row": []}]})", "$.nodeRows[0].row"},
-      {R"({"world": "walk_world.json", "nodeRows": [{"kind": "tree", "row": {"uid": "T"}, "states": [{"hitCount": 0}]}]})",
+      {R"({"world": "walk_world.json", "nodeRows": [{"kind": "tree", "row": {"uid": "T"}, "states": [{"hitCount": 0}, {"hitCount": 2}]}]})",
        "$.nodeRows[0].states[0].hitCount"},
+      {R"({"world": "walk_world.json", "nodeRows": [{"kind": "tree", "row": {"uid": "T"}, "states": [{"hitCount": 3}]}]})",
+       "$.nodeRows[0].states"},
       {R"({"world": "walk_world.json", "nodeRows": [{"kind": "tree", "row": {"uid": "T"}}, {"kind": "rock", "row": {"uid": "T"}}]})",
        "$.nodeRows[1].row.uid"},
   };

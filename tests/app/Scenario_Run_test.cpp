@@ -132,7 +132,7 @@ TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
        "$.units[0].plate"},
       {"unknown drop of a node row",
        "{\"world\": \"walk_world.json\", \"nodeRows\": [{\"kind\": \"tree\", \"row\": {\"uid\": \"TREE_1\"}, "
-       "\"states\": [{\"hitCount\": 3, \"dropResourceUID\": \"DROP_MOON\"}]}]}",
+       "\"states\": [{\"hitCount\": 3, \"dropResourceUID\": \"DROP_MOON\"}, {\"hitCount\": 1}]}]}",
        "$.nodeRows[0].states[0].dropResourceUID"},
       {"broken world file", "{\"world\": \"bad_world.json\"}", "$.throne", "bad_world.json"},
   };

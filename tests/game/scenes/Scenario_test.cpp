@@ -152,7 +152,7 @@ TEST_F(ScenarioNodeRowsTest, ARowNamingWhatTheDataLacksIsRefusedAndNothingIsWrit
       {R"([{"kind": "tree", "row": {"uid": "TREE_1"}, "states": [{"hitCount": 2, "dropResourceUID": "DROP_WOOD"},
                                                                   {"hitCount": 2, "dropResourceUID": "DROP_MOON"}]}])",
        "$.nodeRows[0].states[1].dropResourceUID"},
-      {R"([{"kind": "tree", "row": {"uid": "TREE_1"}, "states": [{"hitCount": 2, "dropResourceUID": "DROP_WOOD"}]},
+      {R"([{"kind": "tree", "row": {"uid": "TREE_1"}, "states": [{"hitCount": 2, "dropResourceUID": "DROP_WOOD"}, {"hitCount": 1}]},
            {"kind": "tree", "row": {"uid": "ROCK_1"}}])",
        "$.nodeRows[1].row.uid"},
       {R"([{"kind": "bush", "row": {"uid": "BUSH_1", "resources_State_Data": "STATE_NOWHERE"}}])",

@@ -169,6 +169,7 @@ void Scenario_Player::Open(engine::Engine& engine, std::shared_ptr<const Scenari
   engine.DontDestroyOnLoad(o);
   auto* player = o->AddComponent<Scenario_Player>();
   player->scenario = std::move(scenario);
+  player->world = world;
   player->sceneIndex = SceneOfWorld(world);
   o->SetActive(true);
 }
@@ -278,8 +279,18 @@ void Scenario_Player::Update() {
   if (!scenario) return;
   if (!_isSceneLoading) {
     // The world scene loads once the holder has its save, as the loading scene would wait.
-    if (!DataHolder::Data() || !SaveStatic::Save() || Scriptable_Object_Holder::isSaveLoading) return;
+    Scriptable_Object_Holder* holder = DataHolder::Data();
+    if (!holder || !SaveStatic::Save() || Scriptable_Object_Holder::isSaveLoading) return;
     _isSceneLoading = true;
+    // The save plays on the scenario's world, as a portal would have left it.
+    Save& save = holder->Save();
+    if (save.currentWorld != world) {
+      save.currentWorld = world;
+      if (!save.GetWorldData(world))
+        save.InitializeWorldData(world,
+                                 holder->GameDatabase ? holder->GameDatabase->StaminaList().freeStaminaRequestPerUser : 0);
+      holder->LoadWorldSprite();
+    }
     engine::Engine::Current().LoadSceneAsync(sceneIndex);
     return;
   }

@@ -38,6 +38,7 @@ class Scenario_Player : public engine::Component {
   static std::string NodesSummaryJson();
 
   std::shared_ptr<const Scenario> scenario;
+  int world = 0;  // the world file's
   int sceneIndex = 0;
 
   void Start() override;

@@ -87,6 +87,19 @@ TEST_F(ScenarioRunTest, AWindowRunWithoutADisplayStillPlaysAndTakesItsPictureMid
   EXPECT_GT(fs::file_size(picture), 0u);
 }
 
+// A shipped world file of another world than the save's plays in that world's scene, on that
+// world's record: the save's world 0 stands at zone 5, a fresh world 1 at its first zones.
+TEST_F(ScenarioRunTest, AWorldOfAnotherWorldThanTheSavesPlaysOnItsOwnRecord) {
+  const fs::path file = scratch_.Path() / "other_world.json";
+  ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(
+      file, R"({"world": "world1.json", "save": ")" +
+                (fs::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/saves/world0_zone5").string() + R"("})")));
+  nlohmann::json summary = testing::RunGameSummary({"--headless", "--seconds", "1", "--scenario", file.string()}, scratch_.Path());
+  ASSERT_TRUE(summary.is_object());
+  EXPECT_EQ(summary["sceneName"], "World2");
+  EXPECT_LT(summary["world"]["lastEnabledZone"].get<int>(), 5) << summary["world"].dump();
+}
+
 // The file's rows replace the design data's: every tree of row TREE_1 on the map, the hand-placed
 // ones and those of the zones' markers, has the file's two stages of 5 hits before its stump.
 TEST_F(ScenarioRunTest, TheNodesOfARowTheFileWritesStandOnTheFilesStages) {

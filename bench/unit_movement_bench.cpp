@@ -1,7 +1,8 @@
 // 300 workers built from the worker template on the full-size walkable disc, each with one timed
-// buff, its animation keyed on a state machine and its facing, under a camera that sees them all:
-// 1,000 frames of all of them walking beside 1,000 frames of them standing idle, and the frame in
-// which all 300 ask for a path at once.
+// buff, its animation keyed on a state machine and its facing: 1,000 frames of all of them walking
+// beside 1,000 frames of them standing idle, and the frame in which all 300 ask for a path at once.
+// The units alone (their culling taken off, so every state machine runs), and again in view of a
+// camera with the engine's visibility pass and their culling, as a world scene runs them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Unit_Templates.hpp"
+#include "game/units/WorkerCulling.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Movement.hpp"
 
@@ -53,7 +55,7 @@ AnimatorControllerPtr WorkerController() {
   return std::make_shared<AnimatorController>(AnimatorController{"bench_worker"});
 }
 
-void Build(Village& v) {
+void Build(Village& v, bool inView) {
   auto* ground = v.engine.CreateObject("Ground")->AddComponent<nav::NavMeshSurface>();
   nav::NavBakeInput input;
   nav::NavPolygon disc;
@@ -66,14 +68,16 @@ void Build(Village& v) {
   input.mapRadius = MAP_RADIUS;
   std::string error;
   ground->Bake(input, error);
-  // The culling keeps every worker drawn and animated: the camera sees the whole disc.
-  Visibility::Attach(v.engine);
-  auto* eye = v.engine.CreateObject("Main Camera");
-  eye->SetTag("MainCamera");
-  eye->transform().SetPosition({0, 30, 0});
-  auto* camera = eye->AddComponent<Camera>();
-  camera->orthographicSize = MAP_RADIUS;
-  camera->SetPixelSize(1080, 1080);
+  if (inView) {
+    // The culling keeps every worker drawn and animated: the camera sees the whole disc.
+    Visibility::Attach(v.engine);
+    auto* eye = v.engine.CreateObject("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform().SetPosition({0, 30, 0});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->orthographicSize = MAP_RADIUS;
+    camera->SetPixelSize(1080, 1080);
+  }
   const AnimatorControllerPtr controller = WorkerController();
   Random::InitState(300);
   for (int i = 0; i < UNITS; ++i) {
@@ -84,6 +88,11 @@ void Build(Village& v) {
     Unit_Templates::BuildWorker(*o);
     auto* worker = o->GetComponent<Worker>();
     worker->ObjectAnimation()->Setup(controller);
+    if (!inView) {
+      // Without a visibility pass the culling would hide every unit for good.
+      worker->ObjectAnimation()->_baseCalling.Reset();
+      Destroy(o->GetComponent<WorkerCulling>());
+    }
     auto* movement = worker->ObjectMovement();
     movement->moveSpeed = 0.5f;  // slow enough that nobody arrives within the frames measured
     movement->isUsingNextZoneCheck = false;
@@ -95,9 +104,9 @@ void Build(Village& v) {
   v.engine.Step(STEP);
 }
 
-void Frames(benchmark::State& state, bool walking) {
+void Frames(benchmark::State& state, bool walking, bool inView) {
   Village v;
-  Build(v);
+  Build(v, inView);
   if (walking)
     for (int i = 0; i < UNITS; ++i) v.units[i]->Move(v.targets[i], nullptr, 0.1f);
   v.engine.Step(STEP);
@@ -120,15 +129,19 @@ void Frames(benchmark::State& state, bool walking) {
   state.counters["ns_per_unit_frame"] = seconds * 1e9 / (static_cast<double>(state.iterations()) * FRAMES * UNITS);
 }
 
-void BM_300UnitsWalking(benchmark::State& state) { Frames(state, true); }
-void BM_300UnitsIdle(benchmark::State& state) { Frames(state, false); }
+void BM_300UnitsWalking(benchmark::State& state) { Frames(state, true, false); }
+void BM_300UnitsIdle(benchmark::State& state) { Frames(state, false, false); }
+void BM_300UnitsWalkingInView(benchmark::State& state) { Frames(state, true, true); }
+void BM_300UnitsIdleInView(benchmark::State& state) { Frames(state, false, true); }
 BENCHMARK(BM_300UnitsWalking)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_300UnitsIdle)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_300UnitsWalkingInView)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_300UnitsIdleInView)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Every unit given a new order in one frame: each asks the mesh for its path.
 void BM_300PathsInOneFrame(benchmark::State& state) {
   Village v;
-  Build(v);
+  Build(v, false);
   double seconds = 0.0;
   long long rounds = 0;
   for (auto _ : state) {

@@ -7,6 +7,8 @@
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/presentation/BouncyAnimation.hpp"
+#include "game/presentation/BouncyAttack.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Facing.hpp"
@@ -32,17 +34,26 @@ using namespace engine;
 namespace {
 
 struct Body {
+  GameObject* scaler = nullptr;
   SpriteRenderer* sprite = nullptr;
   Animator* animator = nullptr;
+  BouncyAnimation* bounce = nullptr;
+  BouncyAttack* lunge = nullptr;
 };
 
-// The drawn body and its state machine sit on a child, so a shrink or a bump scales and moves
-// the drawing and not the unit's place.
+// The drawing sits two levels down: the scaler (what a shrink or a battle's enlargement scales
+// and an attack's lunge moves) holds the bounce pivot, which carries the sprite and its state
+// machine. The unit's own place is never moved by either.
 Body AddBody(GameObject& root, const char* spriteKey) {
-  GameObject* body = GameObject::Create("Body", &root);
   Body b;
-  b.sprite = body->AddComponent<SpriteRenderer>(spriteKey, glm::vec2(Unit_Templates::BODY_SIZE));
-  b.animator = body->AddComponent<Animator>();
+  b.scaler = GameObject::Create("Body", &root);
+  b.lunge = b.scaler->AddComponent<BouncyAttack>();
+  b.lunge->SetEnabled(false);
+  GameObject* pivot = GameObject::Create("Pivot", b.scaler);
+  b.bounce = pivot->AddComponent<BouncyAnimation>();
+  b.bounce->SetEnabled(false);
+  b.sprite = pivot->AddComponent<SpriteRenderer>(spriteKey, glm::vec2(Unit_Templates::BODY_SIZE));
+  b.animator = pivot->AddComponent<Animator>();
   return b;
 }
 
@@ -59,6 +70,8 @@ void Unit_Templates::BuildWorker(GameObject& root) {
   root.AddComponent<nav::NavMeshAgent>();
   auto* worker = root.AddComponent<Worker>();
   const Body body = AddBody(root, WORKER_SPRITE);
+  worker->_scalerTransform = body.scaler;
+  worker->_bouncyAttack = body.lunge;
 
   auto* movement = root.AddComponent<Worker_Movement>();
   movement->worker = worker;
@@ -78,6 +91,7 @@ void Unit_Templates::BuildWorker(GameObject& root) {
   animation->worker = worker;
   animation->animator = body.animator;
   animation->_baseCalling = culling;
+  animation->_bouncyAnimation = body.bounce;
 
   root.AddComponent<Worker_Facing>()->spriteRenderer = body.sprite;
   AddPlate(root, *root.AddComponent<Worker_Plate>());
@@ -103,10 +117,14 @@ void Unit_Templates::BuildWorker(GameObject& root) {
 
 void Unit_Templates::BuildVisitor(GameObject& root) {
   root.AddComponent<nav::NavMeshAgent>();
-  root.AddComponent<Base_Object>();
+  auto* visitor = root.AddComponent<Base_Object>();
   const Body body = AddBody(root, VISITOR_SPRITE);
+  visitor->_scalerTransform = body.scaler;
+  visitor->_bouncyAttack = body.lunge;
   root.AddComponent<Object_Movement>();
-  root.AddComponent<Object_Animation>()->animator = body.animator;
+  auto* animation = root.AddComponent<Object_Animation>();
+  animation->animator = body.animator;
+  animation->_bouncyAnimation = body.bounce;
   root.AddComponent<Object_Facing>()->spriteRenderer = body.sprite;
   AddPlate(root, *root.AddComponent<Object_Plate>());
 }

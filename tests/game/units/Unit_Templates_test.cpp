@@ -93,6 +93,12 @@ TEST_F(UnitTemplatesTest, AWorkerCarriesItsOwnPartsAndATriggerThatNamesIt) {
   ASSERT_NE(worker->worker_Explorer.Get(), nullptr);
   EXPECT_FALSE(worker->worker_Explorer->IsUsing());
   EXPECT_NE(worker->GetAnimationSfxEvent(), nullptr);
+  ASSERT_NE(worker->ScalerTransform(), nullptr);
+  ASSERT_NE(worker->GetBouncyAttack(), nullptr);
+  ASSERT_NE(worker->ObjectAnimation()->Pivot(), nullptr);
+  EXPECT_EQ(worker->ObjectAnimation()->Pivot()->Parent(), worker->ScalerTransform())
+      << "a lunge and a bounce move different objects";
+  EXPECT_EQ(worker->ScalerTransform()->Parent(), &worker->gameObject());
 
   auto colliders = worker->gameObject().GetComponentsInChildren<WorkerCollider>(true);
   ASSERT_EQ(colliders.size(), 1u);

@@ -12,9 +12,9 @@
 #include "app/SaveLoop.hpp"
 #include "app/Script.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
-#include "engine/core/CommandLine.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Clock.hpp"
+#include "engine/core/CommandLine.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/RunSummary.hpp"
@@ -27,8 +27,8 @@
 #include "engine/sdl/Sound.hpp"
 #include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
-#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/Save.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/scenes/Scenario.hpp"
 #include "game/scenes/Scenario_Player.hpp"
@@ -260,7 +260,8 @@ int Run(const RunnerOptions& options) {
     std::string error;
     // Template names are checked against the builders the scenes register.
     RegisterGameTemplates();
-    if (!Scenario::Load(*options.scenario, *scenario, error, [](const std::string& key) { return TemplateLibrary::Has(key); }) ||
+    if (!Scenario::Load(*options.scenario, *scenario, error,
+                        [](const std::string& key) { return TemplateLibrary::Has(key); }) ||
         !Scenario_Player::CheckWithDesignData(*scenario, scenarioWorld, error)) {
       std::fprintf(stderr, "thornveil: %s\n", error.c_str());
       return 2;
@@ -282,7 +283,8 @@ int Run(const RunnerOptions& options) {
         const bool older = Prefs::HasKey(Save::OLD_SAVE_NAME) || Prefs::HasKey(Save::OLD_BACKUP_SAVE_NAME);
         Prefs::Close();
         if (older) {
-          std::fprintf(stderr, "thornveil: %s already holds a save in its preferences; a scenario needs a folder without one\n",
+          std::fprintf(stderr,
+                       "thornveil: %s already holds a save in its preferences; a scenario needs a folder without one\n",
                        options.dataDir->c_str());
           return 2;
         }

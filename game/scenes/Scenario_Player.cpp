@@ -18,11 +18,11 @@
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Object_Animation.hpp"
+#include "game/units/Object_Movement.hpp"
 #include "game/units/Object_Plate.hpp"
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Data.hpp"
-#include "game/units/Object_Movement.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/World_Controller.hpp"
 #include "game/world/World_File_Loader.hpp"
@@ -177,7 +177,6 @@ void Scenario_Player::Open(engine::Engine& engine, std::shared_ptr<const Scenari
 void Scenario_Player::Start() {
   current_ = this;
   _worldStarted = World_Controller::onZoneSpawnDone().Subscribe([this] {
-    _isWorldStarted = true;
     if (!_isPlaced) PlaceUnits();
   });
 }
@@ -232,7 +231,8 @@ Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
     if (u.tier == 2 && !classData->animatorControllerHeroAA.runtimeKey.empty())
       controller = &classData->animatorControllerHeroAA;
     if (!controller->runtimeKey.empty())
-      animation->Setup(std::make_shared<engine::AnimatorController>(engine::AnimatorController{controller->runtimeKey}));
+      animation->Setup(
+          std::make_shared<engine::AnimatorController>(engine::AnimatorController{controller->runtimeKey}));
   }
 
   if (auto* worker = dynamic_cast<Worker*>(unit)) {
@@ -287,8 +287,8 @@ void Scenario_Player::Update() {
     if (save.currentWorld != world) {
       save.currentWorld = world;
       if (!save.GetWorldData(world))
-        save.InitializeWorldData(world,
-                                 holder->GameDatabase ? holder->GameDatabase->StaminaList().freeStaminaRequestPerUser : 0);
+        save.InitializeWorldData(
+            world, holder->GameDatabase ? holder->GameDatabase->StaminaList().freeStaminaRequestPerUser : 0);
       holder->LoadWorldSprite();
     }
     engine::Engine::Current().LoadSceneAsync(sceneIndex);

@@ -57,7 +57,6 @@ class Scenario_Player : public engine::Component {
   std::vector<Placed> _units;
   float _time = 0.0f;
   bool _isSceneLoading = false;
-  bool _isWorldStarted = false;
   bool _isPlaced = false;
   engine::Subscription _worldStarted;
 

@@ -6,8 +6,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -50,8 +50,8 @@ TEST_F(ScenarioRunTest, EveryUnitEndsIdleWithinItsStopDistanceOfItsLastTarget) {
   for (const char* file : {"walk.json", "walk_speed2.json"}) {
     SCOPED_TRACE(file);
     nlohmann::json scenario = nlohmann::json::parse(*engine::Storage::Read(SCENARIOS / file));
-    nlohmann::json summary =
-        testing::RunGameSummary({"--headless", "--seconds", "20", "--scenario", (SCENARIOS / file).string()}, scratch_.Path());
+    nlohmann::json summary = testing::RunGameSummary(
+        {"--headless", "--seconds", "20", "--scenario", (SCENARIOS / file).string()}, scratch_.Path());
     ASSERT_TRUE(summary.is_object());
     ASSERT_TRUE(summary.contains("units"));
     const auto& units = summary["units"];
@@ -94,7 +94,8 @@ TEST_F(ScenarioRunTest, AWorldOfAnotherWorldThanTheSavesPlaysOnItsOwnRecord) {
   ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(
       file, R"({"world": "world1.json", "save": ")" +
                 (fs::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/saves/world0_zone5").string() + R"("})")));
-  nlohmann::json summary = testing::RunGameSummary({"--headless", "--seconds", "1", "--scenario", file.string()}, scratch_.Path());
+  nlohmann::json summary =
+      testing::RunGameSummary({"--headless", "--seconds", "1", "--scenario", file.string()}, scratch_.Path());
   ASSERT_TRUE(summary.is_object());
   EXPECT_EQ(summary["sceneName"], "World2");
   EXPECT_LT(summary["world"]["lastEnabledZone"].get<int>(), 5) << summary["world"].dump();
@@ -105,12 +106,14 @@ TEST_F(ScenarioRunTest, AWorldOfAnotherWorldThanTheSavesPlaysOnItsOwnRecord) {
 TEST_F(ScenarioRunTest, TheNodesOfARowTheFileWritesStandOnTheFilesStages) {
   fs::copy_file(SCENARIOS / "walk_world.json", scratch_.Path() / "walk_world.json");
   const fs::path file = scratch_.Path() / "rows.json";
-  ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(file, R"({"world": "walk_world.json", "save": ")" + SAVE.string() + R"(",
+  ASSERT_TRUE(
+      static_cast<bool>(engine::Storage::Write(file, R"({"world": "walk_world.json", "save": ")" + SAVE.string() + R"(",
       "nodeRows": [{"kind": "tree", "row": {"uid": "TREE_1"},
         "states": [{"hitCount": 5, "dropResourceUID": "DROP_WOOD", "dropQuantity": 2},
                    {"hitCount": 5, "dropResourceUID": "DROP_WOOD", "dropQuantity": 2},
                    {"hitCount": 5, "dropResourceUID": "DROP_WOOD", "dropQuantity": 3}]}]})")));
-  nlohmann::json summary = testing::RunGameSummary({"--headless", "--seconds", "2", "--scenario", file.string()}, scratch_.Path());
+  nlohmann::json summary =
+      testing::RunGameSummary({"--headless", "--seconds", "2", "--scenario", file.string()}, scratch_.Path());
   ASSERT_TRUE(summary.is_object());
   const auto& nodes = summary["nodes"];
   ASSERT_TRUE(nodes.is_array());
@@ -135,8 +138,7 @@ TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
   const Case cases[] = {
       {"not JSON", "{\"world\": ", "$"},
       {"wrong type", "{\"world\": \"walk_world.json\", \"gameSpeed\": \"fast\"}", "$.gameSpeed"},
-      {"negative stop distance",
-       "{\"world\": \"walk_world.json\", \"units\": [{\"moves\": [{\"stopDistance\": -1}]}]}",
+      {"negative stop distance", "{\"world\": \"walk_world.json\", \"units\": [{\"moves\": [{\"stopDistance\": -1}]}]}",
        "$.units[0].moves[0].stopDistance"},
       {"unknown template", "{\"world\": \"walk_world.json\", \"units\": [{\"template\": \"dragon\"}]}",
        "$.units[0].template"},
@@ -158,7 +160,8 @@ TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
     ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(scratch_.Path() / "bad_world.json", "{\"throne\": 3}")));
     ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(file, c.text)));
     const fs::path data = scratch_.Path() / "data";
-    testing::ProcessRun run = Run({"--headless", "--seconds", "1", "--scenario", file.string(), "--data-dir", data.string()});
+    testing::ProcessRun run =
+        Run({"--headless", "--seconds", "1", "--scenario", file.string(), "--data-dir", data.string()});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find((scratch_.Path() / c.fileAtFault).string()), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(std::string(c.path) + ":"), std::string::npos) << run.err;
@@ -191,8 +194,8 @@ TEST_F(ScenarioRunTest, AFolderHoldingASaveIsRefusedAndLeftAsItWas) {
     fs::remove_all(data);
     c.make(data);
     const auto before = Files(data);
-    testing::ProcessRun run =
-        Run({"--headless", "--seconds", "2", "--scenario", (SCENARIOS / "walk.json").string(), "--data-dir", data.string()});
+    testing::ProcessRun run = Run({"--headless", "--seconds", "2", "--scenario", (SCENARIOS / "walk.json").string(),
+                                   "--data-dir", data.string()});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("already holds a save"), std::string::npos) << run.err;
     EXPECT_EQ(Files(data), before);

@@ -92,8 +92,8 @@ TEST_F(ScenarioFileTest, ATemplateIsAnAssetKeyTheGameKnowsOrOneOfThePlainTwo) {
   for (const char* name : {"worker", "visitor", "unit_scout"}) {
     Scenario s;
     std::string error;
-    EXPECT_TRUE(Load(std::string(R"({"world": "walk_world.json", "units": [{"template": ")") + name + "\"}]}", s,
-                     error, known))
+    EXPECT_TRUE(
+        Load(std::string(R"({"world": "walk_world.json", "units": [{"template": ")") + name + "\"}]}", s, error, known))
         << error;
   }
 }

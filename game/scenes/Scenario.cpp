@@ -98,6 +98,13 @@ std::string Check(const Scenario& s, const Scenario::TemplateCheck& isTemplate, 
       message = "the speed must be above 0";
       return at + ".moveSpeed";
     }
+    for (std::size_t b = 0; b < u.buffs.size(); ++b) {
+      const Scenario::Buff& buff = u.buffs[b];
+      if (!(buff.timer >= 0.0f) || !std::isfinite(buff.timer)) {
+        message = "the timer must be 0 or more seconds";
+        return Index(at, "buffs", b) + ".timer";
+      }
+    }
     for (std::size_t m = 0; m < u.moves.size(); ++m) {
       const Scenario::Move& move = u.moves[m];
       const std::string mat = Index(at, "moves", m);

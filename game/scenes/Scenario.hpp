@@ -43,13 +43,19 @@ class Scenario {
       v.Field("target", target).Field("stopDistance", stopDistance).Field("time", time);
     }
   };
+  // An effect of the system's kind, each one a record of its own.
   struct Buff {
     float movementSpeedBuff = 0.0f;
+    float attackSpeedBuff = 0.0f;
+    float damageBuff = 0.0f;
     float timer = 0.0f;
     bool isStun = false;
+    bool isRemoveWhenMoved = false;
     template <class V>
     void Fields(V& v) {
-      v.Field("movementSpeedBuff", movementSpeedBuff).Field("timer", timer).Field("isStun", isStun);
+      v.Field("movementSpeedBuff", movementSpeedBuff).Field("attackSpeedBuff", attackSpeedBuff);
+      v.Field("damageBuff", damageBuff).Field("timer", timer).Field("isStun", isStun);
+      v.Field("isRemoveWhenMoved", isRemoveWhenMoved);
     }
   };
   struct Unit {

@@ -261,8 +261,11 @@ Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
     Object_Buff::BuffData data;
     data.buffType = Object_Buff::BuffType::System;
     data.movementSpeedBuff = b.movementSpeedBuff;
+    data.attackSpeedBuff = b.attackSpeedBuff;
+    data.damageBuff = b.damageBuff;
     data.timer = b.timer;
     data.isStun = b.isStun;
+    data.isRemoveWhenMoved = b.isRemoveWhenMoved;
     unit->ObjectBuff()->AddBuff(data, true, false);
   }
   return unit;

@@ -61,6 +61,7 @@ TEST_F(ScenarioFileTest, AFaultNamesTheFileAndTheFieldAndLeavesTheRecord) {
       {R"({"world": "walk_world.json", "units": [{}, {"moves": [{}, {"time": -2}]}]})", "$.units[1].moves[1].time"},
       {R"({"world": "walk_world.json", "units": [{"class": "Dragonrider"}]})", "$.units[0].class"},
       {R"({"world": "walk_world.json", "units": [{"tier": 3}]})", "$.units[0].tier"},
+      {R"({"world": "walk_world.json", "units": [{"buffs": [{"timer": 2}, {"timer": -1}]}]})", "$.units[0].buffs[1].timer"},
       {R"({"world": "walk_world.json", "units": [{"template": "unit_nobody"}]})", "$.units[0].template"},
       {R"({"world": "walk_world.json", "camera": {"zoom": -1}})", "$.camera.zoom"},
       {R"({"world": "walk_world.json", "nodeRows": [{"kind": "cloud", "row": {"uid": "X"}}]})", "$.nodeRows[0].kind"},

@@ -66,6 +66,8 @@ void Object_Command::Move(glm::vec3 movePosition, OnArrive onArrive, float stopD
 
 void Object_Command::MoveTo(OnArrive onArrive, float stopDistance, Worker* worker,
                             Object_Movement::BypassNavMesh bypassNavMesh, Object_Movement::AgentWarp agentWarp) {
+  // A new order takes the unit off its walk to a pile.
+  if (Worker* own = gameObject().GetComponent<Worker>()) own->OnOrderMove();
   Base_Object* unit = BaseObject();
   if (unit && unit->isSenseUsing) {
     // The reaction walks the unit back here once it lets go.

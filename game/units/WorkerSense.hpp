@@ -37,7 +37,7 @@ class WorkerSense : public engine::Component {
   // Lowers the unit's sense hit points; attacker may be none.
   void TakeDamage(float dmg, Base_Object* attacker, bool isReflect, bool isDeadShot);
   void ClearFoe() { foe.Reset(); }
-  // A battlefield obstacle that never attacks: a fighter whose attack speed is 0 or less.
+  // A battle decoration: it stands on the grid and never fights back.
   bool IsDecorationUnit() const { return isAutoBattler && aspd <= 0.0f; }
   bool IsTerrainKiller() const { return isTerrainKiller; }
   // The fighter is after an obstacle.

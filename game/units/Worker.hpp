@@ -177,6 +177,8 @@ class Worker : public Base_Object {
   void StopAllWork();
   bool IsOrderFinished();
   bool IsOrderFinishedWithoutMoveCheck(bool isBypassReorder);
+  // Sends the worker to its group's idle spot to wait (for a house with room).
+  void GoToSleep();
 
   // --- wandering ---
   void WanderingToKing(WanderingToKingCallback wanderingWorkerCallback, const Deck_Data::Step& step, Worker* workers,

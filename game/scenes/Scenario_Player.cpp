@@ -238,8 +238,8 @@ Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
   if (auto* worker = dynamic_cast<Worker*>(unit)) {
     worker->classes = u.classes;
     worker->subClasses = u.subClasses;
-    worker->isAdvanced = u.tier == 1;
-    worker->isHero = u.tier == 2;
+    worker->SaveData()->isAdvanced = u.tier == 1;
+    worker->SaveData()->isHero = u.tier == 2;
     worker->workerData = classData;
   }
   movement->moveSpeed = u.moveSpeed;

@@ -31,6 +31,7 @@
 #include "game/units/WorkerHitHelper.hpp"
 #include "game/units/WorkerSense.hpp"
 #include "game/units/Worker_Data.hpp"
+#include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
 #include "game/units/Worker_Hurt.hpp"
@@ -818,6 +819,12 @@ void Worker::Delivery(Worker*) {
     WalkToDropItems();
     return;
   }
+  // An explorer on its own has nothing more to do once its last pickup is in.
+  if (!DynamicWorkerGroup())
+    if (Worker_Explorer* explorer = worker_Explorer ? worker_Explorer.Get() : gameObject().GetComponent<Worker_Explorer>()) {
+      explorer->OnCompleteWorking();
+      return;
+    }
   OnHandsFree();
 }
 

@@ -70,8 +70,10 @@ class Worker_Group : public engine::Component {
   void RemoveWorker(Worker* worker);
   const std::vector<engine::Handle<Worker>>& Workers() const { return _workers; }
   Worker* FirstWorker() const;
-  // The first member's class, else the group's own.
+  // The first member's class (its overlay class while it uses one), else the group's own.
   worker_group::Classes GetClasses() const;
+  // The first member's own class, else the group's own.
+  worker_group::Classes GetPureClasses() const;
   bool IsFull(int maxWorkerPerGroup) const;
   bool IsHero() const { return _isHero; }
   bool IsDinoWorkers() const { return _isDinoWorkers; }

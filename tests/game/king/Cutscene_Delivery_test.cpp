@@ -59,13 +59,6 @@ class CutsceneDeliveryTest : public testing::EngineTest {
     plateSprite_ = GameObject::Create("Sprite", plateObject)->AddComponent<SpriteRenderer>("");
     plate_->spriteRenderer = plateSprite_;
     delivery_->object_Plate = plate_;
-    // Workers hand in 3 short of the king.
-    auto* holder = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
-    holder->GameSetting = std::make_shared<Game_Settings>();
-    holder->GameSetting->dropOffDistance = 3.0f;
-    holder->GameSetting->gameSettingData.workerCarrySpeedMultiplier = 1.0f;
-    StepFrames(1);
-    SaveStatic::SetSave(&save_);
   }
   ~CutsceneDeliveryTest() override { SaveStatic::SetSave(nullptr); }
   Resources_Drop* Drop(DropType type, CurrencyType currency, glm::vec3 at) {

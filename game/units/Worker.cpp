@@ -85,6 +85,13 @@ Worker::Worker()
     ResourceDropSpawner::onBeastDropped = [](Worker* w, Beast* beast, bool isFirstIndex) {
       w->OnBeastDropped(beast, w, isFirstIndex);
     };
+  if (!ResourceDropSpawner::onMainDropLaid)
+    ResourceDropSpawner::onMainDropLaid = [](Worker* w, int piles) { w->OnMainDropLaid(piles); };
+  if (!ResourceDropSpawner::onBonusDropLaid)
+    ResourceDropSpawner::onBonusDropLaid = [](Worker* w) {
+      if (Emoji_Bubble* bubble = w->EmojiBubble())
+        bubble->ShowEmoji(Emoji_Bubble::EmojiType::Happy, nullptr, 2.0f, nullptr, 10, 0.0f, 1.2f, 1.0f);
+    };
 }
 
 Worker::~Worker() = default;
@@ -629,6 +636,13 @@ void Worker::OnResourceDropped(Object_Resources* objectResource, bool) {
       AddPickUpNode(data);
     }
   if (Worker_Group* group = DynamicWorkerGroup()) WorkerGroupHadDrop::Register(group);
+}
+
+void Worker::OnMainDropLaid(int piles) {
+  // A gathering job may make only so many piles; a last stage may take it below 0.
+  const bool isGathering = classes == worker_group::Classes::Miner || classes == worker_group::Classes::Woodcutter ||
+                           classes == worker_group::Classes::Harvester;
+  if (Worker_Group* group = DynamicWorkerGroup(); group && isGathering) group->dropLeft -= piles;
 }
 
 void Worker::OnBeastDropped(Beast* beast, Worker* worker, bool) {

@@ -32,7 +32,9 @@ class Worker_Group : public engine::Component {
   bool isLineUp = true;
   const Stamina_List::Data* _staminaData = nullptr;
   const Stamina_List::Data* _staminaDataPreviously = nullptr;
-  // Units the current order may still drop; a gatherer stops once it reaches 0.
+  // Piles a gathering job may still make: every pile of a node's main drop that a gathering
+  // member lays takes one; a gatherer stops once it reaches 0. It may go below 0 when a last
+  // stage lays several piles.
   int dropLeft = 0;
   bool isCleaning = false;
   bool isUpgrading = false;

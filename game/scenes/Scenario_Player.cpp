@@ -238,11 +238,8 @@ Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
   if (auto* worker = dynamic_cast<Worker*>(unit)) {
     worker->classes = u.classes;
     worker->subClasses = u.subClasses;
-    // The tier lives on the worker's record.
-    Save_Workers::Data record = *worker->SaveData();
-    record.isAdvanced = u.tier == 1;
-    record.isHero = u.tier == 2;
-    worker->SaveData(record);
+    worker->SaveData()->isAdvanced = u.tier == 1;
+    worker->SaveData()->isHero = u.tier == 2;
     worker->workerData = classData;
   }
   movement->moveSpeed = u.moveSpeed;

@@ -31,6 +31,7 @@
 #include "game/units/WorkerHitHelper.hpp"
 #include "game/units/WorkerSense.hpp"
 #include "game/units/Worker_Data.hpp"
+#include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
 #include "game/units/Worker_Hurt.hpp"
@@ -84,6 +85,13 @@ Worker::Worker()
   if (!ResourceDropSpawner::onBeastDropped)
     ResourceDropSpawner::onBeastDropped = [](Worker* w, Beast* beast, bool isFirstIndex) {
       w->OnBeastDropped(beast, w, isFirstIndex);
+    };
+  if (!ResourceDropSpawner::onMainDropLaid)
+    ResourceDropSpawner::onMainDropLaid = [](Worker* w, int piles) { w->OnMainDropLaid(piles); };
+  if (!ResourceDropSpawner::onBonusDropLaid)
+    ResourceDropSpawner::onBonusDropLaid = [](Worker* w) {
+      if (Emoji_Bubble* bubble = w->EmojiBubble())
+        bubble->ShowEmoji(Emoji_Bubble::EmojiType::Happy, nullptr, 2.0f, nullptr, 10, 0.0f, 1.2f, 1.0f);
     };
 }
 
@@ -643,6 +651,13 @@ void Worker::OnResourceDropped(Object_Resources* objectResource, bool) {
   if (Worker_Group* group = DynamicWorkerGroup()) WorkerGroupHadDrop::Register(group);
 }
 
+void Worker::OnMainDropLaid(int piles) {
+  // A gathering job may make only so many piles; a last stage may take it below 0.
+  const bool isGathering = classes == worker_group::Classes::Miner || classes == worker_group::Classes::Woodcutter ||
+                           classes == worker_group::Classes::Harvester;
+  if (Worker_Group* group = DynamicWorkerGroup(); group && isGathering) group->dropLeft -= piles;
+}
+
 void Worker::OnBeastDropped(Beast* beast, Worker* worker, bool) {
   ResourceDropController* controller = ResourceDropController::Instance.Get();
   if (worker != this || !controller) return;
@@ -831,6 +846,12 @@ void Worker::Delivery(Worker*) {
     WalkToDropItems();
     return;
   }
+  // An explorer on its own has nothing more to do once its last pickup is in.
+  if (!DynamicWorkerGroup())
+    if (Worker_Explorer* explorer = worker_Explorer ? worker_Explorer.Get() : gameObject().GetComponent<Worker_Explorer>()) {
+      explorer->OnCompleteWorking();
+      return;
+    }
   OnHandsFree();
 }
 

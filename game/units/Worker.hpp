@@ -230,6 +230,8 @@ class Worker : public Base_Object {
   // claims every unclaimed pile of it, in the order they fell.
   void OnResourceDropped(Object_Resources* objectResource, bool isFirstIndex);
   void OnBeastDropped(Beast* beast, Worker* worker, bool isFirstIndex);
+  // The piles of a node's main drop this worker caused: a gathering group's budget drops by them.
+  void OnMainDropLaid(int piles);
   // Appends the pile; the first one claimed starts the walk.
   void AddPickUpNode(const ResourceDropController::DataPtr& data);
   // A new order takes the unit: a walk to a pile, still waiting or under way, gives its unit back.

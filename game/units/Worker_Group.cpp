@@ -55,6 +55,11 @@ worker_group::Classes Worker_Group::GetClasses() const {
   return first ? first->Classes() : _classes;
 }
 
+worker_group::Classes Worker_Group::GetPureClasses() const {
+  const Worker* first = FirstWorker();
+  return first ? first->PureClasses() : _classes;
+}
+
 bool Worker_Group::IsFull(int maxWorkerPerGroup) const {
   const int count = static_cast<int>(std::count_if(_workers.begin(), _workers.end(),
                                                    [](const engine::Handle<Worker>& h) { return bool(h); }));

@@ -32,7 +32,9 @@ class Worker_Group : public engine::Component {
   bool isLineUp = true;
   const Stamina_List::Data* _staminaData = nullptr;
   const Stamina_List::Data* _staminaDataPreviously = nullptr;
-  // Units the current order may still drop; a gatherer stops once it reaches 0.
+  // Piles a gathering job may still make: every pile of a node's main drop that a gathering
+  // member lays takes one; a gatherer stops once it reaches 0. It may go below 0 when a last
+  // stage lays several piles.
   int dropLeft = 0;
   bool isCleaning = false;
   bool isUpgrading = false;
@@ -70,8 +72,10 @@ class Worker_Group : public engine::Component {
   void RemoveWorker(Worker* worker);
   const std::vector<engine::Handle<Worker>>& Workers() const { return _workers; }
   Worker* FirstWorker() const;
-  // The first member's class, else the group's own.
+  // The first member's class (its overlay class while it uses one), else the group's own.
   worker_group::Classes GetClasses() const;
+  // The first member's own class, else the group's own.
+  worker_group::Classes GetPureClasses() const;
   bool IsFull(int maxWorkerPerGroup) const;
   bool IsHero() const { return _isHero; }
   bool IsDinoWorkers() const { return _isDinoWorkers; }

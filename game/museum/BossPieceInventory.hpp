@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.hpp"
 #include "engine/json/Json.hpp"
 
 namespace thornveil {
@@ -36,6 +37,19 @@ struct BossPieceInventory {
   std::vector<DeliveryData> deliveryDatas;
   std::vector<MuseumData> museumDatas;
   std::vector<BossCompleteData> bossCompleteDatas;
+  // A boss chest reached the museum.
+  static inline engine::Event<> onBossChestAdd;
+
+  // Marks the delivery row of the piece delivered (a piece without a row changes none) and
+  // tells the museum.
+  void Deliveried(const std::string& bossPieceUID) {
+    for (auto& d : deliveryDatas)
+      if (d.uid == bossPieceUID) {
+        d.isDeliveried = true;
+        break;
+      }
+    onBossChestAdd.Raise();
+  }
   // After a login every delivery counts as delivered and every museum piece as revealed.
   void ReloginHelper() {
     for (auto& d : deliveryDatas) d.isDeliveried = true;

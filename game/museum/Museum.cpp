@@ -1,9 +1,20 @@
 #include "game/museum/Museum.hpp"
 
 #include "game/presentation/Tutorial.hpp"
+#include "game/units/Worker.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 
 namespace thornveil {
+
+void Museum::Awake() {
+  Instance.Claim(this);
+  Worker::museumDeliveryPosition = []() -> std::optional<glm::vec3> {
+    const Museum* museum = Instance.Get();
+    const engine::GameObject* spot = museum ? museum->deliveryPosition.Get() : nullptr;
+    if (!spot) return std::nullopt;
+    return spot->transform().Position();
+  };
+}
 
 bool Museum::IsRevealed() const {
   const Fog_Of_War_Object_SetActive* fog = fog_Of_War_Object_SetActive.Get();

@@ -25,6 +25,8 @@ class Museum : public engine::Component {
 
   engine::Handle<Fog_Of_War_Object_SetActive> fog_Of_War_Object_SetActive;
   engine::Handle<engine::GameObject> takeDownBubble;
+  // Where carriers hand in boss-piece chests; may be missing.
+  engine::Handle<engine::GameObject> deliveryPosition;
 
   // A museum without fog has nothing left to uncover.
   bool IsRevealed() const;
@@ -34,7 +36,8 @@ class Museum : public engine::Component {
   void CheckMuseumTutorial();
   void OnRevealed();
 
-  void Awake() override { Instance.Claim(this); }
+  // Also tells carriers where boss-piece chests go.
+  void Awake() override;
   void OnDestroy() override { Instance.Release(this); }
 };
 

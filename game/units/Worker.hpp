@@ -1,14 +1,20 @@
 #pragma once
 // A worker unit: its class and group, its saved record, the speed and damage figures its work,
 // walks and estimates read, its boss debuffs, the tests by which its group knows it is free, the
-// walks of wandering job seekers and its return from a battle.
+// walks of wandering job seekers, its return from a battle, and its carrying of drops one unit a
+// trip to the throne.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/core/RunValue.hpp"
+#include "game/data/Resources_Drop_Data.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/beasts/BossDebuffType.hpp"
 #include "game/foundation/Save_Workers.hpp"
@@ -23,9 +29,10 @@ class Action_Positions;
 class Beast;
 class BossDebuff;
 class Fog_Of_War_Temporary_Revealer_Container;
+class Hunter;
 class Object_Resources;
-class OverlayClasses;
 class WorkerHitHelper;
+class OverlayClasses;
 class Worker_Data;
 class Worker_Explorer;
 class Worker_Group;
@@ -46,6 +53,10 @@ class Worker : public Base_Object {
   using WanderingToKingCallback = std::function<void(Worker*, Worker*)>;
   using WanderingDisappearCallback = std::function<void(Worker*)>;
 
+  // The museum's delivery spot for boss-piece chests, none without a museum or spot; the museum
+  // installs it.
+  static inline engine::RunValue<std::function<std::optional<glm::vec3>()>> museumDeliveryPosition;
+
   worker_group::Classes classes = worker_group::Classes::Miner;
   worker_group::SubClasses subClasses = worker_group::SubClasses::None;
   // The class record from the database; empty for units built without one.
@@ -59,13 +70,11 @@ class Worker : public Base_Object {
   bool isHurt = false;
   // The group the worker belongs to; empty for a worker on its own.
   engine::Handle<Worker_Group> workerGroup;
-  // Parts of the unit object; the overlay class only on dino workers.
-  engine::Handle<Worker_Tick> worker_Tick;
-  engine::Handle<Worker_Explorer> worker_Explorer;
-  engine::Handle<OverlayClasses> _overlayClasses;
   // Set on the ready-made unit; found on the object when empty.
   engine::Handle<WorkerHitHelper> _workerHitHelper;
   engine::Handle<Worker_Hurt> worker_Hurt;
+  // The fighting body of hunters and dino fighters; empty on others.
+  engine::Handle<Hunter> worker_Hunter;
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
   engine::Handle<engine::SpriteRenderer> spriteRendererShadow;
   // The statue's bean buff shows on the worker (its speed bonus applies while it does).
@@ -73,6 +82,10 @@ class Worker : public Base_Object {
   bool _isIdleNearKing = false;
   // Set when a temporary fog revealer follows the unit.
   engine::Handle<Fog_Of_War_Temporary_Revealer_Container> temporaryFogOfWarRevealer;
+  // Parts of the unit object; the overlay class only on dino workers.
+  engine::Handle<Worker_Tick> worker_Tick;
+  engine::Handle<Worker_Explorer> worker_Explorer;
+  engine::Handle<OverlayClasses> _overlayClasses;
 
   // Tells the drop spawner how a worker hears of the piles it caused.
   Worker();
@@ -164,6 +177,8 @@ class Worker : public Base_Object {
   void StopAllWork();
   bool IsOrderFinished();
   bool IsOrderFinishedWithoutMoveCheck(bool isBypassReorder);
+  // Sends the worker to its group's idle spot to wait (for a house with room).
+  void GoToSleep();
 
   // --- wandering ---
   void WanderingToKing(WanderingToKingCallback wanderingWorkerCallback, const Deck_Data::Step& step, Worker* workers,
@@ -196,9 +211,20 @@ class Worker : public Base_Object {
   virtual void OnNonGroupRestPanelTapNo() {}
   virtual void ShowIndividualBubble(bool /*isActive*/) {}
 
+  // --- carrying: one unit a trip, from the pile to the unload point short of the throne ---
+  static constexpr float PICKUP_STOP_DISTANCE = 0.1f;
+  static constexpr float PLATE_HEIGHT_OFFSET = -0.25f;
+  static constexpr float POP_UP_TIMER = 1.0f;
+  // The minus-one over a pile, and the plus over the king.
+  static constexpr glm::vec3 PICKUP_POP_UP_OFFSET{1.5f, 0.0f, 3.5f};
+  static constexpr glm::vec3 UNLOAD_POP_UP_OFFSET{0.0f, 0.0f, 3.5f};
+  // The walk toward the throne is searched in steps of this share of the way.
+  static constexpr float UNLOAD_SEARCH_STEP = 0.01f;
+
   // --- pickups ---
-  // Where the worker hands in what it carries: dropOffDistance short of the king on the line
-  // toward the worker, the world origin when it stands closer than that.
+  // Where the worker hands its unit in: the museum's door for a boss-piece chest; else the point
+  // on its line to the king about dropOffDistance short of him (to the next 1 %); the world
+  // origin when it is already that close; its own place when there is no king.
   glm::vec3 GetUnloadPosition() const;
   // A pile of the node (or beast) this worker hit has fallen: the worker leaves its work and
   // claims every unclaimed pile of it, in the order they fell.
@@ -206,10 +232,42 @@ class Worker : public Base_Object {
   void OnBeastDropped(Beast* beast, Worker* worker, bool isFirstIndex);
   // The piles of a node's main drop this worker caused: a gathering group's budget drops by them.
   void OnMainDropLaid(int piles);
+  // Appends the pile; the first one claimed starts the walk.
   void AddPickUpNode(const ResourceDropController::DataPtr& data);
+  // A new order takes the unit: a walk to a pile, still waiting or under way, gives its unit back.
+  void OnOrderMove();
+  // Another takes the pile over: it leaves this worker's list.
+  void RemovePickUpNode(const ResourceDropController::DataPtr& data);
+  // Stops a running walk to the piles and starts a new one to the first listed.
+  void WalkToDropItems();
+  // The walk reached its pile: the worker takes one unit on its plate and carries it home.
+  virtual void OnReachDroppedItems(Worker* w);
+  // The walk reached the unload point: the unit is handed in, then the next pile or the work.
+  void Delivery(Worker* w);
+  // Hands the carried unit to the floor at the throne and settles the current pile; with
+  // isClearPickupNodes (a hurt worker) the worker lets go of every pile it claimed.
+  void TransferDelivery(bool isClearPickupNodes);
+  // Walks home again with what it carries (after a job, a fight or a fright).
+  void ReDelivery();
   // Lets go of the piles that are fully reserved and that nobody is on the way to any more.
   void CheckPickUpStatus();
+  // Back to the current target once the hands are free.
+  virtual void RepeatCurrentWork();
+  // Takes over a pile another member of the group claimed; failing that, walks to the group's
+  // idle spot when asked.
+  virtual void TryToStealOtherPickUpWork(bool isReturnToIdlePositionIfFailedToSteal);
+  // The museum's door when the current trip carries a boss-piece chest and the museum has one.
+  std::optional<glm::vec3> BossPieceDeliveryPosition() const;
+
   const std::vector<ResourceDropController::DataPtr>& PickupDatas() const { return _pickupDatas; }
+  const ResourceDropController::DataPtr& PickupData() const { return _pickupData; }
+  Resources_Drop_Data::Drop_Type LastDropType() const { return _lastDropType; }
+  bool IsWalkingToDropItems() const;
+  // A hunter whose fighting unit has not finished its hunt leaves its drops lying until its
+  // group's job ends.
+  virtual bool IsHuntStillOn() const { return false; }
+  // A unit is reserved on a pile the worker has not reached yet.
+  bool HasPendingReservation() const { return !_reservation.expired(); }
 
   // The figures read the settings and database through the holder; tests may count the reads.
   int mapDamageAdjustmentReads = 0;
@@ -229,8 +287,32 @@ class Worker : public Base_Object {
   WanderingDisappearCallback _wanderingWorkerDisappearCallback;
   std::shared_ptr<std::vector<BossDebuffType>> _bossDebuffTypes;
   std::shared_ptr<std::vector<float>> _bossDebuffValues;
-  std::vector<ResourceDropController::DataPtr> _pickupDatas;
   engine::RoutineHandle _animatorWait;
+
+  // One unit reserved on a pile for a walk that has not reached it. Whoever ends the walk
+  // without arriving (a stop, a new order, a new walk, the unit's end) gives the unit back.
+  struct PileReservation {
+    ResourceDropController::DataPtr data;
+    engine::Handle<Worker> worker;
+    bool armed = true;
+    void GiveBack();
+    ~PileReservation() { GiveBack(); }
+  };
+
+  engine::Routine WalkToDropItemsRoutine();
+  void ReleaseReservation();
+  void ShowCarriedOnPlate(const ResourceDropController::Data& data);
+  // With no pile left: a group member's pile, or back to work.
+  void OnHandsFree();
+  void WalkToUnloadPosition();
+
+  std::vector<ResourceDropController::DataPtr> _pickupDatas;
+  ResourceDropController::DataPtr _pickupData;
+  Resources_Drop_Data::Drop_Type _lastDropType = Resources_Drop_Data::Drop_Type::tomato;
+  engine::RoutineHandle _walkToDropItems;
+  std::weak_ptr<PileReservation> _reservation;
+  // Set while the walk itself gives the order to walk to the pile.
+  bool _isOrderingPileWalk = false;
 };
 
 }  // namespace thornveil

@@ -22,14 +22,14 @@ class WorkerSense : public engine::Component {
   // Bumped each time the bar is refreshed (what the bar follows).
   int hudRefreshCount = 0;
   int recheckCount = 0;
-  // The unit this fighter is after; empty for none.
-  engine::Handle<WorkerSense> foe;
-  // The fighter's passive ability clears the battlefield's obstacles.
-  bool isTerrainKiller = false;
   // The fighter's damage from its battle record; its hits add as many skill points.
   float damage = 1.0f;
   // Casts so far (the abilities come with the battle mode).
   int castCount = 0;
+  // The unit this fighter is after; empty for none.
+  engine::Handle<WorkerSense> foe;
+  // The fighter's passive ability clears the battlefield's obstacles.
+  bool isTerrainKiller = false;
 
   bool IsZombie() const { return isZombie; }
   bool IsAutoBattler() const { return isAutoBattler; }

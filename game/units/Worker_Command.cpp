@@ -23,6 +23,7 @@
 #include "game/units/WorkerAnimationSfxEvent.hpp"
 #include "game/units/WorkerSense.hpp"
 #include "game/units/Worker_Data.hpp"
+#include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Action_Position.hpp"
@@ -184,6 +185,13 @@ void Worker_Command::OrderFinished() {
   if (!worker) return;
   worker->ObjectState()->CurrentState(Object_State::State::Idle);
   if (Object_Plate* plate = worker->ObjectPlate()) plate->TurnOff();
+  Worker_Explorer* explorer = worker->worker_Explorer.Get();
+  if (!explorer) explorer = worker->gameObject().GetComponent<Worker_Explorer>();
+  if (explorer && explorer->IsUsing()) {
+    RepeatCurrentWork(worker->Classes(), false, 0);
+    explorer->IsWorking(false);
+    return;
+  }
   if (Worker_Group* group = worker->DynamicWorkerGroup())
     group->IsJobDone(worker, ClassChecker::IsFarmer(worker->Classes()), false, false);
 }

@@ -350,5 +350,43 @@ TEST_F(WorkerCommandTest, TheBuildersTimerFiresHalfACycleInThenEveryCycleUntilTh
   EXPECT_EQ(hits.size(), 3u);
 }
 
+// A repeat orders the same node again while it has work left; otherwise it lets the node go and
+// runs the order's callback, which the repeats themselves never replace.
+TEST_F(WorkerCommandTest, ARepeatOrdersTheNodeAgainWhileItHasWorkLeftElseRunsTheStoredCallback) {
+  struct Case {
+    const char* name;
+    bool isFromCleaning, dead, cleaned;
+    int dropLeft;
+    bool again;
+  } cases[] = {
+      {"work left", false, false, false, 3, true},   {"node dead", false, true, false, 3, false},
+      {"no drops left", false, false, false, 0, false}, {"stump to clean", true, false, false, 0, true},
+      {"stump cleaned", true, false, true, 0, false},
+  };
+  for (const auto& c : cases) {
+    Worker* w = MakeWorker(1.0f);
+    Object_Resources* node = Node();
+    node->_maxHp = 5.0f;
+    int calls = 0;
+    Command(w)->OrderToAction(node, [&] { ++calls; }, true);
+    EXPECT_EQ(calls, 0) << c.name;
+    if (c.dead) node->_damage = 5.0f;
+    node->IsCleaned(c.cleaned);
+    Command(w)->RepeatCurrentWork(Classes::Woodcutter, c.isFromCleaning, c.dropLeft);
+    EXPECT_EQ(calls, c.again ? 0 : 1) << c.name;
+    EXPECT_EQ(Command(w)->TargetResource(), c.again ? node : nullptr) << c.name;
+    if (!c.again) continue;
+    // The stored callback survived the repeat.
+    node->_damage = 5.0f;
+    node->IsCleaned(true);
+    Command(w)->RepeatCurrentWork(Classes::Woodcutter, c.isFromCleaning, c.dropLeft);
+    EXPECT_EQ(calls, 1) << c.name;
+    w->StopAllWork();
+  }
+  Worker* idle = MakeWorker(1.0f);
+  Command(idle)->RepeatCurrentWork(Classes::Woodcutter, false, 3);
+  EXPECT_FALSE(Command(idle)->IsWorking());
+}
+
 }  // namespace
 }  // namespace thornveil

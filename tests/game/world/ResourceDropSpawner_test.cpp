@@ -95,7 +95,7 @@ TEST_F(ResourceDropSpawnerTest, ADropOfFortySevenLaysTwoBigPilesAFiveAndTwoFalli
     SCOPED_TRACE(i);
     const DataPtr& data = Registry()[i];
     EXPECT_EQ(data->quantity, quantities[i]);
-    EXPECT_EQ(data->pickupAmount, 0);
+    EXPECT_EQ(data->pickupAmount, i == 0 ? 1 : 0) << "the worker sets out for its first pile, one unit reserved";
     EXPECT_EQ(data->droppedPosition, spots[i]);
     EXPECT_EQ(data->objectResource.Get(), node_);
     EXPECT_EQ(data->worker.Get(), worker_) << "the hitting worker claims every pile";

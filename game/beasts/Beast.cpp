@@ -1,5 +1,7 @@
 #include "game/beasts/Beast.hpp"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/presentation/Cutscene.hpp"
@@ -40,6 +42,11 @@ void Beast::RegisterCutsceneActing() {
   Cutscene::hooks.attack = [](engine::GameObject& actor, engine::GameObject& target) {
     if (auto* beast = actor.GetComponent<Beast>()) beast->Attack(&target);
   };
+}
+
+void Beast::TakeDamage(const glm::vec3*, float dmg, engine::Component*, engine::Component*, int) {
+  if (IsDead() || !(dmg > 0.0f)) return;
+  _hp = std::max(0.0f, _hp - dmg);
 }
 
 }  // namespace thornveil

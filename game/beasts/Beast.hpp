@@ -35,6 +35,11 @@ class Beast : public engine::Component {
   static void RegisterCutsceneActing();
 
   float Hp() const { return _hp; }
+  // Set up and spent: a beast without hit points was never set up.
+  bool IsDead() const { return _maxHp > 0.0f && _hp <= 0.0f; }
+  // A hit from a worker or zombie; the hit points never fall below 0. position may be null.
+  void TakeDamage(const glm::vec3* position, float dmg, engine::Component* attackers, engine::Component* worker,
+                  int layer);
   float MoveSpeed() const { return _moveSpeed; }
   int DropLeft() const { return _dropLeft; }
   // World offset from the beast where its strikes land.

@@ -39,6 +39,9 @@ class MuseumBuffController {
   // the drop bonuses keep what they hold; the count shows the start of the game asked.
   void Calculate() { ++calculateCount; }
   int calculateCount = 0;
+  // Walking-speed bonus fractions of an empty-handed and of a carrying worker.
+  float movementSpeed = 0.0f;
+  float carryMovementSpeed = 0.0f;
 
   std::vector<DropData> _dropDatas;
   std::vector<DamageData> _damageDatas;

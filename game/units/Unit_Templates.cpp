@@ -18,10 +18,12 @@
 #include "game/units/WorkerAnimationSfxEvent.hpp"
 #include "game/units/WorkerCollider.hpp"
 #include "game/units/WorkerCulling.hpp"
+#include "game/units/WorkerHitHelper.hpp"
 #include "game/units/Worker_Animation.hpp"
 #include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Facing.hpp"
 #include "game/units/Worker_HP_HUD.hpp"
+#include "game/units/Worker_Hurt.hpp"
 #include "game/units/Worker_Movement.hpp"
 #include "game/units/Worker_Plate.hpp"
 #include "game/units/Worker_Tick.hpp"
@@ -72,6 +74,7 @@ void Unit_Templates::BuildWorker(GameObject& root) {
   const Body body = AddBody(root, WORKER_SPRITE);
   worker->_scalerTransform = body.scaler;
   worker->_bouncyAttack = body.lunge;
+  worker->spriteRenderer = body.sprite;
 
   auto* movement = root.AddComponent<Worker_Movement>();
   movement->worker = worker;
@@ -102,6 +105,11 @@ void Unit_Templates::BuildWorker(GameObject& root) {
 
   root.AddComponent<Worker_HP_HUD>()->_hpBarType = Base_HP_HUD::Type::Worker;
   root.AddComponent<Fog_Of_War_Revealer>();
+
+  worker->worker_Hurt = root.AddComponent<Worker_Hurt>();
+  auto* hitHelper = root.AddComponent<WorkerHitHelper>();
+  hitHelper->_worker = worker;
+  worker->_workerHitHelper = hitHelper;
 
   auto* tick = root.AddComponent<Worker_Tick>();
   tick->showTimer = THUMBS_UP_SHOW_TIMER;

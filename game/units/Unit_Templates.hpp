@@ -2,8 +2,8 @@
 // The scene objects of the units, built in code under their template keys: the plain worker and
 // a plain visitor, each with its agent, movement, animation on a body sprite with its scaler,
 // lunge and bounce, facing and plate;
-// the worker also with its health-bar holder, culling, attack sound, thumbs-up, explorer flags
-// and the trigger collider that names it.
+// the worker also with its health-bar holder, injury, hit timer, culling, attack sound,
+// thumbs-up, explorer flags and the trigger collider that names it.
 #include <string>
 
 namespace thornveil {

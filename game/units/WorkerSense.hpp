@@ -26,6 +26,10 @@ class WorkerSense : public engine::Component {
   engine::Handle<WorkerSense> foe;
   // The fighter's passive ability clears the battlefield's obstacles.
   bool isTerrainKiller = false;
+  // The fighter's damage from its battle record; its hits add as many skill points.
+  float damage = 1.0f;
+  // Casts so far (the abilities come with the battle mode).
+  int castCount = 0;
 
   bool IsZombie() const { return isZombie; }
   bool IsAutoBattler() const { return isAutoBattler; }
@@ -33,11 +37,15 @@ class WorkerSense : public engine::Component {
   // Lowers the unit's sense hit points; attacker may be none.
   void TakeDamage(float dmg, Base_Object* attacker, bool isReflect, bool isDeadShot);
   void ClearFoe() { foe.Reset(); }
-  // A battlefield obstacle that never attacks: a fighter whose attack speed is 0 or less.
+  // A battle decoration: it stands on the grid and never fights back.
   bool IsDecorationUnit() const { return isAutoBattler && aspd <= 0.0f; }
   bool IsTerrainKiller() const { return isTerrainKiller; }
   // The fighter is after an obstacle.
   bool IsOpponentTerrain() const { return foe && foe->IsDecorationUnit(); }
+  float GetDamage() const { return damage; }
+  // Skill points full: the fighter casts instead of swinging again.
+  bool IsReadyToCast() const;
+  void CastAbility() { ++castCount; }
   void RecheckTargetPosition() { ++recheckCount; }
   void UpdateHUD() { ++hudRefreshCount; }
 };

@@ -9,4 +9,8 @@ void Worker_Group::RefreshStaminaData(const Stamina_List& table, float fillAmoun
   _staminaDataPreviously = table.GetData(std::clamp(fillAmount + PREVIOUS_STAMINA_STEP, 0.0f, 1.0f));
 }
 
+void Worker_Group::IsJobDone(Worker* worker, bool isUseFarmGroupTier, bool isFromAutoBattler, bool isFromBuyIap) {
+  onJobDone.Raise(worker, isUseFarmGroupTier, isFromAutoBattler, isFromBuyIap);
+}
+
 }  // namespace thornveil

@@ -1,10 +1,14 @@
 #pragma once
-// A group of workers that takes orders together. So far what its members' walks read: whether
-// it lines up at the king when idle, and its stamina bands.
+// A group of workers that takes orders together. So far what its members' walks and work read:
+// whether it lines up at the king when idle, its stamina bands, the drops its order has left,
+// whether it cleans or upgrades, and where a member reports its work done.
+#include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "game/data/Stamina_List.hpp"
 
 namespace thornveil {
+
+class Worker;
 
 class Worker_Group : public engine::Component {
  public:
@@ -15,10 +19,23 @@ class Worker_Group : public engine::Component {
   bool isLineUp = true;
   const Stamina_List::Data* _staminaData = nullptr;
   const Stamina_List::Data* _staminaDataPreviously = nullptr;
+  // Units the current order may still drop; a gatherer stops once it reaches 0.
+  int dropLeft = 0;
+  bool isCleaning = false;
+  bool isUpgrading = false;
+  int upgradeToTier = 0;
+
+  // A member finished its part of the order: (worker, isUseFarmGroupTier, isFromAutoBattler,
+  // isFromBuyIap).
+  engine::Event<Worker*, bool, bool, bool> onJobDone;
 
   bool IsLineUp() const { return isLineUp; }
+  bool IsCleaning() const { return isCleaning; }
+  bool IsUpgrading() const { return isUpgrading; }
+  int UpgradeToTier() const { return upgradeToTier; }
   // Both bands for a stamina fill in 0..1.
   void RefreshStaminaData(const Stamina_List& table, float fillAmount);
+  void IsJobDone(Worker* worker, bool isUseFarmGroupTier, bool isFromAutoBattler, bool isFromBuyIap);
 };
 
 }  // namespace thornveil

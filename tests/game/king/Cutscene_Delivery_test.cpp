@@ -4,9 +4,11 @@
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/data/Game_Settings.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/Unload_Pop_Up.hpp"
@@ -27,6 +29,14 @@ class CutsceneDeliveryTest : public testing::EngineTest {
  protected:
   CutsceneDeliveryTest() {
     Cutscene::Instance.Reset();
+    // The hand-in point lies dropOffDistance short of the king; the holder's own empty load
+    // runs first, then the test's save takes over.
+    auto* holder = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
+    auto settings = std::make_shared<Game_Settings>();
+    settings->dropOffDistance = 3.0f;
+    settings->gameSettingData.workerCarrySpeedMultiplier = 1.0f;
+    holder->GameSetting = settings;
+    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) StepFrames(1);
     save_.InitializeWorldData(save_.currentWorld, 0);
     SaveStatic::SetSave(&save_);
     GameObject::Create("King")->AddComponent<King>()->transform().SetPosition({0, 0, 20});

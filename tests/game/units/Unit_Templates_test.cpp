@@ -93,6 +93,9 @@ TEST_F(UnitTemplatesTest, AWorkerCarriesItsOwnPartsAndATriggerThatNamesIt) {
   ASSERT_NE(worker->worker_Explorer.Get(), nullptr);
   EXPECT_FALSE(worker->worker_Explorer->IsUsing());
   EXPECT_NE(worker->GetAnimationSfxEvent(), nullptr);
+  EXPECT_NE(worker->WorkerHurt(), nullptr);
+  EXPECT_NE(worker->GetWorkerHitHelper(), nullptr);
+  EXPECT_FALSE(worker->IsHurt());
   ASSERT_NE(worker->ScalerTransform(), nullptr);
   ASSERT_NE(worker->GetBouncyAttack(), nullptr);
   ASSERT_NE(worker->ObjectAnimation()->Pivot(), nullptr);

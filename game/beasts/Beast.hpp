@@ -35,6 +35,10 @@ class Beast : public engine::Component {
   static void RegisterCutsceneActing();
 
   float Hp() const { return _hp; }
+  bool IsDead() const { return _maxHp > 0.0f && _hp <= 0.0f; }
+  // Taken by a group's job, so the king's searches pass it over.
+  bool IsMarked() const { return _isMarked; }
+  void IsMarked(bool value) { _isMarked = value; }
   float MoveSpeed() const { return _moveSpeed; }
   int DropLeft() const { return _dropLeft; }
   // World offset from the beast where its strikes land.
@@ -47,6 +51,7 @@ class Beast : public engine::Component {
 
  private:
   float _hp = 0.0f;
+  bool _isMarked = false;
   float _moveSpeed = 0.0f;
   int _dropLeft = 0;
   glm::vec3 _attackPosition{0.0f};

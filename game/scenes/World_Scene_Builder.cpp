@@ -11,6 +11,7 @@
 #include "game/museum/Dungeon.hpp"
 #include "game/scenes/Site_Templates.hpp"
 #include "game/world/Action_Positions.hpp"
+#include "game/world/Idle_Position.hpp"
 #include "game/world/Idle_Position_Color_Changer.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -78,6 +79,7 @@ void BuildSpots(const World_File& w, GameObject* map) {
     Action_Positions::AddSpotSet(*GameObject::Create("Center_" + std::to_string(c), idle), "idle",
                                  w.idleArea.centers[c]);
   Action_Positions::AddWithPoints<Action_Positions>(*GameObject::Create("Queue", idle), w.idleArea.queue);
+  Idle_Position::Build(*idle);
   for (const auto& set : w.spotSets)
     Action_Positions::AddSpotSet(*GameObject::Create("SpotSet_" + set.name, map), set.name, set.positions);
   GameObject* special = GameObject::Create("SpecialLocations", map);

@@ -9,6 +9,7 @@
 #include "game/data/Stamina_List.hpp"
 #include "game/units/Temporary_Group.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+#include "game/world/Idle_Position.hpp"
 #include "game/world/ResourceDropController.hpp"
 
 namespace thornveil {
@@ -50,6 +51,11 @@ class Worker_Group : public engine::Component {
   int _upgradeToTier = -1;
   // Piles the group's gathering job may still make; may fall below 0.
   int dropLeft = 0;
+  // The group's own idle spot set away from the king once it needed one; it goes with the group.
+  std::optional<Idle_Position::TemporaryIdlePositionData> _temporaryIdlePosition;
+  bool _isHealingOrResting = false;
+  bool IsHealingOrResting() const { return _isHealingOrResting; }
+  void OnDestroy() override;
 
   bool IsLineUp() const { return isLineUp; }
   // Both bands for a stamina fill in 0..1.

@@ -11,7 +11,7 @@
 #include "game/museum/Dungeon.hpp"
 #include "game/scenes/Site_Templates.hpp"
 #include "game/world/Action_Positions.hpp"
-#include "game/world/Idle_Position.hpp"
+#include "game/units/Idle_Position.hpp"
 #include "game/world/Idle_Position_Color_Changer.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/Object_Resources.hpp"

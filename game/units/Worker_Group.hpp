@@ -9,7 +9,7 @@
 #include "game/data/Stamina_List.hpp"
 #include "game/units/Temporary_Group.hpp"
 #include "game/units/Worker_Group_Types.hpp"
-#include "game/world/Idle_Position.hpp"
+#include "game/units/Idle_Position.hpp"
 #include "game/world/ResourceDropController.hpp"
 
 namespace thornveil {

@@ -1,4 +1,4 @@
-#include "game/world/Idle_Position.hpp"
+#include "game/units/Idle_Position.hpp"
 
 #include <algorithm>
 
@@ -6,6 +6,7 @@
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/units/WorkerBuffsInventory.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/units/Object_Command.hpp"
 #include "game/units/Worker.hpp"
@@ -132,8 +133,7 @@ void Idle_Position::QueuingUpdateForOneGroup(Worker_Group* group) {
     Worker* worker = h.Get();
     if (!worker) continue;
     if (isHealingOrResting || _queuePositionIndex >= static_cast<int>(_queueTransforms.size())) {
-      const Save_Workers::Data* record = worker->SaveData();
-      if (!record || record->healTimer <= 0.0f) MoveToOwnSet(worker, group);
+      if (!healTimer || healTimer(worker) <= 0.0f) MoveToOwnSet(worker, group);
       _isQueueFullNow = true;
       continue;
     }
@@ -158,7 +158,7 @@ void Idle_Position::QueuingUpdateForOneWorker(Worker* worker, bool isGroupHealin
 Worker* Idle_Position::GetNonBuffWorker(int buffType) const {
   if (_workerGroupsInCenterIdlePosition.empty()) return nullptr;
   const auto type = static_cast<WorkerBuffsInventory::BuffType>(buffType);
-  auto lacks = [&](const Handle<Worker>& h) { return h && !h->IsBuffCasterBuffed(type); };
+  auto lacks = [&](const Handle<Worker>& h) { return h && !(isBuffCasterBuffed && isBuffCasterBuffed(h.Get(), type)); };
   auto fromGroup = [&](const Worker_Group* group) -> Worker* {
     if (!group || group->Workers().empty()) return nullptr;
     const auto& workers = group->Workers();

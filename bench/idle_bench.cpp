@@ -53,12 +53,19 @@ void BM_QueuingUpdate30GroupsOf10(benchmark::State& state) {
   }
   engine.Step(1.0 / 60.0);
   area->queueMoves = 0;
-  for (auto _ : state) area->QueuingUpdate();
+  // A frame passes between re-linings, as in play, so the moves' stopped walks are cleared;
+  // only the re-lining is timed.
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    area->QueuingUpdate();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    engine.Step(1.0 / 60.0);
+  }
   const double runs = static_cast<double>(state.iterations());
   state.counters["moves_per_update"] = runs ? static_cast<double>(area->queueMoves) / runs : 0.0;
   state.counters["path_queries"] = 0;  // no mesh: the moves ask for no path here
 }
-BENCHMARK(BM_QueuingUpdate30GroupsOf10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueuingUpdate30GroupsOf10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_EstimateOver10Targets(benchmark::State& state) {
   Engine engine;

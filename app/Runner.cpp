@@ -11,9 +11,10 @@
 
 #include "app/SaveLoop.hpp"
 #include "app/Script.hpp"
-#include "engine/core/CommandLine.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Clock.hpp"
+#include "engine/core/CommandLine.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/RunSummary.hpp"
@@ -26,8 +27,8 @@
 #include "engine/sdl/Sound.hpp"
 #include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
-#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/Save.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/scenes/Scenario.hpp"
 #include "game/scenes/Scenario_Player.hpp"
@@ -156,8 +157,9 @@ std::string Usage() {
          "  --script FILE     timed inputs: '<seconds> click|tap|touch|scroll|pan|key|pause|unfocus args'\n"
          "  --screenshot FILE write a PNG of the last frame\n"
          "  --design-data DIR imported design data to play with (default: the build's)\n"
-         "  --scenario FILE   play a scenario: its world, save, units and moves (a fresh data folder\n"
-         "                    unless --data-dir names one without a save)\n"
+         "  --scenario FILE   start straight in a scenario's world scene with its save, node rows, units,\n"
+         "                    moves and game speed (a fresh data folder unless --data-dir names one\n"
+         "                    without a save; format: tests/app/fixtures/scenarios/README.md)\n"
          "  --startup-seconds S  pretend the app spent S seconds starting before its first frame\n";
 }
 
@@ -252,10 +254,15 @@ int Run(const RunnerOptions& options) {
   // a folder it plays in a fresh one. All its checks come before anything is written.
   std::shared_ptr<Scenario> scenario;
   std::optional<std::filesystem::path> scenarioFolder;
+  int scenarioWorld = 0;
   if (options.scenario) {
     scenario = std::make_shared<Scenario>();
     std::string error;
-    if (!Scenario::Load(*options.scenario, *scenario, error)) {
+    // Template names are checked against the builders the scenes register.
+    RegisterGameTemplates();
+    if (!Scenario::Load(*options.scenario, *scenario, error,
+                        [](const std::string& key) { return TemplateLibrary::Has(key); }) ||
+        !Scenario_Player::CheckWithDesignData(*scenario, scenarioWorld, error)) {
       std::fprintf(stderr, "thornveil: %s\n", error.c_str());
       return 2;
     }
@@ -265,6 +272,19 @@ int Run(const RunnerOptions& options) {
         std::error_code ec;
         if (std::filesystem::exists(*options.dataDir / (slot + 1), ec)) {
           std::fprintf(stderr, "thornveil: %s already holds a save; a scenario needs a folder without one\n",
+                       options.dataDir->c_str());
+          return 2;
+        }
+      }
+      // The older form of a save lives in the preferences; the game would take it up as well.
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(*options.dataDir / Prefs::FILE_NAME, ec)) {
+        Prefs::Open(*options.dataDir);
+        const bool older = Prefs::HasKey(Save::OLD_SAVE_NAME) || Prefs::HasKey(Save::OLD_BACKUP_SAVE_NAME);
+        Prefs::Close();
+        if (older) {
+          std::fprintf(stderr,
+                       "thornveil: %s already holds a save in its preferences; a scenario needs a folder without one\n",
                        options.dataDir->c_str());
           return 2;
         }
@@ -290,10 +310,7 @@ int Run(const RunnerOptions& options) {
       return 1;
     }
   }
-  if (scenario) {
-    World_Scene_Builder::worldFileOverride.Get() = scenario->WorldPath().string();
-    Scenario_Player::Arm(scenario);
-  }
+  if (scenario) World_Scene_Builder::worldFileOverride.Get() = scenario->WorldPath().string();
   if (auto r = Storage::SetDataFolder(folder); !r) {
     std::fprintf(stderr, "thornveil: cannot use data folder %s: %s\n", folder.c_str(), r.message.c_str());
     return 1;
@@ -345,7 +362,11 @@ int Run(const RunnerOptions& options) {
     if (options.startupSeconds) engine.AddRealtimeSinceStartup(*options.startupSeconds);
     RegisterGameScenes(engine);
     RunSummary::Contribute("units", Scenario_Player::SummaryJson);
-    engine.OpenFirstScene(0);
+    RunSummary::Contribute("nodes", Scenario_Player::NodesSummaryJson);
+    if (scenario)
+      Scenario_Player::Open(engine, scenario, scenarioWorld);
+    else
+      engine.OpenFirstScene(0);
     std::optional<ScriptPlayer> player;
     if (script) player.emplace(std::move(*script));
     std::optional<SaveLoop> saveLoop;
@@ -414,7 +435,7 @@ int Run(const RunnerOptions& options) {
   if (previousAudio) Audio::SetBackend(previousAudio);
   window.reset();
   if (manual) Clock::SetSource(previousClock);
-  if (scenario) Scenario_Player::Disarm();
+  if (scenario) World_Scene_Builder::worldFileOverride.Get().clear();
   if (scenarioFolder) {
     std::error_code ec;
     std::filesystem::remove_all(*scenarioFolder, ec);

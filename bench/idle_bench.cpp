@@ -112,7 +112,6 @@ void BM_EstimateOver10Targets(benchmark::State& state) {
     workers.push_back(o->AddComponent<Worker>());
   }
   auto* agent = workers.front()->gameObject().AddComponent<nav::NavMeshAgent>();
-  WorkETA::workRate = [](Worker*) { return 1.0f; };
   engine.Step(1.0 / 60.0);
   WorkETA::pathQueries = 0;
   float eta = 0.0f;
@@ -121,7 +120,6 @@ void BM_EstimateOver10Targets(benchmark::State& state) {
   state.counters["path_queries_per_estimate"] = runs ? static_cast<double>(WorkETA::pathQueries) / runs : 0.0;
   state.counters["on_mesh"] = agent->isOnNavMesh() ? 1 : 0;
   state.counters["eta_s"] = eta;
-  WorkETA::workRate = nullptr;
 }
 BENCHMARK(BM_EstimateOver10Targets)->Unit(benchmark::kMillisecond);
 

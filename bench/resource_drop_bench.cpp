@@ -1,24 +1,34 @@
 // Cost of a stage drop of 47 units with a worker at the node: the split, five ground searches on
 // a baked navigation mesh, five piles from warm pools with their looks, pickup records and floor
-// rows, and the worker told of each. The allocations counted inside the timed part should stay
-// at 0.
+// rows, and the worker told of each; once from the spawner alone and once as the node's own hit
+// that ends the stage (its saved row, looks and drop steps included). The allocations counted
+// inside the timed part should stay at 0.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <new>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunState.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
+#include "engine/storage/Storage.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/data/Object_Resources_Data.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/units/Worker.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/ResourceDropPileNoBubblePooling.hpp"
 #include "game/world/ResourceDropPilePooling.hpp"
 #include "game/world/ResourceDropPooling.hpp"
@@ -124,6 +134,94 @@ void BM_StageDropOf47WithAWorker(benchmark::State& state) {
   SaveStatic::SetSave(nullptr);
 }
 BENCHMARK(BM_StageDropOf47WithAWorker)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_NodeHitEndingAStageOf47WithAWorker(benchmark::State& state) {
+  RunState::ResetAll();
+  auto folder = std::filesystem::temp_directory_path() / ("thornveil_drop_bench_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  Storage::SetDataFolder(folder);
+  {
+    Engine engine;
+    auto db = std::make_shared<Game_Database>();
+    Resources_Drop_Data wood;
+    wood.uid = "DROP_WOOD";
+    wood.currency_Type = CurrencyType::Wood;
+    wood.drop_Type = Resources_Drop_Data::Drop_Type::wood;
+    wood.icons.icon30px = Sprite("wood_30px");
+    wood.largePileSprite = Sprite("wood_pile_large");
+    wood.extraLargePileSprite = Sprite("wood_pile_extra_large");
+    db->resources_Drop_Datas.push_back(wood);
+    auto* holder = engine.CreateObject("Holder")->AddComponent<Scriptable_Object_Holder>();
+    holder->GameDatabase = db;
+    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i)
+      engine.Step(1.0 / 60.0);
+    Save save;
+    save.isInitialize = true;
+    save.InitializeWorldData(0, 0);
+    holder->SetSave(std::move(save));
+    ResourceDropController::Build();
+    // A tree whose first stage (10 hits) drops 47 wood.
+    Resources_State_Data states;
+    states.worker_Group_Type = worker_group::Classes::Woodcutter;
+    for (int drop : {47, 0, 0, 0}) {
+      Resource_State_Data row;
+      row.hitCount = 10;
+      row.dropQuantity = drop;
+      row.dropResourceUID = "DROP_WOOD";
+      states.resource_State_Datas.push_back(row);
+    }
+    Object_Resources_Data data;
+    data.resources_State_Data.Link(&states);
+    GameObject* tree = GameObject::Create("Tree", nullptr, false);
+    tree->transform().SetPosition({3.5f, 0.0f, 4.25f});
+    Object_Resources_Templates::BuildNode(*tree, worker_group::Classes::Woodcutter, "tree");
+    auto* node = tree->GetComponent<Object_Resources>();
+    node->ObjectResourceData(&data);
+    tree->SetActive(true);
+    node->Spawn(true, 0);
+    auto* worker = GameObject::Create("Woodcutter")->AddComponent<Worker>();
+    auto* surface = GameObject::Create("Nav")->AddComponent<nav::NavMeshSurface>();
+    nav::NavBakeInput input;
+    input.walkable.push_back(nav::NavPolygon{{{-30, 0, -30}, {30, 0, -30}, {30, 0, 30}, {-30, 0, 30}}, {}});
+    input.mapRadius = 40;
+    std::string error;
+    if (!surface->Bake(input, error)) state.SkipWithError(error.c_str());
+    engine.Step(1.0 / 60.0);
+    FloorDropHelper& floor = SaveStatic::Save()->GetWorldData(0)->floorDropHelper;
+    std::vector<glm::vec3> unused;
+    auto hit = [&] {
+      node->_damage = 0.0f;
+      node->_state = 0;
+      node->_spriteState = 0;
+      node->Gathering(10.0f, worker, false);
+    };
+    for (int i = 0; i < 3; ++i) {
+      hit();
+      PickEverythingUp(*worker, floor, unused);
+    }
+    long long counted = 0;
+    for (auto _ : state) {
+      node->_damage = 0.0f;
+      node->_state = 0;
+      node->_spriteState = 0;
+      allocations = 0;
+      counting = true;
+      const auto begin = std::chrono::steady_clock::now();
+      node->Gathering(10.0f, worker, false);
+      const auto end = std::chrono::steady_clock::now();
+      counting = false;
+      state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+      counted += allocations;
+      if (worker->PickupDatas().size() != 5u) state.SkipWithError("the worker did not claim five piles");
+      PickEverythingUp(*worker, floor, unused);
+      engine.Step(1.0 / 60.0);
+    }
+    state.counters["allocations_per_drop"] = static_cast<double>(counted) / static_cast<double>(state.iterations());
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_NodeHitEndingAStageOf47WithAWorker)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
-// 300 units on the full-size walkable disc, each with one timed buff, its animation key and its
-// facing: 1,000 frames of all of them walking beside 1,000 frames of them standing idle, and the
-// frame in which all 300 ask for a path at once.
+// 300 workers built from the worker template on the full-size walkable disc, each with one timed
+// buff, its animation keyed on a state machine and its facing: 1,000 frames of all of them walking
+// beside 1,000 frames of them standing idle, and the frame in which all 300 ask for a path at once.
+// The units alone (their culling taken off, so every state machine runs), and again in view of a
+// camera with the engine's visibility pass and their culling, as a world scene runs them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,12 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.hpp"
+#include "engine/anim/AnimatorGraph.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/nav/NavMeshAgent.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Visibility.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Facing.hpp"
+#include "game/units/Unit_Templates.hpp"
+#include "game/units/WorkerCulling.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Movement.hpp"
 
@@ -31,9 +38,24 @@ struct Village {
   Engine engine;
   std::vector<Object_Movement*> units;
   std::vector<glm::vec3> targets;
+  ~Village() { Visibility::Detach(engine); }
 };
 
-void Build(Village& v) {
+AnimatorControllerPtr WorkerController() {
+  auto graph = std::make_shared<AnimatorGraph>();
+  graph->AddState("Idle", 1.0f, true);
+  graph->AddState("Walk", 0.8f, true);
+  graph->AddState("Action", 0.6f);
+  graph->AddState("Walk Carry", 0.8f, true);
+  graph->AddTransition({"key", 0, "Idle"});
+  graph->AddTransition({"key", 1, "Walk"});
+  graph->AddTransition({"key", 2, "Action"});
+  graph->AddTransition({"key", 3, "Walk Carry"});
+  AnimatorGraph::Register("bench_worker", graph);
+  return std::make_shared<AnimatorController>(AnimatorController{"bench_worker"});
+}
+
+void Build(Village& v, bool inView) {
   auto* ground = v.engine.CreateObject("Ground")->AddComponent<nav::NavMeshSurface>();
   nav::NavBakeInput input;
   nav::NavPolygon disc;
@@ -46,32 +68,45 @@ void Build(Village& v) {
   input.mapRadius = MAP_RADIUS;
   std::string error;
   ground->Bake(input, error);
+  if (inView) {
+    // The culling keeps every worker drawn and animated: the camera sees the whole disc.
+    Visibility::Attach(v.engine);
+    auto* eye = v.engine.CreateObject("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform().SetPosition({0, 30, 0});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->orthographicSize = MAP_RADIUS;
+    camera->SetPixelSize(1080, 1080);
+  }
+  const AnimatorControllerPtr controller = WorkerController();
   Random::InitState(300);
   for (int i = 0; i < UNITS; ++i) {
     glm::vec2 p = Random::InsideUnitCircle() * 60.0f;
     glm::vec2 q = Random::InsideUnitCircle() * 60.0f;
     auto* o = v.engine.CreateObject("Unit");
     o->transform().SetPosition({p.x, 0, p.y});
-    o->AddComponent<nav::NavMeshAgent>();
-    o->AddComponent<Object_Facing>();
-    o->AddComponent<Object_Animation>();
-    auto* movement = o->AddComponent<Worker_Movement>();
+    Unit_Templates::BuildWorker(*o);
+    auto* worker = o->GetComponent<Worker>();
+    worker->ObjectAnimation()->Setup(controller);
+    if (!inView) {
+      // Without a visibility pass the culling would hide every unit for good.
+      worker->ObjectAnimation()->_baseCalling.Reset();
+      Destroy(o->GetComponent<WorkerCulling>());
+    }
+    auto* movement = worker->ObjectMovement();
     movement->moveSpeed = 0.5f;  // slow enough that nobody arrives within the frames measured
-    auto* worker = o->AddComponent<Worker>();
-    Object_Buff::BuffData buff;
-    buff.buffType = Object_Buff::BuffType::System;
-    buff.movementSpeedBuff = 0.1f;
-    buff.timer = 1e6f;
-    worker->ObjectBuff()->AddBuff(buff, true, false);
+    movement->isUsingNextZoneCheck = false;
+    // Longer than the frames measured, so it ticks throughout.
+    worker->ObjectBuff()->AddMovementSpeedBuff(Object_Buff::BuffType::Panic, 0.1f, 600.0f, false, false, false);
     v.units.push_back(movement);
     v.targets.push_back({q.x, 0, q.y});
   }
   v.engine.Step(STEP);
 }
 
-void Frames(benchmark::State& state, bool walking) {
+void Frames(benchmark::State& state, bool walking, bool inView) {
   Village v;
-  Build(v);
+  Build(v, inView);
   if (walking)
     for (int i = 0; i < UNITS; ++i) v.units[i]->Move(v.targets[i], nullptr, 0.1f);
   v.engine.Step(STEP);
@@ -81,22 +116,32 @@ void Frames(benchmark::State& state, bool walking) {
     for (int f = 0; f < FRAMES; ++f) v.engine.Step(STEP);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   }
-  int moving = 0;
-  for (auto* u : v.units) moving += u->IsMoving() ? 1 : 0;
+  int moving = 0, animated = 0;
+  for (auto* u : v.units) {
+    moving += u->IsMoving() ? 1 : 0;
+    const Animator* animator = u->BaseObject()->ObjectAnimation()->GetAnimator();
+    animated += animator->Enabled() && animator->CurrentState() == (walking ? "Walk" : "Idle") ? 1 : 0;
+  }
   state.counters["moving"] = moving;
+  // Units whose state machine is on and plays the walk (the idle when standing).
+  state.counters["animated"] = animated;
   state.counters["us_per_frame"] = seconds * 1e6 / (static_cast<double>(state.iterations()) * FRAMES);
   state.counters["ns_per_unit_frame"] = seconds * 1e9 / (static_cast<double>(state.iterations()) * FRAMES * UNITS);
 }
 
-void BM_300UnitsWalking(benchmark::State& state) { Frames(state, true); }
-void BM_300UnitsIdle(benchmark::State& state) { Frames(state, false); }
+void BM_300UnitsWalking(benchmark::State& state) { Frames(state, true, false); }
+void BM_300UnitsIdle(benchmark::State& state) { Frames(state, false, false); }
+void BM_300UnitsWalkingInView(benchmark::State& state) { Frames(state, true, true); }
+void BM_300UnitsIdleInView(benchmark::State& state) { Frames(state, false, true); }
 BENCHMARK(BM_300UnitsWalking)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_300UnitsIdle)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_300UnitsWalkingInView)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_300UnitsIdleInView)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Every unit given a new order in one frame: each asks the mesh for its path.
 void BM_300PathsInOneFrame(benchmark::State& state) {
   Village v;
-  Build(v);
+  Build(v, false);
   double seconds = 0.0;
   long long rounds = 0;
   for (auto _ : state) {

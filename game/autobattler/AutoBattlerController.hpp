@@ -20,7 +20,12 @@ class AutoBattlerController : public engine::Component {
   // Raised once the battle scene is set up; the HUD's currency widgets refresh on it.
   static inline engine::Event<>& onAutoBattlerInit = Scene_Events::onAutoBattlerInit;
 
-  AutoBattlerController() { Instance.Claim(this); }
+  // A new battle starts with the test switches of the last one's button panel off.
+  AutoBattlerController() {
+    Instance.Claim(this);
+    isPlayer1HitFullSp = false;
+    isEnemy1HitFullSp = false;
+  }
   ~AutoBattlerController() override { Instance.Release(this); }
 
   // The battle camera's zoom: 16 in the battle's state 2, 18 otherwise; 19 and 21 on tall screens.

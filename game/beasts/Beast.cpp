@@ -1,9 +1,17 @@
 #include "game/beasts/Beast.hpp"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.hpp"
 #include "game/beasts/Beast_Data.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/data/Resources_Drop_Data.hpp"
+#include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/units/Object_Facing.hpp"
+#include "game/world/ResourceDropSpawner.hpp"
+#include "game/world/SplitPileCalculation.hpp"
 
 namespace thornveil {
 
@@ -31,6 +39,32 @@ void Beast::Attack(engine::GameObject* target) {
   if (graph && graph->FindState(ATTACK_STATE)) animator->Play(ATTACK_STATE, 0, 0.0f);
 }
 
+int Beast::DropResources(Worker* worker, const BossPieceData::Data* bossPiece) {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr;
+  if (!db || !beast_Data) return 0;
+  _droppedPositions.clear();
+  FloorDropHelper* floor = ResourceDropSpawner::CurrentFloorDropHelper();
+  const glm::vec3 at = transform().Position();
+  int count = 0;
+  if (const Resources_Drop_Data* record = db->GetResourcesDropDataByBeastUID(beast_Data->uid)) {
+    SplitPileCalculation::Piles piles{};
+    count = SplitPileCalculation::Calculate(beast_Data->maxDrop, piles);
+    for (int i = 0; i < count; ++i)
+      ResourceDropSpawner::Spawn(i, piles[static_cast<std::size_t>(i)], record, this, nullptr, _droppedPositions,
+                                 worker, floor, at, ResourceDropSpawner::RandomDropPosition(at, _droppedPositions),
+                                 nullptr, false);
+  }
+  if (bossPiece)
+    for (const Resources_Drop_Data& chest : db->resources_Drop_Datas)
+      if (chest.drop_Type == Resources_Drop_Data::Drop_Type::bossChest) {
+        ResourceDropSpawner::Spawn(0, 1, &chest, this, nullptr, _droppedPositions, worker, floor, at,
+                                   ResourceDropSpawner::RandomDropPosition(at, _droppedPositions), bossPiece, false);
+        break;
+      }
+  return count;
+}
+
 void Beast::RegisterCutsceneActing() {
   Cutscene::hooks.setUpBeast = [](engine::GameObject& actor) {
     auto* beast = actor.GetComponent<Beast>();
@@ -40,6 +74,11 @@ void Beast::RegisterCutsceneActing() {
   Cutscene::hooks.attack = [](engine::GameObject& actor, engine::GameObject& target) {
     if (auto* beast = actor.GetComponent<Beast>()) beast->Attack(&target);
   };
+}
+
+void Beast::TakeDamage(const glm::vec3*, float dmg, engine::Component*, engine::Component*, int) {
+  if (IsDead() || !(dmg > 0.0f)) return;
+  _hp = std::max(0.0f, _hp - dmg);
 }
 
 }  // namespace thornveil

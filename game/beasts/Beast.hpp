@@ -1,7 +1,9 @@
 #pragma once
 // A beast on the map. So far its death event, the sprite object that identifies it, what the
-// saved work list reads of it, its set-up from a beast record and the order to attack a target.
+// saved work list reads of it, its set-up from a beast record, the order to attack a target and
+// the piles a killed beast leaves.
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -9,10 +11,12 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/museum/BossPieceData.hpp"
 
 namespace thornveil {
 
 class Beast_Data;
+class Worker;
 
 class Beast : public engine::Component {
  public:
@@ -31,11 +35,18 @@ class Beast : public engine::Component {
   void Initialize(const Beast_Data* data = nullptr);
   // Turns to the target and strikes at it once; a null or destroyed target is ignored.
   void Attack(engine::GameObject* target);
+  // The killed beast's drop as piles around it for the worker to carry, and a boss piece, when
+  // one is given, as one chest beside them. Returns the number of piles laid.
+  int DropResources(Worker* worker, const BossPieceData::Data* bossPiece = nullptr);
   // Lends cut-scenes the set-up of their beast actors and the order to attack.
   static void RegisterCutsceneActing();
 
   float Hp() const { return _hp; }
+  // Set up and spent: a beast without hit points was never set up.
   bool IsDead() const { return _maxHp > 0.0f && _hp <= 0.0f; }
+  // A hit from a worker or zombie; the hit points never fall below 0. position may be null.
+  void TakeDamage(const glm::vec3* position, float dmg, engine::Component* attackers, engine::Component* worker,
+                  int layer);
   // Taken by a group's job, so the king's searches pass it over.
   bool IsMarked() const { return _isMarked; }
   void IsMarked(bool value) { _isMarked = value; }
@@ -57,6 +68,7 @@ class Beast : public engine::Component {
   glm::vec3 _attackPosition{0.0f};
   engine::Handle<engine::GameObject> _attackTarget;
   int _attackCount = 0;
+  std::vector<glm::vec3> _droppedPositions;
 };
 
 }  // namespace thornveil

@@ -12,4 +12,6 @@ void Building_Upgrade::MarkAsUpgradable() {
   if (_upgradeCount <= 1) _isMarkedUpgradable = true;
 }
 
+void Building_Upgrade::VisualizeUpgrade() { _shownUpgrade = _upgradeCount; }
+
 }  // namespace thornveil

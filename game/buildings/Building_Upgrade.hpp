@@ -16,6 +16,12 @@ class Building_Upgrade : public engine::Component {
   // The level comes back from the saved row's tier, kept within 0 to MAX_UPGRADE.
   void Load(const Save_Damaged_Resources::Data& damageSaveData);
   void MarkAsUpgradable();
+  // Draws the built site at its level; the level drawn last is what the site shows.
+  void VisualizeUpgrade();
+  int ShownUpgrade() const { return _shownUpgrade; }
+
+ private:
+  int _shownUpgrade = -1;  // nothing drawn yet
 };
 
 }  // namespace thornveil

@@ -178,6 +178,13 @@ struct Checker {
              "position " + std::to_string(i) + " must be level " + std::to_string(i + 1) + ", is " +
                  std::to_string(levels[i].lv));
     if (db.stamina_List.datas.empty()) Fail("stamina-bands", "$.stamina_List.datas", "needs at least one band");
+    // A rate of 1 or more would make a worker's every hit heal its node (or do nothing).
+    for (std::size_t i = 0; i < db.mapDamageRates.size(); ++i) {
+      float rate = db.mapDamageRates[i];
+      if (!(rate >= 0.0f && rate < 1.0f))
+        Fail("map-damage-rates", At("mapDamageRates", i),
+             "world " + std::to_string(i + 1) + "'s damage rate " + std::to_string(rate) + " must lie in [0, 1)");
+    }
     for (int w = 0; w < DataCheck::WORLD_COUNT; ++w) {
       auto world = "world " + std::to_string(w + 1);
       if (static_cast<std::size_t>(w) >= db.new_Building_Order.size()) {

@@ -15,6 +15,12 @@ int MuseumBuffController::DropBuffValue(worker_group::Classes classes) const {
   return 0;
 }
 
+float MuseumBuffController::BonusDropBuffValue(worker_group::Classes classes) const {
+  for (auto& d : _bonusDropDatas)
+    if (d.classes == classes) return d.chance;
+  return -1.0f;
+}
+
 float MuseumBuffController::DamageBuffValue(worker_group::Classes classes) const {
   for (auto& d : _damageDatas)
     if (d.classes == classes) return d.damageValue;

@@ -17,6 +17,10 @@ class MuseumBuffController {
     worker_group::Classes classes = worker_group::Classes::Miner;
     float aspdValue = 0.0f;
   };
+  struct BonusDropData {
+    worker_group::Classes classes = worker_group::Classes::Miner;
+    float chance = 0.0f;
+  };
   struct DamageData {
     worker_group::Classes classes = worker_group::Classes::Miner;
     float damageValue = 0.0f;
@@ -30,6 +34,9 @@ class MuseumBuffController {
 
   // The dropAmount of the first drop entry of the class; 0 when none.
   int DropBuffValue(worker_group::Classes classes) const;
+  // The chance in 0..1 that a stage of the class also drops one bonus unit; -1 (never) for a
+  // class without such an entry.
+  float BonusDropBuffValue(worker_group::Classes classes) const;
   // The damage factor b of the first damage entry of the class (a hit deals 1 + b times its
   // damage); 0 when none.
   float DamageBuffValue(worker_group::Classes classes) const;
@@ -39,8 +46,12 @@ class MuseumBuffController {
   // the drop bonuses keep what they hold; the count shows the start of the game asked.
   void Calculate() { ++calculateCount; }
   int calculateCount = 0;
+  // Walking-speed bonus fractions of an empty-handed and of a carrying worker.
+  float movementSpeed = 0.0f;
+  float carryMovementSpeed = 0.0f;
 
   std::vector<DropData> _dropDatas;
+  std::vector<BonusDropData> _bonusDropDatas;
   std::vector<DamageData> _damageDatas;
   std::vector<AspdData> _aspdDatas;
 };

@@ -83,6 +83,7 @@
 #include "game/shop/IAP_Controller.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
+#include "game/units/Unit_Templates.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/ResourceDropController.hpp"
 #include "game/world/World_Controller.hpp"
@@ -181,7 +182,9 @@ void BuildAudio() {
   root->SetActive(true);
 }
 
-void BuildSplash(Engine&) {
+}  // namespace
+
+void BuildKeptObjects() {
   BuildAudio();
 
   // Kept for the run: the holder of data and the loader by key with its overlays.
@@ -207,6 +210,12 @@ void BuildSplash(Engine&) {
   loader->_loadingSprite = std::make_shared<Sprite>(Sprite{"loading", "loading"});
   registry->_superTapBlock = tapBlock;
   assets->SetActive(true);
+}
+
+namespace {
+
+void BuildSplash(Engine&) {
+  BuildKeptObjects();
 
   GameObject* root = CanvasRoot("FakeScene", 0);
   Fill(Stretched("Background", root), MOSS);
@@ -439,11 +448,14 @@ void BuildIntro(Engine& engine, int sceneIndex) {
   holder->SetActive(true);
 }
 
-void RegisterTemplates() {
+}  // namespace
+
+void RegisterGameTemplates() {
   TermOfUsePanel::RegisterTemplate();
   Setting_Templates::RegisterTemplates();
   Hud_Templates::RegisterTemplates();
   Object_Resources_Templates::RegisterTemplates();
+  Unit_Templates::RegisterTemplates();
   // Last: fills in only the keys the design data names that nothing above builds.
   DataTemplates::RegisterPlaceholders();
   TemplateLibrary::Register("PortalLoading", [](GameObject& root) {
@@ -452,6 +464,8 @@ void RegisterTemplates() {
     Localize::Attach(Label(Stretched("Caption", &root), "", 64, PAPER), "portal_loading_caption");
   });
 }
+
+namespace {
 
 // Every term table of the asset folder, in name order (later ones add and overwrite).
 void LoadTermTables() {
@@ -515,7 +529,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   Game_Layers::Register();
   AssetFolder::Register(AssetFolder::Default());
   LoadTermTables();
-  RegisterTemplates();
+  RegisterGameTemplates();
   Beast::RegisterCutsceneActing();
   Fog_Of_War_Temporary_Revealer_Ultilities::RegisterCutsceneActing();
   RegisterSummary(engine);

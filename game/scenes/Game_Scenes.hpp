@@ -8,5 +8,10 @@ namespace thornveil {
 
 // Registers every scene. A scene whose content is not built yet is registered empty.
 void RegisterGameScenes(engine::Engine& engine);
+// The objects kept for the whole run: sound, the holder of data, the event system and the loader
+// by key. The splash builds them; a scenario run builds them before its world scene.
+void BuildKeptObjects();
+// Registers every template the scenes build from (RegisterGameScenes does it too).
+void RegisterGameTemplates();
 
 }  // namespace thornveil

@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/storage/Storage.hpp"
+#include "game/data/Object_Resources_Data.hpp"
 
 namespace thornveil {
 
@@ -11,8 +12,12 @@ namespace {
 
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+std::string Index(const std::string& at, const char* member, std::size_t i) {
+  return at + "." + member + "[" + std::to_string(i) + "]";
+}
+
 // The JSON path of the first field that cannot be played, or empty.
-std::string Check(const Scenario& s, std::string& message) {
+std::string Check(const Scenario& s, const Scenario::TemplateCheck& isTemplate, std::string& message) {
   if (s.world.empty()) {
     message = "names no world file";
     return "$.world";
@@ -21,12 +26,69 @@ std::string Check(const Scenario& s, std::string& message) {
     message = "the game speed must be above 0";
     return "$.gameSpeed";
   }
+  if (!Finite(s.camera.at)) {
+    message = "the camera must look at a point";
+    return "$.camera.at";
+  }
+  if (!(s.camera.zoom >= 0.0f) || !std::isfinite(s.camera.zoom)) {
+    message = "the zoom must be 0 (the game's) or more";
+    return "$.camera.zoom";
+  }
+  for (std::size_t i = 0; i < s.nodeRows.size(); ++i) {
+    const Scenario::Node_Row& r = s.nodeRows[i];
+    const std::string at = Index("$", "nodeRows", i);
+    if (Scenario::ClassesOfKind(r.kind) == worker_group::Classes::Null) {
+      message = "the kind must be \"tree\", \"bush\", \"rock\" or \"marble\", not \"" + r.kind + "\"";
+      return at + ".kind";
+    }
+    // The row's own fields read as a node row would; what they name is checked with the design data.
+    Object_Resources_Data row;
+    if (auto result = engine::json::FromJson(r.row.text, row); !result) {
+      message = result.message;
+      return at + ".row" + result.path.substr(1);
+    }
+    if (row.uid.empty()) {
+      message = "a row needs its uid";
+      return at + ".row.uid";
+    }
+    for (std::size_t k = 0; k < i; ++k) {
+      Object_Resources_Data earlier;
+      if (engine::json::FromJson(s.nodeRows[k].row.text, earlier) && earlier.uid == row.uid) {
+        message = "the uid \"" + row.uid + "\" is written twice";
+        return at + ".row.uid";
+      }
+    }
+    if (r.states.size() == 1) {
+      message = "a hit-state table needs a stage and the stump after it";
+      return at + ".states";
+    }
+    for (std::size_t k = 0; k < r.states.size(); ++k) {
+      const Resource_State_Data& state = r.states[k];
+      if (state.hitCount < 1) {
+        message = "a stage takes at least one hit";
+        return Index(at, "states", k) + ".hitCount";
+      }
+      if (state.dropQuantity < 0) {
+        message = "the drop must be 0 or more";
+        return Index(at, "states", k) + ".dropQuantity";
+      }
+      if (!(state.setToThisChance >= 0.0f && state.setToThisChance <= 1.0f)) {
+        message = "the chance must lie in [0, 1]";
+        return Index(at, "states", k) + ".setToThisChance";
+      }
+    }
+  }
   for (std::size_t i = 0; i < s.units.size(); ++i) {
     const Scenario::Unit& u = s.units[i];
-    const std::string at = "$.units[" + std::to_string(i) + "]";
-    if (u.unitTemplate != "worker" && u.unitTemplate != "visitor") {
-      message = "the template must be \"worker\" or \"visitor\", not \"" + u.unitTemplate + "\"";
+    const std::string at = Index("$", "units", i);
+    if (u.unitTemplate != Scenario::PLAIN_WORKER && u.unitTemplate != Scenario::PLAIN_VISITOR &&
+        !(isTemplate && isTemplate(u.unitTemplate))) {
+      message = "no unit template \"" + u.unitTemplate + "\" (\"worker\", \"visitor\" or a template's asset key)";
       return at + ".template";
+    }
+    if (u.tier < 0 || u.tier > Scenario::MAX_TIER) {
+      message = "the tier must be 0 (plain), 1 (advanced) or 2 (hero)";
+      return at + ".tier";
     }
     if (!Finite(u.position)) {
       message = "the position must be a point";
@@ -36,9 +98,16 @@ std::string Check(const Scenario& s, std::string& message) {
       message = "the speed must be above 0";
       return at + ".moveSpeed";
     }
+    for (std::size_t b = 0; b < u.buffs.size(); ++b) {
+      const Scenario::Buff& buff = u.buffs[b];
+      if (!(buff.timer >= 0.0f) || !std::isfinite(buff.timer)) {
+        message = "the timer must be 0 or more seconds";
+        return Index(at, "buffs", b) + ".timer";
+      }
+    }
     for (std::size_t m = 0; m < u.moves.size(); ++m) {
       const Scenario::Move& move = u.moves[m];
-      const std::string mat = at + ".moves[" + std::to_string(m) + "]";
+      const std::string mat = Index(at, "moves", m);
       if (!Finite(move.target)) {
         message = "the target must be a point";
         return mat + ".target";
@@ -58,7 +127,8 @@ std::string Check(const Scenario& s, std::string& message) {
 
 }  // namespace
 
-bool Scenario::Load(const std::filesystem::path& file, Scenario& out, std::string& error) {
+bool Scenario::Load(const std::filesystem::path& file, Scenario& out, std::string& error,
+                    const TemplateCheck& isTemplate) {
   auto text = engine::Storage::Read(file);
   if (!text) {
     error = file.string() + ": cannot read the file";
@@ -71,10 +141,11 @@ bool Scenario::Load(const std::filesystem::path& file, Scenario& out, std::strin
     return false;
   }
   std::string message;
-  if (std::string path = Check(read, message); !path.empty()) {
+  if (std::string path = Check(read, isTemplate, message); !path.empty()) {
     error = file.string() + ": " + path + ": " + message;
     return false;
   }
+  read.file = file;
   read.folder = file.parent_path();
   if (!std::filesystem::is_regular_file(read.WorldPath())) {
     error = file.string() + ": $.world: no world file at " + read.WorldPath().string();
@@ -95,5 +166,13 @@ std::filesystem::path Scenario::WorldPath() const {
 }
 
 std::filesystem::path Scenario::SavePath() const { return folder / save; }
+
+worker_group::Classes Scenario::ClassesOfKind(const std::string& kind) {
+  using C = worker_group::Classes;
+  if (kind == "tree") return C::Woodcutter;
+  if (kind == "bush") return C::Harvester;
+  if (kind == "rock" || kind == "marble") return C::Miner;
+  return C::Null;
+}
 
 }  // namespace thornveil

@@ -1,19 +1,39 @@
 #pragma once
-// A scenario file: a world, the save to start it from, the units placed on it with their buffs
-// and timed moves, and the game speed. The runner plays one to watch units walk without orders.
+// A scenario file: a world, the save to start it from, node data rows of its own, the units placed
+// on it with their buffs and timed moves, the game speed and where the camera looks. The runner
+// plays one to watch units walk without orders. tests/app/fixtures/scenarios/README.md describes
+// the format.
 // thornveil:record
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/json/Json.hpp"
+#include "game/data/Resource_State_Data.hpp"
+#include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {
 
 class Scenario {
  public:
+  // The two plain units, by their short names; any other template is an asset key.
+  static constexpr const char* PLAIN_WORKER = "worker";
+  static constexpr const char* PLAIN_VISITOR = "visitor";
+  static constexpr int MAX_TIER = 2;  // 0 plain, 1 advanced, 2 hero
+
+  // A JSON object kept as its text, read later over a record the file cannot see yet.
+  struct Json_Object {
+    std::string text = "{}";
+    void ReadJson(const engine::json::Element& e, engine::json::ReadContext& ctx) {
+      if (!e.is_object()) return ctx.Fail("expected an object");
+      text = simdjson::minify(e);
+    }
+    void WriteJson(engine::json::Writer& w) const { w.Raw(text); }
+  };
+
   struct Move {
     glm::vec3 target{0.0f};
     float stopDistance = 0.1f;
@@ -23,30 +43,58 @@ class Scenario {
       v.Field("target", target).Field("stopDistance", stopDistance).Field("time", time);
     }
   };
+  // An effect of the system's kind, each one a record of its own.
   struct Buff {
     float movementSpeedBuff = 0.0f;
+    float attackSpeedBuff = 0.0f;
+    float damageBuff = 0.0f;
     float timer = 0.0f;
     bool isStun = false;
+    bool isRemoveWhenMoved = false;
     template <class V>
     void Fields(V& v) {
-      v.Field("movementSpeedBuff", movementSpeedBuff).Field("timer", timer).Field("isStun", isStun);
+      v.Field("movementSpeedBuff", movementSpeedBuff).Field("attackSpeedBuff", attackSpeedBuff);
+      v.Field("damageBuff", damageBuff).Field("timer", timer).Field("isStun", isStun);
+      v.Field("isRemoveWhenMoved", isRemoveWhenMoved);
     }
   };
   struct Unit {
     std::string name;
-    std::string unitTemplate = "worker";  // "worker" or "visitor"
-    int classes = 0;
-    int subClasses = 0;
+    std::string unitTemplate = PLAIN_WORKER;
+    worker_group::Classes classes = worker_group::Classes::Miner;
+    worker_group::SubClasses subClasses = worker_group::SubClasses::None;
     int tier = 0;
     glm::vec3 position{0.0f};
     float moveSpeed = 2.0f;
+    // A drop uid whose icon the unit shows on its plate from the start; empty for none.
+    std::string plate;
     std::vector<Buff> buffs;
     std::vector<Move> moves;
     template <class V>
     void Fields(V& v) {
-      v.Field("name", name).Field("template", unitTemplate).Field("class", classes).Field("subClass", subClasses);
-      v.Field("tier", tier).Field("position", position).Field("moveSpeed", moveSpeed).Field("buffs", buffs);
-      v.Field("moves", moves);
+      v.Field("name", name).Field("template", unitTemplate).Named("class", classes).Named("subClass", subClasses);
+      v.Field("tier", tier).Field("position", position).Field("moveSpeed", moveSpeed).Field("plate", plate);
+      v.Field("buffs", buffs).Field("moves", moves);
+    }
+  };
+  // A data row of a resource node: the fields given go over the database's row of that uid, or
+  // over the kind's first row for a new uid. With states the row gets a hit-state table of its own.
+  struct Node_Row {
+    std::string kind;  // "tree", "bush", "rock" or "marble"
+    Json_Object row;
+    std::vector<Resource_State_Data> states;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("kind", kind).Field("row", row).Field("states", states);
+    }
+  };
+  // Where the camera looks once the world has started; a zoom of 0 leaves it to the game.
+  struct Camera {
+    glm::vec3 at{0.0f};
+    float zoom = 0.0f;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("at", at).Field("zoom", zoom);
     }
   };
 
@@ -55,20 +103,30 @@ class Scenario {
   // A save folder to start from (its files are copied into the run's data folder); may be empty.
   std::string save;
   float gameSpeed = 1.0f;
+  Camera camera;
+  std::vector<Node_Row> nodeRows;
   std::vector<Unit> units;
 
   template <class V>
   void Fields(V& v) {
-    v.Field("world", world).Field("save", save).Field("gameSpeed", gameSpeed).Field("units", units);
+    v.Field("world", world).Field("save", save).Field("gameSpeed", gameSpeed).Field("camera", camera);
+    v.Field("nodeRows", nodeRows).Field("units", units);
   }
 
-  // Reads and checks a scenario; on a fault error names the file and the JSON path.
-  static bool Load(const std::filesystem::path& file, Scenario& out, std::string& error);
+  // Whether a template name is one a unit can be built from (the plain two always are).
+  using TemplateCheck = std::function<bool(const std::string& key)>;
+  // Reads and checks a scenario; on a fault error reads "<file>: <JSON path>: <what>" and out is
+  // left as it was.
+  static bool Load(const std::filesystem::path& file, Scenario& out, std::string& error,
+                   const TemplateCheck& isTemplate = {});
   // The world file and save folder with the scenario's own folder resolved.
   std::filesystem::path WorldPath() const;
   std::filesystem::path SavePath() const;
+  // The worker class whose nodes a row kind makes; Null for an unknown kind.
+  static worker_group::Classes ClassesOfKind(const std::string& kind);
 
-  std::filesystem::path folder;  // the scenario file's folder, set by Load
+  std::filesystem::path file;    // the scenario file, set by Load
+  std::filesystem::path folder;  // its folder
 };
 
 }  // namespace thornveil

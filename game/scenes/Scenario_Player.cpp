@@ -1,76 +1,303 @@
 #include "game/scenes/Scenario_Player.hpp"
 
+#include <algorithm>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/json/Json.hpp"
-#include "engine/nav/NavMeshAgent.hpp"
+#include "engine/log/Log.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/foundation/BuildIndex.hpp"
+#include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Game_Clock.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/Camera_Lerp_Zoom.hpp"
+#include "game/scenes/Game_Scenes.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Object_Animation.hpp"
-#include "game/units/Object_Facing.hpp"
+#include "game/units/Object_Movement.hpp"
+#include "game/units/Object_Plate.hpp"
+#include "game/units/Unit_Templates.hpp"
 #include "game/units/Worker.hpp"
-#include "game/units/Worker_Movement.hpp"
+#include "game/units/Worker_Data.hpp"
+#include "game/world/Object_Resources.hpp"
 #include "game/world/World_Controller.hpp"
+#include "game/world/World_File_Loader.hpp"
 
 namespace thornveil {
 
 using engine::GameObject;
 
-void Scenario_Player::Arm(std::shared_ptr<const Scenario> scenario) {
-  armed_ = std::move(scenario);
-  worldStarted_ = World_Controller::onZoneSpawnDone().Subscribe([] {
-    if (!armed_ || current_) return;
-    auto* player = GameObject::Create("Scenario")->AddComponent<Scenario_Player>();
-    player->scenario = armed_;
-  });
+namespace {
+
+std::vector<Object_Resources_Data>* RowsOfKind(Game_Database& db, const std::string& kind) {
+  if (kind == "tree") return &db.treeDatas;
+  if (kind == "bush") return &db.bushDatas;
+  if (kind == "rock") return &db.rockDatas;
+  if (kind == "marble") return &db.marbleDatas;
+  return nullptr;
 }
 
-void Scenario_Player::Disarm() {
-  worldStarted_ = {};
-  armed_.reset();
+Object_Resources_Data* RowByUid(std::vector<Object_Resources_Data>& rows, const std::string& uid) {
+  for (auto& r : rows)
+    if (r.uid == uid) return &r;
+  return nullptr;
+}
+
+Resources_State_Data* StatesByUid(Game_Database& db, const std::string& uid) {
+  for (auto& s : db.resources_State_Datas)
+    if (s.uid == uid) return &s;
+  return nullptr;
+}
+
+std::string RowPath(std::size_t i) { return "$.nodeRows[" + std::to_string(i) + "]"; }
+
+// The state table a row with states of its own gets.
+std::string OwnStatesUid(const std::string& rowUid) { return rowUid + "_STATES"; }
+
+}  // namespace
+
+int Scenario_Player::SceneOfWorld(int world) {
+  switch (world) {
+    case 1:
+      return static_cast<int>(BuildIndex::World2);
+    case 2:
+      return static_cast<int>(BuildIndex::World3);
+    default:
+      return static_cast<int>(BuildIndex::World1);
+  }
+}
+
+bool Scenario_Player::ApplyNodeRows(const Scenario& scenario, Game_Database& db, std::string& error) {
+  const std::string file = scenario.file.string();
+  auto fail = [&](const std::string& path, const std::string& what) {
+    error = file + ": " + path + ": " + what;
+    return false;
+  };
+  // Every row is read and checked before the first is written.
+  struct Ready {
+    std::vector<Object_Resources_Data>* rows;
+    Object_Resources_Data row;
+  };
+  std::vector<Ready> ready;
+  for (std::size_t i = 0; i < scenario.nodeRows.size(); ++i) {
+    const Scenario::Node_Row& r = scenario.nodeRows[i];
+    std::vector<Object_Resources_Data>* rows = RowsOfKind(db, r.kind);
+    if (!rows) return fail(RowPath(i) + ".kind", "no node rows of kind \"" + r.kind + "\"");
+    Object_Resources_Data probe;
+    if (auto read = engine::json::FromJson(r.row.text, probe); !read)
+      return fail(RowPath(i) + ".row" + read.path.substr(1), read.message);
+    const Object_Resources_Data* base = RowByUid(*rows, probe.uid);
+    if (!base) {
+      if (db.GetObjectResourcesData(probe.uid))
+        return fail(RowPath(i) + ".row.uid", "the uid \"" + probe.uid + "\" is a row of another kind");
+      if (!rows->empty()) base = &rows->front();
+    }
+    Object_Resources_Data row = base ? *base : Object_Resources_Data{};
+    engine::json::FromJson(r.row.text, row);
+    row._isMaxDropCalculated = false;
+    for (std::size_t k = 0; k < r.states.size(); ++k) {
+      const Resource_State_Data& s = r.states[k];
+      const std::string at = RowPath(i) + ".states[" + std::to_string(k) + "]";
+      if (!s.dropResourceUID.empty() && !db.GetResourcesDrop(s.dropResourceUID))
+        return fail(at + ".dropResourceUID", "no drop record with uid \"" + s.dropResourceUID + "\"");
+      if (!s.additionalDrop01.empty() && !db.GetResourcesDrop(s.additionalDrop01))
+        return fail(at + ".additionalDrop01", "no drop record with uid \"" + s.additionalDrop01 + "\"");
+    }
+    if (r.states.empty() && row.resources_State_Data.IsSet() && !StatesByUid(db, row.resources_State_Data.Uid()))
+      return fail(RowPath(i) + ".row.resources_State_Data",
+                  "no hit-state table with uid \"" + row.resources_State_Data.Uid() + "\"");
+    ready.push_back({rows, std::move(row)});
+  }
+  for (std::size_t i = 0; i < ready.size(); ++i) {
+    Object_Resources_Data& row = ready[i].row;
+    const auto& states = scenario.nodeRows[i].states;
+    if (!states.empty()) {
+      const std::string uid = OwnStatesUid(row.uid);
+      Resources_State_Data* table = StatesByUid(db, uid);
+      if (!table) {
+        table = &db.resources_State_Datas.emplace_back();
+        table->uid = uid;
+      }
+      table->worker_Group_Type = Scenario::ClassesOfKind(scenario.nodeRows[i].kind);
+      table->resource_State_Datas = states;
+      row.resources_State_Data = Data_Ref<Resources_State_Data>(uid);
+    }
+    if (Object_Resources_Data* existing = RowByUid(*ready[i].rows, row.uid))
+      *existing = std::move(row);
+    else
+      ready[i].rows->push_back(std::move(row));
+  }
+  // The rows moved and the state tables grew: every reference is found again by uid.
+  return db.Link(file, error);
+}
+
+bool Scenario_Player::CheckWithDesignData(const Scenario& scenario, int& world, std::string& error) {
+  std::unique_ptr<Game_Database> db;
+  const auto& folder = Scriptable_Object_Holder::designDataFolder.Get();
+  if (!folder.empty()) {
+    db = Game_Database::LoadFromFile(folder / "Game_Database.json", error);
+    if (!db) return false;
+    if (!ApplyNodeRows(scenario, *db, error)) return false;
+    for (std::size_t i = 0; i < scenario.units.size(); ++i) {
+      const std::string& plate = scenario.units[i].plate;
+      if (plate.empty() || db->GetResourcesDrop(plate)) continue;
+      error = scenario.file.string() + ": $.units[" + std::to_string(i) + "].plate: no drop record with uid \"" +
+              plate + "\"";
+      return false;
+    }
+  }
+  World_File map;
+  if (!World_File_Loader::Load(scenario.WorldPath(), db.get(), map, error)) return false;
+  world = map.world;
+  return true;
+}
+
+void Scenario_Player::Open(engine::Engine& engine, std::shared_ptr<const Scenario> scenario, int world) {
+  BuildKeptObjects();
+  // The rows go in before the holder starts, so everything that reads the database sees them.
+  if (auto* holder = engine.FindObjectOfType<Scriptable_Object_Holder>(true);
+      holder && !holder->GameDatabase && !Scriptable_Object_Holder::designDataFolder->empty() &&
+      holder->LoadDesignData()) {
+    std::string error;
+    if (!ApplyNodeRows(*scenario, *holder->GameDatabase, error)) engine::Log::Error("scenario: " + error);
+  }
+  GameObject* o = GameObject::Create("Scenario", nullptr, false);
+  engine.DontDestroyOnLoad(o);
+  auto* player = o->AddComponent<Scenario_Player>();
+  player->scenario = std::move(scenario);
+  player->world = world;
+  player->sceneIndex = SceneOfWorld(world);
+  o->SetActive(true);
 }
 
 void Scenario_Player::Start() {
   current_ = this;
-  if (!scenario) return;
-  Debugger::SetGameSpeed(scenario->gameSpeed);
-  for (const Scenario::Unit& u : scenario->units) {
-    GameObject* o = GameObject::Create(u.name.empty() ? u.unitTemplate : u.name);
-    o->transform().SetPosition(u.position);
-    o->AddComponent<engine::nav::NavMeshAgent>();
-    o->AddComponent<Object_Facing>();
-    o->AddComponent<Object_Animation>();
-    Object_Movement* movement = nullptr;
-    Base_Object* unit = nullptr;
-    if (u.unitTemplate == "worker") {
-      movement = o->AddComponent<Worker_Movement>();
-      auto* worker = o->AddComponent<Worker>();
-      worker->classes = static_cast<worker_group::Classes>(u.classes);
-      worker->subClasses = static_cast<worker_group::SubClasses>(u.subClasses);
-      unit = worker;
-    } else {
-      movement = o->AddComponent<Object_Movement>();
-      unit = o->AddComponent<Base_Object>();
-    }
-    movement->moveSpeed = u.moveSpeed;
-    movement->isUsingNextZoneCheck = true;
-    for (const Scenario::Buff& b : u.buffs) {
-      Object_Buff::BuffData data;
-      data.buffType = Object_Buff::BuffType::System;
-      data.movementSpeedBuff = b.movementSpeedBuff;
-      data.timer = b.timer;
-      data.isStun = b.isStun;
-      unit->ObjectBuff()->AddBuff(data, true, false);
-    }
-    _units.push_back({engine::Handle<Object_Movement>(movement), 0});
-  }
+  _worldStarted = World_Controller::onZoneSpawnDone().Subscribe([this] {
+    if (!_isPlaced) PlaceUnits();
+  });
 }
 
 void Scenario_Player::OnDestroy() {
+  _worldStarted = {};
   if (current_ == this) current_ = nullptr;
+}
+
+void Scenario_Player::PlaceUnits() {
+  _isPlaced = true;
+  if (!scenario) return;
+  Debugger::SetGameSpeed(scenario->gameSpeed);
+  for (const Scenario::Unit& u : scenario->units) {
+    Base_Object* unit = BuildUnit(u);
+    Object_Movement* movement = unit ? unit->gameObject().GetComponent<Object_Movement>() : nullptr;
+    _units.push_back({engine::Handle<Object_Movement>(movement), 0});
+  }
+  AimCamera();
+}
+
+Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
+  const std::string key = u.unitTemplate == Scenario::PLAIN_WORKER    ? Unit_Templates::WORKER_TEMPLATE
+                          : u.unitTemplate == Scenario::PLAIN_VISITOR ? Unit_Templates::VISITOR_TEMPLATE
+                                                                      : u.unitTemplate;
+  engine::Template t{key, nullptr};
+  GameObject* o = engine::TemplateLibrary::Instantiate(&t, nullptr, false);
+  if (!o) {
+    engine::Log::Error("scenario: no unit template " + key);
+    return nullptr;
+  }
+  auto* unit = o->GetComponent<Base_Object>();
+  auto* movement = o->GetComponent<Object_Movement>();
+  if (!unit || !movement) {
+    engine::Log::Error("scenario: template " + key + " builds no walking unit");
+    engine::Destroy(o);
+    return nullptr;
+  }
+  o->SetName(u.name.empty() ? u.unitTemplate : u.name);
+  o->transform().SetPosition(u.position);
+
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  const Worker_Data* classData =
+      holder && holder->GameDatabase ? holder->GameDatabase->GetWorkerByType(u.classes, u.subClasses) : nullptr;
+  // The class's state machine for the tier, where the template leaves the animator without one,
+  // so the key follows what the unit does.
+  if (Object_Animation* animation = o->GetComponent<Object_Animation>();
+      animation && animation->animator && !animation->animator->runtimeAnimatorController && classData) {
+    const engine::AssetReference* controller = &classData->animatorControllerAA;
+    if (u.tier == 1 && !classData->animatorControllerAdvancedAA.runtimeKey.empty())
+      controller = &classData->animatorControllerAdvancedAA;
+    if (u.tier == 2 && !classData->animatorControllerHeroAA.runtimeKey.empty())
+      controller = &classData->animatorControllerHeroAA;
+    if (!controller->runtimeKey.empty())
+      animation->Setup(
+          std::make_shared<engine::AnimatorController>(engine::AnimatorController{controller->runtimeKey}));
+  }
+
+  if (auto* worker = dynamic_cast<Worker*>(unit)) {
+    worker->classes = u.classes;
+    worker->subClasses = u.subClasses;
+    worker->SaveData()->isAdvanced = u.tier == 1;
+    worker->SaveData()->isHero = u.tier == 2;
+    worker->workerData = classData;
+  }
+  movement->moveSpeed = u.moveSpeed;
+  movement->isUsingNextZoneCheck = true;
+  if (!u.plate.empty()) {
+    const Resources_Drop_Data* drop =
+        holder && holder->GameDatabase ? holder->GameDatabase->GetResourcesDrop(u.plate) : nullptr;
+    if (Object_Plate* plate = o->GetComponent<Object_Plate>(); plate && drop) {
+      plate->isNotTurnOffOnStart = true;  // shown before the unit starts
+      plate->TurnOn(nullptr, glm::vec3(1.0f), 0.0f, 0.0f);
+      plate->Parse(drop);
+    } else {
+      engine::Log::Warning("scenario: " + o->Name() + " shows no plate of " + u.plate);
+    }
+  }
+  o->SetActive(true);
+
+  for (const Scenario::Buff& b : u.buffs) {
+    Object_Buff::BuffData data;
+    data.buffType = Object_Buff::BuffType::System;
+    data.movementSpeedBuff = b.movementSpeedBuff;
+    data.attackSpeedBuff = b.attackSpeedBuff;
+    data.damageBuff = b.damageBuff;
+    data.timer = b.timer;
+    data.isStun = b.isStun;
+    data.isRemoveWhenMoved = b.isRemoveWhenMoved;
+    unit->ObjectBuff()->AddBuff(data, true, false);
+  }
+  return unit;
+}
+
+void Scenario_Player::AimCamera() {
+  if (!scenario || !(scenario->camera.zoom > 0.0f)) return;
+  if (Camera_Lerp_To_Target* glide = Camera_Lerp_To_Target::Instance.Get())
+    glide->LerpTo(scenario->camera.at, 0.0f, {}, true);
+  if (Camera_Lerp_Zoom* zoom = Camera_Lerp_Zoom::Instance.Get()) zoom->Zoom(scenario->camera.zoom, 0.0f, 0.0f, true);
 }
 
 void Scenario_Player::Update() {
   if (!scenario) return;
+  if (!_isSceneLoading) {
+    // The world scene loads once the holder has its save, as the loading scene would wait.
+    Scriptable_Object_Holder* holder = DataHolder::Data();
+    if (!holder || !SaveStatic::Save() || Scriptable_Object_Holder::isSaveLoading) return;
+    _isSceneLoading = true;
+    // The save plays on the scenario's world, as a portal would have left it.
+    Save& save = holder->Save();
+    if (save.currentWorld != world) {
+      save.currentWorld = world;
+      if (!save.GetWorldData(world))
+        save.InitializeWorldData(
+            world, holder->GameDatabase ? holder->GameDatabase->StaminaList().freeStaminaRequestPerUser : 0);
+      holder->LoadWorldSprite();
+    }
+    engine::Engine::Current().LoadSceneAsync(sceneIndex);
+    return;
+  }
+  if (!_isPlaced) return;
   _time += Game_Clock::Delta();
   for (std::size_t i = 0; i < _units.size() && i < scenario->units.size(); ++i) {
     Placed& p = _units[i];
@@ -93,7 +320,7 @@ std::string Scenario_Player::SummaryJson() {
       Object_Movement* m = p.movement.Get();
       if (!m) continue;
       const glm::vec3 at = m->transform().Position();
-      const auto* worker = m->gameObject().GetComponent<Worker>();
+      auto* unit = m->gameObject().GetComponent<Base_Object>();
       const auto* animation = m->gameObject().GetComponent<Object_Animation>();
       w.BeginObject();
       w.Key("name");
@@ -108,11 +335,48 @@ std::string Scenario_Player::SummaryJson() {
       w.Double(at.z);
       w.EndObject();
       w.Key("state");
-      w.Int(worker && worker->ObjectState() ? static_cast<int>(worker->ObjectState()->CurrentState()) : 0);
+      w.Int(unit && unit->ObjectState() ? static_cast<int>(unit->ObjectState()->CurrentState()) : 0);
       w.Key("key");
       w.Int(animation ? animation->Key() : -1);
       w.Key("moving");
       w.Bool(m->IsMoving() || m->IsCutsceneWalking());
+      w.EndObject();
+    }
+  }
+  w.EndArray();
+  return out;
+}
+
+std::string Scenario_Player::NodesSummaryJson() {
+  std::string out;
+  engine::json::Writer w(out);
+  w.BeginArray();
+  Scenario_Player* player = current_;
+  engine::Engine* engine = engine::Engine::CurrentOrNull();
+  if (player && player->scenario && engine && !player->scenario->nodeRows.empty()) {
+    std::vector<std::string> uids;
+    for (const Scenario::Node_Row& r : player->scenario->nodeRows) {
+      Object_Resources_Data row;
+      if (engine::json::FromJson(r.row.text, row)) uids.push_back(row.uid);
+    }
+    for (Object_Resources* node : engine->FindObjectsOfType<Object_Resources>(true)) {
+      const Object_Resources_Data* row = node->ObjectResourceData();
+      if (!row || node->IsDestroyPending() || std::find(uids.begin(), uids.end(), row->uid) == uids.end()) continue;
+      w.BeginObject();
+      w.Key("uid");
+      w.String(node->UID());
+      w.Key("row");
+      w.String(row->uid);
+      w.Key("state");
+      w.Int(node->State());
+      w.Key("maxState");
+      w.Int(node->MaxState());
+      w.Key("damage");
+      w.Double(node->Damage());
+      w.Key("maxHp");
+      w.Double(node->MaxHp());
+      w.Key("dead");
+      w.Bool(node->IsDead());
       w.EndObject();
     }
   }

@@ -1,29 +1,45 @@
 #pragma once
-// Plays a scenario in the world scene: once the world has started it places the scenario's
-// units, sets the game speed and gives each unit its moves when their time comes.
+// Plays a scenario: the run starts on the objects kept for the whole run, puts the scenario's node
+// rows into the design data before anything reads them, loads the world scene straight away, and
+// once the world has started places the units, sets the game speed and the camera and gives each
+// unit its moves when their time comes.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/core/RunValue.hpp"
 #include "game/scenes/Scenario.hpp"
 
 namespace thornveil {
 
+class Base_Object;
+class Game_Database;
 class Object_Movement;
 
 class Scenario_Player : public engine::Component {
  public:
-  // From now on every world scene that finishes its start-up plays this scenario.
-  static void Arm(std::shared_ptr<const Scenario> scenario);
-  static void Disarm();
+  // Checks what the file names against the design data in Scriptable_Object_Holder's folder (the
+  // node rows, the world file); world is the world file's index. Errors name the file at fault
+  // and the JSON path.
+  static bool CheckWithDesignData(const Scenario& scenario, int& world, std::string& error);
+  // Writes the node rows into the database and links it again; error names the scenario file
+  // and the row's JSON path. The database is unchanged unless every row applies.
+  static bool ApplyNodeRows(const Scenario& scenario, Game_Database& database, std::string& error);
+  // Opens the run on the scenario in place of the first scene.
+  static void Open(engine::Engine& engine, std::shared_ptr<const Scenario> scenario, int world);
+  // The world scene a world file's index plays in.
+  static int SceneOfWorld(int world);
   // The placed units: name, position, state, animation key and whether each is moving.
   static std::string SummaryJson();
+  // The nodes that stand on the file's own rows: uid, row, drop steps done, damage, death.
+  static std::string NodesSummaryJson();
 
   std::shared_ptr<const Scenario> scenario;
+  int world = 0;  // the world file's
+  int sceneIndex = 0;
 
   void Start() override;
   void Update() override;
@@ -34,12 +50,17 @@ class Scenario_Player : public engine::Component {
     engine::Handle<Object_Movement> movement;
     std::size_t nextMove = 0;
   };
+  void PlaceUnits();
+  Base_Object* BuildUnit(const Scenario::Unit& unit);
+  void AimCamera();
+
   std::vector<Placed> _units;
   float _time = 0.0f;
+  bool _isSceneLoading = false;
+  bool _isPlaced = false;
+  engine::Subscription _worldStarted;
 
   static inline Scenario_Player* current_ = nullptr;  // the one playing, cleared when it goes
-  static inline std::shared_ptr<const Scenario> armed_;
-  static inline engine::Subscription worldStarted_;
 };
 
 }  // namespace thornveil

@@ -8,13 +8,17 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
+#include "game/buildings/FarmAutoComplete.hpp"
+#include "game/buildings/Hotspring.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/buildings/Pile.hpp"
 #include "game/buildings/Statue.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/presentation/Take_Damage_Animation.hpp"
+#include "game/scenes/World_Scene_Builder.hpp"
 #include "game/visitors/FreeGem.hpp"
 #include "game/world/Action_Positions.hpp"
+#include "game/world/ColliderType.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Action_Position.hpp"
@@ -24,8 +28,6 @@
 #include "game/world/Object_Resources_Obstacle.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
-#include "game/scenes/World_Scene_Builder.hpp"
-#include "game/world/ColliderType.hpp"
 #include "game/world/World_File_Loader.hpp"
 
 namespace thornveil {
@@ -106,6 +108,7 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
     node->building_Built = built;
   }
   if (site.kind == "statue") root->AddComponent<Statue>();
+  if (site.kind == "hotspring") root->AddComponent<Hotspring>();
   if (site.freeGem) root->AddComponent<FreeGem>();
   if (site.upgrade) {
     node->building_Upgrade = root->AddComponent<Building_Upgrade>();
@@ -127,6 +130,8 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
     node->object_Resources_Invisible_Built = link;
     auto* group = root->AddComponent<Object_Resources_Group>();
     group->isUseSameTier = true;
+    group->farmAutoComplete = root->AddComponent<FarmAutoComplete>();
+    group->farmAutoComplete->group = group;
     link->targetGroup = group;
     for (std::size_t i = 0; i < site.plots.size(); ++i) {
       Object_Resources* plot = BuildPlot(parent, site.plots[i], database, link, static_cast<int>(i));

@@ -10,17 +10,18 @@
 #include "game/data/SettingConst.hpp"
 #include "game/museum/Dungeon.hpp"
 #include "game/scenes/Site_Templates.hpp"
-#include "game/world/Action_Positions.hpp"
 #include "game/units/Idle_Position.hpp"
+#include "game/world/Action_Positions.hpp"
+#include "game/world/CalculateDistance.hpp"
+#include "game/world/ColliderType.hpp"
 #include "game/world/Idle_Position_Color_Changer.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Action_Position.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
+#include "game/world/StumpController.hpp"
 #include "game/world/World_Controller.hpp"
-#include "game/world/CalculateDistance.hpp"
-#include "game/world/ColliderType.hpp"
 #include "game/world/World_File_Loader.hpp"
 #include "game/world/Zone.hpp"
 
@@ -240,6 +241,7 @@ World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const
   // Inactive while filled: the controller wakes with its zones, sites and dungeons in place.
   GameObject* controllerObject = GameObject::Create("World_Controller", nullptr, false);
   built.controller = controllerObject->AddComponent<World_Controller>();
+  controllerObject->AddComponent<StumpController>();
   BuildZones(w, database, controllerObject, built);
   for (GameObject* z : built.zones) built.controller->sectionPrefabs.emplace_back(z);
   BuildNodes(w, database, controllerObject);

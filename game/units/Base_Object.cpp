@@ -19,7 +19,9 @@
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Object_Plate.hpp"
+#include "game/units/Worker.hpp"
 #include "game/units/WorkerSense.hpp"
+#include "game/units/Worker_Command.hpp"
 
 namespace thornveil {
 
@@ -110,7 +112,11 @@ Object_Plate* Base_Object::ObjectPlate() { return Cached(_objectPlate); }
 
 Object_Command* Base_Object::ObjectCommand() {
   if (Object_Command* command = Cached(_objectCommand)) return command;
-  _objectCommand = gameObject().AddComponent<Object_Command>();
+  // A worker's orders are the worker kind.
+  if (dynamic_cast<Worker*>(this))
+    _objectCommand = gameObject().AddComponent<Worker_Command>();
+  else
+    _objectCommand = gameObject().AddComponent<Object_Command>();
   return _objectCommand.Get();
 }
 

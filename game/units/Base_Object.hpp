@@ -95,6 +95,7 @@ class Base_Object : public engine::Component {
   engine::GameObject* ScalerTransform() const { return _scalerTransform.Get(); }
   BouncyAttack* GetBouncyAttack() const { return _bouncyAttack.Get(); }
   Object_Inventory* ObjectInventory() { return _objectInventory.get(); }
+  const Object_Inventory* ObjectInventory() const { return _objectInventory.get(); }
   Object_State* ObjectState() { return _objectState.get(); }
   const Object_State* ObjectState() const { return _objectState.get(); }
   Object_Buff* ObjectBuff() { return _objectBuff.get(); }

@@ -133,7 +133,8 @@ void Idle_Position::QueuingUpdateForOneGroup(Worker_Group* group) {
     Worker* worker = h.Get();
     if (!worker) continue;
     if (isHealingOrResting || _queuePositionIndex >= static_cast<int>(_queueTransforms.size())) {
-      if (!healTimer || healTimer(worker) <= 0.0f) MoveToOwnSet(worker, group);
+      const Save_Workers::Data* record = worker->SaveData();
+      if (!record || record->healTimer <= 0.0f) MoveToOwnSet(worker, group);
       _isQueueFullNow = true;
       continue;
     }
@@ -158,7 +159,7 @@ void Idle_Position::QueuingUpdateForOneWorker(Worker* worker, bool isGroupHealin
 Worker* Idle_Position::GetNonBuffWorker(int buffType) const {
   if (_workerGroupsInCenterIdlePosition.empty()) return nullptr;
   const auto type = static_cast<WorkerBuffsInventory::BuffType>(buffType);
-  auto lacks = [&](const Handle<Worker>& h) { return h && !(isBuffCasterBuffed && isBuffCasterBuffed(h.Get(), type)); };
+  auto lacks = [&](const Handle<Worker>& h) { return h && !h->IsBuffCasterBuffed(type); };
   auto fromGroup = [&](const Worker_Group* group) -> Worker* {
     if (!group || group->Workers().empty()) return nullptr;
     const auto& workers = group->Workers();

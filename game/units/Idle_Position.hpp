@@ -2,14 +2,12 @@
 // The idle area at the king: the centre spot sets idle groups stand at, the queue spots near the
 // king, and which groups hold a centre set or wait in the queue at a temporary spot set of their
 // own. One per world scene.
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
-#include "game/units/WorkerBuffsInventory.hpp"
 
 namespace thornveil {
 
@@ -78,12 +76,6 @@ class Idle_Position : public engine::Component {
   void ReleaseIdleSet(Worker_Group* group, bool isCheckOrder);
   // A group with a snooze record under its name takes no place in the line.
   static bool IsSnoozed(const Worker_Group* group);
-
-  // What the idle area reads of a worker's saved record: the heal timer of a worker resting in a
-  // house (not moved by the queue) and its caster buffs. Set where the worker's record is kept;
-  // unset, no worker rests or is buffed.
-  static inline std::function<float(const Worker*)> healTimer;
-  static inline std::function<bool(const Worker*, WorkerBuffsInventory::BuffType)> isBuffCasterBuffed;
 
   // Path-free moves ordered by the re-lining so far; the benchmark reads it.
   long queueMoves = 0;

@@ -184,8 +184,18 @@ std::optional<Object_Buff::BuffData> Object_Buff::GetBuffData(BuffType buffType)
   return std::nullopt;
 }
 
+WorkerBuffsInventory& Object_Buff::GetWorkerBuffsInventory() {
+  if (_workerBuffsInventorySource)
+    if (WorkerBuffsInventory* saved = _workerBuffsInventorySource()) return *saved;
+  return _workerBuffsInventory;
+}
+
+const WorkerBuffsInventory& Object_Buff::GetWorkerBuffsInventory() const {
+  return const_cast<Object_Buff*>(this)->GetWorkerBuffsInventory();
+}
+
 bool Object_Buff::HasCasterBuff(WorkerBuffsInventory::BuffType type) const {
-  return _workerBuffsInventory.GetData(type) != nullptr;
+  return GetWorkerBuffsInventory().GetData(type) != nullptr;
 }
 
 float Object_Buff::GetMovementSpeedBuff() const {

@@ -3,6 +3,7 @@
 // stuns and pushes, shrinking and damage over time. Its owner ticks it each frame; the rest of
 // the game reads the effects through the summed getters.
 #include <glm/glm.hpp>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -93,8 +94,16 @@ class Object_Buff {
   // A copy of the first record of the type; none when there is no such record.
   std::optional<BuffData> GetBuffData(BuffType buffType) const;
   const std::vector<BuffData>& Buffs() const { return _buffs; }
-  WorkerBuffsInventory& GetWorkerBuffsInventory() { return _workerBuffsInventory; }
+  // The saved caster buffs the sums read: the source's when one is set and finds its record,
+  // else the unit's own.
+  WorkerBuffsInventory& GetWorkerBuffsInventory();
+  const WorkerBuffsInventory& GetWorkerBuffsInventory() const;
   void SetWorkerBuffsInventory(WorkerBuffsInventory inventory) { _workerBuffsInventory = std::move(inventory); }
+  // A worker's caster buffs live in its saved record, which moves when the save's list of
+  // workers grows: the owner hands a look-up that finds the record again each time (none once
+  // the record is gone), so a caster's buff on the record is what the effects read.
+  using WorkerBuffsInventorySource = std::function<WorkerBuffsInventory*()>;
+  void SetWorkerBuffsInventorySource(WorkerBuffsInventorySource source) { _workerBuffsInventorySource = std::move(source); }
 
   float GetMovementSpeedBuff() const;
   // Only the bonuses: the positive attack-speed values.
@@ -130,6 +139,7 @@ class Object_Buff {
   bool _isPushLeft = false;
   std::vector<BuffData> _buffs;
   WorkerBuffsInventory _workerBuffsInventory;
+  WorkerBuffsInventorySource _workerBuffsInventorySource;
 };
 
 }  // namespace thornveil

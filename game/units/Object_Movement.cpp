@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
+#include "engine/physics/Physics.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Save.hpp"
@@ -20,6 +21,8 @@
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Inventory.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/WorkerCollider.hpp"
+#include "game/units/WorkerSense.hpp"
 #include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/Zone.hpp"
@@ -34,6 +37,22 @@ constexpr int WALK_KEY_STATE = 1;  // the walk's activity state; idle is 0
 constexpr int WALK_ANIMATION_KEY = 1;
 constexpr int PATH_RETRIES = 3;
 constexpr float OFF_MESH_SAMPLE_DISTANCE = 0.01f;
+// A terrain killer's way to its target is blocked by a standing obstacle within this of the line,
+// found on the obstacles' layer.
+constexpr float TERRAIN_CHECK_RADIUS = 0.1f;
+constexpr engine::LayerMask TERRAIN_CHECK_MASK = 512;
+
+// Whether a living battlefield obstacle stands on the straight way from one point to another.
+bool IsTerrainInTheWay(glm::vec3 from, glm::vec3 to) {
+  for (engine::Collider* hit : engine::Physics::OverlapCapsule(from, to, TERRAIN_CHECK_RADIUS, TERRAIN_CHECK_MASK)) {
+    Worker* worker = hit->gameObject().GetComponent<Worker>();
+    if (!worker)
+      if (auto* named = hit->gameObject().GetComponent<WorkerCollider>()) worker = named->GetWorker();
+    WorkerSense* sense = worker ? worker->GetWorkerSense() : nullptr;
+    if (sense && !sense->IsDead(false) && sense->IsDecorationUnit()) return true;
+  }
+  return false;
+}
 
 const GameSettingData* Settings() {
   Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
@@ -244,11 +263,24 @@ void Object_Movement::ForceStopSenseMovingCoroutine() {
 
 engine::Routine Object_Movement::MoveRoutine(Order order, bool isSense) {
   const glm::vec3 target = GetCurrentMovePosition(isSense);
+  Base_Object* unit = BaseObject();
+  WorkerSense* sense = unit ? unit->GetWorkerSense() : nullptr;
+  const bool isAutoBattler = sense && sense->IsAutoBattler();
   Current().positions.clear();
   const bool warp = order.agentWarp == AgentWarp::Yes;
   if (warp) WarpAgent();
   engine::nav::NavPath path;
   engine::nav::NavMeshAgent* navAgent = Agent();
+
+  // A fighter that finds no way tells its brain, which picks another target; like every end of a
+  // move, that comes in the next frame, never inside the order.
+  if (isAutoBattler && !sense->IsOpponentTerrain() && sense->IsTerrainKiller() &&
+      IsTerrainInTheWay(transform().Position(), target)) {
+    unit->isPathNotFound = true;
+    co_await WaitFrame{};
+    OnMovingCoroutineEnd(order, isSense);
+    co_return;
+  }
 
   if (order.bypassNavMesh == BypassNavMesh::No && navAgent) {
     if (!navAgent->isOnNavMesh()) {
@@ -288,6 +320,12 @@ engine::Routine Object_Movement::MoveRoutine(Order order, bool isSense) {
     navAgent->CalculatePath(target, path);
     for (int i = 0; i < PATH_RETRIES && path.status != engine::nav::PathStatus::Complete; ++i)
       navAgent->CalculatePath(target, path);
+    if (path.status != engine::nav::PathStatus::Complete && isAutoBattler && !sense->IsOpponentTerrain()) {
+      unit->isPathNotFound = true;
+      co_await WaitFrame{};
+      OnMovingCoroutineEnd(order, isSense);
+      co_return;
+    }
   }
 
   CheckIsTargetOutsideCurrentZoneArea(isSense);
@@ -303,6 +341,8 @@ engine::Routine Object_Movement::MoveRoutine(Order order, bool isSense) {
     slot.lerpTimer = 0.0f;
     slot.lerpTimerMax = SegmentTime(glm::distance(at, slot.positions.front()), AgentSpeed());
   }
+  // A stunned fighter's move just ends: its brain orders again once the stun is over.
+  if (isAutoBattler && IsStunned()) co_return;
   SetWalking(true);
   // The walk itself starts with the next frame, so a callback never runs inside the call that
   // ordered the move.
@@ -324,6 +364,7 @@ engine::Routine Object_Movement::MoveRoutine(Order order, bool isSense) {
     if (slot.index >= static_cast<int>(slot.positions.size())) break;
     while (IsStunned()) {
       Current().start = transform().Position();
+      if (isAutoBattler) co_return;
       co_await WaitFrame{};
     }
     {

@@ -41,7 +41,7 @@ void Object_Plate::Parse(const Resources_Drop_Data* resourceDropData) {
   engine::SpriteRenderer* r = spriteRenderer.Get();
   if (!resourceDropData || !r) return;
   const Save* save = SaveStatic::Save();
-  resourceDropData->ParseIcon(r, save ? save->currentWorld : 0, icon_element::IconWeight::icon_20px);
+  resourceDropData->ParseIcon(r, save ? save->currentWorld : 0, icon_element::IconWeight::icon_30px);
   r->color.w = 1.0f;
 }
 

@@ -23,8 +23,8 @@ float PathLength(glm::vec3 from, glm::vec3 to, const engine::nav::NavMeshAgent* 
 
 // A worker's damage per second of action; 0 when it cannot be measured.
 float Rate(Worker* worker) {
-  if (!WorkETA::workRate) return 0.0f;
-  const float rate = WorkETA::workRate(worker);
+  const float actionTime = worker->ActionSpeedWithoutPenalty();
+  const float rate = actionTime > 0.0f ? worker->Damage() / actionTime : 0.0f;
   return std::isfinite(rate) ? rate : 0.0f;
 }
 

@@ -2,7 +2,6 @@
 // How many seconds a request would take a group: walking to each target, carrying its drops to
 // the king and hitting it down. The request panel shows it and the saved work record keeps it,
 // so it is always a finite number of at least 0.
-#include <functional>
 #include <vector>
 
 #include "engine/core/Object.hpp"
@@ -32,10 +31,6 @@ class WorkETA : public engine::Component {
   static int GetDropAmount(const engine::GameObject* object);
   // A beast's present hit points, a node's hit points left, else 0.
   static float GetObjHp(const engine::GameObject* object);
-
-  // A worker's damage over its action time without penalties; set where the worker's figures
-  // are built. Without it no rate is known and every estimate is 0.
-  static inline std::function<float(Worker*)> workRate;
 
   // Path-length queries made by the estimates so far; the benchmark reads it.
   static inline long pathQueries = 0;

@@ -3,25 +3,42 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/nav/NavMeshAgent.hpp"
+#include "game/beasts/BossDebuff.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Resources_Data.hpp"
+#include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
+#include "game/museum/MuseumBuffController.hpp"
+#include "game/presentation/BouncyAttack.hpp"
+#include "game/presentation/Emoji_Bubble.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Unload_Pop_Up.hpp"
+#include "game/units/ClassChecker.hpp"
+#include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Command.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Object_Plate.hpp"
 #include "game/units/WorkerGroupHadDrop.hpp"
+#include "game/units/WorkerHitHelper.hpp"
+#include "game/units/WorkerSense.hpp"
 #include "game/units/Worker_Data.hpp"
+#include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/units/Worker_Group_Work_Holder.hpp"
+#include "game/units/Worker_Hurt.hpp"
+#include "game/world/Action_Positions.hpp"
 #include "game/world/BonusDropParticlePooling.hpp"
 #include "game/world/FloorDropHelper.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/world/King_Idle_Positions.hpp"
 #include "game/world/ResourceDropPileNoBubblePooling.hpp"
 #include "game/world/ResourceDropPilePooling.hpp"
@@ -31,7 +48,35 @@
 
 namespace thornveil {
 
-Worker::Worker() {
+namespace wg = worker_group;
+
+namespace {
+
+const GameSettingData* Settings() {
+  Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  return holder && holder->GameSetting ? &holder->GameSetting->gameSettingData : nullptr;
+}
+
+const Game_Settings* GameSettings() {
+  Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  return holder ? holder->GameSetting.get() : nullptr;
+}
+
+// The first value of the type in the lists, index for index; 0 when there is none.
+float FirstDebuff(const std::vector<BossDebuffType>& types, const std::vector<float>& values, BossDebuffType type) {
+  for (std::size_t i = 0; i < types.size() && i < values.size(); ++i)
+    if (types[i] == type) return values[i];
+  return 0.0f;
+}
+
+constexpr const char* DONE_PANIC = "OnDonePanic";
+constexpr const char* PET_INITIALIZE_DELAY = "PetInitializeDelay";
+
+}  // namespace
+
+Worker::Worker()
+    : _bossDebuffTypes(std::make_shared<std::vector<BossDebuffType>>()),
+      _bossDebuffValues(std::make_shared<std::vector<float>>()) {
   if (!ResourceDropSpawner::onResourceDropped)
     ResourceDropSpawner::onResourceDropped = [](Worker* w, Object_Resources* node, bool isFirstIndex) {
       w->OnResourceDropped(node, isFirstIndex);
@@ -40,23 +85,55 @@ Worker::Worker() {
     ResourceDropSpawner::onBeastDropped = [](Worker* w, Beast* beast, bool isFirstIndex) {
       w->OnBeastDropped(beast, w, isFirstIndex);
     };
+  if (!ResourceDropSpawner::onMainDropLaid)
+    ResourceDropSpawner::onMainDropLaid = [](Worker* w, int piles) { w->OnMainDropLaid(piles); };
+  if (!ResourceDropSpawner::onBonusDropLaid)
+    ResourceDropSpawner::onBonusDropLaid = [](Worker* w) {
+      if (Emoji_Bubble* bubble = w->EmojiBubble())
+        bubble->ShowEmoji(Emoji_Bubble::EmojiType::Happy, nullptr, 2.0f, nullptr, 10, 0.0f, 1.2f, 1.0f);
+    };
 }
 
-glm::vec3 Worker::GetUnloadPosition() const {
-  if (auto museum = BossPieceDeliveryPosition()) return *museum;
-  glm::vec3 at = transform().Position();
-  King* king = King::Instance.Get();
-  if (!king) return at;
-  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
-  const float dropOffDistance = holder && holder->GameSetting ? holder->GameSetting->dropOffDistance : 0.0f;
-  const glm::vec3 throne = king->transform().Position();
-  // From the king's end of the line toward the worker: the first point far enough from him.
-  for (int step = 100; step > 0; --step) {
-    const float t = static_cast<float>(step) * UNLOAD_SEARCH_STEP;
-    const glm::vec3 point = at + std::clamp(t, 0.0f, 1.0f) * (throne - at);
-    if (glm::distance(point, throne) >= dropOffDistance) return point;
+Worker::~Worker() = default;
+
+// ---------------------------------------------------------------- set-up
+
+void Worker::Initialize(const Worker_Data* data, wg::Classes c, float moveSpeed, Worker_Group* group,
+                        worker_group::SubClasses sub, float initializeDelay,
+                        engine::AnimatorControllerPtr runtimeAnimatorController) {
+  const Game_Settings* settings = GameSettings();
+  senseHp = settings ? settings->normalWorkerHP : 1.0f;
+  workerData = data;
+  if (Object_Command* command = ObjectCommand()) {
+    if (data)
+      command->attackPosition = glm::vec3(data->attackPosition[0], data->attackPosition[1], data->attackPosition[2]);
+    else
+      command->attackPosition = transform().Position();
   }
-  return glm::vec3(0.0f);
+  classes = c;
+  subClasses = sub;
+  if (Object_Movement* movement = ObjectMovement()) movement->moveSpeed = moveSpeed;
+  workerGroup = engine::Handle<Worker_Group>(group);
+  ObjectInventory()->ResetInventory(MAX_INVENTORY);
+  if (spriteRenderer) spriteRenderer->flipX = false;
+  ObjectState()->CurrentState(Object_State::State::Idle);
+  SetupAnimator(std::move(runtimeAnimatorController));
+  Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  if (initializeDelay > 0.0f) SetSpriteLayers(holder ? holder->DefaultLayer : 0);
+  if (initializeDelay > 0.0f || Classes() == wg::Classes::Pet) {
+    CancelInvoke(PET_INITIALIZE_DELAY);
+    Invoke(PET_INITIALIZE_DELAY, std::max(0.0f, initializeDelay), [this] { PetInitializeDelay(); });
+  }
+}
+
+void Worker::SetSpriteLayers(int layer) {
+  if (spriteRenderer) spriteRenderer->gameObject().SetLayer(layer);
+  if (spriteRendererShadow) spriteRendererShadow->gameObject().SetLayer(layer);
+}
+
+void Worker::PetInitializeDelay() {
+  Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  SetSpriteLayers(holder ? holder->WorldUnitLayer : 0);
 }
 
 std::optional<glm::vec3> Worker::BossPieceDeliveryPosition() const {
@@ -69,24 +146,480 @@ std::optional<glm::vec3> Worker::BossPieceDeliveryPosition() const {
 void Worker::InitializeByCutscene(float moveSpeed) {
   if (auto* movement = gameObject().GetComponent<Object_Movement>())
     if (moveSpeed > 0.0f) movement->moveSpeed = moveSpeed;
-  ObjectInventory()->ResetInventory(CUTSCENE_CAPACITY);
+  ObjectInventory()->ResetInventory(MAX_INVENTORY_CUTSCENE);
   ObjectState()->CurrentState(Object_State::State::Idle);
 }
 
-float Worker::GetMovementSpeedBuffMultiplier() const { return 1.0f + ObjectBuff()->GetMovementSpeedBuff(); }
-float Worker::GetAttackSpeedBuffMultiplier() const { return 1.0f + ObjectBuff()->GetAttackSpeedBuff(); }
-float Worker::GetAttackSpeedDebuffMultiplier() const { return ObjectBuff()->GetAttackSpeedDebuff(); }
+void Worker::SetupAnimator(engine::AnimatorControllerPtr controller) {
+  if (workerData) {
+    Save* save = SaveStatic::Save();
+    const_cast<Worker_Data*>(workerData)->LoadAddressableNow(save ? save->currentWorld : 0, IsAdvanced(), IsHero());
+  }
+  if (!gameObject().ActiveInHierarchy()) {
+    DoneLoadAnimator(std::move(controller));
+    return;
+  }
+  if (_animatorWait) StopRoutine(_animatorWait);
+  _animatorWait = StartRoutine(AnimatorWait(std::move(controller)));
+}
 
-void Worker::StopAllWork() {
-  if (_walkToDropItems) StopRoutine(_walkToDropItems);
-  _walkToDropItems = {};
-  ReleaseReservation();
-  if (auto* movement = gameObject().GetComponent<Object_Movement>()) movement->ForceStopMoving();
+engine::Routine Worker::AnimatorWait(engine::AnimatorControllerPtr controller) {
+  while (AddressableLoading* loading = AddressableLoading::Instance.Get()) {
+    if (loading->LoadingAssets().empty()) break;
+    co_await engine::WaitFrame{};
+  }
+  DoneLoadAnimator(std::move(controller));
+}
+
+void Worker::DoneLoadAnimator(engine::AnimatorControllerPtr controller) {
+  Object_Animation* animation = ObjectAnimation();
+  if (!animation) return;
+  WorkerSense* sense = GetWorkerSense();
+  if (sense && sense->IsAutoBattler()) return;
+  if (controller)
+    animation->Setup(std::move(controller));
+  else if (workerData) {
+    engine::AnimatorControllerPtr chosen = IsAdvanced() ? workerData->GetAnimatorControllerAdvanced()
+                                           : IsHero()   ? workerData->GetAnimatorControllerHero()
+                                                        : workerData->GetAnimatorController();
+    if (chosen) animation->Setup(std::move(chosen));
+  }
+  animation->PlayByCurrentState();
+}
+
+// ---------------------------------------------------------------- class, group and record
+
+wg::Classes Worker::Classes() const {
+  const Save_Workers::Data* record = SaveData();
+  if (record && record->isUsingOverlayClasses && record->overlayClasses != wg::Classes::Null) return record->overlayClasses;
+  return classes;
+}
+
+void Worker::DynamicWorkerGroup(Worker_Group* group) { workerGroup = engine::Handle<Worker_Group>(group); }
+
+bool Worker::IsDinoWorkers() const {
+  const Save_Workers::Data* record = SaveData();
+  return record && ClassChecker::IsDinoWorkers(record->worker_Group_Type);
+}
+
+bool Worker::IsAdvanced() const { return SaveData()->isAdvanced; }
+bool Worker::IsHero() const { return SaveData()->isHero; }
+
+bool Worker::IsHurt() const {
+  if (worker_Hurt) return worker_Hurt->IsHurted();
+  if (auto* hurt = gameObject().GetComponent<Worker_Hurt>()) return hurt->IsHurted();
+  return isHurt;
+}
+
+Worker_Hurt* Worker::WorkerHurt() {
+  if (!worker_Hurt)
+    if (auto* hurt = gameObject().GetComponent<Worker_Hurt>()) worker_Hurt = hurt;
+  return worker_Hurt.Get();
+}
+
+WorkerHitHelper* Worker::GetWorkerHitHelper() {
+  if (!_workerHitHelper)
+    if (auto* helper = gameObject().GetComponent<WorkerHitHelper>()) _workerHitHelper = helper;
+  return _workerHitHelper.Get();
+}
+
+bool Worker::IsHeroChargeAttack(bool isZombie) const {
+  if (!IsHero() || isZombie) return false;
+  const GameSettingData* g = Settings();
+  switch (Classes()) {
+    case wg::Classes::Woodcutter: return g && g->isHeroWoodcutterChargeAttack;
+    case wg::Classes::Harvester: return g && g->isHeroHarvesterChargeAttack;
+    case wg::Classes::Farmer: return g && g->isHeroFarmerChargeAttack;
+    case wg::Classes::Miner: return g && g->isHeroMinerChargeAttack;
+    case wg::Classes::Builder: return g && g->isHeroBuilderChargeAttack;
+    default: return true;
+  }
+}
+
+Save_Workers::Data* Worker::SaveData() {
+  return const_cast<Save_Workers::Data*>(static_cast<const Worker*>(this)->SaveData());
+}
+
+const Save_Workers::Data* Worker::SaveData() const {
+  if (_saveDataUid.empty()) return &_ownSaveData;
+  Save* save = SaveStatic::Save();
+  Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  if (!world) return &_ownSaveData;
+  // The row is found by its uid: the list may have moved since it was attached.
+  auto& list = world->save_Workers.datas;
+  if (_saveDataIndex < list.size() && list[_saveDataIndex].uid == _saveDataUid) return &list[_saveDataIndex];
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].uid == _saveDataUid) {
+      _saveDataIndex = i;
+      return &list[i];
+    }
+  return &_ownSaveData;
+}
+
+void Worker::SaveData(const Save_Workers::Data& data) {
+  _ownSaveData = data;
+  _saveDataUid.clear();
+  Save* save = SaveStatic::Save();
+  Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  if (!world || data.uid.empty()) return;
+  for (auto& row : world->save_Workers.datas)
+    if (row.uid == data.uid) {
+      _saveDataUid = data.uid;
+      return;
+    }
+}
+
+// ---------------------------------------------------------------- speed and damage
+
+float Worker::ActionSpeedWithoutPenalty() {
+  Object_Animation* animation = ObjectAnimation();
+  return animation ? animation->ActionClipLength() : Object_Animation::DEFAULT_CLIP_LENGTH;
+}
+
+float Worker::ActionSpeed() {
+  float a = ActionSpeedWithoutPenalty();
+  WorkerSense* sense = GetWorkerSense();
+  if (sense && sense->IsAutoBattler()) {
+    // A fighter with no attack speed (a decoration unit) keeps its bare clip.
+    float aspd = sense->aspd;
+    if (aspd > 0.0f && aspd < 1.0f)
+      a = a + a / aspd;
+    else if (aspd > 1.0f)
+      a = a / aspd;
+  } else if (MuseumBuffController::Instance) {
+    a = a / (1.0f + MuseumBuffController::Instance->AspdBuffValue(Classes()));
+  }
+  float m = GetAttackSpeedBuffMultiplier();
+  float d = GetAttackSpeedDebuffMultiplier();
+  return a / m + (a / m) * d;
+}
+
+float Worker::GetAttackSpeedWorkerTierBuffValue() const {
+  const Save_Workers::Data* record = SaveData();
+  const GameSettingData* g = Settings();
+  if (!record || !g) return 0.0f;
+  if (record->isAdvanced) return g->advancedWorkerAttackSpeedIncreasePercent;
+  if (!record->isHero) return 0.0f;
+  float h = g->heroWorkerAttackSpeedIncreasePercent;
+  bool rapid = false;
+  switch (Classes()) {
+    case wg::Classes::Harvester: rapid = g->isHeroHarvesterRapidAttack; break;
+    case wg::Classes::Woodcutter: rapid = g->isHeroWoodcutterRapidAttack; break;
+    case wg::Classes::Farmer: rapid = g->isHeroFarmerRapidAttack; break;
+    case wg::Classes::Miner: rapid = g->isHeroMinerRapidAttack; break;
+    case wg::Classes::Builder: rapid = g->isHeroBuilderRapidAttack; break;
+    default: break;
+  }
+  return rapid ? h + h * g->heroWorkerRapidAttackAttackSpeedIncreasePercent : h;
+}
+
+float Worker::GetAttackSpeedStatueBuffValue() const {
+  const GameSettingData* g = Settings();
+  return isStatueBuffActive && g ? g->beanSpeedMultiplier : 0.0f;
+}
+
+float Worker::GetAttackSpeedStaminaPenaltyValue() const {
+  const Worker_Group* group = DynamicWorkerGroup();
+  return group && group->_staminaDataPreviously ? group->_staminaDataPreviously->attackSpeedPenalty : 0.0f;
+}
+
+float Worker::GetAttackSpeedBossDebuffValue() const {
+  return FirstDebuff(*_bossDebuffTypes, *_bossDebuffValues, BossDebuffType::attackSpeedReduction);
+}
+
+float Worker::GetAttackSpeedBuffMultiplier() const {
+  return 1.0f + GetAttackSpeedWorkerTierBuffValue() + GetAttackSpeedStatueBuffValue() +
+         ObjectBuff()->GetAttackSpeedBuff();
+}
+
+float Worker::GetAttackSpeedDebuffMultiplier() const {
+  return GetAttackSpeedStaminaPenaltyValue() + GetAttackSpeedBossDebuffValue() + ObjectBuff()->GetAttackSpeedDebuff();
+}
+
+float Worker::GetMovementSpeedWorkerTierBuffValue() const {
+  const Save_Workers::Data* record = SaveData();
+  const GameSettingData* g = Settings();
+  if (!record || !g) return 0.0f;
+  if (record->isAdvanced) return g->advancedWorkerMovementSpeedIncreasePercent;
+  if (record->isHero) return g->heroWorkerMovementSpeedIncreasePercent;
+  return 0.0f;
+}
+
+float Worker::GetMovementSpeedStatueBuffValue() const { return GetAttackSpeedStatueBuffValue(); }
+
+float Worker::GetMovementSpeedMuseumBuffValue() const {
+  if (Scene_Modes::isWentToAutoBattler) return 0.0f;
+  const MuseumBuffController* museum = MuseumBuffController::Instance;
+  if (!museum) return 0.0f;
+  bool carrying = ObjectInventory()->currentResources > 0;
+  return carrying ? museum->carryMovementSpeed : museum->movementSpeed;
+}
+
+float Worker::GetMovementSpeedBuffMultiplier() const {
+  return 1.0f + GetMovementSpeedWorkerTierBuffValue() + GetMovementSpeedStatueBuffValue() +
+         GetMovementSpeedMuseumBuffValue() + ObjectBuff()->GetMovementSpeedBuff();
 }
 
 float Worker::GetMovementSpeedStaminaPenaltyValue() const {
   const Worker_Group* group = DynamicWorkerGroup();
   return group && group->_staminaDataPreviously ? group->_staminaDataPreviously->moveSpeedPenalty : 0.0f;
+}
+
+float Worker::GetMovementSpeedBossDebuffValue() const {
+  return FirstDebuff(*_bossDebuffTypes, *_bossDebuffValues, BossDebuffType::moveSpeedReduction);
+}
+
+float Worker::MapDamageAdjustment() {
+  if (_isMapDamageAdjustmentFetch) return _mapDamageAdjustment;
+  Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  if (!holder || !holder->GameDatabase) return 0.0f;
+  ++mapDamageAdjustmentReads;
+  Save* save = SaveStatic::Save();
+  int world = save ? save->currentWorld : 0;
+  const auto& rates = holder->GameDatabase->mapDamageRates;
+  // A world past the table takes no cut.
+  _mapDamageAdjustment = world >= 0 && static_cast<std::size_t>(world) < rates.size() ? rates[world] : 0.0f;
+  _isMapDamageAdjustmentFetch = true;
+  return _mapDamageAdjustment;
+}
+
+float Worker::Damage() {
+  const Save_Workers::Data* record = SaveData();
+  const GameSettingData* g = Settings();
+  float p = BASE_DAMAGE;
+  if (record && g) {
+    if (record->isAdvanced) {
+      p = 1.0f + g->advancedWorkerDamageIncreasePercent;
+    } else if (record->isHero) {
+      p = 1.0f + g->heroWorkerDamageIncreasePercent;
+      bool charge = false;
+      switch (Classes()) {
+        case wg::Classes::Harvester: charge = g->isHeroHarvesterChargeAttack; break;
+        case wg::Classes::Woodcutter: charge = g->isHeroWoodcutterChargeAttack; break;
+        case wg::Classes::Miner: charge = g->isHeroMinerChargeAttack; break;
+        case wg::Classes::Builder: charge = g->isHeroBuilderChargeAttack; break;
+        default: break;
+      }
+      if (charge) p = p + p * g->heroWorkerChargeAttackDamageIncreasePercent;
+    }
+  }
+  float b = p + ObjectBuff()->GetDamageBuff();
+  float r = MapDamageAdjustment() + FirstDebuff(*_bossDebuffTypes, *_bossDebuffValues, BossDebuffType::damageReduction);
+  // A cut of the whole hit or more leaves nothing; it never turns into healing.
+  return std::max(0.0f, b - b * r);
+}
+
+// ---------------------------------------------------------------- debuffs, colour, fatigue
+
+void Worker::RefreshDebuff(BossDebuff* bossDebuff, bool isOn) {
+  if (isOn && bossDebuff) {
+    _bossDebuffTypes = bossDebuff->GetBossDebuffType();
+    _bossDebuffValues = bossDebuff->GetBossDebuffValue();
+    if (!_bossDebuffTypes) _bossDebuffTypes = std::make_shared<std::vector<BossDebuffType>>();
+    if (!_bossDebuffValues) _bossDebuffValues = std::make_shared<std::vector<float>>();
+  } else {
+    _bossDebuffTypes = std::make_shared<std::vector<BossDebuffType>>();
+    _bossDebuffValues = std::make_shared<std::vector<float>>();
+  }
+  Object_Animation* animation = ObjectAnimation();
+  if (animation) animation->RefreshSpeed(false, 1.0f, false);
+  if (Object_Movement* movement = ObjectMovement()) movement->SetBossDebuffState(GetMovementSpeedBossDebuffValue());
+  if (isOn && bossDebuff) {
+    if (Emoji_Bubble* bubble = EmojiBubble()) {
+      engine::Handle<Worker> self(this);
+      bubble->ShowEmoji(
+          bossDebuff->emojiType,
+          [self] {
+            if (self) self->OnEmojiHide();
+          },
+          BOSS_DEBUFF_EMOJI_SECONDS, nullptr, 10, 0.0f, 1.2f, 1.0f);
+    }
+    if (animation) {
+      if (animation->IsIdleAnimationPlayingNow())
+        animation->PlayPanic(false);
+      else if (animation->IsWalkAnimationPlayingNow())
+        animation->PlayWalkPanic(false);
+    }
+    CancelInvoke(DONE_PANIC);
+    Invoke(DONE_PANIC, BOSS_DEBUFF_EMOJI_SECONDS, [this] { OnDonePanic(); });
+  }
+  RefreshBodyColor();
+}
+
+void Worker::OnDonePanic() {
+  if (Object_Animation* animation = ObjectAnimation()) animation->PlayByCurrentState();
+}
+
+void Worker::RefreshBodyColor() {
+  if (Worker_Hurt* hurt = WorkerHurt()) hurt->RefreshBodyColor();
+}
+
+void Worker::RefreshHurtState() {
+  if (SaveData()->isHurt) RefreshBodyColor();
+}
+
+bool Worker::IsTired() const {
+  const Worker_Group* group = DynamicWorkerGroup();
+  return group && group->_staminaData && group->_staminaData->isColorChange && !isWanderingWorker;
+}
+
+void Worker::TiredStatusChecking() {
+  if (IsTired()) SaveData()->isTire = true;
+}
+
+bool Worker::IsBuffCasterBuffed(WorkerBuffsInventory::BuffType buffType) const {
+  const auto& inventory = SaveData()->workerBuffsInventory;
+  using B = WorkerBuffsInventory::BuffType;
+  if (buffType == B::None) return inventory.GetData(B::BuffCasterSpeed) || inventory.GetData(B::BuffCasterDamage);
+  return inventory.GetData(buffType) != nullptr;
+}
+
+// ---------------------------------------------------------------- order state
+
+void Worker::StopAllWork() {
+  if (_walkToDropItems) StopRoutine(_walkToDropItems);
+  _walkToDropItems = {};
+  ReleaseReservation();
+  if (Object_Command* command = gameObject().GetComponent<Object_Command>()) command->StopAllWork();
+  // A builder sent elsewhere must not go on hitting its pile from afar.
+  if (WorkerHitHelper* helper = GetWorkerHitHelper()) helper->StopWorkerHit();
+  if (Object_Movement* movement = gameObject().GetComponent<Object_Movement>()) movement->ForceStopMoving();
+  ObjectState()->CurrentState(Object_State::State::Idle);
+  if (Object_Animation* animation = ObjectAnimation()) animation->PlayByCurrentState();
+}
+
+bool Worker::IsOrderFinishedWithoutMoveCheck(bool isBypassReorder) {
+  if (Scene_Modes::isReorderNow && !isBypassReorder) return true;
+  Worker_Hurt* hurt = WorkerHurt();
+  return ObjectState()->CurrentState() == Object_State::State::Idle && _pickupDatas.empty() &&
+         ObjectInventory()->currentResources <= 0 && !(hurt && hurt->TemporaryHealTimer() > 0.0f);
+}
+
+bool Worker::IsOrderFinished() {
+  Worker_Hurt* hurt = WorkerHurt();
+  Object_Movement* movement = ObjectMovement();
+  return ObjectState()->CurrentState() == Object_State::State::Idle && _pickupDatas.empty() &&
+         ObjectInventory()->currentResources <= 0 && !(movement && movement->IsMoving()) &&
+         !(hurt && hurt->TemporaryHealTimer() > 0.0f);
+}
+
+// ---------------------------------------------------------------- wandering
+
+void Worker::WanderingToKing(WanderingToKingCallback callback, const Deck_Data::Step& step, Worker* workers,
+                             Action_Positions* actionPosition) {
+  _step = step;
+  _workers = engine::Handle<Worker>(workers);
+  _wanderingWorkerCallback = std::move(callback);
+  StartWandering(actionPosition);
+}
+
+void Worker::WanderingToNowhere(WanderingDisappearCallback callback, Action_Positions* actionPositions) {
+  _wanderingWorkerDisappearCallback = std::move(callback);
+  StartWandering(actionPositions);
+}
+
+void Worker::WanderingToNowhere(WanderingDisappearCallback callback, glm::vec3 position) {
+  _wanderingWorkerDisappearCallback = std::move(callback);
+  StartWandering(position);
+}
+
+void Worker::StartWandering(Action_Positions* actionPositions) {
+  engine::Handle<Worker> self(this);
+  ObjectCommand()->Move(
+      actionPositions,
+      [self](Worker* w) {
+        if (self) self->ReachTarget(w);
+      },
+      WANDERING_STOP_DISTANCE, nullptr, Object_Movement::BypassNavMesh::No, Object_Movement::AgentWarp::Yes);
+}
+
+void Worker::StartWandering(glm::vec3 position) {
+  engine::Handle<Worker> self(this);
+  ObjectCommand()->Move(
+      position,
+      [self](Worker* w) {
+        if (self) self->ReachTarget(w);
+      },
+      WANDERING_STOP_DISTANCE, nullptr, Object_Movement::BypassNavMesh::No, Object_Movement::AgentWarp::Yes);
+}
+
+void Worker::ReachTarget(Worker* /*w*/) {
+  if (Fog_Of_War_Temporary_Revealer_Container* revealer = temporaryFogOfWarRevealer.Get()) revealer->ReturnToPool();
+  temporaryFogOfWarRevealer = {};
+  // Taken out first: either action may start the next walk and set new ones.
+  auto toKing = std::move(_wanderingWorkerCallback);
+  _wanderingWorkerCallback = nullptr;
+  if (toKing) toKing(this, _workers.Get());
+  auto away = std::move(_wanderingWorkerDisappearCallback);
+  _wanderingWorkerDisappearCallback = nullptr;
+  if (away) away(this);
+}
+
+void Worker::InstantSpawn(glm::vec3 position) {
+  transform().SetPosition(position);
+  if (auto* agent = gameObject().GetComponent<engine::nav::NavMeshAgent>()) agent->Warp(position);
+}
+
+// ---------------------------------------------------------------- battle return
+
+// The group's request bubble is remembered and hidden here once the group hover keeps that flag.
+void Worker::AboutToRespawnFromAutoBattler() {}
+
+void Worker::ForceResumeLastWork(glm::vec3 oldPosition, bool isFromBuyIap) {
+  if (BouncyAttack* bump = GetBouncyAttack()) bump->ForceStop();
+  bool isEmpty = ObjectInventory()->currentResources <= 0;
+  Worker_Group* group = DynamicWorkerGroup();
+  if (!isFromBuyIap) {
+    (void)oldPosition;
+    if (isEmpty && group) group->IsJobDone(this, false, true, false);
+  } else if (group) {
+    group->IsJobDone(this, false, true, true);
+  }
+}
+
+// Shows the group's request bubble again once the group hover keeps it.
+void Worker::OnForceResumeLastWorkMoved(Worker* /*worker*/) {}
+
+// ---------------------------------------------------------------- virtual slots
+
+bool Worker::IsEnableAble() const {
+  return Base_Object::IsEnableAble() || !SaveData()->workerBuffsInventory.datas.empty();
+}
+
+void Worker::OnUpdate() {
+  Base_Object::OnUpdate();
+  auto& inventory = SaveData()->workerBuffsInventory;
+  if (inventory.datas.empty()) return;
+  inventory.Update(Game_Clock::Delta(), [this](WorkerBuffsInventory::BuffType t) { OnBuffTimeOut(t); });
+}
+
+void Worker::OnBuffTimeOut(WorkerBuffsInventory::BuffType /*buffType*/) {
+  if (!IsBuffCasterBuffed(WorkerBuffsInventory::BuffType::None)) ++buffCasterVisualOffCount;
+}
+
+void Worker::OnBuffDone() {
+  Base_Object::OnBuffDone();
+  RefreshBodyColor();
+}
+
+// ---------------------------------------------------------------- pickups
+
+glm::vec3 Worker::GetUnloadPosition() const {
+  if (auto museum = BossPieceDeliveryPosition()) return *museum;
+  King* king = King::Instance.Get();
+  if (!king) return glm::vec3(0.0f);
+  const Game_Settings* settings = GameSettings();
+  const float dropOffDistance = settings ? settings->dropOffDistance : 0.0f;
+  const glm::vec3 k = king->transform().Position();
+  const glm::vec3 w = transform().Position();
+  // From the worker's own place toward the king in steps of 1 % of the way; the last point at
+  // least dropOffDistance from the king is where it hands in.
+  for (int step = 100; step > 0; --step) {
+    float t = static_cast<float>(step) / 100.0f;
+    glm::vec3 p = w + std::clamp(t, 0.0f, 1.0f) * (k - w);
+    if (glm::distance(p, k) >= dropOffDistance) return p;
+  }
+  return glm::vec3(0.0f);
 }
 
 // ---- claiming ----
@@ -103,6 +636,13 @@ void Worker::OnResourceDropped(Object_Resources* objectResource, bool) {
       AddPickUpNode(data);
     }
   if (Worker_Group* group = DynamicWorkerGroup()) WorkerGroupHadDrop::Register(group);
+}
+
+void Worker::OnMainDropLaid(int piles) {
+  // A gathering job may make only so many piles; a last stage may take it below 0.
+  const bool isGathering = classes == worker_group::Classes::Miner || classes == worker_group::Classes::Woodcutter ||
+                           classes == worker_group::Classes::Harvester;
+  if (Worker_Group* group = DynamicWorkerGroup(); group && isGathering) group->dropLeft -= piles;
 }
 
 void Worker::OnBeastDropped(Beast* beast, Worker* worker, bool) {
@@ -293,6 +833,12 @@ void Worker::Delivery(Worker*) {
     WalkToDropItems();
     return;
   }
+  // An explorer on its own has nothing more to do once its last pickup is in.
+  if (!DynamicWorkerGroup())
+    if (Worker_Explorer* explorer = worker_Explorer ? worker_Explorer.Get() : gameObject().GetComponent<Worker_Explorer>()) {
+      explorer->OnCompleteWorking();
+      return;
+    }
   OnHandsFree();
 }
 
@@ -403,7 +949,12 @@ void Worker::ReDelivery() {
   if (_pickupData && _pickupData->resourceDrop) ShowCarriedOnPlate(*_pickupData);
 }
 
-void Worker::RepeatCurrentWork() {}
+void Worker::RepeatCurrentWork() {
+  const Worker_Group* group = DynamicWorkerGroup();
+  const Worker_Group_Work_Holder* holder = group ? group->_workerGroupWorkHolder.Get() : nullptr;
+  const bool isCleaning = holder ? holder->IsCleaning() : group && group->IsCleaning();
+  ObjectCommand()->RepeatCurrentWork(Classes(), isCleaning, group ? group->dropLeft : 0);
+}
 
 void Worker::TryToStealOtherPickUpWork(bool isReturnToIdlePositionIfFailedToSteal) {
   Worker_Group* group = DynamicWorkerGroup();

@@ -1,6 +1,7 @@
 #pragma once
 // The buff-caster buffs on one saved worker, with their time left.
 // thornveil:record
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,20 @@ struct WorkerBuffsInventory {
     for (auto& d : datas)
       if (d.buffType == type) return &d;
     return nullptr;
+  }
+
+  // Counts every buff down by delta seconds; one that runs out leaves the list and is named to
+  // onTimeOut after the pass, so the listener may change the list.
+  template <class F>
+  void Update(float delta, F&& onTimeOut) {
+    std::vector<BuffType> ended;
+    for (std::size_t i = datas.size(); i-- > 0;) {
+      datas[i].timeLeft -= delta;
+      if (datas[i].timeLeft > 0.0f) continue;
+      ended.push_back(datas[i].buffType);
+      datas.erase(datas.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (BuffType t : ended) onTimeOut(t);
   }
 
   template <class V>

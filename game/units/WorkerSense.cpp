@@ -18,4 +18,9 @@ void WorkerSense::TakeDamage(float dmg, Base_Object* /*attacker*/, bool /*isRefl
   UpdateHUD();
 }
 
+bool WorkerSense::IsReadyToCast() const {
+  auto* unit = gameObject().GetComponent<Base_Object>();
+  return isAutoBattler && unit && unit->senseMaxSp > 0.0f && unit->senseSp >= unit->senseMaxSp;
+}
+
 }  // namespace thornveil

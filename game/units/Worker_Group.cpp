@@ -59,6 +59,11 @@ worker_group::Classes Worker_Group::GetClasses() const {
   return first ? first->Classes() : _classes;
 }
 
+worker_group::Classes Worker_Group::GetPureClasses() const {
+  const Worker* first = FirstWorker();
+  return first ? first->PureClasses() : _classes;
+}
+
 bool Worker_Group::IsFull(int maxWorkerPerGroup) const {
   const int count = static_cast<int>(std::count_if(_workers.begin(), _workers.end(),
                                                    [](const engine::Handle<Worker>& h) { return bool(h); }));
@@ -85,7 +90,8 @@ void Worker_Group::CheckIsReadyToOrder(bool isForce, bool, Worker*) {
                                Object_Movement::BypassNavMesh::No, Object_Movement::AgentWarp::Yes);
 }
 
-void Worker_Group::IsJobDone(Worker*, bool, bool, bool) {
+void Worker_Group::IsJobDone(Worker* worker, bool isUseFarmGroupTier, bool isFromAutoBattler, bool isFromBuyIap) {
+  onJobDone.Raise(worker, isUseFarmGroupTier, isFromAutoBattler, isFromBuyIap);
   // Every hand must be free: a member with piles walks to them, one carrying hands in first.
   bool busy = false;
   const bool hadPickUpLeft = IsGroupHadPickUpDataLeft();

@@ -1,9 +1,11 @@
 #pragma once
 // A group of workers of one class that takes orders together. So far its members, what their
-// walks and carrying read (line-up, stamina bands, idle spot, the job's flags and drop budget),
-// and the hand-over of a member's pile.
+// walks, work and carrying read (line-up, stamina bands, idle spot, the drops its order has left,
+// whether it cleans or upgrades), where a member reports its work done, and the hand-over of a
+// member's pile.
 #include <vector>
 
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "game/data/Stamina_List.hpp"
@@ -31,6 +33,17 @@ class Worker_Group : public engine::Component {
   bool isLineUp = true;
   const Stamina_List::Data* _staminaData = nullptr;
   const Stamina_List::Data* _staminaDataPreviously = nullptr;
+  // Piles a gathering job may still make: every pile of a node's main drop that a gathering
+  // member lays takes one; a gatherer stops once it reaches 0. It may go below 0 when a last
+  // stage lays several piles.
+  int dropLeft = 0;
+  bool isCleaning = false;
+  bool isUpgrading = false;
+  int upgradeToTier = 0;
+
+  // A member finished its part of the order: (worker, isUseFarmGroupTier, isFromAutoBattler,
+  // isFromBuyIap).
+  engine::Event<Worker*, bool, bool, bool> onJobDone;
 
   // Set on the group object; any may be missing.
   engine::Handle<Work> _work;
@@ -44,13 +57,7 @@ class Worker_Group : public engine::Component {
   worker_group::SubClasses _subClasses = worker_group::SubClasses::None;
   bool _isHero = false;
   bool _isDinoWorkers = false;
-  bool _isUpgrading = false;
-  bool _isCleaning = false;
   bool _isTemporaryGroup = false;
-  // -1 for none; UpgradeToTier answers it + 1.
-  int _upgradeToTier = -1;
-  // Piles the group's gathering job may still make; may fall below 0.
-  int dropLeft = 0;
   // The group's own idle spot set away from the king once it needed one; it goes with the group.
   std::optional<Idle_Position::TemporaryIdlePositionData> _temporaryIdlePosition;
   bool _isHealingOrResting = false;
@@ -58,6 +65,9 @@ class Worker_Group : public engine::Component {
   void OnDestroy() override;
 
   bool IsLineUp() const { return isLineUp; }
+  bool IsCleaning() const { return isCleaning; }
+  bool IsUpgrading() const { return isUpgrading; }
+  int UpgradeToTier() const { return upgradeToTier; }
   // Both bands for a stamina fill in 0..1.
   void RefreshStaminaData(const Stamina_List& table, float fillAmount);
 
@@ -68,14 +78,13 @@ class Worker_Group : public engine::Component {
   void RemoveWorker(Worker* worker);
   const std::vector<engine::Handle<Worker>>& Workers() const { return _workers; }
   Worker* FirstWorker() const;
-  // The first member's class, else the group's own.
+  // The first member's class (its overlay class while it uses one), else the group's own.
   worker_group::Classes GetClasses() const;
+  // The first member's own class, else the group's own.
+  worker_group::Classes GetPureClasses() const;
   bool IsFull(int maxWorkerPerGroup) const;
   bool IsHero() const { return _isHero; }
   bool IsDinoWorkers() const { return _isDinoWorkers; }
-  bool IsCleaning() const { return _isCleaning; }
-  bool IsUpgrading() const { return _isUpgrading; }
-  int UpgradeToTier() const { return _upgradeToTier + 1; }
   bool IsTemporaryGroup() const { return _isTemporaryGroup; }
 
   // The idle spot set the group holds, or null.
@@ -83,7 +92,7 @@ class Worker_Group : public engine::Component {
   // Walks every member to the idle spot set once the job is done; nothing without a set.
   void CheckIsReadyToOrder(bool isForce, bool isFromGroupCreation, Worker* addingWorker);
   // A member finished an order step; once every member is idle and empty-handed the job closes.
-  void IsJobDone(Worker* worker, bool isUseFarmGroupTier, bool isFromExcite, bool isFromBuyIAP);
+  void IsJobDone(Worker* worker, bool isUseFarmGroupTier, bool isFromAutoBattler, bool isFromBuyIap);
   bool IsJobDone() const;
 
   // One unclaimed unit of another member's piles for worker, or null: members whose only pile

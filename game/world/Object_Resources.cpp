@@ -9,20 +9,31 @@
 #include "engine/core/Random.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Color.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/data/IconWeight.hpp"
 #include "game/data/Object_Resources_Data.hpp"
+#include "game/data/Resources_Drop_Data.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/godpowers/ResourceSense.hpp"
 #include "game/museum/MuseumBuffController.hpp"
 #include "game/presentation/Action_Timer.hpp"
 #include "game/presentation/Action_Timer_Pooling.hpp"
+#include "game/presentation/FlyEffectController.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
+#include "game/presentation/Red_Sprite.hpp"
+#include "game/presentation/Resource_Scale_Animation.hpp"
+#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/State_Change_Particle_Pooling.hpp"
 #include "game/presentation/Take_Damage_Animation.hpp"
 #include "game/units/Object_Buff.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
@@ -31,6 +42,8 @@
 #include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/world/Object_Resources_Obstacle.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
+#include "game/world/ResourceDropSpawner.hpp"
+#include "game/world/SplitPileCalculation.hpp"
 #include "game/world/StumpController.hpp"
 #include "game/world/World_Controller.hpp"
 
@@ -114,6 +127,7 @@ void Object_Resources::Awake() {
 
 void Object_Resources::OnDestroy() {
   _subscriptions.Clear();
+  _onDamageOverTime.Reset();
   if (auto* stumps = StumpController::Instance.Get()) stumps->DeleteStump(this);
 }
 
@@ -294,6 +308,29 @@ void Object_Resources::Sprites(std::vector<SpritePtr> looks) {
   if (!sprites.empty()) SetSprite(sprites.front());
 }
 
+void Object_Resources::ReplaceLooks(std::vector<SpritePtr> looks) {
+  if (looks.empty()) return;
+  if (!_isSpawned) {
+    Sprites(std::move(looks));
+    return;
+  }
+  _baseSprites = looks;
+  sprites = std::move(looks);
+  const auto* rows = Rows(object_Resources_Data);
+  // Rebuilt by stage as the node's start rebuilds them.
+  if (rows && !rows->empty()) {
+    const int n = static_cast<int>(rows->size());
+    if ((worker_Group_Type == Classes::Woodcutter && static_cast<int>(sprites.size()) <= n) ||
+        worker_Group_Type == Classes::Miner || worker_Group_Type == Classes::Harvester)
+      RebuildLooks(n);
+  }
+  if (_isCleaned) return;
+  // Only the looks change: the dead step already ran for this node.
+  const int shown = std::clamp(IsDead() ? static_cast<int>(sprites.size()) - 1 : _spriteState, 0,
+                               static_cast<int>(sprites.size()) - 1);
+  SetSprite(sprites[static_cast<std::size_t>(shown)]);
+}
+
 void Object_Resources::RebuildLooks(int n) {
   // Always from the looks the template or pack gave: the current array may already be rebuilt
   // for another row count and hold fewer looks, or a stage look where the stump was.
@@ -359,7 +396,8 @@ void Object_Resources::Initialize(float damage, Save_Damaged_Resources::Data* sa
   VisualizeCleaning(nullptr, false);
   if (object_Resources_Obstacle) {
     bool isSite = worker_Group_Type == Classes::Builder || worker_Group_Type == Classes::Farmer;
-    SetObstacle(!isSite || IsDead());
+    // A stump, and a stump cleaned away, never block: also when they come back from the save.
+    SetObstacle(isSite ? IsDead() : !(IsGathering(worker_Group_Type) && IsDead()));
     if (object_Resources_Data) object_Resources_Obstacle->SetSizeByLevel(object_Resources_Data->level);
   }
 }
@@ -486,24 +524,143 @@ void Object_Resources::Gathering(float damage, Worker* worker, bool isDamageOver
 
 void Object_Resources::Drop(Worker* worker, bool isDamageOverTime) {
   _droppedPositions.clear();
-  if (!Database() || !WorldSave()) return;
+  // Most hits end no stage: they cost no look-up of the saved row.
+  const int steps = _spriteState - _state;
+  if (steps <= 0 || _state >= _maxState) return;
+  const Game_Database* db = Database();
+  if (!db || !WorldSave()) return;
   const auto* rows = Rows(object_Resources_Data);
   // Stages the time-away replay already paid for drop nothing again.
   const Save_Damaged_Resources::Data* row = DamagedData();
   const int credited = row ? row->creditedStages : 0;
-  const int steps = _spriteState - _state;
   for (int s = 0; s < steps && _state < _maxState; ++s) {
     const int stage = _state;
     const int k = std::clamp(_state + static_cast<int>(sprites.size()) - _maxState - 1, 0, _maxState);
     ++_state;
-    if (!worker && !isDamageOverTime) continue;
     if (stage < credited) continue;
-    if (worker_Group_Type == Classes::Builder || !rows || static_cast<std::size_t>(k) >= rows->size()) continue;
-    int amount = (*rows)[static_cast<std::size_t>(k)].dropQuantity;
-    if (amount <= 0) continue;
-    if (_state >= _maxState) amount += object_Resources_Data->bonusDrop();
-    onStageDropped().Raise(this, worker, k, amount);
+    AdditionalDropStateChange(worker, k, isDamageOverTime);
+    AdditionalBonusDropStateChange(worker, isDamageOverTime);
+    if (!worker && !isDamageOverTime) continue;
+    const bool isRow = rows && static_cast<std::size_t>(k) < rows->size();
+    int amount = 0;
+    if (worker_Group_Type != Classes::Builder && isRow) amount = (*rows)[static_cast<std::size_t>(k)].dropQuantity;
+    if (amount > 0) {
+      if (_state >= _maxState) amount += object_Resources_Data->bonusDrop();
+      onStageDropped().Raise(this, worker, k, amount);
+      // A uid that names no record: the stage is counted and nothing falls.
+      if (const Resources_Drop_Data* record =
+              db->GetResourcesDrop((*rows)[static_cast<std::size_t>(k)].dropResourceUID)) {
+        if (SFX_Controller* sfx = SFX_Controller::Instance.Get()) sfx->PlayItemDrop(transform().Position());
+        if (worker) {
+          const int piles = DropOnGround(worker, amount, record, false);
+          // Only a main drop's piles count against a gathering job's budget.
+          if (ResourceDropSpawner::onMainDropLaid) ResourceDropSpawner::onMainDropLaid(worker, piles);
+        } else if (!_isFakeResource) {
+          StoreDrop(amount, record);
+        }
+        if (!sub_SpriteRenderer)
+          if (auto* puffs = State_Change_Particle_Pooling::Instance.Get()) puffs->Spawn(transform().Position(), 1.0f);
+      }
+    }
+    if (amount <= 0 && worker_Group_Type == Classes::Farmer)
+      if (auto* puffs = State_Change_Particle_Pooling::Instance.Get()) puffs->Spawn(transform().Position(), 1.0f);
   }
+}
+
+const Resources_Drop_Data* Object_Resources::RollAdditionalDrop(int index) const {
+  const auto* rows = Rows(object_Resources_Data);
+  const Game_Database* db = Database();
+  if (!rows || !db || index < 0 || static_cast<std::size_t>(index) >= rows->size()) return nullptr;
+  const Resource_State_Data& r = (*rows)[static_cast<std::size_t>(index)];
+  if (r.additionalDrop01Chance <= 0.0f || r.additionalDrop01Amount <= 0 || r.additionalDrop01.empty()) return nullptr;
+  if (Random::Value() > r.additionalDrop01Chance) return nullptr;
+  return db->GetResourcesDrop(r.additionalDrop01);
+}
+
+void Object_Resources::AdditionalDropStateChange(Worker* worker, int index, bool isDamageOverTime) {
+  if (!worker && !isDamageOverTime) return;
+  const Resources_Drop_Data* record = RollAdditionalDrop(index);
+  if (!record) return;
+  const int amount = (*Rows(object_Resources_Data))[static_cast<std::size_t>(index)].additionalDrop01Amount;
+  // Even a god power's node pays its second drop into storage.
+  if (worker)
+    DropOnGround(worker, amount, record, false);
+  else
+    StoreDrop(amount, record);
+}
+
+void Object_Resources::AdditionalBonusDropStateChange(Worker* worker, bool isDamageOverTime) {
+  if (!worker && !isDamageOverTime) return;
+  const MuseumBuffController* museum = MuseumBuffController::Instance;
+  const float chance = museum ? museum->BonusDropBuffValue(worker_Group_Type) : -1.0f;
+  if (Random::Value() > chance) return;
+  const auto* rows = Rows(object_Resources_Data);
+  const Game_Database* db = Database();
+  if (worker_Group_Type == Classes::Builder || !rows || rows->empty() || !db) return;
+  const Resources_Drop_Data* record = db->GetResourcesDrop(rows->front().dropResourceUID);
+  if (!record) return;
+  if (!worker) {
+    StoreDrop(1, record);
+    return;
+  }
+  DropOnGround(worker, 1, record, true);
+  if (ResourceDropSpawner::onBonusDropLaid) ResourceDropSpawner::onBonusDropLaid(worker);
+}
+
+void Object_Resources::AdditionalDropStumpCleaned(Worker* worker, bool isDamageOverTime) {
+  if (!worker && !isDamageOverTime) return;
+  const auto* rows = Rows(object_Resources_Data);
+  if (!rows || rows->empty()) return;
+  const int last = static_cast<int>(rows->size()) - 1;
+  const Resources_Drop_Data* record = RollAdditionalDrop(last);
+  if (!record || !WorldSave()) return;
+  if (SFX_Controller* sfx = SFX_Controller::Instance.Get()) sfx->PlayItemDrop(transform().Position());
+  const int amount = (*rows)[static_cast<std::size_t>(last)].additionalDrop01Amount;
+  if (worker)
+    DropOnGround(worker, amount, record, false);
+  else
+    StoreDrop(amount, record);
+}
+
+glm::vec3 Object_Resources::GetRandomActionPositionForDropResources() const {
+  if (const Object_Resources_Action_Position* spots = object_Resources_Action_Position.Get()) {
+    if (std::optional<glm::vec3> at = spots->GetPositionByIndex(-1)) return *at;
+    return spots->GetRandomPosition();
+  }
+  return transform().Position();
+}
+
+int Object_Resources::DropOnGround(Worker* worker, int amount, const Resources_Drop_Data* record, bool isBonus) {
+  SplitPileCalculation::Piles piles{};
+  const int count = SplitPileCalculation::Calculate(amount, piles);
+  FloorDropHelper* floor = ResourceDropSpawner::CurrentFloorDropHelper();
+  const glm::vec3 source = transform().Position();
+  for (int i = 0; i < count; ++i) {
+    const glm::vec3 ground =
+        ResourceDropSpawner::RandomDropPosition(GetRandomActionPositionForDropResources(), _droppedPositions);
+    ResourceDropSpawner::Spawn(i, piles[static_cast<std::size_t>(i)], record, nullptr, this, _droppedPositions, worker,
+                               floor, source, ground, nullptr, isBonus);
+  }
+  return count;
+}
+
+void Object_Resources::StoreDrop(int amount, const Resources_Drop_Data* record) {
+  Save::Data* world = WorldSave();
+  if (!world || !record || amount <= 0) return;
+  world->inventory.StorageStore(amount, record->currency_Type);
+  const thornveil::Save* save = SaveStatic::Save();
+  FireParticle(amount, record->currency_Type,
+               record->GetIcon(save ? save->currentWorld : 0, icon_element::IconWeight::icon));
+}
+
+void Object_Resources::FireParticle(int quality, CurrencyType currencyType, SpritePtr sprite) {
+  if (spriteRenderer && !spriteRenderer->IsVisible()) return;
+  FlyEffectController* fly = FlyEffectController::Instance.Get();
+  Camera* camera = Camera::Main();
+  if (!fly || !camera) return;
+  fly->FireSpecificIcon(std::move(sprite), camera->WorldToScreenPoint(transform().Position()),
+                        static_cast<float>(std::clamp(quality, 0, FlyEffectController::DEFAULT_MAXIMUM_PARTICLE_BURST)),
+                        currencyType);
 }
 
 void Object_Resources::Cleaning(float dmg, Worker* worker, bool isDamageOverTime) {
@@ -515,28 +672,34 @@ void Object_Resources::Cleaning(float dmg, Worker* worker, bool isDamageOverTime
   onHit.Raise();
 }
 
-void Object_Resources::VisualizeCleaning(Worker* /*worker*/, bool /*isDamageOverTime*/) {
+void Object_Resources::VisualizeCleaning(Worker* worker, bool isDamageOverTime) {
   if (_cleaningDamage < _cleaningMaxHp) return;
   const bool isBuilder = worker_Group_Type == Classes::Builder;
   if (take_Damage_Animation && (!isBuilder || (building_Upgrade && building_Upgrade->_upgradeCount >= 2)))
     take_Damage_Animation->ForceStop();
   if (IsGathering(worker_Group_Type)) {
+    // The stump drop is rolled once in a node's life, however often the row is cleaned or read.
     if (Save_Damaged_Resources::Data* row = DamagedData(); row && !row->isGemStumpRandomize) {
       row->isGemStumpRandomize = true;
       _droppedPositions.clear();
+      AdditionalDropStumpCleaned(worker, isDamageOverTime);
     }
     if (Save_Damaged_Resources* list = DamagedList()) list->MarkAsClean(UID());
   }
   if (auto* stumps = StumpController::Instance.Get()) stumps->DeleteStump(this);
   if (fog_Of_War_Object_SetActive) fog_Of_War_Object_SetActive->isForceHidden = true;
   _isCleaned = true;
+  if (auto* puffs = State_Change_Particle_Pooling::Instance.Get()) puffs->Spawn(transform().Position(), 1.0f);
   _spriteState = std::max(static_cast<int>(sprites.size()) - 1, 0);
   if (!isBuilder && spriteRenderer) spriteRenderer->SetEnabled(false);
   SetObstacle(false);
   onCleaned().Raise(this);
   onClean.Raise(this);
   gameObject().SetName("(Cleaned)" + gameObject().Name());
-  if (_resourceSense) _resourceSense->ForceExtinguish();
+  if (_resourceSense)
+    _resourceSense->ForceExtinguish();
+  else
+    RemoveDamageOverTimeDebuff();
 }
 
 void Object_Resources::Revive(bool isCallInitialize) {
@@ -547,6 +710,105 @@ void Object_Resources::Revive(bool isCallInitialize) {
     row->damage = 0.0f;
   }
   if (isCallInitialize) Initialize(0.0f, nullptr, false, false, 0.0f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fire and rain
+
+void Object_Resources::AddDamageOverTimeDebuff(int buffType, float damageOverTime, float damageOverTimeFrequency,
+                                               float timer) {
+  _objectBuff->AddDamageOverTimeDebuff(static_cast<Object_Buff::BuffType>(buffType), damageOverTime,
+                                       damageOverTimeFrequency, timer);
+  if (!_isDamageOverTimeRegister) {
+    _isDamageOverTimeRegister = true;
+    _onDamageOverTime = _objectBuff->onDamageOverTime.Subscribe(
+        [this](float damage, bool isTimeOut) { OnDamageOverTimeDamaged(damage, isTimeOut); });
+  }
+  _isDamageOverTimeUpdating = true;
+}
+
+void Object_Resources::RemoveDamageOverTimeDebuff() { _objectBuff->ClearDamageOverTimeDebuff(); }
+
+void Object_Resources::Update() {
+  // Only a burning node does work per frame.
+  if (!_isDamageOverTimeUpdating) return;
+  if (_objectBuff->Buffs().empty()) {
+    _isDamageOverTimeUpdating = false;
+    return;
+  }
+  _objectBuff->OnUpdate();
+}
+
+void Object_Resources::OnDamageOverTimeDamaged(float damageOverTime, bool /*isTimeOut*/) {
+  if (_isCleaned) {
+    if (_resourceSense)
+      _resourceSense->ForceExtinguish();
+    else
+      RemoveDamageOverTimeDebuff();
+    return;
+  }
+  if (!IsDead())
+    Gathering(damageOverTime, nullptr, true);
+  else
+    Cleaning(damageOverTime, nullptr, true);
+}
+
+void Object_Resources::Heal(float distanceFromGodPower) { Heal(distanceFromGodPower, Random::Value()); }
+
+void Object_Resources::Heal(float distanceFromGodPower, float draw) {
+  if (_isCleaned) return;
+  const bool isHeal = _damage > 0.0f;
+  if (!isHeal && draw > RAIN_GROW_CHANCE) return;
+  if (!Holder() || !WorldSave()) return;
+  HealNow();
+  const float delay = std::max(distanceFromGodPower, 0.0f) * RAIN_DELAY_PER_DISTANCE;
+  if (isHeal)
+    Invoke("HealColorFading", delay, [this] { HealColorFading(); });
+  else
+    Invoke("IncreaseLevelColorFading", delay, [this] { IncreaseLevelColorFading(); });
+}
+
+void Object_Resources::HealNow() {
+  _damage = 0.0f;
+  _cleaningDamage = 0.0f;
+  _state = 0;
+  // A node grown back whole owes every stage again, whatever the replay paid of its last life.
+  if (Save_Damaged_Resources::Data* row = DamagedData()) row->creditedStages = 0;
+  StoreRow(true);
+}
+
+namespace {
+void PopAndFade(Object_Resources& node) {
+  if (node._resourceScaleAnimation) node._resourceScaleAnimation->DelaySpawn(0.0f);
+  const Game_Database* db = Database();
+  if (!db) return;
+  if (auto* tint = node.gameObject().GetComponentInChildren<Red_Sprite>(true)) {
+    const Color& c = db->waterThrowColor;
+    tint->PlayFadeColor(glm::vec4(c.r, c.g, c.b, c.a), Object_Resources::RAIN_FADE_SECONDS, std::nullopt, true);
+  }
+}
+}  // namespace
+
+void Object_Resources::HealColorFading() {
+  VisualizeSprite();
+  PopAndFade(*this);
+}
+
+void Object_Resources::IncreaseLevelColorFading() {
+  PopAndFade(*this);
+  // A row with no next level keeps its row: the node still freshens, it does not change kind.
+  if (const Game_Database* db = Database())
+    if (const Object_Resources_Data* upper = db->GetUpperLevelDatabase(object_Resources_Data))
+      object_Resources_Data = upper;
+  if (sprite_Changer) {
+    const thornveil::Save* save = SaveStatic::Save();
+    const int world = save ? save->currentWorld : 0;
+    int pack = 0;
+    do pack = Random::Range(0, 3);
+    while (pack == world);
+    sprite_Changer->UseSpritePack(pack, -1);
+  }
+  Spawn(true, 0);
 }
 
 void Object_Resources::OnGameFocus() {

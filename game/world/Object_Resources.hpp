@@ -16,6 +16,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
+#include "game/data/CurrencyType.hpp"
 #include "game/foundation/Save_Damaged_Resources.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
@@ -41,6 +42,7 @@ class Object_Resources_Sprite_Changer;
 class Pile;
 class Portal;
 class Resource_Scale_Animation;
+class Resources_Drop_Data;
 class ResourceSense;
 class Take_Damage_Animation;
 class Worker;
@@ -99,6 +101,32 @@ class Object_Resources : public engine::Component {
   // Advances State to the shown stage; stages nobody was paid for drop with a worker or for
   // damage over time.
   void Drop(Worker* worker, bool isDamageOverTime);
+  // A stage's second drop, the museum's bonus unit and the stump's drop: piles with a worker,
+  // straight into storage for damage over time, nothing otherwise.
+  void AdditionalDropStateChange(Worker* worker, int index, bool isDamageOverTime);
+  void AdditionalBonusDropStateChange(Worker* worker, bool isDamageOverTime);
+  void AdditionalDropStumpCleaned(Worker* worker, bool isDamageOverTime);
+  // One of the node's work spots, used or not; the node's own spot when it has none.
+  glm::vec3 GetRandomActionPositionForDropResources() const;
+  // Icons from the node to the currency's counter, at most five.
+  void FireParticle(int quality, CurrencyType currencyType, engine::SpritePtr sprite);
+  // Fire: the holder ticks while it holds effects; a tick hits a standing node, cleans a stump
+  // and puts itself out on a cleaned one.
+  // buffType is an Object_Buff::BuffType.
+  void AddDamageOverTimeDebuff(int buffType, float damageOverTime, float damageOverTimeFrequency, float timer);
+  void RemoveDamageOverTimeDebuff();
+  void OnDamageOverTimeDamaged(float damageOverTime, bool isTimeOut);
+  bool IsDamageOverTimeUpdating() const { return _isDamageOverTimeUpdating; }
+  // Rain: a damaged node heals, an undamaged one grows a level when draw <= RAIN_GROW_CHANCE,
+  // a cleaned one is left alone. The look follows after distance x 0.1 s.
+  static constexpr float RAIN_GROW_CHANCE = 0.5f;
+  static constexpr float RAIN_DELAY_PER_DISTANCE = 0.1f;
+  static constexpr float RAIN_FADE_SECONDS = 1.0f;
+  void Heal(float distanceFromGodPower);
+  void Heal(float distanceFromGodPower, float draw);
+  void HealNow();
+  void HealColorFading();
+  void IncreaseLevelColorFading();
   void Revive(bool isCallInitialize);
   void OnGameStart();
   void OnGameFocus();
@@ -145,6 +173,8 @@ class Object_Resources : public engine::Component {
   // Looks given by the template or a sprite pack: the rebuild by stage always starts from these.
   void Sprites(std::vector<engine::SpritePtr> looks);
   const std::vector<engine::SpritePtr>& BaseSprites() const { return _baseSprites; }
+  // Looks that arrived after the node was dressed: the node keeps its stage and shows it in them.
+  void ReplaceLooks(std::vector<engine::SpritePtr> looks);
   Save_Damaged_Resources::Data* DamagedData();
   Pile* GetPile() const;
   float Distance() const;
@@ -155,6 +185,7 @@ class Object_Resources : public engine::Component {
   const std::vector<glm::vec3>& DroppedPositions() const { return _droppedPositions; }
 
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
   // --- state (public for the saved work list and its tests) ---
@@ -174,6 +205,12 @@ class Object_Resources : public engine::Component {
   void StoreRow(bool isForceUpdate);
   void RebuildLooks(int n);
   void SetObstacle(bool on);
+  // Lays amount of the record as piles near the node's work spots; returns the pile count.
+  int DropOnGround(Worker* worker, int amount, const Resources_Drop_Data* record, bool isBonus);
+  // Into the current world's storage with the record's icon flying to the counter.
+  void StoreDrop(int amount, const Resources_Drop_Data* record);
+  // The record of a row's additional drop when its chance draw passes, else null.
+  const Resources_Drop_Data* RollAdditionalDrop(int index) const;
   Save_Damaged_Resources* DamagedList() const;
 
   std::unique_ptr<Object_Buff> _objectBuff;
@@ -183,6 +220,8 @@ class Object_Resources : public engine::Component {
   bool _isInitialized = false;
   bool _isSpawned = false;
   bool _isDamageOverTimeRegister = false;
+  bool _isDamageOverTimeUpdating = false;
+  engine::Subscription _onDamageOverTime;
   bool _isCannotBeAttack = false;
   bool _isFakeResource = false;
   bool _isCleaned = false;

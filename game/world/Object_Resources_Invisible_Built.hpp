@@ -1,6 +1,10 @@
 #pragma once
-// On a farm site: the site itself and the plots it sets up. A plot names its site's component,
-// through which it reads the site's saved tier.
+// On a farm site: the site itself and the plots it sets up. The first time the site is seen built
+// in a world save, each plot gets its saved row and starts afresh at the site's tier; the site's
+// uid is listed so a reload (which draws the site built again) does nothing. A plot names its
+// site's component, through which it reads the site's saved tier.
+#include "engine/assets/Assets.hpp"
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 
@@ -19,6 +23,14 @@ class Object_Resources_Invisible_Built : public engine::Component {
   Object_Resources* Target() const { return target.Get(); }
   Object_Resources_Group* TargetGroup() const { return targetGroup.Get(); }
   bool IsAlreadyBuild() const;
+
+  void OnSpriteChange();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Subscription _subscription;
 };
 
 }  // namespace thornveil

@@ -1,7 +1,10 @@
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
 
+#include <algorithm>
+
 #include "engine/log/Log.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/world/Object_Resources.hpp"
 
@@ -9,12 +12,16 @@ namespace thornveil {
 
 using namespace engine;
 
+Object_Resources* Object_Resources_Sprite_Changer::Node() {
+  return objectResources ? objectResources.Get() : gameObject().GetComponent<Object_Resources>();
+}
+
 void Object_Resources_Sprite_Changer::UseSpritePack(int pack, int world) {
   if (pack < 0) {
     Log::Warning("Please input 0 or greater");
     return;
   }
-  Object_Resources* node = objectResources ? objectResources.Get() : gameObject().GetComponent<Object_Resources>();
+  Object_Resources* node = Node();
   Scriptable_Object_Holder* holder = DataHolder::Data();
   if (!node || !holder) return;
   if (world < 0) world = holder->Save().currentWorld;
@@ -25,10 +32,29 @@ void Object_Resources_Sprite_Changer::UseSpritePack(int pack, int world) {
     return;
   }
   // A look still loading keeps the node's current one in its place until it arrives.
+  const bool isLoading = std::any_of(looks.begin(), looks.end(), [](const SpritePtr& s) { return !s; });
   const auto& current = node->BaseSprites();
   for (std::size_t i = 0; i < looks.size(); ++i)
     if (!looks[i] && i < current.size()) looks[i] = current[i];
   node->Sprites(std::move(looks));
+  // Without a loader nothing will arrive.
+  _pendingPack = isLoading && GetAsset::Instance ? pack : -1;
+  _pendingWorld = world;
+}
+
+void Object_Resources_Sprite_Changer::Update() {
+  if (_pendingPack < 0) return;
+  Object_Resources* node = Node();
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  if (!node || !holder || !GetAsset::Instance) {
+    _pendingPack = -1;
+    return;
+  }
+  std::vector<SpritePtr> looks =
+      holder->GetMySprites(_pendingWorld, _pendingPack, node->worker_Group_Type, node->IsMarble());
+  if (looks.empty() || std::any_of(looks.begin(), looks.end(), [](const SpritePtr& s) { return !s; })) return;
+  _pendingPack = -1;
+  node->ReplaceLooks(std::move(looks));
 }
 
 }  // namespace thornveil

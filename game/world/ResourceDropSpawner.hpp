@@ -32,6 +32,12 @@ class ResourceDropSpawner {
   using BeastDropped = std::function<void(Worker* worker, Beast* beast, bool isFirstIndex)>;
   static inline engine::RunValue<ResourceDropped> onResourceDropped;
   static inline engine::RunValue<BeastDropped> onBeastDropped;
+  // After a node's main drop laid its piles for the worker (a gathering job counts them), and
+  // after a museum bonus unit fell for it (the worker cheers).
+  using MainDropLaid = std::function<void(Worker* worker, int piles)>;
+  using BonusDropLaid = std::function<void(Worker* worker)>;
+  static inline engine::RunValue<MainDropLaid> onMainDropLaid;
+  static inline engine::RunValue<BonusDropLaid> onBonusDropLaid;
 
   // Whether a point lies on the walkable ground; empty asks the scene's navigation mesh.
   using GroundTest = std::function<bool(glm::vec3 point)>;

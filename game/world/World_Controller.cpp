@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/core/Engine.hpp"
+#include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "game/buildings/Building_Built.hpp"
@@ -27,6 +28,7 @@
 #include "game/visitors/FreeGem.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/world/Zone.hpp"
 
@@ -294,7 +296,19 @@ std::string World_Controller::SummaryJson() {
   out += ",\"zones\":" + zones + "]" + ",\"spawnedZones\":" + spawned + "]" + ",\"phaseFrames\":" + frames + "]" +
          ",\"nodesPerZone\":" + nodes + "]" + ",\"nodes\":" + std::to_string(total) + ",\"nodesByState\":" + states +
          ",\"deadNodes\":" + std::to_string(dead) + ",\"markers\":" + std::to_string(c ? c->_maxResources : 0) +
-         ",\"pathQueries\":" + (mesh ? std::to_string(mesh->PathQueryCount()) : std::string("0")) + "}";
+         ",\"pathQueries\":" + (mesh ? std::to_string(mesh->PathQueryCount()) : std::string("0")) +
+         ",\"sites\":" + (c ? Object_Resources_Clean_Detector::SummaryJson(c->gameObject()) : std::string("[]"));
+  // What the throne holds on its floor, and the piles still lying on the ground.
+  std::string floor = "{";
+  if (world)
+    for (CurrencyType currency : {CurrencyType::Wood, CurrencyType::Stone, CurrencyType::Food, CurrencyType::Marble}) {
+      const Inventory::Data* store = world->inventory.Store(currency);
+      if (floor.size() > 1) floor += ",";
+      floor += "\"" + std::string(engine::json::EnumToName(currency)) +
+               "\":" + std::to_string(store ? store->FloorAmount() : 0);
+    }
+  out += ",\"floorStorage\":" + floor + "}" +
+         ",\"floorRows\":" + std::to_string(world ? world->floorDropHelper.datas.size() : 0) + "}";
   return out;
 }
 

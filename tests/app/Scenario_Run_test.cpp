@@ -1,11 +1,13 @@
-// Scenario runs, headless: the units of a scenario walk to their targets round the wall of the
-// test world, at game speed 1 and 2; a broken file and a folder holding a save are refused before
-// anything is written.
+// Scenario runs: straight in the world scene, the units of a scenario walk to their targets round
+// the wall of the test world, at game speed 1 and 2, headless and in the window; the file's node
+// rows are the ones the map's nodes stand on; a broken file and a folder holding a save are
+// refused before anything is written.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -48,8 +50,8 @@ TEST_F(ScenarioRunTest, EveryUnitEndsIdleWithinItsStopDistanceOfItsLastTarget) {
   for (const char* file : {"walk.json", "walk_speed2.json"}) {
     SCOPED_TRACE(file);
     nlohmann::json scenario = nlohmann::json::parse(*engine::Storage::Read(SCENARIOS / file));
-    nlohmann::json summary =
-        testing::RunGameSummary({"--headless", "--seconds", "20", "--scenario", (SCENARIOS / file).string()}, scratch_.Path());
+    nlohmann::json summary = testing::RunGameSummary(
+        {"--headless", "--seconds", "20", "--scenario", (SCENARIOS / file).string()}, scratch_.Path());
     ASSERT_TRUE(summary.is_object());
     ASSERT_TRUE(summary.contains("units"));
     const auto& units = summary["units"];
@@ -65,7 +67,65 @@ TEST_F(ScenarioRunTest, EveryUnitEndsIdleWithinItsStopDistanceOfItsLastTarget) {
       EXPECT_EQ(unit["state"].get<int>(), 0) << "idle";
     }
     EXPECT_GE(summary["world"]["pathQueries"].get<int>(), 3) << "the walks asked the walkable mesh";
+    EXPECT_EQ(summary["scene"], 4) << "the world scene of the scenario's world 0";
+    EXPECT_EQ(summary["startup"]["loadingControllers"], 0) << "straight in the world, never through the loading scene";
   }
+}
+
+// A run asked for the window on a machine without a display plays the scenario headless and still
+// draws its picture, taken while the units are on their way (scripts/scenario-screenshot takes
+// the window's under a virtual display).
+TEST_F(ScenarioRunTest, AWindowRunWithoutADisplayStillPlaysAndTakesItsPictureMidWalk) {
+  const fs::path picture = scratch_.Path() / "walk.png";
+  nlohmann::json summary = testing::RunGameSummary(
+      {"--seconds", "1", "--scenario", (SCENARIOS / "walk.json").string(), "--screenshot", picture.string()},
+      scratch_.Path());
+  ASSERT_TRUE(summary.is_object());
+  EXPECT_EQ(summary["scene"], 4);
+  ASSERT_EQ(summary["units"].size(), 2u);
+  for (const auto& unit : summary["units"]) EXPECT_TRUE(unit["moving"].get<bool>()) << unit.dump();
+  EXPECT_GT(fs::file_size(picture), 0u);
+}
+
+// A shipped world file of another world than the save's plays in that world's scene, on that
+// world's record: the save's world 0 stands at zone 5, a fresh world 1 at its first zones.
+TEST_F(ScenarioRunTest, AWorldOfAnotherWorldThanTheSavesPlaysOnItsOwnRecord) {
+  const fs::path file = scratch_.Path() / "other_world.json";
+  ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(
+      file, R"({"world": "world1.json", "save": ")" +
+                (fs::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/saves/world0_zone5").string() + R"("})")));
+  nlohmann::json summary =
+      testing::RunGameSummary({"--headless", "--seconds", "1", "--scenario", file.string()}, scratch_.Path());
+  ASSERT_TRUE(summary.is_object());
+  EXPECT_EQ(summary["sceneName"], "World2");
+  EXPECT_LT(summary["world"]["lastEnabledZone"].get<int>(), 5) << summary["world"].dump();
+}
+
+// The file's rows replace the design data's: every tree of row TREE_1 on the map, the hand-placed
+// ones and those of the zones' markers, has the file's two stages of 5 hits before its stump.
+TEST_F(ScenarioRunTest, TheNodesOfARowTheFileWritesStandOnTheFilesStages) {
+  fs::copy_file(SCENARIOS / "walk_world.json", scratch_.Path() / "walk_world.json");
+  const fs::path file = scratch_.Path() / "rows.json";
+  ASSERT_TRUE(
+      static_cast<bool>(engine::Storage::Write(file, R"({"world": "walk_world.json", "save": ")" + SAVE.string() + R"(",
+      "nodeRows": [{"kind": "tree", "row": {"uid": "TREE_1"},
+        "states": [{"hitCount": 5, "dropResourceUID": "DROP_WOOD", "dropQuantity": 2},
+                   {"hitCount": 5, "dropResourceUID": "DROP_WOOD", "dropQuantity": 2},
+                   {"hitCount": 5, "dropResourceUID": "DROP_WOOD", "dropQuantity": 3}]}]})")));
+  nlohmann::json summary =
+      testing::RunGameSummary({"--headless", "--seconds", "2", "--scenario", file.string()}, scratch_.Path());
+  ASSERT_TRUE(summary.is_object());
+  const auto& nodes = summary["nodes"];
+  ASSERT_TRUE(nodes.is_array());
+  bool handPlaced = false;
+  for (const auto& node : nodes) {
+    SCOPED_TRACE(node.dump());
+    EXPECT_EQ(node["row"], "TREE_1");
+    EXPECT_EQ(node["maxState"], 2);
+    EXPECT_DOUBLE_EQ(node["maxHp"].get<double>(), 10.0);
+    handPlaced |= node["uid"] == "RES_Woodcutter_15_0_-6";
+  }
+  EXPECT_TRUE(handPlaced) << "the world file's own tree of that row";
 }
 
 TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
@@ -73,16 +133,23 @@ TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
     const char* name;
     const char* text;
     const char* path;
+    const char* fileAtFault = "broken.json";
   };
   const Case cases[] = {
       {"not JSON", "{\"world\": ", "$"},
       {"wrong type", "{\"world\": \"walk_world.json\", \"gameSpeed\": \"fast\"}", "$.gameSpeed"},
-      {"negative stop distance",
-       "{\"world\": \"walk_world.json\", \"units\": [{\"moves\": [{\"stopDistance\": -1}]}]}",
+      {"negative stop distance", "{\"world\": \"walk_world.json\", \"units\": [{\"moves\": [{\"stopDistance\": -1}]}]}",
        "$.units[0].moves[0].stopDistance"},
       {"unknown template", "{\"world\": \"walk_world.json\", \"units\": [{\"template\": \"dragon\"}]}",
        "$.units[0].template"},
       {"missing world", "{\"world\": \"nowhere.json\"}", "$.world"},
+      {"unknown plate", "{\"world\": \"walk_world.json\", \"units\": [{\"plate\": \"DROP_MOON\"}]}",
+       "$.units[0].plate"},
+      {"unknown drop of a node row",
+       "{\"world\": \"walk_world.json\", \"nodeRows\": [{\"kind\": \"tree\", \"row\": {\"uid\": \"TREE_1\"}, "
+       "\"states\": [{\"hitCount\": 3, \"dropResourceUID\": \"DROP_MOON\"}, {\"hitCount\": 1}]}]}",
+       "$.nodeRows[0].states[0].dropResourceUID"},
+      {"broken world file", "{\"world\": \"bad_world.json\"}", "$.throne", "bad_world.json"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -90,25 +157,49 @@ TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
     const fs::path file = scratch_.Path() / "broken.json";
     fs::copy_file(SCENARIOS / "walk_world.json", scratch_.Path() / "walk_world.json",
                   fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(scratch_.Path() / "bad_world.json", "{\"throne\": 3}")));
     ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(file, c.text)));
     const fs::path data = scratch_.Path() / "data";
-    testing::ProcessRun run = Run({"--headless", "--seconds", "1", "--scenario", file.string(), "--data-dir", data.string()});
+    testing::ProcessRun run =
+        Run({"--headless", "--seconds", "1", "--scenario", file.string(), "--data-dir", data.string()});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find(file.string()), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find(c.path), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find((scratch_.Path() / c.fileAtFault).string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(std::string(c.path) + ":"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(data)) << "nothing written";
   }
 }
 
 TEST_F(ScenarioRunTest, AFolderHoldingASaveIsRefusedAndLeftAsItWas) {
-  const fs::path data = scratch_.Path() / "player";
-  fs::copy(SAVE, data, fs::copy_options::recursive);
-  const auto before = Files(data);
-  testing::ProcessRun run =
-      Run({"--headless", "--seconds", "2", "--scenario", (SCENARIOS / "walk.json").string(), "--data-dir", data.string()});
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.err.find("already holds a save"), std::string::npos) << run.err;
-  EXPECT_EQ(Files(data), before);
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"a whole save", [](const fs::path& d) { fs::copy(SAVE, d, fs::copy_options::recursive); }},
+      {"only a backup slot",
+       [](const fs::path& d) {
+         fs::create_directories(d);
+         fs::copy_file(SAVE / "qen", d / "qen_bk");
+       }},
+      {"the older save in the preferences",
+       [](const fs::path& d) {
+         fs::create_directories(d);
+         ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(
+             d / "prefs.json", R"({"ints":{"sfx":1},"strings":{"quorvane":"{\"isInitialize\":true}"}})")));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path data = scratch_.Path() / "player";
+    fs::remove_all(data);
+    c.make(data);
+    const auto before = Files(data);
+    testing::ProcessRun run = Run({"--headless", "--seconds", "2", "--scenario", (SCENARIOS / "walk.json").string(),
+                                   "--data-dir", data.string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("already holds a save"), std::string::npos) << run.err;
+    EXPECT_EQ(Files(data), before);
+  }
 }
 
 }  // namespace

@@ -87,6 +87,18 @@ TEST_F(WorldStartRun, AReturningPlayerReachesTheVillageWithZonesZeroToTwoSpawned
   EXPECT_FALSE(summary["startup"]["isStillOnLoadingScreen"].get<bool>());
   // A node for every marker of the spawned zones; the others are still markers.
   EXPECT_EQ(world["nodesPerZone"].get<std::vector<int>>(), expected);
+  // The houses with trees and rocks placed on their ground list them from the start: their
+  // clearing is on offer before any house can be built there.
+  int clearing = 0;
+  for (const auto& site : world["sites"]) {
+    if (site["listed"].get<int>() == 0) continue;
+    ++clearing;
+    EXPECT_TRUE(site["initialized"].get<bool>()) << site.dump();
+    EXPECT_EQ(site["unclean"], site["listed"]) << site.dump();
+    EXPECT_FALSE(site["clean"].get<bool>()) << site.dump();
+    EXPECT_FALSE(site["ready"].get<bool>()) << site.dump();
+  }
+  EXPECT_GE(clearing, 2) << world["sites"].dump();
   std::string log = Log(folder);
   EXPECT_EQ(log.find("WARN"), std::string::npos) << log;
   EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;

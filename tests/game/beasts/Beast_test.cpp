@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "game/beasts/Beast_Data.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/data/Resources_Drop_Data.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/units/Object_Facing.hpp"
+#include "game/units/Worker.hpp"
+#include "game/world/ResourceDropController.hpp"
+#include "tests/game/foundation/Play_Scene_Fixture.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -62,6 +68,53 @@ TEST_F(BeastTest, AnAttackTurnsTowardsALiveTargetAndIgnoresAMissingOne) {
   EXPECT_EQ(beast->AttackCount(), 1);
   StepFrames(1);
   EXPECT_EQ(beast->AttackTarget(), nullptr);
+}
+
+// A world-0 game whose database knows the beast's meat and the boss chest.
+class BeastDropTest : public testing::PlayScene {
+ protected:
+  BeastDropTest() {
+    beastData_.uid = "BEAST_BOAR";
+    beastData_.maxDrop = 6;
+    auto db = std::make_shared<Game_Database>();
+    Resources_Drop_Data meat;
+    meat.uid = "DROP_MEAT";
+    meat.currency_Type = CurrencyType::Food;
+    meat.drop_Type = Resources_Drop_Data::Drop_Type::meat;
+    meat.beastData.Link(&beastData_);
+    Resources_Drop_Data chest;
+    chest.uid = "DROP_BOSS_CHEST";
+    chest.drop_Type = Resources_Drop_Data::Drop_Type::bossChest;
+    db->resources_Drop_Datas = {meat, chest};
+    holder_->GameDatabase = db;
+    holder_->SetSave(RunningGame(0));
+    ResourceDropController::Build();
+    worker_ = GameObject::Create("Hunter")->AddComponent<Worker>();
+    auto* o = GameObject::Create("Boar");
+    o->transform().SetPosition({3, 0, 4});
+    beast_ = o->AddComponent<Beast>();
+    beast_->Initialize(&beastData_);
+    StepFrames(1);
+  }
+  Beast_Data beastData_;
+  Worker* worker_ = nullptr;
+  Beast* beast_ = nullptr;
+};
+
+TEST_F(BeastDropTest, AKilledBeastLaysItsDropForTheHunterAndABossPieceAsAChestWithoutARow) {
+  BossPieceData::Data piece;
+  piece.uid = "PIECE_BOAR_TUSK";
+  EXPECT_EQ(beast_->DropResources(worker_, &piece), 2);
+  std::vector<int> quantities;
+  for (const auto& d : ResourceDropController::Instance->Datas()) {
+    quantities.push_back(d->quantity);
+    EXPECT_EQ(d->beast, beast_);
+    EXPECT_EQ(d->worker.Get(), worker_);
+  }
+  EXPECT_EQ(quantities, (std::vector<int>{5, 1, 1}));
+  // The meat keeps its two floor rows; the boss piece is tracked by its own record.
+  EXPECT_EQ(Loaded().GetWorldData(0)->floorDropHelper.datas.size(), 2u);
+  EXPECT_EQ(worker_->PickupDatas().size(), 3u);
 }
 
 }  // namespace

@@ -190,6 +190,10 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
          d.siteDatas[9].uid = "TREE_2";  // the portal, which no decoration row names
        },
        "site-rows", "$.siteDatas[9] (TREE_2)"},
+      {"a world whose damage rate takes the whole hit", [](Game_Database& d) { d.mapDamageRates[1] = 1.0f; },
+       "map-damage-rates", "$.mapDamageRates[1]"},
+      {"a world whose damage rate adds to the hit", [](Game_Database& d) { d.mapDamageRates[2] = -0.1f; },
+       "map-damage-rates", "$.mapDamageRates[2]"},
       {"a decoration produce row without its site",
        [](Game_Database& d) { d.decoration_List.datas[1].uid = "DECORATION_FOUNTAIN"; }, "site-rows",
        "$.decoration_List.datas[1]"},

@@ -29,6 +29,14 @@ class CutsceneDeliveryTest : public testing::EngineTest {
  protected:
   CutsceneDeliveryTest() {
     Cutscene::Instance.Reset();
+    // The hand-in point lies dropOffDistance short of the king; the holder's own empty load
+    // runs first, then the test's save takes over.
+    auto* holder = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
+    auto settings = std::make_shared<Game_Settings>();
+    settings->dropOffDistance = 3.0f;
+    settings->gameSettingData.workerCarrySpeedMultiplier = 1.0f;
+    holder->GameSetting = settings;
+    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) StepFrames(1);
     save_.InitializeWorldData(save_.currentWorld, 0);
     SaveStatic::SetSave(&save_);
     GameObject::Create("King")->AddComponent<King>()->transform().SetPosition({0, 0, 20});
@@ -51,13 +59,6 @@ class CutsceneDeliveryTest : public testing::EngineTest {
     plateSprite_ = GameObject::Create("Sprite", plateObject)->AddComponent<SpriteRenderer>("");
     plate_->spriteRenderer = plateSprite_;
     delivery_->object_Plate = plate_;
-    // Workers hand in 3 short of the king.
-    auto* holder = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
-    holder->GameSetting = std::make_shared<Game_Settings>();
-    holder->GameSetting->dropOffDistance = 3.0f;
-    holder->GameSetting->gameSettingData.workerCarrySpeedMultiplier = 1.0f;
-    StepFrames(1);
-    SaveStatic::SetSave(&save_);
   }
   ~CutsceneDeliveryTest() override { SaveStatic::SetSave(nullptr); }
   Resources_Drop* Drop(DropType type, CurrencyType currency, glm::vec3 at) {

@@ -1,5 +1,6 @@
-// The scenario files the runner plays: the shipped fixtures read whole, and a faulty one names
-// its file and the field at fault.
+// The scenario files the runner plays: the shipped fixtures read whole, a faulty one names its
+// file and the field at fault, and the file's node rows go into the design data over the rows
+// they name.
 #include "game/scenes/Scenario.hpp"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <filesystem>
 
 #include "engine/storage/Storage.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/scenes/Scenario_Player.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -27,24 +30,148 @@ TEST(ScenarioTest, TheWalkFixturesReadWithTheirOwnWorldAndSave) {
     EXPECT_TRUE(fs::is_directory(s.SavePath()));
     ASSERT_EQ(s.units.size(), 2u);
     EXPECT_EQ(s.units[0].unitTemplate, "worker");
+    EXPECT_EQ(s.units[0].classes, worker_group::Classes::Woodcutter) << "classes go by name";
+    EXPECT_EQ(s.units[0].plate, "DROP_WOOD");
     EXPECT_EQ(s.units[1].unitTemplate, "visitor");
     EXPECT_EQ(s.units[1].moves.size(), 2u);
     EXPECT_EQ(s.units[1].buffs.size(), 1u);
+    EXPECT_GT(s.camera.zoom, 0.0f);
   }
 }
 
-TEST(ScenarioTest, AFaultNamesTheFileAndTheFieldAndLeavesTheRecord) {
-  testing::TempFolder folder;
-  const fs::path file = folder.Path() / "s.json";
-  ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(
-      file, "{\"world\": \"world0.json\", \"units\": [{}, {\"moves\": [{}, {\"time\": -2}]}]}")));
+class ScenarioFileTest : public ::testing::Test {
+ protected:
+  // Writes text as a scenario beside a world file and reads it.
+  bool Load(const std::string& text, Scenario& s, std::string& error, const Scenario::TemplateCheck& isTemplate = {}) {
+    fs::copy_file(SCENARIOS / "walk_world.json", folder_.Path() / "walk_world.json", fs::copy_options::skip_existing);
+    file_ = folder_.Path() / "s.json";
+    if (!engine::Storage::Write(file_, text)) return false;
+    return Scenario::Load(file_, s, error, isTemplate);
+  }
+  testing::TempFolder folder_;
+  fs::path file_;
+};
+
+TEST_F(ScenarioFileTest, AFaultNamesTheFileAndTheFieldAndLeavesTheRecord) {
+  struct Case {
+    const char* text;
+    const char* path;
+  };
+  const Case cases[] = {
+      {R"({"world": "walk_world.json", "units": [{}, {"moves": [{}, {"time": -2}]}]})", "$.units[1].moves[1].time"},
+      {R"({"world": "walk_world.json", "units": [{"class": "Dragonrider"}]})", "$.units[0].class"},
+      {R"({"world": "walk_world.json", "units": [{"tier": 3}]})", "$.units[0].tier"},
+      {R"({"world": "walk_world.json", "units": [{"buffs": [{"timer": 2}, {"timer": -1}]}]})",
+       "$.units[0].buffs[1].timer"},
+      {R"({"world": "walk_world.json", "units": [{"template": "unit_nobody"}]})", "$.units[0].template"},
+      {R"({"world": "walk_world.json", "camera": {"zoom": -1}})", "$.camera.zoom"},
+      {R"({"world": "walk_world.json", "nodeRows": [{"kind": "cloud", "row": {"uid": "X"}}]})", "$.nodeRows[0].kind"},
+      {R"({"world": "walk_world.json", "nodeRows": [{"kind": "tree", "row": {"level": 2}}]})", "$.nodeRows[0].row.uid"},
+      {R"({"world": "walk_world.json", "nodeRows": [{"kind": "tree", "row": {"uid": "T", "level": "high"}}]})",
+       "$.nodeRows[0].row.level"},
+      {R"({"world": "walk_world.json", "nodeRows": [{"kind": "tree", "row": []}]})", "$.nodeRows[0].row"},
+      {R"({"world": "walk_world.json", "nodeRows": [{"kind": "tree", "row": {"uid": "T"}, "states": [{"hitCount": 0}, {"hitCount": 2}]}]})",
+       "$.nodeRows[0].states[0].hitCount"},
+      {R"({"world": "walk_world.json", "nodeRows": [{"kind": "tree", "row": {"uid": "T"}, "states": [{"hitCount": 3}]}]})",
+       "$.nodeRows[0].states"},
+      {R"({"world": "walk_world.json", "nodeRows": [{"kind": "tree", "row": {"uid": "T"}}, {"kind": "rock", "row": {"uid": "T"}}]})",
+       "$.nodeRows[1].row.uid"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Scenario s;
+    s.gameSpeed = 3.0f;
+    std::string error;
+    EXPECT_FALSE(Load(c.text, s, error));
+    EXPECT_NE(error.find(file_.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(std::string(c.path) + ":"), std::string::npos) << error;
+    EXPECT_FLOAT_EQ(s.gameSpeed, 3.0f);
+  }
+}
+
+TEST_F(ScenarioFileTest, ATemplateIsAnAssetKeyTheGameKnowsOrOneOfThePlainTwo) {
+  const auto known = [](const std::string& key) { return key == "unit_scout"; };
+  for (const char* name : {"worker", "visitor", "unit_scout"}) {
+    Scenario s;
+    std::string error;
+    EXPECT_TRUE(
+        Load(std::string(R"({"world": "walk_world.json", "units": [{"template": ")") + name + "\"}]}", s, error, known))
+        << error;
+  }
+}
+
+// The node rows over the design data this build imported.
+class ScenarioNodeRowsTest : public ScenarioFileTest {
+ protected:
+  void SetUp() override {
+    std::string error;
+    db_ = Game_Database::LoadFromFile(fs::path(TEST_BIN_DIR).parent_path() / "data" / "Game_Database.json", error);
+    ASSERT_TRUE(db_) << error;
+  }
+  std::unique_ptr<Game_Database> db_;
+};
+
+TEST_F(ScenarioNodeRowsTest, ARowChangesTheFieldsItGivesAndANewUidStartsFromTheKindsFirstRow) {
+  const Object_Resources_Data* before = db_->GetObjectResourcesData("TREE_1");
+  ASSERT_TRUE(before);
+  const std::string icon = before->icons.iconAA.subObjectName;
+  const int trees = static_cast<int>(db_->treeDatas.size());
   Scenario s;
-  s.gameSpeed = 3.0f;
   std::string error;
-  EXPECT_FALSE(Scenario::Load(file, s, error));
-  EXPECT_NE(error.find(file.string()), std::string::npos) << error;
-  EXPECT_NE(error.find("$.units[1].moves[1].time"), std::string::npos) << error;
-  EXPECT_FLOAT_EQ(s.gameSpeed, 3.0f);
+  ASSERT_TRUE(Load(R"({"world": "walk_world.json", "nodeRows": [
+      {"kind": "tree", "row": {"uid": "TREE_1", "level": 4},
+       "states": [{"hitCount": 5, "dropResourceUID": "DROP_WOOD", "dropQuantity": 2},
+                  {"hitCount": 5, "dropResourceUID": "DROP_WOOD", "dropQuantity": 3}]},
+      {"kind": "rock", "row": {"uid": "ROCK_OWN", "spritePack": 1}}]})",
+                   s, error))
+      << error;
+  ASSERT_TRUE(Scenario_Player::ApplyNodeRows(s, *db_, error)) << error;
+
+  const Object_Resources_Data* tree = db_->GetObjectResourcesData("TREE_1");
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(tree->level, 4);
+  EXPECT_EQ(tree->icons.iconAA.subObjectName, icon) << "fields the file leaves out stay";
+  ASSERT_TRUE(tree->resources_State_Data) << "the row's own table is linked";
+  EXPECT_EQ(tree->resources_State_Data->worker_Group_Type, worker_group::Classes::Woodcutter);
+  ASSERT_EQ(tree->resources_State_Data->resource_State_Datas.size(), 2u);
+  EXPECT_EQ(tree->resources_State_Data->resource_State_Datas[1].dropQuantity, 3);
+  EXPECT_EQ(static_cast<int>(db_->treeDatas.size()), trees) << "a row of a known uid is changed, not added";
+
+  const Object_Resources_Data* rock = db_->GetObjectResourcesData("ROCK_OWN");
+  ASSERT_TRUE(rock);
+  EXPECT_EQ(rock->spritePack, 1);
+  EXPECT_EQ(rock->buildingsType, db_->rockDatas.front().buildingsType);
+  ASSERT_TRUE(rock->resources_State_Data) << "the first rock's table";
+  EXPECT_EQ(rock->resources_State_Data->uid, db_->rockDatas.front().resources_State_Data.Uid());
+}
+
+TEST_F(ScenarioNodeRowsTest, ARowNamingWhatTheDataLacksIsRefusedAndNothingIsWritten) {
+  struct Case {
+    const char* rows;
+    const char* path;
+  };
+  const Case cases[] = {
+      {R"([{"kind": "tree", "row": {"uid": "TREE_1"}, "states": [{"hitCount": 2, "dropResourceUID": "DROP_WOOD"},
+                                                                  {"hitCount": 2, "dropResourceUID": "DROP_MOON"}]}])",
+       "$.nodeRows[0].states[1].dropResourceUID"},
+      {R"([{"kind": "tree", "row": {"uid": "TREE_1"}, "states": [{"hitCount": 2, "dropResourceUID": "DROP_WOOD"}, {"hitCount": 1}]},
+           {"kind": "tree", "row": {"uid": "ROCK_1"}}])",
+       "$.nodeRows[1].row.uid"},
+      {R"([{"kind": "bush", "row": {"uid": "BUSH_1", "resources_State_Data": "STATE_NOWHERE"}}])",
+       "$.nodeRows[0].row.resources_State_Data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(Load(std::string(R"({"world": "walk_world.json", "nodeRows": )") + c.rows + "}", s, error)) << error;
+    const std::string treeStates = db_->GetObjectResourcesData("TREE_1")->resources_State_Data.Uid();
+    const std::size_t tables = db_->resources_State_Datas.size();
+    EXPECT_FALSE(Scenario_Player::ApplyNodeRows(s, *db_, error));
+    EXPECT_NE(error.find(file_.string() + ": " + c.path + ":"), std::string::npos) << error;
+    EXPECT_EQ(db_->GetObjectResourcesData("TREE_1")->resources_State_Data.Uid(), treeStates);
+    EXPECT_EQ(db_->resources_State_Datas.size(), tables);
+  }
 }
 
 }  // namespace

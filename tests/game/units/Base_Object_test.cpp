@@ -9,6 +9,7 @@
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/WorkerSense.hpp"
+#include "tests/game/presentation/Hud_Fixture.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -130,6 +131,30 @@ TEST_F(BaseObjectTest, OneHitFillsTheSkillPointsOnlyForTheSideWhoseTestSwitchIsO
   unit_->IncreaseSp(5.0f);
   EXPECT_FLOAT_EQ(unit_->senseSp, 50.0f);
   EXPECT_EQ(sense->hudRefreshCount, 2);
+}
+
+// A beast's drop flies from where the unit stands on screen to the HUD's counter.
+class BaseObjectFlyTest : public testing::HudTest {
+ protected:
+  BaseObjectFlyTest() {
+    effect_ = MakeEffect(CurrencyType::Wood, {100, 100});
+    unit_ = GameObject::Create("Unit")->AddComponent<Base_Object>();
+    sprite_ = std::make_shared<Sprite>(Sprite{"icons", "meat"});
+  }
+  UI_Coin_Fly_Effect* effect_ = nullptr;
+  Base_Object* unit_ = nullptr;
+  SpritePtr sprite_;
+};
+
+TEST_F(BaseObjectFlyTest, ADropFliesAsManyIconsAsItsQualityUpToFiveAndNoneWithoutACamera) {
+  unit_->FireParticle(3, CurrencyType::Wood, sprite_);
+  EXPECT_TRUE(effect_->FlyingIcons().empty()) << "no camera to place the unit on screen";
+  CreateMainCamera(10, 1080, 1920);
+  for (auto [quality, icons] : {std::pair{9, 5u}, {3, 3u}, {1, 1u}}) {
+    unit_->FireParticle(quality, CurrencyType::Wood, sprite_);
+    EXPECT_EQ(effect_->FlyingIcons().size(), icons) << quality;
+    FlyAll(effect_);
+  }
 }
 
 }  // namespace

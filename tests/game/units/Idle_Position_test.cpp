@@ -4,8 +4,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -27,19 +25,6 @@ using Classes = worker_group::Classes;
 // game; groups and workers are made by hand and their idle state driven directly.
 class IdleAreaTest : public testing::PlayScene {
  protected:
-  IdleAreaTest() {
-    Idle_Position::healTimer = [this](const Worker* w) { return resting_.count(w) ? 30.0f : 0.0f; };
-    Idle_Position::isBuffCasterBuffed = [this](const Worker* w, WorkerBuffsInventory::BuffType t) {
-      return buffed_.count({w, t}) > 0;
-    };
-  }
-  ~IdleAreaTest() override {
-    Idle_Position::healTimer = nullptr;
-    Idle_Position::isBuffCasterBuffed = nullptr;
-  }
-  std::set<const Worker*> resting_;
-  std::set<std::pair<const Worker*, WorkerBuffsInventory::BuffType>> buffed_;
-
   void Make(int centres, int queueSpots) {
     holder_->SetSave(RunningGame(0));
     GameObject* object = GameObject::Create("IdleArea");
@@ -158,7 +143,7 @@ TEST_F(IdleAreaTest, TheQueueFillsItsSpotsFrontFirstAndStopsWhereItIsFull) {
                                                               BubbleReductionInventory::ReductionType::Worker, 60);
     if (k.frontHealing) {
       front->_isHealingOrResting = true;
-      resting_.insert(Member(front, 3));  // resting in a house: left where it is
+      Member(front, 3)->SaveData()->healTimer = 30;  // resting in a house: left where it is
     }
     area_->QueuingUpdate();
     const King_Idle_Positions* own = front->IdlePositions();
@@ -213,11 +198,11 @@ TEST_F(IdleAreaTest, GetNonBuffWorkerFindsTheOneUnbuffedCentreWorkerOrNobody) {
   const auto speed = WorkerBuffsInventory::BuffType::BuffCasterSpeed;
   const int type = static_cast<int>(speed);
   for (Worker_Group* g : groups)
-    for (int i = 0; i < 4; ++i) buffed_.insert({Member(g, i), speed});
+    for (int i = 0; i < 4; ++i) Member(g, i)->SaveData()->workerBuffsInventory.datas.push_back({speed, 60.0f});
   EXPECT_EQ(area_->GetNonBuffWorker(type), nullptr);
   EXPECT_NE(area_->GetNonBuffWorker(static_cast<int>(WorkerBuffsInventory::BuffType::BuffCasterDamage)), nullptr);
   Worker* lone = Member(groups[1], 2);
-  buffed_.erase({lone, speed});
+  lone->SaveData()->workerBuffsInventory.datas.clear();
   for (int draw = 0; draw < 50; ++draw) ASSERT_EQ(area_->GetNonBuffWorker(type), lone);
 }
 

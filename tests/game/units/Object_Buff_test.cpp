@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "game/data/Game_Settings.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Save_Workers.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/units/Base_Object.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -228,6 +231,44 @@ TEST_F(ObjectBuffTest, ARandomAttackPositionLiesBelowTheUnitWithinTheRange) {
     EXPECT_LE(p.z, -2.0f);
     EXPECT_FLOAT_EQ(p.y, 0.0f);
   }
+}
+
+// A caster's buff is written on the worker's saved record; the effects read it there, through a
+// look-up that finds the record again after the save's list of workers has moved.
+TEST_F(ObjectBuffTest, TheSavedCasterBuffsAddTheirTuningBonusesWhereverTheRecordMoved) {
+  auto* holder = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
+  auto settings = std::make_shared<Game_Settings>();
+  settings->gameSettingData.speedBuffCasterMovementSpeedMultiplier = 0.4f;
+  settings->gameSettingData.speedBuffCasterAttackSpeedMultiplier = 0.3f;
+  settings->gameSettingData.damageBuffCasterDamageMultiplier = 2.0f;
+  holder->GameSetting = settings;
+  StepFrames(1);
+
+  Save_Workers workers;
+  workers.AddWorker(worker_group::Classes::Miner, "0", "", false, "", false, false, worker_group::SubClasses::None);
+  const std::string uid = workers.datas[0].uid;
+  buff_->SetWorkerBuffsInventorySource([&]() -> WorkerBuffsInventory* {
+    for (auto& d : workers.datas)
+      if (d.uid == uid) return &d.workerBuffsInventory;
+    return nullptr;
+  });
+  buff_->AddMovementSpeedBuff(BuffType::Panic, 1.0f, 5.0f, false, false, false);
+  EXPECT_FLOAT_EQ(buff_->GetMovementSpeedBuff(), 1.0f);
+
+  // The list grows (and moves) before the caster's buff lands on the record.
+  for (int i = 1; i < 40; ++i)
+    workers.AddWorker(worker_group::Classes::Miner, std::to_string(i), "", false, "", false, false,
+                      worker_group::SubClasses::None);
+  for (auto& d : workers.datas)
+    if (d.uid == uid) d.workerBuffsInventory.datas.push_back({WorkerBuffsInventory::BuffType::BuffCasterSpeed, 30.0f});
+  EXPECT_FLOAT_EQ(buff_->GetMovementSpeedBuff(), 1.4f);
+  EXPECT_FLOAT_EQ(buff_->GetAttackSpeedBuff(), 0.3f);
+  EXPECT_FLOAT_EQ(buff_->GetDamageBuff(), 0.0f) << "a speed caster adds no damage";
+  workers.datas[0].workerBuffsInventory.datas.push_back({WorkerBuffsInventory::BuffType::BuffCasterDamage, 30.0f});
+  EXPECT_FLOAT_EQ(buff_->GetDamageBuff(), 2.0f);
+
+  workers.datas.erase(workers.datas.begin());
+  EXPECT_FLOAT_EQ(buff_->GetMovementSpeedBuff(), 1.0f) << "a record gone reads as no caster buff";
 }
 
 }  // namespace

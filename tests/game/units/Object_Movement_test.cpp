@@ -12,7 +12,9 @@
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "engine/physics/Collider.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/WorkerSense.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -303,6 +305,65 @@ TEST_F(ObjectMovementTest, ASenseMoveFreezesTheOrdinaryMoveWhichResumesWhereItWa
   StepSeconds(9.0);
   EXPECT_EQ(ordinary, 1);
   EXPECT_NEAR(unit->transform().Position().x, 10.0f, 1e-3f);
+}
+
+// A fighter whose way is blocked ends its move flagged, so its brain picks another target; a
+// stunned fighter's move just stops. Other units go on walking.
+TEST_F(ObjectMovementTest, AFighterWithoutAWayEndsItsMoveFlaggedAndAStunnedFighterStops) {
+  Ground();
+  auto unit = [&](glm::vec3 at, bool isFighter) {
+    Object_Movement* m = Unit(at, 3.0f);
+    m->gameObject().AddComponent<nav::NavMeshAgent>();
+    auto* sense = m->gameObject().AddComponent<WorkerSense>();
+    sense->isAutoBattler = isFighter;
+    m->BaseObject()->_workerSense = sense;
+    return m;
+  };
+  // A rock of the battlefield on the obstacles' layer, across the open ground beyond the wall.
+  Object_Movement* rock = unit({0, 0, 12}, true);
+  rock->gameObject().SetLayer(9);
+  rock->gameObject().AddComponent<SphereCollider>(0.5f);
+  rock->gameObject().GetComponent<WorkerSense>()->aspd = 0.0f;
+  rock->BaseObject()->senseHp = 10.0f;
+
+  struct Case {
+    const char* name;
+    glm::vec3 from, to;
+    bool isFighter, isTerrainKiller, isAfterTheRock, isStunned;
+    bool flagged, walks;
+  };
+  const Case cases[] = {
+      {"off the ground", {-6, 0, -8}, {35, 0, -8}, true, false, false, false, true, false},
+      {"off the ground, not fighting", {-6, 0, -8}, {35, 0, -8}, false, false, false, false, false, true},
+      {"a terrain killer, the rock in the way", {-6, 0, 12}, {6, 0, 12}, true, true, false, false, true, false},
+      {"a terrain killer going for the rock", {-6, 0, 12}, {6, 0, 12}, true, true, true, false, false, true},
+      {"a fighter that does not kill terrain", {-6, 0, 12}, {6, 0, 12}, true, false, false, false, false, true},
+      {"a stunned fighter", {-6, 0, 12}, {6, 0, 12}, true, false, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Object_Movement* m = unit(c.from, c.isFighter);
+    auto* sense = m->gameObject().GetComponent<WorkerSense>();
+    sense->isTerrainKiller = c.isTerrainKiller;
+    if (c.isAfterTheRock) sense->foe = rock->gameObject().GetComponent<WorkerSense>();
+    if (c.isStunned) {
+      Object_Buff::BuffData stun;
+      stun.buffType = Object_Buff::BuffType::Meteor;
+      stun.isStun = true;
+      stun.timer = 5.0f;
+      m->BaseObject()->ObjectBuff()->AddBuff(stun, true, false);
+    }
+    int calls = 0;
+    m->Move(c.to, [&](Worker*) { ++calls; }, 0.1f);
+    EXPECT_EQ(calls, 0) << "never inside the order";
+    StepFrames(30);
+    EXPECT_EQ(m->BaseObject()->isPathNotFound, c.flagged);
+    EXPECT_EQ(calls, c.flagged ? 1 : 0);
+    EXPECT_EQ(m->IsMoving(), !c.flagged) << "a stunned fighter's move stops without ending";
+    EXPECT_EQ(glm::distance(m->transform().Position(), c.from) > 0.5f, c.walks);
+    Destroy(&m->gameObject());
+    StepFrames(1);
+  }
 }
 
 }  // namespace

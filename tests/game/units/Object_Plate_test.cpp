@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/Resources_Drop_Data.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -77,6 +78,19 @@ TEST_F(ObjectPlateTest, AReactionsSpriteCountsAsShowingWhileThePlateIsHidden) {
   EXPECT_FALSE(plate_->IsPlateShowing());
   plate_->_isAlwaysShow = true;
   EXPECT_TRUE(plate_->IsPlateShowing());
+}
+
+TEST_F(ObjectPlateTest, ADropsPlateTakesItsLargerSmallIconAtFullOpacityAndStaysHidden) {
+  Resources_Drop_Data meat;
+  meat.icons.icon20px = Sprite("meat_20");
+  meat.icons.icon30px = Sprite("meat_30");
+  sprite_->color.w = 0.2f;
+  plate_->Parse(&meat);
+  EXPECT_EQ(sprite_->spriteKey, "meat_30");
+  EXPECT_FLOAT_EQ(sprite_->color.w, 1.0f);
+  EXPECT_FALSE(plate_->IsPlateShowing()) << "its callers show it";
+  plate_->Parse(nullptr);
+  EXPECT_EQ(sprite_->spriteKey, "meat_30");
 }
 
 }  // namespace

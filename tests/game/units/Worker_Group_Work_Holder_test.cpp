@@ -32,11 +32,11 @@ using Classes = worker_group::Classes;
 class WorkHolderTest : public testing::PlayScene {
  protected:
   WorkHolderTest() {
-    holder_->GameDatabase = std::make_shared<Game_Database>();
+    db_ = std::make_shared<Game_Database>();
+    holder_->GameDatabase = db_;
     holder_->SetSave(RunningGame(0));
     holderObject_ = GameObject::Create("Group")->AddComponent<Worker_Group_Work_Holder>();
   }
-  ~WorkHolderTest() override { WorkETA::workRate = nullptr; }
 
   Object_Resources* Node(const std::string& uid, float maxHp, float damage, glm::vec3 at = {4, 0, 0},
                          Classes c = Classes::Woodcutter) {
@@ -53,6 +53,7 @@ class WorkHolderTest : public testing::PlayScene {
 
   Save_Damaged_Resources& Damaged() { return Loaded().GetWorldData(0)->save_Damaged_Resources; }
 
+  std::shared_ptr<Game_Database> db_;
   Worker_Group_Work_Holder* holderObject_ = nullptr;
 };
 
@@ -169,8 +170,9 @@ class WorkEtaTest : public WorkHolderTest {
 
 TEST_F(WorkEtaTest, OneWorkerOnTwoNodesIsTheMeanWalkAndCarryPlusTheSummedHitPointsOverRateAndCount) {
   GameObject::Create("King")->AddComponent<King>()->transform().SetPosition({0, 0, 0});
-  WorkETA::workRate = [](Worker*) { return 2.0f; };
   Worker* w = MakeWorker({0, 0, 0}, 2.0f);
+  const float rate = w->Damage() / w->ActionSpeedWithoutPenalty();
+  ASSERT_GT(rate, 0.0f);
   Object_Resources* a = NodeWithDrops("A", 10, 4, 3, {10, 0, 0});  // 6 hit points left
   Object_Resources* b = NodeWithDrops("B", 8, 0, 2, {0, 0, 6});    // 8 left
   const float carry = 0.5f, dropoff = 1.0f;
@@ -178,10 +180,10 @@ TEST_F(WorkEtaTest, OneWorkerOnTwoNodesIsTheMeanWalkAndCarryPlusTheSummedHitPoin
   const float ta = 10.0f / 2 + 3 * 9.0f / (2 * carry) - 3 * dropoff + 2 * 9.0f / 2;
   const float tb = 6.0f / 2 + 2 * 5.0f / (2 * carry) - 2 * dropoff + 1 * 5.0f / 2;
   const float eta = WorkETA::GetWorkerETA({a, b}, {w}, nullptr, carry, dropoff);
-  EXPECT_NEAR(eta, (ta + tb) / 2 + (14.0f / 2.0f) / 2, 1e-3f);
+  EXPECT_NEAR(eta, (ta + tb) / 2 + (14.0f / rate) / 2, 1e-3f);
 
   Worker* farmer = MakeWorker({0, 0, 0}, 2.0f, Classes::Farmer);
-  EXPECT_NEAR(WorkETA::GetWorkerETA({a, b}, {farmer}, nullptr, carry, dropoff), 14.0f / 2.0f + 2 * tb, 1e-3f)
+  EXPECT_NEAR(WorkETA::GetWorkerETA({a, b}, {farmer}, nullptr, carry, dropoff), 14.0f / rate + 2 * tb, 1e-3f)
       << "a farmer: all hit points over the rate plus twice the last plot's walk and carry";
 }
 
@@ -189,6 +191,7 @@ TEST_F(WorkEtaTest, TheEstimateIsAlwaysFiniteAndNeverNegative) {
   GameObject::Create("King")->AddComponent<King>()->transform().SetPosition({0, 0, 0});
   Worker* w = MakeWorker({0, 0, 0}, 2.0f);
   Worker* still = MakeWorker({0, 0, 0}, 0.0f);
+  const float rate = w->Damage() / w->ActionSpeedWithoutPenalty();
   Object_Resources* far = NodeWithDrops("FAR", 10, 0, 3, {10, 0, 0});
   Object_Resources* bare = NodeWithDrops("BARE", 10, 0, 0, {0.2f, 0, 0});   // nothing to carry
   Object_Resources* close = NodeWithDrops("NEAR", 10, 0, 4, {0.5f, 0, 0});  // within the hand-in distance
@@ -196,29 +199,30 @@ TEST_F(WorkEtaTest, TheEstimateIsAlwaysFiniteAndNeverNegative) {
     const char* what;
     std::vector<Object_Resources*> nodes;
     std::vector<Worker*> workers;
-    float rate;
     bool zero;
   };
   const Case cases[] = {
-      {"no target", {}, {w}, 2.0f, true},
-      {"no worker", {far}, {}, 2.0f, true},
-      {"a rate of 0", {far}, {w}, 0.0f, true},
-      {"a worker that cannot walk", {far}, {still}, 2.0f, true},
-      {"a target without drops", {bare}, {w}, 2.0f, false},
-      {"targets inside the hand-in distance", {close, bare}, {w}, 2.0f, false},
+      {"no target", {}, {w}, true},
+      {"no worker", {far}, {}, true},
+      {"a worker that cannot walk", {far}, {still}, true},
+      {"a target without drops", {bare}, {w}, false},
+      {"targets inside the hand-in distance", {close, bare}, {w}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const float rate = c.rate;
-    WorkETA::workRate = [rate](Worker*) { return rate; };
     const float eta = WorkETA::GetWorkerETA(c.nodes, c.workers, nullptr, 0.5f, 3.0f);
     EXPECT_TRUE(std::isfinite(eta));
     EXPECT_GE(eta, 0.0f);
     if (c.zero)
       EXPECT_EQ(eta, 0.0f);
     else
-      EXPECT_GE(eta, 10.0f / 2.0f) << "at least the mean hitting time";
+      EXPECT_GE(eta, 10.0f / rate) << "at least the mean hitting time";
   }
+  // A world whose damage rate takes every hit away: a rate of 0.
+  db_->mapDamageRates = {1.0f};
+  Worker* harmless = MakeWorker({0, 0, 0}, 2.0f);
+  ASSERT_EQ(harmless->Damage(), 0.0f);
+  EXPECT_EQ(WorkETA::GetWorkerETA({far}, {harmless}, nullptr, 0.5f, 3.0f), 0.0f);
 }
 
 // ---------------------------------------------------------------------------------------------

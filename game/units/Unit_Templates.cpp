@@ -1,0 +1,145 @@
+#include "game/units/Unit_Templates.hpp"
+
+#include <glm/glm.hpp>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/presentation/BouncyAnimation.hpp"
+#include "game/presentation/BouncyAttack.hpp"
+#include "game/units/Base_Object.hpp"
+#include "game/units/Object_Animation.hpp"
+#include "game/units/Object_Facing.hpp"
+#include "game/units/Object_Movement.hpp"
+#include "game/units/Object_Plate.hpp"
+#include "game/units/Worker.hpp"
+#include "game/units/WorkerAnimationSfxEvent.hpp"
+#include "game/units/WorkerCollider.hpp"
+#include "game/units/WorkerCulling.hpp"
+#include "game/units/WorkerHitHelper.hpp"
+#include "game/units/Worker_Animation.hpp"
+#include "game/units/Worker_Explorer.hpp"
+#include "game/units/Worker_Facing.hpp"
+#include "game/units/Worker_HP_HUD.hpp"
+#include "game/units/Worker_Hurt.hpp"
+#include "game/units/Worker_Movement.hpp"
+#include "game/units/Worker_Plate.hpp"
+#include "game/units/Worker_Tick.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
+
+namespace thornveil {
+
+using namespace engine;
+
+namespace {
+
+struct Body {
+  GameObject* scaler = nullptr;
+  SpriteRenderer* sprite = nullptr;
+  Animator* animator = nullptr;
+  BouncyAnimation* bounce = nullptr;
+  BouncyAttack* lunge = nullptr;
+};
+
+// The drawing sits two levels down: the scaler (what a shrink or a battle's enlargement scales
+// and an attack's lunge moves) holds the bounce pivot, which carries the sprite and its state
+// machine. The unit's own place is never moved by either.
+Body AddBody(GameObject& root, const char* spriteKey) {
+  Body b;
+  b.scaler = GameObject::Create("Body", &root);
+  b.lunge = b.scaler->AddComponent<BouncyAttack>();
+  b.lunge->SetEnabled(false);
+  GameObject* pivot = GameObject::Create("Pivot", b.scaler);
+  b.bounce = pivot->AddComponent<BouncyAnimation>();
+  b.bounce->SetEnabled(false);
+  b.sprite = pivot->AddComponent<SpriteRenderer>(spriteKey, glm::vec2(Unit_Templates::BODY_SIZE));
+  b.animator = pivot->AddComponent<Animator>();
+  return b;
+}
+
+void AddPlate(GameObject& root, Object_Plate& plate) {
+  GameObject* plateObject = GameObject::Create("Object_Plate", &root);
+  plateObject->transform().SetLocalPosition({0.0f, 0.0f, Unit_Templates::PLATE_HEIGHT});
+  plate.objPlate = plateObject;
+  plate.spriteRenderer = GameObject::Create("Sprite", plateObject)->AddComponent<SpriteRenderer>("", glm::vec2(0.6f));
+}
+
+}  // namespace
+
+void Unit_Templates::BuildWorker(GameObject& root) {
+  root.AddComponent<nav::NavMeshAgent>();
+  auto* worker = root.AddComponent<Worker>();
+  const Body body = AddBody(root, WORKER_SPRITE);
+  worker->_scalerTransform = body.scaler;
+  worker->_bouncyAttack = body.lunge;
+  worker->spriteRenderer = body.sprite;
+
+  auto* movement = root.AddComponent<Worker_Movement>();
+  movement->worker = worker;
+  movement->isUsingNextZoneCheck = true;
+
+  // The culling watches an undrawn detector of the body's size on the unit itself: the body it
+  // hides cannot be the one that tells it the unit is back in view.
+  auto* detector = root.AddComponent<SpriteRenderer>("", glm::vec2(BODY_SIZE));
+  detector->color.w = 0.0f;
+  auto* culling = root.AddComponent<WorkerCulling>();
+  culling->_worker = worker;
+  culling->_visibleDetecter = detector;
+  culling->_animator = body.animator;
+  culling->_spriteRenderers = {Handle<SpriteRenderer>(body.sprite)};
+
+  auto* animation = root.AddComponent<Worker_Animation>();
+  animation->worker = worker;
+  animation->animator = body.animator;
+  animation->_baseCalling = culling;
+  animation->_bouncyAnimation = body.bounce;
+
+  root.AddComponent<Worker_Facing>()->spriteRenderer = body.sprite;
+  AddPlate(root, *root.AddComponent<Worker_Plate>());
+
+  auto* sound = body.sprite->gameObject().AddComponent<WorkerAnimationSfxEvent>();
+  sound->_worker = worker;
+  worker->_animationSfxEvent = sound;
+
+  root.AddComponent<Worker_HP_HUD>()->_hpBarType = Base_HP_HUD::Type::Worker;
+  root.AddComponent<Fog_Of_War_Revealer>();
+
+  worker->worker_Hurt = root.AddComponent<Worker_Hurt>();
+  auto* hitHelper = root.AddComponent<WorkerHitHelper>();
+  hitHelper->_worker = worker;
+  worker->_workerHitHelper = hitHelper;
+
+  auto* tick = root.AddComponent<Worker_Tick>();
+  tick->showTimer = THUMBS_UP_SHOW_TIMER;
+  worker->worker_Tick = tick;
+  worker->worker_Explorer = root.AddComponent<Worker_Explorer>();
+
+  GameObject* trigger = GameObject::Create("Collider", &root);
+  trigger->SetLayer(COLLIDER_LAYER);
+  auto* sphere = trigger->AddComponent<SphereCollider>(COLLIDER_RADIUS);
+  sphere->isTrigger = true;
+  trigger->AddComponent<WorkerCollider>()->worker = worker;
+}
+
+void Unit_Templates::BuildVisitor(GameObject& root) {
+  root.AddComponent<nav::NavMeshAgent>();
+  auto* visitor = root.AddComponent<Base_Object>();
+  const Body body = AddBody(root, VISITOR_SPRITE);
+  visitor->_scalerTransform = body.scaler;
+  visitor->_bouncyAttack = body.lunge;
+  root.AddComponent<Object_Movement>();
+  auto* animation = root.AddComponent<Object_Animation>();
+  animation->animator = body.animator;
+  animation->_bouncyAnimation = body.bounce;
+  root.AddComponent<Object_Facing>()->spriteRenderer = body.sprite;
+  AddPlate(root, *root.AddComponent<Object_Plate>());
+}
+
+void Unit_Templates::RegisterTemplates() {
+  TemplateLibrary::Register(WORKER_TEMPLATE, BuildWorker);
+  TemplateLibrary::Register(VISITOR_TEMPLATE, BuildVisitor);
+}
+
+}  // namespace thornveil

@@ -1,0 +1,1 @@
+#include "game/units/WorkerCollider.hpp"

@@ -1,0 +1,34 @@
+#include "game/units/Worker_Hurt.hpp"
+
+#include "game/units/Worker.hpp"
+
+namespace thornveil {
+
+Worker* Worker_Hurt::TheWorker() const {
+  if (_worker) return _worker.Get();
+  return gameObject().GetComponent<Worker>();
+}
+
+void Worker_Hurt::Initialize(Worker* worker) {
+  _worker = engine::Handle<Worker>(worker);
+  RefreshBodyColor();
+}
+
+bool Worker_Hurt::IsHurted() const {
+  const Worker* w = TheWorker();
+  const Save_Workers::Data* record = w ? w->SaveData() : nullptr;
+  return record && record->isHurt;
+}
+
+void Worker_Hurt::RefreshBodyColor() {
+  ++bodyColorRefreshCount;
+  Worker* w = TheWorker();
+  if (!w || !w->spriteRenderer) return;
+  const Save_Workers::Data* record = w->SaveData();
+  bool tinted = (record && record->isHurt) || w->IsTired();
+  float v = tinted ? HURT_TINT : 1.0f;
+  auto& color = w->spriteRenderer->color;
+  color = glm::vec4(v, v, v, color.w);
+}
+
+}  // namespace thornveil

@@ -20,8 +20,8 @@
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Unit_Templates.hpp"
-#include "game/units/WorkerCulling.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/WorkerCulling.hpp"
 #include "game/units/Worker_Movement.hpp"
 
 namespace {

@@ -2,8 +2,8 @@
 // The timed effects on one unit or resource node: speed, damage, defence and reflect bonuses,
 // stuns and pushes, shrinking and damage over time. Its owner ticks it each frame; the rest of
 // the game reads the effects through the summed getters.
-#include <glm/glm.hpp>
 #include <functional>
+#include <glm/glm.hpp>
 #include <optional>
 #include <vector>
 
@@ -103,7 +103,9 @@ class Object_Buff {
   // workers grows: the owner hands a look-up that finds the record again each time (none once
   // the record is gone), so a caster's buff on the record is what the effects read.
   using WorkerBuffsInventorySource = std::function<WorkerBuffsInventory*()>;
-  void SetWorkerBuffsInventorySource(WorkerBuffsInventorySource source) { _workerBuffsInventorySource = std::move(source); }
+  void SetWorkerBuffsInventorySource(WorkerBuffsInventorySource source) {
+    _workerBuffsInventorySource = std::move(source);
+  }
 
   float GetMovementSpeedBuff() const;
   // Only the bonuses: the positive attack-speed values.

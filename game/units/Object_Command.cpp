@@ -1,6 +1,7 @@
 #include "game/units/Object_Command.hpp"
 
 #include "game/beasts/Beast.hpp"
+#include "game/beasts/Hunter.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/ClassChecker.hpp"
 #include "game/units/Worker.hpp"
@@ -103,7 +104,10 @@ void Object_Command::RepeatCurrentWork(worker_group::Classes classes, bool isFro
 bool Object_Command::IsOpponentDead() const {
   Worker* foe = _foe.Get();
   if (!foe) return false;
-  WorkerSense* sense = foe->GetWorkerSense();
+  // A hunter fights through its body.
+  WorkerSense* sense = nullptr;
+  if (Hunter* body = foe->worker_Hunter.Get()) sense = body->gameObject().GetComponent<WorkerSense>();
+  if (!sense) sense = foe->GetWorkerSense();
   if (!sense) sense = foe->gameObject().GetComponent<WorkerSense>();
   return sense ? sense->IsDead(false) : foe->senseHp <= 0.0f;
 }

@@ -40,6 +40,7 @@
 #include "game/world/FloorDropHelper.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/world/King_Idle_Positions.hpp"
+#include "game/world/King_Idle_Positions.hpp"
 #include "game/world/ResourceDropPileNoBubblePooling.hpp"
 #include "game/world/ResourceDropPilePooling.hpp"
 #include "game/world/ResourceDropPooling.hpp"
@@ -565,16 +566,28 @@ void Worker::InstantSpawn(glm::vec3 position) {
 // The group's request bubble is remembered and hidden here once the group hover keeps that flag.
 void Worker::AboutToRespawnFromAutoBattler() {}
 
-void Worker::ForceResumeLastWork(glm::vec3 oldPosition, bool isFromBuyIap) {
+void Worker::ForceResumeLastWork(glm::vec3 /*oldPosition*/, bool isFromBuyIap) {
   if (BouncyAttack* bump = GetBouncyAttack()) bump->ForceStop();
-  bool isEmpty = ObjectInventory()->currentResources <= 0;
+  const bool isEmpty = ObjectInventory()->currentResources <= 0;
+  if (!isEmpty) ReDelivery();
   Worker_Group* group = DynamicWorkerGroup();
-  if (!isFromBuyIap) {
-    (void)oldPosition;
-    if (isEmpty && group) group->IsJobDone(this, false, true, false);
-  } else if (group) {
+  if (!group) return;
+  if (isFromBuyIap) {
     group->IsJobDone(this, false, true, true);
+  } else if (isEmpty && !group->IsJobDone()) {
+    group->IsJobDone(this, false, true, false);
+  } else {
+    // The walk back to a remembered request bubble comes with the group hover.
+    group->CheckIsReadyToOrder(false, false, nullptr);
   }
+}
+
+void Worker::GoToSleep() {
+  Worker_Group* group = DynamicWorkerGroup();
+  King_Idle_Positions* spots = group ? group->IdlePositions() : nullptr;
+  if (!spots) return;
+  ObjectCommand()->Move(spots, nullptr, WANDERING_STOP_DISTANCE, nullptr,
+                        Object_Movement::BypassNavMesh::No, Object_Movement::AgentWarp::Yes);
 }
 
 // Shows the group's request bubble again once the group hover keeps it.

@@ -29,6 +29,7 @@ class Action_Positions;
 class Beast;
 class BossDebuff;
 class Fog_Of_War_Temporary_Revealer_Container;
+class Hunter;
 class Object_Resources;
 class WorkerHitHelper;
 class OverlayClasses;
@@ -72,6 +73,8 @@ class Worker : public Base_Object {
   // Set on the ready-made unit; found on the object when empty.
   engine::Handle<WorkerHitHelper> _workerHitHelper;
   engine::Handle<Worker_Hurt> worker_Hurt;
+  // The fighting body of hunters and dino fighters; empty on others.
+  engine::Handle<Hunter> worker_Hunter;
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
   engine::Handle<engine::SpriteRenderer> spriteRendererShadow;
   // The statue's bean buff shows on the worker (its speed bonus applies while it does).
@@ -174,6 +177,8 @@ class Worker : public Base_Object {
   void StopAllWork();
   bool IsOrderFinished();
   bool IsOrderFinishedWithoutMoveCheck(bool isBypassReorder);
+  // Sends the worker to its group's idle spot to wait (for a house with room).
+  void GoToSleep();
 
   // --- wandering ---
   void WanderingToKing(WanderingToKingCallback wanderingWorkerCallback, const Deck_Data::Step& step, Worker* workers,

@@ -1,5 +1,7 @@
 #include "game/units/Worker_Hurt.hpp"
 
+#include "game/data/Game_Settings.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/units/Worker.hpp"
 
 namespace thornveil {
@@ -11,6 +13,16 @@ Worker* Worker_Hurt::TheWorker() const {
 
 void Worker_Hurt::Initialize(Worker* worker) {
   _worker = engine::Handle<Worker>(worker);
+  RefreshBodyColor();
+}
+
+void Worker_Hurt::TakeDamage(const glm::vec3* /*position*/, float damage, int /*layer*/) {
+  Worker* w = TheWorker();
+  if (!w) return;
+  const Game_Settings* settings = Scriptable_Object_Holder::Instance ? Scriptable_Object_Holder::Instance->GameSetting.get() : nullptr;
+  float hp = settings ? settings->normalWorkerHP : 1.0f;
+  if (damage < hp) return;
+  w->SaveData()->isHurt = true;
   RefreshBodyColor();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A worker's injury. So far what the worker and its orders ask of it: the hurt flag of the saved
 // record, the time left of a heal in a house, and the body colour that shows it.
+#include <glm/glm.hpp>
+
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 
@@ -16,6 +18,8 @@ class Worker_Hurt : public engine::Component {
   float temporaryHealTimer = 0.0f;
 
   void Initialize(Worker* worker);
+  // A hit on the worker; damage at or above its hit points hurts it. position may be null.
+  void TakeDamage(const glm::vec3* position, float damage, int layer);
   bool IsHurted() const;
   float TemporaryHealTimer() const { return temporaryHealTimer; }
   // Tints the body for a hurt or tired worker, plain otherwise.

@@ -1,0 +1,25 @@
+#pragma once
+// The fighting body of a hunter (and of a dino fighter): a beast that stands for its worker in
+// a hunt, holding the worker's sense values. So far what the worker and its orders ask of it.
+#include "engine/core/Handle.hpp"
+#include "game/beasts/Beast.hpp"
+
+namespace thornveil {
+
+class Worker;
+
+class Hunter : public Beast {
+ public:
+  // The worker this body fights for.
+  engine::Handle<Worker> worker;
+  // More than any worker's hit points: a fallen body always hurts its worker.
+  static constexpr float HURT_DAMAGE = 9999.0f;
+  float attackRange = 1.0f;
+
+  virtual float AttackRange() const { return attackRange; }
+  float GetAttackDamage(float atkDmg) const { return atkDmg; }
+  // The body fell: its worker is hurt at once.
+  void OnSetupHpWhenDead();
+};
+
+}  // namespace thornveil

@@ -6,6 +6,7 @@
 #include "engine/nav/NavMeshAgent.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/Hunter.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/foundation/Nav_Path_Length.hpp"
 #include "game/king/King.hpp"
@@ -24,7 +25,11 @@ float PathLength(glm::vec3 from, glm::vec3 to, const engine::nav::NavMeshAgent* 
 // A worker's damage per second of action; 0 when it cannot be measured.
 float Rate(Worker* worker) {
   const float actionTime = worker->ActionSpeedWithoutPenalty();
-  const float rate = actionTime > 0.0f ? worker->Damage() / actionTime : 0.0f;
+  // A hunter hits with its fighting unit's attack.
+  float damage = worker->Damage();
+  if (const Hunter* hunter = worker->worker_Hunter.Get())
+    damage = hunter->GetAttackDamage(hunter->beast_Data ? hunter->beast_Data->atkDmg : 0.0f);
+  const float rate = actionTime > 0.0f ? damage / actionTime : 0.0f;
   return std::isfinite(rate) ? rate : 0.0f;
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/Hunter.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Object_Resources_Data.hpp"
@@ -218,6 +219,17 @@ TEST_F(WorkEtaTest, TheEstimateIsAlwaysFiniteAndNeverNegative) {
     else
       EXPECT_GE(eta, 10.0f / rate) << "at least the mean hitting time";
   }
+  // A hunter's rate is its fighting unit's attack over the action time.
+  Beast_Data fighterData;
+  fighterData.atkDmg = 4.0f;
+  auto* hunter = GameObject::Create("Hunter body")->AddComponent<Hunter>();
+  hunter->beast_Data = &fighterData;
+  Worker* archer = MakeWorker({0, 0, 0}, 2.0f, Classes::Hunter);
+  archer->worker_Hunter = Handle<Hunter>(hunter);
+  const float plain = WorkETA::GetWorkerETA({bare}, {w}, nullptr, 0.5f, 3.0f);
+  const float hunting = WorkETA::GetWorkerETA({bare}, {archer}, nullptr, 0.5f, 3.0f);
+  EXPECT_NEAR(plain - hunting, 10.0f / rate - 10.0f / (4.0f / archer->ActionSpeedWithoutPenalty()), 1e-3f);
+
   // A world whose damage rate takes every hit away: a rate of 0.
   db_->mapDamageRates = {1.0f};
   Worker* harmless = MakeWorker({0, 0, 0}, 2.0f);

@@ -469,6 +469,7 @@ int Run(const RunnerOptions& options) {
     RegisterGameScenes(engine);
     RunSummary::Contribute("units", Scenario_Player::SummaryJson);
     RunSummary::Contribute("nodes", Scenario_Player::NodesSummaryJson);
+    RunSummary::Contribute("workers", Scenario_Player::WorkersJson);
     if (scenario)
       Scenario_Player::Open(engine, scenario, scenarioWorld);
     else
@@ -509,6 +510,11 @@ int Run(const RunnerOptions& options) {
     FrameLastView(engine, options);
     engine.NotifyQuit();
     Prefs::Save();
+    // A group's order onto a node the map does not hold.
+    if (scenario && !Scenario_Player::orderError.Get().empty()) {
+      std::fprintf(stderr, "thornveil: %s\n", Scenario_Player::orderError.Get().c_str());
+      exitCode = 2;
+    }
 
     if (options.screenshot) {
       std::string error;

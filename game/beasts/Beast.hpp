@@ -47,6 +47,9 @@ class Beast : public engine::Component {
   // A hit from a worker or zombie; the hit points never fall below 0. position may be null.
   void TakeDamage(const glm::vec3* position, float dmg, engine::Component* attackers, engine::Component* worker,
                   int layer);
+  // Taken by a group's job, so the king's searches pass it over.
+  bool IsMarked() const { return _isMarked; }
+  void IsMarked(bool value) { _isMarked = value; }
   float MoveSpeed() const { return _moveSpeed; }
   int DropLeft() const { return _dropLeft; }
   // World offset from the beast where its strikes land.
@@ -59,6 +62,7 @@ class Beast : public engine::Component {
 
  private:
   float _hp = 0.0f;
+  bool _isMarked = false;
   float _moveSpeed = 0.0f;
   int _dropLeft = 0;
   glm::vec3 _attackPosition{0.0f};

@@ -1,5 +1,7 @@
 #include "game/scenes/Scenario.hpp"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/assets/AssetFolder.hpp"
@@ -78,6 +80,23 @@ std::string Check(const Scenario& s, const Scenario::TemplateCheck& isTemplate, 
       }
     }
   }
+  for (std::size_t i = 0; i < s.groups.size(); ++i) {
+    const Scenario::Group& g = s.groups[i];
+    const std::string at = Index("$", "groups", i);
+    if (g.name.empty()) {
+      message = "a group needs a name";
+      return at + ".name";
+    }
+    for (std::size_t j = 0; j < i; ++j)
+      if (s.groups[j].name == g.name) {
+        message = "a second group named \"" + g.name + "\"";
+        return at + ".name";
+      }
+    if (g.dropBudget < 0) {
+      message = "the drop budget must be 0 or more";
+      return at + ".dropBudget";
+    }
+  }
   for (std::size_t i = 0; i < s.units.size(); ++i) {
     const Scenario::Unit& u = s.units[i];
     const std::string at = Index("$", "units", i);
@@ -97,6 +116,11 @@ std::string Check(const Scenario& s, const Scenario::TemplateCheck& isTemplate, 
     if (!(u.moveSpeed > 0.0f) || !std::isfinite(u.moveSpeed)) {
       message = "the speed must be above 0";
       return at + ".moveSpeed";
+    }
+    if (!u.group.empty() &&
+        std::none_of(s.groups.begin(), s.groups.end(), [&](const Scenario::Group& g) { return g.name == u.group; })) {
+      message = "no group named \"" + u.group + "\" in $.groups";
+      return at + ".group";
     }
     for (std::size_t b = 0; b < u.buffs.size(); ++b) {
       const Scenario::Buff& buff = u.buffs[b];

@@ -70,11 +70,24 @@ class Scenario {
     std::string plate;
     std::vector<Buff> buffs;
     std::vector<Move> moves;
+    // The name of the group in groups the worker joins; empty for none.
+    std::string group;
     template <class V>
     void Fields(V& v) {
       v.Field("name", name).Field("template", unitTemplate).Named("class", classes).Named("subClass", subClasses);
       v.Field("tier", tier).Field("position", position).Field("moveSpeed", moveSpeed).Field("plate", plate);
-      v.Field("buffs", buffs).Field("moves", moves);
+      v.Field("buffs", buffs).Field("moves", moves).Field("group", group);
+    }
+  };
+  // A worker group: its drop budget (the piles its job may make) and the nodes, by uid, its
+  // workers are ordered onto once placed, one worker a node in turn.
+  struct Group {
+    std::string name;
+    int dropBudget = 0;
+    std::vector<std::string> order;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("name", name).Field("dropBudget", dropBudget).Field("order", order);
     }
   };
   // A data row of a resource node: the fields given go over the database's row of that uid, or
@@ -106,11 +119,12 @@ class Scenario {
   Camera camera;
   std::vector<Node_Row> nodeRows;
   std::vector<Unit> units;
+  std::vector<Group> groups;
 
   template <class V>
   void Fields(V& v) {
     v.Field("world", world).Field("save", save).Field("gameSpeed", gameSpeed).Field("camera", camera);
-    v.Field("nodeRows", nodeRows).Field("units", units);
+    v.Field("nodeRows", nodeRows).Field("units", units).Field("groups", groups);
   }
 
   // Whether a template name is one a unit can be built from (the plain two always are).

@@ -18,11 +18,15 @@
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Object_Animation.hpp"
+#include "game/units/Object_Command.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Object_Plate.hpp"
 #include "game/units/Unit_Templates.hpp"
+#include "game/units/Work.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Data.hpp"
+#include "game/units/Worker_Group.hpp"
+#include "game/units/Worker_Group_Work_Holder.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/World_Controller.hpp"
 #include "game/world/World_File_Loader.hpp"
@@ -190,12 +194,94 @@ void Scenario_Player::PlaceUnits() {
   _isPlaced = true;
   if (!scenario) return;
   Debugger::SetGameSpeed(scenario->gameSpeed);
+  // The groups first, so that each worker naming one joins it as it is placed.
+  for (const Scenario::Group& g : scenario->groups) {
+    GameObject* o = GameObject::Create(g.name);
+    auto* group = o->AddComponent<Worker_Group>();
+    group->_work = o->AddComponent<Work>();
+    group->_workerGroupWorkHolder = o->AddComponent<Worker_Group_Work_Holder>();
+    group->dropLeft = g.dropBudget;
+    _groups.emplace_back(group);
+  }
   for (const Scenario::Unit& u : scenario->units) {
     Base_Object* unit = BuildUnit(u);
     Object_Movement* movement = unit ? unit->gameObject().GetComponent<Object_Movement>() : nullptr;
     _units.push_back({engine::Handle<Object_Movement>(movement), 0});
+    auto* worker = dynamic_cast<Worker*>(unit);
+    if (!worker || u.group.empty()) continue;
+    for (std::size_t i = 0; i < scenario->groups.size(); ++i)
+      if (scenario->groups[i].name == u.group && _groups[i]) {
+        Worker_Group* group = _groups[i].Get();
+        worker->workerGroup = engine::Handle<Worker_Group>(group);
+        worker->ObjectInventory()->ResetInventory(Worker::MAX_INVENTORY);
+        group->AddWorkerToGroup(worker);
+      }
   }
+  OrderGroups();
   AimCamera();
+}
+
+void Scenario_Player::OrderGroups() {
+  engine::Engine* engine = engine::Engine::CurrentOrNull();
+  if (!engine) return;
+  const auto nodes = engine->FindObjectsOfType<Object_Resources>(false);
+  for (std::size_t i = 0; i < scenario->groups.size(); ++i) {
+    Worker_Group* group = _groups[i].Get();
+    const Scenario::Group& g = scenario->groups[i];
+    if (!group) continue;
+    std::size_t next = 0;
+    for (std::size_t j = 0; j < g.order.size(); ++j) {
+      auto it = std::find_if(nodes.begin(), nodes.end(), [&](Object_Resources* n) { return n->UID() == g.order[j]; });
+      if (it == nodes.end()) {
+        orderError = scenario->file.string() + ": $.groups[" + std::to_string(i) + "].order[" + std::to_string(j) +
+                     "]: no node with uid \"" + g.order[j] + "\" on the map";
+        engine::Log::Error("scenario: " + orderError.Get());
+        engine->RequestQuit();
+        return;
+      }
+      const auto& members = group->Workers();
+      if (members.empty()) continue;
+      Worker* worker = members[next++ % members.size()].Get();
+      if (!worker) continue;
+      group->_work->_workData.isJobDone = false;
+      engine::Handle<Worker_Group> gh(group);
+      engine::Handle<Worker> wh(worker);
+      worker->ObjectCommand()->OrderToAction(
+          *it,
+          [gh, wh] {
+            if (gh) gh->IsJobDone(wh.Get(), false, false, false);
+          },
+          false);
+    }
+  }
+}
+
+std::string Scenario_Player::WorkersJson() {
+  std::string out;
+  engine::json::Writer w(out);
+  w.BeginArray();
+  if (Scenario_Player* player = current_)
+    for (const Placed& p : player->_units) {
+      Object_Movement* movement = p.movement.Get();
+      auto* worker = movement ? movement->gameObject().GetComponent<Worker>() : nullptr;
+      if (!worker || !worker->DynamicWorkerGroup()) continue;
+      w.BeginObject();
+      w.Key("name");
+      w.String(worker->gameObject().Name());
+      w.Key("class");
+      w.String(std::string(engine::json::EnumToName(worker->Classes())));
+      w.Key("state");
+      w.Int(static_cast<int>(worker->ObjectState()->CurrentState()));
+      w.Key("carried");
+      w.Int(worker->ObjectInventory()->currentResources);
+      w.Key("claimedPiles");
+      w.Int(static_cast<int>(worker->PickupDatas().size()));
+      w.Key("dropLeft");
+      w.Int(worker->DynamicWorkerGroup()->dropLeft);
+      w.EndObject();
+    }
+  w.EndArray();
+  return out;
 }
 
 Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {

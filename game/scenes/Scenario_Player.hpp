@@ -11,6 +11,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "game/scenes/Scenario.hpp"
 
 namespace thornveil {
@@ -18,6 +19,7 @@ namespace thornveil {
 class Base_Object;
 class Game_Database;
 class Object_Movement;
+class Worker_Group;
 
 class Scenario_Player : public engine::Component {
  public:
@@ -34,6 +36,11 @@ class Scenario_Player : public engine::Component {
   static int SceneOfWorld(int world);
   // The placed units: name, position, state, animation key and whether each is moving.
   static std::string SummaryJson();
+  // The workers in the file's groups: name, class, state, units carried, piles claimed and the
+  // group's drops left.
+  static std::string WorkersJson();
+  // Set when a group's order names no node on the map; the run then quits and exits 2.
+  static inline engine::RunValue<std::string> orderError;
   // The nodes that stand on the file's own rows: uid, row, drop steps done, damage, death.
   static std::string NodesSummaryJson();
 
@@ -51,10 +58,12 @@ class Scenario_Player : public engine::Component {
     std::size_t nextMove = 0;
   };
   void PlaceUnits();
+  void OrderGroups();
   Base_Object* BuildUnit(const Scenario::Unit& unit);
   void AimCamera();
 
   std::vector<Placed> _units;
+  std::vector<engine::Handle<Worker_Group>> _groups;
   float _time = 0.0f;
   bool _isSceneLoading = false;
   bool _isPlaced = false;

@@ -10,6 +10,7 @@
 #include "game/data/SettingConst.hpp"
 #include "game/museum/Dungeon.hpp"
 #include "game/scenes/Site_Templates.hpp"
+#include "game/units/Idle_Position.hpp"
 #include "game/world/Action_Positions.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "game/world/ColliderType.hpp"
@@ -79,6 +80,7 @@ void BuildSpots(const World_File& w, GameObject* map) {
     Action_Positions::AddSpotSet(*GameObject::Create("Center_" + std::to_string(c), idle), "idle",
                                  w.idleArea.centers[c]);
   Action_Positions::AddWithPoints<Action_Positions>(*GameObject::Create("Queue", idle), w.idleArea.queue);
+  Idle_Position::Build(*idle);
   for (const auto& set : w.spotSets)
     Action_Positions::AddSpotSet(*GameObject::Create("SpotSet_" + set.name, map), set.name, set.positions);
   GameObject* special = GameObject::Create("SpecialLocations", map);

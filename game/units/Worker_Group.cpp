@@ -25,6 +25,10 @@ void Worker_Group::RefreshStaminaData(const Stamina_List& table, float fillAmoun
   _staminaDataPreviously = table.GetData(std::clamp(fillAmount + PREVIOUS_STAMINA_STEP, 0.0f, 1.0f));
 }
 
+void Worker_Group::OnDestroy() {
+  if (_temporaryIdlePosition) engine::Destroy(_temporaryIdlePosition->gameObject.Get());
+}
+
 void Worker_Group::Initialize(worker_group::Classes classes, worker_group::SubClasses subClasses, bool isHero,
                               bool isDinoWorkers) {
   _classes = classes;

@@ -11,6 +11,7 @@
 #include "game/data/Stamina_List.hpp"
 #include "game/units/Temporary_Group.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+#include "game/units/Idle_Position.hpp"
 #include "game/world/ResourceDropController.hpp"
 
 namespace thornveil {
@@ -57,6 +58,11 @@ class Worker_Group : public engine::Component {
   bool _isHero = false;
   bool _isDinoWorkers = false;
   bool _isTemporaryGroup = false;
+  // The group's own idle spot set away from the king once it needed one; it goes with the group.
+  std::optional<Idle_Position::TemporaryIdlePositionData> _temporaryIdlePosition;
+  bool _isHealingOrResting = false;
+  bool IsHealingOrResting() const { return _isHealingOrResting; }
+  void OnDestroy() override;
 
   bool IsLineUp() const { return isLineUp; }
   bool IsCleaning() const { return isCleaning; }

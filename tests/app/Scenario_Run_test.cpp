@@ -150,6 +150,9 @@ TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
        "\"states\": [{\"hitCount\": 3, \"dropResourceUID\": \"DROP_MOON\"}, {\"hitCount\": 1}]}]}",
        "$.nodeRows[0].states[0].dropResourceUID"},
       {"broken world file", "{\"world\": \"bad_world.json\"}", "$.throne", "bad_world.json"},
+      {"unknown group", "{\"world\": \"walk_world.json\", \"units\": [{\"group\": \"Nobody\"}]}", "$.units[0].group"},
+      {"negative drop budget", "{\"world\": \"walk_world.json\", \"groups\": [{\"name\": \"G\", \"dropBudget\": -1}]}",
+       "$.groups[0].dropBudget"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -200,6 +203,54 @@ TEST_F(ScenarioRunTest, AFolderHoldingASaveIsRefusedAndLeftAsItWas) {
     EXPECT_NE(run.err.find("already holds a save"), std::string::npos) << run.err;
     EXPECT_EQ(Files(data), before);
   }
+}
+
+// One woodcutter with a drop budget of 10 fells the hand-placed tree (three stages of 5 hits
+// dropping 2, 2 and 3 wood, a stump of 5), carries the 7 wood to the throne one unit a trip and
+// ends idle with nothing in its hands. At game speed 5 the 200 game seconds take 40 of frames.
+TEST_F(ScenarioRunTest, AWoodcutterFellsItsTreeAndCarriesEveryUnitToTheThrone) {
+  fs::copy_file(SCENARIOS / "walk_world.json", scratch_.Path() / "walk_world.json");
+  auto text = engine::Storage::Read(SCENARIOS / "woodcutter.json");
+  ASSERT_TRUE(text.has_value());
+  std::string fast = *text;
+  const std::string speed = "\"gameSpeed\": 1";
+  ASSERT_NE(fast.find(speed), std::string::npos);
+  fast.replace(fast.find(speed), speed.size(), "\"gameSpeed\": 5");
+  const std::string saveAt = "\"../saves/world0_zone2\"";
+  ASSERT_NE(fast.find(saveAt), std::string::npos);
+  fast.replace(fast.find(saveAt), saveAt.size(), "\"" + SAVE.string() + "\"");
+  const fs::path file = scratch_.Path() / "woodcutter.json";
+  ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(file, fast)));
+
+  nlohmann::json summary =
+      testing::RunGameSummary({"--headless", "--seconds", "40", "--scenario", file.string()}, scratch_.Path());
+  ASSERT_TRUE(summary.is_object());
+  bool felled = false;
+  for (const auto& node : summary["nodes"])
+    if (node["uid"] == "RES_Woodcutter_15_0_-6") felled = node["dead"].get<bool>();
+  EXPECT_TRUE(felled) << summary["nodes"].dump();
+  EXPECT_EQ(summary["world"]["floorStorage"]["Wood"], 7) << summary["world"].dump();
+  EXPECT_EQ(summary["world"]["floorRows"], 0);
+  ASSERT_EQ(summary["workers"].size(), 1u) << summary["workers"].dump();
+  const auto& woodcutter = summary["workers"][0];
+  EXPECT_EQ(woodcutter["class"], "Woodcutter");
+  EXPECT_EQ(woodcutter["state"], 0) << "idle";
+  EXPECT_EQ(woodcutter["carried"], 0);
+  EXPECT_EQ(woodcutter["claimedPiles"], 0);
+}
+
+// A group's order naming a node the map does not hold ends the run with exit 2, naming the uid.
+TEST_F(ScenarioRunTest, AnOrderOntoAnUnknownNodeIsRefusedNamingItsUid) {
+  fs::copy_file(SCENARIOS / "walk_world.json", scratch_.Path() / "walk_world.json");
+  const fs::path file = scratch_.Path() / "unknown.json";
+  ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(
+      file, R"({"world": "walk_world.json", "save": ")" + SAVE.string() + R"(",
+      "groups": [{"name": "G", "dropBudget": 3, "order": ["RES_Woodcutter_99_0_99"]}],
+      "units": [{"class": "Woodcutter", "group": "G"}]})")));
+  testing::ProcessRun run = Run({"--headless", "--seconds", "3", "--scenario", file.string()});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("$.groups[0].order[0]"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("RES_Woodcutter_99_0_99"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -318,15 +318,21 @@ void Engine::FinishRoutine(RoutineState& r) {
   r.handle = {};
 }
 
+// Routines are appended with rising ids and removed in place, so the list stays sorted by id:
+// a stop or a query finds its routine by halving, not by walking every running routine.
+Engine::RoutineState* Engine::FindRoutine(std::uint64_t id) const {
+  auto it = std::lower_bound(routines_.begin(), routines_.end(), id,
+                             [](const std::unique_ptr<RoutineState>& r, std::uint64_t value) { return r->id < value; });
+  return it != routines_.end() && (*it)->id == id ? it->get() : nullptr;
+}
+
 void Engine::StopRoutine(RoutineHandle handle) {
-  for (auto& r : routines_) {
-    if (r->id != handle.id || r->finished) continue;
-    if (r->running)
-      r->stopRequested = true;
-    else
-      FinishRoutine(*r);
-    return;
-  }
+  RoutineState* r = FindRoutine(handle.id);
+  if (!r || r->finished) return;
+  if (r->running)
+    r->stopRequested = true;
+  else
+    FinishRoutine(*r);
 }
 
 void Engine::StopRoutinesOf(const Component& owner) {
@@ -335,9 +341,8 @@ void Engine::StopRoutinesOf(const Component& owner) {
 }
 
 bool Engine::IsRoutineRunning(RoutineHandle handle) const {
-  for (auto& r : routines_)
-    if (r->id == handle.id) return !r->finished && !r->stopRequested && r->ownerHandle;
-  return false;
+  const RoutineState* r = FindRoutine(handle.id);
+  return r && !r->finished && !r->stopRequested && r->ownerHandle;
 }
 
 std::size_t Engine::RoutineCount() const {

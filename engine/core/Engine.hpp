@@ -181,6 +181,7 @@ class Engine {
   void RunUpdates(bool late);
   void RunRoutines(bool endOfFrame);
   void ResumeRoutine(RoutineState& r);
+  RoutineState* FindRoutine(std::uint64_t id) const;
   void FinishRoutine(RoutineState& r);
   void RunInvokes();
   void RunDestroyQueue();

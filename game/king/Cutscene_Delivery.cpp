@@ -25,27 +25,6 @@ namespace thornveil {
 using DropType = Resources_Drop_Data::Drop_Type;
 
 namespace {
-// The pile that a delivered drop adds to; null for drops that no pile counts.
-int* PileOf(Save_Piles& piles, DropType type) {
-  switch (type) {
-    case DropType::tomato:
-      return &piles.tomato;
-    case DropType::carrot:
-    case DropType::pumpkin:
-      return &piles.carrot;
-    case DropType::meat:
-      return &piles.meat;
-    case DropType::stone:
-      return &piles.stone;
-    case DropType::wood:
-      return &piles.wood;
-    case DropType::copper:
-      return &piles.copper;
-    default:
-      return nullptr;
-  }
-}
-
 engine::SpritePtr ResourceIcon(DropType type) {
   const Scriptable_Object_Holder* holder = DataHolder::Data();
   if (!holder || !holder->GameDatabase) return nullptr;
@@ -95,7 +74,7 @@ void Cutscene_Delivery::OnReachDeliveryPosition(Worker* arrived) {
   Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
   if (!world) return;
   world->inventory.FloorStore(amount, currency);
-  if (int* pile = PileOf(world->save_Piles, _lastDropType)) *pile += 1;
+  if (int* pile = Resources_Drop::PileCounterOf(world->save_Piles, _lastDropType)) *pile += 1;
 }
 
 std::string Cutscene_Delivery::SummaryJson() {

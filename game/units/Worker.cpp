@@ -858,29 +858,6 @@ void Worker::Delivery(Worker*) {
 namespace {
 using DropType = Resources_Drop_Data::Drop_Type;
 
-// The counter of the world's piles one hand-in of the kind raises; null for none.
-int* PileCounterOf(Save_Piles& piles, DropType type) {
-  switch (type) {
-    case DropType::tomato:
-      return &piles.tomato;
-    case DropType::carrot:
-    case DropType::pumpkin:
-      return &piles.carrot;
-    case DropType::meat:
-      return &piles.meat;
-    case DropType::stone:
-      return &piles.stone;
-    case DropType::wood:
-      return &piles.wood;
-    case DropType::copper:
-      return &piles.copper;
-    case DropType::bean:
-      return &piles.bean;
-    default:
-      return nullptr;
-  }
-}
-
 bool IsChest(DropType type) { return type == DropType::dungeonChest || type == DropType::bossChest; }
 
 void ReturnToPool(Resources_Drop& drop) {
@@ -945,7 +922,7 @@ void Worker::TransferDelivery(bool isClearPickupNodes) {
                                               POP_UP_TIMER);
     if (world) {
       world->inventory.FloorStore(amount, currency);
-      if (int* counter = PileCounterOf(world->save_Piles, _lastDropType)) *counter += 1;
+      if (int* counter = Resources_Drop::PileCounterOf(world->save_Piles, _lastDropType)) *counter += 1;
     }
   }
   if (isClearPickupNodes) {

@@ -133,23 +133,19 @@ void Worker_Command::OnMoved(Worker* /*w*/) {
 
 void Worker_Command::OrderToSenseAction(Worker* foe, Callback callback) {
   Object_Command::OrderToSenseAction(foe, callback);
-  ClearActionCoroutine();
-  Worker* worker = TheWorker();
-  if (worker && IsWorkable()) {
-    if (foe) Face(*worker, foe->transform().Position());
-    worker->ObjectState()->CurrentState(Object_State::State::Action);
-    StartWorking(std::move(callback));
-    return;
-  }
-  if (callback) callback();
+  StartSenseAction(foe ? &foe->gameObject() : nullptr, std::move(callback));
 }
 
 void Worker_Command::OrderToSenseAction(Beast* beast, Callback callback) {
   Object_Command::OrderToSenseAction(beast, callback);
+  StartSenseAction(beast ? &beast->gameObject() : nullptr, std::move(callback));
+}
+
+void Worker_Command::StartSenseAction(const engine::GameObject* foe, Callback callback) {
   ClearActionCoroutine();
   Worker* worker = TheWorker();
   if (worker && IsWorkable()) {
-    if (beast) Face(*worker, beast->transform().Position());
+    if (foe) Face(*worker, foe->transform().Position());
     worker->ObjectState()->CurrentState(Object_State::State::Action);
     StartWorking(std::move(callback));
     return;

@@ -47,6 +47,8 @@ class Worker_Command : public Object_Command {
   bool IsSenseActionCoroutineRunning() const { return _isSenseRunning; }
 
  private:
+  // The shared step of both sense actions: face the foe, act, and start the hit cycle if workable.
+  void StartSenseAction(const engine::GameObject* foe, Callback callback);
   Worker* TheWorker() const;
   engine::Routine ActionCoroutine(Callback callback, bool isSense, std::uint64_t generation);
   bool IsFoeFightable(const Worker* self, const Worker* foe) const;

@@ -3,10 +3,34 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
 #include "game/data/SettingConst.hpp"
+#include "game/foundation/Save_Piles.hpp"
 #include "game/presentation/Move_By_Animation_Curve.hpp"
 #include "game/world/ResourceDropSetup.hpp"
 
 namespace thornveil {
+
+int* Resources_Drop::PileCounterOf(Save_Piles& piles, Resources_Drop_Data::Drop_Type type) {
+  using DropType = Resources_Drop_Data::Drop_Type;
+  switch (type) {
+    case DropType::tomato:
+      return &piles.tomato;
+    case DropType::carrot:
+    case DropType::pumpkin:
+      return &piles.carrot;
+    case DropType::meat:
+      return &piles.meat;
+    case DropType::stone:
+      return &piles.stone;
+    case DropType::wood:
+      return &piles.wood;
+    case DropType::copper:
+      return &piles.copper;
+    case DropType::bean:
+      return &piles.bean;
+    default:
+      return nullptr;
+  }
+}
 
 namespace {
 constexpr const char* READY_TO_COLLECT = "OnReadyToCollect";

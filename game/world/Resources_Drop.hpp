@@ -8,6 +8,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/AnimationCurve.hpp"
+#include "game/data/Resources_Drop_Data.hpp"
 #include "game/museum/BossPieceData.hpp"
 
 namespace thornveil {
@@ -21,8 +22,13 @@ class Move_By_Animation_Curve;
 class ResourceDropSetup;
 class Resources_Drop_Data;
 
+struct Save_Piles;
+
 class Resources_Drop : public engine::Component {
  public:
+  // The world's pile counter that one delivered unit of the kind raises; null for kinds no pile
+  // counts (gems, chests, boss pieces).
+  static int* PileCounterOf(Save_Piles& piles, Resources_Drop_Data::Drop_Type type);
   using BossPiece = thornveil::BossPieceData::Data;
   enum class State { Dropping = 0, Idle = 1 };
 

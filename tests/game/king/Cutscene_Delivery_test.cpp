@@ -100,7 +100,7 @@ TEST_F(CutsceneDeliveryTest, TheWorkerCarriesOneToItsUnloadPointAndThePileOfTheD
       {DropType::stone, CurrencyType::Stone, &Save_Piles::stone},
       {DropType::wood, CurrencyType::Wood, &Save_Piles::wood},
       {DropType::copper, CurrencyType::Marble, &Save_Piles::copper},
-      {DropType::bean, CurrencyType::Bean, nullptr},
+      {DropType::bean, CurrencyType::Bean, &Save_Piles::bean},
       {DropType::gem, CurrencyType::Gem, nullptr},
   };
   for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -23,6 +24,8 @@
 #include "engine/log/Log.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/prefs/Prefs.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/render/Visibility.hpp"
 #include "engine/sdl/Sound.hpp"
 #include "engine/sdl/Window.hpp"
@@ -33,6 +36,8 @@
 #include "game/scenes/Scenario.hpp"
 #include "game/scenes/Scenario_Player.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
+#include "game/world/CalculateDistance.hpp"
+#include "game/world/World_Controller.hpp"
 
 namespace thornveil::app {
 
@@ -41,10 +46,83 @@ using namespace thornveil::engine;
 namespace {
 constexpr double FIXED_STEP = 1.0 / 60.0;
 constexpr double NO_DISPLAY_SECONDS = 5.0;
+// Ground around the map's edge that an overview keeps in view.
+constexpr float OVERVIEW_MARGIN = 8.0f;
+// How far from the centre, and how wide, a framed view may be.
+constexpr float MAX_CAMERA_REACH = 1000.0f;
 
 bool ParseDouble(const std::string& s, double& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool ParseReach(const std::string& s, float& out) {
+  double d;
+  if (!ParseDouble(s, d) || !std::isfinite(d) || std::fabs(d) > MAX_CAMERA_REACH) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+// The half-height of a view that holds the whole disc of the map and its margin: on a screen
+// narrower than tall the width decides.
+float OverviewZoom(const Camera& camera) {
+  float half = CalculateDistance::MAXIMUM_GAME_DISTANCE + OVERVIEW_MARGIN;
+  float aspect = camera.Aspect();
+  return aspect < 1.0f ? half / aspect : half;
+}
+
+// Aims the main camera for the last frame. The game's camera moves on it and its parents (touch,
+// follow, glide, zoom, shake) are switched off first, or they would pull it back within the
+// player's limits; the extra frame lets the visibility pass show what the new view holds.
+void FrameLastView(Engine& engine, const RunnerOptions& options) {
+  if (!options.overview && !options.cameraAt && !options.cameraZoom) return;
+  Camera* camera = Camera::Main();
+  if (!camera) {
+    Log::Warning("the scene has no camera to frame");
+    return;
+  }
+  for (GameObject* o = &camera->gameObject(); o; o = o->Parent())
+    for (auto& c : o->Components()) {
+      if (c.get() == camera) continue;
+      c->StopAllRoutines();
+      c->SetEnabled(false);
+    }
+  if (World_Controller* world = World_Controller::Instance.Get(); options.overview && world && world->PhaseFrame(3) < 0)
+    Log::Warning("the overview shows the map before every zone of the save has spawned");
+  glm::vec3 at = camera->transform().Position();
+  if (options.overview) {
+    at.x = 0.0f;
+    at.z = 0.0f;
+    camera->orthographicSize = OverviewZoom(*camera);
+  }
+  if (options.cameraAt) {
+    at.x = options.cameraAt->x;
+    at.z = options.cameraAt->z;
+  }
+  if (options.cameraZoom) camera->orthographicSize = *options.cameraZoom;
+  camera->transform().SetPosition(at);
+  engine.Step(0.0);
+}
+
+// The last frame's view: where the main camera looks, how much it shows and how many pictures
+// it draws; null without a camera.
+std::string CameraJson(const Engine& engine) {
+  Camera* camera = Camera::Main();
+  if (!camera) return "null";
+  glm::vec3 at = camera->transform().Position();
+  std::string out;
+  json::Writer w(out);
+  w.BeginObject();
+  w.Key("x");
+  w.Double(at.x);
+  w.Key("z");
+  w.Double(at.z);
+  w.Key("size");
+  w.Double(camera->orthographicSize);
+  w.Key("drawn");
+  w.Int(static_cast<long long>(DrawList::Build(engine, *camera).size()));
+  w.EndObject();
+  return out;
 }
 
 // Set by SIGTERM or SIGINT: the run leaves its loop and quits through the normal path (save,
@@ -149,13 +227,16 @@ class ScriptPlayer {
 
 std::string Usage() {
   return "usage: thornveil [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
-         "[--screenshot FILE] [--design-data DIR] [--scenario FILE]\n"
+         "[--screenshot FILE] [--overview | --camera-at X,Z] [--camera-zoom S] [--design-data DIR] [--scenario FILE]\n"
          "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
          "  --data-dir DIR    folder for saves, preferences and logs\n"
          "  --script FILE     timed inputs: '<seconds> click|tap|touch|scroll|pan|key|pause|unfocus args'\n"
          "  --screenshot FILE write a PNG of the last frame\n"
+         "  --overview        frame the last frame on the whole map, past the player's zoom limit\n"
+         "  --camera-at X,Z   centre the last frame's view on the ground point (X, Z)\n"
+         "  --camera-zoom S   show S world units from the last frame's centre to its top edge\n"
          "  --design-data DIR imported design data to play with (default: the build's)\n"
          "  --scenario FILE   start straight in a scenario's world scene with its save, node rows, units,\n"
          "                    moves and game speed (a fresh data folder unless --data-dir names one\n"
@@ -205,6 +286,27 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
     } else if (a == "--screenshot") {
       if (!value(v)) return std::nullopt;
       o.screenshot = v;
+    } else if (a == "--overview") {
+      o.overview = true;
+    } else if (a == "--camera-at") {
+      if (!value(v)) return std::nullopt;
+      auto comma = v.find(',');
+      GroundPoint p;
+      if (comma == std::string::npos || !ParseReach(v.substr(0, comma), p.x) || !ParseReach(v.substr(comma + 1), p.z)) {
+        error = "--camera-at takes a ground point X,Z (each within " + std::to_string(static_cast<int>(MAX_CAMERA_REACH)) +
+                " of the centre), got '" + v + "'";
+        return std::nullopt;
+      }
+      o.cameraAt = p;
+    } else if (a == "--camera-zoom") {
+      if (!value(v)) return std::nullopt;
+      float z;
+      if (!ParseReach(v, z) || !(z > 0.0f)) {
+        error = "--camera-zoom takes a view half-height above 0 and up to " +
+                std::to_string(static_cast<int>(MAX_CAMERA_REACH)) + ", got '" + v + "'";
+        return std::nullopt;
+      }
+      o.cameraZoom = z;
     } else if (a == "--design-data") {
       if (!value(v)) return std::nullopt;
       o.designData = v;
@@ -217,6 +319,10 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
       error = "unknown argument '" + a + "'";
       return std::nullopt;
     }
+  }
+  if (o.overview && (o.cameraAt || o.cameraZoom)) {
+    error = "--overview frames the whole map; it takes no --camera-at or --camera-zoom";
+    return std::nullopt;
   }
   return o;
 }
@@ -401,6 +507,7 @@ int Run(const RunnerOptions& options) {
       }
     }
 
+    FrameLastView(engine, options);
     engine.NotifyQuit();
     Prefs::Save();
     // A group's order onto a node the map does not hold.
@@ -431,7 +538,8 @@ int Run(const RunnerOptions& options) {
                                           {"frames", std::to_string(engine.FrameCount())},
                                           {"gameSeconds", JsonNumber(gameSeconds)},
                                           {"wallMs", JsonNumber(static_cast<double>(static_cast<long long>(wallMs)))},
-                                          {"clickable", ClickableList(engine)}});
+                                          {"clickable", ClickableList(engine)},
+                                          {"camera", CameraJson(engine)}});
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     Visibility::Detach(engine);

@@ -8,6 +8,12 @@
 
 namespace thornveil::app {
 
+// A point on the ground: world x and z.
+struct GroundPoint {
+  float x = 0.0f;
+  float z = 0.0f;
+};
+
 struct RunnerOptions {
   bool headless = false;
   std::optional<double> seconds;
@@ -21,6 +27,12 @@ struct RunnerOptions {
   std::optional<double> startupSeconds;
   // A scenario file: the run starts on its world and save with its units.
   std::optional<std::filesystem::path> scenario;
+  // How the last frame (the screenshot's) is framed, whatever the player's camera limits: the
+  // whole map, or a ground point and a half-height of the view. The game's own camera moves
+  // stay still for that frame.
+  bool overview = false;
+  std::optional<GroundPoint> cameraAt;
+  std::optional<float> cameraZoom;
 };
 
 // Parses the command line; on a fault returns nullopt and sets error.

@@ -47,9 +47,7 @@ class Clock {
   static CivilTime ToUtcCivil(WallTime t);
   static CivilTime ToLocalCivil(WallTime t);  // the process time zone (TZ)
   static WallTime FromUtcCivil(const CivilTime& c);
-  static double SecondsBetween(WallTime from, WallTime to) {
-    return std::chrono::duration<double>(to - from).count();
-  }
+  static double SecondsBetween(WallTime from, WallTime to) { return std::chrono::duration<double>(to - from).count(); }
 
   // Installs a source; returns the previous one. Null restores the system clock.
   static std::shared_ptr<WallClockSource> SetSource(std::shared_ptr<WallClockSource> source);

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <stdexcept>
 #include <unordered_map>
@@ -28,6 +29,7 @@ Engine::~Engine() {
     for (auto& c : o->components_) c->liveness_->alive = false;
   }
   objects_.clear();
+  ++structureRevision_;
   if (g_current == this) g_current = previous_;
 }
 
@@ -56,6 +58,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent, bool acti
   o->activeSelf_ = active;
   o->sceneIndex_ = activeScene_;
   objects_.push_back(std::move(owned));
+  ++structureRevision_;
   if (parent) {
     o->parent_ = parent;
     parent->children_.push_back(o);
@@ -132,8 +135,16 @@ std::vector<std::string> Engine::ClickablePaths() const {
   return out;
 }
 
+std::size_t Engine::NextTypeSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
 void Engine::OnComponentAttached(Component& c) {
+  ++structureRevision_;
   behaviours_.push_back(&c);
+  updaters_.push_back(&c);
+  lateUpdaters_.push_back(&c);
   pendingStart_.push_back(&c);
   GameObject& o = c.gameObject();
   if (!o.activeInHierarchy_) return;
@@ -160,8 +171,7 @@ std::size_t Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Engine::RemovePhaseHook(std::size_t id) {
-  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
-               hooks_.end());
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }), hooks_.end());
 }
 
 void Engine::RunPhase(FramePhase phase) {
@@ -239,14 +249,23 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Component* c = behaviours_[i];
+  std::vector<Component*>& list = late ? lateUpdaters_ : updaters_;
+  bool dropped = false;
+  for (std::size_t i = 0, n = list.size(); i < n && i < list.size(); ++i) {
+    Component* c = list[i];
     if (!c || !c->started_ || !c->enabled_ || c->destroyed_ || !c->object_->activeInHierarchy_) continue;
     if (late)
       SafeCall(*c, "LateUpdate", [c] { c->LateUpdate(); });
     else
       SafeCall(*c, "Update", [c] { c->Update(); });
+    // Most components have no per-frame work: off the list once their first call shows it.
+    // (A sweep during the call may have moved the list: then the entry is left for next frame.)
+    if (i < list.size() && list[i] == c && (late ? c->noLateUpdate_ : c->noUpdate_)) {
+      list[i] = nullptr;
+      dropped = true;
+    }
   }
+  if (dropped) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
 }
 
 // ---------------------------------------------------------------- routines
@@ -352,11 +371,16 @@ void Engine::RunRoutines(bool endOfFrame) {
   } else {
     pass([&](const WaitState& w) {
       switch (w.kind) {
-        case WaitKind::NextFrame: return frameCount_ > w.frame;
-        case WaitKind::Until: return frameCount_ > w.frame && w.predicate && w.predicate();
-        case WaitKind::While: return frameCount_ > w.frame && !(w.predicate && w.predicate());
-        case WaitKind::Routine: return childDone(w.child);
-        default: return false;
+        case WaitKind::NextFrame:
+          return frameCount_ > w.frame;
+        case WaitKind::Until:
+          return frameCount_ > w.frame && w.predicate && w.predicate();
+        case WaitKind::While:
+          return frameCount_ > w.frame && !(w.predicate && w.predicate());
+        case WaitKind::Routine:
+          return childDone(w.child);
+        default:
+          return false;
       }
     });
     pass([&](const WaitState& w) {
@@ -421,8 +445,7 @@ void WaitEndOfFrame::await_suspend(Routine::Handle h) const {
 
 // ---------------------------------------------------------------- delayed calls
 
-void Engine::ScheduleInvoke(Component& owner, std::string name, double delay, double repeat,
-                            std::function<void()> fn) {
+void Engine::ScheduleInvoke(Component& owner, std::string name, double delay, double repeat, std::function<void()> fn) {
   if (owner.destroyed_) return;
   Invocation inv;
   inv.id = nextInvokeId_++;
@@ -536,6 +559,7 @@ void Engine::DestroyNow(GameObject* object) {
     auto& sib = object->parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), object), sib.end());
     object->parent_ = nullptr;
+    object->transform_.MarkWorldDirty();
   }
   // Only marked here: the routines, delayed calls and frame lists drop the dead in one sweep
   // (CompactObjects), so an unload stays linear in the number of objects.
@@ -559,6 +583,7 @@ void Engine::DestroyComponentNow(Component* c) {
   if (it != list.end()) {
     removedComponents_.push_back(std::move(*it));
     list.erase(it);
+    ++structureRevision_;
   }
   needsCompaction_ = true;
 }
@@ -578,10 +603,13 @@ void Engine::CompactObjects() {
     if (!i.ownerHandle) i.cancelled = true;
   auto dead = [](Component* c) { return !c || c->destroyed_; };
   behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
+  updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), dead), updaters_.end());
+  lateUpdaters_.erase(std::remove_if(lateUpdaters_.begin(), lateUpdaters_.end(), dead), lateUpdaters_.end());
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
   removedComponents_.clear();
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->liveness_->alive; }),
                  objects_.end());
+  ++structureRevision_;
 }
 
 // ---------------------------------------------------------------- scenes
@@ -654,7 +682,8 @@ void Engine::SetApplicationPause(bool paused) {
   paused_ = paused;
   auto list = behaviours_;
   for (auto* c : list)
-    if (c && c->awoken_ && c->IsActiveAndEnabled()) SafeCall(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    if (c && c->awoken_ && c->IsActiveAndEnabled())
+      SafeCall(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
 void Engine::SetApplicationFocus(bool focused) {
@@ -662,7 +691,8 @@ void Engine::SetApplicationFocus(bool focused) {
   focused_ = focused;
   auto list = behaviours_;
   for (auto* c : list)
-    if (c && c->awoken_ && c->IsActiveAndEnabled()) SafeCall(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+    if (c && c->awoken_ && c->IsActiveAndEnabled())
+      SafeCall(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
 }
 
 void Engine::NotifyQuit() {

@@ -65,15 +65,25 @@ class Engine {
   GameObject* Find(std::string_view path) const;  // "Root/Child/Grandchild", active roots first
   std::vector<GameObject*> Roots() const;
   std::size_t ObjectCount() const { return objects_.size(); }
+  // Every query walks a per-type list kept since the last change to the object or component set,
+  // so the per-frame passes (physics, visibility, camera) cast each component once per change,
+  // not once per frame. Activity is still read at the query.
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    const TypeList& list = TypeListOf<T>();
     std::vector<T*> out;
-    for (auto& o : objects_) {
+    for (const auto& [o, item] : list.items) {
       if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy_)) continue;
-      for (auto& c : o->components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      out.push_back(static_cast<T*>(item));
     }
     return out;
+  }
+  // The same into a list the caller keeps, for passes that run every frame.
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    for (const auto& [o, item] : TypeListOf<T>().items)
+      if (!o->destroyPending_ && (includeInactive || o->activeInHierarchy_)) out.push_back(static_cast<T*>(item));
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
@@ -184,7 +194,24 @@ class Engine {
   void SafeCall(Component& c, const char* hook, F&& f);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  // The set of objects and components changed: every per-type list is rebuilt on its next query.
+  std::uint64_t structureRevision_ = 1;
+  struct TypeList {
+    std::uint64_t revision = 0;
+    std::vector<std::pair<const GameObject*, void*>> items;
+  };
+  mutable std::vector<TypeList> typeLists_;
+  static std::size_t NextTypeSlot();
+  template <class T>
+  static std::size_t TypeSlot() {
+    static const std::size_t slot = NextTypeSlot();
+    return slot;
+  }
+  template <class T>
+  const TypeList& TypeListOf() const;
   std::vector<Component*> behaviours_;
+  // The components still called each frame, in attach order (a subset of behaviours_).
+  std::vector<Component*> updaters_, lateUpdaters_;
   std::vector<Component*> pendingStart_;
   // Weak: a scene unload may delete a queued object before the queue runs.
   std::vector<Handle<GameObject>> destroyQueue_;
@@ -226,6 +253,21 @@ class Engine {
 
   Engine* previous_ = nullptr;
 };
+
+template <class T>
+const Engine::TypeList& Engine::TypeListOf() const {
+  const std::size_t slot = TypeSlot<T>();
+  if (slot >= typeLists_.size()) typeLists_.resize(slot + 1);
+  TypeList& list = typeLists_[slot];
+  if (list.revision != structureRevision_) {
+    list.items.clear();
+    for (const auto& o : objects_)
+      for (const auto& c : o->components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) list.items.emplace_back(o.get(), t);
+    list.revision = structureRevision_;
+  }
+  return list;
+}
 
 // Static view of the current engine's clock.
 struct Time {

@@ -111,6 +111,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
   parent_ = parent;
+  transform_.MarkWorldDirty();
   if (parent_)
     parent_->children_.push_back(this);
   else

@@ -133,8 +133,10 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The empty defaults tell the engine the component has no per-frame work, so it leaves the
+  // frame lists after its first frame. (An override never calls them: they do nothing.)
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -171,6 +173,7 @@ class Component {
   bool started_ = false;
   bool destroyPending_ = false;
   bool destroyed_ = false;
+  bool noUpdate_ = false, noLateUpdate_ = false;
   std::shared_ptr<Liveness> liveness_ = std::make_shared<Liveness>();
 };
 

@@ -13,10 +13,10 @@ enum class WaitKind : std::uint8_t { None, NextFrame, Seconds, RealSeconds, Unti
 
 struct WaitState {
   WaitKind kind = WaitKind::None;
-  double until = 0.0;                // Seconds / RealSeconds target clock value
-  std::uint64_t frame = 0;           // frame in which the wait began
-  std::function<bool()> predicate;   // Until / While
-  std::uint64_t child = 0;           // Routine: id of the awaited routine
+  double until = 0.0;               // Seconds / RealSeconds target clock value
+  std::uint64_t frame = 0;          // frame in which the wait began
+  std::function<bool()> predicate;  // Until / While
+  std::uint64_t child = 0;          // Routine: id of the awaited routine
 };
 
 class Routine {

@@ -13,13 +13,26 @@ Transform* Transform::Parent() const {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = glm::quat(glm::radians(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+  localRotation_ = glm::quat(glm::radians(degrees));
+  MarkWorldDirty();
+}
 
-glm::mat4 Transform::LocalToWorld() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
-                glm::scale(glm::mat4(1.0f), localScale_);
-  if (auto* p = Parent()) return p->LocalToWorld() * m;
-  return m;
+void Transform::MarkWorldDirty() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  for (GameObject* child : owner_->Children()) child->transform().MarkWorldDirty();
+}
+
+const glm::mat4& Transform::LocalToWorld() const {
+  if (worldDirty_) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
+                  glm::scale(glm::mat4(1.0f), localScale_);
+    if (auto* p = Parent()) m = p->LocalToWorld() * m;
+    localToWorld_ = m;
+    worldDirty_ = false;
+  }
+  return localToWorld_;
 }
 
 glm::vec3 Transform::Position() const {
@@ -32,6 +45,7 @@ void Transform::SetPosition(const glm::vec3& world) {
     localPosition_ = glm::vec3(glm::inverse(p->LocalToWorld()) * glm::vec4(world, 1.0f));
   else
     localPosition_ = world;
+  MarkWorldDirty();
 }
 
 glm::quat Transform::Rotation() const {
@@ -44,6 +58,7 @@ void Transform::SetRotation(const glm::quat& world) {
     localRotation_ = glm::inverse(p->Rotation()) * world;
   else
     localRotation_ = world;
+  MarkWorldDirty();
 }
 
 glm::vec3 Transform::EulerAngles() const { return glm::degrees(glm::eulerAngles(Rotation())); }

@@ -15,15 +15,24 @@ class Transform {
   Transform* Parent() const;
 
   const glm::vec3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    MarkWorldDirty();
+  }
   const glm::quat& LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(const glm::quat& q) { localRotation_ = q; }
+  void SetLocalRotation(const glm::quat& q) {
+    localRotation_ = q;
+    MarkWorldDirty();
+  }
   const glm::vec3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    MarkWorldDirty();
+  }
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
-  glm::mat4 LocalToWorld() const;
+  const glm::mat4& LocalToWorld() const;
   glm::vec3 Position() const;
   void SetPosition(const glm::vec3& world);
   glm::quat Rotation() const;
@@ -35,8 +44,16 @@ class Transform {
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
   void Translate(const glm::vec3& delta) { SetPosition(Position() + delta); }
 
+  // This transform's world matrix and those under it are stale: a local value or a parent changed.
+  void MarkWorldDirty();
+
  private:
   GameObject* owner_;
+  // Read far more often than written (every collider, obstacle and renderer each frame), so the
+  // world matrix is kept and rebuilt only after a change here or above. A dirty transform's whole
+  // subtree is dirty, so marking stops at the first one already marked.
+  mutable glm::mat4 localToWorld_{1.0f};
+  mutable bool worldDirty_ = true;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};

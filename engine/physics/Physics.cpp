@@ -87,8 +87,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& rayIn, float maxDistance,
   return hits;
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Camera& camera, glm::vec2 screenPoint, float maxDistance, LayerMask mask,
-                                            bool hitTriggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Camera& camera, glm::vec2 screenPoint, float maxDistance,
+                                            LayerMask mask, bool hitTriggers) {
   return RaycastAll(camera.ScreenPointToRay(screenPoint), maxDistance, mask, hitTriggers);
 }
 
@@ -107,44 +107,71 @@ std::vector<Collider*> Physics::OverlapCapsule(const glm::vec3& p0, const glm::v
 }
 
 void Physics::TriggerPass(Engine& engine) {
-  std::vector<Collider*> all;
-  for (auto* c : engine.FindObjectsOfType<Collider>(true)) all.push_back(c);
-  auto live = [](const Collider* c) { return c->IsActiveAndEnabled() && !c->IsDestroyPending(); };
-  struct Change {
-    Handle<Collider> a, b;
-    bool enter;
-  };
-  // A world holds hundreds of resting triggers (markers, nodes, sites): comparing every pair
-  // each frame grows with the square of their number, so candidates come from a sweep along x
-  // over the colliders' world boxes and only boxes that meet are measured.
+  // The pass runs every frame over every collider: its lists are kept between frames, so a frame
+  // in which nothing starts or stops touching allocates nothing.
   struct Entry {
     std::size_t index;
     glm::vec3 min, max;
   };
+  struct Contact {
+    std::size_t trigger, other;  // indices into all
+  };
+  struct Change {
+    Handle<Collider> a, b;
+    bool enter;
+  };
+  thread_local std::vector<Collider*> all;
+  thread_local std::vector<Entry> entries;
+  thread_local std::vector<Contact> contacts;
+  thread_local std::vector<Handle<Collider>> now;
+  engine.FindObjectsOfType<Collider>(all, true);
+  auto live = [](const Collider* c) { return c->IsActiveAndEnabled() && !c->IsDestroyPending(); };
+  // A world holds hundreds of resting triggers (markers, nodes, sites): comparing every pair
+  // each frame grows with the square of their number, so candidates come from a sweep along x
+  // over the colliders' world boxes and only boxes that meet are measured.
   constexpr float SLACK = 1e-4f;
-  std::vector<Entry> entries;
-  entries.reserve(all.size());
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    if (!live(all[i])) continue;
-    Entry e{i, {}, {}};
-    all[i]->WorldBounds(e.min, e.max);
-    e.min -= glm::vec3(SLACK);
-    e.max += glm::vec3(SLACK);
-    entries.push_back(e);
-  }
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+  auto before = [](const Entry& a, const Entry& b) {
     if (a.min.x != b.min.x) return a.min.x < b.min.x;
     return a.index < b.index;
-  });
-  // Per collider, the indices (into all) of the colliders it keeps as touching.
-  std::vector<std::vector<std::size_t>> found(all.size());
+  };
+  auto bound = [&](Entry& e) {
+    all[e.index]->WorldBounds(e.min, e.max);
+    e.min -= glm::vec3(SLACK);
+    e.max += glm::vec3(SLACK);
+  };
+  // Most colliders rest, so last frame's order is nearly this frame's: when the same colliders
+  // are live, their boxes are refreshed in that order and an insertion sort mends the few moves.
+  std::size_t liveCount = 0;
+  for (Collider* c : all) liveCount += live(c) ? 1 : 0;
+  bool reuse = liveCount == entries.size();
+  for (std::size_t k = 0; reuse && k < entries.size(); ++k)
+    reuse = entries[k].index < all.size() && live(all[entries[k].index]);
+  std::size_t moves = 0;
+  if (reuse) {
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+      bound(entries[k]);
+      for (std::size_t j = k; j > 0 && before(entries[j], entries[j - 1]) && moves <= 4 * entries.size(); --j, ++moves)
+        std::swap(entries[j], entries[j - 1]);
+    }
+  }
+  if (!reuse || moves > 4 * entries.size()) {
+    entries.clear();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (!live(all[i])) continue;
+      Entry e{i, {}, {}};
+      bound(e);
+      entries.push_back(e);
+    }
+    std::sort(entries.begin(), entries.end(), before);
+  }
+  contacts.clear();
   auto consider = [&](std::size_t ti, std::size_t oi) {
     Collider* t = all[ti];
     Collider* o = all[oi];
     if (!t->isTrigger) return;
     // A pair of triggers is kept by the one with the lower object id.
     if (o->isTrigger && o->gameObject().Id() < t->gameObject().Id()) return;
-    if (t->DistanceTo(*o) <= 0.0f) found[ti].push_back(oi);
+    if (t->DistanceTo(*o) <= 0.0f) contacts.push_back({ti, oi});
   };
   for (std::size_t a = 0; a < entries.size(); ++a) {
     const Entry& ea = entries[a];
@@ -159,22 +186,30 @@ void Physics::TriggerPass(Engine& engine) {
       consider(eb.index, ea.index);
     }
   }
+  // Contacts keep the order of the collider list, as a full scan would give them.
+  std::sort(contacts.begin(), contacts.end(), [](const Contact& a, const Contact& b) {
+    return a.trigger != b.trigger ? a.trigger < b.trigger : a.other < b.other;
+  });
   std::vector<Change> changes;
+  std::size_t next = 0;
   for (std::size_t ti = 0; ti < all.size(); ++ti) {
     Collider* t = all[ti];
-    std::vector<Handle<Collider>> now;
-    if (t->isTrigger && live(t)) {
-      // Contacts keep the order of the collider list, as a full scan would give them.
-      std::sort(found[ti].begin(), found[ti].end());
-      for (std::size_t oi : found[ti]) now.emplace_back(all[oi]);
-    }
+    std::size_t first = next;
+    while (next < contacts.size() && contacts[next].trigger == ti) ++next;
+    // Only triggers keep contacts (found holds none for others), and a dead one keeps none.
+    if (!(t->isTrigger && live(t))) first = next;
+    if (first == next && t->touching_.empty()) continue;
+    now.clear();
+    for (std::size_t k = first; k < next; ++k) now.emplace_back(all[contacts[k].other]);
+    if (now == t->touching_) continue;
     for (auto& h : now)
       if (std::find(t->touching_.begin(), t->touching_.end(), h) == t->touching_.end())
         changes.push_back({Handle<Collider>(t), h, true});
     for (auto& h : t->touching_)
       if (h && std::find(now.begin(), now.end(), h) == now.end()) changes.push_back({Handle<Collider>(t), h, false});
-    t->touching_ = std::move(now);
+    t->touching_.assign(now.begin(), now.end());
   }
+  all.clear();
   // Listeners run after the pass, so they may move or destroy objects freely.
   for (auto& ch : changes) {
     if (!ch.a || !ch.b) continue;

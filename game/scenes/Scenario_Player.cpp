@@ -307,8 +307,14 @@ Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
   Scriptable_Object_Holder* holder = DataHolder::Data();
   const Worker_Data* classData =
       holder && holder->GameDatabase ? holder->GameDatabase->GetWorkerByType(u.classes, u.subClasses) : nullptr;
-  // The class's state machine for the tier, where the template leaves the animator without one,
-  // so the key follows what the unit does.
+  if (auto* worker = dynamic_cast<Worker*>(unit)) {
+    // A worker with no saved record keeps its tier on its own one.
+    worker->SaveData()->isAdvanced = u.tier == 1;
+    worker->SaveData()->isHero = u.tier == 2;
+    worker->Initialize(classData, u.classes, u.moveSpeed, nullptr, u.subClasses, 0.0f, nullptr);
+  }
+  // The class's state machine for the tier, where neither the template nor the worker's set-up
+  // gave the animator one, so the key follows what the unit does.
   if (Object_Animation* animation = o->GetComponent<Object_Animation>();
       animation && animation->animator && !animation->animator->runtimeAnimatorController && classData) {
     const engine::AssetReference* controller = &classData->animatorControllerAA;
@@ -319,14 +325,6 @@ Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
     if (!controller->runtimeKey.empty())
       animation->Setup(
           std::make_shared<engine::AnimatorController>(engine::AnimatorController{controller->runtimeKey}));
-  }
-
-  if (auto* worker = dynamic_cast<Worker*>(unit)) {
-    worker->classes = u.classes;
-    worker->subClasses = u.subClasses;
-    worker->SaveData()->isAdvanced = u.tier == 1;
-    worker->SaveData()->isHero = u.tier == 2;
-    worker->workerData = classData;
   }
   movement->moveSpeed = u.moveSpeed;
   movement->isUsingNextZoneCheck = true;

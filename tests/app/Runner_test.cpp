@@ -100,6 +100,13 @@ TEST_F(RunnerTest, BadArgumentsExitNonZeroWithAMessage) {
       {"--headless", "--seconds", "abc"},
       {"--headless", "--seconds", "-1"},
       {"--headless", "--seed", "x"},
+      {"--headless", "--camera-at", "12"},
+      {"--headless", "--camera-at", "x,4"},
+      {"--headless", "--camera-at", "3,nan"},
+      {"--headless", "--camera-at", "3,5000"},
+      {"--headless", "--camera-zoom", "0"},
+      {"--headless", "--camera-zoom", "-4"},
+      {"--headless", "--overview", "--camera-zoom", "20"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.back());

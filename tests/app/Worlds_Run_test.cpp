@@ -93,5 +93,53 @@ TEST_F(WorldsRun, EachWorldStartsOnItsOwnMapWithTheSavedZonesSpawned) {
   }
 }
 
+// The screenshot framings on the last-zone folders: the overview holds the whole disc of the map
+// whatever the player's zoom limit, with every node of every zone drawn; a framed point is
+// looked at with the asked half-height.
+TEST_F(WorldsRun, TheLastFrameIsFramedOnTheWholeMapOrOnTheAskedPoint) {
+  constexpr double MAP_RADIUS = 112.0, SCREEN_ASPECT = 1080.0 / 1920.0;
+  struct Case {
+    const char* folder;
+    int world;
+    std::vector<std::string> framing;
+    bool aimed;  // the view's centre is asked for (a zoom alone leaves it where the game put it)
+    double x, z;
+    double minSize, maxSize;
+  } cases[] = {
+      {"world0_zone5", 0, {"--overview"}, true, 0, 0, MAP_RADIUS / SCREEN_ASPECT, 1.2 * MAP_RADIUS / SCREEN_ASPECT},
+      {"world1_zone5", 1, {"--overview"}, true, 0, 0, MAP_RADIUS / SCREEN_ASPECT, 1.2 * MAP_RADIUS / SCREEN_ASPECT},
+      {"world2_zone6", 2, {"--overview"}, true, 0, 0, MAP_RADIUS / SCREEN_ASPECT, 1.2 * MAP_RADIUS / SCREEN_ASPECT},
+      // Far past the player's zoom limit, and off the throne.
+      {"world1_zone5", 1, {"--camera-at", "60.5,-40", "--camera-zoom", "80"}, true, 60.5, -40, 80, 80},
+      {"world2_zone6", 2, {"--camera-zoom", "9"}, false, 0, 0, 9, 9},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::string(c.folder) + " " + c.framing[0]);
+    fs::path folder = data_.Path() / (std::string(c.folder) + "_" + std::to_string(&c - cases));
+    fs::copy(SAVES / c.folder, folder, fs::copy_options::recursive);
+    std::vector<std::string> args{"--headless", "--seconds", "3", "--data-dir", folder.string()};
+    args.insert(args.end(), c.framing.begin(), c.framing.end());
+    auto summary = testing::RunGameSummary(args, scratch_.Path());
+    ASSERT_TRUE(summary.is_object());
+    const auto& camera = summary["camera"];
+    ASSERT_TRUE(camera.is_object()) << summary.dump();
+    if (c.aimed) {
+      EXPECT_NEAR(camera["x"].get<double>(), c.x, 1e-4);
+      EXPECT_NEAR(camera["z"].get<double>(), c.z, 1e-4);
+    }
+    EXPECT_GE(camera["size"].get<double>(), c.minSize - 1e-4);
+    EXPECT_LE(camera["size"].get<double>(), c.maxSize + 1e-4);
+    if (c.framing[0] == std::string("--overview")) {
+      int nodes = 0;
+      for (int n : MarkersPerZone(c.world)) nodes += n;
+      EXPECT_EQ(summary["world"]["nodes"], nodes);
+      // Culling keeps nothing of the far zones hidden: each node draws at least its picture.
+      EXPECT_GE(camera["drawn"].get<int>(), nodes);
+    }
+    auto log = engine::Storage::Read(folder / "thornveil.log").value_or("");
+    EXPECT_EQ(log.find("WARN"), std::string::npos) << log;
+  }
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -356,5 +356,55 @@ TEST_F(InvokeTest, CallScheduledInsideACallWaitsForItsOwnDelay) {
   EXPECT_EQ(calls, 11);
 }
 
+// Look-ups and frame calls run from lists the engine keeps between frames: every change to the
+// object and component set must show in the next look-up, in creation order.
+class OnlyLate : public Component {
+ public:
+  explicit OnlyLate(Trace* trace) : trace_(trace) {}
+  void LateUpdate() override { trace_->push_back("late"); }
+
+ private:
+  Trace* trace_;
+};
+
+TEST_F(ObjectTest, KeptListsFollowEveryChangeToTheObjectsAndComponents) {
+  Recorder* a = Make("a");
+  EXPECT_EQ(engine_->FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{a}));
+  Recorder* b = Make("b");
+  GameObject* holder = GameObject::Create("holder");
+  Recorder* c = holder->AddComponent<Recorder>(&trace, "c");
+  EXPECT_EQ(engine_->FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{a, b, c}));
+  Destroy(&b->gameObject());
+  EXPECT_EQ(engine_->FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{a, c})) << "pending destruction";
+  StepFrames(1);
+  EXPECT_EQ(engine_->FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{a, c}));
+  Destroy(c);
+  StepFrames(1);
+  EXPECT_EQ(engine_->FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{a}));
+  Recorder* d = holder->AddComponent<Recorder>(&trace, "d");
+  EXPECT_EQ(engine_->FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{a, d}));
+  std::vector<Recorder*> kept{b};
+  engine_->FindObjectsOfType<Recorder>(kept, false);
+  EXPECT_EQ(kept, (std::vector<Recorder*>{a, d}));
+}
+
+TEST_F(ObjectTest, AComponentWithoutFrameWorkLeavesTheFrameListsAndOneWithItStays) {
+  GameObject* o = GameObject::Create("o");
+  o->AddComponent<Component>();  // no frame work at all
+  o->AddComponent<OnlyLate>(&trace);
+  Recorder* r = Make("r");
+  trace.clear();
+  StepFrames(3);
+  EXPECT_EQ(trace, (Trace{"r:start", "r:update", "late", "r:late", "r:update", "late", "r:late", "r:update", "late",
+                          "r:late"}));
+  // Disabled, then enabled again: still called, as the first call never showed it has no work.
+  r->SetEnabled(false);
+  StepFrames(1);
+  r->SetEnabled(true);
+  trace.clear();
+  StepFrames(1);
+  EXPECT_EQ(trace, (Trace{"r:update", "late", "r:late"}));
+}
+
 }  // namespace
 }  // namespace thornveil::engine

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.hpp"
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Engine.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -67,6 +68,55 @@ TEST_F(TransformTest, TranslateMovesInWorldSpace) {
   child->transform().Translate({2.0f, 0.0f, 0.0f});
   ExpectNear(child->transform().Position(), {2.0f, 0.0f, 0.0f});
   ExpectNear(child->transform().LocalPosition(), {4.0f, 0.0f, 0.0f});
+}
+
+// The world matrix is kept between reads: every way a placement can change above or at an object
+// must show in the next read, however deep the object lies.
+TEST_F(TransformTest, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* mid = GameObject::Create("mid", root);
+  GameObject* leaf = GameObject::Create("leaf", mid);
+  GameObject* other = GameObject::Create("other");
+  other->transform().SetLocalPosition({0.0f, 0.0f, 100.0f});
+  leaf->transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    glm::vec3 expected;
+  };
+  const Case cases[] = {
+      {"root moved",
+       [&] {
+         root->transform().SetLocalPosition({10.0f, 0.0f, 0.0f});
+       },
+       {11.0f, 0.0f, 0.0f}},
+      {"mid scaled", [&] { mid->transform().SetLocalScale(glm::vec3(3.0f)); }, {13.0f, 0.0f, 0.0f}},
+      {"root turned",
+       [&] {
+         root->transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+       },
+       {10.0f, 0.0f, -3.0f}},
+      {"root placed in world", [&] { root->transform().SetRotation(glm::quat(1, 0, 0, 0)); }, {13.0f, 0.0f, 0.0f}},
+      {"mid re-parented", [&] { mid->SetParent(other, false); }, {3.0f, 0.0f, 100.0f}},
+      {"leaf placed in world",
+       [&] {
+         leaf->transform().SetPosition({-2.0f, 0.0f, 0.0f});
+       },
+       {-2.0f, 0.0f, 0.0f}},
+      {"other moved",
+       [&] {
+         other->transform().Translate({0.0f, 0.0f, 1.0f});
+       },
+       {-2.0f, 0.0f, 1.0f}},
+      {"mid back at the top", [&] { mid->SetParent(nullptr, false); }, {-2.0f, 0.0f, -100.0f}},
+  };
+  for (const Case& c : cases) {
+    ExpectNear(leaf->transform().Position(), leaf->transform().TransformPoint(glm::vec3(0.0f)));  // caches
+    c.apply();
+    SCOPED_TRACE(c.change);
+    ExpectNear(leaf->transform().TransformPoint(glm::vec3(0.0f)), c.expected);
+    ExpectNear(glm::vec3(leaf->transform().LocalToWorld()[3]), c.expected);
+  }
 }
 
 }  // namespace

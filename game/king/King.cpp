@@ -89,16 +89,16 @@ Worker_Group* King::FindGroupWithRoom(worker_group::Classes classes, bool isAdva
 
 Worker_Group* King::NewWorkerGroup(worker_group::Classes classes, bool isHero, worker_group::SubClasses subClasses) {
   engine::GameObject* parent = toParentWorkerGroup.Get();
-  engine::GameObject* object = workerGroupPrefab
-                                   ? engine::TemplateLibrary::Instantiate(workerGroupPrefab.get(), parent)
-                                   : engine::GameObject::Create("Worker Group", parent);
+  engine::GameObject* object = workerGroupPrefab ? engine::TemplateLibrary::Instantiate(workerGroupPrefab.get(), parent)
+                                                 : engine::GameObject::Create("Worker Group", parent);
   char name[64];
   std::snprintf(name, sizeof name, "Worker Group %d", ++_workerGroupCount);
   object->SetName(name);
   object->transform().SetPosition(transform().Position());
   auto* group = object->GetComponent<Worker_Group>();
   if (!group) group = object->AddComponent<Worker_Group>();
-  if (!group->_work) group->_work = object->GetComponent<Work>() ? object->GetComponent<Work>() : object->AddComponent<Work>();
+  if (!group->_work)
+    group->_work = object->GetComponent<Work>() ? object->GetComponent<Work>() : object->AddComponent<Work>();
   if (!group->_workerGroupWorkHolder) {
     auto* holder = object->GetComponent<Worker_Group_Work_Holder>();
     group->_workerGroupWorkHolder = holder ? holder : object->AddComponent<Worker_Group_Work_Holder>();
@@ -136,8 +136,9 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
 
   const Worker_Data* data =
       holder && holder->GameDatabase ? holder->GameDatabase->GetWorkerByType(classes, subClasses) : nullptr;
-  const float speed = holder && holder->GameSetting ? holder->GameSetting->gameSettingData.GetRandomWorkerMovementSpeed()
-                                                    : Object_Movement::MINIMUM_MOVEMENT_SPEED;
+  const float speed = holder && holder->GameSetting
+                          ? holder->GameSetting->gameSettingData.GetRandomWorkerMovementSpeed()
+                          : Object_Movement::MINIMUM_MOVEMENT_SPEED;
   worker->Initialize(data, classes, speed, group, subClasses, initializeDelay, nullptr);
   worker->isWanderingWorker = false;
   group->AddWorkerToGroup(worker);
@@ -150,7 +151,7 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
     // One above the highest number in use, so no uid repeats one still in the roster.
     const std::string number = std::to_string(world->save_Workers.GetWorkerCountForNewWorkerUID());
     Save_Workers::Data& record = world->save_Workers.AddWorker(classes, number, group->gameObject().Name(), isExtra,
-                                                             NextColorCode(), isAdvanced, isHero, subClasses);
+                                                               NextColorCode(), isAdvanced, isHero, subClasses);
     worker->SaveData(record);
   } else {
     Save_Workers::Data record;

@@ -57,7 +57,9 @@ struct BossPieceInventory {
   }
   template <class V>
   void Fields(V& v) {
-    v.Field("deliveryDatas", deliveryDatas).Field("museumDatas", museumDatas).Field("bossCompleteDatas", bossCompleteDatas);
+    v.Field("deliveryDatas", deliveryDatas)
+        .Field("museumDatas", museumDatas)
+        .Field("bossCompleteDatas", bossCompleteDatas);
   }
 };
 

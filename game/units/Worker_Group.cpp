@@ -65,8 +65,8 @@ worker_group::Classes Worker_Group::GetPureClasses() const {
 }
 
 bool Worker_Group::IsFull(int maxWorkerPerGroup) const {
-  const int count = static_cast<int>(std::count_if(_workers.begin(), _workers.end(),
-                                                   [](const engine::Handle<Worker>& h) { return bool(h); }));
+  const int count = static_cast<int>(
+      std::count_if(_workers.begin(), _workers.end(), [](const engine::Handle<Worker>& h) { return bool(h); }));
   if (_isHero || _isDinoWorkers || IsSpecialGroupClass(GetClasses())) return count >= MAX_SPECIAL_GROUP_WORKER_AMOUNT;
   return count >= maxWorkerPerGroup;
 }

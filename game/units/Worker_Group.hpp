@@ -71,8 +71,7 @@ class Worker_Group : public engine::Component {
   // Both bands for a stamina fill in 0..1.
   void RefreshStaminaData(const Stamina_List& table, float fillAmount);
 
-  void Initialize(worker_group::Classes classes, worker_group::SubClasses subClasses, bool isHero,
-                  bool isDinoWorkers);
+  void Initialize(worker_group::Classes classes, worker_group::SubClasses subClasses, bool isHero, bool isDinoWorkers);
   // Appends the worker and lists it in the roster.
   void AddWorkerToGroup(Worker* worker);
   void RemoveWorker(Worker* worker);

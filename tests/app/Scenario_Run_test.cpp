@@ -243,8 +243,8 @@ TEST_F(ScenarioRunTest, AWoodcutterFellsItsTreeAndCarriesEveryUnitToTheThrone) {
 TEST_F(ScenarioRunTest, AnOrderOntoAnUnknownNodeIsRefusedNamingItsUid) {
   fs::copy_file(SCENARIOS / "walk_world.json", scratch_.Path() / "walk_world.json");
   const fs::path file = scratch_.Path() / "unknown.json";
-  ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(
-      file, R"({"world": "walk_world.json", "save": ")" + SAVE.string() + R"(",
+  ASSERT_TRUE(
+      static_cast<bool>(engine::Storage::Write(file, R"({"world": "walk_world.json", "save": ")" + SAVE.string() + R"(",
       "groups": [{"name": "G", "dropBudget": 3, "order": ["RES_Woodcutter_99_0_99"]}],
       "units": [{"class": "Woodcutter", "group": "G"}]})")));
   testing::ProcessRun run = Run({"--headless", "--seconds", "3", "--scenario", file.string()});

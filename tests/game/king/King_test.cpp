@@ -7,8 +7,8 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/units/OverlayClasses.hpp"
 #include "game/units/Object_Inventory.hpp"
+#include "game/units/OverlayClasses.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -126,8 +126,8 @@ TEST_F(KingHireTest, WorkersFillAGroupOfTheirClassThenOpenANewOne) {
     C classes;
     int group;  // index into the king's groups
   };
-  const Case cases[] = {{C::Woodcutter, 0}, {C::Woodcutter, 0}, {C::Farmer, 1}, {C::Woodcutter, 0},
-                        {C::Woodcutter, 2}, {C::Farmer, 3}};
+  const Case cases[] = {{C::Woodcutter, 0}, {C::Woodcutter, 0}, {C::Farmer, 1},
+                        {C::Woodcutter, 0}, {C::Woodcutter, 2}, {C::Farmer, 3}};
   int number = 8;
   for (const Case& c : cases) {
     SCOPED_TRACE(number);

@@ -265,7 +265,9 @@ class WorkerCarryTest : public testing::EngineTest {
       if (h) out.push_back(h->_amountText->text());
     return out;
   }
-  bool Idle(Worker* w) { return w->PickupDatas().empty() && !w->PickupData() && w->ObjectInventory()->currentResources == 0; }
+  bool Idle(Worker* w) {
+    return w->PickupDatas().empty() && !w->PickupData() && w->ObjectInventory()->currentResources == 0;
+  }
   // Steps until every worker has its hands free, at most limit seconds.
   void StepUntilDone(std::initializer_list<Worker*> workers, double limit = 30.0) {
     for (int frame = 0; frame < limit * 60; ++frame) {
@@ -331,8 +333,8 @@ TEST_F(WorkerCarryTest, AStageOfSixWoodIsCarriedOneUnitATripToTheFloorAtTheThron
   // Back in their pools, the records cleaned up.
   EXPECT_FALSE(heapObject->ActiveSelf());
   EXPECT_EQ(pile->quantity, 0);
-  for (auto* pool : std::initializer_list<Pooling*>{ResourceDropPilePooling::Instance.Get(),
-                                                    ResourceDropPooling::Instance.Get()})
+  for (auto* pool :
+       std::initializer_list<Pooling*>{ResourceDropPilePooling::Instance.Get(), ResourceDropPooling::Instance.Get()})
     EXPECT_TRUE(pool->UsingObjects().empty());
 }
 
@@ -403,8 +405,8 @@ TEST_F(WorkerCarryTest, TheUnloadPointStopsDropOffDistanceShortOfTheKing) {
     float minDistance, maxDistance;
     bool atOrigin;
   };
-  for (Case c : {Case{{12, 0, 2}, 3.0f, 3.1f, false}, Case{{2, 0, -8}, 3.0f, 3.1f, false},
-                 Case{{3, 0, 2}, 0, 0, true}}) {
+  for (Case c :
+       {Case{{12, 0, 2}, 3.0f, 3.1f, false}, Case{{2, 0, -8}, 3.0f, 3.1f, false}, Case{{3, 0, 2}, 0, 0, true}}) {
     worker_->transform().SetPosition(c.worker);
     const glm::vec3 unload = worker_->GetUnloadPosition();
     if (c.atOrigin) {
@@ -428,14 +430,11 @@ TEST_F(WorkerCarryTest, AHandInRaisesThePileCounterOfItsKind) {
     CurrencyType currency;
     int Save_Piles::*counter;
   };
-  const Case cases[] = {{T::pumpkin, CurrencyType::Food, &Save_Piles::carrot},
-                        {T::carrot, CurrencyType::Food, &Save_Piles::carrot},
-                        {T::tomato, CurrencyType::Food, &Save_Piles::tomato},
-                        {T::meat, CurrencyType::Food, &Save_Piles::meat},
-                        {T::stone, CurrencyType::Stone, &Save_Piles::stone},
-                        {T::copper, CurrencyType::Marble, &Save_Piles::copper},
-                        {T::bean, CurrencyType::Bean, &Save_Piles::bean},
-                        {T::gem, CurrencyType::Gem, nullptr}};
+  const Case cases[] = {
+      {T::pumpkin, CurrencyType::Food, &Save_Piles::carrot}, {T::carrot, CurrencyType::Food, &Save_Piles::carrot},
+      {T::tomato, CurrencyType::Food, &Save_Piles::tomato},  {T::meat, CurrencyType::Food, &Save_Piles::meat},
+      {T::stone, CurrencyType::Stone, &Save_Piles::stone},   {T::copper, CurrencyType::Marble, &Save_Piles::copper},
+      {T::bean, CurrencyType::Bean, &Save_Piles::bean},      {T::gem, CurrencyType::Gem, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     const Save_Piles before = World().save_Piles;
@@ -477,7 +476,8 @@ TEST_F(WorkerCarryTest, ABossPieceChestGoesToTheMuseumsDoorAndIsReportedDelivere
   auto added = BossPieceInventory::onBossChestAdd.Subscribe([&] { ++chestsAdded; });
   BossPieceData::Data piece;
   piece.uid = "BOSS_PIECE_1";
-  const DataPtr chest = Pile(1, {4, 0, 4}, Record(Resources_Drop_Data::Drop_Type::bossChest, CurrencyType::None), &piece);
+  const DataPtr chest =
+      Pile(1, {4, 0, 4}, Record(Resources_Drop_Data::Drop_Type::bossChest, CurrencyType::None), &piece);
   EXPECT_TRUE(World().floorDropHelper.datas.empty());
   chest->worker = worker_;
   worker_->AddPickUpNode(chest);
@@ -574,7 +574,6 @@ TEST_F(WorkerCarryTest, AHurtCarrierHandsInAtOnceAndLeavesTheRestOnTheirRows) {
   EXPECT_TRUE(rows.empty());
   EXPECT_TRUE(Registry().empty());
 }
-
 
 // A worker on a holder with tuning values, a database and a save of world 0; its action clip
 // length is chosen per worker.
@@ -673,7 +672,9 @@ TEST_F(WorkerFigureTest, TheHeroTierValueRisesOnlyForAClassWithItsRapidAttackOn)
     bool advanced, hero;
     float tier;
   } cases[] = {
-      {C::Woodcutter, false, true, 0.4f * 1.5f}, {C::Farmer, false, true, 0.4f}, {C::Woodcutter, true, true, 0.2f},
+      {C::Woodcutter, false, true, 0.4f * 1.5f},
+      {C::Farmer, false, true, 0.4f},
+      {C::Woodcutter, true, true, 0.2f},
       {C::Woodcutter, false, false, 0.0f},
   };
   for (const auto& c : cases) {
@@ -697,10 +698,8 @@ TEST_F(WorkerFigureTest, DamageTakesTheHeroChargeRaiseTheMapRateAndTheBossCutBut
     float mapRate, bossCut, damage;
   } cases[] = {
       {C::Farmer, true, 0.0f, 0.0f, 2.0f},  // farmers have no charge raise
-      {C::Miner, true, 0.0f, 0.0f, 3.0f},
-      {C::Woodcutter, false, 0.2f, 0.0f, 0.8f},
-      {C::Woodcutter, false, 0.9f, 0.3f, 0.0f},
-      {C::Woodcutter, false, 0.5f, 0.25f, 0.25f},
+      {C::Miner, true, 0.0f, 0.0f, 3.0f},       {C::Woodcutter, false, 0.2f, 0.0f, 0.8f},
+      {C::Woodcutter, false, 0.9f, 0.3f, 0.0f}, {C::Woodcutter, false, 0.5f, 0.25f, 0.25f},
   };
   for (const auto& c : cases) {
     db_->mapDamageRates = {c.mapRate};
@@ -727,7 +726,8 @@ TEST_F(WorkerFigureTest, ADinoGathererWorksAsItsOverlayClassButStaysItsOwnClass)
   struct Case {
     bool isUsing;
     C overlay, classes;
-  } cases[] = {{true, C::Woodcutter, C::Woodcutter}, {true, C::Null, C::DinoGatherer}, {false, C::Miner, C::DinoGatherer}};
+  } cases[] = {
+      {true, C::Woodcutter, C::Woodcutter}, {true, C::Null, C::DinoGatherer}, {false, C::Miner, C::DinoGatherer}};
   for (const auto& c : cases) {
     Worker* dino = MakeWorker(1.0f, C::DinoGatherer);
     Save_Workers::Data d;

@@ -79,10 +79,11 @@ void Worker_Command::OrderToAction(Object_Resources* resource, Callback orderCal
     Pile* pile = resource->GetPile();
     if (upgrade && pile && upgrade->UpgradeCount() < group->UpgradeToTier()) {
       const PileInventory* inventory = pile->GetPileInventory();
-      CurrencyType currency = inventory && inventory->pileType == PileInventory::PileType::BedUpgrade ? CurrencyType::Gem
-                              : upgrade->UpgradeCount() == 0                                         ? CurrencyType::Stone
-                              : upgrade->UpgradeCount() == 1                                         ? CurrencyType::Marble
-                                                                                                     : CurrencyType::Wood;
+      CurrencyType currency = inventory && inventory->pileType == PileInventory::PileType::BedUpgrade
+                                  ? CurrencyType::Gem
+                              : upgrade->UpgradeCount() == 0 ? CurrencyType::Stone
+                              : upgrade->UpgradeCount() == 1 ? CurrencyType::Marble
+                                                             : CurrencyType::Wood;
       pile->Setup(currency);
       pile->BeginConstruction(worker);
       return;
@@ -429,23 +430,18 @@ engine::Routine Worker_Command::ActionCoroutine(Callback callback, bool isSense,
     }
   } else {
     Object_Resources* node = _targetResource.Get();
-    if (IsCleaningOrder()) {
-      if (!node || node->IsCleaned()) {
-        OrderFinished();
-        co_return;
-      }
-      PlayAttackSfx(worker);
-      if (isChargeAttack && ChargeAttackHitParticlePooling::Instance)
-        ChargeAttackHitParticlePooling::Instance->Spawn(node->transform().Position(), 1.0f);
+    const bool cleaning = IsCleaningOrder();
+    // A cleaning hit works the stump, so it ends when the stump is gone; a gathering hit when the node falls.
+    if (!node || (cleaning ? node->IsCleaned() : node->IsDead())) {
+      OrderFinished();
+      co_return;
+    }
+    PlayAttackSfx(worker);
+    if (isChargeAttack && ChargeAttackHitParticlePooling::Instance)
+      ChargeAttackHitParticlePooling::Instance->Spawn(node->transform().Position(), 1.0f);
+    if (cleaning) {
       node->Cleaning(worker->Damage(), worker, false);
     } else {
-      if (!node || node->IsDead()) {
-        OrderFinished();
-        co_return;
-      }
-      PlayAttackSfx(worker);
-      if (isChargeAttack && ChargeAttackHitParticlePooling::Instance)
-        ChargeAttackHitParticlePooling::Instance->Spawn(node->transform().Position(), 1.0f);
       node->Gathering(worker->Damage(), worker, false);
       if (ClassChecker::IsFarmer(worker->Classes())) SetupFarmGroupLowestState();
     }

@@ -11,6 +11,7 @@
 #include "game/museum/Dungeon.hpp"
 #include "game/scenes/Site_Templates.hpp"
 #include "game/units/Idle_Position.hpp"
+#include "game/units/WorkerGroupHadDrop.hpp"
 #include "game/world/Action_Positions.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "game/world/ColliderType.hpp"
@@ -242,6 +243,8 @@ World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const
   GameObject* controllerObject = GameObject::Create("World_Controller", nullptr, false);
   built.controller = controllerObject->AddComponent<World_Controller>();
   controllerObject->AddComponent<StumpController>();
+  // Groups whose members leave piles on the ground register here, so an idle member can take one over.
+  controllerObject->AddComponent<WorkerGroupHadDrop>();
   BuildZones(w, database, controllerObject, built);
   for (GameObject* z : built.zones) built.controller->sectionPrefabs.emplace_back(z);
   BuildNodes(w, database, controllerObject);

@@ -35,8 +35,8 @@
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/scenes/Scenario.hpp"
 #include "game/scenes/Scenario_Player.hpp"
-#include "game/scenes/World_Scene_Builder.hpp"
 #include "game/scenes/Worker_Group_Summary.hpp"
+#include "game/scenes/World_Scene_Builder.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "game/world/World_Controller.hpp"
 

@@ -24,7 +24,8 @@ void Deck_Step_Runner::GroupReadyToOrder(Worker_Group* group, bool isForce, bool
   if (!group) return;
   const Worker_Group_Hover* hover = group->_workerGroupHover.Get();
   if (!hover || (hover->isShowing && !isForce)) return;
-  if (const Worker_Group_Work_Holder* holder = group->_workerGroupWorkHolder.Get(); holder && holder->GetCurrentWorkCount() > 0)
+  if (const Worker_Group_Work_Holder* holder = group->_workerGroupWorkHolder.Get();
+      holder && holder->GetCurrentWorkCount() > 0)
     return;
   if (!group->IsJobDone()) return;
   const King_Idle_Positions* set = group->IdlePositions();

@@ -35,7 +35,8 @@ engine::InstanceSlot<King> King::Instance;
 King::King() {
   Instance.Claim(this);
   Worker_Group_Templates::RegisterTemplates();
-  workerGroupPrefab = std::make_shared<engine::Template>(engine::Template{Worker_Group_Templates::WORKER_GROUP_TEMPLATE, nullptr});
+  workerGroupPrefab =
+      std::make_shared<engine::Template>(engine::Template{Worker_Group_Templates::WORKER_GROUP_TEMPLATE, nullptr});
   Worker_Group::makeTemporaryGroup = [](const std::string& name) -> Worker_Group* {
     King* king = King::Instance.Get();
     return king ? king->NewTemporaryGroup(name) : nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 // A worker group's stamina over the world's saved stamina records: spent by accepted requests,
 // refilled by rest. A temporary group reads and spends the record of its members' main group.
-#include "game/units/Worker_Group_Stamina.hpp"
 #include "game/king/Stamina_Inventory.hpp"
+#include "game/units/Worker_Group_Stamina.hpp"
 
 namespace thornveil {
 

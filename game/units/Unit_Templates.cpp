@@ -25,8 +25,8 @@
 #include "game/units/Worker_HP_HUD.hpp"
 #include "game/units/Worker_Hurt.hpp"
 #include "game/units/Worker_Movement.hpp"
-#include "game/units/Worker_Temporary_Group.hpp"
 #include "game/units/Worker_Plate.hpp"
+#include "game/units/Worker_Temporary_Group.hpp"
 #include "game/units/Worker_Tick.hpp"
 #include "game/world/Fog_Of_War_Revealer.hpp"
 

@@ -41,7 +41,6 @@
 #include "game/world/FloorDropHelper.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/world/King_Idle_Positions.hpp"
-#include "game/world/King_Idle_Positions.hpp"
 #include "game/world/ResourceDropPileNoBubblePooling.hpp"
 #include "game/world/ResourceDropPilePooling.hpp"
 #include "game/world/ResourceDropPooling.hpp"

@@ -20,8 +20,8 @@
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Work.hpp"
 #include "game/units/Worker.hpp"
-#include "game/units/WorkerHolder.hpp"
 #include "game/units/WorkerGroupBubblePooling.hpp"
+#include "game/units/WorkerHolder.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/units/Worker_Group_Request_Accept_Hover.hpp"
 #include "game/units/Worker_Group_Stamina.hpp"
@@ -126,7 +126,6 @@ bool Worker_Group::IsFull(int maxWorkerPerGroup) const {
   return count >= maxWorkerPerGroup;
 }
 
-
 bool Worker_Group::IsJobDone() const {
   if (const Work* work = _work.Get()) return work->_workData.isJobDone;
   return _isJobDone;
@@ -216,16 +215,18 @@ bool Worker_Group::IsAnyWorkerHurt() const {
   }
   if (classes == C::Explorer || classes == C::Merchant) return false;
   if (_workers.empty()) return true;
-  return std::any_of(_workers.begin(), _workers.end(), [](const engine::Handle<Worker>& h) { return h && h->IsHurt(); });
+  return std::any_of(_workers.begin(), _workers.end(),
+                     [](const engine::Handle<Worker>& h) { return h && h->IsHurt(); });
 }
 
 bool Worker_Group::IsAllWorkerHurt() const {
-  return std::all_of(_workers.begin(), _workers.end(), [](const engine::Handle<Worker>& h) { return !h || h->IsHurt(); });
+  return std::all_of(_workers.begin(), _workers.end(),
+                     [](const engine::Handle<Worker>& h) { return !h || h->IsHurt(); });
 }
 
 int Worker_Group::GetHurtCount() const {
-  return static_cast<int>(
-      std::count_if(_workers.begin(), _workers.end(), [](const engine::Handle<Worker>& h) { return h && h->IsHurt(); }));
+  return static_cast<int>(std::count_if(_workers.begin(), _workers.end(),
+                                        [](const engine::Handle<Worker>& h) { return h && h->IsHurt(); }));
 }
 
 bool Worker_Group::IsCurrentHealing() const {
@@ -246,7 +247,8 @@ bool Worker_Group::IsHealingOrResting(bool isSplitWorkerCount) const {
 }
 
 bool Worker_Group::IsAnyWorkerExcite() const {
-  return std::any_of(_workers.begin(), _workers.end(), [](const engine::Handle<Worker>& h) { return h && h->isSenseUsing; });
+  return std::any_of(_workers.begin(), _workers.end(),
+                     [](const engine::Handle<Worker>& h) { return h && h->isSenseUsing; });
 }
 
 void Worker_Group::RefreshWorkerStatus() {
@@ -463,7 +465,8 @@ void Worker_Group::SeperateWorker(bool isFromInitialize, const std::function<voi
     if (houses.empty()) {
       if (tired || hurt) {
         temporary->_isHealingStamina = tired;
-        if (addQueueListHealing.Get()) addQueueListHealing(temporary, w->Classes(), std::vector<Object_Resources*>{}, true);
+        if (addQueueListHealing.Get())
+          addQueueListHealing(temporary, w->Classes(), std::vector<Object_Resources*>{}, true);
       }
       if (waitForHouse.Get()) waitForHouse(w);
     } else if ((tired || hurt) && healTimer > 0.0f) {

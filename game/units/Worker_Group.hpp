@@ -14,9 +14,9 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
 #include "game/data/Stamina_List.hpp"
+#include "game/units/Idle_Position.hpp"
 #include "game/units/Temporary_Group.hpp"
 #include "game/units/Worker_Group_Types.hpp"
-#include "game/units/Idle_Position.hpp"
 #include "game/world/ResourceDropController.hpp"
 
 namespace thornveil {
@@ -117,8 +117,8 @@ class Worker_Group : public engine::Component {
   static inline engine::RunValue<std::function<bool(const Worker*)>> isWorkerWaitingForHouse;
   static inline engine::RunValue<std::function<void(Worker*)>> waitForHouse;
   // A healing or resting job on the houses (none: wait for one), set by the job cycle.
-  static inline engine::RunValue<std::function<void(Worker_Group*, worker_group::Classes,
-                                                    const std::vector<Object_Resources*>&, bool)>>
+  static inline engine::RunValue<
+      std::function<void(Worker_Group*, worker_group::Classes, const std::vector<Object_Resources*>&, bool)>>
       addQueueListHealing;
   // A member healed in a house rejoins its group's running job; set by the job cycle.
   static inline engine::RunValue<std::function<void(Worker_Group*, Worker*)>> onRejoinRunningJob;

@@ -11,7 +11,9 @@ void Worker_Temporary_Group::SetUsingState(bool isUsing, std::shared_ptr<Tempora
   _temporaryGroup = std::move(temporaryGroup);
 }
 
-void Worker_Temporary_Group::MainWorkerGroup(Worker_Group* group) { _mainWorkerGroup = engine::Handle<Worker_Group>(group); }
+void Worker_Temporary_Group::MainWorkerGroup(Worker_Group* group) {
+  _mainWorkerGroup = engine::Handle<Worker_Group>(group);
+}
 
 Worker_Group* Worker_Temporary_Group::ActingGroup() const {
   if (!_isUsing || !_temporaryGroup || _temporaryGroup->isFinish) return nullptr;

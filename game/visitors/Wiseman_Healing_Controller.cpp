@@ -16,7 +16,8 @@ void Wiseman_Healing_Controller::Awake() {
     const Wiseman_Healing_Controller* c = Instance.Get();
     return c && c->IsWorkerAssignedToHouse(w);
   };
-  Worker_Group::getNearestHouse = [](const Worker*, const std::vector<Object_Resources*>& holding) -> Object_Resources* {
+  Worker_Group::getNearestHouse = [](const Worker*,
+                                     const std::vector<Object_Resources*>& holding) -> Object_Resources* {
     const Wiseman_Healing_Controller* c = Instance.Get();
     return c ? c->GetNearestHouse(holding, false) : nullptr;
   };

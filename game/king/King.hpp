@@ -59,9 +59,6 @@ class King : public engine::Component {
   void OnOrderToHeal(Worker_Group* group, const NodeList& houses, bool isUpgrading, bool isCleaning,
                      int upgradeToTier, int farmTier, bool isHealing, bool isAutomaticAfterClean,
                      const NodeList& resourcesAfterCleaned, float eta, bool isFromLogin);
-  // A group that is not temporary splits every worker into a resting group of its own; the
-  // splitting installs it.
-  static inline engine::RunValue<std::function<void(Worker_Group*, const NodeList&)>> seperateRestWorker;
 
   // ---- registries ----
   // A node of a gathering class that can be attacked and is not spent and cleaned goes to the
@@ -128,6 +125,12 @@ class King : public engine::Component {
   std::vector<engine::Handle<Object_Resources>> _cutterResources;
   std::vector<engine::Handle<Object_Resources>> _buildings;
   std::vector<engine::Handle<Beast>> _beasts;
+
+  // A temporary group object by this name, made from the ready-made group object (the group
+  // template when none is set) under the group parent at the throne, and listed in the registry.
+  Worker_Group* NewTemporaryGroup(const std::string& name);
+  // Drops a deleted group from the registry.
+  void RemoveWorkerGroup(const Worker_Group* group);
 
  private:
   engine::Subscriptions _orderSubscriptions;

@@ -1,7 +1,6 @@
 #pragma once
-// The commander's hold on worker groups: a group it is working with waits before its members
-// are sent to their targets. So far only the list of those groups.
-#include <algorithm>
+// The commander's controller. So far the groups the commander is working with, which a group
+// waits on before it sends its members out.
 #include <vector>
 
 #include "engine/core/Handle.hpp"
@@ -15,15 +14,14 @@ class Worker_Group;
 class CommanderController : public engine::Component {
  public:
   static inline engine::InstanceSlot<CommanderController> Instance;
-  CommanderController() { Instance.Claim(this); }
-  ~CommanderController() override { Instance.Release(this); }
 
   std::vector<engine::Handle<Worker_Group>> commandingGroups;
 
-  bool IsCommanding(const Worker_Group* group) const {
-    return std::any_of(commandingGroups.begin(), commandingGroups.end(),
-                       [&](const engine::Handle<Worker_Group>& h) { return h && h.Raw() == group; });
-  }
+  // Also tells the groups whom the commander holds back.
+  void Awake() override;
+  void OnDestroy() override { Instance.Release(this); }
+
+  bool IsCommanding(const Worker_Group* group) const;
 };
 
 }  // namespace thornveil

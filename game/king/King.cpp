@@ -8,6 +8,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/king/Worker_Group_Templates.hpp"
 #include "game/units/ClassChecker.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Unit_Templates.hpp"
@@ -33,6 +34,16 @@ engine::InstanceSlot<King> King::Instance;
 
 King::King() {
   Instance.Claim(this);
+  Worker_Group_Templates::RegisterTemplates();
+  workerGroupPrefab =
+      std::make_shared<engine::Template>(engine::Template{Worker_Group_Templates::WORKER_GROUP_TEMPLATE, nullptr});
+  Worker_Group::makeTemporaryGroup = [](const std::string& name) -> Worker_Group* {
+    King* king = King::Instance.Get();
+    return king ? king->NewTemporaryGroup(name) : nullptr;
+  };
+  Worker_Group::forgetWorkerGroup = [](Worker_Group* group) {
+    if (King* king = King::Instance.Get()) king->RemoveWorkerGroup(group);
+  };
   OverlayClasses::isStillHadFarm = [] {
     const King* king = King::Instance.Get();
     return king && king->IsStillHadFarm();
@@ -170,6 +181,24 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
   worker->SetupAnimator(nullptr);
   group->CheckIsReadyToOrder(false, true, worker);
   return worker;
+}
+
+Worker_Group* King::NewTemporaryGroup(const std::string& name) {
+  Worker_Group_Templates::RegisterTemplates();
+  const engine::Template fallback{Worker_Group_Templates::WORKER_GROUP_TEMPLATE, nullptr};
+  const engine::Template* prefab = workerGroupPrefab ? workerGroupPrefab.get() : &fallback;
+  engine::GameObject* object = engine::TemplateLibrary::Instantiate(prefab, toParentWorkerGroup.Get());
+  if (!object) return nullptr;
+  object->SetName(name);
+  object->transform().SetPosition(transform().Position());
+  auto* group = object->GetComponent<Worker_Group>();
+  if (!group) group = object->AddComponent<Worker_Group>();
+  _workerGroups.emplace_back(group);
+  return group;
+}
+
+void King::RemoveWorkerGroup(const Worker_Group* group) {
+  std::erase_if(_workerGroups, [&](const engine::Handle<Worker_Group>& h) { return !h || h.Raw() == group; });
 }
 
 std::string King::NextColorCode() {

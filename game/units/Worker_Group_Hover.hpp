@@ -1,7 +1,8 @@
 #pragma once
 // The order bubble of a worker group: the request it offers, the events the tutorial follows
-// (workerType, requestContents, requestOrder, currentWorkerAmount), and hiding it. Showing the
-// bubble and its tap come with the request bubbles.
+// (workerType, requestContents, requestOrder, currentWorkerAmount), hiding it, whether it is
+// being re-asked by the after-load replay, and showing it without a new request. Showing the
+// bubble for a request and its tap come with the request bubbles.
 #include <string>
 
 #include "engine/core/Event.hpp"
@@ -22,8 +23,16 @@ class Worker_Group_Hover : public engine::Component {
 
   void OnActionOrderRequested(const Deck_Data::Step& step, int tier, bool isCleanUpStump, int farmTier, bool isHealing,
                               int beastLv, const std::string& hint, bool isUpgrade, bool isMarble);
-  void TurnOffHover() { isShowing = false; }
   bool IsBubbleEnable() const { return isShowing; }
+  // Set while the after-load replay re-asks the group's stored request.
+  bool _isFromLogin = false;
+
+  void TurnOffHover() { isShowing = false; }
+  bool IsFromLogin() const { return _isFromLogin; }
+  void IsFromLogin(bool value) { _isFromLogin = value; }
+  // Shows or hides the bubble as it stands, offering nothing new.
+  void OnlySetBubbleActive(bool isActive) { isShowing = isActive; }
+
   static inline Scene_Events::OnRequest& onRequestBubbleShow = Scene_Events::onWorkerGroupRequestBubbleShow;
   static inline Scene_Events::OnRequest& onRequestBubbleTap = Scene_Events::onWorkerGroupRequestBubbleTap;
 };

@@ -279,8 +279,6 @@ class Worker_Group : public engine::Component {
   Worker_Group_Work_Holder* WorkerGroupWorkHolder() const { return _workerGroupWorkHolder.Get(); }
   ComplicateWorkHelper* GetComplicateWorkHelper() const { return _complicateWorkHelper.Get(); }
   bool IsHealing() const { return _isHealing; }
-  HarvesterRequestState GetHarvesterRequestState() const { return _harvesterRequestState; }
-  void GetHarvesterRequestState(HarvesterRequestState state) { _harvesterRequestState = state; }
   Object_Resources* TargetToBuild() const { return _targetToBuilt.Get(); }
   void TargetToBuild(Object_Resources* node);
   Object_Resources* TargetToUpgrade() const { return _targetToUpgrade.Get(); }
@@ -297,7 +295,6 @@ class Worker_Group : public engine::Component {
   bool IsGroupHadPickUpDataLeft() const;
 
   // What a harvester group offered last, so it keeps to stumps or to take-downs while they last.
-  enum class HarvesterRequestState : int { None = 0, Takedown = 1, CleanStump = 2 };
   HarvesterRequestState& GetHarvesterRequestState() { return _harvesterRequestState; }
 
  private:
@@ -332,7 +329,6 @@ class Worker_Group : public engine::Component {
   engine::Subscription _snoozeSubscription;
   // Without a job record the group counts as idle between jobs.
   bool _isJobDone = true;
-  HarvesterRequestState _harvesterRequestState = HarvesterRequestState::None;
 };
 
 }  // namespace thornveil

@@ -195,6 +195,10 @@ class Worker_Group : public engine::Component {
   ResourceDropController::DataPtr StealOtherPickUp(Worker* worker);
   bool IsGroupHadPickUpDataLeft() const;
 
+  // What a harvester group offered last, so it keeps to stumps or to take-downs while they last.
+  enum class HarvesterRequestState : int { None = 0, Takedown = 1, CleanStump = 2 };
+  HarvesterRequestState& GetHarvesterRequestState() { return _harvesterRequestState; }
+
  private:
   static float IdleStopDistance();
   int MaxWorkerPerGroup() const;
@@ -215,6 +219,7 @@ class Worker_Group : public engine::Component {
   engine::Subscription _snoozeSubscription;
   // Without a job record the group counts as idle between jobs.
   bool _isJobDone = true;
+  HarvesterRequestState _harvesterRequestState = HarvesterRequestState::None;
 };
 
 }  // namespace thornveil

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ class GroupIdleTest : public testing::PlayScene {
     holder_->GameSetting->gameSettingData.maxWorkerPerGroup = maxWorkerPerGroup;
     king_ = GameObject::Create("King")->AddComponent<King>();
     runner_ = GameObject::Create("Deck_Step_Runner")->AddComponent<Deck_Step_Runner>();
+    asked_.clear();
+    askSubscription_ = Deck_Step_Runner::onRequestActionOrder.Subscribe([this](Worker_Group* g) { asked_.push_back(g); });
     healing_ = GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
     noHouse_ = GameObject::Create("Healing_No_House_Queue")->AddComponent<Healing_No_House_Queue>();
     GameObject* object = GameObject::Create("IdleArea");
@@ -100,9 +103,7 @@ class GroupIdleTest : public testing::PlayScene {
   static glm::vec3 Heading(Worker* w) { return w->ObjectMovement()->GetCurrentMovePosition(false); }
   static void Hurt(Worker* w) { w->SaveData()->isHurt = true; }
   bool Asked(const Worker_Group* g) const {
-    for (const auto& h : runner_->ReadyGroups())
-      if (h.Raw() == g) return true;
-    return false;
+    return std::find(asked_.begin(), asked_.end(), g) != asked_.end();
   }
   bool InRegistry(const Worker_Group* g) const {
     for (const auto& h : king_->WorkerGroups())
@@ -127,6 +128,9 @@ class GroupIdleTest : public testing::PlayScene {
   Healing_No_House_Queue* noHouse_ = nullptr;
   Idle_Position* area_ = nullptr;
   std::vector<Healed> healed_;
+  // The groups the runner worked out a request for, in order.
+  std::vector<const Worker_Group*> asked_;
+  Subscription askSubscription_;
   std::optional<ScopedRunValue<std::function<void(Worker_Group*, Classes, const std::vector<Object_Resources*>&, bool)>>>
       healingOrders_;
 };

@@ -16,6 +16,7 @@
 namespace thornveil {
 
 class Beast_Data;
+class Beast_Respawn;
 class Worker;
 
 class Beast : public engine::Component {
@@ -27,6 +28,9 @@ class Beast : public engine::Component {
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
 
   const Beast_Data* beast_Data = nullptr;
+  // An actor of a cut-scene: never a target of the map's hunts.
+  bool isUseInCutscene = false;
+  engine::Handle<Beast_Respawn> beast_Respawn;
   const std::string& UID() const { return _uid; }
   float MaxHp() const { return _maxHp; }
 

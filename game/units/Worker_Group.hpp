@@ -296,10 +296,6 @@ class Worker_Group : public engine::Component {
   ResourceDropController::DataPtr StealOtherPickUp(Worker* worker);
   bool IsGroupHadPickUpDataLeft() const;
 
-  // What a harvester group offered last, so it keeps to stumps or to take-downs while they last.
-  enum class HarvesterRequestState : int { None = 0, Takedown = 1, CleanStump = 2 };
-  HarvesterRequestState& GetHarvesterRequestState() { return _harvesterRequestState; }
-
  private:
   void CloseJob(bool isForce);
   bool RunSecondStage();
@@ -332,7 +328,6 @@ class Worker_Group : public engine::Component {
   engine::Subscription _snoozeSubscription;
   // Without a job record the group counts as idle between jobs.
   bool _isJobDone = true;
-  HarvesterRequestState _harvesterRequestState = HarvesterRequestState::None;
 };
 
 }  // namespace thornveil

@@ -279,6 +279,8 @@ class Worker_Group : public engine::Component {
   Worker_Group_Work_Holder* WorkerGroupWorkHolder() const { return _workerGroupWorkHolder.Get(); }
   ComplicateWorkHelper* GetComplicateWorkHelper() const { return _complicateWorkHelper.Get(); }
   bool IsHealing() const { return _isHealing; }
+  HarvesterRequestState GetHarvesterRequestState() const { return _harvesterRequestState; }
+  void GetHarvesterRequestState(HarvesterRequestState state) { _harvesterRequestState = state; }
   Object_Resources* TargetToBuild() const { return _targetToBuilt.Get(); }
   void TargetToBuild(Object_Resources* node);
   Object_Resources* TargetToUpgrade() const { return _targetToUpgrade.Get(); }
@@ -293,9 +295,6 @@ class Worker_Group : public engine::Component {
   // is a single unit are skipped; each member's list is read from its last pile back.
   ResourceDropController::DataPtr StealOtherPickUp(Worker* worker);
   bool IsGroupHadPickUpDataLeft() const;
-
-  // What a harvester group offered last, so it keeps to stumps or to take-downs while they last.
-  HarvesterRequestState& GetHarvesterRequestState() { return _harvesterRequestState; }
 
  private:
   void CloseJob(bool isForce);

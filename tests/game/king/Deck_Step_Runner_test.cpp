@@ -19,6 +19,11 @@
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Respawn.hpp"
+#include "game/beasts/Hunter.hpp"
+#include "game/units/Idle_Position.hpp"
+#include "game/world/Action_Positions.hpp"
+#include "game/world/King_Idle_Positions.hpp"
 #include "game/world/King_Discovery.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
@@ -52,6 +57,7 @@ class StepRunnerTest : public testing::EngineTest {
       beast.isWandering = true;
       beast.level = lv;
       beast.maxDrop = 2;
+      beast.hp = 10.0f;
       holder_->GameDatabase->beast_Data.push_back(beast);
     }
     StepFrames(1);
@@ -74,10 +80,15 @@ class StepRunnerTest : public testing::EngineTest {
 
   Worker_Group* Group(C classes, int workers = 1) {
     Worker* w = nullptr;
-    for (int i = 0; i < workers; ++i)
+    for (int i = 0; i < workers; ++i) {
       w = king_->AddWorker(classes, nullptr, false, false, nullptr, false, false, glm::vec3(0.0f), 0.0f, 0.0f, false,
                            worker_group::SubClasses::None, false);
+      // A hunter fights through a body of its own.
+      if (w && classes == C::Hunter && !w->worker_Hunter)
+        w->worker_Hunter = GameObject::Create("Hunter body")->AddComponent<Hunter>();
+    }
     Worker_Group* group = w ? w->DynamicWorkerGroup() : nullptr;
+    if (group) group->SetWorkers(std::vector<Handle<Worker>>(group->Workers()));
     if (group && !World().stamina_Inventory.GetData(group->gameObject().Name()))
       World().stamina_Inventory.AddData(group->gameObject().Name(), 5);
     return group;
@@ -122,7 +133,7 @@ class StepRunnerTest : public testing::EngineTest {
   // A beast of the level free to be hunted.
   Beast* AddBeast(int lv) {
     auto* beast = GameObject::Create("Beast")->AddComponent<Beast>();
-    beast->beast_Data = &holder_->GameDatabase->beast_Data[static_cast<std::size_t>(lv - 1)];
+    beast->Initialize(&holder_->GameDatabase->beast_Data[static_cast<std::size_t>(lv - 1)]);
     king_->OnBeastSync(beast);
     return beast;
   }
@@ -347,7 +358,10 @@ TEST_F(StepRunnerTest, AHurtGroupWithoutAFreeHouseGetsNothing) {
   AddBeast(1);
   Hurt(hunters->FirstWorker());
   bool hasHouse = true;
-  ScopedRunValue<std::function<bool()>> house(Deck_Step_Runner::hasAvailableHouse, [&] { return hasHouse; });
+  Object_Resources* houseNode = GameObject::Create("House")->AddComponent<Object_Resources>();
+  ScopedRunValue<std::function<Object_Resources*(const Worker*, const std::vector<Object_Resources*>&)>> house(
+      Worker_Group::getNearestHouse,
+      [&](const Worker*, const std::vector<Object_Resources*>&) { return hasHouse ? houseNode : nullptr; });
   auto request = Ask(hunters);
   ASSERT_TRUE(request);
   EXPECT_TRUE(request->isHealing);
@@ -391,7 +405,7 @@ TEST_F(StepRunnerTest, TheHarvesterKeepsToStumpsOrTakeDowns) {
     stump->IsMarked(!c.stump);
     const float draw = PeekDraws(1)[0];
     Settings().stumpP = c.drawAboveStumpP ? draw - 0.01f : draw + 0.01f;
-    harvesters->GetHarvesterRequestState() = c.state;
+    harvesters->GetHarvesterRequestState(c.state);
     zones = 0;
     auto request = Ask(harvesters);
     EXPECT_EQ(harvesters->GetHarvesterRequestState(), c.next);
@@ -454,6 +468,69 @@ TEST_F(StepRunnerTest, AWoodcutterWithNoTreeLeftAsksForTheNextZone) {
   ASSERT_TRUE(request);
   EXPECT_FALSE(request->isMarble);
   EXPECT_EQ(zones, 1);
+}
+
+// Going back to idle sends a group home, and its arrival asks again. A hurt group split off
+// with no house free and a lined-up hunter group with no beast, both standing on their spots,
+// ask at most once a second, never twice in one frame, and each of the hunters' asks brings
+// back the dead level-1 beast once.
+TEST_F(StepRunnerTest, AGroupSentBackToIdleAsksAgainNoSoonerThanASecondLater) {
+  GameObject* area = GameObject::Create("IdleArea");
+  const std::vector<glm::vec3> spots[] = {{{-5, 0, 0}, {-5, 0, 1}}, {{-8, 0, 0}, {-8, 0, 1}}};
+  for (int c = 0; c < 2; ++c)
+    Action_Positions::AddSpotSet(*GameObject::Create("Center_" + std::to_string(c), area), "idle", spots[c]);
+  Action_Positions::AddWithPoints<Action_Positions>(*GameObject::Create("Queue", area), {{1, 0, 0}, {2, 0, 0}});
+  Idle_Position* idle = Idle_Position::Build(*area);
+
+  Worker_Group* hurt = Group(C::Woodcutter);
+  hurt->_isTemporaryGroup = true;
+  Hurt(hurt->FirstWorker());
+  Worker_Group* hunters = Group(C::Hunter);
+  Object_Resources* noHouse = nullptr;
+  ScopedRunValue<std::function<Object_Resources*(const Worker*, const std::vector<Object_Resources*>&)>> house(
+      Worker_Group::getNearestHouse, [&](const Worker*, const std::vector<Object_Resources*>&) { return noHouse; });
+  // A dead level-1 beast ready to come back; the test fells it again after every frame.
+  Beast* beast = AddBeast(1);
+  auto* respawn = beast->gameObject().AddComponent<Beast_Respawn>();
+  beast->beast_Respawn = respawn;
+  auto kill = [&] {
+    beast->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
+    respawn->isReadyToRespawn = true;
+  };
+  kill();
+
+  for (Worker_Group* g : {hurt, hunters}) {
+    idle->TakeIdleSet(g);
+    ASSERT_NE(g->IdlePositions(), nullptr);
+    g->FirstWorker()->transform().SetPosition(spots[g == hurt ? 0 : 1][0]);
+  }
+  struct Ask {
+    Worker_Group* group;
+    std::uint64_t frame;
+    int respawnsBefore;
+  };
+  std::vector<Ask> asks;
+  Subscription asked = Deck_Step_Runner::onRequestActionOrder.Subscribe(
+      [&](Worker_Group* g) { asks.push_back({g, engine_->FrameCount(), respawn->respawnCount}); });
+  for (Worker_Group* g : {hurt, hunters}) runner_->GroupReadyToOrder(g, false, false);
+  for (int frame = 0; frame < 600; ++frame) {
+    StepFrames(1);
+    if (!beast->IsDead()) kill();
+  }
+
+  for (Worker_Group* g : {hurt, hunters}) {
+    SCOPED_TRACE(g->gameObject().Name());
+    std::vector<Ask> mine;
+    for (const Ask& a : asks)
+      if (a.group == g) mine.push_back(a);
+    EXPECT_GE(mine.size(), 2u) << "it does ask again";
+    EXPECT_LE(mine.size(), 11u);
+    for (std::size_t i = 1; i < mine.size(); ++i) EXPECT_GT(mine[i].frame, mine[i - 1].frame) << i;
+    EXPECT_FALSE(g->_workerGroupHover->hasRequest);
+    if (g != hunters) continue;
+    for (std::size_t i = 0; i < mine.size(); ++i) EXPECT_EQ(mine[i].respawnsBefore, static_cast<int>(i)) << i;
+    EXPECT_EQ(respawn->respawnCount, static_cast<int>(mine.size()));
+  }
 }
 
 }  // namespace

@@ -144,4 +144,21 @@ bool Worker_Group::IsGroupHadPickUpDataLeft() const {
   return false;
 }
 
+void Worker_Group::RefreshGroupHealtyByOfflineTimePass() {
+  for (const auto& h : _workers)
+    if (Worker* w = h.Get()) w->RefreshHurtState();
+}
+
+void Worker_Group::ReloginReposition() {
+  // Each member stands at once where its walk to the group's spots would end.
+  for (const auto& h : _workers)
+    if (Worker* w = h.Get()) w->transform().SetPosition(IdlePositions() ? IdlePositions()->transform().Position()
+                                                                          : transform().Position());
+}
+
+void Worker_Group::SeperateWorker(bool /*isFromInitialize*/, std::function<void(Worker_Group*)> callback,
+                                  Worker_Group* callbackWorkerGroup) {
+  if (callback) callback(callbackWorkerGroup);
+}
+
 }  // namespace thornveil

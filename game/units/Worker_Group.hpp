@@ -3,6 +3,7 @@
 // walks, work and carrying read (line-up, stamina bands, idle spot, the drops its order has left,
 // whether it cleans or upgrades), where a member reports its work done, and the hand-over of a
 // member's pile.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Event.hpp"
@@ -98,6 +99,13 @@ class Worker_Group : public engine::Component {
   // is a single unit are skipped; each member's list is read from its last pile back.
   ResourceDropController::DataPtr StealOtherPickUp(Worker* worker);
   bool IsGroupHadPickUpDataLeft() const;
+
+  // After a load: health brought up to date for the time away (so far the members' hurt look),
+  // members snapped to their spots, and hurt members split off (so far none split).
+  void RefreshGroupHealtyByOfflineTimePass();
+  void ReloginReposition();
+  void SeperateWorker(bool isFromInitialize, std::function<void(Worker_Group*)> callback,
+                      Worker_Group* callbackWorkerGroup);
 
  private:
   std::vector<engine::Handle<Worker>> _workers;

@@ -252,7 +252,7 @@ void King::SetWorkerColorIndex(Worker* w, Worker_Group* wg) {
 void King::UpdateWorkerCount() {
   Save* save = SaveStatic::Save();
   const Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
-  const int count = world ? world->save_Workers.GetWorkerCountForNewWorkerUID() : 0;
+  const int count = world ? static_cast<int>(world->save_Workers.datas.size()) : 0;
   Worker_Count* counter = worker_Count ? worker_Count.Get() : Worker_Count::Instance.Get();
   if (counter) counter->UpdateWorkerCount(std::to_string(count));
   onWorkerCapacityChange.Raise();
@@ -305,7 +305,9 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
   if (!group) return nullptr;
 
   // Feature readying for the kind of worker.
-  if (isAdvanced && !isPet && !ClassChecker::IsDinoWorkers(classes)) {
+  const bool isCasterTemplate = classes == worker_group::Classes::BuffCaster &&
+                                (ClassChecker::IsBuffCasterSpeed(subClasses) || ClassChecker::IsBuffCasterDamage(subClasses));
+  if (isAdvanced && !isPet && !ClassChecker::IsDinoWorkers(classes) && !isCasterTemplate) {
     ReadyFeature(static_cast<int>(Unlock_List::UnlockType::AdvancedWorkers));
   } else if (isHero && !isPet && !ClassChecker::IsDinoWorkers(classes)) {
     ReadyFeature(static_cast<int>(Unlock_List::UnlockType::HeroWorkers));

@@ -95,7 +95,8 @@ class King : public engine::Component {
 
   // The first of workerColorCodes that the group's only other entry lacks; a random one otherwise.
   void SetWorkerColorIndex(Worker* w, Worker_Group* wg);
-  // The HUD counter shows the number of saved worker records; then onWorkerCapacityChange.
+  // The HUD counter shows the number of saved worker records (of every kind, gone ones too);
+  // then onWorkerCapacityChange.
   void UpdateWorkerCount();
   // Workers bought while the world was away come in at the throne, each entry removed once its
   // worker exists.

@@ -35,7 +35,7 @@ void ReLogin_ReOrder::AddFarmResume(const std::string& uid, float workPercentage
 
 engine::Routine ReLogin_ReOrder::Replay() {
   isReorderNow = true;
-  for (int i = 1; i < REPLAY_FRAMES; ++i) co_await engine::WaitFrame{};
+  for (int i = 0; i < REPLAY_FRAMES; ++i) co_await engine::WaitFrame{};
   isReorderNow = false;
 }
 

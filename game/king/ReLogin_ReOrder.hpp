@@ -41,7 +41,8 @@ class ReLogin_ReOrder : public engine::Component {
                              worker_group::Classes worker_Group_Type, bool isUpgrading, bool isCleaning);
   void AddFarmResume(const std::string& uid, float workPercentageLeft);
 
-  // The replay's phases run one frame apart, four frames in all; the works are not re-offered yet.
+  // The replay's phases run one frame apart and the flag stays up through four frames; the works
+  // are not re-offered yet.
   static constexpr int REPLAY_FRAMES = 4;
 
   // Starts the replay; the restore of the saved workers calls it.

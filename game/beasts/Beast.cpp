@@ -25,6 +25,7 @@ void Beast::Initialize(const Beast_Data* data) {
   _dropLeft = beast_Data->maxDrop;
   const auto& a = beast_Data->attackPosition;
   _attackPosition = {a[0], a[1], a[2]};
+  onBeastSync.Raise(engine::Handle<Beast>(this));
 }
 
 void Beast::Attack(engine::GameObject* target) {

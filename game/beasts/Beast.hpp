@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Event.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -25,6 +26,7 @@ class Beast : public engine::Component {
 
   // Raised at the end of a map beast's death.
   static inline engine::Event<Beast*> onDead;
+  static inline auto& onBeastSync = Scene_Events::onBeastSync;
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
 
   const Beast_Data* beast_Data = nullptr;

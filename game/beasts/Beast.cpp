@@ -27,6 +27,13 @@ void Beast::Initialize(const Beast_Data* data) {
   _attackPosition = {a[0], a[1], a[2]};
 }
 
+bool Beast::IsFinishHunt() const {
+  if (IsDead()) return false;
+  const Beast* target = TargetEnemy.Get();
+  return !target || target->gameObject().IsDestroyPending() || !target->gameObject().ActiveInHierarchy() ||
+         target->IsDead();
+}
+
 void Beast::Attack(engine::GameObject* target) {
   if (!target || target->IsDestroyPending()) return;
   _attackTarget = engine::Handle<engine::GameObject>(target);

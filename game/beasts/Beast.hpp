@@ -61,6 +61,11 @@ class Beast : public engine::Component {
   // World offset from the beast where its strikes land.
   glm::vec3 AttackPosition() const { return _attackPosition; }
   engine::GameObject* AttackTarget() const { return _attackTarget.Get(); }
+  // The unit it fights, or none.
+  engine::Handle<Beast> TargetEnemy;
+  // Alive with nothing left to fight: no target, a target switched off or gone, or a dead one.
+  // False while dead.
+  bool IsFinishHunt() const;
   int AttackCount() const { return _attackCount; }
 
   std::string _uid;

@@ -209,23 +209,6 @@ void King::OnOrderToHeal(Worker_Group* group, const NodeList& houses, bool, bool
 
 // ---- registries ----
 
-void King::OnResourceSync(Object_Resources* node) {
-  if (!node) return;
-  if (IsWorkerTypeCutter(node->worker_Group_Type)) {
-    if (node->IsCannotBeAttack() || (node->IsDead() && node->IsCleaned())) return;
-    _cutterResources.emplace_back(node);
-  } else if (node->building_Built) {
-    _buildings.emplace_back(node);
-  }
-}
-
-void King::OnBeastSync(Beast* beast) {
-  if (!beast) return;
-  for (const auto& h : _beasts)
-    if (h.Raw() == beast && h) return;
-  _beasts.emplace_back(beast);
-}
-
 // ---- target queries ----
 
 bool King::IsWorkerTypeCutter(worker_group::Classes type) { return static_cast<int>(type) < 3; }

@@ -401,7 +401,9 @@ TEST_F(StepRunnerTest, TheHarvesterKeepsToStumpsOrTakeDowns) {
     }
     ASSERT_TRUE(request);
     EXPECT_EQ(request->isCleanUpStump, c.got == Got::Clean);
-    if (!c.node && c.got == Got::Harvest) EXPECT_EQ(zones, 1) << "nothing left to fell opens the next zone";
+    if (!c.node && c.got == Got::Harvest) {
+      EXPECT_EQ(zones, 1) << "nothing left to fell opens the next zone";
+    }
   }
 }
 

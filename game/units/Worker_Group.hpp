@@ -128,12 +128,6 @@ class Worker_Group : public engine::Component {
   // The no-house list: is the worker waiting for a house; put it on the list.
   static inline engine::RunValue<std::function<bool(const Worker*)>> isWorkerWaitingForHouse;
   static inline engine::RunValue<std::function<void(Worker*)>> waitForHouse;
-  // A healing or resting job on the houses (none: wait for one), set by the job cycle.
-  static inline engine::RunValue<
-      std::function<void(Worker_Group*, worker_group::Classes, const std::vector<Object_Resources*>&, bool)>>
-      addQueueListHealing;
-  // A member healed in a house rejoins its group's running job; set by the job cycle.
-  static inline engine::RunValue<std::function<void(Worker_Group*, Worker*)>> onRejoinRunningJob;
   // Heals a hunter's fighting unit by this much; set by the beasts.
   static inline engine::RunValue<std::function<void(Hunter*, float)>> healFightingUnit;
   // Whether the group by this name rested while the player was away; set by the healing wiseman.
@@ -295,6 +289,9 @@ class Worker_Group : public engine::Component {
   // is a single unit are skipped; each member's list is read from its last pile back.
   ResourceDropController::DataPtr StealOtherPickUp(Worker* worker);
   bool IsGroupHadPickUpDataLeft() const;
+
+  // What a harvester group offered last, so it keeps to stumps or to take-downs while they last.
+  HarvesterRequestState& GetHarvesterRequestState() { return _harvesterRequestState; }
 
  private:
   void CloseJob(bool isForce);

@@ -25,6 +25,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/king/Worker_Group_Templates.hpp"
 #include "game/units/ClassChecker.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Unit_Templates.hpp"
@@ -50,6 +51,16 @@ engine::InstanceSlot<King> King::Instance;
 
 King::King() {
   Instance.Claim(this);
+  Worker_Group_Templates::RegisterTemplates();
+  workerGroupPrefab =
+      std::make_shared<engine::Template>(engine::Template{Worker_Group_Templates::WORKER_GROUP_TEMPLATE, nullptr});
+  Worker_Group::makeTemporaryGroup = [](const std::string& name) -> Worker_Group* {
+    King* king = King::Instance.Get();
+    return king ? king->NewTemporaryGroup(name) : nullptr;
+  };
+  Worker_Group::forgetWorkerGroup = [](Worker_Group* group) {
+    if (King* king = King::Instance.Get()) king->RemoveWorkerGroup(group);
+  };
   OverlayClasses::isStillHadFarm = [] {
     const King* king = King::Instance.Get();
     return king && king->IsStillHadFarm();
@@ -171,7 +182,9 @@ std::string King::NextWorkerGroupName() const {
   };
   // Counting the listed groups alone could give a name still held by a group or by the stamina
   // and replay record of a group gone since: the new group would take over that record.
-  for (std::size_t n = _workerGroups.size();; ++n) {
+  const auto listed = std::count_if(_workerGroups.begin(), _workerGroups.end(),
+                                    [](const engine::Handle<Worker_Group>& h) { return bool(h); });
+  for (auto n = listed;; ++n) {
     std::string name = NEW_GROUP_NAME_PREFIX + std::to_string(n);
     if (!taken(name)) return name;
   }
@@ -474,6 +487,24 @@ engine::Routine King::AutoBattlerUsedUnitRespawn(bool isFromBuyIap) {
     }
   }
   isRespawnAtDungeon = false;
+}
+
+Worker_Group* King::NewTemporaryGroup(const std::string& name) {
+  Worker_Group_Templates::RegisterTemplates();
+  const engine::Template fallback{Worker_Group_Templates::WORKER_GROUP_TEMPLATE, nullptr};
+  const engine::Template* prefab = workerGroupPrefab ? workerGroupPrefab.get() : &fallback;
+  engine::GameObject* object = engine::TemplateLibrary::Instantiate(prefab, toParentWorkerGroup.Get());
+  if (!object) return nullptr;
+  object->SetName(name);
+  object->transform().SetPosition(transform().Position());
+  auto* group = object->GetComponent<Worker_Group>();
+  if (!group) group = object->AddComponent<Worker_Group>();
+  _workerGroups.emplace_back(group);
+  return group;
+}
+
+void King::RemoveWorkerGroup(const Worker_Group* group) {
+  std::erase_if(_workerGroups, [&](const engine::Handle<Worker_Group>& h) { return !h || h.Raw() == group; });
 }
 
 }  // namespace thornveil

@@ -135,6 +135,12 @@ class King : public engine::Component {
   const std::vector<engine::Handle<Object_Resources>>& Buildings() const { return _buildings; }
   const std::vector<engine::Handle<Beast>>& Beasts() const { return _beasts; }
 
+  // A temporary group object by this name, made from the ready-made group object (the group
+  // template when none is set) under the group parent at the throne, and listed in the registry.
+  Worker_Group* NewTemporaryGroup(const std::string& name);
+  // Drops a deleted group from the registry.
+  void RemoveWorkerGroup(const Worker_Group* group);
+
  private:
   Worker_Group* NewWorkerGroup(worker_group::Classes classes, bool isHero, worker_group::SubClasses subClasses,
                                const std::string& name);

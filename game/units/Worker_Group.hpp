@@ -1,26 +1,35 @@
 #pragma once
-// A group of workers of one class that takes orders together. So far its members, what their
-// walks, work and carrying read (line-up, stamina bands, idle spot, the drops its order has left,
-// whether it cleans or upgrades), where a member reports its work done, and the hand-over of a
-// member's pile.
+// A group of workers of one class that takes orders together: its members, what their walks,
+// work and carrying read (line-up, stamina bands, idle spot, the drops its order has left,
+// whether it cleans or upgrades), where a member reports its work done, the hand-over of a
+// member's pile, the walk home to its idle spot and the ask for its next request, the splitting
+// of hurt or tired members into temporary groups and back, its stamina and its bubble objects.
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "game/data/Stamina_List.hpp"
+#include "game/units/Idle_Position.hpp"
 #include "game/units/Temporary_Group.hpp"
 #include "game/units/Worker_Group_Types.hpp"
-#include "game/units/Idle_Position.hpp"
 #include "game/world/ResourceDropController.hpp"
 
 namespace thornveil {
 
+class Hunter;
 class King_Idle_Positions;
+class NotEnoughCostBubble;
+class Object_Resources;
 class Work;
 class Worker;
 class Worker_Group_Hover;
+class Worker_Group_Request_Accept_Hover;
+class Worker_Group_Stamina;
 class Worker_Group_Work_Holder;
 
 class Worker_Group : public engine::Component {
@@ -31,7 +40,6 @@ class Worker_Group : public engine::Component {
   // A hero, dino, farmer, builder, buff-caster or pet group is full with one member.
   static constexpr int MAX_SPECIAL_GROUP_WORKER_AMOUNT = 1;
 
-  bool isLineUp = true;
   const Stamina_List::Data* _staminaData = nullptr;
   const Stamina_List::Data* _staminaDataPreviously = nullptr;
   // Piles a gathering job may still make: every pile of a node's main drop that a gathering
@@ -51,8 +59,12 @@ class Worker_Group : public engine::Component {
   engine::Handle<Worker_Group_Work_Holder> _workerGroupWorkHolder;
   engine::Handle<Worker_Group_Hover> _workerGroupHover;
   engine::Handle<King_Idle_Positions> _idlePositions;
+  engine::Handle<Worker_Group_Stamina> _stamina;
+  engine::Handle<Worker_Group_Request_Accept_Hover> _acceptHover;
   // In a temporary group: the record that links it to the group it was split from.
-  Temporary_Group temporaryGroup;
+  std::shared_ptr<Temporary_Group> temporaryGroup;
+  // In a main group: one record per group split off it, until it rejoins.
+  std::vector<std::shared_ptr<Temporary_Group>> temporaryGroups;
 
   worker_group::Classes _classes = worker_group::Classes::Miner;
   worker_group::SubClasses _subClasses = worker_group::SubClasses::None;
@@ -61,15 +73,16 @@ class Worker_Group : public engine::Component {
   bool _isTemporaryGroup = false;
   // The group's own idle spot set away from the king once it needed one; it goes with the group.
   std::optional<Idle_Position::TemporaryIdlePositionData> _temporaryIdlePosition;
+  // Marks the group as resting whatever its members say (a group sent to rest as a whole).
   bool _isHealingOrResting = false;
-  bool IsHealingOrResting() const { return _isHealingOrResting; }
+  bool _isHealing = false;
+  bool _isHealingStamina = false;
+  void Awake() override;
   void OnDestroy() override;
-
-  bool IsLineUp() const { return isLineUp; }
   bool IsCleaning() const { return isCleaning; }
   bool IsUpgrading() const { return isUpgrading; }
   int UpgradeToTier() const { return upgradeToTier; }
-  // Both bands for a stamina fill in 0..1.
+  // Both bands for a stamina fill; the fill is kept within 0..1 for both look-ups.
   void RefreshStaminaData(const Stamina_List& table, float fillAmount);
 
   void Initialize(worker_group::Classes classes, worker_group::SubClasses subClasses, bool isHero, bool isDinoWorkers);
@@ -87,10 +100,92 @@ class Worker_Group : public engine::Component {
   bool IsDinoWorkers() const { return _isDinoWorkers; }
   bool IsTemporaryGroup() const { return _isTemporaryGroup; }
 
+  // ---- hooks the later subsystems install ----
+  // The step runner's ask for the next request: (group, isForce, isTemporaryPositionUsable).
+  static inline engine::RunValue<std::function<void(Worker_Group*, bool, bool)>> groupReadyToOrder;
+  // The king makes a temporary group object by this name under his group parent and lists it;
+  // null without a king.
+  static inline engine::RunValue<std::function<Worker_Group*(const std::string&)>> makeTemporaryGroup;
+  // The king drops a deleted temporary group from his registry.
+  static inline engine::RunValue<std::function<void(Worker_Group*)>> forgetWorkerGroup;
+  // The healing wiseman's answers: is the worker sent to a house; the nearest house with room
+  // other than those given. Null while there is no healing controller.
+  static inline engine::RunValue<std::function<bool(const Worker*)>> isWorkerAssignedToHouse;
+  static inline engine::RunValue<std::function<Object_Resources*(const Worker*, const std::vector<Object_Resources*>&)>>
+      getNearestHouse;
+  // The no-house list: is the worker waiting for a house; put it on the list.
+  static inline engine::RunValue<std::function<bool(const Worker*)>> isWorkerWaitingForHouse;
+  static inline engine::RunValue<std::function<void(Worker*)>> waitForHouse;
+  // A healing or resting job on the houses (none: wait for one), set by the job cycle.
+  static inline engine::RunValue<
+      std::function<void(Worker_Group*, worker_group::Classes, const std::vector<Object_Resources*>&, bool)>>
+      addQueueListHealing;
+  // A member healed in a house rejoins its group's running job; set by the job cycle.
+  static inline engine::RunValue<std::function<void(Worker_Group*, Worker*)>> onRejoinRunningJob;
+  // Heals a hunter's fighting unit by this much; set by the beasts.
+  static inline engine::RunValue<std::function<void(Hunter*, float)>> healFightingUnit;
+  // Whether the group by this name rested while the player was away; set by the healing wiseman.
+  static inline engine::RunValue<std::function<bool(const std::string&)>> isRestedWhileAway;
+
+  // ---- membership ----
+  void SetWorkers(const std::vector<engine::Handle<Worker>>& workers);
+  const std::vector<engine::Handle<Worker>>& WorkersTemporary() const { return _workersTemporary; }
+  const std::vector<engine::Handle<Hunter>>& Hunters() const { return _hunters; }
+  const std::vector<engine::Handle<Hunter>>& HuntersTemporary() const { return _huntersTemporary; }
+  bool IsAllWorkersIdle();
+  bool IsAnyWorkerHurt() const;
+  bool IsAllWorkerHurt() const;
+  int GetHurtCount() const;
+  bool IsCurrentHealing() const;
+  bool IsHealingOrResting(bool isSplitWorkerCount = false) const;
+  bool IsAnyWorkerExcite() const;
+  void RefreshWorkerStatus();
+  void RefreshWorkerColor();
+  std::vector<std::string> GetAllSkinColor() const;
+
+  // ---- idle spot and the next request ----
   // The idle spot set the group holds, or null.
   King_Idle_Positions* IdlePositions() const;
-  // Walks every member to the idle spot set once the job is done; nothing without a set.
+  // Gives back the set held (its points back to its pool) and holds the new one.
+  void SetIdlePosition(King_Idle_Positions* idlePositions);
+  // A free centre set, else the group's own temporary set at the end of the queue.
+  void IdlePositionTypeCalculate();
+  void ReturnIdlePosition(bool isCheckOrder, bool isBypassCenterIdlePosition);
+  // False while the group is snoozed: it then sleeps at its spot instead of lining up.
+  bool IsLineUp() const;
+  // Walks the members home once the job is done or one is hurt; with isForce asks for the next
+  // request at once, at a centre set only.
   void CheckIsReadyToOrder(bool isForce, bool isFromGroupCreation, Worker* addingWorker);
+  void OnReachIdlePosition(Worker* w);
+  void OnReachTemporaryAreaToSleep(Worker* worker);
+  void ForceRequestReadyToOrder();
+  void OnBubbleReductionTimeOutUID(const std::string& uid);
+  void ReloginReposition();
+
+  // ---- splitting ----
+  // Splits each hurt member (after a load: each saved as hurt) into a temporary group of its
+  // own; the callback runs in every case.
+  void SeperateWorker(bool isFromInitialize, const std::function<void(Worker_Group*)>& callback,
+                      Worker_Group* callbackWorkerGroup);
+  // Sends every member to rest on the houses, each in a temporary group of its own.
+  void SeperateRestWorker(const std::vector<Object_Resources*>& objectResources);
+  void DeleteTemporaryGroup(const std::shared_ptr<Temporary_Group>& tg);
+  void TransferTemporaryGroupBack(const std::shared_ptr<Temporary_Group>& tg, Worker* w);
+
+  // ---- stamina ----
+  void DeplateGroupStamina(bool isFromLogin);
+  // Members' tired flags from the band held so far, then both bands from the stamina component.
+  void RefreshStaminaData();
+  void RefreshGroupHealtyByOfflineTimePass();
+  void ForceRefillStamina();
+  void HealAllInGroup();
+
+  // ---- bubble objects ----
+  engine::GameObject* BubbleObject() const { return _bubbleObject.Get(); }
+  void GetBubbleObjectFromPool();
+  void ReturnBubbleObjectToPool();
+  engine::GameObject* NotEnoughCostBubbleObject();
+  void ReturnNotEnoughCostBubble();
   // A member finished an order step; once every member is idle and empty-handed the job closes.
   void IsJobDone(Worker* worker, bool isUseFarmGroupTier, bool isFromAutoBattler, bool isFromBuyIap);
   bool IsJobDone() const;
@@ -100,17 +195,31 @@ class Worker_Group : public engine::Component {
   ResourceDropController::DataPtr StealOtherPickUp(Worker* worker);
   bool IsGroupHadPickUpDataLeft() const;
 
-  // After a load: health brought up to date for the time away (so far the members' hurt look),
-  // members snapped to their spots, and hurt members split off (so far none split).
-  void RefreshGroupHealtyByOfflineTimePass();
-  void ReloginReposition();
-  void SeperateWorker(bool isFromInitialize, std::function<void(Worker_Group*)> callback,
-                      Worker_Group* callbackWorkerGroup);
+  // What a harvester group offered last, so it keeps to stumps or to take-downs while they last.
+  enum class HarvesterRequestState : int { None = 0, Takedown = 1, CleanStump = 2 };
+  HarvesterRequestState& GetHarvesterRequestState() { return _harvesterRequestState; }
 
  private:
+  static float IdleStopDistance();
+  int MaxWorkerPerGroup() const;
+  // Moves a member out into a new temporary group of the given name prefix.
+  Worker_Group* SplitOff(Worker* worker, const char* namePrefix);
+  // The last member left: the job ends as if its members had fallen, its saved record goes.
+  void ClearWorkOfGoneMembers();
+  std::vector<Object_Resources*> NearestHouses(const std::vector<engine::Handle<Worker>>& members) const;
+  void WalkMembersTo(King_Idle_Positions* set, bool toSleep);
+
   std::vector<engine::Handle<Worker>> _workers;
+  std::vector<engine::Handle<Worker>> _workersTemporary;
+  std::vector<engine::Handle<Hunter>> _hunters;
+  std::vector<engine::Handle<Hunter>> _huntersTemporary;
+  engine::Handle<engine::GameObject> _bubbleObject;
+  engine::Handle<NotEnoughCostBubble> _notEnoughCostBubble;
+  engine::Handle<engine::GameObject> _notEnoughCostBubbleObject;
+  engine::Subscription _snoozeSubscription;
   // Without a job record the group counts as idle between jobs.
   bool _isJobDone = true;
+  HarvesterRequestState _harvesterRequestState = HarvesterRequestState::None;
 };
 
 }  // namespace thornveil

@@ -28,6 +28,13 @@ void Beast::Initialize(const Beast_Data* data) {
   onBeastSync.Raise(engine::Handle<Beast>(this));
 }
 
+bool Beast::IsFinishHunt() const {
+  if (IsDead()) return false;
+  const Beast* target = TargetEnemy.Get();
+  return !target || target->gameObject().IsDestroyPending() || !target->gameObject().ActiveInHierarchy() ||
+         target->IsDead();
+}
+
 void Beast::Attack(engine::GameObject* target) {
   if (!target || target->IsDestroyPending()) return;
   _attackTarget = engine::Handle<engine::GameObject>(target);

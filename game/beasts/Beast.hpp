@@ -17,6 +17,7 @@
 namespace thornveil {
 
 class Beast_Data;
+class Beast_Respawn;
 class Worker;
 
 class Beast : public engine::Component {
@@ -29,6 +30,9 @@ class Beast : public engine::Component {
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
 
   const Beast_Data* beast_Data = nullptr;
+  // An actor of a cut-scene: never a target of the map's hunts.
+  bool isUseInCutscene = false;
+  engine::Handle<Beast_Respawn> beast_Respawn;
   const std::string& UID() const { return _uid; }
   float MaxHp() const { return _maxHp; }
 
@@ -57,6 +61,11 @@ class Beast : public engine::Component {
   // World offset from the beast where its strikes land.
   glm::vec3 AttackPosition() const { return _attackPosition; }
   engine::GameObject* AttackTarget() const { return _attackTarget.Get(); }
+  // The unit it fights, or none.
+  engine::Handle<Beast> TargetEnemy;
+  // Alive with nothing left to fight: no target, a target switched off or gone, or a dead one.
+  // False while dead.
+  bool IsFinishHunt() const;
   int AttackCount() const { return _attackCount; }
 
   std::string _uid;

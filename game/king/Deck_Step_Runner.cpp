@@ -16,6 +16,7 @@
 #include "game/king/King.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/world/King_Idle_Positions.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/world/King_Discovery.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -79,10 +80,15 @@ void Deck_Step_Runner::Awake() {
   _isFirstStepPass = false;
   Instance.Claim(this);
   onInit_ = World_Controller::onInit().Subscribe([this] { OnGameStart(); });
+  // Groups ask through this hook: the runner stands later than the units.
+  Worker_Group::groupReadyToOrder = [](Worker_Group* group, bool isForce, bool isTemporaryPositionUsable) {
+    if (Deck_Step_Runner* runner = Instance.Get()) runner->GroupReadyToOrder(group, isForce, isTemporaryPositionUsable);
+  };
 }
 
 void Deck_Step_Runner::OnDestroy() {
   onInit_.Reset();
+  if (Instance.Get() == this) Worker_Group::groupReadyToOrder = nullptr;
   Instance.Release(this);
 }
 
@@ -143,7 +149,9 @@ void Deck_Step_Runner::GroupReadyToOrder(Worker_Group* group, bool isForce, bool
   if (!hover) return;
   if (hover->IsBubbleEnable() && !isForce) return;
   if (!group->IsJobDone()) return;
-  const bool isFixedSpot = group->IdlePositions() && !group->_temporaryIdlePosition;
+  // A group keeps its temporary set for life, so the set it holds now decides.
+  const King_Idle_Positions* held = group->IdlePositions();
+  const bool isFixedSpot = held && !held->IsTemporary();
   if (!isFixedSpot && group->IsLineUp() && !isTemporaryPositionUsable) return;
   if (ReAsk* r = FindReAsk(group); r && r->waitLeft > 0.0f) {
     // Too soon after the last ask sent it home: made once the second has passed.
@@ -156,7 +164,14 @@ void Deck_Step_Runner::GroupReadyToOrder(Worker_Group* group, bool isForce, bool
     GroupReadyToOrderPhase2(group);
     return;
   }
-  GroupReadyToOrderPhase2(group);
+  // The hurt go off to heal first; the rest are offered their request.
+  engine::Handle<Deck_Step_Runner> self(this);
+  group->SeperateWorker(
+      false,
+      [self](Worker_Group* g) {
+        if (Deck_Step_Runner* runner = self.Get()) runner->GroupReadyToOrderPhase2(g);
+      },
+      group);
 }
 
 void Deck_Step_Runner::GroupReadyToOrderPhase2(Worker_Group* group) {

@@ -8,6 +8,9 @@
 #include "engine/core/Random.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/Beast_Respawn.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/data/Unlock_List.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
@@ -15,12 +18,14 @@
 #include "game/king/Dailyman_Controller.hpp"
 #include "game/king/King_Explorer_Worker_Holder.hpp"
 #include "game/king/King_Spawn_From_Save.hpp"
+#include "game/king/Request_Panel.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/State_Change_Particle_Pooling.hpp"
 #include "game/presentation/Worker_Count.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "game/world/King_Idle_Positions.hpp"
 #include "game/world/King_Wandering_Worker_Positions.hpp"
+#include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -43,6 +48,7 @@
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
+#include "game/world/StumpController.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -65,6 +71,305 @@ King::King() {
     const King* king = King::Instance.Get();
     return king && king->IsStillHadFarm();
   };
+  Worker_Group::getNearestResource = [](worker_group::Classes classes, const NodeList& holding, bool isMarble) {
+    const King* king = King::Instance.Get();
+    return king ? king->GetNearestResource(classes, holding, isMarble) : nullptr;
+  };
+  _orderSubscriptions += Request_Panel::onOrderOnResources.Subscribe(
+      [this](Worker_Group* group, const NodeList& resources, bool isUpgrading, bool isCleaning, int upgradeToTier,
+             int farmTier, bool isHealing, bool isAutomaticAfterClean, const NodeList& after, float eta,
+             bool isFromLogin) {
+        OnOrderOnResource(group, resources, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing,
+                          isAutomaticAfterClean, after, eta, isFromLogin);
+      });
+  _orderSubscriptions += Request_Panel::onHealing.Subscribe(
+      [this](Worker_Group* group, const NodeList& houses, bool isUpgrading, bool isCleaning, int upgradeToTier,
+             int farmTier, bool isHealing, bool isAutomaticAfterClean, const NodeList& after, float eta,
+             bool isFromLogin) {
+        OnOrderToHeal(group, houses, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing,
+                      isAutomaticAfterClean, after, eta, isFromLogin);
+      });
+  _orderSubscriptions += Request_Panel::onOrderOnBeasts.Subscribe(
+      [this](Worker_Group* group, const BeastList& beasts, float eta) { OnOrderOnBeast(group, beasts, eta); });
+  _orderSubscriptions += Object_Resources::onResourceSync().Subscribe([this](Object_Resources* node) {
+    OnResourceSync(node);
+  });
+}
+
+namespace {
+using Handles = std::vector<engine::Handle<Object_Resources>>;
+
+Handles ToHandles(const King::NodeList& nodes) {
+  Handles out;
+  out.reserve(nodes.size());
+  for (Object_Resources* n : nodes) out.emplace_back(n);
+  return out;
+}
+
+bool IsHolding(const King::NodeList& holding, const Object_Resources* node) {
+  return std::find(holding.begin(), holding.end(), node) != holding.end();
+}
+
+// Strictly nearer replaces, so a tie keeps the earlier entry.
+template <class T, class Pass>
+T* Nearest(const std::vector<engine::Handle<T>>& list, glm::vec3 from, Pass pass) {
+  T* best = nullptr;
+  float bestDistance = 0.0f;
+  for (const auto& h : list) {
+    T* item = h.Get();
+    if (!item || !pass(item)) continue;
+    const float d = glm::distance(item->transform().Position(), from);
+    if (!best || d < bestDistance) {
+      best = item;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+bool IsBeastAvailable(const Beast* beast, int lv) {
+  return beast && !beast->IsDead() && !beast->IsMarked() && !beast->isUseInCutscene && beast->beast_Data &&
+         beast->beast_Data->level == lv;
+}
+}  // namespace
+
+// ---- orders ----
+
+void King::OnOrderOnResource(Worker_Group* group, const NodeList& resources, bool isUpgrading, bool isCleaning,
+                             int upgradeToTier, int farmTier, bool isHealing, bool isAutomaticAfterClean,
+                             const NodeList& resourcesAfterCleaned, float eta, bool isFromLogin) {
+  if (!group) return;
+  const worker_group::Classes classes = group->GetClasses();
+  if (isAutomaticAfterClean) {
+    Save* save = SaveStatic::Save();
+    Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+    if (world)
+      for (Object_Resources* node : resourcesAfterCleaned)
+        if (node && !world->save_Damaged_Resources.GetData(node->UID()))
+          world->save_Damaged_Resources.StoreDamagedResources(node->UID(), node->Damage(), node->CleaningDamage(),
+                                                              false);
+    for (Object_Resources* node : resources) {
+      if (!node || node->IsCleaned()) continue;
+      group->AddQueueList(classes, ToHandles(resources), isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing,
+                          false, eta, isFromLogin);
+      ComplicateWorkData record;
+      record.worker_Group = engine::Handle<Worker_Group>(group);
+      record.object_Resources = ToHandles(resources);
+      record.isUpgrading = isUpgrading;
+      record.isCleaning = isCleaning;
+      record.upgradeToTier = upgradeToTier;
+      record.farmTier = farmTier;
+      record.isHealing = isHealing;
+      for (Object_Resources* after : resourcesAfterCleaned)
+        if (after) record.resAfterClean.emplace_back(after);
+      group->SetComplicateWorkData(record);
+      if (!record.resAfterClean.empty() && world && group->GetWork()) {
+        const Worker* first = group->FirstWorker();
+        const Save_Workers::Data* saved = first ? first->SaveData() : nullptr;
+        world->save_Work_Lists.AddComplicateWork(group->GetWork()->_workData, record.resAfterClean.front().Get(), eta,
+                                                 saved ? saved->uid : std::string());
+      }
+      return;
+    }
+    group->AddQueueList(classes, ToHandles(resourcesAfterCleaned), false, false, -1, farmTier, false, false, eta,
+                        isFromLogin);
+    return;
+  }
+  Object_Resources* first = resources.empty() ? nullptr : resources.front();
+  if (first) {
+    const Object_Resources_Invisible_Built* invisible = first->object_Resources_Invisible_Built.Get();
+    if (Object_Resources_Group* target = invisible ? invisible->TargetGroup() : nullptr) {
+      target->LastWorkerGroup(group);
+    } else if (Object_Resources_Group* farm = first->_resourceGroup.Get(); farm && farm->IsUseSameTier()) {
+      farm->LastWorkerGroup(group);
+      group->AddQueueList(classes, farm->Resources(), false, false, -1, farmTier, isHealing, false, eta, isFromLogin);
+      return;
+    }
+  }
+  group->AddQueueList(classes, ToHandles(resources), isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing, false,
+                      eta, isFromLogin);
+}
+
+void King::OnOrderOnBeast(Worker_Group* group, const BeastList& beasts, float eta) {
+  if (!group) return;
+  std::vector<engine::Handle<Beast>> list;
+  for (Beast* b : beasts) list.emplace_back(b);
+  group->AddQueueList(group->GetClasses(), &list, false, eta);
+}
+
+void King::OnOrderToHeal(Worker_Group* group, const NodeList& houses, bool, bool, int, int, bool, bool,
+                         const NodeList&, float, bool) {
+  if (!group) return;
+  if (group->IsTemporaryGroup()) {
+    group->AddQueueListHealing(group->GetClasses(), ToHandles(houses), false);
+    return;
+  }
+  group->SeperateRestWorker(houses);
+}
+
+// ---- registries ----
+
+void King::OnResourceSync(Object_Resources* node) {
+  if (!node) return;
+  if (IsWorkerTypeCutter(node->worker_Group_Type)) {
+    if (node->IsCannotBeAttack() || (node->IsDead() && node->IsCleaned())) return;
+    _cutterResources.emplace_back(node);
+  } else if (node->building_Built) {
+    _buildings.emplace_back(node);
+  }
+}
+
+void King::OnBeastSync(Beast* beast) {
+  if (!beast) return;
+  for (const auto& h : _beasts)
+    if (h.Raw() == beast && h) return;
+  _beasts.emplace_back(beast);
+}
+
+// ---- target queries ----
+
+bool King::IsWorkerTypeCutter(worker_group::Classes type) { return static_cast<int>(type) < 3; }
+
+bool King::IsHadAvailableStone(worker_group::Classes type, bool, int) const {
+  for (const auto& h : _cutterResources) {
+    const Object_Resources* n = h.Get();
+    if (n && !n->portal && !n->IsMarked() && !n->IsMarble() && n->worker_Group_Type == type && !n->IsDead())
+      return true;
+  }
+  if (IsWorkerTypeCutter(type)) onNeedMoreZone().Raise();
+  return false;
+}
+
+bool King::IsHadAvailableMarble(worker_group::Classes type, bool, int) const {
+  for (const auto& h : _cutterResources) {
+    const Object_Resources* n = h.Get();
+    if (n && !n->portal && !n->IsMarked() && n->IsMarble() && n->worker_Group_Type == type && !n->IsDead())
+      return true;
+  }
+  if (IsWorkerTypeCutter(type)) onNeedMoreZone().Raise();
+  return false;
+}
+
+bool King::IsHadAvailableCutterResource(worker_group::Classes type) const {
+  for (const auto& h : _cutterResources) {
+    const Object_Resources* n = h.Get();
+    if (n && !n->portal && !n->IsMarked() && !n->IsCannotBeAttack() && n->worker_Group_Type == type && !n->IsDead())
+      return true;
+  }
+  onNeedMoreZone().Raise();
+  return false;
+}
+
+bool King::IsResourcesPassCondition(const Object_Resources* res, bool isMarble) {
+  return res && !res->IsDead() && !res->IsMarked() && res->IsMarble() == isMarble && !res->portal;
+}
+
+Object_Resources* King::GetNearestResource(worker_group::Classes workerClass, const NodeList& holdingResources,
+                                           bool isMarble) const {
+  const glm::vec3 from = transform().Position();
+  if (IsWorkerTypeCutter(workerClass))
+    if (const auto& priority = getPriorityTargetForCutterClasses.Get())
+      if (Object_Resources* site = priority())
+        if (const Object_Resources_Clean_Detector* clean = site->object_Resources_Clean_Detector.Get()) {
+          Handles stumps;
+          for (Object_Resources* n : clean->GetAllUncleanStump()) stumps.emplace_back(n);
+          if (Object_Resources* best = Nearest(stumps, from, [&](Object_Resources* n) {
+                return n->worker_Group_Type == workerClass && IsResourcesPassCondition(n, false) &&
+                       !IsHolding(holdingResources, n);
+              }))
+            return best;
+        }
+  return Nearest(_cutterResources, from, [&](Object_Resources* n) {
+    return n->worker_Group_Type == workerClass && IsResourcesPassCondition(n, isMarble) &&
+           !IsHolding(holdingResources, n);
+  });
+}
+
+bool King::IsStumpPassCondition(const Object_Resources* res) {
+  return res && !res->IsCleaned() && res->IsDead() && !res->IsMarked();
+}
+
+Object_Resources* King::GetNearestStump(const NodeList* holdingResources) const {
+  static const NodeList none;
+  const NodeList& holding = holdingResources ? *holdingResources : none;
+  const glm::vec3 from = transform().Position();
+  auto pass = [&](Object_Resources* n) { return !IsHolding(holding, n) && IsStumpPassCondition(n); };
+  if (const auto& priority = getPriorityTargetForCutterClasses.Get())
+    if (Object_Resources* site = priority())
+      if (const Object_Resources_Clean_Detector* clean = site->object_Resources_Clean_Detector.Get()) {
+        Handles stumps;
+        for (Object_Resources* n : clean->GetAllUncleanStump()) stumps.emplace_back(n);
+        if (Object_Resources* best = Nearest(stumps, from, pass)) return best;
+      }
+  if (const StumpController* registry = StumpController::Instance.Get()) return Nearest(registry->Stumps(), from, pass);
+  return Nearest(_cutterResources, from, pass);
+}
+
+Object_Resources_Group* King::GetNearestFarm() const {
+  const World_Controller* world = World_Controller::Instance.Get();
+  if (!world) return nullptr;
+  const glm::vec3 from = transform().Position();
+  Object_Resources_Group* best = nullptr;
+  for (const auto& handle : world->Farms()) {
+    const Object_Resources* farm = handle.Get();
+    Object_Resources_Group* group = farm ? farm->_resourceGroup.Get() : nullptr;
+    if (!group || group->IsWorking() || !farm->IsDead()) continue;
+    if (!best || glm::distance(farm->transform().Position(), from) < glm::distance(best->transform().Position(), from))
+      best = group;
+  }
+  return best;
+}
+
+Object_Resources* King::GetBuildingWithUID(const std::string& uid) const {
+  for (const auto& h : _buildings)
+    if (Object_Resources* n = h.Get(); n && n->UID() == uid) return n;
+  return nullptr;
+}
+
+bool King::IsCanBuildType(const Object_Resources_Data*) { return true; }
+
+int King::GetBeastCount(const std::string& uid) const {
+  return static_cast<int>(std::count_if(_beasts.begin(), _beasts.end(), [&](const engine::Handle<Beast>& h) {
+    const Beast* b = h.Get();
+    return b && b->beast_Data && b->beast_Data->uid == uid;
+  }));
+}
+
+bool King::IsHadAvailableBeast(int lv) const { return GetAvailableBeastCount(lv) > 0; }
+
+int King::GetAvailableBeastCount(int lv) const {
+  return static_cast<int>(std::count_if(_beasts.begin(), _beasts.end(),
+                                        [&](const engine::Handle<Beast>& h) { return IsBeastAvailable(h.Get(), lv); }));
+}
+
+Beast* King::GetNearestBeast(int lv, const BeastList& holdingBeasts) const {
+  return Nearest(_beasts, transform().Position(), [&](Beast* b) {
+    return IsBeastAvailable(b, lv) && std::find(holdingBeasts.begin(), holdingBeasts.end(), b) == holdingBeasts.end();
+  });
+}
+
+void King::CheckToRespawnBeast(int lv) {
+  if (GetAvailableBeastCount(lv) > RESPAWN_AVAILABLE_LIMIT) return;
+  int count = 0;
+  // A copy: a beast brought back may be registered again by its spawn.
+  const std::vector<engine::Handle<Beast>> list = _beasts;
+  for (const auto& h : list) {
+    if (count >= RESPAWN_PER_CALL) break;
+    Beast* b = h.Get();
+    if (!b || !b->IsDead() || b->IsMarked() || b->isUseInCutscene || !b->beast_Data || b->beast_Data->level != lv)
+      continue;
+    Beast_Respawn* respawn = b->beast_Respawn.Get();
+    if (!respawn || !respawn->IsReadyToRespawn()) continue;
+    std::optional<glm::vec3> at;
+    if (const auto& spawn = getBeastSpawnPoint.Get()) at = spawn(lv);
+    if (!at) {
+      Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+      const float farthest = holder ? holder->FarestDistance() : 0.0f;
+      at = CalculateDistance::GetRandomPosition(12.0f, farthest, 3);
+    }
+    respawn->RespawnNoTimer(at.value_or(glm::vec3(0.0f)), false);
+    ++count;
+  }
 }
 
 bool King::IsStillHadFarm() const {
@@ -81,16 +386,28 @@ bool King::IsStillHadFarm() const {
 }
 
 CurrencyType King::GetCurrencyTypeFromResourceWithUID(const std::string& uid) const {
-  for (const auto& node : _cutterResources) {
-    if (!node || node->UID() != uid) continue;
+  // The drop of the state at index; None past either end of the node's states.
+  auto currencyOf = [](const Object_Resources& node, int fromEnd) {
     const Scriptable_Object_Holder* holder = DataHolder::Data();
-    const Object_Resources_Data* data = node->object_Resources_Data;
+    const Object_Resources_Data* data = node.object_Resources_Data;
     const Resources_State_Data* states = data ? data->resources_State_Data.Get() : nullptr;
-    if (!holder || !holder->GameDatabase || !states || states->resource_State_Datas.empty()) return CurrencyType::None;
+    if (!holder || !holder->GameDatabase || !states) return CurrencyType::None;
+    const int count = static_cast<int>(states->resource_State_Datas.size());
+    const int index = fromEnd < 0 ? 0 : count - fromEnd;
+    if (index < 0 || index >= count) return CurrencyType::None;
     const Resources_Drop_Data* drop =
-        holder->GameDatabase->GetResourcesDrop(states->resource_State_Datas[0].dropResourceUID);
+        holder->GameDatabase->GetResourcesDrop(states->resource_State_Datas[static_cast<std::size_t>(index)].dropResourceUID);
     return drop ? drop->currency_Type : CurrencyType::None;
-  }
+  };
+  for (const auto& node : _cutterResources)
+    if (node && node->UID() == uid) return currencyOf(*node, -1);
+  if (const World_Controller* world = World_Controller::Instance.Get())
+    for (const auto& farm : world->Farms()) {
+      const Object_Resources_Group* group = farm ? farm->_resourceGroup.Get() : nullptr;
+      if (!group) continue;
+      for (const auto& plot : group->Resources())
+        if (plot && plot->UID() == uid) return currencyOf(*plot, 2);
+    }
   return CurrencyType::None;
 }
 
@@ -102,33 +419,12 @@ void King::Awake() {
     king_Spawn_From_Save = spawn ? spawn : gameObject().AddComponent<King_Spawn_From_Save>();
   }
   subscriptions_ += World_Controller::onInitPhase2().Subscribe([this] { OnWorldInitializedPhase2(); });
-  subscriptions_ += Object_Resources::onResourceSync().Subscribe([this](Object_Resources* n) { OnResourceSync(n); });
-  subscriptions_ += Scene_Events::onBeastSync.Subscribe([this](engine::Handle<Beast> b) { OnBeastSync(b); });
+  subscriptions_ += Scene_Events::onBeastSync.Subscribe([this](engine::Handle<Beast> b) { OnBeastSync(b.Get()); });
 }
 
 void King::OnDestroy() {
   subscriptions_.Clear();
   Instance.Release(this);
-}
-
-void King::OnResourceSync(Object_Resources* node) {
-  if (!node) return;
-  const auto c = node->worker_Group_Type;
-  const bool isCutter = c == worker_group::Classes::Miner || c == worker_group::Classes::Woodcutter ||
-                        c == worker_group::Classes::Harvester;
-  if (isCutter && !node->building_Built) {
-    if (node->IsCannotBeAttack() || (node->IsDead() && node->IsCleaned())) return;
-    _cutterResources.emplace_back(node);
-  } else if (node->building_Built) {
-    _buildings.emplace_back(node);
-  }
-}
-
-void King::OnBeastSync(const engine::Handle<Beast>& beast) {
-  if (!beast) return;
-  for (const auto& h : _beasts)
-    if (h == beast) return;
-  _beasts.push_back(beast);
 }
 
 void King::OnWorldInitializedPhase2() {
@@ -391,6 +687,24 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
   return worker;
 }
 
+Worker_Group* King::NewTemporaryGroup(const std::string& name) {
+  Worker_Group_Templates::RegisterTemplates();
+  const engine::Template fallback{Worker_Group_Templates::WORKER_GROUP_TEMPLATE, nullptr};
+  const engine::Template* prefab = workerGroupPrefab ? workerGroupPrefab.get() : &fallback;
+  engine::GameObject* object = engine::TemplateLibrary::Instantiate(prefab, toParentWorkerGroup.Get());
+  if (!object) return nullptr;
+  object->SetName(name);
+  object->transform().SetPosition(transform().Position());
+  auto* group = object->GetComponent<Worker_Group>();
+  if (!group) group = object->AddComponent<Worker_Group>();
+  _workerGroups.emplace_back(group);
+  return group;
+}
+
+void King::RemoveWorkerGroup(const Worker_Group* group) {
+  std::erase_if(_workerGroups, [&](const engine::Handle<Worker_Group>& h) { return !h || h.Raw() == group; });
+}
+
 void King::IAPRewardHelper() {
   Save* save = SaveStatic::Save();
   Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
@@ -487,24 +801,6 @@ engine::Routine King::AutoBattlerUsedUnitRespawn(bool isFromBuyIap) {
     }
   }
   isRespawnAtDungeon = false;
-}
-
-Worker_Group* King::NewTemporaryGroup(const std::string& name) {
-  Worker_Group_Templates::RegisterTemplates();
-  const engine::Template fallback{Worker_Group_Templates::WORKER_GROUP_TEMPLATE, nullptr};
-  const engine::Template* prefab = workerGroupPrefab ? workerGroupPrefab.get() : &fallback;
-  engine::GameObject* object = engine::TemplateLibrary::Instantiate(prefab, toParentWorkerGroup.Get());
-  if (!object) return nullptr;
-  object->SetName(name);
-  object->transform().SetPosition(transform().Position());
-  auto* group = object->GetComponent<Worker_Group>();
-  if (!group) group = object->AddComponent<Worker_Group>();
-  _workerGroups.emplace_back(group);
-  return group;
-}
-
-void King::RemoveWorkerGroup(const Worker_Group* group) {
-  std::erase_if(_workerGroups, [&](const engine::Handle<Worker_Group>& h) { return !h || h.Raw() == group; });
 }
 
 }  // namespace thornveil

@@ -1,7 +1,11 @@
 #pragma once
 // The king of the village scene: the registry of the village (groups, gatherable nodes,
-// buildings, beasts, job seekers and workers back from a fight) and the creator of every worker.
+// buildings, beasts, job seekers and workers back from a fight), the creator of every worker,
+// the receiver of the orders the request panel hands him, and his searches over what he
+// registered.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,7 @@
 #include "game/data/CurrencyType.hpp"
 #include "game/foundation/Save_Workers.hpp"
 #include "game/foundation/Scene_Events.hpp"
+#include "game/units/ComplicateWorkData.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil::engine {
@@ -32,6 +37,7 @@ class King_Explorer_Worker_Holder;
 class King_Spawn_From_Save;
 class King_Wandering_Worker_Positions;
 class Object_Resources;
+class Object_Resources_Group;
 class Worker;
 class Worker_Count;
 class Worker_Group;
@@ -60,13 +66,68 @@ class King : public engine::Component {
 
   engine::Handle<King_Discovery> kingDiscovery;
 
-  // The currency of the first state's drop of the node with this uid; None when the node or
-  // its drop record is unknown. Farm plots are not looked at yet.
-  CurrencyType GetCurrencyTypeFromResourceWithUID(const std::string& uid) const;
+  using ComplicateWorkData = thornveil::ComplicateWorkData;
+  using NodeList = std::vector<Object_Resources*>;
+  using BeastList = std::vector<Beast*>;
 
+  // ---- orders from the request panel ----
+  // A gatherer's, builder's, farmer's or caster's order: queued on the group; a two-stage order
+  // keeps its second stage on the group and in the save; a plot of a same-tier farm queues the
+  // whole farm.
+  void OnOrderOnResource(Worker_Group* group, const NodeList& resources, bool isUpgrading, bool isCleaning,
+                         int upgradeToTier, int farmTier, bool isHealing, bool isAutomaticAfterClean,
+                         const NodeList& resourcesAfterCleaned, float eta, bool isFromLogin);
+  void OnOrderOnBeast(Worker_Group* group, const BeastList& beasts, float eta);
+  // Only the group and the houses are used: a temporary group heals there, any other splits
+  // into resting groups.
+  void OnOrderToHeal(Worker_Group* group, const NodeList& houses, bool isUpgrading, bool isCleaning,
+                     int upgradeToTier, int farmTier, bool isHealing, bool isAutomaticAfterClean,
+                     const NodeList& resourcesAfterCleaned, float eta, bool isFromLogin);
+
+  // ---- registries ----
+  // A node of a gathering class that can be attacked and is not spent and cleaned goes to the
+  // gathering list; another node with a built building to the buildings.
+  void OnResourceSync(Object_Resources* node);
+  void OnBeastSync(Beast* beast);
+  const std::vector<engine::Handle<Beast>>& Beasts() const { return _beasts; }
+
+  // ---- target queries ----
+  static bool IsWorkerTypeCutter(worker_group::Classes type);
+  // A free stone (not marble) node of the class; none found asks a gathering class for a new zone.
+  bool IsHadAvailableStone(worker_group::Classes type, bool isCleanCheck, int resourceLevel) const;
+  bool IsHadAvailableMarble(worker_group::Classes type, bool isCleanCheck, int resourceLevel) const;
+  // A free node of the class that can be attacked; none found asks for a new zone.
+  bool IsHadAvailableCutterResource(worker_group::Classes type) const;
+  // The nearest free node of the class from the throne (the earlier registered on a tie), not in
+  // holdingResources; a gathering class takes the priority site's uncleaned nodes first.
+  Object_Resources* GetNearestResource(worker_group::Classes workerClass, const NodeList& holdingResources,
+                                       bool isMarble) const;
+  static bool IsResourcesPassCondition(const Object_Resources* res, bool isMarble);
+  Object_Resources* GetNearestStump(const NodeList* holdingResources) const;
+  static bool IsStumpPassCondition(const Object_Resources* res);
   // A farm plot of the world that can take a farmer's order: its group idle, its ground cleaned,
   // harvested and not taken.
   bool IsStillHadFarm() const;
+  Object_Resources_Group* GetNearestFarm() const;
+  Object_Resources* GetBuildingWithUID(const std::string& uid) const;
+  // The currency of the node's first state's drop, or of a farm plot's state before its last;
+  // None for an unknown uid, a node without states, a plot with fewer than two or a missing drop.
+  CurrencyType GetCurrencyTypeFromResourceWithUID(const std::string& uid) const;
+  static bool IsCanBuildType(const class Object_Resources_Data* data);
+  int GetBeastCount(const std::string& uid) const;
+  bool IsHadAvailableBeast(int lv) const;
+  int GetAvailableBeastCount(int lv) const;
+  Beast* GetNearestBeast(int lv, const BeastList& holdingBeasts) const;
+  // With at most five beasts of the level free, brings back up to five ready dead ones at once.
+  void CheckToRespawnBeast(int lv);
+  static constexpr int RESPAWN_AVAILABLE_LIMIT = 5;
+  static constexpr int RESPAWN_PER_CALL = 5;
+
+  // The build order's priority site, whose uncleaned nodes the gathering classes take first; the
+  // build order installs it. Null for none.
+  static inline engine::RunValue<std::function<Object_Resources*()>> getPriorityTargetForCutterClasses;
+  // A random spawn point for a beast of the level; the beast spawner installs it.
+  static inline engine::RunValue<std::function<std::optional<glm::vec3>(int)>> getBeastSpawnPoint;
 
   // Creates one worker: a restored one from its saved record, else a new one with a new record.
   // It joins the group its record names when that group has room, else a group with room for
@@ -106,9 +167,6 @@ class King : public engine::Component {
   // A plain worker of class Explorer under parent; the explorer holder gives it its record.
   Worker* AddExplorer(engine::GameObject* parent, glm::vec3 particlePosition);
 
-  // Registration as nodes and beasts finish their first spawn.
-  void OnResourceSync(Object_Resources* node);
-  void OnBeastSync(const engine::Handle<Beast>& beast);
   void OnWorldInitializedPhase2();
 
   // The ready-made group object (a plain one when empty) and the parent of group objects.
@@ -126,14 +184,6 @@ class King : public engine::Component {
   std::vector<engine::Handle<Object_Resources>> _cutterResources;
   std::vector<engine::Handle<Object_Resources>> _buildings;
   std::vector<engine::Handle<Beast>> _beasts;
-  std::vector<engine::Handle<Worker>> _delayListWorkers;
-
-  King_Spawn_From_Save* KingSpawnFromSave() const { return king_Spawn_From_Save.Get(); }
-  engine::Animator* KingAnimator() const { return kingAnimator.Get(); }
-  const std::vector<engine::Handle<Worker>>& NewComerWorkers() const { return _newComerWorkers; }
-  const std::vector<engine::Handle<Object_Resources>>& CutterResources() const { return _cutterResources; }
-  const std::vector<engine::Handle<Object_Resources>>& Buildings() const { return _buildings; }
-  const std::vector<engine::Handle<Beast>>& Beasts() const { return _beasts; }
 
   // A temporary group object by this name, made from the ready-made group object (the group
   // template when none is set) under the group parent at the throne, and listed in the registry.
@@ -141,11 +191,21 @@ class King : public engine::Component {
   // Drops a deleted group from the registry.
   void RemoveWorkerGroup(const Worker_Group* group);
 
+  std::vector<engine::Handle<Worker>> _delayListWorkers;
+
+  King_Spawn_From_Save* KingSpawnFromSave() const { return king_Spawn_From_Save.Get(); }
+  engine::Animator* KingAnimator() const { return kingAnimator.Get(); }
+  const std::vector<engine::Handle<Worker>>& NewComerWorkers() const { return _newComerWorkers; }
+  const std::vector<engine::Handle<Object_Resources>>& CutterResources() const { return _cutterResources; }
+  const std::vector<engine::Handle<Object_Resources>>& Buildings() const { return _buildings; }
+
  private:
   Worker_Group* NewWorkerGroup(worker_group::Classes classes, bool isHero, worker_group::SubClasses subClasses,
                                const std::string& name);
   void ReadyFeature(int unlockType);
   engine::Routine AutoBattlerUsedUnitRespawn(bool isFromBuyIap);
+
+  engine::Subscriptions _orderSubscriptions;
 
   std::vector<engine::Handle<Worker_Group>> _workerGroups;
   int _unsavedWorkerCount = 0;

@@ -379,8 +379,8 @@ void BuildWorld(Engine&, int sceneIndex) {
                                      data ? data->GameDatabase.get() : nullptr);
   ResourceDropController::Build();
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
-  GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
   Deck_Step_Runner::Build();
+  GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
   GameObject::Create("MuseumTutorial")->AddComponent<MuseumTutorial>();
   GameObject::Create("DungeonTutorial")->AddComponent<DungeonTutorial>();

@@ -17,7 +17,8 @@ class CommanderController : public engine::Component {
 
   std::vector<engine::Handle<Worker_Group>> commandingGroups;
 
-  void Awake() override { Instance.Claim(this); }
+  // Also tells the groups whom the commander holds back.
+  void Awake() override;
   void OnDestroy() override { Instance.Release(this); }
 
   bool IsCommanding(const Worker_Group* group) const;

@@ -12,8 +12,6 @@ engine::RunValue<std::vector<std::string>> Wiseman_Healing_Controller::restedWor
 
 void Wiseman_Healing_Controller::Awake() {
   Instance.Claim(this);
-  // The restore of the saved workers waits for this registry.
-  King_Spawn_From_Save::healingRegistry.Claim(this);
   // The groups ask through hooks: the wiseman stands later than the units.
   Worker_Group::isWorkerAssignedToHouse = [](const Worker* w) {
     const Wiseman_Healing_Controller* c = Instance.Get();
@@ -25,6 +23,8 @@ void Wiseman_Healing_Controller::Awake() {
     return c ? c->GetNearestHouse(holding, false) : nullptr;
   };
   Worker_Group::isRestedWhileAway = &Wiseman_Healing_Controller::IsRestedWhileAway;
+  // The restore of the saved workers waits for this registry.
+  King_Spawn_From_Save::healingRegistry.Claim(this);
 }
 
 void Wiseman_Healing_Controller::OnDestroy() {

@@ -445,6 +445,21 @@ TEST_F(StepRunnerTest, TheHarvesterKeepsToStumpsOrTakeDowns) {
       EXPECT_EQ(zones, 1) << "nothing left to fell opens the next zone";
     }
   }
+
+  // With cycling requests the state is left alone: a stump on a draw above stumpP, else a harvest.
+  Settings().isBuilderCanCyclingRequest = true;
+  harvesters->GetHarvesterRequestState(HarvesterState::Takedown);
+  node->IsMarked(true);
+  stump->IsMarked(false);
+  for (bool drawAbove : {true, false}) {
+    SCOPED_TRACE(drawAbove ? "cycling, draw above" : "cycling, draw below");
+    const float draw = PeekDraws(1)[0];
+    Settings().stumpP = drawAbove ? draw - 0.01f : draw + 0.01f;
+    auto request = Ask(harvesters);
+    ASSERT_TRUE(request) << "a lined-up group with nothing to fell is still asked";
+    EXPECT_EQ(request->isCleanUpStump, drawAbove);
+    EXPECT_EQ(harvesters->GetHarvesterRequestState(), HarvesterState::Takedown);
+  }
 }
 
 // The miner's rows: stone until the map is explored far enough for marble, then marble on a

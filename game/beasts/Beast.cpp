@@ -25,6 +25,14 @@ void Beast::Initialize(const Beast_Data* data) {
   _dropLeft = beast_Data->maxDrop;
   const auto& a = beast_Data->attackPosition;
   _attackPosition = {a[0], a[1], a[2]};
+  onBeastSync.Raise(engine::Handle<Beast>(this));
+}
+
+bool Beast::IsFinishHunt() const {
+  if (IsDead()) return false;
+  const Beast* target = TargetEnemy.Get();
+  return !target || target->gameObject().IsDestroyPending() || !target->gameObject().ActiveInHierarchy() ||
+         target->IsDead();
 }
 
 void Beast::Attack(engine::GameObject* target) {

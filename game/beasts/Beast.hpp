@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Event.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -25,6 +26,7 @@ class Beast : public engine::Component {
 
   // Raised at the end of a map beast's death.
   static inline engine::Event<Beast*> onDead;
+  static inline auto& onBeastSync = Scene_Events::onBeastSync;
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
 
   const Beast_Data* beast_Data = nullptr;
@@ -59,6 +61,11 @@ class Beast : public engine::Component {
   // World offset from the beast where its strikes land.
   glm::vec3 AttackPosition() const { return _attackPosition; }
   engine::GameObject* AttackTarget() const { return _attackTarget.Get(); }
+  // The unit it fights, or none.
+  engine::Handle<Beast> TargetEnemy;
+  // Alive with nothing left to fight: no target, a target switched off or gone, or a dead one.
+  // False while dead.
+  bool IsFinishHunt() const;
   int AttackCount() const { return _attackCount; }
 
   std::string _uid;

@@ -5,6 +5,10 @@
 
 namespace thornveil {
 
+void Hunter::Awake() {
+  Worker::isHuntFinished = [](const Hunter& body) { return body.IsFinishHunt(); };
+}
+
 void Hunter::OnSetupHpWhenDead() {
   Worker* w = worker.Get();
   if (Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr) hurt->TakeDamage(nullptr, HURT_DAMAGE, 0);

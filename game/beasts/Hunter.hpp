@@ -16,6 +16,8 @@ class Hunter : public Beast {
   static constexpr float HURT_DAMAGE = 9999.0f;
   float attackRange = 1.0f;
 
+  // Tells the workers how to ask a fighting unit whether its hunt is over.
+  void Awake() override;
   virtual float AttackRange() const { return attackRange; }
   float GetAttackDamage(float atkDmg) const { return atkDmg; }
   // The body fell: its worker is hurt at once.

@@ -1,7 +1,8 @@
 #pragma once
-// The king of the village scene: registry and order receiver. So far what the data tables and
-// the saved work list read of him, the hiring of a worker into a group, the orders the request
-// panel hands him, and his searches over the nodes, buildings and beasts he registered.
+// The king of the village scene: the registry of the village (groups, gatherable nodes,
+// buildings, beasts, job seekers and workers back from a fight), the creator of every worker,
+// the receiver of the orders the request panel hands him, and his searches over what he
+// registered.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/Routine.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/data/CurrencyType.hpp"
@@ -22,23 +24,45 @@
 #include "game/units/ComplicateWorkData.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
+namespace thornveil::engine {
+class Animator;
+class Text;
+}  // namespace thornveil::engine
+
 namespace thornveil {
 
 class Beast;
 class King_Discovery;
+class King_Explorer_Worker_Holder;
+class King_Spawn_From_Save;
+class King_Wandering_Worker_Positions;
 class Object_Resources;
 class Object_Resources_Group;
 class Worker;
+class Worker_Count;
 class Worker_Group;
 
 class King : public engine::Component {
  public:
   static engine::InstanceSlot<King> Instance;
+  // Seconds of game time between two workers coming back from a fight.
+  static constexpr float COOLDOWN_PER_USED_UNIT_SPAWN = 0.5f;
+  static constexpr const char* NEW_GROUP_NAME_PREFIX = "Worker Group #";
+  // The seated king's arrival after a world switch.
+  static constexpr const char* KING_FALL_AND_JUMP_TO_THRONE = "King Fall And Jump To Throne";
+
   King();
   ~King() override { Instance.Release(this); }
+  void Awake() override;
+  void OnDestroy() override;
 
   // Raised when a search for a free node of a gathering class finds none: the world opens a zone.
   static engine::Event<>& onNeedMoreZone() { return Scene_Events::onNeedMoreZone; }
+  // Raised by UpdateWorkerCount: hiring, visitors and the HUD refresh on it.
+  static inline engine::Event<> onWorkerCapacityChange;
+  // Set by the auto-battler: workers back from a dungeon or boss fight gather there.
+  static inline engine::RunValue<bool> isRespawnAtDungeon = false;
+  static inline engine::RunValue<bool> isRespawnAtBoss = false;
 
   engine::Handle<King_Discovery> kingDiscovery;
 
@@ -105,23 +129,61 @@ class King : public engine::Component {
   // A random spawn point for a beast of the level; the beast spawner installs it.
   static inline engine::RunValue<std::function<std::optional<glm::vec3>(int)>> getBeastSpawnPoint;
 
-  // Hires a worker of the class into a group with room for its class, tier and kind, or a new
-  // group: built from the class's unit template under the group, initialised, joined, given its
-  // saved record (or a new one numbered one above the highest in use) and named by its uid.
-  // Null for a record that is gone.
+  // Creates one worker: a restored one from its saved record, else a new one with a new record.
+  // It joins the group its record names when that group has room, else a group with room for
+  // its class, tier and kind, else a new group. Null for a record that is gone, of a class the
+  // game does not know, or when no group can be made.
   Worker* AddWorker(worker_group::Classes classes, const Save_Workers::Data* saved, bool isShowThumbsUpEmoji,
                     bool isExtra, Worker* workerToReplace, bool isFocus, bool isAdvanced, glm::vec3 spawnPosition,
                     float thumbsUpDelay, float initializeDelay, bool isHero, worker_group::SubClasses subClasses,
                     bool isAddToDelayList);
-  // A group of the class, tier and kind that is not full, or null.
+  // The group a worker joins: the one named workerGroupName when it has room (made under that
+  // name when missing); else, unless hero, dino or pet, the first group of the class, tier and
+  // kind with room (never a temporary group); else a new group.
+  Worker_Group* GetFreeSpaceWorkerGroup(worker_group::Classes classes, worker_group::SubClasses subClasses,
+                                        const std::string& workerGroupName, bool isHero, bool isDinoWorkers,
+                                        bool isPet, bool isAdvanced = false);
+  // A group of the class, tier and kind that is not full and not temporary, or null.
   Worker_Group* FindGroupWithRoom(worker_group::Classes classes, bool isAdvanced, bool isHero,
                                   worker_group::SubClasses subClasses) const;
+  // The name for a new group: "Worker Group #" and the number of listed groups, or the next
+  // number that neither a listed group nor a stamina record of the world uses.
+  std::string NextWorkerGroupName() const;
   const std::vector<engine::Handle<Worker_Group>>& WorkerGroups() const { return _workerGroups; }
+  // The number of listed groups for class Null (temporary ones too), else of the non-temporary
+  // groups of that class.
+  int GetWorkerGroupAmount(worker_group::Classes classes) const;
+
+  // The first of workerColorCodes that the group's only other entry lacks; a random one otherwise.
+  void SetWorkerColorIndex(Worker* w, Worker_Group* wg);
+  // The HUD counter shows the number of saved worker records (of every kind, gone ones too);
+  // then onWorkerCapacityChange.
+  void UpdateWorkerCount();
+  // Workers bought while the world was away come in at the throne, each entry removed once its
+  // worker exists.
+  void IAPRewardHelper();
+  // Brings the hidden workers of the last fight (or of a bought pack) back one by one.
+  void RunAutoBattlerUsedUnitRespawnFlow(bool isFromBuyIap);
+  // A plain worker of class Explorer under parent; the explorer holder gives it its record.
+  Worker* AddExplorer(engine::GameObject* parent, glm::vec3 particlePosition);
+
+  // Registration as nodes and beasts finish their first spawn.
+  void OnResourceSync(Object_Resources* node);
+  void OnBeastSync(const engine::Handle<Beast>& beast);
+  void OnWorldInitializedPhase2();
 
   // The ready-made group object (a plain one when empty) and the parent of group objects.
   engine::TemplatePtr workerGroupPrefab;
   engine::Handle<engine::GameObject> toParentWorkerGroup;
+  engine::Handle<King_Wandering_Worker_Positions> king_Wandering_Worker_Positions;
+  engine::Handle<King_Explorer_Worker_Holder> king_Explorer_Worker_Holder;
+  engine::Handle<King_Spawn_From_Save> king_Spawn_From_Save;
+  engine::Handle<Worker_Count> worker_Count;
+  engine::Handle<engine::Animator> kingAnimator;
+  // Body colours as html codes without "#".
+  std::vector<std::string> workerColorCodes{"F2C9A0", "E0AC7E", "C68E62", "9C6B46", "7A4E31"};
 
+  std::vector<engine::Handle<Worker>> _newComerWorkers;
   std::vector<engine::Handle<Object_Resources>> _cutterResources;
   std::vector<engine::Handle<Object_Resources>> _buildings;
   std::vector<engine::Handle<Beast>> _beasts;
@@ -132,16 +194,27 @@ class King : public engine::Component {
   // Drops a deleted group from the registry.
   void RemoveWorkerGroup(const Worker_Group* group);
 
+  std::vector<engine::Handle<Worker>> _delayListWorkers;
+
+  King_Spawn_From_Save* KingSpawnFromSave() const { return king_Spawn_From_Save.Get(); }
+  engine::Animator* KingAnimator() const { return kingAnimator.Get(); }
+  const std::vector<engine::Handle<Worker>>& NewComerWorkers() const { return _newComerWorkers; }
+  const std::vector<engine::Handle<Object_Resources>>& CutterResources() const { return _cutterResources; }
+  const std::vector<engine::Handle<Object_Resources>>& Buildings() const { return _buildings; }
+  const std::vector<engine::Handle<Beast>>& Beasts() const { return _beasts; }
+
  private:
+  Worker_Group* NewWorkerGroup(worker_group::Classes classes, bool isHero, worker_group::SubClasses subClasses,
+                               const std::string& name);
+  void ReadyFeature(int unlockType);
+  engine::Routine AutoBattlerUsedUnitRespawn(bool isFromBuyIap);
+
   engine::Subscriptions _orderSubscriptions;
 
-  Worker_Group* NewWorkerGroup(worker_group::Classes classes, bool isHero, worker_group::SubClasses subClasses);
-  std::string NextColorCode();
-
   std::vector<engine::Handle<Worker_Group>> _workerGroups;
-  int _workerGroupCount = 0;
   int _unsavedWorkerCount = 0;
-  std::size_t _colorIndex = 0;
+  engine::RoutineHandle _respawnRoutine;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace thornveil

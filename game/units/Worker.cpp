@@ -212,6 +212,12 @@ bool Worker::IsDinoWorkers() const {
 bool Worker::IsAdvanced() const { return SaveData()->isAdvanced; }
 bool Worker::IsHero() const { return SaveData()->isHero; }
 
+bool Worker::IsHuntStillOn() const {
+  const Hunter* body = worker_Hunter.Get();
+  if (!body || Classes() != worker_group::Classes::Hunter || !isHuntFinished.Get()) return false;
+  return !isHuntFinished.Get()(*body);
+}
+
 bool Worker::IsHurt() const {
   if (worker_Hurt) return worker_Hurt->IsHurted();
   if (auto* hurt = gameObject().GetComponent<Worker_Hurt>()) return hurt->IsHurted();

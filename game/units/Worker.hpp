@@ -57,6 +57,8 @@ class Worker : public Base_Object {
   // The museum's delivery spot for boss-piece chests, none without a museum or spot; the museum
   // installs it.
   static inline engine::RunValue<std::function<std::optional<glm::vec3>()>> museumDeliveryPosition;
+  // Whether a hunter's fighting unit has finished its hunt; the fighting unit installs it.
+  static inline engine::RunValue<std::function<bool(const Hunter&)>> isHuntFinished;
 
   worker_group::Classes classes = worker_group::Classes::Miner;
   worker_group::SubClasses subClasses = worker_group::SubClasses::None;
@@ -268,7 +270,7 @@ class Worker : public Base_Object {
   bool IsWalkingToDropItems() const;
   // A hunter whose fighting unit has not finished its hunt leaves its drops lying until its
   // group's job ends.
-  virtual bool IsHuntStillOn() const { return false; }
+  bool IsHuntStillOn() const;
   // A unit is reserved on a pile the worker has not reached yet.
   bool HasPendingReservation() const { return !_reservation.expired(); }
 

@@ -1163,6 +1163,7 @@ void Worker_Group::RefreshStaminaData() {
 }
 
 void Worker_Group::RefreshGroupHealtyByOfflineTimePass() {
+  RefreshWorkerStatus();
   Worker_Group_Stamina* stamina = _stamina.Get();
   if (!stamina || !stamina->HasSaveData()) return;
   if (isRestedWhileAway.Get() && isRestedWhileAway(gameObject().Name())) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/king/King_Spawn_From_Save.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 
@@ -22,9 +23,12 @@ void Wiseman_Healing_Controller::Awake() {
     return c ? c->GetNearestHouse(holding, false) : nullptr;
   };
   Worker_Group::isRestedWhileAway = &Wiseman_Healing_Controller::IsRestedWhileAway;
+  // The restore of the saved workers waits for this registry.
+  King_Spawn_From_Save::healingRegistry.Claim(this);
 }
 
 void Wiseman_Healing_Controller::OnDestroy() {
+  King_Spawn_From_Save::healingRegistry.Release(this);
   if (Instance.Get() != this) return;
   Instance.Release(this);
   Worker_Group::isWorkerAssignedToHouse = nullptr;

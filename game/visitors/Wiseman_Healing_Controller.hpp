@@ -1,7 +1,7 @@
 #pragma once
-// The healing wiseman's registry of the village: the houses workers heal and rest in, which
-// workers are sent to one, and the groups whose workers finished resting while the player was
-// away. One per village scene.
+// The healing wiseman's registry, one in every world scene: the houses workers heal and rest in,
+// which workers are sent to one, and the groups whose workers finished resting while the player
+// was away, which saved heal timers append to.
 #include <string>
 #include <vector>
 
@@ -18,8 +18,8 @@ class Worker;
 class Wiseman_Healing_Controller : public engine::Component {
  public:
   static constexpr const char* WISEMAN_HEALER_UID = "wisemanHealerTimer";
-  static engine::RunValue<std::vector<std::string>> restedWorkerGroup;
   static inline engine::InstanceSlot<Wiseman_Healing_Controller> Instance;
+  static engine::RunValue<std::vector<std::string>> restedWorkerGroup;
 
   // The houses with room, in the order they were built; filled by the houses.
   std::vector<engine::Handle<Object_Resources>> availableHouses;

@@ -70,6 +70,31 @@ TEST_F(BeastTest, AnAttackTurnsTowardsALiveTargetAndIgnoresAMissingOne) {
   EXPECT_EQ(beast->AttackTarget(), nullptr);
 }
 
+// The hunt is over only for a live unit with nothing alive left to fight.
+TEST_F(BeastTest, AHuntEndsWhenTheTargetIsGoneOffOrDeadButNeverForADeadHunter) {
+  auto* hunter = GameObject::Create("Body")->AddComponent<Beast>();
+  hunter->Initialize(&own_);
+  auto* prey = GameObject::Create("Boar")->AddComponent<Beast>();
+  prey->Initialize(&other_);
+  EXPECT_TRUE(hunter->IsFinishHunt()) << "no target";
+  hunter->TargetEnemy = prey;
+  EXPECT_FALSE(hunter->IsFinishHunt()) << "a live target";
+  prey->gameObject().SetActive(false);
+  EXPECT_TRUE(hunter->IsFinishHunt()) << "a target switched off";
+  prey->gameObject().SetActive(true);
+  prey->TakeDamage(nullptr, 80.0f, nullptr, nullptr, 0);
+  EXPECT_TRUE(hunter->IsFinishHunt()) << "a dead target";
+  auto* other = GameObject::Create("Hen")->AddComponent<Beast>();
+  other->Initialize(&other_);
+  hunter->TargetEnemy = other;
+  Destroy(&other->gameObject());
+  StepFrames(1);
+  EXPECT_TRUE(hunter->IsFinishHunt()) << "a target destroyed";
+  hunter->TakeDamage(nullptr, 20.0f, nullptr, nullptr, 0);
+  hunter->TargetEnemy = {};
+  EXPECT_FALSE(hunter->IsFinishHunt()) << "the hunter itself is dead";
+}
+
 // A world-0 game whose database knows the beast's meat and the boss chest.
 class BeastDropTest : public testing::PlayScene {
  protected:

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -15,6 +19,9 @@
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
 #include "game/world/World_Controller.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/presentation/Worker_Count.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -176,6 +183,229 @@ TEST_F(KingHireTest, ASavedWorkerKeepsItsRecordAndAGoneOneStaysAway) {
   ASSERT_NE(heroMiner, nullptr);
   EXPECT_NE(heroMiner->DynamicWorkerGroup(), miner->DynamicWorkerGroup());
   EXPECT_TRUE(heroMiner->DynamicWorkerGroup()->IsHero());
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+using C = worker_group::Classes;
+using S = worker_group::SubClasses;
+
+Worker* HireKind(King& king, C classes, S sub = S::None, bool isHero = false, bool isAdvanced = false,
+                 float initializeDelay = 0.0f) {
+  return king.AddWorker(classes, nullptr, false, false, nullptr, false, isAdvanced, glm::vec3(0.0f), 0.0f,
+                        initializeDelay, isHero, sub, false);
+}
+
+// Farmers, builders, buff casters, heroes, dinos and pets are alone in their group; ordinary
+// workers of one class share one until it is full, and never join a temporary group.
+TEST_F(KingHireTest, SpecialWorkersGetAGroupEachAndNoneJoinsATemporaryGroup) {
+  struct Case {
+    const char* name;
+    C classes;
+    S sub;
+    bool isHero;
+  } cases[] = {{"farmer", C::Farmer, S::None, false},         {"builder", C::Builder, S::None, false},
+               {"buff caster", C::BuffCaster, S::Speed, true}, {"hero", C::Woodcutter, S::None, true},
+               {"dino", C::DinoGatherer, S::None, false},      {"pet", C::Pet, S::PetStyle1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Worker* a = HireKind(*king_, c.classes, c.sub, c.isHero);
+    Worker* b = HireKind(*king_, c.classes, c.sub, c.isHero);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a->DynamicWorkerGroup(), b->DynamicWorkerGroup());
+    EXPECT_EQ(a->DynamicWorkerGroup()->Workers().size(), 1u);
+  }
+  Worker* first = HireKind(*king_, C::Miner);
+  Worker_Group* shared = first->DynamicWorkerGroup();
+  EXPECT_EQ(HireKind(*king_, C::Miner)->DynamicWorkerGroup(), shared);
+  shared->_isTemporaryGroup = true;
+  Worker* third = HireKind(*king_, C::Miner);
+  EXPECT_NE(third->DynamicWorkerGroup(), shared) << "a temporary group goes away with its workers";
+  EXPECT_EQ(king_->GetWorkerGroupAmount(C::Miner), 1) << "temporary groups are not counted by class";
+  EXPECT_EQ(king_->GetWorkerGroupAmount(C::Null), static_cast<int>(king_->WorkerGroups().size()));
+}
+
+TEST_F(KingHireTest, TheFirstWorkerOfANewGroupGetsTheFirstColourCode) {
+  king_->workerColorCodes = {"AA0000", "00BB00", "0000CC"};
+  for (C classes : {C::Farmer, C::Builder, C::Woodcutter}) {
+    Worker* w = HireKind(*king_, classes);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->SaveData()->colorCode, "AA0000");
+    EXPECT_EQ(World().save_Workers.datas.back().colorCode, "AA0000") << "the saved record keeps it";
+  }
+  for (int i = 0; i < 2; ++i) {
+    const std::string code = HireKind(*king_, C::Woodcutter)->SaveData()->colorCode;
+    EXPECT_TRUE(code == "AA0000" || code == "00BB00" || code == "0000CC") << code;
+  }
+}
+
+// The feature a worker's kind brings is readied once, never when it is ready or unlocked already.
+TEST_F(KingHireTest, AWorkersKindReadiesItsFeatureKey) {
+  holder_->GameSetting->gameSettingData.workerCountNeedToShowIAPShopButton = 1000;
+  struct Case {
+    const char* name;
+    C classes;
+    S sub;
+    bool isHero, isAdvanced;
+    float delay;
+    const char* key;  // "" for none
+  } cases[] = {
+      {"pet", C::Pet, S::PetStyle1, false, false, 0.0f, "PET"},
+      {"pet still hatching", C::Pet, S::PetStyle1, false, false, 3.0f, ""},
+      {"baby dino", C::Pet, S::PetDinoStyle1, false, false, 0.0f, "BABY_DINO"},
+      {"dino worker", C::DinoGatherer, S::None, false, false, 0.0f, "DINO_WORKERS"},
+      {"hero", C::Miner, S::None, true, false, 0.0f, "HERO_WORKERS"},
+      {"advanced", C::Woodcutter, S::None, false, true, 0.0f, "ADVANCED_WORKERS"},
+      {"ordinary", C::Woodcutter, S::None, false, false, 0.0f, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    save_.readyToUnlockedFeatures.clear();
+    save_.unlockedFeatures.clear();
+    ASSERT_NE(HireKind(*king_, c.classes, c.sub, c.isHero, c.isAdvanced, c.delay), nullptr);
+    const std::vector<std::string> expected = *c.key ? std::vector<std::string>{c.key} : std::vector<std::string>{};
+    EXPECT_EQ(save_.readyToUnlockedFeatures, expected);
+    HireKind(*king_, c.classes, c.sub, c.isHero, c.isAdvanced, c.delay);
+    EXPECT_EQ(save_.readyToUnlockedFeatures, expected) << "readied once";
+    if (!*c.key) continue;
+    save_.readyToUnlockedFeatures.clear();
+    save_.unlockedFeatures = {c.key};
+    HireKind(*king_, c.classes, c.sub, c.isHero, c.isAdvanced, c.delay);
+    EXPECT_TRUE(save_.readyToUnlockedFeatures.empty()) << "unlocked already";
+  }
+}
+
+TEST_F(KingHireTest, TheShopIsReadiedOnceTheSavedWorkerCountReachesItsMark) {
+  holder_->GameSetting->gameSettingData.workerCountNeedToShowIAPShopButton = 3;
+  auto iapReadied = [&] {
+    const auto& ready = save_.readyToUnlockedFeatures;
+    return std::count(ready.begin(), ready.end(), "IAP");
+  };
+  HireKind(*king_, C::Woodcutter);
+  HireKind(*king_, C::Woodcutter, S::None, true);  // a hero is not counted
+  EXPECT_EQ(iapReadied(), 0) << "WORKER_7 and one more make 2";
+  HireKind(*king_, C::Woodcutter);
+  EXPECT_EQ(iapReadied(), 1);
+  HireKind(*king_, C::Woodcutter);
+  EXPECT_EQ(iapReadied(), 1);
+}
+
+// Restored workers come back to the groups their records name, whatever order the records are in,
+// so each group finds its own stamina record again; an empty name, an unknown name that is full
+// or a name held by another kind fall back to the usual choice.
+TEST_F(KingHireTest, RestoredWorkersReturnToTheGroupsTheirRecordsName) {
+  World().save_Workers.datas.clear();
+  struct Row {
+    const char* uid;
+    C classes;
+    const char* group;
+  } rows[] = {{"WORKER_0", C::Woodcutter, "Worker Group #1"}, {"WORKER_1", C::Woodcutter, "Worker Group #0"},
+              {"WORKER_2", C::Woodcutter, "Worker Group #1"}, {"WORKER_3", C::Miner, "Worker Group #2"},
+              {"WORKER_4", C::Woodcutter, "Worker Group #0"}, {"WORKER_5", C::Woodcutter, ""}};
+  for (const Row& r : rows) {
+    Save_Workers::Data d = Record(r.uid, r.classes);
+    d.workerGroupName = r.group;
+    World().save_Workers.datas.push_back(d);
+  }
+  World().stamina_Inventory.AddData("Worker Group #0", 2);
+  World().stamina_Inventory.AddData("Worker Group #1", 7);
+  World().stamina_Inventory.AddData("Worker Group #2", 4);
+  const std::size_t count = World().save_Workers.datas.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Save_Workers::Data copy = World().save_Workers.datas[i];
+    ASSERT_NE(Hire(copy.worker_Group_Type, &copy), nullptr);
+  }
+  auto members = [&](const std::string& name) {
+    std::vector<std::string> uids;
+    for (const auto& h : king_->WorkerGroups())
+      if (h && h->gameObject().Name() == name)
+        for (const auto& w : h->Workers()) uids.push_back(w->gameObject().Name());
+    return uids;
+  };
+  EXPECT_EQ(members("Worker Group #1"), (std::vector<std::string>{"WORKER_0", "WORKER_2", "WORKER_5"}))
+      << "the unnamed one joins the first woodcutter group with room";
+  EXPECT_EQ(members("Worker Group #0"), (std::vector<std::string>{"WORKER_1", "WORKER_4"}));
+  EXPECT_EQ(members("Worker Group #2"), std::vector<std::string>{"WORKER_3"});
+  EXPECT_EQ(king_->WorkerGroups().size(), 3u);
+  ASSERT_EQ(World().stamina_Inventory.datas.size(), 3u) << "no group made a record of its own";
+  EXPECT_EQ(World().stamina_Inventory.GetData("Worker Group #1")->stamina, 7);
+
+  // Group #1 is full (3 a group here): a fourth worker naming it goes to a new group.
+  Save_Workers::Data extra = Record("WORKER_6", C::Woodcutter);
+  extra.workerGroupName = "Worker Group #1";
+  World().save_Workers.datas.push_back(extra);
+  Worker* overflow = Hire(C::Woodcutter, &World().save_Workers.datas.back());
+  ASSERT_NE(overflow, nullptr);
+  EXPECT_EQ(overflow->DynamicWorkerGroup()->gameObject().Name(), "Worker Group #0") << "the next woodcutter group";
+  // A miner naming a woodcutter group does not join it.
+  Save_Workers::Data miner = Record("WORKER_8", C::Miner);
+  miner.workerGroupName = "Worker Group #0";
+  World().save_Workers.datas.push_back(miner);
+  EXPECT_EQ(Hire(C::Miner, &World().save_Workers.datas.back())->DynamicWorkerGroup()->gameObject().Name(),
+            "Worker Group #2");
+}
+
+// A new group is numbered by the groups listed, skipping numbers a listed group or a stamina
+// record of the world holds, so it never inherits a gone group's stamina and replay record.
+TEST_F(KingHireTest, ANewGroupTakesTheNextNumberNoGroupOrStaminaRecordHolds) {
+  World().stamina_Inventory.AddData("Worker Group #1", 3);
+  auto groupOf = [&](Worker* w) { return w->DynamicWorkerGroup()->gameObject().Name(); };
+  Worker* first = HireKind(*king_, C::Farmer);
+  EXPECT_EQ(groupOf(first), "Worker Group #0");
+  EXPECT_EQ(groupOf(HireKind(*king_, C::Farmer)), "Worker Group #2") << "#1 is a stamina record's";
+  Destroy(&first->DynamicWorkerGroup()->gameObject());
+  StepFrames(1);
+  // One group is left: #1 (stamina record) and #2 (a group) are taken.
+  EXPECT_EQ(groupOf(HireKind(*king_, C::Farmer)), "Worker Group #3");
+  EXPECT_EQ(World().stamina_Inventory.datas.size(), 1u);
+}
+
+TEST_F(KingHireTest, ASavedWorkerOfAnUnknownClassIsSkippedAndKeptInTheSave) {
+  struct Lines : engine::LogSink {
+    std::vector<engine::LogEntry> entries;
+    void Write(const engine::LogEntry& e) override { entries.push_back(e); }
+  };
+  auto lines = std::make_shared<Lines>();
+  engine::Log::AddSink(lines);
+  for (auto [classes, sub] : {std::pair{static_cast<C>(77), S::None}, std::pair{C::Woodcutter, static_cast<S>(40)}}) {
+    Save_Workers::Data odd = Record("WORKER_9", classes);
+    odd.subClasses = sub;
+    World().save_Workers.datas.push_back(odd);
+    EXPECT_EQ(Hire(classes, &World().save_Workers.datas.back()), nullptr);
+  }
+  engine::Log::RemoveSink(lines);
+  EXPECT_TRUE(king_->WorkerGroups().empty());
+  EXPECT_EQ(World().save_Workers.datas.size(), 3u) << "the records stay for a version that knows them";
+  int skipped = 0;
+  for (const auto& e : lines->entries) skipped += e.text.find("WORKER_9") != std::string::npos;
+  EXPECT_EQ(skipped, 2);
+}
+
+// Workers bought while the world was away come in at the throne; an entry stays until its
+// worker exists.
+TEST_F(KingHireTest, BoughtWorkersComeInAndOnlyMadeOnesLeaveTheList) {
+  World().iapWorkersToSpawn = {C::Woodcutter, static_cast<C>(77), C::Miner};
+  king_->IAPRewardHelper();
+  EXPECT_EQ(World().iapWorkersToSpawn, std::vector<C>{static_cast<C>(77)});
+  ASSERT_EQ(World().save_Workers.datas.size(), 3u);
+  EXPECT_EQ(World().save_Workers.datas[1].worker_Group_Type, C::Miner) << "walked from the last entry";
+  EXPECT_TRUE(World().save_Workers.datas[1].isExtra);
+  EXPECT_EQ(World().save_Workers.datas[2].worker_Group_Type, C::Woodcutter);
+}
+
+TEST_F(KingHireTest, TheCounterShowsTheSavedRecordsAndTellsTheListeners) {
+  auto* text = GameObject::Create("Count")->AddComponent<engine::Text>();
+  auto* counter = GameObject::Create("Counter")->AddComponent<Worker_Count>();
+  counter->_workerAmountText = text;
+  int raised = 0;
+  auto sub = King::onWorkerCapacityChange.Subscribe([&] { ++raised; });
+  HireKind(*king_, C::Woodcutter);
+  EXPECT_EQ(text->text(), "2") << "WORKER_7 and WORKER_8";
+  EXPECT_EQ(raised, 1);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/BossDebuff.hpp"
+#include "game/beasts/Hunter.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
@@ -493,18 +495,22 @@ TEST_F(WorkerCarryTest, ABossPieceChestGoesToTheMuseumsDoorAndIsReportedDelivere
 // A hunter still fighting gives its reserved unit back and leaves the pile until its group's
 // job ends; a carrier whose walk a new order stopped gives it back too. Both carry every unit
 // later and every pile returns to its pool.
-class HuntingWorker : public Worker {
- public:
-  bool hunting = true;
-  bool IsHuntStillOn() const override { return hunting; }
-};
-
 TEST_F(WorkerCarryTest, AWalkEndedShortOfItsPileGivesItsUnitBack) {
   auto* o = GameObject::Create("Hunter");
   o->transform().SetPosition({3, 0, 3});
   o->AddComponent<Object_Movement>()->moveSpeed = 8.0f;
-  auto* hunter = o->AddComponent<HuntingWorker>();
+  auto* hunter = o->AddComponent<Worker>();
+  hunter->classes = worker_group::Classes::Hunter;
   hunter->ObjectInventory()->ResetInventory(1);
+  // Its fighting unit is still on a live boar.
+  Beast_Data boarData;
+  boarData.hp = 10.0f;
+  auto* body = GameObject::Create("Body", o)->AddComponent<Hunter>();
+  body->Initialize(&boarData);
+  hunter->worker_Hunter = body;
+  auto* boar = GameObject::Create("Boar")->AddComponent<Beast>();
+  boar->Initialize(&boarData);
+  body->TargetEnemy = boar;
   StepFrames(1);
   const DataPtr meat = Pile(2, {5, 0, 3}, Record(Resources_Drop_Data::Drop_Type::meat, CurrencyType::Food));
   meat->worker = hunter;
@@ -527,8 +533,8 @@ TEST_F(WorkerCarryTest, AWalkEndedShortOfItsPileGivesItsUnitBack) {
   worker_->StopAllWork();
   EXPECT_EQ(wood->pickupAmount, 0);
 
-  // The hunt ends and the job's end sends both to their piles again.
-  hunter->hunting = false;
+  // The boar falls, and the job's end sends both to their piles again.
+  boar->TakeDamage(nullptr, 10.0f, nullptr, nullptr, 0);
   hunter->WalkToDropItems();
   worker_->WalkToDropItems();
   StepUntilDone({hunter, worker_});

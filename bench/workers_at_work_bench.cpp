@@ -1,0 +1,126 @@
+// 300 woodcutters hitting their trees and carrying the wood to the throne on a world of 2,000
+// trees, played from bench/scenarios/workers_300.json through the scenario player as the game
+// runs it, beside the same 300 standing idle (the file's orders left out). The frames that asked
+// the walkable mesh for paths are timed apart from those that asked for none.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/RunState.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/nav/NavMesh.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/Visibility.hpp"
+#include "engine/storage/Storage.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/scenes/Game_Scenes.hpp"
+#include "game/scenes/Scenario.hpp"
+#include "game/scenes/Scenario_Player.hpp"
+#include "game/scenes/World_Scene_Builder.hpp"
+#include "game/units/Object_State.hpp"
+#include "game/units/Worker.hpp"
+
+namespace {
+
+using namespace thornveil;
+using namespace thornveil::engine;
+
+constexpr double STEP = 1.0 / 60.0;
+// Long enough for the world to start and every worker to be placed and at its tree.
+constexpr int WARM_UP_FRAMES = 60 * 8;
+constexpr int FRAMES = 60 * 30;
+
+const std::filesystem::path SCENARIO =
+    std::filesystem::path(THORNVEIL_SOURCE_DIR) / "bench" / "scenarios" / "workers_300.json";
+
+void Play(benchmark::State& state, bool working) {
+  Log::SetMinLevel(LogLevel::Error);
+  for (auto _ : state) {
+    RunState::ResetAll();
+    Scriptable_Object_Holder::designDataFolder = THORNVEIL_DATA_DIR;
+    auto scenario = std::make_shared<Scenario>();
+    std::string error;
+    int world = 0;
+    RegisterGameTemplates();
+    if (!Scenario::Load(SCENARIO, *scenario, error) || !Scenario_Player::CheckWithDesignData(*scenario, world, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    if (!working)
+      for (Scenario::Group& g : scenario->groups) g.order.clear();
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("thornveil_workers_bench_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(scenario->SavePath(), folder, std::filesystem::copy_options::recursive);
+    World_Scene_Builder::worldFileOverride.Get() = scenario->WorldPath().string();
+    Storage::SetDataFolder(folder);
+    Random::InitState(7);
+
+    double withPaths = 0.0, withoutPaths = 0.0;
+    long long framesWithPaths = 0, queries = 0;
+    int hitting = 0, carrying = 0, workers = 0;
+    {
+      Engine engine;
+      Physics::Attach(engine);
+      Visibility::Attach(engine);
+      RegisterGameScenes(engine);
+      Scenario_Player::Open(engine, scenario, world);
+      for (int f = 0; f < WARM_UP_FRAMES; ++f) engine.Step(STEP);
+      for (int f = 0; f < FRAMES; ++f) {
+        nav::NavMesh* mesh = nav::NavMesh::Active();
+        const long long before = mesh ? mesh->PathQueryCount() : 0;
+        const auto begin = std::chrono::steady_clock::now();
+        engine.Step(STEP);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        mesh = nav::NavMesh::Active();
+        const long long asked = (mesh ? mesh->PathQueryCount() : 0) - before;
+        queries += asked;
+        if (asked > 0) {
+          withPaths += seconds;
+          ++framesWithPaths;
+        } else {
+          withoutPaths += seconds;
+        }
+        // What the workers do, counted in the last frame.
+        if (f + 1 == FRAMES)
+          for (Worker* w : engine.FindObjectsOfType<Worker>(false)) {
+            ++workers;
+            hitting += w->ObjectState()->CurrentState() == Object_State::State::Action ? 1 : 0;
+            carrying += w->ObjectInventory()->currentResources > 0 ? 1 : 0;
+          }
+      }
+      state.SetIterationTime(withPaths + withoutPaths);
+      Visibility::Detach(engine);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+
+    const double frames = static_cast<double>(FRAMES);
+    state.counters["ms_per_frame"] = (withPaths + withoutPaths) * 1e3 / frames;
+    state.counters["ms_per_frame_with_paths"] = framesWithPaths ? withPaths * 1e3 / framesWithPaths : 0.0;
+    state.counters["ms_per_frame_without_paths"] =
+        framesWithPaths < FRAMES ? withoutPaths * 1e3 / (frames - framesWithPaths) : 0.0;
+    state.counters["frames_with_paths"] = static_cast<double>(framesWithPaths);
+    state.counters["path_queries_per_frame"] = static_cast<double>(queries) / frames;
+    state.counters["workers"] = workers;
+    state.counters["hitting"] = hitting;
+    state.counters["carrying"] = carrying;
+  }
+}
+
+void BM_300WorkersHittingAndCarrying(benchmark::State& state) { Play(state, true); }
+void BM_300WorkersStandingIdle(benchmark::State& state) { Play(state, false); }
+BENCHMARK(BM_300WorkersHittingAndCarrying)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_300WorkersStandingIdle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -117,14 +117,17 @@ void Worker_Group::RefreshStaminaData(const Stamina_List& table, float fillAmoun
 }
 
 void Worker_Group::Awake() {
-  // The splitting hands its temporary groups their healing jobs and its healed members back.
-  addQueueListHealing = [](Worker_Group* group, worker_group::Classes classes,
-                           const std::vector<Object_Resources*>& houses, bool isNotShowAcceptedHover) {
-    NodeList list;
-    for (Object_Resources* house : houses) list.emplace_back(house);
-    group->AddQueueListHealing(classes, list, isNotShowAcceptedHover);
-  };
-  onRejoinRunningJob = [](Worker_Group* group, Worker* worker) { group->AssignIdleWorkerToHelpOther(worker); };
+  // The splitting hands its temporary groups their healing jobs and its healed members back;
+  // a hook set already (a test's) stays.
+  if (!addQueueListHealing.Get())
+    addQueueListHealing = [](Worker_Group* group, worker_group::Classes classes,
+                             const std::vector<Object_Resources*>& houses, bool isNotShowAcceptedHover) {
+      NodeList list;
+      for (Object_Resources* house : houses) list.emplace_back(house);
+      group->AddQueueListHealing(classes, list, isNotShowAcceptedHover);
+    };
+  if (!onRejoinRunningJob.Get())
+    onRejoinRunningJob = [](Worker_Group* group, Worker* worker) { group->AssignIdleWorkerToHelpOther(worker); };
   _snoozeSubscription = BubbleReductionInventory::onTimeOutUID.Subscribe(
       [this](const std::string& uid, BubbleReductionInventory::ReductionType) { OnBubbleReductionTimeOutUID(uid); });
 }

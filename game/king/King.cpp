@@ -468,6 +468,11 @@ void King::OnBeastSync(const engine::Handle<Beast>& beast) {
   _beasts.push_back(beast);
 }
 
+bool King::IsWanderingWorkerSpawnable() const {
+  return std::none_of(_newComerWorkers.begin(), _newComerWorkers.end(),
+                      [](const engine::Handle<Worker>& h) { return bool(h); });
+}
+
 void King::OnWorldInitializedPhase2() {
   if (King_Spawn_From_Save* spawn = king_Spawn_From_Save.Get()) spawn->SpawnFromSave();
   IAPRewardHelper();
@@ -519,7 +524,9 @@ std::string King::NextWorkerGroupName() const {
   };
   // Counting the listed groups alone could give a name still held by a group or by the stamina
   // and replay record of a group gone since: the new group would take over that record.
-  for (std::size_t n = _workerGroups.size();; ++n) {
+  const auto listed = std::count_if(_workerGroups.begin(), _workerGroups.end(),
+                                    [](const engine::Handle<Worker_Group>& h) { return bool(h); });
+  for (auto n = listed;; ++n) {
     std::string name = NEW_GROUP_NAME_PREFIX + std::to_string(n);
     if (!taken(name)) return name;
   }

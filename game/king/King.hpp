@@ -169,7 +169,10 @@ class King : public engine::Component {
   // built building to the buildings.
   void OnResourceSync(Object_Resources* node);
   void OnBeastSync(const engine::Handle<Beast>& beast);
+  const std::vector<engine::Handle<Beast>>& Beasts() const { return _beasts; }
   void OnWorldInitializedPhase2();
+  // No job seeker waits at the throne, so another may come.
+  bool IsWanderingWorkerSpawnable() const;
 
   // The ready-made group object (a plain one when empty) and the parent of group objects.
   engine::TemplatePtr workerGroupPrefab;
@@ -200,7 +203,6 @@ class King : public engine::Component {
   const std::vector<engine::Handle<Worker>>& NewComerWorkers() const { return _newComerWorkers; }
   const std::vector<engine::Handle<Object_Resources>>& CutterResources() const { return _cutterResources; }
   const std::vector<engine::Handle<Object_Resources>>& Buildings() const { return _buildings; }
-  const std::vector<engine::Handle<Beast>>& Beasts() const { return _beasts; }
 
  private:
   Worker_Group* NewWorkerGroup(worker_group::Classes classes, bool isHero, worker_group::SubClasses subClasses,

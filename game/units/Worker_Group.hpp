@@ -273,7 +273,9 @@ class Worker_Group : public engine::Component {
   Worker_Group_Work_Holder* WorkerGroupWorkHolder() const { return _workerGroupWorkHolder.Get(); }
   ComplicateWorkHelper* GetComplicateWorkHelper() const { return _complicateWorkHelper.Get(); }
   bool IsHealing() const { return _isHealing; }
+  // What a harvester group offered last, so it keeps to stumps or to take-downs while they last.
   HarvesterRequestState GetHarvesterRequestState() const { return _harvesterRequestState; }
+  HarvesterRequestState& GetHarvesterRequestState() { return _harvesterRequestState; }
   void GetHarvesterRequestState(HarvesterRequestState state) { _harvesterRequestState = state; }
   Object_Resources* TargetToBuild() const { return _targetToBuilt.Get(); }
   void TargetToBuild(Object_Resources* node);
@@ -290,8 +292,6 @@ class Worker_Group : public engine::Component {
   ResourceDropController::DataPtr StealOtherPickUp(Worker* worker);
   bool IsGroupHadPickUpDataLeft() const;
 
-  // What a harvester group offered last, so it keeps to stumps or to take-downs while they last.
-  HarvesterRequestState& GetHarvesterRequestState() { return _harvesterRequestState; }
 
  private:
   void CloseJob(bool isForce);

@@ -14,6 +14,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/BubbleReductionInventory.hpp"
 #include "game/king/King.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
@@ -61,8 +62,10 @@ class StepRunnerTest : public testing::EngineTest {
       holder_->GameDatabase->beast_Data.push_back(beast);
     }
     StepFrames(1);
-    save_.InitializeWorldData(0, 0);
-    SaveStatic::SetSave(&save_);
+    Save save;
+    save.InitializeWorldData(0, 0);
+    holder_->SetSave(std::move(save));
+    SaveStatic::SetSave(&holder_->Save());
     stumps_ = GameObject::Create("Stumps")->AddComponent<StumpController>();
     king_ = GameObject::Create("King")->AddComponent<King>();
     king_->toParentWorkerGroup = GameObject::Create("Groups");
@@ -76,7 +79,7 @@ class StepRunnerTest : public testing::EngineTest {
   ~StepRunnerTest() override { SaveStatic::SetSave(nullptr); }
 
   GameSettingData& Settings() { return holder_->GameSetting->gameSettingData; }
-  Save::Data& World() { return *save_.GetWorldData(0); }
+  Save::Data& World() { return *holder_->Save().GetWorldData(0); }
 
   Worker_Group* Group(C classes, int workers = 1) {
     Worker* w = nullptr;
@@ -147,7 +150,6 @@ class StepRunnerTest : public testing::EngineTest {
   }
 
   Scriptable_Object_Holder* holder_ = nullptr;
-  Save save_;
   StumpController* stumps_ = nullptr;
   King* king_ = nullptr;
   King_Discovery* discovery_ = nullptr;
@@ -265,28 +267,35 @@ TEST_F(StepRunnerTest, TheBuilderRowsFollowTheDrawAgainstNewHouseP) {
   }
 }
 
-// CheckBeast asks the spawner for the beasts the hunters lack, rounded up, and for nothing when
-// a beast of the level drops nothing.
+// CheckBeast asks the spawner for the beasts the hunters lack beyond the free ones of the level,
+// rounded up, and for nothing when a beast of the level drops nothing.
 TEST_F(StepRunnerTest, CheckBeastAsksForTheMissingBeasts) {
   struct Case {
     int hunters;
-    int perHunter;
     int drops;
+    int free;  // free level-2 beasts
     std::vector<std::pair<int, int>> raised;
   };
   const Case cases[] = {
-      {3, 2, 2, {{2, 3}}},  // need 6, have 0: three beasts
-      {3, 2, 0, {}},
-      {1, 2, 2, {{2, 1}}},
-      {0, 2, 2, {}},
+      {3, 2, 1, {{2, 2}}},  // need 6, have 2
+      {3, 2, 0, {{2, 3}}},
+      {3, 0, 0, {}},
+      {1, 2, 0, {{2, 1}}},
+      {3, 2, 3, {}},
+      {0, 2, 0, {}},
   };
+  // Taken beasts and beasts of other levels do not count.
+  AddBeast(2)->IsMarked(true);
+  AddBeast(3);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.hunters * 100 + c.drops);
-    holder_->GameDatabase->beast_Spawn_List.datas[1].resourcesPerHunter = c.perHunter;
+    SCOPED_TRACE(c.hunters * 100 + c.drops * 10 + c.free);
+    std::vector<Beast*> free;
+    for (int i = 0; i < c.free; ++i) free.push_back(AddBeast(2));
     holder_->GameDatabase->beast_Data[1].maxDrop = c.drops;
     beastNeeds_.clear();
     runner_->CheckBeast(2, c.hunters);
     EXPECT_EQ(beastNeeds_, c.raised);
+    for (Beast* beast : free) beast->IsMarked(true);
   }
 }
 
@@ -339,16 +348,33 @@ TEST_F(StepRunnerTest, ALevelBeyondTheDiscoveryIsNeverHunted) {
   EXPECT_EQ(PeekDraws(1)[0], draws[1]) << "one draw only, for level 2";
 }
 
-// No beast at all: the spawner is told, the king brings back level 1, and only a group that
-// does not line up at the throne is still asked to hunt level 1.
+// No beast at all: the spawner is told, the king brings back a dead level-1 beast, and only a
+// group that does not line up at the throne (one snoozed) is still asked to hunt level 1.
 TEST_F(StepRunnerTest, AHunterGroupWithNoBeastOnlyHuntsWhenItDoesNotLineUp) {
   Worker_Group* hunters = Group(C::Hunter, 3);
-  discovery_->discoveryPercentage = 0.0f;
-  ASSERT_TRUE(hunters->IsLineUp());
-  EXPECT_FALSE(Ask(hunters)) << "lined up: back to idle";
-  ASSERT_FALSE(beastNeeds_.empty());
-  EXPECT_EQ(beastNeeds_.back().first, 1);
-  EXPECT_TRUE(hunters->_workerGroupHover->request.step.classes != C::Hunter || !hunters->_workerGroupHover->hasRequest);
+  Beast* beast = AddBeast(1);
+  auto* respawn = beast->gameObject().AddComponent<Beast_Respawn>();
+  beast->beast_Respawn = respawn;
+  for (bool isSnoozed : {false, true}) {
+    SCOPED_TRACE(isSnoozed ? "snoozed" : "lined up");
+    beast->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
+    respawn->isReadyToRespawn = true;
+    if (isSnoozed) {
+      BubbleReductionInventory::Data row;
+      row.uid = hunters->gameObject().Name();
+      World().bubbleReductionInventory.datas.push_back(row);
+    }
+    ASSERT_EQ(hunters->IsLineUp(), !isSnoozed);
+    beastNeeds_.clear();
+    const int respawned = respawn->respawnCount;
+    auto request = Ask(hunters);
+    EXPECT_EQ(beastNeeds_, (std::vector<std::pair<int, int>>{{1, 3}})) << "3 hunters x 2 resources, 2 drops a beast";
+    EXPECT_EQ(respawn->respawnCount, respawned + 1);
+    EXPECT_EQ(request.has_value(), isSnoozed);
+    if (request) {
+      EXPECT_EQ(request->beastLv, 1);
+    }
+  }
 }
 
 // A hurt group is asked to heal while a house is free, and goes back to idle without one, a
@@ -418,6 +444,21 @@ TEST_F(StepRunnerTest, TheHarvesterKeepsToStumpsOrTakeDowns) {
     if (!c.node && c.got == Got::Harvest) {
       EXPECT_EQ(zones, 1) << "nothing left to fell opens the next zone";
     }
+  }
+
+  // With cycling requests the state is left alone: a stump on a draw above stumpP, else a harvest.
+  Settings().isBuilderCanCyclingRequest = true;
+  harvesters->GetHarvesterRequestState(HarvesterState::Takedown);
+  node->IsMarked(true);
+  stump->IsMarked(false);
+  for (bool drawAbove : {true, false}) {
+    SCOPED_TRACE(drawAbove ? "cycling, draw above" : "cycling, draw below");
+    const float draw = PeekDraws(1)[0];
+    Settings().stumpP = drawAbove ? draw - 0.01f : draw + 0.01f;
+    auto request = Ask(harvesters);
+    ASSERT_TRUE(request) << "a lined-up group with nothing to fell is still asked";
+    EXPECT_EQ(request->isCleanUpStump, drawAbove);
+    EXPECT_EQ(harvesters->GetHarvesterRequestState(), HarvesterState::Takedown);
   }
 }
 

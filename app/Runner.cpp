@@ -35,6 +35,7 @@
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/scenes/Scenario.hpp"
 #include "game/scenes/Scenario_Player.hpp"
+#include "game/scenes/Worker_Group_Summary.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "game/world/World_Controller.hpp"
@@ -470,6 +471,8 @@ int Run(const RunnerOptions& options) {
     RunSummary::Contribute("units", Scenario_Player::SummaryJson);
     RunSummary::Contribute("nodes", Scenario_Player::NodesSummaryJson);
     RunSummary::Contribute("workers", Scenario_Player::WorkersJson);
+    RunSummary::Contribute("groups", Worker_Group_Summary::GroupsJson);
+    RunSummary::Contribute("idleQueue", Worker_Group_Summary::IdleQueueJson);
     if (scenario)
       Scenario_Player::Open(engine, scenario, scenarioWorld);
     else

@@ -8,9 +8,17 @@
 //                                  it visited: the save and the two consent marker files. Each
 //                                  --floor leaves one pile of AMOUNT (1 or more) of CURRENCY
 //                                  (Wood, Stone, Food, Marble...) uncollected on WORLD's ground.
-//                                  The same every time, for test fixtures.
+//                                  Each --group CLASS:COUNT[:hero|:advanced|:SUBCLASS]... adds a
+//                                  worker group "Worker Group #N" (N counting the groups from 0)
+//                                  of COUNT saved workers and its stamina record; the records are
+//                                  listed in hiring order, taking turns between the groups. Each
+//                                  --unlock KEY marks a feature unlocked, each --storage
+//                                  CURRENCY=AMOUNT stocks the storage and each --piles NAME=COUNT
+//                                  sets a pile counter (wood, stone, meat, tomato, carrot, copper,
+//                                  bean). The same every time, for test fixtures.
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,13 +30,16 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/world/ResourceDropController.hpp"
+#include "game/units/Worker_Group_Types.hpp"
 
 namespace {
 
 constexpr const char* USAGE =
     "usage: thornveil-save validate FILE\n"
     "       thornveil-save dump FILE\n"
-    "       thornveil-save village DIR [LAST_ZONE [WORLD]] [--floor CURRENCY=AMOUNT]...\n";
+    "       thornveil-save village DIR [LAST_ZONE [WORLD]] [--floor CURRENCY=AMOUNT]...\n"
+    "                      [--group CLASS:COUNT[:hero|:advanced|:SUBCLASS]...]... [--unlock KEY]...\n"
+    "                      [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]...\n";
 
 int Usage() {
   std::fprintf(stderr, "%s", USAGE);
@@ -36,6 +47,68 @@ int Usage() {
 }
 
 using FloorPile = std::pair<thornveil::CurrencyType, int>;
+
+// One saved worker group of the village.
+struct GroupSpec {
+  thornveil::worker_group::Classes classes = thornveil::worker_group::Classes::Woodcutter;
+  thornveil::worker_group::SubClasses subClasses = thornveil::worker_group::SubClasses::None;
+  int count = 1;
+  bool isHero = false;
+  bool isAdvanced = false;
+};
+
+// The rest of the village: its groups, unlocked features, storage and pile counters.
+struct VillageSpec {
+  std::vector<FloorPile> floor;
+  std::vector<GroupSpec> groups;
+  std::vector<std::string> unlocks;
+  std::vector<FloorPile> storage;
+  std::vector<std::pair<std::string, int>> piles;
+};
+
+bool ParseCount(std::string_view text, int max, int& out) {
+  const std::string digits(text);
+  char* end = nullptr;
+  const long v = std::strtol(digits.c_str(), &end, 10);
+  if (digits.empty() || !end || *end || v < 1 || v > max) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+// "Woodcutter:5", "Miner:2:advanced", "BuffCaster:1:Speed".
+bool ParseGroup(std::string_view text, GroupSpec& out) {
+  std::vector<std::string_view> parts;
+  for (std::size_t at = 0;;) {
+    const auto colon = text.find(':', at);
+    parts.push_back(text.substr(at, colon == std::string_view::npos ? std::string_view::npos : colon - at));
+    if (colon == std::string_view::npos) break;
+    at = colon + 1;
+  }
+  if (parts.size() < 2 || !thornveil::engine::json::EnumFromName(parts[0], out.classes)) return false;
+  if (!ParseCount(parts[1], 100, out.count)) return false;
+  for (std::size_t i = 2; i < parts.size(); ++i) {
+    if (parts[i] == "hero") {
+      out.isHero = true;
+    } else if (parts[i] == "advanced") {
+      out.isAdvanced = true;
+    } else if (!thornveil::engine::json::EnumFromName(parts[i], out.subClasses)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// "wood=3": a pile counter by its saved name.
+bool SetPileCount(thornveil::Save_Piles& piles, const std::string& name, int count) {
+  int* fields[] = {&piles.tomato, &piles.carrot, &piles.meat, &piles.stone, &piles.wood, &piles.copper, &piles.bean};
+  const char* names[] = {"tomato", "carrot", "meat", "stone", "wood", "copper", "bean"};
+  for (std::size_t i = 0; i < std::size(names); ++i)
+    if (name == names[i]) {
+      *fields[i] = count;
+      return true;
+    }
+  return false;
+}
 
 // "Wood=7": a currency by its saved name and an amount of 1 or more.
 bool ParseFloorPile(std::string_view text, FloorPile& out) {
@@ -50,8 +123,12 @@ bool ParseFloorPile(std::string_view text, FloorPile& out) {
   return true;
 }
 
+// A saved group's stamina boxes, within the 0 to 9 a group holds.
+constexpr int STAMINA_OF_A_SAVED_GROUP = 6;
+
 // No clock reading goes in: the folder is byte for byte the same on every run.
-int Village(const std::filesystem::path& folder, int lastEnabledZone, int world, const std::vector<FloorPile>& floor) {
+int Village(const std::filesystem::path& folder, int lastEnabledZone, int world, const VillageSpec& spec) {
+  const auto& floor = spec.floor;
   using thornveil::Save;
   Save save;
   save.isInitialize = true;
@@ -67,6 +144,28 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
     save.GetWorldData(world)->floorDropHelper.AddFloorDropData(std::string_view(uid, n), floor[i].first,
                                                                floor[i].second);
   }
+  thornveil::Save::Data& data = *save.GetWorldData(world);
+  // Workers in hiring order: each group in turn takes its next worker, so the records of one
+  // group are not side by side, as in a village that hired over time.
+  std::vector<int> left;
+  for (const auto& g : spec.groups) left.push_back(g.count);
+  for (bool any = true; any;) {
+    any = false;
+    for (std::size_t i = 0; i < spec.groups.size(); ++i) {
+      if (left[i] == 0) continue;
+      --left[i];
+      any = true;
+      const GroupSpec& g = spec.groups[i];
+      const std::string name = "Worker Group #" + std::to_string(i);
+      data.save_Workers.AddWorker(g.classes, std::to_string(data.save_Workers.GetWorkerCountForNewWorkerUID()), name,
+                                  false, "", g.isAdvanced, g.isHero, g.subClasses);
+    }
+  }
+  for (std::size_t i = 0; i < spec.groups.size(); ++i)
+    data.stamina_Inventory.AddData("Worker Group #" + std::to_string(i), STAMINA_OF_A_SAVED_GROUP);
+  for (const auto& key : spec.unlocks) save.unlockedFeatures.push_back(key);
+  for (const auto& [currency, amount] : spec.storage) data.inventory.StorageStore(amount, currency);
+  for (const auto& [name, count] : spec.piles) SetPileCount(data.save_Piles, name, count);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::string text = save.ToJSON();
@@ -101,12 +200,33 @@ int main(int argc, char** argv) {
       return true;
     };
     std::vector<const char*> positional;
-    std::vector<FloorPile> floor;
+    VillageSpec spec;
     for (int i = 3; i < argc; ++i) {
-      if (std::string_view(argv[i]) == "--floor") {
+      const std::string_view option(argv[i]);
+      const bool hasValue = i + 1 < argc;
+      if (option == "--floor" || option == "--storage") {
         FloorPile pile;
-        if (i + 1 >= argc || !ParseFloorPile(argv[i + 1], pile)) return Usage();
-        floor.push_back(pile);
+        if (!hasValue || !ParseFloorPile(argv[i + 1], pile)) return Usage();
+        (option == "--floor" ? spec.floor : spec.storage).push_back(pile);
+        ++i;
+      } else if (option == "--group") {
+        GroupSpec group;
+        if (!hasValue || !ParseGroup(argv[i + 1], group)) return Usage();
+        spec.groups.push_back(group);
+        ++i;
+      } else if (option == "--unlock") {
+        if (!hasValue || !*argv[i + 1]) return Usage();
+        spec.unlocks.emplace_back(argv[++i]);
+      } else if (option == "--piles") {
+        if (!hasValue) return Usage();
+        const std::string_view text(argv[i + 1]);
+        const auto eq = text.find('=');
+        int count = 0;
+        thornveil::Save_Piles probe;
+        if (eq == std::string_view::npos || !ParseCount(text.substr(eq + 1), 1000000, count) ||
+            !SetPileCount(probe, std::string(text.substr(0, eq)), count))
+          return Usage();
+        spec.piles.emplace_back(std::string(text.substr(0, eq)), count);
         ++i;
       } else {
         positional.push_back(argv[i]);
@@ -116,7 +236,7 @@ int main(int argc, char** argv) {
     int lastZone = 2, world = 0;
     if (positional.size() >= 1 && !number(positional[0], 1000, lastZone)) return Usage();
     if (positional.size() == 2 && !number(positional[1], 2, world)) return Usage();
-    return Village(argv[2], lastZone, world, floor);
+    return Village(argv[2], lastZone, world, spec);
   }
   if (argc != 3) return Usage();
   std::string command = argv[1];

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Event.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -16,6 +17,7 @@
 namespace thornveil {
 
 class Beast_Data;
+class Beast_Respawn;
 class Worker;
 
 class Beast : public engine::Component {
@@ -24,9 +26,14 @@ class Beast : public engine::Component {
 
   // Raised at the end of a map beast's death.
   static inline engine::Event<Beast*> onDead;
+  // Raised by the beast spawner once a beast has spawned; the king lists it.
+  static inline auto& onBeastSync = Scene_Events::onBeastSync;
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
 
   const Beast_Data* beast_Data = nullptr;
+  // An actor of a cut-scene: never a target of the map's hunts.
+  bool isUseInCutscene = false;
+  engine::Handle<Beast_Respawn> beast_Respawn;
   const std::string& UID() const { return _uid; }
   float MaxHp() const { return _maxHp; }
 

@@ -7,11 +7,20 @@
 #include <string>
 
 #include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
 #include "game/king/NewWorkerPanel_Types.hpp"
 
 namespace thornveil {
 
+class Beast;
+
 struct Scene_Events {
+  // IAP_Panel_Item::onIAPExplorerWorkerBought and MailBoxItem::onRewardedExplorer: one explorer
+  // of a granted pack or of a claimed mail's reward; the explorer holder adds it.
+  static inline engine::Event<> onIAPExplorerWorkerBought;
+  static inline engine::Event<> onRewardedExplorer;
+  // Beast::onBeastSync: a beast finished its spawn; the king lists it.
+  static inline engine::Event<engine::Handle<Beast>> onBeastSync;
   static inline engine::Event<> onWorldInit;
   static inline engine::Event<> onAutoBattlerInit;
   static inline engine::Event<> onMuseumEnter;

@@ -1,13 +1,36 @@
 #include "game/king/King.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/Beast_Respawn.hpp"
+#include "game/data/SettingConst.hpp"
+#include "game/data/Unlock_List.hpp"
+#include "game/foundation/AutoBattler_Launch.hpp"
+#include "game/foundation/TimerUpdate.hpp"
+#include "game/king/Dailyman_Controller.hpp"
+#include "game/king/King_Explorer_Worker_Holder.hpp"
+#include "game/king/King_Spawn_From_Save.hpp"
+#include "game/king/Request_Panel.hpp"
+#include "game/presentation/Camera_Follow_Target.hpp"
+#include "game/presentation/State_Change_Particle_Pooling.hpp"
+#include "game/presentation/Worker_Count.hpp"
+#include "game/world/CalculateDistance.hpp"
+#include "game/world/King_Idle_Positions.hpp"
+#include "game/world/King_Wandering_Worker_Positions.hpp"
+#include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/king/Worker_Group_Templates.hpp"
 #include "game/units/ClassChecker.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Unit_Templates.hpp"
@@ -29,6 +52,7 @@
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
+#include "game/world/StumpController.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -37,10 +61,319 @@ engine::InstanceSlot<King> King::Instance;
 
 King::King() {
   Instance.Claim(this);
+  Worker_Group_Templates::RegisterTemplates();
+  workerGroupPrefab =
+      std::make_shared<engine::Template>(engine::Template{Worker_Group_Templates::WORKER_GROUP_TEMPLATE, nullptr});
+  Worker_Group::makeTemporaryGroup = [](const std::string& name) -> Worker_Group* {
+    King* king = King::Instance.Get();
+    return king ? king->NewTemporaryGroup(name) : nullptr;
+  };
+  Worker_Group::forgetWorkerGroup = [](Worker_Group* group) {
+    if (King* king = King::Instance.Get()) king->RemoveWorkerGroup(group);
+  };
   OverlayClasses::isStillHadFarm = [] {
     const King* king = King::Instance.Get();
     return king && king->IsStillHadFarm();
   };
+  Worker_Group::getNearestResource = [](worker_group::Classes classes, const NodeList& holding, bool isMarble) {
+    const King* king = King::Instance.Get();
+    return king ? king->GetNearestResource(classes, holding, isMarble) : nullptr;
+  };
+  _orderSubscriptions += Request_Panel::onOrderOnResources.Subscribe(
+      [this](Worker_Group* group, const NodeList& resources, bool isUpgrading, bool isCleaning, int upgradeToTier,
+             int farmTier, bool isHealing, bool isAutomaticAfterClean, const NodeList& after, float eta,
+             bool isFromLogin) {
+        OnOrderOnResource(group, resources, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing,
+                          isAutomaticAfterClean, after, eta, isFromLogin);
+      });
+  _orderSubscriptions += Request_Panel::onHealing.Subscribe(
+      [this](Worker_Group* group, const NodeList& houses, bool isUpgrading, bool isCleaning, int upgradeToTier,
+             int farmTier, bool isHealing, bool isAutomaticAfterClean, const NodeList& after, float eta,
+             bool isFromLogin) {
+        OnOrderToHeal(group, houses, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing,
+                      isAutomaticAfterClean, after, eta, isFromLogin);
+      });
+  _orderSubscriptions += Request_Panel::onOrderOnBeasts.Subscribe(
+      [this](Worker_Group* group, const BeastList& beasts, float eta) { OnOrderOnBeast(group, beasts, eta); });
+  _orderSubscriptions += Object_Resources::onResourceSync().Subscribe([this](Object_Resources* node) {
+    OnResourceSync(node);
+  });
+}
+
+namespace {
+using Handles = std::vector<engine::Handle<Object_Resources>>;
+
+Handles ToHandles(const King::NodeList& nodes) {
+  Handles out;
+  out.reserve(nodes.size());
+  for (Object_Resources* n : nodes) out.emplace_back(n);
+  return out;
+}
+
+bool IsHolding(const King::NodeList& holding, const Object_Resources* node) {
+  return std::find(holding.begin(), holding.end(), node) != holding.end();
+}
+
+// Strictly nearer replaces, so a tie keeps the earlier entry.
+template <class T, class Pass>
+T* Nearest(const std::vector<engine::Handle<T>>& list, glm::vec3 from, Pass pass) {
+  T* best = nullptr;
+  float bestDistance = 0.0f;
+  for (const auto& h : list) {
+    T* item = h.Get();
+    if (!item || !pass(item)) continue;
+    const float d = glm::distance(item->transform().Position(), from);
+    if (!best || d < bestDistance) {
+      best = item;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+bool IsBeastAvailable(const Beast* beast, int lv) {
+  return beast && !beast->IsDead() && !beast->IsMarked() && !beast->isUseInCutscene && beast->beast_Data &&
+         beast->beast_Data->level == lv;
+}
+}  // namespace
+
+// ---- orders ----
+
+void King::OnOrderOnResource(Worker_Group* group, const NodeList& resources, bool isUpgrading, bool isCleaning,
+                             int upgradeToTier, int farmTier, bool isHealing, bool isAutomaticAfterClean,
+                             const NodeList& resourcesAfterCleaned, float eta, bool isFromLogin) {
+  if (!group) return;
+  const worker_group::Classes classes = group->GetClasses();
+  if (isAutomaticAfterClean) {
+    Save* save = SaveStatic::Save();
+    Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+    if (world)
+      for (Object_Resources* node : resourcesAfterCleaned)
+        if (node && !world->save_Damaged_Resources.GetData(node->UID()))
+          world->save_Damaged_Resources.StoreDamagedResources(node->UID(), node->Damage(), node->CleaningDamage(),
+                                                              false);
+    for (Object_Resources* node : resources) {
+      if (!node || node->IsCleaned()) continue;
+      group->AddQueueList(classes, ToHandles(resources), isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing,
+                          false, eta, isFromLogin);
+      ComplicateWorkData record;
+      record.worker_Group = engine::Handle<Worker_Group>(group);
+      record.object_Resources = ToHandles(resources);
+      record.isUpgrading = isUpgrading;
+      record.isCleaning = isCleaning;
+      record.upgradeToTier = upgradeToTier;
+      record.farmTier = farmTier;
+      record.isHealing = isHealing;
+      for (Object_Resources* after : resourcesAfterCleaned)
+        if (after) record.resAfterClean.emplace_back(after);
+      group->SetComplicateWorkData(record);
+      if (!record.resAfterClean.empty() && world && group->GetWork()) {
+        const Worker* first = group->FirstWorker();
+        const Save_Workers::Data* saved = first ? first->SaveData() : nullptr;
+        world->save_Work_Lists.AddComplicateWork(group->GetWork()->_workData, record.resAfterClean.front().Get(), eta,
+                                                 saved ? saved->uid : std::string());
+      }
+      return;
+    }
+    group->AddQueueList(classes, ToHandles(resourcesAfterCleaned), false, false, -1, farmTier, false, false, eta,
+                        isFromLogin);
+    return;
+  }
+  Object_Resources* first = resources.empty() ? nullptr : resources.front();
+  if (first) {
+    const Object_Resources_Invisible_Built* invisible = first->object_Resources_Invisible_Built.Get();
+    if (Object_Resources_Group* target = invisible ? invisible->TargetGroup() : nullptr) {
+      target->LastWorkerGroup(group);
+    } else if (Object_Resources_Group* farm = first->_resourceGroup.Get(); farm && farm->IsUseSameTier()) {
+      farm->LastWorkerGroup(group);
+      group->AddQueueList(classes, farm->Resources(), false, false, -1, farmTier, isHealing, false, eta, isFromLogin);
+      return;
+    }
+  }
+  group->AddQueueList(classes, ToHandles(resources), isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing, false,
+                      eta, isFromLogin);
+}
+
+void King::OnOrderOnBeast(Worker_Group* group, const BeastList& beasts, float eta) {
+  if (!group) return;
+  std::vector<engine::Handle<Beast>> list;
+  for (Beast* b : beasts) list.emplace_back(b);
+  group->AddQueueList(group->GetClasses(), &list, false, eta);
+}
+
+void King::OnOrderToHeal(Worker_Group* group, const NodeList& houses, bool, bool, int, int, bool, bool,
+                         const NodeList&, float, bool) {
+  if (!group) return;
+  if (group->IsTemporaryGroup()) {
+    group->AddQueueListHealing(group->GetClasses(), ToHandles(houses), false);
+    return;
+  }
+  group->SeperateRestWorker(houses);
+}
+
+// ---- registries ----
+
+void King::OnResourceSync(Object_Resources* node) {
+  if (!node) return;
+  if (IsWorkerTypeCutter(node->worker_Group_Type)) {
+    if (node->IsCannotBeAttack() || (node->IsDead() && node->IsCleaned())) return;
+    _cutterResources.emplace_back(node);
+  } else if (node->building_Built) {
+    _buildings.emplace_back(node);
+  }
+}
+
+void King::OnBeastSync(Beast* beast) {
+  if (!beast) return;
+  for (const auto& h : _beasts)
+    if (h.Raw() == beast && h) return;
+  _beasts.emplace_back(beast);
+}
+
+// ---- target queries ----
+
+bool King::IsWorkerTypeCutter(worker_group::Classes type) { return static_cast<int>(type) < 3; }
+
+bool King::IsHadAvailableStone(worker_group::Classes type, bool, int) const {
+  for (const auto& h : _cutterResources) {
+    const Object_Resources* n = h.Get();
+    if (n && !n->portal && !n->IsMarked() && !n->IsMarble() && n->worker_Group_Type == type && !n->IsDead())
+      return true;
+  }
+  if (IsWorkerTypeCutter(type)) onNeedMoreZone().Raise();
+  return false;
+}
+
+bool King::IsHadAvailableMarble(worker_group::Classes type, bool, int) const {
+  for (const auto& h : _cutterResources) {
+    const Object_Resources* n = h.Get();
+    if (n && !n->portal && !n->IsMarked() && n->IsMarble() && n->worker_Group_Type == type && !n->IsDead())
+      return true;
+  }
+  if (IsWorkerTypeCutter(type)) onNeedMoreZone().Raise();
+  return false;
+}
+
+bool King::IsHadAvailableCutterResource(worker_group::Classes type) const {
+  for (const auto& h : _cutterResources) {
+    const Object_Resources* n = h.Get();
+    if (n && !n->portal && !n->IsMarked() && !n->IsCannotBeAttack() && n->worker_Group_Type == type && !n->IsDead())
+      return true;
+  }
+  onNeedMoreZone().Raise();
+  return false;
+}
+
+bool King::IsResourcesPassCondition(const Object_Resources* res, bool isMarble) {
+  return res && !res->IsDead() && !res->IsMarked() && res->IsMarble() == isMarble && !res->portal;
+}
+
+Object_Resources* King::GetNearestResource(worker_group::Classes workerClass, const NodeList& holdingResources,
+                                           bool isMarble) const {
+  const glm::vec3 from = transform().Position();
+  if (IsWorkerTypeCutter(workerClass))
+    if (const auto& priority = getPriorityTargetForCutterClasses.Get())
+      if (Object_Resources* site = priority())
+        if (const Object_Resources_Clean_Detector* clean = site->object_Resources_Clean_Detector.Get()) {
+          Handles stumps;
+          for (Object_Resources* n : clean->GetAllUncleanStump()) stumps.emplace_back(n);
+          if (Object_Resources* best = Nearest(stumps, from, [&](Object_Resources* n) {
+                return n->worker_Group_Type == workerClass && IsResourcesPassCondition(n, false) &&
+                       !IsHolding(holdingResources, n);
+              }))
+            return best;
+        }
+  return Nearest(_cutterResources, from, [&](Object_Resources* n) {
+    return n->worker_Group_Type == workerClass && IsResourcesPassCondition(n, isMarble) &&
+           !IsHolding(holdingResources, n);
+  });
+}
+
+bool King::IsStumpPassCondition(const Object_Resources* res) {
+  return res && !res->IsCleaned() && res->IsDead() && !res->IsMarked();
+}
+
+Object_Resources* King::GetNearestStump(const NodeList* holdingResources) const {
+  static const NodeList none;
+  const NodeList& holding = holdingResources ? *holdingResources : none;
+  const glm::vec3 from = transform().Position();
+  auto pass = [&](Object_Resources* n) { return !IsHolding(holding, n) && IsStumpPassCondition(n); };
+  if (const auto& priority = getPriorityTargetForCutterClasses.Get())
+    if (Object_Resources* site = priority())
+      if (const Object_Resources_Clean_Detector* clean = site->object_Resources_Clean_Detector.Get()) {
+        Handles stumps;
+        for (Object_Resources* n : clean->GetAllUncleanStump()) stumps.emplace_back(n);
+        if (Object_Resources* best = Nearest(stumps, from, pass)) return best;
+      }
+  if (const StumpController* registry = StumpController::Instance.Get()) return Nearest(registry->Stumps(), from, pass);
+  return Nearest(_cutterResources, from, pass);
+}
+
+Object_Resources_Group* King::GetNearestFarm() const {
+  const World_Controller* world = World_Controller::Instance.Get();
+  if (!world) return nullptr;
+  const glm::vec3 from = transform().Position();
+  Object_Resources_Group* best = nullptr;
+  for (const auto& handle : world->Farms()) {
+    const Object_Resources* farm = handle.Get();
+    Object_Resources_Group* group = farm ? farm->_resourceGroup.Get() : nullptr;
+    if (!group || group->IsWorking() || !farm->IsDead()) continue;
+    if (!best || glm::distance(farm->transform().Position(), from) < glm::distance(best->transform().Position(), from))
+      best = group;
+  }
+  return best;
+}
+
+Object_Resources* King::GetBuildingWithUID(const std::string& uid) const {
+  for (const auto& h : _buildings)
+    if (Object_Resources* n = h.Get(); n && n->UID() == uid) return n;
+  return nullptr;
+}
+
+bool King::IsCanBuildType(const Object_Resources_Data*) { return true; }
+
+int King::GetBeastCount(const std::string& uid) const {
+  return static_cast<int>(std::count_if(_beasts.begin(), _beasts.end(), [&](const engine::Handle<Beast>& h) {
+    const Beast* b = h.Get();
+    return b && b->beast_Data && b->beast_Data->uid == uid;
+  }));
+}
+
+bool King::IsHadAvailableBeast(int lv) const { return GetAvailableBeastCount(lv) > 0; }
+
+int King::GetAvailableBeastCount(int lv) const {
+  return static_cast<int>(std::count_if(_beasts.begin(), _beasts.end(),
+                                        [&](const engine::Handle<Beast>& h) { return IsBeastAvailable(h.Get(), lv); }));
+}
+
+Beast* King::GetNearestBeast(int lv, const BeastList& holdingBeasts) const {
+  return Nearest(_beasts, transform().Position(), [&](Beast* b) {
+    return IsBeastAvailable(b, lv) && std::find(holdingBeasts.begin(), holdingBeasts.end(), b) == holdingBeasts.end();
+  });
+}
+
+void King::CheckToRespawnBeast(int lv) {
+  if (GetAvailableBeastCount(lv) > RESPAWN_AVAILABLE_LIMIT) return;
+  int count = 0;
+  // A copy: a beast brought back may be registered again by its spawn.
+  const std::vector<engine::Handle<Beast>> list = _beasts;
+  for (const auto& h : list) {
+    if (count >= RESPAWN_PER_CALL) break;
+    Beast* b = h.Get();
+    if (!b || !b->IsDead() || b->IsMarked() || b->isUseInCutscene || !b->beast_Data || b->beast_Data->level != lv)
+      continue;
+    Beast_Respawn* respawn = b->beast_Respawn.Get();
+    if (!respawn || !respawn->IsReadyToRespawn()) continue;
+    std::optional<glm::vec3> at;
+    if (const auto& spawn = getBeastSpawnPoint.Get()) at = spawn(lv);
+    if (!at) {
+      Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+      const float farthest = holder ? holder->FarestDistance() : 0.0f;
+      at = CalculateDistance::GetRandomPosition(12.0f, farthest, 3);
+    }
+    respawn->RespawnNoTimer(at.value_or(glm::vec3(0.0f)), false);
+    ++count;
+  }
 }
 
 bool King::IsStillHadFarm() const {
@@ -57,20 +390,64 @@ bool King::IsStillHadFarm() const {
 }
 
 CurrencyType King::GetCurrencyTypeFromResourceWithUID(const std::string& uid) const {
-  for (const auto& node : _cutterResources) {
-    if (!node || node->UID() != uid) continue;
+  // The drop of the state at index; None past either end of the node's states.
+  auto currencyOf = [](const Object_Resources& node, int fromEnd) {
     const Scriptable_Object_Holder* holder = DataHolder::Data();
-    const Object_Resources_Data* data = node->object_Resources_Data;
+    const Object_Resources_Data* data = node.object_Resources_Data;
     const Resources_State_Data* states = data ? data->resources_State_Data.Get() : nullptr;
-    if (!holder || !holder->GameDatabase || !states || states->resource_State_Datas.empty()) return CurrencyType::None;
+    if (!holder || !holder->GameDatabase || !states) return CurrencyType::None;
+    const int count = static_cast<int>(states->resource_State_Datas.size());
+    const int index = fromEnd < 0 ? 0 : count - fromEnd;
+    if (index < 0 || index >= count) return CurrencyType::None;
     const Resources_Drop_Data* drop =
-        holder->GameDatabase->GetResourcesDrop(states->resource_State_Datas[0].dropResourceUID);
+        holder->GameDatabase->GetResourcesDrop(states->resource_State_Datas[static_cast<std::size_t>(index)].dropResourceUID);
     return drop ? drop->currency_Type : CurrencyType::None;
-  }
+  };
+  for (const auto& node : _cutterResources)
+    if (node && node->UID() == uid) return currencyOf(*node, -1);
+  if (const World_Controller* world = World_Controller::Instance.Get())
+    for (const auto& farm : world->Farms()) {
+      const Object_Resources_Group* group = farm ? farm->_resourceGroup.Get() : nullptr;
+      if (!group) continue;
+      for (const auto& plot : group->Resources())
+        if (plot && plot->UID() == uid) return currencyOf(*plot, 2);
+    }
   return CurrencyType::None;
 }
 
-// ---- hiring ----
+// ---- registry ----
+
+void King::Awake() {
+  if (!king_Spawn_From_Save) {
+    auto* spawn = gameObject().GetComponent<King_Spawn_From_Save>();
+    king_Spawn_From_Save = spawn ? spawn : gameObject().AddComponent<King_Spawn_From_Save>();
+  }
+  subscriptions_ += World_Controller::onInitPhase2().Subscribe([this] { OnWorldInitializedPhase2(); });
+  subscriptions_ += Scene_Events::onBeastSync.Subscribe([this](engine::Handle<Beast> b) { OnBeastSync(b.Get()); });
+}
+
+void King::OnDestroy() {
+  subscriptions_.Clear();
+  Instance.Release(this);
+}
+
+void King::OnWorldInitializedPhase2() {
+  if (King_Spawn_From_Save* spawn = king_Spawn_From_Save.Get()) spawn->SpawnFromSave();
+  IAPRewardHelper();
+  UpdateWorkerCount();
+}
+
+// ---- groups ----
+
+int King::GetWorkerGroupAmount(worker_group::Classes classes) const {
+  if (classes == worker_group::Classes::Null) return static_cast<int>(_workerGroups.size());
+  int n = 0;
+  for (const auto& h : _workerGroups) {
+    const Worker_Group* g = h.Get();
+    if (g && !g->IsTemporaryGroup() && g->GetClasses() == classes) ++n;
+  }
+  return n;
+}
 
 Worker_Group* King::FindGroupWithRoom(worker_group::Classes classes, bool isAdvanced, bool isHero,
                                       worker_group::SubClasses subClasses) const {
@@ -80,6 +457,7 @@ Worker_Group* King::FindGroupWithRoom(worker_group::Classes classes, bool isAdva
   const bool isDino = ClassChecker::IsDinoWorkers(classes);
   for (const auto& h : _workerGroups) {
     Worker_Group* group = h.Get();
+    // A worker placed in a temporary group would go with it.
     if (!group || group->IsTemporaryGroup()) continue;
     if (group->GetPureClasses() != classes || group->IsHero() != isHero || group->IsDinoWorkers() != isDino) continue;
     if (classes == worker_group::Classes::Pet && group->_subClasses != subClasses) continue;
@@ -91,12 +469,57 @@ Worker_Group* King::FindGroupWithRoom(worker_group::Classes classes, bool isAdva
   return nullptr;
 }
 
-Worker_Group* King::NewWorkerGroup(worker_group::Classes classes, bool isHero, worker_group::SubClasses subClasses) {
+std::string King::NextWorkerGroupName() const {
+  Save* save = SaveStatic::Save();
+  const Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  auto taken = [&](const std::string& name) {
+    for (const auto& h : _workerGroups)
+      if (const Worker_Group* g = h.Get(); g && g->gameObject().Name() == name) return true;
+    if (world)
+      for (const auto& d : world->stamina_Inventory.datas)
+        if (d.workerGroupName == name) return true;
+    return false;
+  };
+  // Counting the listed groups alone could give a name still held by a group or by the stamina
+  // and replay record of a group gone since: the new group would take over that record.
+  const auto listed = std::count_if(_workerGroups.begin(), _workerGroups.end(),
+                                    [](const engine::Handle<Worker_Group>& h) { return bool(h); });
+  for (auto n = listed;; ++n) {
+    std::string name = NEW_GROUP_NAME_PREFIX + std::to_string(n);
+    if (!taken(name)) return name;
+  }
+}
+
+Worker_Group* King::GetFreeSpaceWorkerGroup(worker_group::Classes classes, worker_group::SubClasses subClasses,
+                                            const std::string& workerGroupName, bool isHero, bool isDinoWorkers,
+                                            bool isPet, bool isAdvanced) {
+  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  const int maxWorkerPerGroup =
+      holder && holder->GameSetting ? holder->GameSetting->gameSettingData.maxWorkerPerGroup : 1;
+  // A restored worker goes back to the group its record names, so each group keeps its own
+  // stamina and replay record whatever order the records come in.
+  if (!workerGroupName.empty()) {
+    Worker_Group* named = nullptr;
+    for (const auto& h : _workerGroups)
+      if (Worker_Group* g = h.Get(); g && !g->IsTemporaryGroup() && g->gameObject().Name() == workerGroupName) {
+        named = g;
+        break;
+      }
+    if (!named) return NewWorkerGroup(classes, isHero, subClasses, workerGroupName);
+    if (named->GetPureClasses() == classes && named->IsHero() == isHero && !named->IsFull(maxWorkerPerGroup))
+      return named;
+  }
+  if (!isDinoWorkers && !isPet && !isHero)
+    if (Worker_Group* g = FindGroupWithRoom(classes, isAdvanced, isHero, subClasses)) return g;
+  return NewWorkerGroup(classes, isHero, subClasses, NextWorkerGroupName());
+}
+
+Worker_Group* King::NewWorkerGroup(worker_group::Classes classes, bool isHero, worker_group::SubClasses subClasses,
+                                   const std::string& name) {
   engine::GameObject* parent = toParentWorkerGroup.Get();
   engine::GameObject* object = workerGroupPrefab ? engine::TemplateLibrary::Instantiate(workerGroupPrefab.get(), parent)
                                                  : engine::GameObject::Create("Worker Group", parent);
-  char name[64];
-  std::snprintf(name, sizeof name, "Worker Group %d", ++_workerGroupCount);
+  if (!object) return nullptr;
   object->SetName(name);
   object->transform().SetPosition(transform().Position());
   auto* group = object->GetComponent<Worker_Group>();
@@ -113,28 +536,109 @@ Worker_Group* King::NewWorkerGroup(worker_group::Classes classes, bool isHero, w
   }
   group->Initialize(classes, subClasses, isHero, ClassChecker::IsDinoWorkers(classes));
   _workerGroups.emplace_back(group);
+  if (const King_Idle_Positions* idle = group->IdlePositions()) object->transform().SetPosition(idle->transform().Position());
   return group;
 }
 
+void King::SetWorkerColorIndex(Worker* w, Worker_Group* wg) {
+  if (!w || !wg || workerColorCodes.empty()) return;
+  std::vector<std::string> codes;
+  for (const auto& h : wg->Workers())
+    if (const Worker* member = h.Get()) {
+      const Save_Workers::Data* record = member->SaveData();
+      codes.push_back(record ? record->colorCode : std::string());
+    }
+  std::string chosen;
+  if (codes.size() == 1) {
+    chosen = workerColorCodes.front();
+    for (const auto& c : workerColorCodes)
+      if (std::find(codes.begin(), codes.end(), c) == codes.end()) {
+        chosen = c;
+        break;
+      }
+  } else {
+    chosen = workerColorCodes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(workerColorCodes.size())))];
+  }
+  if (Save_Workers::Data* record = w->SaveData()) record->colorCode = chosen;
+}
+
+void King::UpdateWorkerCount() {
+  Save* save = SaveStatic::Save();
+  const Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  const int count = world ? static_cast<int>(world->save_Workers.datas.size()) : 0;
+  Worker_Count* counter = worker_Count ? worker_Count.Get() : Worker_Count::Instance.Get();
+  if (counter) counter->UpdateWorkerCount(std::to_string(count));
+  onWorkerCapacityChange.Raise();
+}
+
+void King::ReadyFeature(int unlockType) {
+  const std::string_view key = Unlock_List::KeyOf(static_cast<Unlock_List::UnlockType>(unlockType));
+  if (!key.empty()) Dailyman_Controller::ReadyToUnlock(std::string(key));
+}
+
+// ---- workers ----
+
+namespace {
+
+bool IsKnownWorker(worker_group::Classes classes, worker_group::SubClasses subClasses) {
+  return !engine::json::EnumToName(classes).empty() && !engine::json::EnumToName(subClasses).empty() &&
+         classes != worker_group::Classes::Null && classes != worker_group::Classes::AnyDino;
+}
+
+}  // namespace
+
 Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data* saved, bool isShowThumbsUpEmoji,
-                        bool isExtra, Worker* /*workerToReplace*/, bool /*isFocus*/, bool isAdvanced,
+                        bool isExtra, Worker* workerToReplace, bool /*isFocus*/, bool isAdvanced,
                         glm::vec3 spawnPosition, float thumbsUpDelay, float initializeDelay, bool isHero,
-                        worker_group::SubClasses subClasses, bool /*isAddToDelayList*/) {
+                        worker_group::SubClasses subClasses, bool isAddToDelayList) {
+  if (workerToReplace) {
+    for (auto it = _newComerWorkers.begin(); it != _newComerWorkers.end(); ++it)
+      if (it->Get() == workerToReplace) {
+        _newComerWorkers.erase(it);
+        Destroy(&workerToReplace->gameObject());
+        break;
+      }
+  }
   if (saved && saved->isGone) return nullptr;
   if (saved) {
     isAdvanced = saved->isAdvanced;
-    isHero = saved->isHero;
+    isHero = isHero || saved->isHero;
     subClasses = saved->subClasses;
   }
-  Worker_Group* group = FindGroupWithRoom(classes, isAdvanced, isHero, subClasses);
-  if (!group) group = NewWorkerGroup(classes, isHero, subClasses);
+  if (!IsKnownWorker(classes, subClasses)) {
+    // Left in the save untouched, so a later version that knows the class gets it back.
+    engine::Log::Warning("worker " + (saved ? saved->uid : std::string("(new)")) + " of class " +
+                         std::to_string(static_cast<int>(classes)) + " and sub-class " +
+                         std::to_string(static_cast<int>(subClasses)) + " is not known: skipped");
+    return nullptr;
+  }
+  const bool isPet = classes == worker_group::Classes::Pet;
+  Worker_Group* group = GetFreeSpaceWorkerGroup(classes, subClasses, saved ? saved->workerGroupName : std::string(),
+                                                isHero, ClassChecker::IsDinoWorkers(classes), isPet, isAdvanced);
+  if (!group) return nullptr;
+
+  // Feature readying for the kind of worker.
+  const bool isCasterTemplate = classes == worker_group::Classes::BuffCaster &&
+                                (ClassChecker::IsBuffCasterSpeed(subClasses) || ClassChecker::IsBuffCasterDamage(subClasses));
+  if (isAdvanced && !isPet && !ClassChecker::IsDinoWorkers(classes) && !isCasterTemplate) {
+    ReadyFeature(static_cast<int>(Unlock_List::UnlockType::AdvancedWorkers));
+  } else if (isHero && !isPet && !ClassChecker::IsDinoWorkers(classes)) {
+    ReadyFeature(static_cast<int>(Unlock_List::UnlockType::HeroWorkers));
+  } else if (initializeDelay <= 0.0f && ClassChecker::IsPetNonDino(classes, subClasses)) {
+    ReadyFeature(static_cast<int>(Unlock_List::UnlockType::Pet));
+  } else if (initializeDelay <= 0.0f && ClassChecker::IsBabyDino(classes, subClasses)) {
+    ReadyFeature(static_cast<int>(Unlock_List::UnlockType::BabyDino));
+  } else if (initializeDelay <= 0.0f && ClassChecker::IsDinoWorkers(classes)) {
+    ReadyFeature(static_cast<int>(Unlock_List::UnlockType::DinoWorkers));
+  }
 
   Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
   Unit_Templates::RegisterTemplates();
   const engine::Template unitTemplate{Unit_Templates::WORKER_TEMPLATE, nullptr};
   engine::GameObject* object = engine::TemplateLibrary::Instantiate(&unitTemplate, &group->gameObject());
   if (!object) return nullptr;
-  object->transform().SetPosition(spawnPosition == glm::vec3(0.0f) ? group->transform().Position() : spawnPosition);
+  const bool atOrigin = glm::dot(spawnPosition, spawnPosition) < 1e-10f;
+  object->transform().SetPosition(atOrigin ? group->transform().Position() : spawnPosition);
   Worker* worker = object->GetComponent<Worker>();
   if (!worker) worker = object->AddComponent<Worker>();
 
@@ -158,8 +662,13 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
     // One above the highest number in use, so no uid repeats one still in the roster.
     const std::string number = std::to_string(world->save_Workers.GetWorkerCountForNewWorkerUID());
     Save_Workers::Data& record = world->save_Workers.AddWorker(classes, number, group->gameObject().Name(), isExtra,
-                                                               NextColorCode(), isAdvanced, isHero, subClasses);
+                                                               "", isAdvanced, isHero, subClasses);
     worker->SaveData(record);
+    SetWorkerColorIndex(worker, group);
+    const Scriptable_Object_Holder* data = DataHolder::Data();
+    if (data && data->GameSetting &&
+        world->save_Workers.GetWorkerCount() >= data->GameSetting->gameSettingData.workerCountNeedToShowIAPShopButton)
+      ReadyFeature(static_cast<int>(Unlock_List::UnlockType::Iap));
   } else {
     Save_Workers::Data record;
     record.uid = "WORKER_" + std::to_string(++_unsavedWorkerCount);
@@ -169,6 +678,7 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
     record.isHero = isHero;
     record.isExtra = isExtra;
     worker->SaveData(record);
+    SetWorkerColorIndex(worker, group);
   }
   if (Save_Workers::Data* record = worker->SaveData()) {
     record->workerGroupName = group->gameObject().Name();
@@ -178,6 +688,11 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
   if (const Save_Workers::Data* record = worker->SaveData()) object->SetName(record->uid);
   SetUpAddedWorker(*worker, saved != nullptr, isShowThumbsUpEmoji, thumbsUpDelay);
   group->CheckIsReadyToOrder(false, true, worker);
+  UpdateWorkerCount();
+  if (isAddToDelayList) {
+    _delayListWorkers.emplace_back(worker);
+    King_Spawn_From_Save::SetWorkerShown(*worker, false);
+  }
   return worker;
 }
 
@@ -204,10 +719,120 @@ void King::SetUpAddedWorker(Worker& worker, bool isFromSave, bool isShowThumbsUp
   }
 }
 
-std::string King::NextColorCode() {
-  // A few skin tones in turn, as html colours without "#".
-  static constexpr const char* COLOR_CODES[] = {"F2C9A0", "E0AC7E", "C68E62", "9C6B46", "7A4E31"};
-  return COLOR_CODES[_colorIndex++ % std::size(COLOR_CODES)];
+Worker_Group* King::NewTemporaryGroup(const std::string& name) {
+  Worker_Group_Templates::RegisterTemplates();
+  const engine::Template fallback{Worker_Group_Templates::WORKER_GROUP_TEMPLATE, nullptr};
+  const engine::Template* prefab = workerGroupPrefab ? workerGroupPrefab.get() : &fallback;
+  engine::GameObject* object = engine::TemplateLibrary::Instantiate(prefab, toParentWorkerGroup.Get());
+  if (!object) return nullptr;
+  object->SetName(name);
+  object->transform().SetPosition(transform().Position());
+  auto* group = object->GetComponent<Worker_Group>();
+  if (!group) group = object->AddComponent<Worker_Group>();
+  _workerGroups.emplace_back(group);
+  return group;
+}
+
+void King::RemoveWorkerGroup(const Worker_Group* group) {
+  std::erase_if(_workerGroups, [&](const engine::Handle<Worker_Group>& h) { return !h || h.Raw() == group; });
+}
+
+void King::IAPRewardHelper() {
+  Save* save = SaveStatic::Save();
+  Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  if (!world) return;
+  const King_Wandering_Worker_Positions* spots = king_Wandering_Worker_Positions.Get();
+  for (std::size_t i = world->iapWorkersToSpawn.size(); i-- > 0;) {
+    const worker_group::Classes classes = world->iapWorkersToSpawn[i];
+    glm::vec3 at = transform().Position();
+    if (spots) at = spots->GetPositionByIndex(-1).value_or(spots->GetRandomPosition());
+    // The entry goes only once its worker exists: a purchase is never dropped.
+    if (!AddWorker(classes, nullptr, true, true, nullptr, false, false, at, 0.0f, 0.0f, false,
+                   worker_group::SubClasses::None, false))
+      continue;
+    world = save->GetWorldData(-1);
+    world->iapWorkersToSpawn.erase(world->iapWorkersToSpawn.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+Worker* King::AddExplorer(engine::GameObject* parent, glm::vec3 particlePosition) {
+  Unit_Templates::RegisterTemplates();
+  const engine::Template unitTemplate{Unit_Templates::WORKER_TEMPLATE, nullptr};
+  engine::GameObject* object = engine::TemplateLibrary::Instantiate(&unitTemplate, parent ? parent : &gameObject());
+  if (!object) return nullptr;
+  object->transform().SetPosition(particlePosition);
+  Worker* worker = object->GetComponent<Worker>();
+  if (!worker) worker = object->AddComponent<Worker>();
+  Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  const Worker_Data* data = holder && holder->GameDatabase
+                                ? holder->GameDatabase->GetWorkerByType(worker_group::Classes::Explorer,
+                                                                        worker_group::SubClasses::None)
+                                : nullptr;
+  const float speed = holder && holder->GameSetting
+                          ? holder->GameSetting->gameSettingData.GetRandomWorkerMovementSpeed()
+                          : Object_Movement::MINIMUM_MOVEMENT_SPEED;
+  worker->Initialize(data, worker_group::Classes::Explorer, speed, nullptr, worker_group::SubClasses::None, 0.0f,
+                     nullptr);
+  object->SetName("Explorer Worker");
+  if (King_Explorer_Worker_Holder* explorers = king_Explorer_Worker_Holder.Get())
+    explorers->_workers.emplace_back(worker);
+  return worker;
+}
+
+// ---- workers back from a fight ----
+
+void King::RunAutoBattlerUsedUnitRespawnFlow(bool isFromBuyIap) {
+  if (_respawnRoutine) StopRoutine(_respawnRoutine);
+  _respawnRoutine = StartRoutine(AutoBattlerUsedUnitRespawn(isFromBuyIap));
+}
+
+engine::Routine King::AutoBattlerUsedUnitRespawn(bool isFromBuyIap) {
+  co_await engine::WaitFrame{};
+  glm::vec3 gather = SettingConst::DefaultErrorPosition();
+  if (!isFromBuyIap && AutoBattler_Launch::opponentData.Get().has_value()) {
+    gather = AutoBattler_Launch::opponentData.Get()->standPosition;
+  } else if (auto p = CalculateDistance::GetBasicRandomPosition()) {
+    gather = *p;
+  }
+  if (isRespawnAtDungeon) gather = AutoBattler_Launch::dungeonPosition.Get();
+  if (isRespawnAtBoss) gather = AutoBattler_Launch::bossPosition.Get();
+
+  std::vector<glm::vec3> oldPositions(_delayListWorkers.size());
+  for (std::size_t i = 0; i < _delayListWorkers.size(); ++i) {
+    Worker* w = _delayListWorkers[i].Get();
+    if (!w) continue;
+    King_Spawn_From_Save::SetWorkerShown(*w, false);
+    oldPositions[i] = w->transform().Position();
+    w->AboutToRespawnFromAutoBattler();
+    if (isFromBuyIap) w->StopAllWork();
+    w->transform().SetPosition(gather);
+  }
+  co_await engine::WaitFrame{};
+  bool isFirst = true;
+  for (std::size_t i = _delayListWorkers.size(); i-- > 0;) {
+    Worker* w = _delayListWorkers[i].Get();
+    if (!w) {
+      _delayListWorkers.erase(_delayListWorkers.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    if (auto* puff = State_Change_Particle_Pooling::Instance.Get()) puff->Spawn(w->transform().Position(), 1.0f);
+    King_Spawn_From_Save::SetWorkerShown(*w, true);
+    w->ForceResumeLastWork(i < oldPositions.size() ? oldPositions[i] : w->transform().Position(), isFromBuyIap);
+    if (isFirst) {
+      isFirst = false;
+      Camera_Follow_Target* follow = Camera_Follow_Target::Instance.Get();
+      Save* save = SaveStatic::Save();
+      if (follow && (!save || save->dailyman_Text_Inventory.datas.empty())) follow->Follow(&w->gameObject(), false, true);
+    }
+    _delayListWorkers.erase(_delayListWorkers.begin() + static_cast<std::ptrdiff_t>(i));
+    float timer = COOLDOWN_PER_USED_UNIT_SPAWN;
+    for (;;) {
+      timer = TimerUpdate::Update(timer, 1.0f);
+      if (timer <= 0.0f) break;
+      co_await engine::WaitFrame{};
+    }
+  }
+  isRespawnAtDungeon = false;
 }
 
 }  // namespace thornveil

@@ -1,7 +1,11 @@
 #pragma once
-// The king of the village scene: registry and order receiver. So far what the data tables and
-// the saved work list read of him, and the hiring of a worker into a group.
+// The king of the village scene: the registry of the village (groups, gatherable nodes,
+// buildings, beasts, job seekers and workers back from a fight), the creator of every worker,
+// the receiver of the orders the request panel hands him, and his searches over what he
+// registered.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,56 +15,189 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/Routine.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/data/CurrencyType.hpp"
 #include "game/foundation/Save_Workers.hpp"
 #include "game/foundation/Scene_Events.hpp"
+#include "game/units/ComplicateWorkData.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+
+namespace thornveil::engine {
+class Animator;
+class Text;
+}  // namespace thornveil::engine
 
 namespace thornveil {
 
+class Beast;
 class King_Discovery;
+class King_Explorer_Worker_Holder;
+class King_Spawn_From_Save;
+class King_Wandering_Worker_Positions;
 class Object_Resources;
+class Object_Resources_Group;
 class Worker;
+class Worker_Count;
 class Worker_Group;
 
 class King : public engine::Component {
  public:
   static engine::InstanceSlot<King> Instance;
+  // Seconds of game time between two workers coming back from a fight.
+  static constexpr float COOLDOWN_PER_USED_UNIT_SPAWN = 0.5f;
+  static constexpr const char* NEW_GROUP_NAME_PREFIX = "Worker Group #";
+  // The seated king's arrival after a world switch.
+  static constexpr const char* KING_FALL_AND_JUMP_TO_THRONE = "King Fall And Jump To Throne";
+
   King();
   ~King() override { Instance.Release(this); }
+  void Awake() override;
+  void OnDestroy() override;
 
   // Raised when a search for a free node of a gathering class finds none: the world opens a zone.
   static engine::Event<>& onNeedMoreZone() { return Scene_Events::onNeedMoreZone; }
+  // Raised by UpdateWorkerCount: hiring, visitors and the HUD refresh on it.
+  static inline engine::Event<> onWorkerCapacityChange;
+  // Set by the auto-battler: workers back from a dungeon or boss fight gather there.
+  static inline engine::RunValue<bool> isRespawnAtDungeon = false;
+  static inline engine::RunValue<bool> isRespawnAtBoss = false;
 
   engine::Handle<King_Discovery> kingDiscovery;
 
-  // The currency of the first state's drop of the node with this uid; None when the node or
-  // its drop record is unknown. Farm plots are not looked at yet.
-  CurrencyType GetCurrencyTypeFromResourceWithUID(const std::string& uid) const;
+  using ComplicateWorkData = thornveil::ComplicateWorkData;
+  using NodeList = std::vector<Object_Resources*>;
+  using BeastList = std::vector<Beast*>;
 
+  // ---- orders from the request panel ----
+  // A gatherer's, builder's, farmer's or caster's order: queued on the group; a two-stage order
+  // keeps its second stage on the group and in the save; a plot of a same-tier farm queues the
+  // whole farm.
+  void OnOrderOnResource(Worker_Group* group, const NodeList& resources, bool isUpgrading, bool isCleaning,
+                         int upgradeToTier, int farmTier, bool isHealing, bool isAutomaticAfterClean,
+                         const NodeList& resourcesAfterCleaned, float eta, bool isFromLogin);
+  void OnOrderOnBeast(Worker_Group* group, const BeastList& beasts, float eta);
+  // Only the group and the houses are used: a temporary group heals there, any other splits
+  // into resting groups.
+  void OnOrderToHeal(Worker_Group* group, const NodeList& houses, bool isUpgrading, bool isCleaning,
+                     int upgradeToTier, int farmTier, bool isHealing, bool isAutomaticAfterClean,
+                     const NodeList& resourcesAfterCleaned, float eta, bool isFromLogin);
+
+  // ---- registries ----
+  // A node of a gathering class that can be attacked and is not spent and cleaned goes to the
+  // gathering list; another node with a built building to the buildings.
+  void OnResourceSync(Object_Resources* node);
+  void OnBeastSync(Beast* beast);
+  const std::vector<engine::Handle<Beast>>& Beasts() const { return _beasts; }
+
+  // ---- target queries ----
+  static bool IsWorkerTypeCutter(worker_group::Classes type);
+  // A free stone (not marble) node of the class; none found asks a gathering class for a new zone.
+  bool IsHadAvailableStone(worker_group::Classes type, bool isCleanCheck, int resourceLevel) const;
+  bool IsHadAvailableMarble(worker_group::Classes type, bool isCleanCheck, int resourceLevel) const;
+  // A free node of the class that can be attacked; none found asks for a new zone.
+  bool IsHadAvailableCutterResource(worker_group::Classes type) const;
+  // The nearest free node of the class from the throne (the earlier registered on a tie), not in
+  // holdingResources; a gathering class takes the priority site's uncleaned nodes first.
+  Object_Resources* GetNearestResource(worker_group::Classes workerClass, const NodeList& holdingResources,
+                                       bool isMarble) const;
+  static bool IsResourcesPassCondition(const Object_Resources* res, bool isMarble);
+  Object_Resources* GetNearestStump(const NodeList* holdingResources) const;
+  static bool IsStumpPassCondition(const Object_Resources* res);
   // A farm plot of the world that can take a farmer's order: its group idle, its ground cleaned,
   // harvested and not taken.
   bool IsStillHadFarm() const;
+  Object_Resources_Group* GetNearestFarm() const;
+  Object_Resources* GetBuildingWithUID(const std::string& uid) const;
+  // The currency of the node's first state's drop, or of a farm plot's state before its last;
+  // None for an unknown uid, a node without states, a plot with fewer than two or a missing drop.
+  CurrencyType GetCurrencyTypeFromResourceWithUID(const std::string& uid) const;
+  static bool IsCanBuildType(const class Object_Resources_Data* data);
+  int GetBeastCount(const std::string& uid) const;
+  bool IsHadAvailableBeast(int lv) const;
+  int GetAvailableBeastCount(int lv) const;
+  Beast* GetNearestBeast(int lv, const BeastList& holdingBeasts) const;
+  // With at most five beasts of the level free, brings back up to five ready dead ones at once.
+  void CheckToRespawnBeast(int lv);
+  static constexpr int RESPAWN_AVAILABLE_LIMIT = 5;
+  static constexpr int RESPAWN_PER_CALL = 5;
 
-  // Hires a worker of the class into a group with room for its class, tier and kind, or a new
-  // group: built from the class's unit template under the group, initialised, joined, given its
-  // saved record (or a new one numbered one above the highest in use) and named by its uid.
-  // Null for a record that is gone.
+  // The build order's priority site, whose uncleaned nodes the gathering classes take first; the
+  // build order installs it. Null for none.
+  static inline engine::RunValue<std::function<Object_Resources*()>> getPriorityTargetForCutterClasses;
+  // A random spawn point for a beast of the level; the beast spawner installs it.
+  static inline engine::RunValue<std::function<std::optional<glm::vec3>(int)>> getBeastSpawnPoint;
+
+  // Creates one worker: a restored one from its saved record, else a new one with a new record.
+  // It joins the group its record names when that group has room, else a group with room for
+  // its class, tier and kind, else a new group. Null for a record that is gone, of a class the
+  // game does not know, or when no group can be made.
   Worker* AddWorker(worker_group::Classes classes, const Save_Workers::Data* saved, bool isShowThumbsUpEmoji,
                     bool isExtra, Worker* workerToReplace, bool isFocus, bool isAdvanced, glm::vec3 spawnPosition,
                     float thumbsUpDelay, float initializeDelay, bool isHero, worker_group::SubClasses subClasses,
                     bool isAddToDelayList);
-  // A group of the class, tier and kind that is not full, or null.
+  // The group a worker joins: the one named workerGroupName when it has room (made under that
+  // name when missing); else, unless hero, dino or pet, the first group of the class, tier and
+  // kind with room (never a temporary group); else a new group.
+  Worker_Group* GetFreeSpaceWorkerGroup(worker_group::Classes classes, worker_group::SubClasses subClasses,
+                                        const std::string& workerGroupName, bool isHero, bool isDinoWorkers,
+                                        bool isPet, bool isAdvanced = false);
+  // A group of the class, tier and kind that is not full and not temporary, or null.
   Worker_Group* FindGroupWithRoom(worker_group::Classes classes, bool isAdvanced, bool isHero,
                                   worker_group::SubClasses subClasses) const;
+  // The name for a new group: "Worker Group #" and the number of listed groups, or the next
+  // number that neither a listed group nor a stamina record of the world uses.
+  std::string NextWorkerGroupName() const;
   const std::vector<engine::Handle<Worker_Group>>& WorkerGroups() const { return _workerGroups; }
+  // The number of listed groups for class Null (temporary ones too), else of the non-temporary
+  // groups of that class.
+  int GetWorkerGroupAmount(worker_group::Classes classes) const;
+
+  // The first of workerColorCodes that the group's only other entry lacks; a random one otherwise.
+  void SetWorkerColorIndex(Worker* w, Worker_Group* wg);
+  // The HUD counter shows the number of saved worker records (of every kind, gone ones too);
+  // then onWorkerCapacityChange.
+  void UpdateWorkerCount();
+  // Workers bought while the world was away come in at the throne, each entry removed once its
+  // worker exists.
+  void IAPRewardHelper();
+  // Brings the hidden workers of the last fight (or of a bought pack) back one by one.
+  void RunAutoBattlerUsedUnitRespawnFlow(bool isFromBuyIap);
+  // A plain worker of class Explorer under parent; the explorer holder gives it its record.
+  Worker* AddExplorer(engine::GameObject* parent, glm::vec3 particlePosition);
+
+  void OnWorldInitializedPhase2();
 
   // The ready-made group object (a plain one when empty) and the parent of group objects.
   engine::TemplatePtr workerGroupPrefab;
   engine::Handle<engine::GameObject> toParentWorkerGroup;
+  engine::Handle<King_Wandering_Worker_Positions> king_Wandering_Worker_Positions;
+  engine::Handle<King_Explorer_Worker_Holder> king_Explorer_Worker_Holder;
+  engine::Handle<King_Spawn_From_Save> king_Spawn_From_Save;
+  engine::Handle<Worker_Count> worker_Count;
+  engine::Handle<engine::Animator> kingAnimator;
+  // Body colours as html codes without "#".
+  std::vector<std::string> workerColorCodes{"F2C9A0", "E0AC7E", "C68E62", "9C6B46", "7A4E31"};
 
+  std::vector<engine::Handle<Worker>> _newComerWorkers;
   std::vector<engine::Handle<Object_Resources>> _cutterResources;
+  std::vector<engine::Handle<Object_Resources>> _buildings;
+  std::vector<engine::Handle<Beast>> _beasts;
+
+  // A temporary group object by this name, made from the ready-made group object (the group
+  // template when none is set) under the group parent at the throne, and listed in the registry.
+  Worker_Group* NewTemporaryGroup(const std::string& name);
+  // Drops a deleted group from the registry.
+  void RemoveWorkerGroup(const Worker_Group* group);
+
+  std::vector<engine::Handle<Worker>> _delayListWorkers;
+
+  King_Spawn_From_Save* KingSpawnFromSave() const { return king_Spawn_From_Save.Get(); }
+  engine::Animator* KingAnimator() const { return kingAnimator.Get(); }
+  const std::vector<engine::Handle<Worker>>& NewComerWorkers() const { return _newComerWorkers; }
+  const std::vector<engine::Handle<Object_Resources>>& CutterResources() const { return _cutterResources; }
+  const std::vector<engine::Handle<Object_Resources>>& Buildings() const { return _buildings; }
 
  private:
   // A worker back from the save reaches its spot at once: its first walk is this fast, for at
@@ -70,13 +207,17 @@ class King : public engine::Component {
   // The added worker's parts once its record is attached: the saved caster buffs it reads, its
   // injury, the thumbs-up, its buff visuals and the fog it reveals.
   void SetUpAddedWorker(Worker& worker, bool isFromSave, bool isShowThumbsUpEmoji, float thumbsUpDelay);
-  Worker_Group* NewWorkerGroup(worker_group::Classes classes, bool isHero, worker_group::SubClasses subClasses);
-  std::string NextColorCode();
+  Worker_Group* NewWorkerGroup(worker_group::Classes classes, bool isHero, worker_group::SubClasses subClasses,
+                               const std::string& name);
+  void ReadyFeature(int unlockType);
+  engine::Routine AutoBattlerUsedUnitRespawn(bool isFromBuyIap);
+
+  engine::Subscriptions _orderSubscriptions;
 
   std::vector<engine::Handle<Worker_Group>> _workerGroups;
-  int _workerGroupCount = 0;
   int _unsavedWorkerCount = 0;
-  std::size_t _colorIndex = 0;
+  engine::RoutineHandle _respawnRoutine;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace thornveil

@@ -1,8 +1,13 @@
 #include "game/king/King_Stage.hpp"
 
+#include <cmath>
+#include <vector>
+
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/king/King.hpp"
+#include "game/king/King_Explorer_Worker_Holder.hpp"
+#include "game/world/King_Wandering_Worker_Positions.hpp"
 #include "game/presentation/Sorting_Group_Auto_Turn_On_Off.hpp"
 
 namespace thornveil {
@@ -14,7 +19,17 @@ GameObject* King_Stage::BuildThrone() {
   throne->SetTag("King");
   throne->AddComponent<SpriteRenderer>("king_throne", glm::vec2(THRONE_SIZE))->sortingOrder = 1;
   throne->AddComponent<SphereCollider>(THRONE_TAP_RADIUS);
-  throne->AddComponent<King>();
+  auto* king = throne->AddComponent<King>();
+  // Job seekers and explorers wait on a ring of spots in front of the throne.
+  std::vector<glm::vec3> spots;
+  for (int i = 0; i < WANDERING_SPOT_COUNT; ++i) {
+    const float angle = 3.14159265f * (0.15f + 0.7f * static_cast<float>(i) / (WANDERING_SPOT_COUNT - 1));
+    spots.push_back({WANDERING_SPOT_RADIUS * std::cos(angle), 0.0f, -WANDERING_SPOT_RADIUS * std::sin(angle)});
+  }
+  GameObject* wandering = GameObject::Create("King_Wandering_Worker_Positions", throne);
+  king->king_Wandering_Worker_Positions = Action_Positions::AddWithPoints<King_Wandering_Worker_Positions>(*wandering, spots);
+  king->king_Explorer_Worker_Holder =
+      GameObject::Create("King_Explorer_Worker_Holder", throne)->AddComponent<King_Explorer_Worker_Holder>();
   throne->AddComponent<Sorting_Group_Auto_Turn_On_Off>(Sorting_Group_Auto_Turn_On_Off::Type::kingThrone);
   throne->SetActive(true);
   return throne;

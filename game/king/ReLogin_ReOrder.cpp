@@ -2,20 +2,18 @@
 
 #include <algorithm>
 
-#include "game/world/World_Controller.hpp"
 
 namespace thornveil {
 
 engine::InstanceSlot<ReLogin_ReOrder> ReLogin_ReOrder::Instance;
 
-void ReLogin_ReOrder::Awake() {
-  Instance.Claim(this);
-  phase2_ = World_Controller::onInitPhase2().Subscribe([this] { StartRoutine(Replay()); });
-}
+void ReLogin_ReOrder::Awake() { Instance.Claim(this); }
 void ReLogin_ReOrder::OnDestroy() {
-  phase2_.Reset();
+  if (isReorderNow && Instance == this) isReorderNow = false;
   Instance.Release(this);
 }
+
+void ReLogin_ReOrder::ContinueRunOldWorkNow() { StartRoutine(Replay()); }
 
 void ReLogin_ReOrder::AddReLoginReOrderData(const std::string& workUID, const std::string& workerUID,
                                             const std::string& targetUID, worker_group::Classes worker_Group_Type,
@@ -37,8 +35,7 @@ void ReLogin_ReOrder::AddFarmResume(const std::string& uid, float workPercentage
 
 engine::Routine ReLogin_ReOrder::Replay() {
   isReorderNow = true;
-  // Stands in for the replay's own length, so watchers polling once a frame see it.
-  co_await engine::WaitSeconds{0.5};
+  for (int i = 0; i < REPLAY_FRAMES; ++i) co_await engine::WaitFrame{};
   isReorderNow = false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The replay of the works that ran when the game was saved. So far the resume list that the
-// offline replay fills, and the flag that says the replay has begun, raised on the world's
-// second start-up phase for a moment.
+// offline replay fills, and the flag that says the replay is under way, raised for the replay's
+// four frames once the saved workers stand again.
 #include <string>
 #include <vector>
 
@@ -41,13 +41,19 @@ class ReLogin_ReOrder : public engine::Component {
                              worker_group::Classes worker_Group_Type, bool isUpgrading, bool isCleaning);
   void AddFarmResume(const std::string& uid, float workPercentageLeft);
 
+  // The replay's phases run one frame apart and the flag stays up through four frames; the works
+  // are not re-offered yet.
+  static constexpr int REPLAY_FRAMES = 4;
+
+  // Starts the replay; the restore of the saved workers calls it.
+  void ContinueRunOldWorkNow();
+
   ~ReLogin_ReOrder() override { Instance.Release(this); }
   void Awake() override;
   void OnDestroy() override;
 
  private:
   engine::Routine Replay();
-  engine::Subscription phase2_;
 };
 
 }  // namespace thornveil

@@ -18,4 +18,13 @@ Stamina_Inventory::Data& Stamina_Inventory::AddData(const std::string& workerGro
 
 void Stamina_Inventory::HealOnNewDay() {}
 
+void Stamina_Inventory::StoreWorkToReOrder(const Deck_Data::Step& step, const std::string& workerGroupName, int tier,
+                                           bool isCleanUpStump, int farmTier, bool isHealing, int beastLv,
+                                           const std::string& hint, bool isUpgrade, bool isMarble) {
+  Data* data = GetData(workerGroupName);
+  if (!data) return;
+  data->reLogin_ReOrder_Data =
+      ReLogin_ReOrder_Data{step, tier, isCleanUpStump, farmTier, isHealing, beastLv, hint, isUpgrade, isMarble};
+}
+
 }  // namespace thornveil

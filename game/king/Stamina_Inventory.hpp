@@ -26,6 +26,11 @@ struct Stamina_Inventory {
   // A new day refills every group to its class maximum; until the stamina table is here each
   // record keeps its value and only the day hook exists.
   void HealOnNewDay();
+  // The request just offered to the group becomes the first record of that name's replay
+  // record; nothing happens for a group without a record.
+  void StoreWorkToReOrder(const Deck_Data::Step& step, const std::string& workerGroupName, int tier,
+                          bool isCleanUpStump, int farmTier, bool isHealing, int beastLv, const std::string& hint,
+                          bool isUpgrade, bool isMarble);
 
   template <class V>
   void Fields(V& v) {

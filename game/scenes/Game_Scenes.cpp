@@ -43,6 +43,8 @@
 #include "game/king/Camera_ZoomRange.hpp"
 #include "game/king/Cutscene_Delivery.hpp"
 #include "game/king/King_Stage.hpp"
+#include "game/king/Deck_Step_Runner.hpp"
+#include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/DungeonTutorial.hpp"
 #include "game/museum/MuseumTutorial.hpp"
@@ -377,6 +379,8 @@ void BuildWorld(Engine&, int sceneIndex) {
                                      data ? data->GameDatabase.get() : nullptr);
   ResourceDropController::Build();
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
+  Deck_Step_Runner::Build();
+  GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
   GameObject::Create("MuseumTutorial")->AddComponent<MuseumTutorial>();
   GameObject::Create("DungeonTutorial")->AddComponent<DungeonTutorial>();

@@ -97,6 +97,38 @@ std::string Check(const Scenario& s, const Scenario::TemplateCheck& isTemplate, 
       return at + ".dropBudget";
     }
   }
+  for (std::size_t i = 0; i < s.hires.size(); ++i) {
+    const Scenario::Hire& h = s.hires[i];
+    const std::string at = Index("$", "hires", i);
+    if (h.classes == worker_group::Classes::Null || h.classes == worker_group::Classes::AnyDino) {
+      message = "no worker class \"" + std::string(engine::json::EnumToName(h.classes)) + "\" to hire";
+      return at + ".class";
+    }
+    if (h.count < 1) {
+      message = "hire at least one worker";
+      return at + ".count";
+    }
+  }
+  for (std::size_t i = 0; i < s.jobs.size(); ++i) {
+    const Scenario::Job& j = s.jobs[i];
+    const std::string at = Index("$", "jobs", i);
+    if (j.group.empty()) {
+      message = "a job names the group it is for";
+      return at + ".group";
+    }
+    if (j.resources.empty() == j.beasts.empty()) {
+      message = "a job has nodes or beasts, not both";
+      return at + ".resources";
+    }
+    if (!(j.eta >= 0.0f) || !std::isfinite(j.eta)) {
+      message = "the estimate must be 0 or more seconds";
+      return at + ".eta";
+    }
+    if (!(j.time >= 0.0f) || !std::isfinite(j.time)) {
+      message = "the time must be 0 or more seconds";
+      return at + ".time";
+    }
+  }
   for (std::size_t i = 0; i < s.units.size(); ++i) {
     const Scenario::Unit& u = s.units[i];
     const std::string at = Index("$", "units", i);

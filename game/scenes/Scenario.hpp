@@ -90,6 +90,30 @@ class Scenario {
       v.Field("name", name).Field("dropBudget", dropBudget).Field("order", order);
     }
   };
+  // Workers the king hires once the world has started, in file order: each joins a group of its
+  // class with room, or opens the next one ("Worker Group 1", "Worker Group 2", ...).
+  struct Hire {
+    worker_group::Classes classes = worker_group::Classes::Woodcutter;
+    int count = 1;
+    template <class V>
+    void Fields(V& v) {
+      v.Named("class", classes).Field("count", count);
+    }
+  };
+  // An accepted order handed to the king for one of his groups, by name: nodes by uid (a
+  // hunter group's beasts by uid), at a game time after the units are placed.
+  struct Job {
+    std::string group;
+    std::vector<std::string> resources;
+    std::vector<std::string> beasts;
+    float eta = 0.0f;
+    float time = 0.0f;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("group", group).Field("resources", resources).Field("beasts", beasts).Field("eta", eta);
+      v.Field("time", time);
+    }
+  };
   // A data row of a resource node: the fields given go over the database's row of that uid, or
   // over the kind's first row for a new uid. With states the row gets a hit-state table of its own.
   struct Node_Row {
@@ -120,11 +144,14 @@ class Scenario {
   std::vector<Node_Row> nodeRows;
   std::vector<Unit> units;
   std::vector<Group> groups;
+  std::vector<Hire> hires;
+  std::vector<Job> jobs;
 
   template <class V>
   void Fields(V& v) {
     v.Field("world", world).Field("save", save).Field("gameSpeed", gameSpeed).Field("camera", camera);
     v.Field("nodeRows", nodeRows).Field("units", units).Field("groups", groups);
+    v.Field("hires", hires).Field("jobs", jobs);
   }
 
   // Whether a template name is one a unit can be built from (the plain two always are).

@@ -13,6 +13,9 @@
 #include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/king/King.hpp"
+#include "game/king/Request_Panel.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Camera_Lerp_Zoom.hpp"
 #include "game/scenes/Game_Scenes.hpp"
@@ -218,7 +221,62 @@ void Scenario_Player::PlaceUnits() {
       }
   }
   OrderGroups();
+  HireWorkers();
+  GiveDueJobs();
   AimCamera();
+}
+
+void Scenario_Player::HireWorkers() {
+  King* king = King::Instance.Get();
+  if (!king) return;
+  for (const Scenario::Hire& h : scenario->hires)
+    for (int i = 0; i < h.count; ++i)
+      king->AddWorker(h.classes, nullptr, false, false, nullptr, false, false, glm::vec3(0.0f), 0.0f, 0.0f, false,
+                      worker_group::SubClasses::None, false);
+}
+
+void Scenario_Player::GiveDueJobs() {
+  engine::Engine* engine = engine::Engine::CurrentOrNull();
+  King* king = King::Instance.Get();
+  if (!engine || !king) return;
+  auto fail = [&](const std::string& path, const std::string& what) {
+    orderError = scenario->file.string() + ": " + path + ": " + what;
+    engine::Log::Error("scenario: " + orderError.Get());
+    engine->RequestQuit();
+    _nextJob = scenario->jobs.size();
+  };
+  for (; _nextJob < scenario->jobs.size() && scenario->jobs[_nextJob].time <= _time; ++_nextJob) {
+    const Scenario::Job& job = scenario->jobs[_nextJob];
+    const std::string at = "$.jobs[" + std::to_string(_nextJob) + "]";
+    Worker_Group* group = nullptr;
+    for (const auto& h : king->WorkerGroups())
+      if (h && h->gameObject().Name() == job.group) group = h.Get();
+    if (!group) return fail(at + ".group", "no group named \"" + job.group + "\" in the king's registry");
+    if (!job.resources.empty()) {
+      const auto nodes = engine->FindObjectsOfType<Object_Resources>(false);
+      std::vector<Object_Resources*> targets;
+      for (std::size_t j = 0; j < job.resources.size(); ++j) {
+        auto it = std::find_if(nodes.begin(), nodes.end(),
+                               [&](Object_Resources* n) { return n->UID() == job.resources[j]; });
+        if (it == nodes.end())
+          return fail(at + ".resources[" + std::to_string(j) + "]",
+                      "no node with uid \"" + job.resources[j] + "\" on the map");
+        targets.push_back(*it);
+      }
+      Request_Panel::onOrderOnResources.Raise(group, targets, false, false, -1, -1, false, false, {}, job.eta, false);
+    } else {
+      const auto beasts = engine->FindObjectsOfType<Beast>(false);
+      std::vector<Beast*> targets;
+      for (std::size_t j = 0; j < job.beasts.size(); ++j) {
+        auto it = std::find_if(beasts.begin(), beasts.end(), [&](Beast* b) { return b->UID() == job.beasts[j]; });
+        if (it == beasts.end())
+          return fail(at + ".beasts[" + std::to_string(j) + "]",
+                      "no beast with uid \"" + job.beasts[j] + "\" on the map");
+        targets.push_back(*it);
+      }
+      Request_Panel::onOrderOnBeasts.Raise(group, targets, job.eta);
+    }
+  }
 }
 
 void Scenario_Player::OrderGroups() {
@@ -383,6 +441,7 @@ void Scenario_Player::Update() {
   }
   if (!_isPlaced) return;
   _time += Game_Clock::Delta();
+  GiveDueJobs();
   for (std::size_t i = 0; i < _units.size() && i < scenario->units.size(); ++i) {
     Placed& p = _units[i];
     const auto& moves = scenario->units[i].moves;

@@ -59,12 +59,17 @@ class Scenario_Player : public engine::Component {
   };
   void PlaceUnits();
   void OrderGroups();
+  // The file's hires go through the king, and each job, once its time comes, through the order
+  // the request panel hands him; a job naming no group or target of the map ends the run.
+  void HireWorkers();
+  void GiveDueJobs();
   Base_Object* BuildUnit(const Scenario::Unit& unit);
   void AimCamera();
 
   std::vector<Placed> _units;
   std::vector<engine::Handle<Worker_Group>> _groups;
   float _time = 0.0f;
+  std::size_t _nextJob = 0;
   bool _isSceneLoading = false;
   bool _isPlaced = false;
   engine::Subscription _worldStarted;

@@ -1,6 +1,7 @@
 #pragma once
-// The link of a temporary group (hurt or tired members split off to rest) to the group its
-// members came from.
+// The record of one group split off a worker group (hurt or tired members gone to heal or rest):
+// the main group lists it, the split group points back to it, and it ends when they rejoin.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Handle.hpp"
@@ -10,11 +11,16 @@ namespace thornveil {
 class Worker;
 class Worker_Group;
 
-struct Temporary_Group {
-  engine::Handle<Worker_Group> workerGroup;
-  std::vector<engine::Handle<Worker>> workers;
+class Temporary_Group {
+ public:
+  bool isFinish = false;
+  engine::Handle<Worker_Group> _workerGroup;
 
-  void Initialize(std::vector<engine::Handle<Worker>> members, Worker_Group* group);
+  Worker_Group* WorkerGroup() const { return _workerGroup.Get(); }
+  // Makes workerGroup the temporary group of these members: of their class and kind, holding
+  // no idle spot, and pointing back to this record.
+  void Initialize(const std::vector<engine::Handle<Worker>>& workers, Worker_Group* workerGroup,
+                  const std::shared_ptr<Temporary_Group>& self);
 };
 
 }  // namespace thornveil

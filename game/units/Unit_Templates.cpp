@@ -26,6 +26,7 @@
 #include "game/units/Worker_Hurt.hpp"
 #include "game/units/Worker_Movement.hpp"
 #include "game/units/Worker_Plate.hpp"
+#include "game/units/Worker_Temporary_Group.hpp"
 #include "game/units/Worker_Tick.hpp"
 #include "game/world/Fog_Of_War_Revealer.hpp"
 
@@ -107,6 +108,7 @@ void Unit_Templates::BuildWorker(GameObject& root) {
   root.AddComponent<Fog_Of_War_Revealer>();
 
   worker->worker_Hurt = root.AddComponent<Worker_Hurt>();
+  worker->worker_Temporary_Group = root.AddComponent<Worker_Temporary_Group>();
   auto* hitHelper = root.AddComponent<WorkerHitHelper>();
   hitHelper->_worker = worker;
   worker->_workerHitHelper = hitHelper;

@@ -35,11 +35,11 @@
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
 #include "game/units/Worker_Hurt.hpp"
+#include "game/units/Worker_Temporary_Group.hpp"
 #include "game/world/Action_Positions.hpp"
 #include "game/world/BonusDropParticlePooling.hpp"
 #include "game/world/FloorDropHelper.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
-#include "game/world/King_Idle_Positions.hpp"
 #include "game/world/King_Idle_Positions.hpp"
 #include "game/world/ResourceDropPileNoBubblePooling.hpp"
 #include "game/world/ResourceDropPilePooling.hpp"
@@ -194,6 +194,12 @@ wg::Classes Worker::Classes() const {
   const Save_Workers::Data* record = SaveData();
   if (record && record->isUsingOverlayClasses && record->overlayClasses != wg::Classes::Null) return record->overlayClasses;
   return classes;
+}
+
+Worker_Group* Worker::DynamicWorkerGroup() const {
+  if (const Worker_Temporary_Group* split = worker_Temporary_Group.Get())
+    if (Worker_Group* acting = split->ActingGroup()) return acting;
+  return workerGroup.Get();
 }
 
 void Worker::DynamicWorkerGroup(Worker_Group* group) { workerGroup = engine::Handle<Worker_Group>(group); }

@@ -37,6 +37,7 @@ class Worker_Data;
 class Worker_Explorer;
 class Worker_Group;
 class Worker_Hurt;
+class Worker_Temporary_Group;
 class Worker_Tick;
 
 class Worker : public Base_Object {
@@ -75,6 +76,8 @@ class Worker : public Base_Object {
   // Set on the ready-made unit; found on the object when empty.
   engine::Handle<WorkerHitHelper> _workerHitHelper;
   engine::Handle<Worker_Hurt> worker_Hurt;
+  // Set on the ready-made unit; added on the first split of a unit built without it.
+  engine::Handle<Worker_Temporary_Group> worker_Temporary_Group;
   // The fighting body of hunters and dino fighters; empty on others.
   engine::Handle<Hunter> worker_Hunter;
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
@@ -119,8 +122,8 @@ class Worker : public Base_Object {
   // classes without a switch always charge.
   bool IsHeroChargeAttack(bool isZombie) const;
   Worker_Group* WorkerGroup() const { return workerGroup.Get(); }
-  // The group the worker acts in now.
-  Worker_Group* DynamicWorkerGroup() const { return workerGroup.Get(); }
+  // The group the worker acts in now: the temporary group it was split into while that lasts.
+  Worker_Group* DynamicWorkerGroup() const;
   void DynamicWorkerGroup(Worker_Group* group);
   // The worker's saved record: the save's row with the record's uid, else the worker's own.
   Save_Workers::Data* SaveData();

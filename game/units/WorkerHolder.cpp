@@ -15,4 +15,12 @@ WorkerHolder::List* WorkerHolder::ListOf(worker_group::Classes classes) {
   }
 }
 
+void WorkerHolder::AddWorker(worker_group::Classes classes, Worker* worker) {
+  List* list = ListOf(classes);
+  if (!list || !worker) return;
+  for (const auto& h : *list)
+    if (h.Raw() == worker) return;
+  list->emplace_back(worker);
+}
+
 }  // namespace thornveil

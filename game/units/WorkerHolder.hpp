@@ -19,6 +19,8 @@ class WorkerHolder : public engine::Component {
 
   // The list of one of the six gathering classes; null for any other class.
   List* ListOf(worker_group::Classes classes);
+  // Lists the worker under its class once; workers of other classes are not kept.
+  void AddWorker(worker_group::Classes classes, Worker* worker);
 
   void Awake() override { Instance.Claim(this); }
   void OnDestroy() override { Instance.Release(this); }

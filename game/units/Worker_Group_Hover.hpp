@@ -1,18 +1,38 @@
 #pragma once
-// The order bubble of a worker group. So far only the events the tutorial follows:
-// (workerType, requestContents, requestOrder, currentWorkerAmount), and hiding it.
+// The order bubble of a worker group: the request it offers, the events the tutorial follows
+// (workerType, requestContents, requestOrder, currentWorkerAmount), hiding it, whether it is
+// being re-asked by the after-load replay, and showing it without a new request. Showing the
+// bubble for a request and its tap come with the request bubbles.
 #include <string>
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "game/foundation/Scene_Events.hpp"
+#include "game/king/ReLogin_ReOrder_Data.hpp"
 
 namespace thornveil {
 
 class Worker_Group_Hover : public engine::Component {
  public:
   bool isShowing = false;
+  // The request last offered to the group: its step and the eight values its panel reads.
+  ReLogin_ReOrder_Data request;
+  bool hasRequest = false;
+  // A request arrived; the automatic orders tap it.
+  engine::Event<> onActionAutoOrder;
+
+  void OnActionOrderRequested(const Deck_Data::Step& step, int tier, bool isCleanUpStump, int farmTier, bool isHealing,
+                              int beastLv, const std::string& hint, bool isUpgrade, bool isMarble);
+  bool IsBubbleEnable() const { return isShowing; }
+  // Set while the after-load replay re-asks the group's stored request.
+  bool _isFromLogin = false;
+
   void TurnOffHover() { isShowing = false; }
+  bool IsFromLogin() const { return _isFromLogin; }
+  void IsFromLogin(bool value) { _isFromLogin = value; }
+  // Shows or hides the bubble as it stands, offering nothing new.
+  void OnlySetBubbleActive(bool isActive) { isShowing = isActive; }
+
   static inline Scene_Events::OnRequest& onRequestBubbleShow = Scene_Events::onWorkerGroupRequestBubbleShow;
   static inline Scene_Events::OnRequest& onRequestBubbleTap = Scene_Events::onWorkerGroupRequestBubbleTap;
 };

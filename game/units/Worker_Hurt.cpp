@@ -33,6 +33,17 @@ bool Worker_Hurt::IsHurted() const {
   return record && record->isHurt;
 }
 
+void Worker_Hurt::FinishHealing(bool /*isFromPurchase*/) {
+  Worker* w = TheWorker();
+  if (!w) return;
+  if (Save_Workers::Data* record = w->SaveData()) {
+    record->isHurt = false;
+    record->healTimer = 0.0f;
+  }
+  temporaryHealTimer = 0.0f;
+  RefreshBodyColor();
+}
+
 void Worker_Hurt::RefreshBodyColor() {
   ++bodyColorRefreshCount;
   Worker* w = TheWorker();

@@ -21,6 +21,8 @@ class Worker_Hurt : public engine::Component {
   // A hit on the worker; damage at or above its hit points hurts it. position may be null.
   void TakeDamage(const glm::vec3* position, float damage, int layer);
   bool IsHurted() const;
+  // The heal is over: the record is healthy again and no house time is left.
+  void FinishHealing(bool isFromPurchase);
   float TemporaryHealTimer() const { return temporaryHealTimer; }
   // Tints the body for a hurt or tired worker, plain otherwise.
   void RefreshBodyColor();

@@ -2,12 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/Beast_Respawn.hpp"
+#include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/data/Object_Resources_Data.hpp"
+#include "game/data/Resources_Drop_Data.hpp"
+#include "game/data/Resources_State_Data.hpp"
+#include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/units/Object_Buff.hpp"
+#include "game/king/Request_Panel.hpp"
+#include "game/units/Work.hpp"
+#include "game/units/Worker_Group_Work_Holder.hpp"
 #include "game/units/Object_Inventory.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/OverlayClasses.hpp"
@@ -20,6 +35,9 @@
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
 #include "game/world/World_Controller.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/presentation/Worker_Count.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -220,6 +238,401 @@ TEST_F(KingHireTest, AHiredWorkerRevealsTheFogShowsItsThumbsUpAndASavedOneResume
   StepSeconds(1.1);
   EXPECT_FALSE(saved->ObjectBuff()->GetBuffData(Object_Buff::BuffType::System)) << "the hurry lasts a second";
   EXPECT_FLOAT_EQ(saved->ObjectBuff()->GetMovementSpeedBuff(), 0.5f);
+}
+
+// The king at (0, 0, 0) over nodes and beasts made by hand and registered with him.
+class KingQueryTest : public KingTest {
+ protected:
+  KingQueryTest() {
+    stone_.buildingsType = Object_Resources_Data::BuildingsType::Stone;
+    marble_.buildingsType = Object_Resources_Data::BuildingsType::Copper;
+    zone_ = King::onNeedMoreZone().Subscribe([this] { ++zones_; });
+  }
+  Object_Resources* Node(glm::vec3 at, worker_group::Classes c = worker_group::Classes::Miner, bool isMarble = false) {
+    auto* o = GameObject::Create("Node");
+    o->transform().SetPosition(at);
+    auto* node = o->AddComponent<Object_Resources>();
+    node->worker_Group_Type = c;
+    node->object_Resources_Data = isMarble ? &marble_ : &stone_;
+    node->_maxHp = 10.0f;
+    king_->OnResourceSync(node);
+    return node;
+  }
+  Beast* AddBeast(int lv, bool dead = false, bool ready = true) {
+    auto* o = GameObject::Create("Beast");
+    o->transform().SetPosition({static_cast<float>(beasts_.size() + 1), 0, 0});
+    auto* beast = o->AddComponent<Beast>();
+    Beast_Data& data = *beastDatas_.emplace_back(std::make_unique<Beast_Data>());
+    data.level = lv;
+    data.hp = 5.0f;
+    data.uid = "BEAST_" + std::to_string(lv);
+    beast->Initialize(&data);
+    if (dead) beast->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
+    auto* respawn = o->AddComponent<Beast_Respawn>();
+    respawn->isReadyToRespawn = ready;
+    beast->beast_Respawn = respawn;
+    king_->OnBeastSync(beast);
+    beasts_.push_back(beast);
+    return beast;
+  }
+  Object_Resources_Data stone_, marble_;
+  std::vector<std::unique_ptr<Beast_Data>> beastDatas_;
+  std::vector<Beast*> beasts_;
+  Subscription zone_;
+  int zones_ = 0;
+};
+
+TEST_F(KingQueryTest, TheNearestFreeNodeOfTheClassAndMarblenessWinsAndATieKeepsTheFirstRegistered) {
+  using C = worker_group::Classes;
+  Object_Resources* tieFirst = Node({0, 0, 4});
+  Object_Resources* tieSecond = Node({4, 0, 0});
+  Object_Resources* marble = Node({1, 0, 0}, C::Miner, true);
+  Node({0.5f, 0, 0}, C::Woodcutter);
+  Object_Resources* taken = Node({0, 0, 1});
+  taken->IsMarked(true);
+  Object_Resources* felled = Node({0, 0, 2});
+  felled->_damage = 10.0f;
+  EXPECT_EQ(king_->GetNearestResource(C::Miner, {}, false), tieFirst);
+  EXPECT_EQ(king_->GetNearestResource(C::Miner, {tieFirst}, false), tieSecond) << "a node already held is passed over";
+  EXPECT_EQ(king_->GetNearestResource(C::Miner, {}, true), marble) << "marble only when asked for";
+  EXPECT_EQ(king_->GetNearestResource(C::Miner, {tieFirst, tieSecond}, false), nullptr);
+}
+
+TEST_F(KingQueryTest, APrioritySiteGivesItsUncleanedStoneNodesFirst) {
+  using C = worker_group::Classes;
+  Node({1, 0, 0});
+  auto* siteObject = GameObject::Create("Site");
+  auto* site = siteObject->AddComponent<Object_Resources>();
+  auto* clean = siteObject->AddComponent<Object_Resources_Clean_Detector>();
+  site->object_Resources_Clean_Detector = clean;
+  Object_Resources* onSite = Node({9, 0, 0}, C::Miner, false);
+  Object_Resources* marbleOnSite = Node({8, 0, 0}, C::Miner, true);
+  clean->_stumps = {Handle<Object_Resources>(marbleOnSite), Handle<Object_Resources>(onSite)};
+  King::getPriorityTargetForCutterClasses = [site] { return site; };
+  EXPECT_EQ(king_->GetNearestResource(C::Miner, {}, true), onSite) << "the site's nodes are asked for as stone";
+  King::getPriorityTargetForCutterClasses = std::function<Object_Resources*()>();
+}
+
+TEST_F(KingQueryTest, AvailabilityWithNothingLeftAsksForOneZonePerCallOnlyForGatheringClasses) {
+  using C = worker_group::Classes;
+  Object_Resources* n = Node({1, 0, 0}, C::Woodcutter);
+  EXPECT_TRUE(king_->IsHadAvailableCutterResource(C::Woodcutter));
+  EXPECT_EQ(zones_, 0);
+  n->IsMarked(true);
+  EXPECT_FALSE(king_->IsHadAvailableCutterResource(C::Woodcutter));
+  EXPECT_EQ(zones_, 1);
+  EXPECT_FALSE(king_->IsHadAvailableStone(C::Builder, false, 1));
+  EXPECT_EQ(zones_, 1) << "a builder never opens a zone";
+  Node({2, 0, 0}, C::Miner, true);
+  EXPECT_FALSE(king_->IsHadAvailableStone(C::Miner, false, 1));
+  EXPECT_TRUE(king_->IsHadAvailableMarble(C::Miner, false, 1));
+  EXPECT_EQ(zones_, 2);
+}
+
+TEST_F(KingQueryTest, RespawnWaitsWhileMoreThanFiveAreFreeAndBringsBackAtMostFiveReadyDeadOnes) {
+  for (int i = 0; i < 6; ++i) AddBeast(2);
+  std::vector<Beast*> dead;
+  for (int i = 0; i < 7; ++i) dead.push_back(AddBeast(2, true));
+  Beast* notReady = AddBeast(2, true, false);
+  Beast* otherLevel = AddBeast(3, true);
+  king_->CheckToRespawnBeast(2);
+  EXPECT_EQ(king_->GetAvailableBeastCount(2), 6) << "six free: nothing comes back";
+  beasts_[0]->IsMarked(true);
+  king_->CheckToRespawnBeast(2);
+  EXPECT_EQ(king_->GetAvailableBeastCount(2), 10) << "five free: five more";
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(dead[static_cast<std::size_t>(i)]->IsDead()) << "in list order " << i;
+  EXPECT_TRUE(dead[5]->IsDead());
+  EXPECT_TRUE(notReady->IsDead());
+  EXPECT_TRUE(otherLevel->IsDead());
+  EXPECT_EQ(king_->GetBeastCount("BEAST_2"), 14) << "dead ones are counted too";
+  EXPECT_EQ(king_->GetNearestBeast(3, {}), nullptr);
+}
+
+TEST_F(KingQueryTest, ANodesCurrencyIsItsFirstStatesDropAndAFarmPlotsTheOneBeforeItsLast) {
+  auto db = std::make_shared<Game_Database>();
+  Resources_Drop_Data wood, food;
+  wood.uid = "DROP_WOOD";
+  wood.currency_Type = CurrencyType::Wood;
+  food.uid = "DROP_FOOD";
+  food.currency_Type = CurrencyType::Food;
+  db->resources_Drop_Datas = {wood, food};
+  auto* holder = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
+  holder->GameDatabase = db;
+  DataHolder::SetData(holder);
+  Resources_State_Data states;
+  for (const char* drop : {"DROP_WOOD", "DROP_FOOD", ""}) {
+    Resource_State_Data s;
+    s.dropResourceUID = drop;
+    states.resource_State_Datas.push_back(s);
+  }
+  Resources_State_Data oneState;
+  oneState.resource_State_Datas.resize(1);
+  Object_Resources_Data row, plotRow, shortRow;
+  row.resources_State_Data.Link(&states);
+  plotRow.resources_State_Data.Link(&states);
+  shortRow.resources_State_Data.Link(&oneState);
+
+  Object_Resources* tree = Node({1, 0, 0}, worker_group::Classes::Woodcutter);
+  tree->object_Resources_Data = &row;
+  tree->_uid = "RES_TREE";
+  Farm farm = MakeFarm(*world_);
+  auto* plot = GameObject::Create("Plot")->AddComponent<Object_Resources>();
+  plot->_uid = "RES_PLOT";
+  plot->object_Resources_Data = &plotRow;
+  auto* shortPlot = GameObject::Create("Plot")->AddComponent<Object_Resources>();
+  shortPlot->_uid = "RES_SHORT";
+  shortPlot->object_Resources_Data = &shortRow;
+  farm.group->resources = {Handle<Object_Resources>(plot), Handle<Object_Resources>(shortPlot)};
+  struct Case {
+    const char* uid;
+    CurrencyType currency;
+  } cases[] = {{"RES_TREE", CurrencyType::Wood},
+               {"RES_PLOT", CurrencyType::Food},
+               {"RES_SHORT", CurrencyType::None},
+               {"RES_NOWHERE", CurrencyType::None}};
+  for (const Case& c : cases) EXPECT_EQ(king_->GetCurrencyTypeFromResourceWithUID(c.uid), c.currency) << c.uid;
+  DataHolder::SetData(nullptr);
+}
+
+TEST_F(KingQueryTest, TheRequestPanelsOrdersReachTheGroup) {
+  using C = worker_group::Classes;
+  auto* o = GameObject::Create("Group");
+  auto* group = o->AddComponent<Worker_Group>();
+  group->_work = o->AddComponent<Work>();
+  group->_workerGroupWorkHolder = o->AddComponent<Worker_Group_Work_Holder>();
+  group->Initialize(C::Miner, worker_group::SubClasses::None, false, false);
+  Object_Resources* n = Node({3, 0, 0});
+  Request_Panel::onOrderOnResources.Raise(group, {n}, false, false, -1, -1, false, false, {}, 7.0f, false);
+  EXPECT_FALSE(group->IsJobDone());
+  ASSERT_EQ(group->GetWork()->_workData.resources.size(), 1u);
+  EXPECT_EQ(group->GetWork()->_workData.resources[0].Get(), n);
+  Beast* b = AddBeast(1);
+  Request_Panel::onOrderOnBeasts.Raise(group, {b}, 3.0f);
+  ASSERT_EQ(group->GetWork()->_workData.beasts.size(), 1u);
+  EXPECT_FALSE(b->IsMarked()) << "a group without members records the job and marks nothing";
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+using C = worker_group::Classes;
+using S = worker_group::SubClasses;
+
+Worker* HireKind(King& king, C classes, S sub = S::None, bool isHero = false, bool isAdvanced = false,
+                 float initializeDelay = 0.0f) {
+  return king.AddWorker(classes, nullptr, false, false, nullptr, false, isAdvanced, glm::vec3(0.0f), 0.0f,
+                        initializeDelay, isHero, sub, false);
+}
+
+// Farmers, builders, buff casters, heroes, dinos and pets are alone in their group; ordinary
+// workers of one class share one until it is full, and never join a temporary group.
+TEST_F(KingHireTest, SpecialWorkersGetAGroupEachAndNoneJoinsATemporaryGroup) {
+  struct Case {
+    const char* name;
+    C classes;
+    S sub;
+    bool isHero;
+  } cases[] = {{"farmer", C::Farmer, S::None, false},         {"builder", C::Builder, S::None, false},
+               {"buff caster", C::BuffCaster, S::Speed, true}, {"hero", C::Woodcutter, S::None, true},
+               {"dino", C::DinoGatherer, S::None, false},      {"pet", C::Pet, S::PetStyle1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Worker* a = HireKind(*king_, c.classes, c.sub, c.isHero);
+    Worker* b = HireKind(*king_, c.classes, c.sub, c.isHero);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a->DynamicWorkerGroup(), b->DynamicWorkerGroup());
+    EXPECT_EQ(a->DynamicWorkerGroup()->Workers().size(), 1u);
+  }
+  Worker* first = HireKind(*king_, C::Miner);
+  Worker_Group* shared = first->DynamicWorkerGroup();
+  EXPECT_EQ(HireKind(*king_, C::Miner)->DynamicWorkerGroup(), shared);
+  shared->_isTemporaryGroup = true;
+  Worker* third = HireKind(*king_, C::Miner);
+  EXPECT_NE(third->DynamicWorkerGroup(), shared) << "a temporary group goes away with its workers";
+  EXPECT_EQ(king_->GetWorkerGroupAmount(C::Miner), 1) << "temporary groups are not counted by class";
+  EXPECT_EQ(king_->GetWorkerGroupAmount(C::Null), static_cast<int>(king_->WorkerGroups().size()));
+}
+
+TEST_F(KingHireTest, TheFirstWorkerOfANewGroupGetsTheFirstColourCode) {
+  king_->workerColorCodes = {"AA0000", "00BB00", "0000CC"};
+  for (C classes : {C::Farmer, C::Builder, C::Woodcutter}) {
+    Worker* w = HireKind(*king_, classes);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->SaveData()->colorCode, "AA0000");
+    EXPECT_EQ(World().save_Workers.datas.back().colorCode, "AA0000") << "the saved record keeps it";
+  }
+  for (int i = 0; i < 2; ++i) {
+    const std::string code = HireKind(*king_, C::Woodcutter)->SaveData()->colorCode;
+    EXPECT_TRUE(code == "AA0000" || code == "00BB00" || code == "0000CC") << code;
+  }
+}
+
+// The feature a worker's kind brings is readied once, never when it is ready or unlocked already.
+TEST_F(KingHireTest, AWorkersKindReadiesItsFeatureKey) {
+  holder_->GameSetting->gameSettingData.workerCountNeedToShowIAPShopButton = 1000;
+  struct Case {
+    const char* name;
+    C classes;
+    S sub;
+    bool isHero, isAdvanced;
+    float delay;
+    const char* key;  // "" for none
+  } cases[] = {
+      {"pet", C::Pet, S::PetStyle1, false, false, 0.0f, "PET"},
+      {"pet still hatching", C::Pet, S::PetStyle1, false, false, 3.0f, ""},
+      {"baby dino", C::Pet, S::PetDinoStyle1, false, false, 0.0f, "BABY_DINO"},
+      {"dino worker", C::DinoGatherer, S::None, false, false, 0.0f, "DINO_WORKERS"},
+      {"hero", C::Miner, S::None, true, false, 0.0f, "HERO_WORKERS"},
+      {"advanced", C::Woodcutter, S::None, false, true, 0.0f, "ADVANCED_WORKERS"},
+      {"ordinary", C::Woodcutter, S::None, false, false, 0.0f, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    save_.readyToUnlockedFeatures.clear();
+    save_.unlockedFeatures.clear();
+    ASSERT_NE(HireKind(*king_, c.classes, c.sub, c.isHero, c.isAdvanced, c.delay), nullptr);
+    const std::vector<std::string> expected = *c.key ? std::vector<std::string>{c.key} : std::vector<std::string>{};
+    EXPECT_EQ(save_.readyToUnlockedFeatures, expected);
+    HireKind(*king_, c.classes, c.sub, c.isHero, c.isAdvanced, c.delay);
+    EXPECT_EQ(save_.readyToUnlockedFeatures, expected) << "readied once";
+    if (!*c.key) continue;
+    save_.readyToUnlockedFeatures.clear();
+    save_.unlockedFeatures = {c.key};
+    HireKind(*king_, c.classes, c.sub, c.isHero, c.isAdvanced, c.delay);
+    EXPECT_TRUE(save_.readyToUnlockedFeatures.empty()) << "unlocked already";
+  }
+}
+
+TEST_F(KingHireTest, TheShopIsReadiedOnceTheSavedWorkerCountReachesItsMark) {
+  holder_->GameSetting->gameSettingData.workerCountNeedToShowIAPShopButton = 3;
+  auto iapReadied = [&] {
+    const auto& ready = save_.readyToUnlockedFeatures;
+    return std::count(ready.begin(), ready.end(), "IAP");
+  };
+  HireKind(*king_, C::Woodcutter);
+  HireKind(*king_, C::Woodcutter, S::None, true);  // a hero is not counted
+  EXPECT_EQ(iapReadied(), 0) << "WORKER_7 and one more make 2";
+  HireKind(*king_, C::Woodcutter);
+  EXPECT_EQ(iapReadied(), 1);
+  HireKind(*king_, C::Woodcutter);
+  EXPECT_EQ(iapReadied(), 1);
+}
+
+// Restored workers come back to the groups their records name, whatever order the records are in,
+// so each group finds its own stamina record again; an empty name, an unknown name that is full
+// or a name held by another kind fall back to the usual choice.
+TEST_F(KingHireTest, RestoredWorkersReturnToTheGroupsTheirRecordsName) {
+  World().save_Workers.datas.clear();
+  struct Row {
+    const char* uid;
+    C classes;
+    const char* group;
+  } rows[] = {{"WORKER_0", C::Woodcutter, "Worker Group #1"}, {"WORKER_1", C::Woodcutter, "Worker Group #0"},
+              {"WORKER_2", C::Woodcutter, "Worker Group #1"}, {"WORKER_3", C::Miner, "Worker Group #2"},
+              {"WORKER_4", C::Woodcutter, "Worker Group #0"}, {"WORKER_5", C::Woodcutter, ""}};
+  for (const Row& r : rows) {
+    Save_Workers::Data d = Record(r.uid, r.classes);
+    d.workerGroupName = r.group;
+    World().save_Workers.datas.push_back(d);
+  }
+  World().stamina_Inventory.AddData("Worker Group #0", 2);
+  World().stamina_Inventory.AddData("Worker Group #1", 7);
+  World().stamina_Inventory.AddData("Worker Group #2", 4);
+  const std::size_t count = World().save_Workers.datas.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Save_Workers::Data copy = World().save_Workers.datas[i];
+    ASSERT_NE(Hire(copy.worker_Group_Type, &copy), nullptr);
+  }
+  auto members = [&](const std::string& name) {
+    std::vector<std::string> uids;
+    for (const auto& h : king_->WorkerGroups())
+      if (h && h->gameObject().Name() == name)
+        for (const auto& w : h->Workers()) uids.push_back(w->gameObject().Name());
+    return uids;
+  };
+  EXPECT_EQ(members("Worker Group #1"), (std::vector<std::string>{"WORKER_0", "WORKER_2", "WORKER_5"}))
+      << "the unnamed one joins the first woodcutter group with room";
+  EXPECT_EQ(members("Worker Group #0"), (std::vector<std::string>{"WORKER_1", "WORKER_4"}));
+  EXPECT_EQ(members("Worker Group #2"), std::vector<std::string>{"WORKER_3"});
+  EXPECT_EQ(king_->WorkerGroups().size(), 3u);
+  ASSERT_EQ(World().stamina_Inventory.datas.size(), 3u) << "no group made a record of its own";
+  EXPECT_EQ(World().stamina_Inventory.GetData("Worker Group #1")->stamina, 7);
+
+  // Group #1 is full (3 a group here): a fourth worker naming it goes to a new group.
+  Save_Workers::Data extra = Record("WORKER_6", C::Woodcutter);
+  extra.workerGroupName = "Worker Group #1";
+  World().save_Workers.datas.push_back(extra);
+  Worker* overflow = Hire(C::Woodcutter, &World().save_Workers.datas.back());
+  ASSERT_NE(overflow, nullptr);
+  EXPECT_EQ(overflow->DynamicWorkerGroup()->gameObject().Name(), "Worker Group #0") << "the next woodcutter group";
+  // A miner naming a woodcutter group does not join it.
+  Save_Workers::Data miner = Record("WORKER_8", C::Miner);
+  miner.workerGroupName = "Worker Group #0";
+  World().save_Workers.datas.push_back(miner);
+  EXPECT_EQ(Hire(C::Miner, &World().save_Workers.datas.back())->DynamicWorkerGroup()->gameObject().Name(),
+            "Worker Group #2");
+}
+
+// A new group is numbered by the groups listed, skipping numbers a listed group or a stamina
+// record of the world holds, so it never inherits a gone group's stamina and replay record.
+TEST_F(KingHireTest, ANewGroupTakesTheNextNumberNoGroupOrStaminaRecordHolds) {
+  World().stamina_Inventory.AddData("Worker Group #1", 3);
+  auto groupOf = [&](Worker* w) { return w->DynamicWorkerGroup()->gameObject().Name(); };
+  Worker* first = HireKind(*king_, C::Farmer);
+  EXPECT_EQ(groupOf(first), "Worker Group #0");
+  EXPECT_EQ(groupOf(HireKind(*king_, C::Farmer)), "Worker Group #2") << "#1 is a stamina record's";
+  Destroy(&first->DynamicWorkerGroup()->gameObject());
+  StepFrames(1);
+  // One group is left: #1 (stamina record) and #2 (a group) are taken.
+  EXPECT_EQ(groupOf(HireKind(*king_, C::Farmer)), "Worker Group #3");
+  EXPECT_EQ(World().stamina_Inventory.datas.size(), 1u);
+}
+
+TEST_F(KingHireTest, ASavedWorkerOfAnUnknownClassIsSkippedAndKeptInTheSave) {
+  struct Lines : engine::LogSink {
+    std::vector<engine::LogEntry> entries;
+    void Write(const engine::LogEntry& e) override { entries.push_back(e); }
+  };
+  auto lines = std::make_shared<Lines>();
+  engine::Log::AddSink(lines);
+  for (auto [classes, sub] : {std::pair{static_cast<C>(77), S::None}, std::pair{C::Woodcutter, static_cast<S>(40)}}) {
+    Save_Workers::Data odd = Record("WORKER_9", classes);
+    odd.subClasses = sub;
+    World().save_Workers.datas.push_back(odd);
+    EXPECT_EQ(Hire(classes, &World().save_Workers.datas.back()), nullptr);
+  }
+  engine::Log::RemoveSink(lines);
+  EXPECT_TRUE(king_->WorkerGroups().empty());
+  EXPECT_EQ(World().save_Workers.datas.size(), 3u) << "the records stay for a version that knows them";
+  int skipped = 0;
+  for (const auto& e : lines->entries) skipped += e.text.find("WORKER_9") != std::string::npos;
+  EXPECT_EQ(skipped, 2);
+}
+
+// Workers bought while the world was away come in at the throne; an entry stays until its
+// worker exists.
+TEST_F(KingHireTest, BoughtWorkersComeInAndOnlyMadeOnesLeaveTheList) {
+  World().iapWorkersToSpawn = {C::Woodcutter, static_cast<C>(77), C::Miner};
+  king_->IAPRewardHelper();
+  EXPECT_EQ(World().iapWorkersToSpawn, std::vector<C>{static_cast<C>(77)});
+  ASSERT_EQ(World().save_Workers.datas.size(), 3u);
+  EXPECT_EQ(World().save_Workers.datas[1].worker_Group_Type, C::Miner) << "walked from the last entry";
+  EXPECT_TRUE(World().save_Workers.datas[1].isExtra);
+  EXPECT_EQ(World().save_Workers.datas[2].worker_Group_Type, C::Woodcutter);
+}
+
+TEST_F(KingHireTest, TheCounterShowsTheSavedRecordsAndTellsTheListeners) {
+  auto* text = GameObject::Create("Count")->AddComponent<engine::Text>();
+  auto* counter = GameObject::Create("Counter")->AddComponent<Worker_Count>();
+  counter->_workerAmountText = text;
+  int raised = 0;
+  auto sub = King::onWorkerCapacityChange.Subscribe([&] { ++raised; });
+  HireKind(*king_, C::Woodcutter);
+  EXPECT_EQ(text->text(), "2") << "WORKER_7 and WORKER_8";
+  EXPECT_EQ(raised, 1);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// Hurt or tired workers that found no house with room wait here, first come first served, until
+// one has room. One per village scene.
+#include <vector>
+
+#include "engine/core/Handle.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Singleton.hpp"
+
+namespace thornveil {
+
+class Worker;
+
+class Healing_No_House_Queue : public engine::Component {
+ public:
+  static inline engine::InstanceSlot<Healing_No_House_Queue> Instance;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Appends the worker unless it already waits.
+  void AddWorker(Worker* worker);
+  bool IsWorkerWaiting(const Worker* worker) const;
+  const std::vector<engine::Handle<Worker>>& WaitingWorkers() const { return _waitingWorkers; }
+
+ private:
+  std::vector<engine::Handle<Worker>> _waitingWorkers;
+};
+
+}  // namespace thornveil

@@ -1,0 +1,32 @@
+#pragma once
+// What a fight in the battle scene leaves for the village to read when it comes back: where the
+// units that fought gather, the invader group fought, how many units of each character are still
+// to come back, and whether the fight's report is open. The battle controller and its report
+// panel own these under their own names; they live down here so the king needs neither.
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/RunValue.hpp"
+#include "game/autobattler/AutoBattlerData_Types.hpp"
+#include "game/beasts/InvaderInventory.hpp"
+
+namespace thornveil {
+
+struct AutoBattler_Launch {
+  // One character of the last fight and how many of its units are still to come back.
+  struct AutoBattlerUnitListData {
+    autobattler_data::Character character = autobattler_data::Character::None;
+    int amount = 0;
+  };
+
+  static inline engine::RunValue<glm::vec3> dungeonPosition{glm::vec3(0.0f)};
+  static inline engine::RunValue<glm::vec3> bossPosition{glm::vec3(0.0f)};
+  static inline engine::RunValue<std::optional<InvaderInventory::Data>> opponentData;
+  static inline engine::RunValue<std::vector<AutoBattlerUnitListData>> autoBattlerUsedUnitDatas;
+  // AutoBattlerReportPanel::isShowing: the after-fight report is open.
+  static inline engine::RunValue<bool> isReportShowing = false;
+};
+
+}  // namespace thornveil

@@ -1,0 +1,52 @@
+#include "game/units/Worker_Group_Request_Accept_Hover.hpp"
+
+#include "game/foundation/FollowObject.hpp"
+#include "game/foundation/Game_Clock.hpp"
+#include "game/foundation/SceneLoadChecker.hpp"
+#include "game/presentation/ThumbsUpPooling.hpp"
+#include "game/units/Worker.hpp"
+#include "game/units/Worker_Group.hpp"
+
+namespace thornveil {
+
+void Worker_Group_Request_Accept_Hover::Show(float showTimer) {
+  _showTimer = showTimer;
+  if (!_thumbsUp)
+    if (ThumbsUpPooling* pool = ThumbsUpPooling::Instance.Get())
+      if (engine::GameObject* mark = pool->SpawnAndReturnObject(transform().Position(), 1.0f)) {
+        FollowObject* follow = mark->GetComponent<FollowObject>();
+        if (!follow) follow = mark->AddComponent<FollowObject>();
+        const Worker_Group* group = worker_Group.Get();
+        Worker* first = group ? group->FirstWorker() : nullptr;
+        follow->SetFollowTarget(first ? &first->gameObject() : group ? &group->gameObject() : &gameObject());
+        follow->SetUpdate(true);
+        mark->transform().SetLocalScale(glm::vec3(1.0f));
+        _thumbsUp = engine::Handle<engine::GameObject>(mark);
+      }
+  if (engine::GameObject* mark = _thumbsUp.Get()) mark->SetActive(true);
+  SetEnabled(bool(_thumbsUp));
+}
+
+void Worker_Group_Request_Accept_Hover::Update() {
+  if (SceneLoadChecker::IsSwitchingScene()) {
+    SetEnabled(false);
+    return;
+  }
+  if (_showTimer > 0.0f) {
+    _showTimer -= Game_Clock::Delta();
+    if (_showTimer > 0.0f) return;
+  }
+  _showTimer = 0.0f;
+  Hide();
+}
+
+void Worker_Group_Request_Accept_Hover::Hide() {
+  SetEnabled(false);
+  engine::GameObject* mark = _thumbsUp.Get();
+  if (!mark) return;
+  if (FollowObject* follow = mark->GetComponent<FollowObject>()) follow->SetUpdate(false);
+  if (ThumbsUpPooling* pool = ThumbsUpPooling::Instance.Get()) pool->Return(mark);
+  _thumbsUp = {};
+}
+
+}  // namespace thornveil

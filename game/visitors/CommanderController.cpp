@@ -1,0 +1,38 @@
+#include "game/visitors/CommanderController.hpp"
+
+#include <algorithm>
+
+#include "game/king/Deck_Step_Runner.hpp"
+#include "game/units/Worker_Group.hpp"
+
+namespace thornveil {
+
+void CommanderController::Awake() {
+  Instance.Claim(this);
+  Worker_Group::isCommanderCommanding = [](const Worker_Group* group) {
+    const CommanderController* commander = Instance.Get();
+    return commander && commander->IsCommanding(group);
+  };
+  Deck_Step_Runner::commanderOrderRequested = [](const Deck_Data::Step& step, Worker_Group* wg, int upgradeTier,
+                                                 bool isCleanUpStump, int farmTier, bool isHealing, int beastLv,
+                                                 const std::string& hint, bool isUpgrade, bool isCopper) {
+    if (CommanderController* commander = Instance.Get())
+      commander->OnActionOrderRequested(step, wg, upgradeTier, isCleanUpStump, farmTier, isHealing, beastLv, hint,
+                                        isUpgrade, isCopper);
+  };
+}
+
+void CommanderController::OnActionOrderRequested(const Deck_Data::Step&, Worker_Group* wg, int, bool, int, bool, int,
+                                                 const std::string&, bool, bool) {
+  if (!wg) return;
+  for (const auto& h : readyToCommandGroups)
+    if (h && h.Raw() == wg) return;
+  readyToCommandGroups.emplace_back(wg);
+}
+
+bool CommanderController::IsCommanding(const Worker_Group* group) const {
+  return group && std::any_of(commandingGroups.begin(), commandingGroups.end(),
+                              [&](const engine::Handle<Worker_Group>& h) { return h && h.Raw() == group; });
+}
+
+}  // namespace thornveil

@@ -207,25 +207,6 @@ void King::OnOrderToHeal(Worker_Group* group, const NodeList& houses, bool, bool
   group->SeperateRestWorker(houses);
 }
 
-// ---- registries ----
-
-void King::OnResourceSync(Object_Resources* node) {
-  if (!node) return;
-  if (IsWorkerTypeCutter(node->worker_Group_Type)) {
-    if (node->IsCannotBeAttack() || (node->IsDead() && node->IsCleaned())) return;
-    _cutterResources.emplace_back(node);
-  } else if (node->building_Built) {
-    _buildings.emplace_back(node);
-  }
-}
-
-void King::OnBeastSync(Beast* beast) {
-  if (!beast) return;
-  for (const auto& h : _beasts)
-    if (h.Raw() == beast && h) return;
-  _beasts.emplace_back(beast);
-}
-
 // ---- target queries ----
 
 bool King::IsWorkerTypeCutter(worker_group::Classes type) { return static_cast<int>(type) < 3; }
@@ -575,6 +556,11 @@ void King::SetWorkerColorIndex(Worker* w, Worker_Group* wg) {
     chosen = workerColorCodes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(workerColorCodes.size())))];
   }
   if (Save_Workers::Data* record = w->SaveData()) record->colorCode = chosen;
+}
+
+bool King::IsWanderingWorkerSpawnable() const {
+  return std::none_of(_newComerWorkers.begin(), _newComerWorkers.end(),
+                      [](const engine::Handle<Worker>& h) { return bool(h); });
 }
 
 void King::UpdateWorkerCount() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/StumpController.hpp"
+#include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -571,6 +573,52 @@ TEST_F(StepRunnerTest, AGroupSentBackToIdleAsksAgainNoSoonerThanASecondLater) {
     if (g != hunters) continue;
     for (std::size_t i = 0; i < mine.size(); ++i) EXPECT_EQ(mine[i].respawnsBefore, static_cast<int>(i)) << i;
     EXPECT_EQ(respawn->respawnCount, static_cast<int>(mine.size()));
+  }
+}
+
+// The worker counter refreshes 0.1 s after the world starts and then, in a village of at most one
+// saved worker, every timerToAddNewStep seconds of game time (each within three frames); never
+// while a job seeker waits at the throne; in a village of two only the first refresh comes.
+TEST_F(StepRunnerTest, TheStepTimerRefreshesTheWorkerCounterInAVillageOfOneWorker) {
+  Settings().timerToAddNewStep = 2.0f;
+  std::vector<std::uint64_t> raises;
+  Subscription capacity = King::onWorkerCapacityChange.Subscribe([&] { raises.push_back(engine_->FrameCount()); });
+  struct Case {
+    const char* name;
+    int savedWorkers;
+    bool isSeekerWaiting;
+    std::vector<double> seconds;  // after the start, of each refresh
+  };
+  const Case cases[] = {
+      {"one worker", 1, false, {0.1, 2.1, 4.1}},
+      {"no worker", 0, false, {0.1, 2.1, 4.1}},
+      {"two workers", 2, false, {0.1}},
+      {"a job seeker waits", 1, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World().save_Workers.datas.clear();
+    for (int i = 0; i < c.savedWorkers; ++i) {
+      Save_Workers::Data d;
+      d.uid = "WORKER_" + std::to_string(i + 1);
+      World().save_Workers.datas.push_back(d);
+    }
+    king_->_newComerWorkers.clear();
+    if (c.isSeekerWaiting) king_->_newComerWorkers.emplace_back(GameObject::Create("Seeker")->AddComponent<Worker>());
+    // Each world scene has a runner of its own.
+    Destroy(&runner_->gameObject());
+    StepFrames(1);
+    runner_ = Deck_Step_Runner::Build();
+    raises.clear();
+    const std::uint64_t start = engine_->FrameCount();
+    World_Controller::onInit().Raise();
+    StepSeconds(5.0);
+    ASSERT_EQ(raises.size(), c.seconds.size());
+    // Each refresh within three frames of its time after the one before.
+    for (std::size_t i = 0; i < raises.size(); ++i) {
+      const double gap = std::round((c.seconds[i] - (i > 0 ? c.seconds[i - 1] : 0.0)) * 60.0);
+      EXPECT_NEAR(static_cast<double>(raises[i] - (i > 0 ? raises[i - 1] : start)), gap, 3.0) << i;
+    }
   }
 }
 

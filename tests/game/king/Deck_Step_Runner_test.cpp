@@ -8,6 +8,9 @@
 
 #include "engine/core/Random.hpp"
 #include "engine/core/RunValue.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Respawn.hpp"
+#include "game/beasts/Hunter.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Object_Resources_Data.hpp"
@@ -15,18 +18,15 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/BubbleReductionInventory.hpp"
 #include "game/king/King.hpp"
+#include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/units/Idle_Position.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
-#include "game/beasts/Beast.hpp"
-#include "game/beasts/Beast_Respawn.hpp"
-#include "game/beasts/Hunter.hpp"
-#include "game/units/Idle_Position.hpp"
 #include "game/world/Action_Positions.hpp"
-#include "game/world/King_Idle_Positions.hpp"
 #include "game/world/King_Discovery.hpp"
+#include "game/world/King_Idle_Positions.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/StumpController.hpp"
@@ -236,8 +236,7 @@ TEST_F(StepRunnerTest, TheBuilderRowsFollowTheDrawAgainstNewHouseP) {
     clean->_isCleaned = c.ground == Ground::Cleaned;
     Settings().newHouseP = PeekDraws(1)[0] - c.drawMinusP;
     ScopedRunValue<std::function<Object_Resources*(Worker*)>> target(
-        Deck_Step_Runner::getTargetToBuilt,
-        [&](Worker*) { return c.ground == Ground::None ? nullptr : site; });
+        Deck_Step_Runner::getTargetToBuilt, [&](Worker*) { return c.ground == Ground::None ? nullptr : site; });
     ScopedRunValue<std::function<std::pair<Object_Resources*, int>()>> upgrade(
         Deck_Step_Runner::getNextUpgrade, [&]() -> std::pair<Object_Resources*, int> {
           return c.hasUpgrade ? std::pair<Object_Resources*, int>{house, 1} : std::pair<Object_Resources*, int>{};
@@ -280,11 +279,7 @@ TEST_F(StepRunnerTest, CheckBeastAsksForTheMissingBeasts) {
   };
   const Case cases[] = {
       {3, 2, 1, {{2, 2}}},  // need 6, have 2
-      {3, 2, 0, {{2, 3}}},
-      {3, 0, 0, {}},
-      {1, 2, 0, {{2, 1}}},
-      {3, 2, 3, {}},
-      {0, 2, 0, {}},
+      {3, 2, 0, {{2, 3}}}, {3, 0, 0, {}}, {1, 2, 0, {{2, 1}}}, {3, 2, 3, {}}, {0, 2, 0, {}},
   };
   // Taken beasts and beasts of other levels do not count.
   AddBeast(2)->IsMarked(true);
@@ -478,10 +473,8 @@ TEST_F(StepRunnerTest, AMinerGathersStoneOrMarble) {
     bool isMarble;
   };
   const Case cases[] = {
-      {"not explored enough", 0.2f, true, true, true, false},
-      {"draw above", 0.3f, true, true, true, true},
-      {"draw below", 0.3f, true, true, false, false},
-      {"draw above, no marble", 0.3f, true, false, true, false},
+      {"not explored enough", 0.2f, true, true, true, false}, {"draw above", 0.3f, true, true, true, true},
+      {"draw below", 0.3f, true, true, false, false},         {"draw above, no marble", 0.3f, true, false, true, false},
       {"no stone", 0.3f, false, true, false, true},
   };
   for (const Case& c : cases) {
@@ -553,8 +546,9 @@ TEST_F(StepRunnerTest, AGroupSentBackToIdleAsksAgainNoSoonerThanASecondLater) {
     int respawnsBefore;
   };
   std::vector<Ask> asks;
-  Subscription asked = Deck_Step_Runner::onRequestActionOrder.Subscribe(
-      [&](Worker_Group* g) { asks.push_back({g, engine_->FrameCount(), respawn->respawnCount}); });
+  Subscription asked = Deck_Step_Runner::onRequestActionOrder.Subscribe([&](Worker_Group* g) {
+    asks.push_back({g, engine_->FrameCount(), respawn->respawnCount});
+  });
   for (Worker_Group* g : {hurt, hunters}) runner_->GroupReadyToOrder(g, false, false);
   for (int frame = 0; frame < 600; ++frame) {
     StepFrames(1);

@@ -22,8 +22,10 @@
 #include "game/presentation/BubbleReductionInventory.hpp"
 #include "game/units/Idle_Position.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/WorkerGroupBubbleSkin.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
+#include "game/visitors/CommanderController.hpp"
 #include "game/world/Action_Positions.hpp"
 #include "game/world/King_Discovery.hpp"
 #include "game/world/King_Idle_Positions.hpp"
@@ -195,6 +197,26 @@ TEST_F(StepRunnerTest, EachRequestLandsInTheGroupsReplayRecord) {
   EXPECT_EQ(saved.beastLv, 1);
   EXPECT_EQ(World().stamina_Inventory.GetData(other->gameObject().Name()), nullptr);
   for (const auto& d : World().stamina_Inventory.datas) EXPECT_NE(d.workerGroupName, other->gameObject().Name());
+}
+
+// An offered request reaches the group's bubble, which raises its automatic-order event, the
+// bubble's look for a hero group, and the commander, who lists the group once.
+TEST_F(StepRunnerTest, AnOfferReachesTheBubbleItsLookAndTheCommander) {
+  auto* commander = GameObject::Create("Commander")->AddComponent<CommanderController>();
+  Worker* hero = king_->AddWorker(C::Woodcutter, nullptr, false, false, nullptr, false, false, glm::vec3(0.0f), 0.0f,
+                                  0.0f, true, worker_group::SubClasses::None, false);
+  ASSERT_NE(hero, nullptr);
+  Worker_Group* group = hero->DynamicWorkerGroup();
+  auto* skin = group->gameObject().AddComponent<WorkerGroupBubbleSkin>();
+  int autoOrders = 0;
+  Subscription autoOrder = group->_workerGroupHover->onActionAutoOrder.Subscribe([&] { ++autoOrders; });
+  Node(C::Woodcutter);
+  ASSERT_TRUE(Ask(group));
+  ASSERT_TRUE(Ask(group));
+  EXPECT_EQ(autoOrders, 2);
+  EXPECT_TRUE(skin->isHero);
+  ASSERT_EQ(commander->readyToCommandGroups.size(), 1u);
+  EXPECT_EQ(commander->readyToCommandGroups.front().Get(), group);
 }
 
 // The builder's rows: the draw against newHouseP picks a new house (or its stump clean-up) over

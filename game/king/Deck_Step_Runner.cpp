@@ -125,6 +125,7 @@ engine::Routine Deck_Step_Runner::StepAddSequence() {
       co_await engine::WaitFrame{};
       _stepAddTimer = TimerUpdate::Update(_stepAddTimer, 1.0f);
     }
+    // The counter's listeners (hiring, job seekers) refresh, unless a job seeker already waits.
     if (King* king = King::Instance.Get(); king && king->IsWanderingWorkerSpawnable()) king->UpdateWorkerCount();
     co_await engine::WaitFrame{};
     _isFirstStepPass = true;

@@ -292,7 +292,6 @@ class Worker_Group : public engine::Component {
   ResourceDropController::DataPtr StealOtherPickUp(Worker* worker);
   bool IsGroupHadPickUpDataLeft() const;
 
-
  private:
   void CloseJob(bool isForce);
   bool RunSecondStage();

@@ -214,7 +214,7 @@ void Worker_Group::TargetToUpgrade(Object_Resources* node) {
 
 void Worker_Group::AddQueueList(worker_group::Classes classes, const NodeList& resources, bool isUpgrading_,
                                 bool isCleaning_, int upgradeToTier_, int farmTier, bool /*isHealing*/,
-                                bool /*isNotShowAcceptedHover*/, float eta, bool isFromLogin) {
+                                bool isNotShowAcceptedHover, float eta, bool isFromLogin) {
   _isFromLogin = isFromLogin;
   _harvesterRequestState = HarvesterRequestState::None;
   isUpgrading = isUpgrading_;
@@ -230,9 +230,10 @@ void Worker_Group::AddQueueList(worker_group::Classes classes, const NodeList& r
     _eta = eta;
   }
   WaitBeforeWork(false, false, false);
+  ShowAcceptedHover(isNotShowAcceptedHover);
 }
 
-void Worker_Group::AddQueueList(worker_group::Classes classes, const BeastList* beasts, bool /*isNotShowAcceptedHover*/,
+void Worker_Group::AddQueueList(worker_group::Classes classes, const BeastList* beasts, bool isNotShowAcceptedHover,
                                 float eta) {
   _harvesterRequestState = HarvesterRequestState::None;
   isUpgrading = false;
@@ -249,10 +250,11 @@ void Worker_Group::AddQueueList(worker_group::Classes classes, const BeastList* 
   }
   ClearWorkersJobs();
   WaitBeforeWork(false, false, false);
+  ShowAcceptedHover(isNotShowAcceptedHover);
 }
 
 void Worker_Group::AddQueueListHealing(worker_group::Classes classes, const NodeList& houses,
-                                       bool /*isNotShowAcceptedHover*/) {
+                                       bool isNotShowAcceptedHover) {
   _harvesterRequestState = HarvesterRequestState::None;
   upgradeToTier = -1;
   isUpgrading = false;
@@ -268,6 +270,12 @@ void Worker_Group::AddQueueListHealing(worker_group::Classes classes, const Node
   if (Worker_Group_Work_Holder* holder = _workerGroupWorkHolder.Get()) holder->IsHealing(true);
   // The houses share out their beds and queues; until then the job stays open and ends when
   // the heal does (ForceRunOnWorkersJobDone).
+  ShowAcceptedHover(isNotShowAcceptedHover);
+}
+
+void Worker_Group::ShowAcceptedHover(bool isNotShowAcceptedHover) {
+  if (isNotShowAcceptedHover) return;
+  if (Worker_Group_Request_Accept_Hover* mark = _acceptHover.Get()) mark->Show(THUMBS_UP_SECONDS);
 }
 
 void Worker_Group::SetComplicateWorkData(const ComplicateWorkData& complicateWorkData) {

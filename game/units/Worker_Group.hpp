@@ -297,7 +297,8 @@ class Worker_Group : public engine::Component {
   bool RunSecondStage();
   void WalkHome(Worker* worker, bool isArriveCheck);
   void ReleaseIdleSpotForWork();
-  void ShowAcceptedHover(float seconds);
+  // The thumbs-up over the group as it takes an order, unless the order asks for none.
+  void ShowAcceptedHover(bool isNotShowAcceptedHover);
   engine::Routine DeferredJobDone();
   engine::Routine WaitForCommanderCommanding(bool isOnlyIdleWorker, bool isFromNewWorker, bool isFromCompleteJob);
 

@@ -50,6 +50,7 @@ class King : public engine::Component {
   static constexpr const char* NEW_GROUP_NAME_PREFIX = "Worker Group #";
   // The seated king's arrival after a world switch.
   static constexpr const char* KING_FALL_AND_JUMP_TO_THRONE = "King Fall And Jump To Throne";
+  static constexpr const char* ANIMATOR_KEY = "key";
 
   King();
   ~King() override { Instance.Release(this); }
@@ -168,6 +169,12 @@ class King : public engine::Component {
   Worker* AddExplorer(engine::GameObject* parent, glm::vec3 particlePosition);
 
   void OnWorldInitializedPhase2();
+  // Sends a job seeker or visitor away: with isNotWalkOut it stays at the throne and offers
+  // itself again; otherwise it walks off and is removed, and a given group left empty goes.
+  void RejectWanderingWorker(Worker_Group* worker_Group, Worker* worker, bool isNotWalkOut, bool isForceWalkOut);
+  void OnReachNowhere(Worker* worker);
+  // Offers the worker's step again in a bubble over it, when the bubble pool exists.
+  void OnReachKing(Worker* worker, Worker* workers);
   // No job seeker waits at the throne, so another may come.
   bool IsWanderingWorkerSpawnable() const;
 
@@ -212,6 +219,7 @@ class King : public engine::Component {
   std::vector<engine::Handle<Worker_Group>> _workerGroups;
   int _unsavedWorkerCount = 0;
   engine::RoutineHandle _respawnRoutine;
+  int _keptAnimatorKey = 0;
   engine::Subscriptions subscriptions_;
 };
 

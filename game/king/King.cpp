@@ -36,7 +36,10 @@
 #include "game/units/ClassChecker.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Unit_Templates.hpp"
+#include "game/units/Object_Buff.hpp"
 #include "game/units/Work.hpp"
+#include "game/units/Worker_Hurt.hpp"
+#include "game/units/Worker_Tick.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
@@ -47,6 +50,7 @@
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/units/OverlayClasses.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
@@ -73,9 +77,9 @@ King::King() {
     const King* king = King::Instance.Get();
     return king && king->IsStillHadFarm();
   };
-  Worker_Group::getNearestResource = [](worker_group::Classes classes, const NodeList& holding, bool isMarble) {
+  Worker_Group::getNearestResources = [](worker_group::Classes classes, bool isMarble, int count) {
     const King* king = King::Instance.Get();
-    return king ? king->GetNearestResource(classes, holding, isMarble) : nullptr;
+    return king ? king->GetNearestResources(classes, isMarble, count) : NodeList{};
   };
   _orderSubscriptions += Request_Panel::onOrderOnResources.Subscribe(
       [this](Worker_Group* group, const NodeList& resources, bool isUpgrading, bool isCleaning, int upgradeToTier,
@@ -93,9 +97,6 @@ King::King() {
       });
   _orderSubscriptions += Request_Panel::onOrderOnBeasts.Subscribe(
       [this](Worker_Group* group, const BeastList& beasts, float eta) { OnOrderOnBeast(group, beasts, eta); });
-  _orderSubscriptions += Object_Resources::onResourceSync().Subscribe([this](Object_Resources* node) {
-    OnResourceSync(node);
-  });
 }
 
 namespace {
@@ -209,25 +210,6 @@ void King::OnOrderToHeal(Worker_Group* group, const NodeList& houses, bool, bool
   group->SeperateRestWorker(houses);
 }
 
-// ---- registries ----
-
-void King::OnResourceSync(Object_Resources* node) {
-  if (!node) return;
-  if (IsWorkerTypeCutter(node->worker_Group_Type)) {
-    if (node->IsCannotBeAttack() || (node->IsDead() && node->IsCleaned())) return;
-    _cutterResources.emplace_back(node);
-  } else if (node->building_Built) {
-    _buildings.emplace_back(node);
-  }
-}
-
-void King::OnBeastSync(Beast* beast) {
-  if (!beast) return;
-  for (const auto& h : _beasts)
-    if (h.Raw() == beast && h) return;
-  _beasts.emplace_back(beast);
-}
-
 // ---- target queries ----
 
 bool King::IsWorkerTypeCutter(worker_group::Classes type) { return static_cast<int>(type) < 3; }
@@ -285,6 +267,48 @@ Object_Resources* King::GetNearestResource(worker_group::Classes workerClass, co
     return n->worker_Group_Type == workerClass && IsResourcesPassCondition(n, isMarble) &&
            !IsHolding(holdingResources, n);
   });
+}
+
+King::NodeList King::GetNearestResources(worker_group::Classes workerClass, bool isMarble, int count) const {
+  NodeList found;
+  if (count <= 0) return found;
+  const glm::vec3 from = transform().Position();
+  // The priority site answers first while it has nodes left; it always gives stone.
+  if (IsWorkerTypeCutter(workerClass))
+    if (const auto& priority = getPriorityTargetForCutterClasses.Get())
+      if (Object_Resources* site = priority())
+        if (const Object_Resources_Clean_Detector* clean = site->object_Resources_Clean_Detector.Get()) {
+          Handles stumps;
+          for (Object_Resources* n : clean->GetAllUncleanStump()) stumps.emplace_back(n);
+          while (static_cast<int>(found.size()) < count) {
+            Object_Resources* best = Nearest(stumps, from, [&](Object_Resources* n) {
+              return n->worker_Group_Type == workerClass && IsResourcesPassCondition(n, false) &&
+                     !IsHolding(found, n);
+            });
+            if (!best) break;
+            if (isMarble) return found;
+            found.push_back(best);
+          }
+        }
+  struct Candidate {
+    float distance;
+    std::size_t index;
+    Object_Resources* node;
+  };
+  std::vector<Candidate> candidates;
+  for (std::size_t i = 0; i < _cutterResources.size(); ++i) {
+    Object_Resources* n = _cutterResources[i].Get();
+    if (!n || n->worker_Group_Type != workerClass || !IsResourcesPassCondition(n, isMarble) || IsHolding(found, n))
+      continue;
+    candidates.push_back({glm::distance(n->transform().Position(), from), i, n});
+  }
+  const std::size_t take = std::min(candidates.size(), static_cast<std::size_t>(count) - found.size());
+  std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(take), candidates.end(),
+                    [](const Candidate& a, const Candidate& b) {
+                      return a.distance < b.distance || (a.distance == b.distance && a.index < b.index);
+                    });
+  for (std::size_t i = 0; i < take; ++i) found.push_back(candidates[i].node);
+  return found;
 }
 
 bool King::IsStumpPassCondition(const Object_Resources* res) {
@@ -421,6 +445,8 @@ void King::Awake() {
     king_Spawn_From_Save = spawn ? spawn : gameObject().AddComponent<King_Spawn_From_Save>();
   }
   subscriptions_ += World_Controller::onInitPhase2().Subscribe([this] { OnWorldInitializedPhase2(); });
+  subscriptions_ += Object_Resources::onResourceSync().Subscribe([this](Object_Resources* n) { OnResourceSync(n); });
+  subscriptions_ += Scene_Events::onBeastSync.Subscribe([this](engine::Handle<Beast> b) { OnBeastSync(b); });
   subscriptions_ += Scene_Events::onWorldSwitchArrival.Subscribe([this](bool isArriving) {
     engine::Animator* seated = kingAnimator.Get();
     if (!seated) return;
@@ -433,7 +459,6 @@ void King::Awake() {
       seated->SetInteger(ANIMATOR_KEY, _keptAnimatorKey);
     }
   });
-  subscriptions_ += Scene_Events::onBeastSync.Subscribe([this](engine::Handle<Beast> b) { OnBeastSync(b.Get()); });
 }
 
 void King::OnDestroy() {
@@ -474,6 +499,26 @@ void King::OnReachNowhere(Worker* worker) {
 
 void King::OnReachKing(Worker* /*worker*/, Worker* /*workers*/) {
   // The job seekers' bubble pool is not in the village yet: nothing to show.
+}
+
+void King::OnResourceSync(Object_Resources* node) {
+  if (!node) return;
+  const auto c = node->worker_Group_Type;
+  const bool isCutter = c == worker_group::Classes::Miner || c == worker_group::Classes::Woodcutter ||
+                        c == worker_group::Classes::Harvester;
+  if (isCutter && !node->building_Built) {
+    if (node->IsCannotBeAttack() || (node->IsDead() && node->IsCleaned())) return;
+    _cutterResources.emplace_back(node);
+  } else if (node->building_Built) {
+    _buildings.emplace_back(node);
+  }
+}
+
+void King::OnBeastSync(const engine::Handle<Beast>& beast) {
+  if (!beast) return;
+  for (const auto& h : _beasts)
+    if (h == beast) return;
+  _beasts.push_back(beast);
 }
 
 bool King::IsWanderingWorkerSpawnable() const {
@@ -637,9 +682,9 @@ bool IsKnownWorker(worker_group::Classes classes, worker_group::SubClasses subCl
 
 }  // namespace
 
-Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data* saved, bool /*isShowThumbsUpEmoji*/,
+Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data* saved, bool isShowThumbsUpEmoji,
                         bool isExtra, Worker* workerToReplace, bool /*isFocus*/, bool isAdvanced,
-                        glm::vec3 spawnPosition, float /*thumbsUpDelay*/, float initializeDelay, bool isHero,
+                        glm::vec3 spawnPosition, float thumbsUpDelay, float initializeDelay, bool isHero,
                         worker_group::SubClasses subClasses, bool isAddToDelayList) {
   if (workerToReplace) {
     for (auto it = _newComerWorkers.begin(); it != _newComerWorkers.end(); ++it)
@@ -700,6 +745,9 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
   worker->Initialize(data, classes, speed, group, subClasses, initializeDelay, nullptr);
   worker->isWanderingWorker = false;
   group->AddWorkerToGroup(worker);
+  if (saved)
+    worker->ObjectBuff()->AddMovementSpeedBuff(Object_Buff::BuffType::System, SAVED_WORKER_MOVE_BONUS,
+                                               SAVED_WORKER_MOVE_BONUS_SECONDS, true, false, false);
 
   Save* save = SaveStatic::Save();
   Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
@@ -729,9 +777,11 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
   }
   if (Save_Workers::Data* record = worker->SaveData()) {
     record->workerGroupName = group->gameObject().Name();
-    object->SetName(record->uid);
+    if (worker->_overlayClasses) worker->_overlayClasses->RandomOverlayClasses(classes, *record);
   }
   worker->SetupAnimator(nullptr);
+  if (const Save_Workers::Data* record = worker->SaveData()) object->SetName(record->uid);
+  SetUpAddedWorker(*worker, saved != nullptr, isShowThumbsUpEmoji, thumbsUpDelay);
   group->CheckIsReadyToOrder(false, true, worker);
   UpdateWorkerCount();
   if (isAddToDelayList) {
@@ -739,6 +789,29 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
     King_Spawn_From_Save::SetWorkerShown(*worker, false);
   }
   return worker;
+}
+
+void King::SetUpAddedWorker(Worker& worker, bool isFromSave, bool isShowThumbsUpEmoji, float thumbsUpDelay) {
+  // The caster buffs live in the saved record, which moves as the save's list grows: the effects
+  // find it again by the worker each time.
+  engine::Handle<Worker> self(&worker);
+  worker.ObjectBuff()->SetWorkerBuffsInventorySource([self]() -> WorkerBuffsInventory* {
+    Save_Workers::Data* record = self ? self->SaveData() : nullptr;
+    return record ? &record->workerBuffsInventory : nullptr;
+  });
+  if (Worker_Hurt* hurt = worker.WorkerHurt()) hurt->Initialize(&worker);
+  if (isShowThumbsUpEmoji) {
+    Worker_Tick* tick = worker.worker_Tick ? worker.worker_Tick.Get() : worker.gameObject().GetComponent<Worker_Tick>();
+    if (tick) tick->Show(thumbsUpDelay);
+  }
+  // No statue buffs the class yet; the caster's visual shows while a saved caster buff lasts.
+  worker.isStatueBuffActive = false;
+  worker.isBuffCasterVisualActive = worker.IsBuffCasterBuffed(WorkerBuffsInventory::BuffType::None);
+  // The worker reveals the fog once its first walk ends; one from the save reveals it at once.
+  if (Object_Movement* movement = worker.ObjectMovement()) {
+    movement->SetFogOfWarRevealerWhenDoneMoving(worker.gameObject().GetComponent<Fog_Of_War_Revealer>());
+    if (isFromSave) movement->CheckFogOfWarRevealerWhenDoneMoving();
+  }
 }
 
 Worker_Group* King::NewTemporaryGroup(const std::string& name) {

@@ -85,12 +85,6 @@ class King : public engine::Component {
                      int upgradeToTier, int farmTier, bool isHealing, bool isAutomaticAfterClean,
                      const NodeList& resourcesAfterCleaned, float eta, bool isFromLogin);
 
-  // ---- registries ----
-  // A node of a gathering class that can be attacked and is not spent and cleaned goes to the
-  // gathering list; another node with a built building to the buildings.
-  void OnResourceSync(Object_Resources* node);
-  void OnBeastSync(Beast* beast);
-  const std::vector<engine::Handle<Beast>>& Beasts() const { return _beasts; }
 
   // ---- target queries ----
   static bool IsWorkerTypeCutter(worker_group::Classes type);
@@ -103,6 +97,10 @@ class King : public engine::Component {
   // holdingResources; a gathering class takes the priority site's uncleaned nodes first.
   Object_Resources* GetNearestResource(worker_group::Classes workerClass, const NodeList& holdingResources,
                                        bool isMarble) const;
+  // What count asks of GetNearestResource in turn would give, each answer held by the next ask,
+  // in one look over the registry; an answer of the other marble-ness ends the list, as every
+  // later ask would give it again.
+  NodeList GetNearestResources(worker_group::Classes workerClass, bool isMarble, int count) const;
   static bool IsResourcesPassCondition(const Object_Resources* res, bool isMarble);
   Object_Resources* GetNearestStump(const NodeList* holdingResources) const;
   static bool IsStumpPassCondition(const Object_Resources* res);
@@ -168,6 +166,12 @@ class King : public engine::Component {
   // A plain worker of class Explorer under parent; the explorer holder gives it its record.
   Worker* AddExplorer(engine::GameObject* parent, glm::vec3 particlePosition);
 
+  // Registration as nodes and beasts finish their first spawn: a node of a gathering class that
+  // can be attacked and is not spent and cleaned goes to the gathering list; another node with a
+  // built building to the buildings.
+  void OnResourceSync(Object_Resources* node);
+  void OnBeastSync(const engine::Handle<Beast>& beast);
+  const std::vector<engine::Handle<Beast>>& Beasts() const { return _beasts; }
   void OnWorldInitializedPhase2();
   // Sends a job seeker or visitor away: with isNotWalkOut it stays at the throne and offers
   // itself again; otherwise it walks off and is removed, and a given group left empty goes.
@@ -209,6 +213,13 @@ class King : public engine::Component {
   const std::vector<engine::Handle<Object_Resources>>& Buildings() const { return _buildings; }
 
  private:
+  // A worker back from the save reaches its spot at once: its first walk is this fast, for at
+  // most a second.
+  static constexpr float SAVED_WORKER_MOVE_BONUS = 9999999.0f;
+  static constexpr float SAVED_WORKER_MOVE_BONUS_SECONDS = 1.0f;
+  // The added worker's parts once its record is attached: the saved caster buffs it reads, its
+  // injury, the thumbs-up, its buff visuals and the fog it reveals.
+  void SetUpAddedWorker(Worker& worker, bool isFromSave, bool isShowThumbsUpEmoji, float thumbsUpDelay);
   Worker_Group* NewWorkerGroup(worker_group::Classes classes, bool isHero, worker_group::SubClasses subClasses,
                                const std::string& name);
   void ReadyFeature(int unlockType);

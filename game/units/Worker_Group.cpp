@@ -59,9 +59,8 @@ void SnapSpeed(Worker* w) {
   if (Object_Movement* movement = w->ObjectMovement()) movement->CalculateLerpTimerAgain();
 }
 
-Save::Data* WorldSave() {
-  Save* save = SaveStatic::Save();
-  return save ? save->GetWorldData(-1) : nullptr;
+std::vector<engine::Handle<Object_Resources>> Handles(const std::vector<Object_Resources*>& nodes) {
+  return {nodes.begin(), nodes.end()};
 }
 
 const Stamina_List* StaminaTable() {
@@ -117,17 +116,6 @@ void Worker_Group::RefreshStaminaData(const Stamina_List& table, float fillAmoun
 }
 
 void Worker_Group::Awake() {
-  // The splitting hands its temporary groups their healing jobs and its healed members back;
-  // a hook set already (a test's) stays.
-  if (!addQueueListHealing.Get())
-    addQueueListHealing = [](Worker_Group* group, worker_group::Classes classes,
-                             const std::vector<Object_Resources*>& houses, bool isNotShowAcceptedHover) {
-      NodeList list;
-      for (Object_Resources* house : houses) list.emplace_back(house);
-      group->AddQueueListHealing(classes, list, isNotShowAcceptedHover);
-    };
-  if (!onRejoinRunningJob.Get())
-    onRejoinRunningJob = [](Worker_Group* group, Worker* worker) { group->AssignIdleWorkerToHelpOther(worker); };
   _snoozeSubscription = BubbleReductionInventory::onTimeOutUID.Subscribe(
       [this](const std::string& uid, BubbleReductionInventory::ReductionType) { OnBubbleReductionTimeOutUID(uid); });
 }
@@ -596,17 +584,11 @@ void Worker_Group::FindMoreTarget() {
   Worker_Group_Work_Holder* holder = _workerGroupWorkHolder.Get();
   if (!holder || !ClassChecker::IsResourceBasedClass(GetClasses())) return;
   const bool isMarble = holder->IsOldTargetMarble();
+  // One ask per member; an answer of the other marble-ness is dropped.
   std::vector<Object_Resources*> found;
-  const auto& nearest = getNearestResource.Get();
-  if (nearest) {
-    const std::size_t count = Members(_workers).size();
-    for (std::size_t i = 0; i < count; ++i) {
-      Object_Resources* node = nearest(GetClasses(), found, isMarble);
-      if (!node) break;  // nothing more to find: every later ask answers the same
-      if (node->IsMarble() != isMarble) continue;
-      found.push_back(node);
-    }
-  }
+  if (const auto& nearest = getNearestResources.Get())
+    for (Object_Resources* node : nearest(GetClasses(), isMarble, static_cast<int>(Members(_workers).size())))
+      if (node && node->IsMarble() == isMarble) found.push_back(node);
   holder->CleanUp();
   for (Object_Resources* node : found) holder->AddAndMarkObjectResource(node, true, false, false, 0, 0);
 }
@@ -1041,13 +1023,12 @@ void Worker_Group::SeperateWorker(bool isFromInitialize, const std::function<voi
     if (houses.empty()) {
       if (tired || hurt) {
         temporary->_isHealingStamina = tired;
-        if (addQueueListHealing.Get())
-          addQueueListHealing(temporary, w->Classes(), std::vector<Object_Resources*>{}, true);
+        temporary->AddQueueListHealing(w->Classes(), {}, true);
       }
       if (waitForHouse.Get()) waitForHouse(w);
     } else if ((tired || hurt) && healTimer > 0.0f) {
       temporary->_isHealingStamina = tired;
-      if (addQueueListHealing.Get()) addQueueListHealing(temporary, w->Classes(), houses, true);
+      temporary->AddQueueListHealing(w->Classes(), Handles(houses), true);
     }
   }
   if (!self) return;
@@ -1066,7 +1047,7 @@ void Worker_Group::SeperateWorker(bool isFromInitialize, const std::function<voi
       const std::vector<Object_Resources*> houses = NearestHouses(_workers);
       if (!houses.empty()) {
         _isHealingStamina = true;
-        if (addQueueListHealing.Get()) addQueueListHealing(this, GetClasses(), houses, true);
+        AddQueueListHealing(GetClasses(), Handles(houses), true);
       }
     }
   }
@@ -1074,18 +1055,13 @@ void Worker_Group::SeperateWorker(bool isFromInitialize, const std::function<voi
 }
 
 void Worker_Group::ClearWorkOfGoneMembers() {
-  Work* work = _work.Get();
-  if (work) {
-    if (Save::Data* world = WorldSave()) {
-      const std::string uid = work->_workData.GetWorkUID();
-      if (!uid.empty()) world->save_Work_Lists.DeleteWork(uid);
-    }
-    work->_workData.isJobDone = true;
-    work->_workData.resources.clear();
-    work->_workData.beasts.clear();
-  }
   _isJobDone = true;
-  if (Worker_Group_Work_Holder* holder = _workerGroupWorkHolder.Get()) holder->CleanUp();
+  Work* work = _work.Get();
+  if (!work) return;
+  work->_workData.isJobDone = true;
+  // Forced, as if its members had fallen: the saved record goes with the marks.
+  work->ClearWork(_workerGroupWorkHolder.Get(), false, true, true);
+  work->_workData.beasts.clear();
 }
 
 void Worker_Group::SeperateRestWorker(const std::vector<Object_Resources*>& objectResources) {
@@ -1102,7 +1078,7 @@ void Worker_Group::SeperateRestWorker(const std::vector<Object_Resources*>& obje
     if (!self) return;
     if (!temporary) continue;
     temporary->_isHealingStamina = true;
-    if (addQueueListHealing.Get()) addQueueListHealing(temporary, classes, objectResources, true);
+    temporary->AddQueueListHealing(classes, Handles(objectResources), true);
     if (first)
       if (Worker_Group_Request_Accept_Hover* mark = temporary->_acceptHover.Get()) mark->Show(THUMBS_UP_SECONDS);
     first = false;
@@ -1141,7 +1117,7 @@ void Worker_Group::TransferTemporaryGroupBack(const std::shared_ptr<Temporary_Gr
   if (tg) tg->isFinish = true;
   engine::Handle<Worker> worker(w);
   DeleteTemporaryGroup(tg);
-  if (worker && onRejoinRunningJob) onRejoinRunningJob(this, worker.Get());
+  if (worker) RunFromWorkHolder(worker.Get());
 }
 
 // ---------------------------------------------------------------- stamina

@@ -128,12 +128,6 @@ class Worker_Group : public engine::Component {
   // The no-house list: is the worker waiting for a house; put it on the list.
   static inline engine::RunValue<std::function<bool(const Worker*)>> isWorkerWaitingForHouse;
   static inline engine::RunValue<std::function<void(Worker*)>> waitForHouse;
-  // A healing or resting job on the houses (none: wait for one), set by the job cycle.
-  static inline engine::RunValue<
-      std::function<void(Worker_Group*, worker_group::Classes, const std::vector<Object_Resources*>&, bool)>>
-      addQueueListHealing;
-  // A member healed in a house rejoins its group's running job; set by the job cycle.
-  static inline engine::RunValue<std::function<void(Worker_Group*, Worker*)>> onRejoinRunningJob;
   // Heals a hunter's fighting unit by this much; set by the beasts.
   static inline engine::RunValue<std::function<void(Hunter*, float)>> healFightingUnit;
   // Whether the group by this name rested while the player was away; set by the healing wiseman.
@@ -210,11 +204,11 @@ class Worker_Group : public engine::Component {
   // Targets asked for a hero or dino group.
   static constexpr int HERO_WORKER_TARGET_AMOUNT = 5;
 
-  // The nearest free node of the class, not among those given, of the given marble-ness; the
-  // king answers it. Null without a king.
+  // Up to count free nodes of the class and marble-ness, nearest first, as many asks for the
+  // nearest one not yet found would give; the king answers it. None without a king.
   static inline engine::RunValue<
-      std::function<Object_Resources*(worker_group::Classes, const std::vector<Object_Resources*>&, bool)>>
-      getNearestResource;
+      std::function<std::vector<Object_Resources*>(worker_group::Classes, bool, int)>>
+      getNearestResources;
   // Whether the commander holds the group back; unset, nobody does.
   static inline engine::RunValue<std::function<bool(const Worker_Group*)>> isCommanderCommanding;
 
@@ -279,6 +273,7 @@ class Worker_Group : public engine::Component {
   Worker_Group_Work_Holder* WorkerGroupWorkHolder() const { return _workerGroupWorkHolder.Get(); }
   ComplicateWorkHelper* GetComplicateWorkHelper() const { return _complicateWorkHelper.Get(); }
   bool IsHealing() const { return _isHealing; }
+  // What a harvester group offered last, so it keeps to stumps or to take-downs while they last.
   HarvesterRequestState GetHarvesterRequestState() const { return _harvesterRequestState; }
   HarvesterRequestState& GetHarvesterRequestState() { return _harvesterRequestState; }
   void GetHarvesterRequestState(HarvesterRequestState state) { _harvesterRequestState = state; }

@@ -15,6 +15,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/king/King.hpp"
+#include "game/king/King_Spawn_From_Save.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Camera_Lerp_Zoom.hpp"
@@ -221,9 +222,18 @@ void Scenario_Player::PlaceUnits() {
       }
   }
   OrderGroups();
-  HireWorkers();
-  GiveDueJobs();
+  HireWhenRestored();
   AimCamera();
+}
+
+void Scenario_Player::HireWhenRestored() {
+  // Hired only once the saved workers are back: the restore reads the roster the hires add to.
+  if (!_isHired) {
+    if (King_Spawn_From_Save::isSpawningFromSave) return;
+    _isHired = true;
+    HireWorkers();
+  }
+  GiveDueJobs();
 }
 
 void Scenario_Player::HireWorkers() {
@@ -441,7 +451,7 @@ void Scenario_Player::Update() {
   }
   if (!_isPlaced) return;
   _time += Game_Clock::Delta();
-  GiveDueJobs();
+  HireWhenRestored();
   for (std::size_t i = 0; i < _units.size() && i < scenario->units.size(); ++i) {
     Placed& p = _units[i];
     const auto& moves = scenario->units[i].moves;

@@ -62,6 +62,8 @@ class Scenario_Player : public engine::Component {
   // The file's hires go through the king, and each job, once its time comes, through the order
   // the request panel hands him; a job naming no group or target of the map ends the run.
   void HireWorkers();
+  // Hires, then the jobs that are due, once the restore of the saved workers has ended.
+  void HireWhenRestored();
   void GiveDueJobs();
   Base_Object* BuildUnit(const Scenario::Unit& unit);
   void AimCamera();
@@ -72,6 +74,7 @@ class Scenario_Player : public engine::Component {
   std::size_t _nextJob = 0;
   bool _isSceneLoading = false;
   bool _isPlaced = false;
+  bool _isHired = false;
   engine::Subscription _worldStarted;
 
   static inline Scenario_Player* current_ = nullptr;  // the one playing, cleared when it goes

@@ -15,10 +15,11 @@
 #include "game/foundation/TimerUpdate.hpp"
 #include "game/king/King.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/WorkerGroupBubbleSkin.hpp"
 #include "game/units/Worker_Group.hpp"
-#include "game/world/King_Idle_Positions.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/world/King_Discovery.hpp"
+#include "game/world/King_Idle_Positions.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/StumpController.hpp"
@@ -48,24 +49,13 @@ Save::Data* CurrentWorld() {
   return save ? save->GetWorldData(-1) : nullptr;
 }
 
-[[maybe_unused]] float DiscoveryPercentage() {
+float DiscoveryPercentage() {
   King* king = King::Instance.Get();
   King_Discovery* discovery = king ? king->kingDiscovery.Get() : nullptr;
   return discovery ? discovery->GetDiscoveryPercentage() : 0.0f;
 }
 
-bool IsAnyWorkerHurt(const Worker_Group& group) {
-  for (const auto& h : group.Workers())
-    if (const Worker* w = h.Get(); w && w->IsHurt()) return true;
-  return false;
-}
-
-[[maybe_unused]] int WorkerAmount(const Worker_Group& group) {
-  return static_cast<int>(
-      std::count_if(group.Workers().begin(), group.Workers().end(), [](const auto& h) { return bool(h); }));
-}
-
-[[maybe_unused]] bool IsUnmarkedStump() {
+bool IsUnmarkedStump() {
   const StumpController* stumps = StumpController::Instance.Get();
   return stumps && stumps->IsHadStump(true);
 }
@@ -88,8 +78,9 @@ void Deck_Step_Runner::Awake() {
 
 void Deck_Step_Runner::OnDestroy() {
   onInit_.Reset();
-  if (Instance.Get() == this) Worker_Group::groupReadyToOrder = nullptr;
+  if (Instance.Get() != this) return;
   Instance.Release(this);
+  Worker_Group::groupReadyToOrder = nullptr;
 }
 
 void Deck_Step_Runner::Update() {
@@ -148,7 +139,7 @@ void Deck_Step_Runner::GroupReadyToOrder(Worker_Group* group, bool isForce, bool
   Worker_Group_Hover* hover = group->_workerGroupHover.Get();
   if (!hover) return;
   if (hover->IsBubbleEnable() && !isForce) return;
-  if (!group->IsJobDone()) return;
+  if (group->IsCurrentWorkNotFinished() || !group->IsJobDone()) return;
   // A group keeps its temporary set for life, so the set it holds now decides.
   const King_Idle_Positions* held = group->IdlePositions();
   const bool isFixedSpot = held && !held->IsTemporary();
@@ -183,10 +174,12 @@ void Deck_Step_Runner::OnRequestActionOrder(worker_group::Classes classes, Worke
   if (!group) return;
   onRequestActionOrder.Raise(group);
   Request request;
-  request.isHealing = IsAnyWorkerHurt(*group);
+  request.isHealing = group->IsAnyWorkerHurt();
   bool isMade = true;
   if (request.isHealing) {
-    isMade = !hasAvailableHouse || hasAvailableHouse();
+    // Without the healing registry the heal is offered; with it only while a house is free.
+    const auto& nearestHouse = Worker_Group::getNearestHouse.Get();
+    isMade = !nearestHouse || nearestHouse(group->FirstWorker(), {}) != nullptr;
   } else if (classes == C::Hunter) {
     isMade = ChooseHunt(group, request);
   } else if (classes == C::Builder) {
@@ -211,9 +204,35 @@ void Deck_Step_Runner::OnRequestActionOrder(worker_group::Classes classes, Worke
 }
 
 bool Deck_Step_Runner::ChooseHunt(Worker_Group* group, Request& request) {
-  (void)group;
-  (void)request;
-  return true;
+  const GameSettingData* settings = Settings();
+  const Game_Database* database = Database();
+  King* king = King::Instance.Get();
+  const int hunters = static_cast<int>(group->Hunters().size());
+  // Each value is the chance of passing that level over.
+  const float passOver[6] = {0.0f, 0.0f, settings ? settings->L2P : 1.0f, settings ? settings->L3P : 1.0f,
+                             settings ? settings->L4P : 1.0f, settings ? settings->L5P : 1.0f};
+  const float discovery = DiscoveryPercentage();
+  int chosen = 0;
+  for (int lv = 5; lv >= 2 && database; --lv) {
+    if (discovery > database->BeastSpawnList().GetDiscoveryPercentageNeedByLevel(lv) &&
+        SettingConst::RandomFloat() > passOver[lv]) {
+      chosen = lv;
+      break;
+    }
+  }
+  if (chosen > 0) {
+    CheckBeast(chosen, hunters);
+    if (king && king->IsHadAvailableBeast(chosen)) {
+      request.beastLv = chosen;
+      return true;
+    }
+  } else {
+    CheckBeast(1, hunters);
+  }
+  request.beastLv = 1;
+  if (king && king->IsHadAvailableBeast(1)) return true;
+  if (king) king->CheckToRespawnBeast(1);
+  return !group->IsLineUp();
 }
 
 bool Deck_Step_Runner::ChooseBuild(Worker_Group* group, Request& request) {
@@ -224,6 +243,7 @@ bool Deck_Step_Runner::ChooseBuild(Worker_Group* group, Request& request) {
     const auto [next, upgradeCount] = getNextUpgrade();
     if (next) {
       request.tier = upgradeCount;
+      group->TargetToUpgrade(next);
     }
   }
   const Object_Resources_Clean_Detector* clean = site ? site->object_Resources_Clean_Detector.Get() : nullptr;
@@ -234,9 +254,11 @@ bool Deck_Step_Runner::ChooseBuild(Worker_Group* group, Request& request) {
   auto cleanUp = [&] {
     request.isCleanUpStump = true;
     request.tier = 99;
+    group->TargetToUpgrade(nullptr);
   };
   auto build = [&] {
     request.tier = -1;
+    group->TargetToUpgrade(nullptr);
   };
   if (canCleanStump && isNewHouse && site && isReady && !isCleaned)
     cleanUp();
@@ -256,15 +278,58 @@ bool Deck_Step_Runner::ChooseBuild(Worker_Group* group, Request& request) {
 }
 
 bool Deck_Step_Runner::ChooseHarvest(worker_group::Classes classes, Worker_Group* group, Request& request) {
-  (void)classes;
-  (void)group;
-  (void)request;
-  return true;
+  const GameSettingData* settings = Settings();
+  King* king = King::Instance.Get();
+  const float stumpP = settings ? settings->stumpP : 1.0f;
+  auto isCutterLeft = [&] { return king && king->IsHadAvailableCutterResource(classes); };
+  if (settings && settings->isBuilderCanCyclingRequest) {
+    if (SettingConst::RandomFloat() > stumpP && IsUnmarkedStump())
+      request.isCleanUpStump = true;
+    else
+      isCutterLeft();
+    return true;
+  }
+  HarvesterState next = HarvesterState::None;
+  bool isMade = true;
+  switch (group->GetHarvesterRequestState()) {
+    case HarvesterState::None:
+      if (SettingConst::RandomFloat() > stumpP && IsUnmarkedStump()) {
+        request.isCleanUpStump = true;
+        next = HarvesterState::CleanStump;
+      } else if (isCutterLeft()) {
+        next = HarvesterState::Takedown;
+      }
+      break;
+    case HarvesterState::CleanStump:
+      if (IsUnmarkedStump()) {
+        request.isCleanUpStump = true;
+        next = HarvesterState::CleanStump;
+      } else {
+        isMade = !group->IsLineUp();
+      }
+      break;
+    case HarvesterState::Takedown:
+      if (isCutterLeft())
+        next = HarvesterState::Takedown;
+      else
+        isMade = !group->IsLineUp();
+      break;
+  }
+  group->GetHarvesterRequestState(next);
+  return isMade;
 }
 
 void Deck_Step_Runner::ChooseGather(worker_group::Classes classes, Request& request) {
-  (void)classes;
-  (void)request;
+  if (classes == C::BuffCaster) return;
+  King* king = King::Instance.Get();
+  if (!king || !king->IsHadAvailableCutterResource(classes)) return;
+  if (classes != C::Miner) return;
+  const GameSettingData* settings = Settings();
+  if (!settings || DiscoveryPercentage() <= settings->marbleBuild_discoveryPercentage) return;
+  if (king->IsHadAvailableMarble(classes, false, 0) && SettingConst::RandomFloat() > settings->chanceToGatherMarble)
+    request.isMarble = true;
+  else if (!king->IsHadAvailableStone(classes, false, 0))
+    request.isMarble = king->IsHadAvailableMarble(classes, false, 0);
 }
 
 void Deck_Step_Runner::BackToIdle(Worker_Group* group) {
@@ -276,6 +341,8 @@ void Deck_Step_Runner::BackToIdle(Worker_Group* group) {
   r->isForce = false;
   r->isTemporaryPositionUsable = false;
   if (Worker_Group_Hover* hover = group->_workerGroupHover.Get()) hover->TurnOffHover();
+  group->RefreshWorkerStatus();
+  group->ReturnIdlePosition(true, false);
 }
 
 void Deck_Step_Runner::MakeRequest(worker_group::Classes classes, Worker_Group* group, const Request& request) {
@@ -287,7 +354,7 @@ void Deck_Step_Runner::MakeRequest(worker_group::Classes classes, Worker_Group* 
   if (Worker_Group_Hover* hover = group->_workerGroupHover.Get())
     hover->OnActionOrderRequested(step, request.tier, request.isCleanUpStump, request.farmTier, request.isHealing,
                                   request.beastLv, request.hint, request.isUpgrade, request.isMarble);
-  if (setupBubbleSkin) setupBubbleSkin(group, group->IsHero());
+  if (auto* skin = group->gameObject().GetComponent<WorkerGroupBubbleSkin>()) skin->Setup(group->IsHero());
   if (commanderOrderRequested)
     commanderOrderRequested(step, group, request.tier, request.isCleanUpStump, request.farmTier, request.isHealing,
                             request.beastLv, request.hint, request.isUpgrade, request.isMarble);
@@ -295,13 +362,16 @@ void Deck_Step_Runner::MakeRequest(worker_group::Classes classes, Worker_Group* 
 
 void Deck_Step_Runner::CheckBeast(int beastLevel, int workerCount) {
   const Game_Database* database = Database();
+  const King* king = King::Instance.Get();
   if (!database) return;
   const int drops = database->GetBeastDropCountByLv(beastLevel);
   // Without drops per beast no number of beasts can make up the shortfall.
   if (drops <= 0) return;
-  const float perHunter = static_cast<float>(database->BeastSpawnList().GetResourcesPerHunterByLevel(beastLevel));
-  (void)perHunter;
-  (void)workerCount;
+  const float need = static_cast<float>(workerCount) *
+                     static_cast<float>(database->BeastSpawnList().GetResourcesPerHunterByLevel(beastLevel));
+  const float have = static_cast<float>(drops) * static_cast<float>(king ? king->GetAvailableBeastCount(beastLevel) : 0);
+  if (have < need && onNeedMoreBeast.ListenerCount() > 0)
+    onNeedMoreBeast.Raise(beastLevel, static_cast<int>(std::ceil((need - have) / static_cast<float>(drops))));
 }
 
 }  // namespace thornveil

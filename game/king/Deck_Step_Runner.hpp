@@ -38,14 +38,10 @@ class Deck_Step_Runner : public engine::Component {
 
   // What the later subsystems answer; each is set by the one that owns it, unset means its
   // registry is not in the scene.
-  // The healing registry's answer: true when it has a house free for a hurt worker.
-  static inline engine::RunValue<std::function<bool()>> hasAvailableHouse;
   // The site the builder should build next (remove-not-wood requests), or null.
   static inline engine::RunValue<std::function<Object_Resources*(Worker*)>> getTargetToBuilt;
   // The next building to upgrade and its upgrade count, or null.
   static inline engine::RunValue<std::function<std::pair<Object_Resources*, int>()>> getNextUpgrade;
-  // The group's bubble look for a hero group or a normal one.
-  static inline engine::RunValue<std::function<void(Worker_Group*, bool)>> setupBubbleSkin;
   // The commander visitor notes a group that was offered a request.
   static inline engine::RunValue<std::function<void(const Deck_Data::Step&, Worker_Group*, int, bool, int, bool, int,
                                                      const std::string&, bool, bool)>>

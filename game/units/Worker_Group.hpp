@@ -293,9 +293,6 @@ class Worker_Group : public engine::Component {
   ResourceDropController::DataPtr StealOtherPickUp(Worker* worker);
   bool IsGroupHadPickUpDataLeft() const;
 
-  // What a harvester group offered last, so it keeps to stumps or to take-downs while they last.
-  HarvesterRequestState& GetHarvesterRequestState() { return _harvesterRequestState; }
-
  private:
   void CloseJob(bool isForce);
   bool RunSecondStage();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/king/Deck_Step_Runner.hpp"
 #include "game/units/Worker_Group.hpp"
 
 namespace thornveil {
@@ -12,6 +13,21 @@ void CommanderController::Awake() {
     const CommanderController* commander = Instance.Get();
     return commander && commander->IsCommanding(group);
   };
+  Deck_Step_Runner::commanderOrderRequested = [](const Deck_Data::Step& step, Worker_Group* wg, int upgradeTier,
+                                                 bool isCleanUpStump, int farmTier, bool isHealing, int beastLv,
+                                                 const std::string& hint, bool isUpgrade, bool isCopper) {
+    if (CommanderController* commander = Instance.Get())
+      commander->OnActionOrderRequested(step, wg, upgradeTier, isCleanUpStump, farmTier, isHealing, beastLv, hint,
+                                        isUpgrade, isCopper);
+  };
+}
+
+void CommanderController::OnActionOrderRequested(const Deck_Data::Step&, Worker_Group* wg, int, bool, int, bool, int,
+                                                 const std::string&, bool, bool) {
+  if (!wg) return;
+  for (const auto& h : readyToCommandGroups)
+    if (h && h.Raw() == wg) return;
+  readyToCommandGroups.emplace_back(wg);
 }
 
 bool CommanderController::IsCommanding(const Worker_Group* group) const {

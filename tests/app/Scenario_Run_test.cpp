@@ -282,5 +282,72 @@ TEST_F(ScenarioRunTest, AnOrderOntoAnUnknownNodeIsRefusedNamingItsUid) {
   EXPECT_NE(run.err.find("RES_Woodcutter_99_0_99"), std::string::npos) << run.err;
 }
 
+// Eight woodcutter groups hired through the king, four centre sets, each group given a job of
+// five trees through the king's order: every job closes, four groups hold the centre sets and
+// four wait in the queue, and every unit the felled stages dropped lies on the throne's floor.
+// At game speed 4 the 160 game seconds take 40 of frames.
+TEST_F(ScenarioRunTest, EightGroupsCloseTheirJobsAndEndAtACentreSetOrInTheQueue) {
+  fs::copy_file(SCENARIOS / "groups_world.json", scratch_.Path() / "groups_world.json");
+  nlohmann::json scenario = nlohmann::json::parse(*engine::Storage::Read(SCENARIOS / "groups.json"));
+  scenario["gameSpeed"] = 4;
+  scenario["save"] = SAVE.string();
+  const fs::path file = scratch_.Path() / "groups.json";
+  ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(file, scenario.dump())));
+
+  nlohmann::json summary =
+      testing::RunGameSummary({"--headless", "--seconds", "40", "--scenario", file.string()}, scratch_.Path());
+  ASSERT_TRUE(summary.is_object());
+  ASSERT_EQ(summary["groups"].size(), 8u) << summary["groups"].dump();
+  std::vector<std::string> queue = summary["idleQueue"].get<std::vector<std::string>>();
+  int centre = 0;
+  for (const auto& g : summary["groups"]) {
+    EXPECT_TRUE(g["jobDone"].get<bool>()) << g.dump();
+    EXPECT_EQ(g["members"].size(), 5u) << g.dump();
+    const std::string name = g["name"];
+    if (g["idleSpot"] == "centre") {
+      ++centre;
+    } else {
+      EXPECT_EQ(g["idleSpot"], "temporary") << g.dump();
+      EXPECT_NE(std::find(queue.begin(), queue.end(), name), queue.end()) << name << " is not in the queue";
+    }
+  }
+  EXPECT_EQ(centre, 4);
+  EXPECT_EQ(queue.size(), 4u);
+  // Each stage of the file's tree row drops one unit of wood.
+  int dropped = 0, felled = 0;
+  for (const auto& node : summary["nodes"]) {
+    dropped += std::min(node["state"].get<int>(), 3);
+    felled += node["dead"].get<bool>() ? 1 : 0;
+  }
+  EXPECT_GE(felled, 40);
+  EXPECT_EQ(summary["world"]["floorStorage"]["Wood"], dropped) << summary["world"].dump();
+  EXPECT_EQ(summary["world"]["floorRows"], 0) << "no pile is left lying";
+}
+
+// A job naming a group the king does not have, or a node the map does not hold, ends the run with
+// exit 2, naming it.
+TEST_F(ScenarioRunTest, AJobForAnUnknownGroupOrNodeIsRefusedNamingIt) {
+  fs::copy_file(SCENARIOS / "walk_world.json", scratch_.Path() / "walk_world.json");
+  struct Case {
+    const char* job;
+    const char* path;
+    const char* name;
+  } cases[] = {
+      {R"({"group": "Worker Group 9", "resources": ["RES_Woodcutter_15_0_-6"]})", "$.jobs[0].group", "Worker Group 9"},
+      {R"({"group": "Worker Group 1", "resources": ["RES_Woodcutter_99_0_99"]})", "$.jobs[0].resources[0]",
+       "RES_Woodcutter_99_0_99"},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = scratch_.Path() / "unknown_job.json";
+    ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(
+        file, std::string(R"({"world": "walk_world.json", "save": ")") + SAVE.string() +
+                  R"(", "hires": [{"class": "Woodcutter", "count": 1}], "jobs": [)" + c.job + "]}")));
+    testing::ProcessRun run = Run({"--headless", "--seconds", "3", "--scenario", file.string()});
+    EXPECT_EQ(run.exitCode, 2) << c.path;
+    EXPECT_NE(run.err.find(c.path), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.name), std::string::npos) << run.err;
+  }
+}
+
 }  // namespace
 }  // namespace thornveil

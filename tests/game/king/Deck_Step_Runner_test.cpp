@@ -14,11 +14,17 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/BubbleReductionInventory.hpp"
 #include "game/king/King.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Respawn.hpp"
+#include "game/beasts/Hunter.hpp"
+#include "game/units/Idle_Position.hpp"
+#include "game/world/Action_Positions.hpp"
+#include "game/world/King_Idle_Positions.hpp"
 #include "game/world/King_Discovery.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
@@ -52,11 +58,14 @@ class StepRunnerTest : public testing::EngineTest {
       beast.isWandering = true;
       beast.level = lv;
       beast.maxDrop = 2;
+      beast.hp = 10.0f;
       holder_->GameDatabase->beast_Data.push_back(beast);
     }
     StepFrames(1);
-    save_.InitializeWorldData(0, 0);
-    SaveStatic::SetSave(&save_);
+    Save save;
+    save.InitializeWorldData(0, 0);
+    holder_->SetSave(std::move(save));
+    SaveStatic::SetSave(&holder_->Save());
     stumps_ = GameObject::Create("Stumps")->AddComponent<StumpController>();
     king_ = GameObject::Create("King")->AddComponent<King>();
     king_->toParentWorkerGroup = GameObject::Create("Groups");
@@ -70,14 +79,19 @@ class StepRunnerTest : public testing::EngineTest {
   ~StepRunnerTest() override { SaveStatic::SetSave(nullptr); }
 
   GameSettingData& Settings() { return holder_->GameSetting->gameSettingData; }
-  Save::Data& World() { return *save_.GetWorldData(0); }
+  Save::Data& World() { return *holder_->Save().GetWorldData(0); }
 
   Worker_Group* Group(C classes, int workers = 1) {
     Worker* w = nullptr;
-    for (int i = 0; i < workers; ++i)
+    for (int i = 0; i < workers; ++i) {
       w = king_->AddWorker(classes, nullptr, false, false, nullptr, false, false, glm::vec3(0.0f), 0.0f, 0.0f, false,
                            worker_group::SubClasses::None, false);
+      // A hunter fights through a body of its own.
+      if (w && classes == C::Hunter && !w->worker_Hunter)
+        w->worker_Hunter = GameObject::Create("Hunter body")->AddComponent<Hunter>();
+    }
     Worker_Group* group = w ? w->DynamicWorkerGroup() : nullptr;
+    if (group) group->SetWorkers(std::vector<Handle<Worker>>(group->Workers()));
     if (group && !World().stamina_Inventory.GetData(group->gameObject().Name()))
       World().stamina_Inventory.AddData(group->gameObject().Name(), 5);
     return group;
@@ -122,7 +136,7 @@ class StepRunnerTest : public testing::EngineTest {
   // A beast of the level free to be hunted.
   Beast* AddBeast(int lv) {
     auto* beast = GameObject::Create("Beast")->AddComponent<Beast>();
-    beast->beast_Data = &holder_->GameDatabase->beast_Data[static_cast<std::size_t>(lv - 1)];
+    beast->Initialize(&holder_->GameDatabase->beast_Data[static_cast<std::size_t>(lv - 1)]);
     king_->OnBeastSync(beast);
     return beast;
   }
@@ -136,7 +150,6 @@ class StepRunnerTest : public testing::EngineTest {
   }
 
   Scriptable_Object_Holder* holder_ = nullptr;
-  Save save_;
   StumpController* stumps_ = nullptr;
   King* king_ = nullptr;
   King_Discovery* discovery_ = nullptr;
@@ -254,28 +267,35 @@ TEST_F(StepRunnerTest, TheBuilderRowsFollowTheDrawAgainstNewHouseP) {
   }
 }
 
-// CheckBeast asks the spawner for the beasts the hunters lack, rounded up, and for nothing when
-// a beast of the level drops nothing.
+// CheckBeast asks the spawner for the beasts the hunters lack beyond the free ones of the level,
+// rounded up, and for nothing when a beast of the level drops nothing.
 TEST_F(StepRunnerTest, CheckBeastAsksForTheMissingBeasts) {
   struct Case {
     int hunters;
-    int perHunter;
     int drops;
+    int free;  // free level-2 beasts
     std::vector<std::pair<int, int>> raised;
   };
   const Case cases[] = {
-      {3, 2, 2, {{2, 3}}},  // need 6, have 0: three beasts
-      {3, 2, 0, {}},
-      {1, 2, 2, {{2, 1}}},
-      {0, 2, 2, {}},
+      {3, 2, 1, {{2, 2}}},  // need 6, have 2
+      {3, 2, 0, {{2, 3}}},
+      {3, 0, 0, {}},
+      {1, 2, 0, {{2, 1}}},
+      {3, 2, 3, {}},
+      {0, 2, 0, {}},
   };
+  // Taken beasts and beasts of other levels do not count.
+  AddBeast(2)->IsMarked(true);
+  AddBeast(3);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.hunters * 100 + c.drops);
-    holder_->GameDatabase->beast_Spawn_List.datas[1].resourcesPerHunter = c.perHunter;
+    SCOPED_TRACE(c.hunters * 100 + c.drops * 10 + c.free);
+    std::vector<Beast*> free;
+    for (int i = 0; i < c.free; ++i) free.push_back(AddBeast(2));
     holder_->GameDatabase->beast_Data[1].maxDrop = c.drops;
     beastNeeds_.clear();
     runner_->CheckBeast(2, c.hunters);
     EXPECT_EQ(beastNeeds_, c.raised);
+    for (Beast* beast : free) beast->IsMarked(true);
   }
 }
 
@@ -328,16 +348,33 @@ TEST_F(StepRunnerTest, ALevelBeyondTheDiscoveryIsNeverHunted) {
   EXPECT_EQ(PeekDraws(1)[0], draws[1]) << "one draw only, for level 2";
 }
 
-// No beast at all: the spawner is told, the king brings back level 1, and only a group that
-// does not line up at the throne is still asked to hunt level 1.
+// No beast at all: the spawner is told, the king brings back a dead level-1 beast, and only a
+// group that does not line up at the throne (one snoozed) is still asked to hunt level 1.
 TEST_F(StepRunnerTest, AHunterGroupWithNoBeastOnlyHuntsWhenItDoesNotLineUp) {
   Worker_Group* hunters = Group(C::Hunter, 3);
-  discovery_->discoveryPercentage = 0.0f;
-  ASSERT_TRUE(hunters->IsLineUp());
-  EXPECT_FALSE(Ask(hunters)) << "lined up: back to idle";
-  ASSERT_FALSE(beastNeeds_.empty());
-  EXPECT_EQ(beastNeeds_.back().first, 1);
-  EXPECT_TRUE(hunters->_workerGroupHover->request.step.classes != C::Hunter || !hunters->_workerGroupHover->hasRequest);
+  Beast* beast = AddBeast(1);
+  auto* respawn = beast->gameObject().AddComponent<Beast_Respawn>();
+  beast->beast_Respawn = respawn;
+  for (bool isSnoozed : {false, true}) {
+    SCOPED_TRACE(isSnoozed ? "snoozed" : "lined up");
+    beast->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
+    respawn->isReadyToRespawn = true;
+    if (isSnoozed) {
+      BubbleReductionInventory::Data row;
+      row.uid = hunters->gameObject().Name();
+      World().bubbleReductionInventory.datas.push_back(row);
+    }
+    ASSERT_EQ(hunters->IsLineUp(), !isSnoozed);
+    beastNeeds_.clear();
+    const int respawned = respawn->respawnCount;
+    auto request = Ask(hunters);
+    EXPECT_EQ(beastNeeds_, (std::vector<std::pair<int, int>>{{1, 3}})) << "3 hunters x 2 resources, 2 drops a beast";
+    EXPECT_EQ(respawn->respawnCount, respawned + 1);
+    EXPECT_EQ(request.has_value(), isSnoozed);
+    if (request) {
+      EXPECT_EQ(request->beastLv, 1);
+    }
+  }
 }
 
 // A hurt group is asked to heal while a house is free, and goes back to idle without one, a
@@ -347,7 +384,10 @@ TEST_F(StepRunnerTest, AHurtGroupWithoutAFreeHouseGetsNothing) {
   AddBeast(1);
   Hurt(hunters->FirstWorker());
   bool hasHouse = true;
-  ScopedRunValue<std::function<bool()>> house(Deck_Step_Runner::hasAvailableHouse, [&] { return hasHouse; });
+  Object_Resources* houseNode = GameObject::Create("House")->AddComponent<Object_Resources>();
+  ScopedRunValue<std::function<Object_Resources*(const Worker*, const std::vector<Object_Resources*>&)>> house(
+      Worker_Group::getNearestHouse,
+      [&](const Worker*, const std::vector<Object_Resources*>&) { return hasHouse ? houseNode : nullptr; });
   auto request = Ask(hunters);
   ASSERT_TRUE(request);
   EXPECT_TRUE(request->isHealing);
@@ -391,7 +431,7 @@ TEST_F(StepRunnerTest, TheHarvesterKeepsToStumpsOrTakeDowns) {
     stump->IsMarked(!c.stump);
     const float draw = PeekDraws(1)[0];
     Settings().stumpP = c.drawAboveStumpP ? draw - 0.01f : draw + 0.01f;
-    harvesters->GetHarvesterRequestState() = c.state;
+    harvesters->GetHarvesterRequestState(c.state);
     zones = 0;
     auto request = Ask(harvesters);
     EXPECT_EQ(harvesters->GetHarvesterRequestState(), c.next);
@@ -404,6 +444,21 @@ TEST_F(StepRunnerTest, TheHarvesterKeepsToStumpsOrTakeDowns) {
     if (!c.node && c.got == Got::Harvest) {
       EXPECT_EQ(zones, 1) << "nothing left to fell opens the next zone";
     }
+  }
+
+  // With cycling requests the state is left alone: a stump on a draw above stumpP, else a harvest.
+  Settings().isBuilderCanCyclingRequest = true;
+  harvesters->GetHarvesterRequestState(HarvesterState::Takedown);
+  node->IsMarked(true);
+  stump->IsMarked(false);
+  for (bool drawAbove : {true, false}) {
+    SCOPED_TRACE(drawAbove ? "cycling, draw above" : "cycling, draw below");
+    const float draw = PeekDraws(1)[0];
+    Settings().stumpP = drawAbove ? draw - 0.01f : draw + 0.01f;
+    auto request = Ask(harvesters);
+    ASSERT_TRUE(request) << "a lined-up group with nothing to fell is still asked";
+    EXPECT_EQ(request->isCleanUpStump, drawAbove);
+    EXPECT_EQ(harvesters->GetHarvesterRequestState(), HarvesterState::Takedown);
   }
 }
 
@@ -454,6 +509,69 @@ TEST_F(StepRunnerTest, AWoodcutterWithNoTreeLeftAsksForTheNextZone) {
   ASSERT_TRUE(request);
   EXPECT_FALSE(request->isMarble);
   EXPECT_EQ(zones, 1);
+}
+
+// Going back to idle sends a group home, and its arrival asks again. A hurt group split off
+// with no house free and a lined-up hunter group with no beast, both standing on their spots,
+// ask at most once a second, never twice in one frame, and each of the hunters' asks brings
+// back the dead level-1 beast once.
+TEST_F(StepRunnerTest, AGroupSentBackToIdleAsksAgainNoSoonerThanASecondLater) {
+  GameObject* area = GameObject::Create("IdleArea");
+  const std::vector<glm::vec3> spots[] = {{{-5, 0, 0}, {-5, 0, 1}}, {{-8, 0, 0}, {-8, 0, 1}}};
+  for (int c = 0; c < 2; ++c)
+    Action_Positions::AddSpotSet(*GameObject::Create("Center_" + std::to_string(c), area), "idle", spots[c]);
+  Action_Positions::AddWithPoints<Action_Positions>(*GameObject::Create("Queue", area), {{1, 0, 0}, {2, 0, 0}});
+  Idle_Position* idle = Idle_Position::Build(*area);
+
+  Worker_Group* hurt = Group(C::Woodcutter);
+  hurt->_isTemporaryGroup = true;
+  Hurt(hurt->FirstWorker());
+  Worker_Group* hunters = Group(C::Hunter);
+  Object_Resources* noHouse = nullptr;
+  ScopedRunValue<std::function<Object_Resources*(const Worker*, const std::vector<Object_Resources*>&)>> house(
+      Worker_Group::getNearestHouse, [&](const Worker*, const std::vector<Object_Resources*>&) { return noHouse; });
+  // A dead level-1 beast ready to come back; the test fells it again after every frame.
+  Beast* beast = AddBeast(1);
+  auto* respawn = beast->gameObject().AddComponent<Beast_Respawn>();
+  beast->beast_Respawn = respawn;
+  auto kill = [&] {
+    beast->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
+    respawn->isReadyToRespawn = true;
+  };
+  kill();
+
+  for (Worker_Group* g : {hurt, hunters}) {
+    idle->TakeIdleSet(g);
+    ASSERT_NE(g->IdlePositions(), nullptr);
+    g->FirstWorker()->transform().SetPosition(spots[g == hurt ? 0 : 1][0]);
+  }
+  struct Ask {
+    Worker_Group* group;
+    std::uint64_t frame;
+    int respawnsBefore;
+  };
+  std::vector<Ask> asks;
+  Subscription asked = Deck_Step_Runner::onRequestActionOrder.Subscribe(
+      [&](Worker_Group* g) { asks.push_back({g, engine_->FrameCount(), respawn->respawnCount}); });
+  for (Worker_Group* g : {hurt, hunters}) runner_->GroupReadyToOrder(g, false, false);
+  for (int frame = 0; frame < 600; ++frame) {
+    StepFrames(1);
+    if (!beast->IsDead()) kill();
+  }
+
+  for (Worker_Group* g : {hurt, hunters}) {
+    SCOPED_TRACE(g->gameObject().Name());
+    std::vector<Ask> mine;
+    for (const Ask& a : asks)
+      if (a.group == g) mine.push_back(a);
+    EXPECT_GE(mine.size(), 2u) << "it does ask again";
+    EXPECT_LE(mine.size(), 11u);
+    for (std::size_t i = 1; i < mine.size(); ++i) EXPECT_GT(mine[i].frame, mine[i - 1].frame) << i;
+    EXPECT_FALSE(g->_workerGroupHover->hasRequest);
+    if (g != hunters) continue;
+    for (std::size_t i = 0; i < mine.size(); ++i) EXPECT_EQ(mine[i].respawnsBefore, static_cast<int>(i)) << i;
+    EXPECT_EQ(respawn->respawnCount, static_cast<int>(mine.size()));
+  }
 }
 
 }  // namespace

@@ -6,11 +6,22 @@
 #include <memory>
 #include <utility>
 
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/Beast_Respawn.hpp"
+#include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/data/Object_Resources_Data.hpp"
+#include "game/data/Resources_Drop_Data.hpp"
+#include "game/data/Resources_State_Data.hpp"
+#include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/Request_Panel.hpp"
+#include "game/units/Work.hpp"
+#include "game/units/Worker_Group_Work_Holder.hpp"
 #include "game/units/Object_Inventory.hpp"
 #include "game/units/OverlayClasses.hpp"
 #include "game/units/Worker.hpp"
@@ -183,6 +194,178 @@ TEST_F(KingHireTest, ASavedWorkerKeepsItsRecordAndAGoneOneStaysAway) {
   ASSERT_NE(heroMiner, nullptr);
   EXPECT_NE(heroMiner->DynamicWorkerGroup(), miner->DynamicWorkerGroup());
   EXPECT_TRUE(heroMiner->DynamicWorkerGroup()->IsHero());
+}
+
+// The king at (0, 0, 0) over nodes and beasts made by hand and registered with him.
+class KingQueryTest : public KingTest {
+ protected:
+  KingQueryTest() {
+    stone_.buildingsType = Object_Resources_Data::BuildingsType::Stone;
+    marble_.buildingsType = Object_Resources_Data::BuildingsType::Copper;
+    zone_ = King::onNeedMoreZone().Subscribe([this] { ++zones_; });
+  }
+  Object_Resources* Node(glm::vec3 at, worker_group::Classes c = worker_group::Classes::Miner, bool isMarble = false) {
+    auto* o = GameObject::Create("Node");
+    o->transform().SetPosition(at);
+    auto* node = o->AddComponent<Object_Resources>();
+    node->worker_Group_Type = c;
+    node->object_Resources_Data = isMarble ? &marble_ : &stone_;
+    node->_maxHp = 10.0f;
+    king_->OnResourceSync(node);
+    return node;
+  }
+  Beast* AddBeast(int lv, bool dead = false, bool ready = true) {
+    auto* o = GameObject::Create("Beast");
+    o->transform().SetPosition({static_cast<float>(beasts_.size() + 1), 0, 0});
+    auto* beast = o->AddComponent<Beast>();
+    Beast_Data& data = *beastDatas_.emplace_back(std::make_unique<Beast_Data>());
+    data.level = lv;
+    data.hp = 5.0f;
+    data.uid = "BEAST_" + std::to_string(lv);
+    beast->Initialize(&data);
+    if (dead) beast->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
+    auto* respawn = o->AddComponent<Beast_Respawn>();
+    respawn->isReadyToRespawn = ready;
+    beast->beast_Respawn = respawn;
+    king_->OnBeastSync(beast);
+    beasts_.push_back(beast);
+    return beast;
+  }
+  Object_Resources_Data stone_, marble_;
+  std::vector<std::unique_ptr<Beast_Data>> beastDatas_;
+  std::vector<Beast*> beasts_;
+  Subscription zone_;
+  int zones_ = 0;
+};
+
+TEST_F(KingQueryTest, TheNearestFreeNodeOfTheClassAndMarblenessWinsAndATieKeepsTheFirstRegistered) {
+  using C = worker_group::Classes;
+  Object_Resources* tieFirst = Node({0, 0, 4});
+  Object_Resources* tieSecond = Node({4, 0, 0});
+  Object_Resources* marble = Node({1, 0, 0}, C::Miner, true);
+  Node({0.5f, 0, 0}, C::Woodcutter);
+  Object_Resources* taken = Node({0, 0, 1});
+  taken->IsMarked(true);
+  Object_Resources* felled = Node({0, 0, 2});
+  felled->_damage = 10.0f;
+  EXPECT_EQ(king_->GetNearestResource(C::Miner, {}, false), tieFirst);
+  EXPECT_EQ(king_->GetNearestResource(C::Miner, {tieFirst}, false), tieSecond) << "a node already held is passed over";
+  EXPECT_EQ(king_->GetNearestResource(C::Miner, {}, true), marble) << "marble only when asked for";
+  EXPECT_EQ(king_->GetNearestResource(C::Miner, {tieFirst, tieSecond}, false), nullptr);
+}
+
+TEST_F(KingQueryTest, APrioritySiteGivesItsUncleanedStoneNodesFirst) {
+  using C = worker_group::Classes;
+  Node({1, 0, 0});
+  auto* siteObject = GameObject::Create("Site");
+  auto* site = siteObject->AddComponent<Object_Resources>();
+  auto* clean = siteObject->AddComponent<Object_Resources_Clean_Detector>();
+  site->object_Resources_Clean_Detector = clean;
+  Object_Resources* onSite = Node({9, 0, 0}, C::Miner, false);
+  Object_Resources* marbleOnSite = Node({8, 0, 0}, C::Miner, true);
+  clean->_stumps = {Handle<Object_Resources>(marbleOnSite), Handle<Object_Resources>(onSite)};
+  King::getPriorityTargetForCutterClasses = [site] { return site; };
+  EXPECT_EQ(king_->GetNearestResource(C::Miner, {}, true), onSite) << "the site's nodes are asked for as stone";
+  King::getPriorityTargetForCutterClasses = std::function<Object_Resources*()>();
+}
+
+TEST_F(KingQueryTest, AvailabilityWithNothingLeftAsksForOneZonePerCallOnlyForGatheringClasses) {
+  using C = worker_group::Classes;
+  Object_Resources* n = Node({1, 0, 0}, C::Woodcutter);
+  EXPECT_TRUE(king_->IsHadAvailableCutterResource(C::Woodcutter));
+  EXPECT_EQ(zones_, 0);
+  n->IsMarked(true);
+  EXPECT_FALSE(king_->IsHadAvailableCutterResource(C::Woodcutter));
+  EXPECT_EQ(zones_, 1);
+  EXPECT_FALSE(king_->IsHadAvailableStone(C::Builder, false, 1));
+  EXPECT_EQ(zones_, 1) << "a builder never opens a zone";
+  Node({2, 0, 0}, C::Miner, true);
+  EXPECT_FALSE(king_->IsHadAvailableStone(C::Miner, false, 1));
+  EXPECT_TRUE(king_->IsHadAvailableMarble(C::Miner, false, 1));
+  EXPECT_EQ(zones_, 2);
+}
+
+TEST_F(KingQueryTest, RespawnWaitsWhileMoreThanFiveAreFreeAndBringsBackAtMostFiveReadyDeadOnes) {
+  for (int i = 0; i < 6; ++i) AddBeast(2);
+  std::vector<Beast*> dead;
+  for (int i = 0; i < 7; ++i) dead.push_back(AddBeast(2, true));
+  Beast* notReady = AddBeast(2, true, false);
+  Beast* otherLevel = AddBeast(3, true);
+  king_->CheckToRespawnBeast(2);
+  EXPECT_EQ(king_->GetAvailableBeastCount(2), 6) << "six free: nothing comes back";
+  beasts_[0]->IsMarked(true);
+  king_->CheckToRespawnBeast(2);
+  EXPECT_EQ(king_->GetAvailableBeastCount(2), 10) << "five free: five more";
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(dead[static_cast<std::size_t>(i)]->IsDead()) << "in list order " << i;
+  EXPECT_TRUE(dead[5]->IsDead());
+  EXPECT_TRUE(notReady->IsDead());
+  EXPECT_TRUE(otherLevel->IsDead());
+  EXPECT_EQ(king_->GetBeastCount("BEAST_2"), 14) << "dead ones are counted too";
+  EXPECT_EQ(king_->GetNearestBeast(3, {}), nullptr);
+}
+
+TEST_F(KingQueryTest, ANodesCurrencyIsItsFirstStatesDropAndAFarmPlotsTheOneBeforeItsLast) {
+  auto db = std::make_shared<Game_Database>();
+  Resources_Drop_Data wood, food;
+  wood.uid = "DROP_WOOD";
+  wood.currency_Type = CurrencyType::Wood;
+  food.uid = "DROP_FOOD";
+  food.currency_Type = CurrencyType::Food;
+  db->resources_Drop_Datas = {wood, food};
+  auto* holder = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
+  holder->GameDatabase = db;
+  DataHolder::SetData(holder);
+  Resources_State_Data states;
+  for (const char* drop : {"DROP_WOOD", "DROP_FOOD", ""}) {
+    Resource_State_Data s;
+    s.dropResourceUID = drop;
+    states.resource_State_Datas.push_back(s);
+  }
+  Resources_State_Data oneState;
+  oneState.resource_State_Datas.resize(1);
+  Object_Resources_Data row, plotRow, shortRow;
+  row.resources_State_Data.Link(&states);
+  plotRow.resources_State_Data.Link(&states);
+  shortRow.resources_State_Data.Link(&oneState);
+
+  Object_Resources* tree = Node({1, 0, 0}, worker_group::Classes::Woodcutter);
+  tree->object_Resources_Data = &row;
+  tree->_uid = "RES_TREE";
+  Farm farm = MakeFarm(*world_);
+  auto* plot = GameObject::Create("Plot")->AddComponent<Object_Resources>();
+  plot->_uid = "RES_PLOT";
+  plot->object_Resources_Data = &plotRow;
+  auto* shortPlot = GameObject::Create("Plot")->AddComponent<Object_Resources>();
+  shortPlot->_uid = "RES_SHORT";
+  shortPlot->object_Resources_Data = &shortRow;
+  farm.group->resources = {Handle<Object_Resources>(plot), Handle<Object_Resources>(shortPlot)};
+  struct Case {
+    const char* uid;
+    CurrencyType currency;
+  } cases[] = {{"RES_TREE", CurrencyType::Wood},
+               {"RES_PLOT", CurrencyType::Food},
+               {"RES_SHORT", CurrencyType::None},
+               {"RES_NOWHERE", CurrencyType::None}};
+  for (const Case& c : cases) EXPECT_EQ(king_->GetCurrencyTypeFromResourceWithUID(c.uid), c.currency) << c.uid;
+  DataHolder::SetData(nullptr);
+}
+
+TEST_F(KingQueryTest, TheRequestPanelsOrdersReachTheGroup) {
+  using C = worker_group::Classes;
+  auto* o = GameObject::Create("Group");
+  auto* group = o->AddComponent<Worker_Group>();
+  group->_work = o->AddComponent<Work>();
+  group->_workerGroupWorkHolder = o->AddComponent<Worker_Group_Work_Holder>();
+  group->Initialize(C::Miner, worker_group::SubClasses::None, false, false);
+  Object_Resources* n = Node({3, 0, 0});
+  Request_Panel::onOrderOnResources.Raise(group, {n}, false, false, -1, -1, false, false, {}, 7.0f, false);
+  EXPECT_FALSE(group->IsJobDone());
+  ASSERT_EQ(group->GetWork()->_workData.resources.size(), 1u);
+  EXPECT_EQ(group->GetWork()->_workData.resources[0].Get(), n);
+  Beast* b = AddBeast(1);
+  Request_Panel::onOrderOnBeasts.Raise(group, {b}, 3.0f);
+  ASSERT_EQ(group->GetWork()->_workData.beasts.size(), 1u);
+  EXPECT_FALSE(b->IsMarked()) << "a group without members records the job and marks nothing";
 }
 
 }  // namespace

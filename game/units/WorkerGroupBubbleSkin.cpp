@@ -1,0 +1,7 @@
+#include "game/units/WorkerGroupBubbleSkin.hpp"
+
+namespace thornveil {
+
+void WorkerGroupBubbleSkin::Setup(bool isHeroGroup) { isHero = isHeroGroup; }
+
+}  // namespace thornveil

@@ -71,9 +71,9 @@ King::King() {
     const King* king = King::Instance.Get();
     return king && king->IsStillHadFarm();
   };
-  Worker_Group::getNearestResource = [](worker_group::Classes classes, const NodeList& holding, bool isMarble) {
+  Worker_Group::getNearestResources = [](worker_group::Classes classes, bool isMarble, int count) {
     const King* king = King::Instance.Get();
-    return king ? king->GetNearestResource(classes, holding, isMarble) : nullptr;
+    return king ? king->GetNearestResources(classes, isMarble, count) : NodeList{};
   };
   _orderSubscriptions += Request_Panel::onOrderOnResources.Subscribe(
       [this](Worker_Group* group, const NodeList& resources, bool isUpgrading, bool isCleaning, int upgradeToTier,
@@ -266,6 +266,48 @@ Object_Resources* King::GetNearestResource(worker_group::Classes workerClass, co
     return n->worker_Group_Type == workerClass && IsResourcesPassCondition(n, isMarble) &&
            !IsHolding(holdingResources, n);
   });
+}
+
+King::NodeList King::GetNearestResources(worker_group::Classes workerClass, bool isMarble, int count) const {
+  NodeList found;
+  if (count <= 0) return found;
+  const glm::vec3 from = transform().Position();
+  // The priority site answers first while it has nodes left; it always gives stone.
+  if (IsWorkerTypeCutter(workerClass))
+    if (const auto& priority = getPriorityTargetForCutterClasses.Get())
+      if (Object_Resources* site = priority())
+        if (const Object_Resources_Clean_Detector* clean = site->object_Resources_Clean_Detector.Get()) {
+          Handles stumps;
+          for (Object_Resources* n : clean->GetAllUncleanStump()) stumps.emplace_back(n);
+          while (static_cast<int>(found.size()) < count) {
+            Object_Resources* best = Nearest(stumps, from, [&](Object_Resources* n) {
+              return n->worker_Group_Type == workerClass && IsResourcesPassCondition(n, false) &&
+                     !IsHolding(found, n);
+            });
+            if (!best) break;
+            if (isMarble) return found;
+            found.push_back(best);
+          }
+        }
+  struct Candidate {
+    float distance;
+    std::size_t index;
+    Object_Resources* node;
+  };
+  std::vector<Candidate> candidates;
+  for (std::size_t i = 0; i < _cutterResources.size(); ++i) {
+    Object_Resources* n = _cutterResources[i].Get();
+    if (!n || n->worker_Group_Type != workerClass || !IsResourcesPassCondition(n, isMarble) || IsHolding(found, n))
+      continue;
+    candidates.push_back({glm::distance(n->transform().Position(), from), i, n});
+  }
+  const std::size_t take = std::min(candidates.size(), static_cast<std::size_t>(count) - found.size());
+  std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(take), candidates.end(),
+                    [](const Candidate& a, const Candidate& b) {
+                      return a.distance < b.distance || (a.distance == b.distance && a.index < b.index);
+                    });
+  for (std::size_t i = 0; i < take; ++i) found.push_back(candidates[i].node);
+  return found;
 }
 
 bool King::IsStumpPassCondition(const Object_Resources* res) {

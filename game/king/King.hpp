@@ -95,6 +95,10 @@ class King : public engine::Component {
   // holdingResources; a gathering class takes the priority site's uncleaned nodes first.
   Object_Resources* GetNearestResource(worker_group::Classes workerClass, const NodeList& holdingResources,
                                        bool isMarble) const;
+  // What count asks of GetNearestResource in turn would give, each answer held by the next ask,
+  // in one look over the registry; an answer of the other marble-ness ends the list, as every
+  // later ask would give it again.
+  NodeList GetNearestResources(worker_group::Classes workerClass, bool isMarble, int count) const;
   static bool IsResourcesPassCondition(const Object_Resources* res, bool isMarble);
   Object_Resources* GetNearestStump(const NodeList* holdingResources) const;
   static bool IsStumpPassCondition(const Object_Resources* res);

@@ -584,17 +584,11 @@ void Worker_Group::FindMoreTarget() {
   Worker_Group_Work_Holder* holder = _workerGroupWorkHolder.Get();
   if (!holder || !ClassChecker::IsResourceBasedClass(GetClasses())) return;
   const bool isMarble = holder->IsOldTargetMarble();
+  // One ask per member; an answer of the other marble-ness is dropped.
   std::vector<Object_Resources*> found;
-  const auto& nearest = getNearestResource.Get();
-  if (nearest) {
-    const std::size_t count = Members(_workers).size();
-    for (std::size_t i = 0; i < count; ++i) {
-      Object_Resources* node = nearest(GetClasses(), found, isMarble);
-      if (!node) break;  // nothing more to find: every later ask answers the same
-      if (node->IsMarble() != isMarble) continue;
-      found.push_back(node);
-    }
-  }
+  if (const auto& nearest = getNearestResources.Get())
+    for (Object_Resources* node : nearest(GetClasses(), isMarble, static_cast<int>(Members(_workers).size())))
+      if (node && node->IsMarble() == isMarble) found.push_back(node);
   holder->CleanUp();
   for (Object_Resources* node : found) holder->AddAndMarkObjectResource(node, true, false, false, 0, 0);
 }

@@ -207,11 +207,11 @@ class Worker_Group : public engine::Component {
   // Targets asked for a hero or dino group.
   static constexpr int HERO_WORKER_TARGET_AMOUNT = 5;
 
-  // The nearest free node of the class, not among those given, of the given marble-ness; the
-  // king answers it. Null without a king.
+  // Up to count free nodes of the class and marble-ness, nearest first, as many asks for the
+  // nearest one not yet found would give; the king answers it. None without a king.
   static inline engine::RunValue<
-      std::function<Object_Resources*(worker_group::Classes, const std::vector<Object_Resources*>&, bool)>>
-      getNearestResource;
+      std::function<std::vector<Object_Resources*>(worker_group::Classes, bool, int)>>
+      getNearestResources;
   // Whether the commander holds the group back; unset, nobody does.
   static inline engine::RunValue<std::function<bool(const Worker_Group*)>> isCommanderCommanding;
 

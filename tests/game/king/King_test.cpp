@@ -252,6 +252,10 @@ TEST_F(KingQueryTest, TheNearestFreeNodeOfTheClassAndMarblenessWinsAndATieKeepsT
   EXPECT_EQ(king_->GetNearestResource(C::Miner, {tieFirst}, false), tieSecond) << "a node already held is passed over";
   EXPECT_EQ(king_->GetNearestResource(C::Miner, {}, true), marble) << "marble only when asked for";
   EXPECT_EQ(king_->GetNearestResource(C::Miner, {tieFirst, tieSecond}, false), nullptr);
+  // The look for several at once gives what asks in turn give.
+  EXPECT_EQ(king_->GetNearestResources(C::Miner, false, 5), (King::NodeList{tieFirst, tieSecond}));
+  EXPECT_EQ(king_->GetNearestResources(C::Miner, false, 1), (King::NodeList{tieFirst}));
+  EXPECT_EQ(king_->GetNearestResources(C::Miner, true, 3), (King::NodeList{marble}));
 }
 
 TEST_F(KingQueryTest, APrioritySiteGivesItsUncleanedStoneNodesFirst) {

@@ -25,7 +25,6 @@ void Beast::Initialize(const Beast_Data* data) {
   _dropLeft = beast_Data->maxDrop;
   const auto& a = beast_Data->attackPosition;
   _attackPosition = {a[0], a[1], a[2]};
-  onBeastSync.Raise(engine::Handle<Beast>(this));
 }
 
 bool Beast::IsFinishHunt() const {

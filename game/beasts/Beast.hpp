@@ -26,6 +26,7 @@ class Beast : public engine::Component {
 
   // Raised at the end of a map beast's death.
   static inline engine::Event<Beast*> onDead;
+  // Raised by the beast spawner once a beast has spawned; the king lists it.
   static inline auto& onBeastSync = Scene_Events::onBeastSync;
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
 

@@ -209,6 +209,25 @@ void King::OnOrderToHeal(Worker_Group* group, const NodeList& houses, bool, bool
 
 // ---- registries ----
 
+// ---- registries ----
+
+void King::OnResourceSync(Object_Resources* node) {
+  if (!node) return;
+  if (IsWorkerTypeCutter(node->worker_Group_Type)) {
+    if (node->IsCannotBeAttack() || (node->IsDead() && node->IsCleaned())) return;
+    _cutterResources.emplace_back(node);
+  } else if (node->building_Built) {
+    _buildings.emplace_back(node);
+  }
+}
+
+void King::OnBeastSync(Beast* beast) {
+  if (!beast) return;
+  for (const auto& h : _beasts)
+    if (h.Raw() == beast && h) return;
+  _beasts.emplace_back(beast);
+}
+
 // ---- target queries ----
 
 bool King::IsWorkerTypeCutter(worker_group::Classes type) { return static_cast<int>(type) < 3; }
@@ -444,33 +463,12 @@ void King::Awake() {
     king_Spawn_From_Save = spawn ? spawn : gameObject().AddComponent<King_Spawn_From_Save>();
   }
   subscriptions_ += World_Controller::onInitPhase2().Subscribe([this] { OnWorldInitializedPhase2(); });
-  subscriptions_ += Object_Resources::onResourceSync().Subscribe([this](Object_Resources* n) { OnResourceSync(n); });
-  subscriptions_ += Scene_Events::onBeastSync.Subscribe([this](engine::Handle<Beast> b) { OnBeastSync(b); });
+  subscriptions_ += Scene_Events::onBeastSync.Subscribe([this](engine::Handle<Beast> b) { OnBeastSync(b.Get()); });
 }
 
 void King::OnDestroy() {
   subscriptions_.Clear();
   Instance.Release(this);
-}
-
-void King::OnResourceSync(Object_Resources* node) {
-  if (!node) return;
-  const auto c = node->worker_Group_Type;
-  const bool isCutter = c == worker_group::Classes::Miner || c == worker_group::Classes::Woodcutter ||
-                        c == worker_group::Classes::Harvester;
-  if (isCutter && !node->building_Built) {
-    if (node->IsCannotBeAttack() || (node->IsDead() && node->IsCleaned())) return;
-    _cutterResources.emplace_back(node);
-  } else if (node->building_Built) {
-    _buildings.emplace_back(node);
-  }
-}
-
-void King::OnBeastSync(const engine::Handle<Beast>& beast) {
-  if (!beast) return;
-  for (const auto& h : _beasts)
-    if (h == beast) return;
-  _beasts.push_back(beast);
 }
 
 void King::OnWorldInitializedPhase2() {
@@ -524,7 +522,9 @@ std::string King::NextWorkerGroupName() const {
   };
   // Counting the listed groups alone could give a name still held by a group or by the stamina
   // and replay record of a group gone since: the new group would take over that record.
-  for (std::size_t n = _workerGroups.size();; ++n) {
+  const auto listed = std::count_if(_workerGroups.begin(), _workerGroups.end(),
+                                    [](const engine::Handle<Worker_Group>& h) { return bool(h); });
+  for (auto n = listed;; ++n) {
     std::string name = NEW_GROUP_NAME_PREFIX + std::to_string(n);
     if (!taken(name)) return name;
   }

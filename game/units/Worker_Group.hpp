@@ -277,6 +277,7 @@ class Worker_Group : public engine::Component {
   ComplicateWorkHelper* GetComplicateWorkHelper() const { return _complicateWorkHelper.Get(); }
   bool IsHealing() const { return _isHealing; }
   HarvesterRequestState GetHarvesterRequestState() const { return _harvesterRequestState; }
+  HarvesterRequestState& GetHarvesterRequestState() { return _harvesterRequestState; }
   void GetHarvesterRequestState(HarvesterRequestState state) { _harvesterRequestState = state; }
   Object_Resources* TargetToBuild() const { return _targetToBuilt.Get(); }
   void TargetToBuild(Object_Resources* node);

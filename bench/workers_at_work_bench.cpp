@@ -67,6 +67,7 @@ void Play(benchmark::State& state, bool working) {
     double withPaths = 0.0, withoutPaths = 0.0;
     long long framesWithPaths = 0, queries = 0;
     int hitting = 0, carrying = 0, workers = 0;
+    long long meshChanges = 0;
     {
       Engine engine;
       Physics::Attach(engine);
@@ -74,6 +75,8 @@ void Play(benchmark::State& state, bool working) {
       RegisterGameScenes(engine);
       Scenario_Player::Open(engine, scenario, world);
       for (int f = 0; f < WARM_UP_FRAMES; ++f) engine.Step(STEP);
+      nav::NavMesh* warmMesh = nav::NavMesh::Active();
+      const long long revisionBefore = warmMesh ? warmMesh->Revision() : 0;
       for (int f = 0; f < FRAMES; ++f) {
         nav::NavMesh* mesh = nav::NavMesh::Active();
         const long long before = mesh ? mesh->PathQueryCount() : 0;
@@ -98,6 +101,8 @@ void Play(benchmark::State& state, bool working) {
           }
       }
       state.SetIterationTime(withPaths + withoutPaths);
+      nav::NavMesh* mesh = nav::NavMesh::Active();
+      meshChanges = mesh && mesh == warmMesh ? mesh->Revision() - revisionBefore : -1;
       Visibility::Detach(engine);
     }
     std::error_code ec;
@@ -110,6 +115,8 @@ void Play(benchmark::State& state, bool working) {
         framesWithPaths < FRAMES ? withoutPaths * 1e3 / (frames - framesWithPaths) : 0.0;
     state.counters["frames_with_paths"] = static_cast<double>(framesWithPaths);
     state.counters["path_queries_per_frame"] = static_cast<double>(queries) / frames;
+    // Times the walkable polygons changed while measured (obstacles coming or going).
+    state.counters["mesh_changes"] = static_cast<double>(meshChanges);
     state.counters["workers"] = workers;
     state.counters["hitting"] = hitting;
     state.counters["carrying"] = carrying;

@@ -29,7 +29,7 @@ Engine::~Engine() {
     for (auto& c : o->components_) c->liveness_->alive = false;
   }
   objects_.clear();
-  ++structureRevision_;
+  typeLists_.clear();
   if (g_current == this) g_current = previous_;
 }
 
@@ -57,8 +57,8 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent, bool acti
   GameObject* o = owned.get();
   o->activeSelf_ = active;
   o->sceneIndex_ = activeScene_;
+  // An object without components is in no type list yet.
   objects_.push_back(std::move(owned));
-  ++structureRevision_;
   if (parent) {
     o->parent_ = parent;
     parent->children_.push_back(o);
@@ -140,8 +140,33 @@ std::size_t Engine::NextTypeSlot() {
   return next++;
 }
 
+void Engine::AddToTypeLists(Component& c) {
+  const GameObject* o = &c.gameObject();
+  for (TypeList& list : typeLists_) {
+    if (!list.built) continue;
+    void* typed = list.cast(&c);
+    if (!typed) continue;
+    // Objects are kept in creation order, which is id order; the new component is its object's last.
+    auto at = std::upper_bound(list.items.begin(), list.items.end(), o->Id(),
+                               [](ObjectId id, const TypeItem& item) { return id < item.object->Id(); });
+    list.items.insert(at, {o, &c, typed});
+  }
+}
+
+void Engine::RemoveFromTypeLists(const Component& c) {
+  for (TypeList& list : typeLists_)
+    if (list.built)
+      std::erase_if(list.items, [&c](const TypeItem& item) { return item.component == &c; });
+}
+
+void Engine::RemoveDeadObjectsFromTypeLists() {
+  for (TypeList& list : typeLists_)
+    if (list.built)
+      std::erase_if(list.items, [](const TypeItem& item) { return !item.object->liveness_->alive; });
+}
+
 void Engine::OnComponentAttached(Component& c) {
-  ++structureRevision_;
+  AddToTypeLists(c);
   behaviours_.push_back(&c);
   updaters_.push_back(&c);
   lateUpdaters_.push_back(&c);
@@ -588,7 +613,7 @@ void Engine::DestroyComponentNow(Component* c) {
   if (it != list.end()) {
     removedComponents_.push_back(std::move(*it));
     list.erase(it);
-    ++structureRevision_;
+    RemoveFromTypeLists(*c);
   }
   needsCompaction_ = true;
 }
@@ -612,9 +637,11 @@ void Engine::CompactObjects() {
   lateUpdaters_.erase(std::remove_if(lateUpdaters_.begin(), lateUpdaters_.end(), dead), lateUpdaters_.end());
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
   removedComponents_.clear();
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->liveness_->alive; }),
-                 objects_.end());
-  ++structureRevision_;
+  auto isDead = [](auto& o) { return !o->liveness_->alive; };
+  if (std::any_of(objects_.begin(), objects_.end(), isDead)) {
+    RemoveDeadObjectsFromTypeLists();
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), isDead), objects_.end());
+  }
 }
 
 // ---------------------------------------------------------------- scenes

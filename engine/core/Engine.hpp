@@ -65,16 +65,18 @@ class Engine {
   GameObject* Find(std::string_view path) const;  // "Root/Child/Grandchild", active roots first
   std::vector<GameObject*> Roots() const;
   std::size_t ObjectCount() const { return objects_.size(); }
-  // Every query walks a per-type list kept since the last change to the object or component set,
-  // so the per-frame passes (physics, visibility, camera) cast each component once per change,
-  // not once per frame. Activity is still read at the query.
+  // Every query walks a per-type list built on the type's first query and then kept in step
+  // with each component attached or removed (only that component is cast), so the per-frame
+  // passes (physics, visibility, camera) cost no casts while a busy map spawns and pools. The
+  // list keeps the order of a full walk: objects in creation order, components in attach order.
+  // Activity is still read at the query.
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     const TypeList& list = TypeListOf<T>();
     std::vector<T*> out;
-    for (const auto& [o, item] : list.items) {
-      if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy_)) continue;
-      out.push_back(static_cast<T*>(item));
+    for (const TypeItem& item : list.items) {
+      if (item.object->destroyPending_ || (!includeInactive && !item.object->activeInHierarchy_)) continue;
+      out.push_back(static_cast<T*>(item.typed));
     }
     return out;
   }
@@ -82,8 +84,9 @@ class Engine {
   template <class T>
   void FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
     out.clear();
-    for (const auto& [o, item] : TypeListOf<T>().items)
-      if (!o->destroyPending_ && (includeInactive || o->activeInHierarchy_)) out.push_back(static_cast<T*>(item));
+    for (const TypeItem& item : TypeListOf<T>().items)
+      if (!item.object->destroyPending_ && (includeInactive || item.object->activeInHierarchy_))
+        out.push_back(static_cast<T*>(item.typed));
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
@@ -195,13 +198,22 @@ class Engine {
   void SafeCall(Component& c, const char* hook, F&& f);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  // The set of objects and components changed: every per-type list is rebuilt on its next query.
-  std::uint64_t structureRevision_ = 1;
+  struct TypeItem {
+    const GameObject* object;
+    const Component* component;
+    void* typed;  // the component as the list's type
+  };
   struct TypeList {
-    std::uint64_t revision = 0;
-    std::vector<std::pair<const GameObject*, void*>> items;
+    bool built = false;
+    void* (*cast)(Component*) = nullptr;  // the component as the type, or null
+    std::vector<TypeItem> items;
   };
   mutable std::vector<TypeList> typeLists_;
+  // Keeps the built lists in step: a component attached (the last of its object) or removed, and
+  // the objects freed by a sweep.
+  void AddToTypeLists(Component& c);
+  void RemoveFromTypeLists(const Component& c);
+  void RemoveDeadObjectsFromTypeLists();
   static std::size_t NextTypeSlot();
   template <class T>
   static std::size_t TypeSlot() {
@@ -260,12 +272,13 @@ const Engine::TypeList& Engine::TypeListOf() const {
   const std::size_t slot = TypeSlot<T>();
   if (slot >= typeLists_.size()) typeLists_.resize(slot + 1);
   TypeList& list = typeLists_[slot];
-  if (list.revision != structureRevision_) {
+  if (!list.built) {
+    list.cast = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
     list.items.clear();
     for (const auto& o : objects_)
       for (const auto& c : o->components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) list.items.emplace_back(o.get(), t);
-    list.revision = structureRevision_;
+        if (T* t = dynamic_cast<T*>(c.get())) list.items.push_back({o.get(), c.get(), t});
+    list.built = true;
   }
   return list;
 }

@@ -34,7 +34,10 @@
 #include "game/units/ClassChecker.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Unit_Templates.hpp"
+#include "game/units/Object_Buff.hpp"
 #include "game/units/Work.hpp"
+#include "game/units/Worker_Hurt.hpp"
+#include "game/units/Worker_Tick.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
@@ -45,6 +48,7 @@
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/units/OverlayClasses.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
@@ -627,9 +631,9 @@ bool IsKnownWorker(worker_group::Classes classes, worker_group::SubClasses subCl
 
 }  // namespace
 
-Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data* saved, bool /*isShowThumbsUpEmoji*/,
+Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data* saved, bool isShowThumbsUpEmoji,
                         bool isExtra, Worker* workerToReplace, bool /*isFocus*/, bool isAdvanced,
-                        glm::vec3 spawnPosition, float /*thumbsUpDelay*/, float initializeDelay, bool isHero,
+                        glm::vec3 spawnPosition, float thumbsUpDelay, float initializeDelay, bool isHero,
                         worker_group::SubClasses subClasses, bool isAddToDelayList) {
   if (workerToReplace) {
     for (auto it = _newComerWorkers.begin(); it != _newComerWorkers.end(); ++it)
@@ -690,6 +694,9 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
   worker->Initialize(data, classes, speed, group, subClasses, initializeDelay, nullptr);
   worker->isWanderingWorker = false;
   group->AddWorkerToGroup(worker);
+  if (saved)
+    worker->ObjectBuff()->AddMovementSpeedBuff(Object_Buff::BuffType::System, SAVED_WORKER_MOVE_BONUS,
+                                               SAVED_WORKER_MOVE_BONUS_SECONDS, true, false, false);
 
   Save* save = SaveStatic::Save();
   Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
@@ -719,9 +726,11 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
   }
   if (Save_Workers::Data* record = worker->SaveData()) {
     record->workerGroupName = group->gameObject().Name();
-    object->SetName(record->uid);
+    if (worker->_overlayClasses) worker->_overlayClasses->RandomOverlayClasses(classes, *record);
   }
   worker->SetupAnimator(nullptr);
+  if (const Save_Workers::Data* record = worker->SaveData()) object->SetName(record->uid);
+  SetUpAddedWorker(*worker, saved != nullptr, isShowThumbsUpEmoji, thumbsUpDelay);
   group->CheckIsReadyToOrder(false, true, worker);
   UpdateWorkerCount();
   if (isAddToDelayList) {
@@ -729,6 +738,29 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
     King_Spawn_From_Save::SetWorkerShown(*worker, false);
   }
   return worker;
+}
+
+void King::SetUpAddedWorker(Worker& worker, bool isFromSave, bool isShowThumbsUpEmoji, float thumbsUpDelay) {
+  // The caster buffs live in the saved record, which moves as the save's list grows: the effects
+  // find it again by the worker each time.
+  engine::Handle<Worker> self(&worker);
+  worker.ObjectBuff()->SetWorkerBuffsInventorySource([self]() -> WorkerBuffsInventory* {
+    Save_Workers::Data* record = self ? self->SaveData() : nullptr;
+    return record ? &record->workerBuffsInventory : nullptr;
+  });
+  if (Worker_Hurt* hurt = worker.WorkerHurt()) hurt->Initialize(&worker);
+  if (isShowThumbsUpEmoji) {
+    Worker_Tick* tick = worker.worker_Tick ? worker.worker_Tick.Get() : worker.gameObject().GetComponent<Worker_Tick>();
+    if (tick) tick->Show(thumbsUpDelay);
+  }
+  // No statue buffs the class yet; the caster's visual shows while a saved caster buff lasts.
+  worker.isStatueBuffActive = false;
+  worker.isBuffCasterVisualActive = worker.IsBuffCasterBuffed(WorkerBuffsInventory::BuffType::None);
+  // The worker reveals the fog once its first walk ends; one from the save reveals it at once.
+  if (Object_Movement* movement = worker.ObjectMovement()) {
+    movement->SetFogOfWarRevealerWhenDoneMoving(worker.gameObject().GetComponent<Fog_Of_War_Revealer>());
+    if (isFromSave) movement->CheckFogOfWarRevealerWhenDoneMoving();
+  }
 }
 
 Worker_Group* King::NewTemporaryGroup(const std::string& name) {

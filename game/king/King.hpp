@@ -204,6 +204,13 @@ class King : public engine::Component {
   const std::vector<engine::Handle<Object_Resources>>& Buildings() const { return _buildings; }
 
  private:
+  // A worker back from the save reaches its spot at once: its first walk is this fast, for at
+  // most a second.
+  static constexpr float SAVED_WORKER_MOVE_BONUS = 9999999.0f;
+  static constexpr float SAVED_WORKER_MOVE_BONUS_SECONDS = 1.0f;
+  // The added worker's parts once its record is attached: the saved caster buffs it reads, its
+  // injury, the thumbs-up, its buff visuals and the fog it reveals.
+  void SetUpAddedWorker(Worker& worker, bool isFromSave, bool isShowThumbsUpEmoji, float thumbsUpDelay);
   Worker_Group* NewWorkerGroup(worker_group::Classes classes, bool isHero, worker_group::SubClasses subClasses,
                                const std::string& name);
   void ReadyFeature(int unlockType);

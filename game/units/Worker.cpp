@@ -619,7 +619,9 @@ void Worker::OnUpdate() {
 }
 
 void Worker::OnBuffTimeOut(WorkerBuffsInventory::BuffType /*buffType*/) {
-  if (!IsBuffCasterBuffed(WorkerBuffsInventory::BuffType::None)) ++buffCasterVisualOffCount;
+  if (IsBuffCasterBuffed(WorkerBuffsInventory::BuffType::None)) return;
+  ++buffCasterVisualOffCount;
+  isBuffCasterVisualActive = false;
 }
 
 void Worker::OnBuffDone() {

@@ -84,6 +84,8 @@ class Worker : public Base_Object {
   engine::Handle<engine::SpriteRenderer> spriteRendererShadow;
   // The statue's bean buff shows on the worker (its speed bonus applies while it does).
   bool isStatueBuffActive = false;
+  // The glow of a buff caster's buff shows on the worker.
+  bool isBuffCasterVisualActive = false;
   bool _isIdleNearKing = false;
   // Set when a temporary fog revealer follows the unit.
   engine::Handle<Fog_Of_War_Temporary_Revealer_Container> temporaryFogOfWarRevealer;

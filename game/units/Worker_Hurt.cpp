@@ -13,6 +13,7 @@ Worker* Worker_Hurt::TheWorker() const {
 
 void Worker_Hurt::Initialize(Worker* worker) {
   _worker = engine::Handle<Worker>(worker);
+  temporaryHealTimer = 0.0f;
   RefreshBodyColor();
 }
 

@@ -386,6 +386,9 @@ TEST_F(ObjectTest, KeptListsFollowEveryChangeToTheObjectsAndComponents) {
   std::vector<Recorder*> kept{b};
   engine_->FindObjectsOfType<Recorder>(kept, false);
   EXPECT_EQ(kept, (std::vector<Recorder*>{a, d}));
+  // A component added to an older object lists with that object, as a full walk would list it.
+  Recorder* e = a->gameObject().AddComponent<Recorder>(&trace, "e");
+  EXPECT_EQ(engine_->FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{a, e, d}));
 }
 
 TEST_F(ObjectTest, AComponentWithoutFrameWorkLeavesTheFrameListsAndOneWithItStays) {

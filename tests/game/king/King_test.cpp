@@ -19,13 +19,18 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/units/Object_Buff.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/units/Work.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
 #include "game/units/Object_Inventory.hpp"
+#include "game/units/Object_Movement.hpp"
 #include "game/units/OverlayClasses.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/units/Worker_Hurt.hpp"
+#include "game/units/Worker_Tick.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
@@ -194,6 +199,45 @@ TEST_F(KingHireTest, ASavedWorkerKeepsItsRecordAndAGoneOneStaysAway) {
   ASSERT_NE(heroMiner, nullptr);
   EXPECT_NE(heroMiner->DynamicWorkerGroup(), miner->DynamicWorkerGroup());
   EXPECT_TRUE(heroMiner->DynamicWorkerGroup()->IsHero());
+}
+
+// What a hired worker gets beside its record: a new one reveals the fog once its first walk
+// ends and may show the thumbs-up after its delay; one back from the save reveals it at once,
+// walks its first second at full speed, and shows the glow of a caster buff its record still
+// holds, read from the record even after the save's list has grown.
+TEST_F(KingHireTest, AHiredWorkerRevealsTheFogShowsItsThumbsUpAndASavedOneResumesItsBuffs) {
+  using B = WorkerBuffsInventory::BuffType;
+  holder_->GameSetting->gameSettingData.speedBuffCasterMovementSpeedMultiplier = 0.5f;
+  Worker* fresh = king_->AddWorker(worker_group::Classes::Woodcutter, nullptr, true, false, nullptr, false, false,
+                                   glm::vec3(0.0f), 0.75f, 0.0f, false, worker_group::SubClasses::None, false);
+  ASSERT_NE(fresh, nullptr);
+  auto* freshFog = fresh->gameObject().GetComponent<Fog_Of_War_Revealer>();
+  ASSERT_NE(freshFog, nullptr);
+  EXPECT_FALSE(freshFog->IsRevealable()) << "not before its first walk ends";
+  EXPECT_FLOAT_EQ(fresh->gameObject().GetComponent<Worker_Tick>()->DelayTimer(), 0.75f);
+  EXPECT_FALSE(fresh->ObjectBuff()->GetBuffData(Object_Buff::BuffType::System)) << "no hurry for a new worker";
+  EXPECT_FALSE(fresh->isBuffCasterVisualActive);
+  fresh->ObjectMovement()->Move({2, 0, 4}, nullptr, 0.1f);
+  StepSeconds(3.0);
+  EXPECT_TRUE(freshFog->IsRevealable()) << "its first walk has ended";
+
+  Save_Workers::Data& record = World().save_Workers.datas[0];
+  record.workerBuffsInventory.datas.push_back({B::BuffCasterSpeed, 5.0f});
+  Worker* saved = Hire(worker_group::Classes::Miner, &record);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_TRUE(saved->gameObject().GetComponent<Fog_Of_War_Revealer>()->IsRevealable()) << "revealed at once";
+  EXPECT_FLOAT_EQ(saved->gameObject().GetComponent<Worker_Tick>()->DelayTimer(), 0.0f) << "no thumbs-up asked";
+  EXPECT_FLOAT_EQ(saved->gameObject().GetComponent<Worker_Hurt>()->TemporaryHealTimer(), 0.0f);
+  const auto bonus = saved->ObjectBuff()->GetBuffData(Object_Buff::BuffType::System);
+  ASSERT_TRUE(bonus);
+  EXPECT_GE(bonus->movementSpeedBuff, 9999999.0f);
+  EXPECT_TRUE(bonus->isRemoveWhenMoved);
+  EXPECT_TRUE(saved->isBuffCasterVisualActive);
+  for (int i = 0; i < 40; ++i) World().save_Workers.datas.push_back(Record("WORKER_" + std::to_string(100 + i), worker_group::Classes::Miner));
+  EXPECT_GE(saved->ObjectBuff()->GetMovementSpeedBuff(), 0.5f) << "the caster buff read from the moved record";
+  StepSeconds(1.1);
+  EXPECT_FALSE(saved->ObjectBuff()->GetBuffData(Object_Buff::BuffType::System)) << "the hurry lasts a second";
+  EXPECT_FLOAT_EQ(saved->ObjectBuff()->GetMovementSpeedBuff(), 0.5f);
 }
 
 // The king at (0, 0, 0) over nodes and beasts made by hand and registered with him.

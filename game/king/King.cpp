@@ -213,8 +213,6 @@ void King::OnOrderToHeal(Worker_Group* group, const NodeList& houses, bool, bool
 
 // ---- registries ----
 
-// ---- registries ----
-
 void King::OnResourceSync(Object_Resources* node) {
   if (!node) return;
   if (IsWorkerTypeCutter(node->worker_Group_Type)) {

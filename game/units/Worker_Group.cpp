@@ -851,12 +851,6 @@ void Worker_Group::SetIdlePosition(King_Idle_Positions* idlePositions) {
   if (area) area->PositionTypeChanged(this, idlePositions, false);
 }
 
-King_Idle_Positions* Worker_Group::BorrowTemporaryIdlePosition() {
-  Idle_Position* area = Idle_Position::Instance.Get();
-  if (!_temporaryIdlePosition && area) _temporaryIdlePosition = area->GetTemporaryIdlePosition(this);
-  return _temporaryIdlePosition ? _temporaryIdlePosition->idlePosition.Get() : nullptr;
-}
-
 void Worker_Group::IdlePositionTypeCalculate() {
   Idle_Position* area = Idle_Position::Instance.Get();
   if (GetClasses() == worker_group::Classes::Pet || IsHealingOrResting(false) || !area || !IsLineUp()) return;
@@ -905,8 +899,6 @@ void Worker_Group::CheckIsReadyToOrder(bool isForce, bool isFromGroupCreation, W
   if (!IsJobDone() && !IsAnyWorkerHurt()) return;
   if (!isFromGroupCreation) IdlePositionTypeCalculate();
   King_Idle_Positions* set = IdlePositions();
-  // A group being made holds no set yet: its new member lines up from the group's own set.
-  if (!set && isFromGroupCreation) set = BorrowTemporaryIdlePosition();
   if (!set) return;
   if (set->IsTemporary()) {
     if (IsLineUp()) {

@@ -152,9 +152,6 @@ class Worker_Group : public engine::Component {
   // ---- idle spot and the next request ----
   // The idle spot set the group holds, or null.
   King_Idle_Positions* IdlePositions() const;
-  // The group's own temporary set, made on first need (none for a pet group or without an idle
-  // area); borrowing does not hold it.
-  King_Idle_Positions* BorrowTemporaryIdlePosition();
   // Gives back the set held (its points back to its pool) and holds the new one.
   void SetIdlePosition(King_Idle_Positions* idlePositions);
   // A free centre set, else the group's own temporary set at the end of the queue.

@@ -108,7 +108,7 @@ TEST_F(ScenarioRunTest, AWorldOfAnotherWorldThanTheSavesPlaysOnItsOwnRecord) {
 // from their groups' own sets); the idle queue is a list of group names.
 TEST_F(ScenarioRunTest, TheSummaryListsEveryHiredWorkerOnceInTheKingsGroups) {
   nlohmann::json summary = testing::RunGameSummary(
-      {"--headless", "--seconds", "2", "--scenario", (SCENARIOS / "idle_queue.json").string()}, scratch_.Path());
+      {"--headless", "--seconds", "2", "--scenario", (SCENARIOS / "hires.json").string()}, scratch_.Path());
   ASSERT_TRUE(summary.is_object());
   const auto& groups = summary["groups"];
   ASSERT_TRUE(groups.is_array());
@@ -333,8 +333,8 @@ TEST_F(ScenarioRunTest, AJobForAnUnknownGroupOrNodeIsRefusedNamingIt) {
     const char* path;
     const char* name;
   } cases[] = {
-      {R"({"group": "Worker Group 9", "resources": ["RES_Woodcutter_15_0_-6"]})", "$.jobs[0].group", "Worker Group 9"},
-      {R"({"group": "Worker Group 1", "resources": ["RES_Woodcutter_99_0_99"]})", "$.jobs[0].resources[0]",
+      {R"({"group": "Worker Group #8", "resources": ["RES_Woodcutter_15_0_-6"]})", "$.jobs[0].group", "Worker Group #8"},
+      {R"({"group": "Worker Group #0", "resources": ["RES_Woodcutter_99_0_99"]})", "$.jobs[0].resources[0]",
        "RES_Woodcutter_99_0_99"},
   };
   for (const Case& c : cases) {

@@ -515,22 +515,6 @@ TEST_F(GroupIdleTest, AFullGroupWalksEachMemberToItsOwnPointAndASmallerOneWalksT
   }
 }
 
-TEST_F(GroupIdleTest, AWorkerJoiningANewGroupLinesUpOnTheNextQueueSpot) {
-  Make(1, 3);
-  Worker_Group* a = Group("A", 0);
-  Worker_Group* b = Group("B", 0);
-  std::vector<Worker*> joined;
-  for (Worker_Group* g : {a, a, b, b}) {
-    joined.push_back(AddMember(g, g->gameObject().Name() + " " + std::to_string(joined.size()), Classes::Woodcutter));
-    g->CheckIsReadyToOrder(false, true, joined.back());
-  }
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(Heading(joined[static_cast<std::size_t>(i)]), glm::vec3(1.0f + i, 0, 0));
-  ASSERT_TRUE(b->_temporaryIdlePosition.has_value());
-  EXPECT_LE(glm::distance(Heading(joined[3]), b->_temporaryIdlePosition->gameObject->transform().Position()), 3.0f)
-      << "no spot left: to its group's own set";
-  EXPECT_EQ(a->IdlePositions(), nullptr) << "borrowed, not held";
-}
-
 TEST_F(GroupIdleTest, ArrivingHomeAsksOnlyOutsideAWorldSwitchOrReload) {
   struct Case {
     const char* what;

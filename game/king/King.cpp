@@ -473,6 +473,11 @@ void King::OnDestroy() {
   Instance.Release(this);
 }
 
+bool King::IsWanderingWorkerSpawnable() const {
+  return std::none_of(_newComerWorkers.begin(), _newComerWorkers.end(),
+                      [](const engine::Handle<Worker>& h) { return bool(h); });
+}
+
 void King::OnWorldInitializedPhase2() {
   if (King_Spawn_From_Save* spawn = king_Spawn_From_Save.Get()) spawn->SpawnFromSave();
   IAPRewardHelper();

@@ -172,6 +172,8 @@ class King : public engine::Component {
   Worker* AddExplorer(engine::GameObject* parent, glm::vec3 particlePosition);
 
   void OnWorldInitializedPhase2();
+  // No job seeker waits at the throne, so another may come.
+  bool IsWanderingWorkerSpawnable() const;
 
   // The ready-made group object (a plain one when empty) and the parent of group objects.
   engine::TemplatePtr workerGroupPrefab;

@@ -62,8 +62,6 @@ class Scenario_Player : public engine::Component {
   // The file's hires go through the king, and each job, once its time comes, through the order
   // the request panel hands him; a job naming no group or target of the map ends the run.
   void HireWorkers();
-  // Hires, then the jobs that are due, once the restore of the saved workers has ended.
-  void HireWhenRestored();
   void GiveDueJobs();
   Base_Object* BuildUnit(const Scenario::Unit& unit);
   void AimCamera();
@@ -72,9 +70,11 @@ class Scenario_Player : public engine::Component {
   std::vector<engine::Handle<Worker_Group>> _groups;
   float _time = 0.0f;
   std::size_t _nextJob = 0;
+  bool _isHired = false;
+  // The groups the file's hires filled, in the order they were first joined.
+  std::vector<engine::Handle<Worker_Group>> _hiredGroups;
   bool _isSceneLoading = false;
   bool _isPlaced = false;
-  bool _isHired = false;
   engine::Subscription _worldStarted;
 
   static inline Scenario_Player* current_ = nullptr;  // the one playing, cleared when it goes

@@ -12,6 +12,8 @@
 #include "game/foundation/Scene_Events.hpp"
 #include "game/king/King.hpp"
 #include "game/king/King_Explorer_Worker_Holder.hpp"
+#include "engine/storage/Storage.hpp"
+#include "game/king/Deck_Step_Runner.hpp"
 #include "game/king/King_Stage.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/units/Worker.hpp"
@@ -178,6 +180,66 @@ TEST_F(VillageLoadTest, EachGrantedExplorerAddsOneRecord) {
   EXPECT_EQ(datas[2].uid, "WORKER_6");
   EXPECT_EQ(Loaded().explorerCount, 3);
   EXPECT_EQ(King_Explorer_Worker_Holder::Instance->_workers.size(), 3u);
+}
+
+// The committed village of one or two saved workers, read as the game reads it.
+Save FixtureSave(const char* village) {
+  const auto path = std::filesystem::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/saves" / village / "qen";
+  auto save = Save::CreateFromJSON(engine::Storage::Read(path).value_or(""), true);
+  EXPECT_TRUE(save.has_value()) << path;
+  return save ? std::move(*save) : Save{};
+}
+
+// The frames, counted from onInit, at which the step timer refreshes the counter over the first
+// seconds of the village (the second phase's and the restore's own refreshes left out).
+class StepTimerTest : public VillageLoadTest {
+ protected:
+  static constexpr long long FPS = 60;
+  std::vector<long long> Raises(const char* village, int seconds) {
+    holder_->GameSetting->gameSettingData.timerToAddNewStep = 2.0f;
+    Deck_Step_Runner::Build();
+    subscriptions_ += World_Controller::onInit().Subscribe(
+        [this] { initFrame_ = static_cast<long long>(engine_->FrameCount()); });
+    // Before the king's own listener, so the frame is known when he counts.
+    subscriptions_ += World_Controller::onInitPhase2().Subscribe(
+        [this] { phase2Frame_ = static_cast<long long>(engine_->FrameCount()); });
+    subscriptions_ += King::onWorkerCapacityChange.Subscribe([this] {
+      const auto frame = static_cast<long long>(engine_->FrameCount());
+      // The second phase and the restore in the frame after it count the workers themselves.
+      if (phase2Frame_ < 0 || frame > phase2Frame_ + 1) raises_.push_back(frame - initFrame_);
+    });
+    Load(FixtureSave(village));
+    StepFrames(static_cast<int>(FPS * seconds));
+    return raises_;
+  }
+  // Each refresh comes within three frames of its beat after the one before (the first after
+  // the start).
+  static void ExpectBeats(const std::vector<long long>& raises, std::size_t count) {
+    ASSERT_EQ(raises.size(), count) << ::testing::PrintToString(raises);
+    for (std::size_t i = 0; i < count; ++i) {
+      const long long beat = i == 0 ? FPS / 10 : raises[i - 1] + 2 * FPS;
+      EXPECT_GE(raises[i], beat) << i;
+      EXPECT_LE(raises[i], beat + 3) << i;
+    }
+  }
+  long long initFrame_ = -1;
+  std::vector<long long> raises_;
+};
+
+// With one saved worker the counter refreshes 0.1 s after the start, then every 2 s; a job seeker
+// waiting at the throne holds it back.
+TEST_F(StepTimerTest, InAOneWorkerVillageTheCounterRefreshesOnTheTimersBeat) {
+  const auto raises = Raises("world0_one_worker", 7);
+  ASSERT_GE(initFrame_, 0);
+  ExpectBeats(raises, 4);
+  auto* seeker = GameObject::Create("Seeker")->AddComponent<Worker>();
+  king_->_newComerWorkers.emplace_back(seeker);
+  StepFrames(static_cast<int>(FPS * 5));
+  EXPECT_EQ(raises_.size(), raises.size());
+}
+
+TEST_F(StepTimerTest, InATwoWorkerVillageOnlyTheFirstRefreshComes) {
+  ExpectBeats(Raises("world0_two_workers", 7), 1);
 }
 
 }  // namespace

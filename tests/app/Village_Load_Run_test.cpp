@@ -1,0 +1,77 @@
+// Headless runs of saved villages from the committed fixture folders: every saved worker comes
+// back in the group its record names.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Storage.hpp"
+#include "tests/support/Run_Process.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path SAVES = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves";
+const char* const VILLAGES[] = {"world0_new", "world0_one_worker", "world0_two_workers", "world0_midgame"};
+
+class VillageLoadRun : public ::testing::Test {
+ protected:
+  VillageLoadRun() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  fs::path Copy(const char* fixture) {
+    fs::path to = data_.Path() / fixture;
+    fs::copy(SAVES / fixture, to, fs::copy_options::recursive);
+    return to;
+  }
+  testing::TempFolder scratch_, data_;
+};
+
+// The committed villages are what their script makes, byte for byte: nobody edited them by hand.
+TEST_F(VillageLoadRun, TheVillageFixturesAreWhatTheirScriptMakes) {
+  fs::path made = data_.Path() / "made";
+  auto r = testing::RunProcess({(SAVES / "regenerate").string(), TEST_BIN_DIR, made.string()}, scratch_.Path());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  for (const char* village : VILLAGES) {
+    SCOPED_TRACE(village);
+    for (const char* file : {"qen", "qen_att", "qen_term_of_use"})
+      EXPECT_EQ(engine::Storage::Read(made / village / file), engine::Storage::Read(SAVES / village / file)) << file;
+  }
+}
+
+// Thirty seconds of the mid-game village: every saved worker stands in the group its record names.
+TEST_F(VillageLoadRun, TheMidGameVillageComesBackGroupByGroup) {
+  const fs::path folder = Copy("world0_midgame");
+  const auto saved = nlohmann::json::parse(engine::Storage::Read(SAVES / "world0_midgame" / "qen").value_or("{}"));
+  std::map<std::string, std::string> expected;  // uid -> group
+  for (const auto& record : saved["datas"][0]["save_Workers"]["datas"])
+    expected[record["uid"].get<std::string>()] = record["workerGroupName"].get<std::string>();
+  ASSERT_EQ(expected.size(), 41u);
+
+  auto run = testing::RunProcess(
+      {std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "30", "--data-dir", folder.string()},
+      scratch_.Path());
+  ASSERT_TRUE(run.started);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  std::string out = run.out;
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  const auto nl = out.rfind('\n');
+  const auto summary = nlohmann::json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
+  ASSERT_TRUE(summary.is_object()) << out;
+  std::map<std::string, std::string> found;
+  for (const auto& group : summary["groups"]) {
+    if (group["temporary"].get<bool>()) continue;
+    for (const auto& uid : group["members"]) found[uid.get<std::string>()] = group["name"].get<std::string>();
+  }
+  EXPECT_EQ(found, expected);
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -155,14 +155,12 @@ void Engine::AddToTypeLists(Component& c) {
 
 void Engine::RemoveFromTypeLists(const Component& c) {
   for (TypeList& list : typeLists_)
-    if (list.built)
-      std::erase_if(list.items, [&c](const TypeItem& item) { return item.component == &c; });
+    if (list.built) std::erase_if(list.items, [&c](const TypeItem& item) { return item.component == &c; });
 }
 
 void Engine::RemoveDeadObjectsFromTypeLists() {
   for (TypeList& list : typeLists_)
-    if (list.built)
-      std::erase_if(list.items, [](const TypeItem& item) { return !item.object->liveness_->alive; });
+    if (list.built) std::erase_if(list.items, [](const TypeItem& item) { return !item.object->liveness_->alive; });
 }
 
 void Engine::OnComponentAttached(Component& c) {

@@ -211,25 +211,6 @@ void King::OnOrderToHeal(Worker_Group* group, const NodeList& houses, bool, bool
   group->SeperateRestWorker(houses);
 }
 
-// ---- registries ----
-
-void King::OnResourceSync(Object_Resources* node) {
-  if (!node) return;
-  if (IsWorkerTypeCutter(node->worker_Group_Type)) {
-    if (node->IsCannotBeAttack() || (node->IsDead() && node->IsCleaned())) return;
-    _cutterResources.emplace_back(node);
-  } else if (node->building_Built) {
-    _buildings.emplace_back(node);
-  }
-}
-
-void King::OnBeastSync(Beast* beast) {
-  if (!beast) return;
-  for (const auto& h : _beasts)
-    if (h.Raw() == beast && h) return;
-  _beasts.emplace_back(beast);
-}
-
 // ---- target queries ----
 
 bool King::IsWorkerTypeCutter(worker_group::Classes type) { return static_cast<int>(type) < 3; }
@@ -465,12 +446,33 @@ void King::Awake() {
     king_Spawn_From_Save = spawn ? spawn : gameObject().AddComponent<King_Spawn_From_Save>();
   }
   subscriptions_ += World_Controller::onInitPhase2().Subscribe([this] { OnWorldInitializedPhase2(); });
-  subscriptions_ += Scene_Events::onBeastSync.Subscribe([this](engine::Handle<Beast> b) { OnBeastSync(b.Get()); });
+  subscriptions_ += Object_Resources::onResourceSync().Subscribe([this](Object_Resources* n) { OnResourceSync(n); });
+  subscriptions_ += Scene_Events::onBeastSync.Subscribe([this](engine::Handle<Beast> b) { OnBeastSync(b); });
 }
 
 void King::OnDestroy() {
   subscriptions_.Clear();
   Instance.Release(this);
+}
+
+void King::OnResourceSync(Object_Resources* node) {
+  if (!node) return;
+  const auto c = node->worker_Group_Type;
+  const bool isCutter = c == worker_group::Classes::Miner || c == worker_group::Classes::Woodcutter ||
+                        c == worker_group::Classes::Harvester;
+  if (isCutter && !node->building_Built) {
+    if (node->IsCannotBeAttack() || (node->IsDead() && node->IsCleaned())) return;
+    _cutterResources.emplace_back(node);
+  } else if (node->building_Built) {
+    _buildings.emplace_back(node);
+  }
+}
+
+void King::OnBeastSync(const engine::Handle<Beast>& beast) {
+  if (!beast) return;
+  for (const auto& h : _beasts)
+    if (h == beast) return;
+  _beasts.push_back(beast);
 }
 
 bool King::IsWanderingWorkerSpawnable() const {

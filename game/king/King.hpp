@@ -84,13 +84,6 @@ class King : public engine::Component {
                      int upgradeToTier, int farmTier, bool isHealing, bool isAutomaticAfterClean,
                      const NodeList& resourcesAfterCleaned, float eta, bool isFromLogin);
 
-  // ---- registries ----
-  // A node of a gathering class that can be attacked and is not spent and cleaned goes to the
-  // gathering list; another node with a built building to the buildings.
-  void OnResourceSync(Object_Resources* node);
-  void OnBeastSync(Beast* beast);
-  const std::vector<engine::Handle<Beast>>& Beasts() const { return _beasts; }
-
   // ---- target queries ----
   static bool IsWorkerTypeCutter(worker_group::Classes type);
   // A free stone (not marble) node of the class; none found asks a gathering class for a new zone.
@@ -171,6 +164,12 @@ class King : public engine::Component {
   // A plain worker of class Explorer under parent; the explorer holder gives it its record.
   Worker* AddExplorer(engine::GameObject* parent, glm::vec3 particlePosition);
 
+  // Registration as nodes and beasts finish their first spawn: a node of a gathering class that
+  // can be attacked and is not spent and cleaned goes to the gathering list; another node with a
+  // built building to the buildings.
+  void OnResourceSync(Object_Resources* node);
+  void OnBeastSync(const engine::Handle<Beast>& beast);
+  const std::vector<engine::Handle<Beast>>& Beasts() const { return _beasts; }
   void OnWorldInitializedPhase2();
   // No job seeker waits at the throne, so another may come.
   bool IsWanderingWorkerSpawnable() const;

@@ -273,6 +273,7 @@ class Worker_Group : public engine::Component {
   Worker_Group_Work_Holder* WorkerGroupWorkHolder() const { return _workerGroupWorkHolder.Get(); }
   ComplicateWorkHelper* GetComplicateWorkHelper() const { return _complicateWorkHelper.Get(); }
   bool IsHealing() const { return _isHealing; }
+  // What a harvester group offered last, so it keeps to stumps or to take-downs while they last.
   HarvesterRequestState GetHarvesterRequestState() const { return _harvesterRequestState; }
   HarvesterRequestState& GetHarvesterRequestState() { return _harvesterRequestState; }
   void GetHarvesterRequestState(HarvesterRequestState state) { _harvesterRequestState = state; }
@@ -290,6 +291,7 @@ class Worker_Group : public engine::Component {
   // is a single unit are skipped; each member's list is read from its last pile back.
   ResourceDropController::DataPtr StealOtherPickUp(Worker* worker);
   bool IsGroupHadPickUpDataLeft() const;
+
 
  private:
   void CloseJob(bool isForce);

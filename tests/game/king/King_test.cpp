@@ -233,7 +233,8 @@ TEST_F(KingHireTest, AHiredWorkerRevealsTheFogShowsItsThumbsUpAndASavedOneResume
   EXPECT_GE(bonus->movementSpeedBuff, 9999999.0f);
   EXPECT_TRUE(bonus->isRemoveWhenMoved);
   EXPECT_TRUE(saved->isBuffCasterVisualActive);
-  for (int i = 0; i < 40; ++i) World().save_Workers.datas.push_back(Record("WORKER_" + std::to_string(100 + i), worker_group::Classes::Miner));
+  for (int i = 0; i < 40; ++i)
+    World().save_Workers.datas.push_back(Record("WORKER_" + std::to_string(100 + i), worker_group::Classes::Miner));
   EXPECT_GE(saved->ObjectBuff()->GetMovementSpeedBuff(), 0.5f) << "the caster buff read from the moved record";
   StepSeconds(1.1);
   EXPECT_FALSE(saved->ObjectBuff()->GetBuffData(Object_Buff::BuffType::System)) << "the hurry lasts a second";

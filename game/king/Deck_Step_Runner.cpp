@@ -211,8 +211,12 @@ bool Deck_Step_Runner::ChooseHunt(Worker_Group* group, Request& request) {
   King* king = King::Instance.Get();
   const int hunters = static_cast<int>(group->Hunters().size());
   // Each value is the chance of passing that level over.
-  const float passOver[6] = {0.0f, 0.0f, settings ? settings->L2P : 1.0f, settings ? settings->L3P : 1.0f,
-                             settings ? settings->L4P : 1.0f, settings ? settings->L5P : 1.0f};
+  const float passOver[6] = {0.0f,
+                             0.0f,
+                             settings ? settings->L2P : 1.0f,
+                             settings ? settings->L3P : 1.0f,
+                             settings ? settings->L4P : 1.0f,
+                             settings ? settings->L5P : 1.0f};
   const float discovery = DiscoveryPercentage();
   int chosen = 0;
   for (int lv = 5; lv >= 2 && database; --lv) {
@@ -350,9 +354,9 @@ void Deck_Step_Runner::BackToIdle(Worker_Group* group) {
 void Deck_Step_Runner::MakeRequest(worker_group::Classes classes, Worker_Group* group, const Request& request) {
   const Deck_Data::Step step = Deck_Data::GetStep(Deck_Data::Action::Action, classes);
   if (Save::Data* world = CurrentWorld())
-    world->stamina_Inventory.StoreWorkToReOrder(step, group->gameObject().Name(), request.tier,
-                                                request.isCleanUpStump, request.farmTier, request.isHealing,
-                                                request.beastLv, request.hint, request.isUpgrade, request.isMarble);
+    world->stamina_Inventory.StoreWorkToReOrder(step, group->gameObject().Name(), request.tier, request.isCleanUpStump,
+                                                request.farmTier, request.isHealing, request.beastLv, request.hint,
+                                                request.isUpgrade, request.isMarble);
   if (Worker_Group_Hover* hover = group->_workerGroupHover.Get())
     hover->OnActionOrderRequested(step, request.tier, request.isCleanUpStump, request.farmTier, request.isHealing,
                                   request.beastLv, request.hint, request.isUpgrade, request.isMarble);
@@ -371,7 +375,8 @@ void Deck_Step_Runner::CheckBeast(int beastLevel, int workerCount) {
   if (drops <= 0) return;
   const float need = static_cast<float>(workerCount) *
                      static_cast<float>(database->BeastSpawnList().GetResourcesPerHunterByLevel(beastLevel));
-  const float have = static_cast<float>(drops) * static_cast<float>(king ? king->GetAvailableBeastCount(beastLevel) : 0);
+  const float have =
+      static_cast<float>(drops) * static_cast<float>(king ? king->GetAvailableBeastCount(beastLevel) : 0);
   if (have < need && onNeedMoreBeast.ListenerCount() > 0)
     onNeedMoreBeast.Raise(beastLevel, static_cast<int>(std::ceil((need - have) / static_cast<float>(drops))));
 }

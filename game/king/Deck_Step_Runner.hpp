@@ -44,7 +44,7 @@ class Deck_Step_Runner : public engine::Component {
   static inline engine::RunValue<std::function<std::pair<Object_Resources*, int>()>> getNextUpgrade;
   // The commander visitor notes a group that was offered a request.
   static inline engine::RunValue<std::function<void(const Deck_Data::Step&, Worker_Group*, int, bool, int, bool, int,
-                                                     const std::string&, bool, bool)>>
+                                                    const std::string&, bool, bool)>>
       commanderOrderRequested;
 
   bool _isFirstStepPass = false;

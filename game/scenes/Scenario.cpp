@@ -112,9 +112,13 @@ std::string Check(const Scenario& s, const Scenario::TemplateCheck& isTemplate, 
   for (std::size_t i = 0; i < s.jobs.size(); ++i) {
     const Scenario::Job& j = s.jobs[i];
     const std::string at = Index("$", "jobs", i);
-    if (j.group.empty()) {
-      message = "a job names the group it is for";
+    if (j.group.empty() == (j.hiredGroup == 0)) {
+      message = "a job names its group or gives the hired group's number, one of them";
       return at + ".group";
+    }
+    if (j.hiredGroup < 0) {
+      message = "the hired group's number counts from 1";
+      return at + ".hiredGroup";
     }
     if (j.resources.empty() == j.beasts.empty()) {
       message = "a job has nodes or beasts, not both";

@@ -91,7 +91,7 @@ class Scenario {
     }
   };
   // Workers the king hires once the world has started, in file order: each joins a group of its
-  // class with room, or opens the next one ("Worker Group 1", "Worker Group 2", ...).
+  // class with room, or opens the next one.
   struct Hire {
     worker_group::Classes classes = worker_group::Classes::Woodcutter;
     int count = 1;
@@ -100,17 +100,19 @@ class Scenario {
       v.Named("class", classes).Field("count", count);
     }
   };
-  // An accepted order handed to the king for one of his groups, by name: nodes by uid (a
-  // hunter group's beasts by uid), at a game time after the units are placed.
+  // An accepted order handed to the king for one of his groups, by name or as the n-th group
+  // (from 1) the file's hires filled: nodes by uid (a hunter group's beasts by uid), at a game
+  // time after the units are placed.
   struct Job {
     std::string group;
+    int hiredGroup = 0;
     std::vector<std::string> resources;
     std::vector<std::string> beasts;
     float eta = 0.0f;
     float time = 0.0f;
     template <class V>
     void Fields(V& v) {
-      v.Field("group", group).Field("resources", resources).Field("beasts", beasts).Field("eta", eta);
+      v.Field("group", group).Field("hiredGroup", hiredGroup).Field("resources", resources).Field("beasts", beasts).Field("eta", eta);
       v.Field("time", time);
     }
   };

@@ -15,6 +15,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/king/King.hpp"
+#include "game/king/King_Spawn_From_Save.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Camera_Lerp_Zoom.hpp"
@@ -221,24 +222,28 @@ void Scenario_Player::PlaceUnits() {
       }
   }
   OrderGroups();
-  HireWorkers();
-  GiveDueJobs();
   AimCamera();
 }
 
 void Scenario_Player::HireWorkers() {
+  _isHired = true;
   King* king = King::Instance.Get();
   if (!king) return;
   for (const Scenario::Hire& h : scenario->hires)
-    for (int i = 0; i < h.count; ++i)
-      king->AddWorker(h.classes, nullptr, false, false, nullptr, false, false, glm::vec3(0.0f), 0.0f, 0.0f, false,
-                      worker_group::SubClasses::None, false);
+    for (int i = 0; i < h.count; ++i) {
+      Worker* w = king->AddWorker(h.classes, nullptr, false, false, nullptr, false, false, glm::vec3(0.0f), 0.0f,
+                                  0.0f, false, worker_group::SubClasses::None, false);
+      Worker_Group* group = w ? w->WorkerGroup() : nullptr;
+      if (group && std::none_of(_hiredGroups.begin(), _hiredGroups.end(),
+                                [&](const engine::Handle<Worker_Group>& g) { return g.Raw() == group; }))
+        _hiredGroups.emplace_back(group);
+    }
 }
 
 void Scenario_Player::GiveDueJobs() {
   engine::Engine* engine = engine::Engine::CurrentOrNull();
   King* king = King::Instance.Get();
-  if (!engine || !king) return;
+  if (!engine || !king || !_isHired) return;
   auto fail = [&](const std::string& path, const std::string& what) {
     orderError = scenario->file.string() + ": " + path + ": " + what;
     engine::Log::Error("scenario: " + orderError.Get());
@@ -249,9 +254,17 @@ void Scenario_Player::GiveDueJobs() {
     const Scenario::Job& job = scenario->jobs[_nextJob];
     const std::string at = "$.jobs[" + std::to_string(_nextJob) + "]";
     Worker_Group* group = nullptr;
-    for (const auto& h : king->WorkerGroups())
-      if (h && h->gameObject().Name() == job.group) group = h.Get();
-    if (!group) return fail(at + ".group", "no group named \"" + job.group + "\" in the king's registry");
+    if (job.hiredGroup > 0) {
+      const auto n = static_cast<std::size_t>(job.hiredGroup);
+      if (n <= _hiredGroups.size()) group = _hiredGroups[n - 1].Get();
+      if (!group)
+        return fail(at + ".hiredGroup", "the hires filled " + std::to_string(_hiredGroups.size()) +
+                                            " groups, not " + std::to_string(job.hiredGroup));
+    } else {
+      for (const auto& h : king->WorkerGroups())
+        if (h && h->gameObject().Name() == job.group) group = h.Get();
+      if (!group) return fail(at + ".group", "no group named \"" + job.group + "\" in the king's registry");
+    }
     if (!job.resources.empty()) {
       const auto nodes = engine->FindObjectsOfType<Object_Resources>(false);
       std::vector<Object_Resources*> targets;
@@ -441,6 +454,8 @@ void Scenario_Player::Update() {
   }
   if (!_isPlaced) return;
   _time += Game_Clock::Delta();
+  // The hires wait for the village's restore from the save, which would list them a second time.
+  if (!_isHired && !King_Spawn_From_Save::isSpawningFromSave) HireWorkers();
   GiveDueJobs();
   for (std::size_t i = 0; i < _units.size() && i < scenario->units.size(); ++i) {
     Placed& p = _units[i];

@@ -70,6 +70,9 @@ class Scenario_Player : public engine::Component {
   std::vector<engine::Handle<Worker_Group>> _groups;
   float _time = 0.0f;
   std::size_t _nextJob = 0;
+  bool _isHired = false;
+  // The groups the file's hires filled, in the order they were first joined.
+  std::vector<engine::Handle<Worker_Group>> _hiredGroups;
   bool _isSceneLoading = false;
   bool _isPlaced = false;
   engine::Subscription _worldStarted;

@@ -59,9 +59,8 @@ void SnapSpeed(Worker* w) {
   if (Object_Movement* movement = w->ObjectMovement()) movement->CalculateLerpTimerAgain();
 }
 
-Save::Data* WorldSave() {
-  Save* save = SaveStatic::Save();
-  return save ? save->GetWorldData(-1) : nullptr;
+std::vector<engine::Handle<Object_Resources>> Handles(const std::vector<Object_Resources*>& nodes) {
+  return {nodes.begin(), nodes.end()};
 }
 
 const Stamina_List* StaminaTable() {
@@ -117,17 +116,6 @@ void Worker_Group::RefreshStaminaData(const Stamina_List& table, float fillAmoun
 }
 
 void Worker_Group::Awake() {
-  // The splitting hands its temporary groups their healing jobs and its healed members back;
-  // a hook set already (a test's) stays.
-  if (!addQueueListHealing.Get())
-    addQueueListHealing = [](Worker_Group* group, worker_group::Classes classes,
-                             const std::vector<Object_Resources*>& houses, bool isNotShowAcceptedHover) {
-      NodeList list;
-      for (Object_Resources* house : houses) list.emplace_back(house);
-      group->AddQueueListHealing(classes, list, isNotShowAcceptedHover);
-    };
-  if (!onRejoinRunningJob.Get())
-    onRejoinRunningJob = [](Worker_Group* group, Worker* worker) { group->AssignIdleWorkerToHelpOther(worker); };
   _snoozeSubscription = BubbleReductionInventory::onTimeOutUID.Subscribe(
       [this](const std::string& uid, BubbleReductionInventory::ReductionType) { OnBubbleReductionTimeOutUID(uid); });
 }
@@ -1035,13 +1023,12 @@ void Worker_Group::SeperateWorker(bool isFromInitialize, const std::function<voi
     if (houses.empty()) {
       if (tired || hurt) {
         temporary->_isHealingStamina = tired;
-        if (addQueueListHealing.Get())
-          addQueueListHealing(temporary, w->Classes(), std::vector<Object_Resources*>{}, true);
+        temporary->AddQueueListHealing(w->Classes(), {}, true);
       }
       if (waitForHouse.Get()) waitForHouse(w);
     } else if ((tired || hurt) && healTimer > 0.0f) {
       temporary->_isHealingStamina = tired;
-      if (addQueueListHealing.Get()) addQueueListHealing(temporary, w->Classes(), houses, true);
+      temporary->AddQueueListHealing(w->Classes(), Handles(houses), true);
     }
   }
   if (!self) return;
@@ -1060,7 +1047,7 @@ void Worker_Group::SeperateWorker(bool isFromInitialize, const std::function<voi
       const std::vector<Object_Resources*> houses = NearestHouses(_workers);
       if (!houses.empty()) {
         _isHealingStamina = true;
-        if (addQueueListHealing.Get()) addQueueListHealing(this, GetClasses(), houses, true);
+        AddQueueListHealing(GetClasses(), Handles(houses), true);
       }
     }
   }
@@ -1068,18 +1055,13 @@ void Worker_Group::SeperateWorker(bool isFromInitialize, const std::function<voi
 }
 
 void Worker_Group::ClearWorkOfGoneMembers() {
-  Work* work = _work.Get();
-  if (work) {
-    if (Save::Data* world = WorldSave()) {
-      const std::string uid = work->_workData.GetWorkUID();
-      if (!uid.empty()) world->save_Work_Lists.DeleteWork(uid);
-    }
-    work->_workData.isJobDone = true;
-    work->_workData.resources.clear();
-    work->_workData.beasts.clear();
-  }
   _isJobDone = true;
-  if (Worker_Group_Work_Holder* holder = _workerGroupWorkHolder.Get()) holder->CleanUp();
+  Work* work = _work.Get();
+  if (!work) return;
+  work->_workData.isJobDone = true;
+  // Forced, as if its members had fallen: the saved record goes with the marks.
+  work->ClearWork(_workerGroupWorkHolder.Get(), false, true, true);
+  work->_workData.beasts.clear();
 }
 
 void Worker_Group::SeperateRestWorker(const std::vector<Object_Resources*>& objectResources) {
@@ -1096,7 +1078,7 @@ void Worker_Group::SeperateRestWorker(const std::vector<Object_Resources*>& obje
     if (!self) return;
     if (!temporary) continue;
     temporary->_isHealingStamina = true;
-    if (addQueueListHealing.Get()) addQueueListHealing(temporary, classes, objectResources, true);
+    temporary->AddQueueListHealing(classes, Handles(objectResources), true);
     if (first)
       if (Worker_Group_Request_Accept_Hover* mark = temporary->_acceptHover.Get()) mark->Show(THUMBS_UP_SECONDS);
     first = false;
@@ -1135,7 +1117,7 @@ void Worker_Group::TransferTemporaryGroupBack(const std::shared_ptr<Temporary_Gr
   if (tg) tg->isFinish = true;
   engine::Handle<Worker> worker(w);
   DeleteTemporaryGroup(tg);
-  if (worker && onRejoinRunningJob) onRejoinRunningJob(this, worker.Get());
+  if (worker) RunFromWorkHolder(worker.Get());
 }
 
 // ---------------------------------------------------------------- stamina

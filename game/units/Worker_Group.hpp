@@ -128,12 +128,6 @@ class Worker_Group : public engine::Component {
   // The no-house list: is the worker waiting for a house; put it on the list.
   static inline engine::RunValue<std::function<bool(const Worker*)>> isWorkerWaitingForHouse;
   static inline engine::RunValue<std::function<void(Worker*)>> waitForHouse;
-  // A healing or resting job on the houses (none: wait for one), set by the job cycle.
-  static inline engine::RunValue<
-      std::function<void(Worker_Group*, worker_group::Classes, const std::vector<Object_Resources*>&, bool)>>
-      addQueueListHealing;
-  // A member healed in a house rejoins its group's running job; set by the job cycle.
-  static inline engine::RunValue<std::function<void(Worker_Group*, Worker*)>> onRejoinRunningJob;
   // Heals a hunter's fighting unit by this much; set by the beasts.
   static inline engine::RunValue<std::function<void(Hunter*, float)>> healFightingUnit;
   // Whether the group by this name rested while the player was away; set by the healing wiseman.

@@ -296,8 +296,8 @@ TEST_F(ScenarioRunTest, EightGroupsCloseTheirJobsAndEndAtACentreSetOrInTheQueue)
   EXPECT_EQ(summary["world"]["floorRows"], 0) << "no pile is left lying";
 }
 
-// A job naming a group the king does not have, or a node the map does not hold, ends the run with
-// exit 2, naming it.
+// A job naming a group the king does not have, a hired group the hires did not fill, or a node the
+// map does not hold, ends the run with exit 2, naming it.
 TEST_F(ScenarioRunTest, AJobForAnUnknownGroupOrNodeIsRefusedNamingIt) {
   fs::copy_file(SCENARIOS / "walk_world.json", scratch_.Path() / "walk_world.json");
   struct Case {
@@ -305,8 +305,9 @@ TEST_F(ScenarioRunTest, AJobForAnUnknownGroupOrNodeIsRefusedNamingIt) {
     const char* path;
     const char* name;
   } cases[] = {
-      {R"({"group": "Worker Group 9", "resources": ["RES_Woodcutter_15_0_-6"]})", "$.jobs[0].group", "Worker Group 9"},
-      {R"({"group": "Worker Group 1", "resources": ["RES_Woodcutter_99_0_99"]})", "$.jobs[0].resources[0]",
+      {R"({"group": "No Such Group", "resources": ["RES_Woodcutter_15_0_-6"]})", "$.jobs[0].group", "No Such Group"},
+      {R"({"hiredGroup": 2, "resources": ["RES_Woodcutter_15_0_-6"]})", "$.jobs[0].hiredGroup", "not 2"},
+      {R"({"hiredGroup": 1, "resources": ["RES_Woodcutter_99_0_99"]})", "$.jobs[0].resources[0]",
        "RES_Woodcutter_99_0_99"},
   };
   for (const Case& c : cases) {

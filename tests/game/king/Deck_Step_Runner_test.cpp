@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Random.hpp"
 #include "engine/core/RunValue.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Respawn.hpp"
+#include "game/beasts/Hunter.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Object_Resources_Data.hpp"
@@ -14,21 +18,21 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/BubbleReductionInventory.hpp"
 #include "game/king/King.hpp"
+#include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/units/Idle_Position.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/WorkerGroupBubbleSkin.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
-#include "game/beasts/Beast.hpp"
-#include "game/beasts/Beast_Respawn.hpp"
-#include "game/beasts/Hunter.hpp"
-#include "game/units/Idle_Position.hpp"
+#include "game/visitors/CommanderController.hpp"
 #include "game/world/Action_Positions.hpp"
-#include "game/world/King_Idle_Positions.hpp"
 #include "game/world/King_Discovery.hpp"
+#include "game/world/King_Idle_Positions.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/StumpController.hpp"
+#include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -195,6 +199,26 @@ TEST_F(StepRunnerTest, EachRequestLandsInTheGroupsReplayRecord) {
   for (const auto& d : World().stamina_Inventory.datas) EXPECT_NE(d.workerGroupName, other->gameObject().Name());
 }
 
+// An offered request reaches the group's bubble, which raises its automatic-order event, the
+// bubble's look for a hero group, and the commander, who lists the group once.
+TEST_F(StepRunnerTest, AnOfferReachesTheBubbleItsLookAndTheCommander) {
+  auto* commander = GameObject::Create("Commander")->AddComponent<CommanderController>();
+  Worker* hero = king_->AddWorker(C::Woodcutter, nullptr, false, false, nullptr, false, false, glm::vec3(0.0f), 0.0f,
+                                  0.0f, true, worker_group::SubClasses::None, false);
+  ASSERT_NE(hero, nullptr);
+  Worker_Group* group = hero->DynamicWorkerGroup();
+  auto* skin = group->gameObject().AddComponent<WorkerGroupBubbleSkin>();
+  int autoOrders = 0;
+  Subscription autoOrder = group->_workerGroupHover->onActionAutoOrder.Subscribe([&] { ++autoOrders; });
+  Node(C::Woodcutter);
+  ASSERT_TRUE(Ask(group));
+  ASSERT_TRUE(Ask(group));
+  EXPECT_EQ(autoOrders, 2);
+  EXPECT_TRUE(skin->isHero);
+  ASSERT_EQ(commander->readyToCommandGroups.size(), 1u);
+  EXPECT_EQ(commander->readyToCommandGroups.front().Get(), group);
+}
+
 // The builder's rows: the draw against newHouseP picks a new house (or its stump clean-up) over
 // an upgrade; without a clean site and without an upgrade, the land warning.
 TEST_F(StepRunnerTest, TheBuilderRowsFollowTheDrawAgainstNewHouseP) {
@@ -234,8 +258,7 @@ TEST_F(StepRunnerTest, TheBuilderRowsFollowTheDrawAgainstNewHouseP) {
     clean->_isCleaned = c.ground == Ground::Cleaned;
     Settings().newHouseP = PeekDraws(1)[0] - c.drawMinusP;
     ScopedRunValue<std::function<Object_Resources*(Worker*)>> target(
-        Deck_Step_Runner::getTargetToBuilt,
-        [&](Worker*) { return c.ground == Ground::None ? nullptr : site; });
+        Deck_Step_Runner::getTargetToBuilt, [&](Worker*) { return c.ground == Ground::None ? nullptr : site; });
     ScopedRunValue<std::function<std::pair<Object_Resources*, int>()>> upgrade(
         Deck_Step_Runner::getNextUpgrade, [&]() -> std::pair<Object_Resources*, int> {
           return c.hasUpgrade ? std::pair<Object_Resources*, int>{house, 1} : std::pair<Object_Resources*, int>{};
@@ -278,11 +301,7 @@ TEST_F(StepRunnerTest, CheckBeastAsksForTheMissingBeasts) {
   };
   const Case cases[] = {
       {3, 2, 1, {{2, 2}}},  // need 6, have 2
-      {3, 2, 0, {{2, 3}}},
-      {3, 0, 0, {}},
-      {1, 2, 0, {{2, 1}}},
-      {3, 2, 3, {}},
-      {0, 2, 0, {}},
+      {3, 2, 0, {{2, 3}}}, {3, 0, 0, {}}, {1, 2, 0, {{2, 1}}}, {3, 2, 3, {}}, {0, 2, 0, {}},
   };
   // Taken beasts and beasts of other levels do not count.
   AddBeast(2)->IsMarked(true);
@@ -476,10 +495,8 @@ TEST_F(StepRunnerTest, AMinerGathersStoneOrMarble) {
     bool isMarble;
   };
   const Case cases[] = {
-      {"not explored enough", 0.2f, true, true, true, false},
-      {"draw above", 0.3f, true, true, true, true},
-      {"draw below", 0.3f, true, true, false, false},
-      {"draw above, no marble", 0.3f, true, false, true, false},
+      {"not explored enough", 0.2f, true, true, true, false}, {"draw above", 0.3f, true, true, true, true},
+      {"draw below", 0.3f, true, true, false, false},         {"draw above, no marble", 0.3f, true, false, true, false},
       {"no stone", 0.3f, false, true, false, true},
   };
   for (const Case& c : cases) {
@@ -551,8 +568,9 @@ TEST_F(StepRunnerTest, AGroupSentBackToIdleAsksAgainNoSoonerThanASecondLater) {
     int respawnsBefore;
   };
   std::vector<Ask> asks;
-  Subscription asked = Deck_Step_Runner::onRequestActionOrder.Subscribe(
-      [&](Worker_Group* g) { asks.push_back({g, engine_->FrameCount(), respawn->respawnCount}); });
+  Subscription asked = Deck_Step_Runner::onRequestActionOrder.Subscribe([&](Worker_Group* g) {
+    asks.push_back({g, engine_->FrameCount(), respawn->respawnCount});
+  });
   for (Worker_Group* g : {hurt, hunters}) runner_->GroupReadyToOrder(g, false, false);
   for (int frame = 0; frame < 600; ++frame) {
     StepFrames(1);
@@ -571,6 +589,52 @@ TEST_F(StepRunnerTest, AGroupSentBackToIdleAsksAgainNoSoonerThanASecondLater) {
     if (g != hunters) continue;
     for (std::size_t i = 0; i < mine.size(); ++i) EXPECT_EQ(mine[i].respawnsBefore, static_cast<int>(i)) << i;
     EXPECT_EQ(respawn->respawnCount, static_cast<int>(mine.size()));
+  }
+}
+
+// The worker counter refreshes 0.1 s after the world starts and then, in a village of at most one
+// saved worker, every timerToAddNewStep seconds of game time (each within three frames); never
+// while a job seeker waits at the throne; in a village of two only the first refresh comes.
+TEST_F(StepRunnerTest, TheStepTimerRefreshesTheWorkerCounterInAVillageOfOneWorker) {
+  Settings().timerToAddNewStep = 2.0f;
+  std::vector<std::uint64_t> raises;
+  Subscription capacity = King::onWorkerCapacityChange.Subscribe([&] { raises.push_back(engine_->FrameCount()); });
+  struct Case {
+    const char* name;
+    int savedWorkers;
+    bool isSeekerWaiting;
+    std::vector<double> seconds;  // after the start, of each refresh
+  };
+  const Case cases[] = {
+      {"one worker", 1, false, {0.1, 2.1, 4.1}},
+      {"no worker", 0, false, {0.1, 2.1, 4.1}},
+      {"two workers", 2, false, {0.1}},
+      {"a job seeker waits", 1, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World().save_Workers.datas.clear();
+    for (int i = 0; i < c.savedWorkers; ++i) {
+      Save_Workers::Data d;
+      d.uid = "WORKER_" + std::to_string(i + 1);
+      World().save_Workers.datas.push_back(d);
+    }
+    king_->_newComerWorkers.clear();
+    if (c.isSeekerWaiting) king_->_newComerWorkers.emplace_back(GameObject::Create("Seeker")->AddComponent<Worker>());
+    // Each world scene has a runner of its own.
+    Destroy(&runner_->gameObject());
+    StepFrames(1);
+    runner_ = Deck_Step_Runner::Build();
+    raises.clear();
+    const std::uint64_t start = engine_->FrameCount();
+    World_Controller::onInit().Raise();
+    StepSeconds(5.0);
+    ASSERT_EQ(raises.size(), c.seconds.size());
+    // Each refresh within three frames of its time after the one before.
+    for (std::size_t i = 0; i < raises.size(); ++i) {
+      const double gap = std::round((c.seconds[i] - (i > 0 ? c.seconds[i - 1] : 0.0)) * 60.0);
+      EXPECT_NEAR(static_cast<double>(raises[i] - (i > 0 ? raises[i - 1] : start)), gap, 3.0) << i;
+    }
   }
 }
 

@@ -423,11 +423,6 @@ class GroupIdleTest : public testing::PlayScene {
     for (int q = 0; q < queueSpots; ++q) queue.push_back({1.0f + q, 0, 0});
     Action_Positions::AddWithPoints<Action_Positions>(*GameObject::Create("Queue", object), queue);
     area_ = Idle_Position::Build(*object);
-    // The job cycle's healing order, as far as these tests need it: who was sent where.
-    healingOrders_.emplace(Worker_Group::addQueueListHealing,
-                           [this](Worker_Group* g, Classes, const std::vector<Object_Resources*>& houses, bool) {
-                             healed_.push_back({g, houses});
-                           });
   }
 
   Worker_Group* Group(const std::string& name, int members, Classes c = Classes::Woodcutter) {
@@ -479,22 +474,23 @@ class GroupIdleTest : public testing::PlayScene {
     return free;
   }
 
-  struct Healed {
-    Worker_Group* group;
+  // A healing or resting job: its houses as the work holder lists them, or nullopt for none.
+  static std::optional<std::vector<Object_Resources*>> HealingJob(Worker_Group* g) {
+    const Worker_Group_Work_Holder* holder = g->_workerGroupWorkHolder.Get();
+    if (!holder || !holder->IsHealing() || g->IsJobDone()) return std::nullopt;
     std::vector<Object_Resources*> houses;
-  };
+    for (const auto& h : holder->Resources()) houses.push_back(h.Get());
+    return houses;
+  }
 
   King* king_ = nullptr;
   Deck_Step_Runner* runner_ = nullptr;
   Wiseman_Healing_Controller* healing_ = nullptr;
   Healing_No_House_Queue* noHouse_ = nullptr;
   Idle_Position* area_ = nullptr;
-  std::vector<Healed> healed_;
   // The groups the runner worked out a request for, in order.
   std::vector<const Worker_Group*> asked_;
   Subscription askSubscription_;
-  std::optional<ScopedRunValue<std::function<void(Worker_Group*, Classes, const std::vector<Object_Resources*>&, bool)>>>
-      healingOrders_;
 };
 
 TEST_F(GroupIdleTest, AFullGroupWalksEachMemberToItsOwnPointAndASmallerOneWalksToTheSet) {
@@ -645,7 +641,6 @@ TEST_F(GroupIdleTest, AfterALoadAMemberSavedHurtGoesToTheNearestHouseOrWaitsForO
   for (bool withHouse : {true, false}) {
     SCOPED_TRACE(withHouse ? "a house with room" : "no house");
     Make(1, 0);
-    healed_.clear();
     auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
     if (withHouse) healing_->availableHouses.emplace_back(house);
     Worker_Group* g = Group(withHouse ? "Builders A" : "Builders B", 2, Classes::Woodcutter);
@@ -655,14 +650,15 @@ TEST_F(GroupIdleTest, AfterALoadAMemberSavedHurtGoesToTheNearestHouseOrWaitsForO
     g->SeperateWorker(true, nullptr, nullptr);
     ASSERT_EQ(g->temporaryGroups.size(), 1u);
     Worker_Group* split = g->temporaryGroups.front()->WorkerGroup();
-    ASSERT_EQ(healed_.size(), 1u);
-    EXPECT_EQ(healed_[0].group, split);
+    const auto job = HealingJob(split);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_FALSE(HealingJob(g).has_value()) << "the healthy rest has no heal timer";
     EXPECT_FALSE(split->_isHealingStamina) << "hurt, not tired: a heal";
     if (withHouse) {
-      EXPECT_EQ(healed_[0].houses, std::vector<Object_Resources*>{house});
+      EXPECT_EQ(*job, std::vector<Object_Resources*>{house});
       EXPECT_FALSE(noHouse_->IsWorkerWaiting(hurt));
     } else {
-      EXPECT_TRUE(healed_[0].houses.empty()) << "a healing job of no houses";
+      EXPECT_TRUE(job->empty()) << "a healing job of no houses";
       EXPECT_TRUE(noHouse_->IsWorkerWaiting(hurt));
       EXPECT_TRUE(split->IsHealingOrResting(false));
       EXPECT_TRUE(g->IsHealingOrResting(true)) << "counted with the split members";
@@ -684,11 +680,13 @@ TEST_F(GroupIdleTest, TheWholeGroupSentToRestSplitsIntoTiredGroupsAndLetsItsSetG
   g->SeperateRestWorker({house});
   EXPECT_TRUE(g->Workers().empty());
   ASSERT_EQ(g->temporaryGroups.size(), 3u);
-  ASSERT_EQ(healed_.size(), 3u);
-  for (const Healed& h : healed_) {
-    EXPECT_TRUE(h.group->_isHealingStamina);
-    EXPECT_EQ(h.group->gameObject().Name().rfind("Tired Temporary Group for ", 0), 0u);
-    EXPECT_EQ(h.houses, std::vector<Object_Resources*>{house});
+  for (const auto& tg : g->temporaryGroups) {
+    Worker_Group* tired = tg->WorkerGroup();
+    ASSERT_NE(tired, nullptr);
+    EXPECT_TRUE(tired->_isHealingStamina);
+    EXPECT_EQ(tired->gameObject().Name().rfind("Tired Temporary Group for ", 0), 0u);
+    EXPECT_EQ(HealingJob(tired), std::vector<Object_Resources*>{house});
+    EXPECT_TRUE(InRegistry(tired));
   }
   EXPECT_EQ(g->IdlePositions(), nullptr);
   EXPECT_TRUE(area_->WorkerGroupsInCenterIdlePosition().empty() ||

@@ -95,9 +95,6 @@ King::King() {
       });
   _orderSubscriptions += Request_Panel::onOrderOnBeasts.Subscribe(
       [this](Worker_Group* group, const BeastList& beasts, float eta) { OnOrderOnBeast(group, beasts, eta); });
-  _orderSubscriptions += Object_Resources::onResourceSync().Subscribe([this](Object_Resources* node) {
-    OnResourceSync(node);
-  });
 }
 
 namespace {

@@ -85,7 +85,6 @@ class King : public engine::Component {
                      int upgradeToTier, int farmTier, bool isHealing, bool isAutomaticAfterClean,
                      const NodeList& resourcesAfterCleaned, float eta, bool isFromLogin);
 
-
   // ---- target queries ----
   static bool IsWorkerTypeCutter(worker_group::Classes type);
   // A free stone (not marble) node of the class; none found asks a gathering class for a new zone.

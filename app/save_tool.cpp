@@ -18,8 +18,8 @@
 //                                  bean). The same every time, for test fixtures.
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,8 +29,8 @@
 #include "engine/storage/Storage.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Data.hpp"
-#include "game/world/ResourceDropController.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+#include "game/world/ResourceDropController.hpp"
 
 namespace {
 

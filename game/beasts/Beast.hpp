@@ -8,10 +8,10 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Event.hpp"
-#include "game/foundation/Scene_Events.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/museum/BossPieceData.hpp"
 
 namespace thornveil {

@@ -19,6 +19,9 @@ struct Scene_Events {
   // of a granted pack or of a claimed mail's reward; the explorer holder adds it.
   static inline engine::Event<> onIAPExplorerWorkerBought;
   static inline engine::Event<> onRewardedExplorer;
+  // Play_Scene_Controller's world-switch arrival: true as the camera glides out over the new
+  // world (the seated king falls onto his throne), false when the arrival is over.
+  static inline engine::Event<bool> onWorldSwitchArrival;
   // Beast::onBeastSync: a beast finished its spawn; the king lists it.
   static inline engine::Event<engine::Handle<Beast>> onBeastSync;
   static inline engine::Event<> onWorldInit;

@@ -10,6 +10,14 @@
 namespace thornveil {
 
 struct Deck_Data {
+  // The explorer trips the explorer page of the request panel offers.
+  struct ExplorerRequestConst {
+    static constexpr int EXPLORER_MUSEUM_REQUEST = 1;
+    static constexpr int EXPLROER_DUNGEON_REQUEST = 2;
+    static constexpr int EXPLORER_PORTAL_ENTRANCE_REQUEST = 3;
+    static constexpr int EXPLORER_PINK_BEAN_REQUEST = 4;
+  };
+
   enum class Action : int { Action = 0, NewWorker = 1, NewWorkerIAP = 2, Explore = 3, Merchant = 4, Wiseman = 5, Dailyman = 6, None = 7 };
 
   struct Step {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/log/Log.hpp"
@@ -20,6 +21,7 @@
 #include "game/king/King_Spawn_From_Save.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/presentation/State_Change_Particle_Pooling.hpp"
 #include "game/presentation/Worker_Count.hpp"
 #include "game/world/CalculateDistance.hpp"
@@ -445,11 +447,58 @@ void King::Awake() {
   subscriptions_ += World_Controller::onInitPhase2().Subscribe([this] { OnWorldInitializedPhase2(); });
   subscriptions_ += Object_Resources::onResourceSync().Subscribe([this](Object_Resources* n) { OnResourceSync(n); });
   subscriptions_ += Scene_Events::onBeastSync.Subscribe([this](engine::Handle<Beast> b) { OnBeastSync(b); });
+  subscriptions_ += Scene_Events::onWorldSwitchArrival.Subscribe([this](bool isArriving) {
+    engine::Animator* seated = kingAnimator.Get();
+    if (!seated) return;
+    // The fall plays with "key" out of the way; the king's own value comes back after it.
+    if (isArriving) {
+      _keptAnimatorKey = seated->GetInteger(ANIMATOR_KEY);
+      seated->SetInteger(ANIMATOR_KEY, -1);
+      seated->Play(KING_FALL_AND_JUMP_TO_THRONE);
+    } else {
+      seated->SetInteger(ANIMATOR_KEY, _keptAnimatorKey);
+    }
+  });
 }
 
 void King::OnDestroy() {
   subscriptions_.Clear();
   Instance.Release(this);
+}
+
+void King::RejectWanderingWorker(Worker_Group* worker_Group, Worker* worker, bool isNotWalkOut,
+                                 bool /*isForceWalkOut*/) {
+  if (!worker) return;
+  if (isNotWalkOut) {
+    worker->IsIdleNearKing(true);
+    OnReachKing(worker, nullptr);
+    return;
+  }
+  if (King_Explorer_Worker_Holder* explorers = king_Explorer_Worker_Holder.Get())
+    std::erase_if(explorers->_workers, [&](const engine::Handle<Worker>& h) { return h.Raw() == worker; });
+  std::erase_if(_newComerWorkers, [&](const engine::Handle<Worker>& h) { return h.Raw() == worker; });
+  worker->IsIdleNearKing(false);
+  engine::Handle<King> self(this);
+  if (auto far = CalculateDistance::GetFarRandomPosition()) {
+    worker->WanderingToNowhere([self](Worker* w) { if (self) self->OnReachNowhere(w); }, *far);
+  } else {
+    OnReachNowhere(worker);
+  }
+  if (worker_Group && worker_Group->Workers().empty()) {
+    RemoveWorkerGroup(worker_Group);
+    Destroy(&worker_Group->gameObject());
+  }
+}
+
+void King::OnReachNowhere(Worker* worker) {
+  if (!worker) return;
+  if (auto* revealer = worker->temporaryFogOfWarRevealer.Get()) revealer->ReturnToPool();
+  if (auto* puff = State_Change_Particle_Pooling::Instance.Get()) puff->Spawn(worker->transform().Position(), 1.0f);
+  Destroy(&worker->gameObject());
+}
+
+void King::OnReachKing(Worker* /*worker*/, Worker* /*workers*/) {
+  // The job seekers' bubble pool is not in the village yet: nothing to show.
 }
 
 void King::OnResourceSync(Object_Resources* node) {

@@ -50,6 +50,7 @@ class King : public engine::Component {
   static constexpr const char* NEW_GROUP_NAME_PREFIX = "Worker Group #";
   // The seated king's arrival after a world switch.
   static constexpr const char* KING_FALL_AND_JUMP_TO_THRONE = "King Fall And Jump To Throne";
+  static constexpr const char* ANIMATOR_KEY = "key";
 
   King();
   ~King() override { Instance.Release(this); }
@@ -83,7 +84,6 @@ class King : public engine::Component {
   void OnOrderToHeal(Worker_Group* group, const NodeList& houses, bool isUpgrading, bool isCleaning,
                      int upgradeToTier, int farmTier, bool isHealing, bool isAutomaticAfterClean,
                      const NodeList& resourcesAfterCleaned, float eta, bool isFromLogin);
-
 
   // ---- target queries ----
   static bool IsWorkerTypeCutter(worker_group::Classes type);
@@ -172,6 +172,12 @@ class King : public engine::Component {
   void OnBeastSync(const engine::Handle<Beast>& beast);
   const std::vector<engine::Handle<Beast>>& Beasts() const { return _beasts; }
   void OnWorldInitializedPhase2();
+  // Sends a job seeker or visitor away: with isNotWalkOut it stays at the throne and offers
+  // itself again; otherwise it walks off and is removed, and a given group left empty goes.
+  void RejectWanderingWorker(Worker_Group* worker_Group, Worker* worker, bool isNotWalkOut, bool isForceWalkOut);
+  void OnReachNowhere(Worker* worker);
+  // Offers the worker's step again in a bubble over it, when the bubble pool exists.
+  void OnReachKing(Worker* worker, Worker* workers);
   // No job seeker waits at the throne, so another may come.
   bool IsWanderingWorkerSpawnable() const;
 
@@ -223,6 +229,7 @@ class King : public engine::Component {
   std::vector<engine::Handle<Worker_Group>> _workerGroups;
   int _unsavedWorkerCount = 0;
   engine::RoutineHandle _respawnRoutine;
+  int _keptAnimatorKey = 0;
   engine::Subscriptions subscriptions_;
 };
 

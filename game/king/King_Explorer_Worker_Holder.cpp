@@ -45,8 +45,8 @@ void King_Explorer_Worker_Holder::SpawnFromSave() {
   const King_Wandering_Worker_Positions* spots = king->king_Wandering_Worker_Positions.Get();
   const int count = world->explorerWorkers.GetWorkerCountWithExtra();
   for (int i = 0; i < count; ++i) {
-    const glm::vec3 at = spots ? spots->GetPositionByIndex(-1).value_or(spots->GetRandomPosition())
-                               : king->transform().Position();
+    const glm::vec3 at =
+        spots ? spots->GetPositionByIndex(-1).value_or(spots->GetRandomPosition()) : king->transform().Position();
     Worker* worker = king->AddExplorer(&gameObject(), at);
     if (!worker) continue;
     worker->Step(Deck_Data::GetStep(Deck_Data::Action::Explore, worker_group::Classes::Explorer));
@@ -79,7 +79,8 @@ Worker* King_Explorer_Worker_Holder::AddExplorer(std::optional<glm::vec3> spawnP
 
 Worker* King_Explorer_Worker_Holder::GetAnyIdleExplorer() const {
   for (const auto& h : _workers)
-    if (Worker* w = h.Get(); w && w->ObjectState() && w->ObjectState()->CurrentState() == Object_State::State::Idle) return w;
+    if (Worker* w = h.Get(); w && w->ObjectState() && w->ObjectState()->CurrentState() == Object_State::State::Idle)
+      return w;
   return nullptr;
 }
 

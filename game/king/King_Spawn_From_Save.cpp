@@ -44,11 +44,10 @@ bool TakeUsedUnit(const Save_Workers::Data& record) {
   auto& used = AutoBattler_Launch::autoBattlerUsedUnitDatas.Get();
   if (used.empty()) return false;
   const Scriptable_Object_Holder* holder = DataHolder::Data();
-  const AutoBattlerData* data =
-      holder && holder->GameDatabase
-          ? holder->GameDatabase->GetAutoBattlerData(record.worker_Group_Type, record.subClasses, record.isAdvanced,
-                                                     record.isHero)
-          : nullptr;
+  const AutoBattlerData* data = holder && holder->GameDatabase
+                                    ? holder->GameDatabase->GetAutoBattlerData(
+                                          record.worker_Group_Type, record.subClasses, record.isAdvanced, record.isHero)
+                                    : nullptr;
   if (!data) return false;
   bool matched = false;
   for (auto& entry : used)

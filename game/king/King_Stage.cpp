@@ -1,14 +1,16 @@
 #include "game/king/King_Stage.hpp"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/king/King.hpp"
 #include "game/king/King_Explorer_Worker_Holder.hpp"
-#include "game/world/King_Wandering_Worker_Positions.hpp"
 #include "game/presentation/Sorting_Group_Auto_Turn_On_Off.hpp"
+#include "game/world/King_Wandering_Worker_Positions.hpp"
 
 namespace thornveil {
 
@@ -20,6 +22,10 @@ GameObject* King_Stage::BuildThrone() {
   throne->AddComponent<SpriteRenderer>("king_throne", glm::vec2(THRONE_SIZE))->sortingOrder = 1;
   throne->AddComponent<SphereCollider>(THRONE_TAP_RADIUS);
   auto* king = throne->AddComponent<King>();
+  // The seated king: a world switch's arrival plays his fall onto the throne.
+  auto* seated = throne->AddComponent<Animator>();
+  seated->runtimeAnimatorController = std::make_shared<AnimatorController>(AnimatorController{KING_ANIMATOR});
+  king->kingAnimator = seated;
   // Job seekers and explorers wait on a ring of spots in front of the throne.
   std::vector<glm::vec3> spots;
   for (int i = 0; i < WANDERING_SPOT_COUNT; ++i) {
@@ -27,7 +33,8 @@ GameObject* King_Stage::BuildThrone() {
     spots.push_back({WANDERING_SPOT_RADIUS * std::cos(angle), 0.0f, -WANDERING_SPOT_RADIUS * std::sin(angle)});
   }
   GameObject* wandering = GameObject::Create("King_Wandering_Worker_Positions", throne);
-  king->king_Wandering_Worker_Positions = Action_Positions::AddWithPoints<King_Wandering_Worker_Positions>(*wandering, spots);
+  king->king_Wandering_Worker_Positions =
+      Action_Positions::AddWithPoints<King_Wandering_Worker_Positions>(*wandering, spots);
   king->king_Explorer_Worker_Holder =
       GameObject::Create("King_Explorer_Worker_Holder", throne)->AddComponent<King_Explorer_Worker_Holder>();
   throne->AddComponent<Sorting_Group_Auto_Turn_On_Off>(Sorting_Group_Auto_Turn_On_Off::Type::kingThrone);

@@ -8,6 +8,7 @@ namespace thornveil {
 struct King_Stage {
   static constexpr float THRONE_SIZE = 4.0f;
   static constexpr float THRONE_TAP_RADIUS = 2.0f;
+  static constexpr const char* KING_ANIMATOR = "anim_king_throne";
   static constexpr int WANDERING_SPOT_COUNT = 6;
   static constexpr float WANDERING_SPOT_RADIUS = 4.5f;
   // The throne at the village's centre; returns its object.

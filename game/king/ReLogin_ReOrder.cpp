@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace thornveil {
 
 engine::InstanceSlot<ReLogin_ReOrder> ReLogin_ReOrder::Instance;

@@ -11,6 +11,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Debugger.hpp"
@@ -293,6 +294,7 @@ void Play_Scene_Controller::OnTimePass() {
 }
 
 void Play_Scene_Controller::DoneWorldSwitchingCameraZoom() {
+  Scene_Events::onWorldSwitchArrival.Raise(true);
   if (Fade_Screen* fade = Fade_Screen::Instance.Get()) fade->Fade(false, 2.0f);
   if (Camera_Lerp_Zoom::Instance) Camera_Lerp_Zoom::Instance->Zoom(15.0f, 4.0f, 0.0f, false);
   Invoke("DoneWorldSwitchingCameraZoom2", 5.0f, [this] { DoneWorldSwitchingCameraZoom2(); });
@@ -300,6 +302,7 @@ void Play_Scene_Controller::DoneWorldSwitchingCameraZoom() {
 
 void Play_Scene_Controller::DoneWorldSwitchingCameraZoom2() {
   isCameraZoomWorldSwitching = false;
+  Scene_Events::onWorldSwitchArrival.Raise(false);
   if (Fade_Screen* fade = Fade_Screen::Instance.Get()) fade->SetColor(Fade_Screen::ColorType::black);
 }
 

@@ -1097,7 +1097,9 @@ void Worker_Group::SeperateRestWorker(const std::vector<Object_Resources*>& obje
   _isHealingStamina = false;
 }
 
-void Worker_Group::DeleteTemporaryGroup(const std::shared_ptr<Temporary_Group>& tg) {
+void Worker_Group::DeleteTemporaryGroup(const std::shared_ptr<Temporary_Group>& given) {
+  // Held here: the caller may hand in the list's own entry, which the erase below destroys.
+  const std::shared_ptr<Temporary_Group> tg = given;
   auto at = std::find(temporaryGroups.begin(), temporaryGroups.end(), tg);
   if (!tg || at == temporaryGroups.end()) return;
   if (Worker_Group* temporary = tg->WorkerGroup()) {

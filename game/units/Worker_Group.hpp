@@ -292,6 +292,7 @@ class Worker_Group : public engine::Component {
   ResourceDropController::DataPtr StealOtherPickUp(Worker* worker);
   bool IsGroupHadPickUpDataLeft() const;
 
+
  private:
   void CloseJob(bool isForce);
   bool RunSecondStage();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,33 @@ TEST_F(ScenarioRunTest, AWorldOfAnotherWorldThanTheSavesPlaysOnItsOwnRecord) {
   ASSERT_TRUE(summary.is_object());
   EXPECT_EQ(summary["sceneName"], "World2");
   EXPECT_LT(summary["world"]["lastEnabledZone"].get<int>(), 5) << summary["world"].dump();
+}
+
+// The summary lists the king's groups: each hired worker once, in a group of its class no larger
+// than the tuning allows, none temporary and none holding a spot yet (the new members line up
+// from their groups' own sets); the idle queue is a list of group names.
+TEST_F(ScenarioRunTest, TheSummaryListsEveryHiredWorkerOnceInTheKingsGroups) {
+  nlohmann::json summary = testing::RunGameSummary(
+      {"--headless", "--seconds", "2", "--scenario", (SCENARIOS / "hires.json").string()}, scratch_.Path());
+  ASSERT_TRUE(summary.is_object());
+  const auto& groups = summary["groups"];
+  ASSERT_TRUE(groups.is_array());
+  std::map<std::string, int> hired{{"Woodcutter", 12}, {"Miner", 12}, {"Harvester", 8}};
+  std::set<std::string> uids;
+  std::size_t largest = 0;
+  for (const auto& g : groups) {
+    SCOPED_TRACE(g.dump());
+    hired[g["class"].get<std::string>()] -= static_cast<int>(g["members"].size());
+    largest = std::max(largest, g["members"].size());
+    for (const auto& uid : g["members"]) EXPECT_TRUE(uids.insert(uid.get<std::string>()).second) << "listed once";
+    EXPECT_FALSE(g["temporary"].get<bool>());
+    EXPECT_TRUE(g["jobDone"].get<bool>());
+    EXPECT_EQ(g["idleSpot"], "none");
+    EXPECT_EQ(g["dropLeft"], 0);
+  }
+  for (const auto& [cls, left] : hired) EXPECT_EQ(left, 0) << cls;
+  EXPECT_LE(largest, 5u);
+  EXPECT_TRUE(summary["idleQueue"].is_array());
 }
 
 // The file's rows replace the design data's: every tree of row TREE_1 on the map, the hand-placed

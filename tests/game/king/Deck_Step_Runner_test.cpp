@@ -582,7 +582,7 @@ TEST_F(StepRunnerTest, AGroupSentBackToIdleAsksAgainNoSoonerThanASecondLater) {
     std::vector<Ask> mine;
     for (const Ask& a : asks)
       if (a.group == g) mine.push_back(a);
-    EXPECT_GE(mine.size(), 2u) << "it does ask again";
+    EXPECT_GE(mine.size(), 9u) << "each held ask is made once its second has passed";
     EXPECT_LE(mine.size(), 11u);
     for (std::size_t i = 1; i < mine.size(); ++i) EXPECT_GT(mine[i].frame, mine[i - 1].frame) << i;
     EXPECT_FALSE(g->_workerGroupHover->hasRequest);

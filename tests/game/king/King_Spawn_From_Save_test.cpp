@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/storage/Storage.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scene_Events.hpp"
+#include "game/king/Deck_Step_Runner.hpp"
 #include "game/king/King.hpp"
 #include "game/king/King_Explorer_Worker_Holder.hpp"
-#include "engine/storage/Storage.hpp"
-#include "game/king/Deck_Step_Runner.hpp"
 #include "game/king/King_Stage.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/units/Worker.hpp"
@@ -28,7 +28,8 @@ namespace {
 using namespace engine;
 using C = worker_group::Classes;
 
-const std::filesystem::path WORLD = std::filesystem::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/scenarios/walk_world.json";
+const std::filesystem::path WORLD =
+    std::filesystem::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/scenarios/walk_world.json";
 
 // A world scene as the game builds it (throne with its king, replay, healing registry) over a
 // save whose roster the test fills; it runs until the second start-up phase.
@@ -162,6 +163,36 @@ TEST_F(VillageLoadTest, AWorkerOfTheLastFightWaitsForTheReportThenAppearsAtTheFi
   EXPECT_EQ(AutoBattler_Launch::autoBattlerUsedUnitDatas.Get()[0].amount, 0);
 }
 
+// A bought pack's workers come in at a random point of the village, not where the last fight's
+// opponent stood, one by one, last first.
+TEST_F(VillageLoadTest, APacksWorkersAppearAtARandomPointOneByOne) {
+  InvaderInventory::Data opponent;
+  opponent.standPosition = {6.0f, 0.0f, 9.0f};
+  AutoBattler_Launch::opponentData = opponent;
+  Load(RunningGame(0));
+  StepFrames(2);
+  std::vector<Worker*> pack;
+  for (int i = 0; i < 2; ++i)
+    pack.push_back(king_->AddWorker(C::Woodcutter, nullptr, false, true, nullptr, false, false, glm::vec3(0.0f), 0.0f,
+                                    0.0f, false, worker_group::SubClasses::None, true));
+  for (Worker* w : pack) ASSERT_FALSE(Shown(w)) << "hidden until the flow brings it in";
+  king_->RunAutoBattlerUsedUnitRespawnFlow(true);
+  std::vector<int> shownAt(2, -1);
+  for (int frame = 0; frame < 60; ++frame) {
+    StepFrames(1);
+    for (std::size_t i = 0; i < pack.size(); ++i)
+      if (shownAt[i] < 0 && Shown(pack[i])) {
+        shownAt[i] = frame;
+        EXPECT_NE(pack[i]->transform().Position(), glm::vec3(6.0f, 0.0f, 9.0f));
+      }
+  }
+  ASSERT_GE(shownAt[0], 0);
+  ASSERT_GE(shownAt[1], 0);
+  EXPECT_LT(shownAt[1], shownAt[0]) << "the last one first";
+  EXPECT_GE(shownAt[0] - shownAt[1], 29) << "half a second apart";
+  EXPECT_TRUE(king_->_delayListWorkers.empty());
+}
+
 // Each explorer a pack or a mail grants adds one record, numbered above the highest, and one to
 // the explorers ever added.
 TEST_F(VillageLoadTest, EachGrantedExplorerAddsOneRecord) {
@@ -198,8 +229,8 @@ class StepTimerTest : public VillageLoadTest {
   std::vector<long long> Raises(const char* village, int seconds) {
     holder_->GameSetting->gameSettingData.timerToAddNewStep = 2.0f;
     Deck_Step_Runner::Build();
-    subscriptions_ += World_Controller::onInit().Subscribe(
-        [this] { initFrame_ = static_cast<long long>(engine_->FrameCount()); });
+    subscriptions_ +=
+        World_Controller::onInit().Subscribe([this] { initFrame_ = static_cast<long long>(engine_->FrameCount()); });
     // Before the king's own listener, so the frame is known when he counts.
     subscriptions_ += World_Controller::onInitPhase2().Subscribe(
         [this] { phase2Frame_ = static_cast<long long>(engine_->FrameCount()); });
@@ -238,9 +269,7 @@ TEST_F(StepTimerTest, InAOneWorkerVillageTheCounterRefreshesOnTheTimersBeat) {
   EXPECT_EQ(raises_.size(), raises.size());
 }
 
-TEST_F(StepTimerTest, InATwoWorkerVillageOnlyTheFirstRefreshComes) {
-  ExpectBeats(Raises("world0_two_workers", 7), 1);
-}
+TEST_F(StepTimerTest, InATwoWorkerVillageOnlyTheFirstRefreshComes) { ExpectBeats(Raises("world0_two_workers", 7), 1); }
 
 }  // namespace
 }  // namespace thornveil

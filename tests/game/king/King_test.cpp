@@ -642,3 +642,32 @@ TEST_F(KingHireTest, TheCounterShowsTheSavedRecordsAndTellsTheListeners) {
 
 }  // namespace
 }  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// A job seeker declined but asked to stay waits on at the throne; one sent away leaves the
+// registry, goes, and takes its emptied group with it.
+TEST_F(KingHireTest, ADeclinedJobSeekerStaysOrLeavesWithItsEmptiedGroup) {
+  auto* seeker = GameObject::Create("Seeker")->AddComponent<Worker>();
+  king_->_newComerWorkers.emplace_back(seeker);
+  EXPECT_FALSE(king_->IsWanderingWorkerSpawnable());
+  king_->RejectWanderingWorker(nullptr, seeker, true, false);
+  StepFrames(1);
+  ASSERT_EQ(king_->NewComerWorkers().size(), 1u);
+  EXPECT_EQ(king_->NewComerWorkers()[0].Get(), seeker);
+  EXPECT_TRUE(seeker->IsIdleNearKing());
+
+  Worker* hired = HireKind(*king_, C::Farmer);
+  Worker_Group* group = hired->DynamicWorkerGroup();
+  group->RemoveWorker(hired);
+  king_->RejectWanderingWorker(group, seeker, false, false);
+  EXPECT_TRUE(king_->IsWanderingWorkerSpawnable());
+  EXPECT_FALSE(seeker->IsIdleNearKing());
+  StepFrames(1);
+  EXPECT_TRUE(king_->NewComerWorkers().empty());
+  EXPECT_TRUE(king_->WorkerGroups().empty()) << "the emptied group went";
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -409,7 +409,8 @@ class GroupIdleTest : public testing::PlayScene {
     king_ = GameObject::Create("King")->AddComponent<King>();
     runner_ = GameObject::Create("Deck_Step_Runner")->AddComponent<Deck_Step_Runner>();
     asked_.clear();
-    askSubscription_ = Deck_Step_Runner::onRequestActionOrder.Subscribe([this](Worker_Group* g) { asked_.push_back(g); });
+    askSubscription_ =
+        Deck_Step_Runner::onRequestActionOrder.Subscribe([this](Worker_Group* g) { asked_.push_back(g); });
     healing_ = GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
     noHouse_ = GameObject::Create("Healing_No_House_Queue")->AddComponent<Healing_No_House_Queue>();
     GameObject* object = GameObject::Create("IdleArea");
@@ -459,9 +460,7 @@ class GroupIdleTest : public testing::PlayScene {
   static Worker* Member(Worker_Group* g, int i) { return g->Workers()[static_cast<std::size_t>(i)].Get(); }
   static glm::vec3 Heading(Worker* w) { return w->ObjectMovement()->GetCurrentMovePosition(false); }
   static void Hurt(Worker* w) { w->SaveData()->isHurt = true; }
-  bool Asked(const Worker_Group* g) const {
-    return std::find(asked_.begin(), asked_.end(), g) != asked_.end();
-  }
+  bool Asked(const Worker_Group* g) const { return std::find(asked_.begin(), asked_.end(), g) != asked_.end(); }
   bool InRegistry(const Worker_Group* g) const {
     for (const auto& h : king_->WorkerGroups())
       if (h.Raw() == g) return true;

@@ -49,7 +49,7 @@ int Usage() {
 using FloorPile = std::pair<thornveil::CurrencyType, int>;
 
 // One saved worker group of the village.
-struct GroupSpec {
+struct GroupRequest {
   thornveil::worker_group::Classes classes = thornveil::worker_group::Classes::Woodcutter;
   thornveil::worker_group::SubClasses subClasses = thornveil::worker_group::SubClasses::None;
   int count = 1;
@@ -58,9 +58,9 @@ struct GroupSpec {
 };
 
 // The rest of the village: its groups, unlocked features, storage and pile counters.
-struct VillageSpec {
+struct VillagePlan {
   std::vector<FloorPile> floor;
-  std::vector<GroupSpec> groups;
+  std::vector<GroupRequest> groups;
   std::vector<std::string> unlocks;
   std::vector<FloorPile> storage;
   std::vector<std::pair<std::string, int>> piles;
@@ -76,7 +76,7 @@ bool ParseCount(std::string_view text, int max, int& out) {
 }
 
 // "Woodcutter:5", "Miner:2:advanced", "BuffCaster:1:Speed".
-bool ParseGroup(std::string_view text, GroupSpec& out) {
+bool ParseGroup(std::string_view text, GroupRequest& out) {
   std::vector<std::string_view> parts;
   for (std::size_t at = 0;;) {
     const auto colon = text.find(':', at);
@@ -127,8 +127,8 @@ bool ParseFloorPile(std::string_view text, FloorPile& out) {
 constexpr int STAMINA_OF_A_SAVED_GROUP = 6;
 
 // No clock reading goes in: the folder is byte for byte the same on every run.
-int Village(const std::filesystem::path& folder, int lastEnabledZone, int world, const VillageSpec& spec) {
-  const auto& floor = spec.floor;
+int Village(const std::filesystem::path& folder, int lastEnabledZone, int world, const VillagePlan& plan) {
+  const auto& floor = plan.floor;
   using thornveil::Save;
   Save save;
   save.isInitialize = true;
@@ -148,24 +148,24 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
   // Workers in hiring order: each group in turn takes its next worker, so the records of one
   // group are not side by side, as in a village that hired over time.
   std::vector<int> left;
-  for (const auto& g : spec.groups) left.push_back(g.count);
+  for (const auto& g : plan.groups) left.push_back(g.count);
   for (bool any = true; any;) {
     any = false;
-    for (std::size_t i = 0; i < spec.groups.size(); ++i) {
+    for (std::size_t i = 0; i < plan.groups.size(); ++i) {
       if (left[i] == 0) continue;
       --left[i];
       any = true;
-      const GroupSpec& g = spec.groups[i];
+      const GroupRequest& g = plan.groups[i];
       const std::string name = "Worker Group #" + std::to_string(i);
       data.save_Workers.AddWorker(g.classes, std::to_string(data.save_Workers.GetWorkerCountForNewWorkerUID()), name,
                                   false, "", g.isAdvanced, g.isHero, g.subClasses);
     }
   }
-  for (std::size_t i = 0; i < spec.groups.size(); ++i)
+  for (std::size_t i = 0; i < plan.groups.size(); ++i)
     data.stamina_Inventory.AddData("Worker Group #" + std::to_string(i), STAMINA_OF_A_SAVED_GROUP);
-  for (const auto& key : spec.unlocks) save.unlockedFeatures.push_back(key);
-  for (const auto& [currency, amount] : spec.storage) data.inventory.StorageStore(amount, currency);
-  for (const auto& [name, count] : spec.piles) SetPileCount(data.save_Piles, name, count);
+  for (const auto& key : plan.unlocks) save.unlockedFeatures.push_back(key);
+  for (const auto& [currency, amount] : plan.storage) data.inventory.StorageStore(amount, currency);
+  for (const auto& [name, count] : plan.piles) SetPileCount(data.save_Piles, name, count);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::string text = save.ToJSON();
@@ -200,23 +200,23 @@ int main(int argc, char** argv) {
       return true;
     };
     std::vector<const char*> positional;
-    VillageSpec spec;
+    VillagePlan plan;
     for (int i = 3; i < argc; ++i) {
       const std::string_view option(argv[i]);
       const bool hasValue = i + 1 < argc;
       if (option == "--floor" || option == "--storage") {
         FloorPile pile;
         if (!hasValue || !ParseFloorPile(argv[i + 1], pile)) return Usage();
-        (option == "--floor" ? spec.floor : spec.storage).push_back(pile);
+        (option == "--floor" ? plan.floor : plan.storage).push_back(pile);
         ++i;
       } else if (option == "--group") {
-        GroupSpec group;
+        GroupRequest group;
         if (!hasValue || !ParseGroup(argv[i + 1], group)) return Usage();
-        spec.groups.push_back(group);
+        plan.groups.push_back(group);
         ++i;
       } else if (option == "--unlock") {
         if (!hasValue || !*argv[i + 1]) return Usage();
-        spec.unlocks.emplace_back(argv[++i]);
+        plan.unlocks.emplace_back(argv[++i]);
       } else if (option == "--piles") {
         if (!hasValue) return Usage();
         const std::string_view text(argv[i + 1]);
@@ -226,7 +226,7 @@ int main(int argc, char** argv) {
         if (eq == std::string_view::npos || !ParseCount(text.substr(eq + 1), 1000000, count) ||
             !SetPileCount(probe, std::string(text.substr(0, eq)), count))
           return Usage();
-        spec.piles.emplace_back(std::string(text.substr(0, eq)), count);
+        plan.piles.emplace_back(std::string(text.substr(0, eq)), count);
         ++i;
       } else {
         positional.push_back(argv[i]);
@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
     int lastZone = 2, world = 0;
     if (positional.size() >= 1 && !number(positional[0], 1000, lastZone)) return Usage();
     if (positional.size() == 2 && !number(positional[1], 2, world)) return Usage();
-    return Village(argv[2], lastZone, world, spec);
+    return Village(argv[2], lastZone, world, plan);
   }
   if (argc != 3) return Usage();
   std::string command = argv[1];

@@ -216,17 +216,11 @@ void Worker_Group::AddQueueList(worker_group::Classes classes, const NodeList& r
                                 bool isCleaning_, int upgradeToTier_, int farmTier, bool /*isHealing*/,
                                 bool isNotShowAcceptedHover, float eta, bool isFromLogin) {
   _isFromLogin = isFromLogin;
-  _harvesterRequestState = HarvesterRequestState::None;
-  isUpgrading = isUpgrading_;
-  isCleaning = isCleaning_;
-  upgradeToTier = upgradeToTier_;
-  _isHealing = false;
+  BeginJob(isUpgrading_, isCleaning_, upgradeToTier_, false);
   if (Work* work = _work.Get()) work->AddWork(classes, resources);
   _isJobDone = false;
-  if (Worker* first = FirstWorker()) {
-    const Save_Workers::Data* record = first->SaveData();
-    MarkResources(record ? record->uid : std::string(), true, isUpgrading_, isCleaning_, upgradeToTier_, farmTier,
-                  false, eta);
+  if (FirstWorker()) {
+    MarkResources(FirstWorkerUID(), true, isUpgrading_, isCleaning_, upgradeToTier_, farmTier, false, eta);
     _eta = eta;
   }
   WaitBeforeWork(false, false, false);
@@ -235,17 +229,12 @@ void Worker_Group::AddQueueList(worker_group::Classes classes, const NodeList& r
 
 void Worker_Group::AddQueueList(worker_group::Classes classes, const BeastList* beasts, bool isNotShowAcceptedHover,
                                 float eta) {
-  _harvesterRequestState = HarvesterRequestState::None;
-  isUpgrading = false;
-  isCleaning = false;
-  upgradeToTier = -1;
-  _isHealing = false;
+  BeginJob(false, false, -1, false);
   if (!beasts) return;
   if (Work* work = _work.Get()) work->AddWork(classes, *beasts);
   _isJobDone = false;
-  if (Worker* first = FirstWorker()) {
-    const Save_Workers::Data* record = first->SaveData();
-    MarkResources(record ? record->uid : std::string(), true, false, false, -1, -1, false, eta);
+  if (FirstWorker()) {
+    MarkResources(FirstWorkerUID(), true, false, false, -1, -1, false, eta);
     _eta = eta;
   }
   ClearWorkersJobs();
@@ -255,22 +244,31 @@ void Worker_Group::AddQueueList(worker_group::Classes classes, const BeastList* 
 
 void Worker_Group::AddQueueListHealing(worker_group::Classes classes, const NodeList& houses,
                                        bool isNotShowAcceptedHover) {
-  _harvesterRequestState = HarvesterRequestState::None;
-  upgradeToTier = -1;
-  isUpgrading = false;
-  isCleaning = false;
-  _isHealing = true;
+  BeginJob(false, false, -1, true);
   if (Work* work = _work.Get()) work->AddWork(classes, houses);
   _isJobDone = false;
-  if (Worker* first = FirstWorker()) {
-    const Save_Workers::Data* record = first->SaveData();
-    MarkResources(record ? record->uid : std::string(), true, false, false, -1, -1, true, 0.0f);
-  }
+  if (FirstWorker()) MarkResources(FirstWorkerUID(), true, false, false, -1, -1, true, 0.0f);
   // Marking clears the holder's healing flag.
   if (Worker_Group_Work_Holder* holder = _workerGroupWorkHolder.Get()) holder->IsHealing(true);
   // The houses share out their beds and queues; until then the job stays open and ends when
   // the heal does (ForceRunOnWorkersJobDone).
   ShowAcceptedHover(isNotShowAcceptedHover);
+}
+
+// Every new job starts from the same flags: a fresh harvester choice and the job's own kind.
+void Worker_Group::BeginJob(bool isUpgrading_, bool isCleaning_, int upgradeToTier_, bool isHealing) {
+  _harvesterRequestState = HarvesterRequestState::None;
+  isUpgrading = isUpgrading_;
+  isCleaning = isCleaning_;
+  upgradeToTier = upgradeToTier_;
+  _isHealing = isHealing;
+}
+
+// The saved work record is keyed by the first member's uid.
+std::string Worker_Group::FirstWorkerUID() const {
+  const Worker* first = FirstWorker();
+  const Save_Workers::Data* record = first ? first->SaveData() : nullptr;
+  return record ? record->uid : std::string();
 }
 
 void Worker_Group::ShowAcceptedHover(bool isNotShowAcceptedHover) {

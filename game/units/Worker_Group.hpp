@@ -300,6 +300,8 @@ class Worker_Group : public engine::Component {
   void ReleaseIdleSpotForWork();
   // The thumbs-up over the group as it takes an order, unless the order asks for none.
   void ShowAcceptedHover(bool isNotShowAcceptedHover);
+  void BeginJob(bool isUpgrading_, bool isCleaning_, int upgradeToTier_, bool isHealing);
+  std::string FirstWorkerUID() const;
   engine::Routine DeferredJobDone();
   engine::Routine WaitForCommanderCommanding(bool isOnlyIdleWorker, bool isFromNewWorker, bool isFromCompleteJob);
 

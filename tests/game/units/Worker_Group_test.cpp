@@ -290,10 +290,8 @@ TEST_F(JobCycleTest, WhenEveryMemberIsHurtTheJobClosesOnceAllAreIdleAndItsRecord
   EXPECT_FALSE(n->IsMarked()) << "marks are lifted though the node stands";
 }
 
-TEST_F(JobCycleTest, ATwoStageJobWhoseSecondNodesAreDeadClosesWithoutASecondJob) {
-  Worker_Group* g = Group(1, Classes::Harvester);
-  Object_Resources* stump = Node({2, 0, 0}, Classes::Harvester);
-  Object_Resources* after = Node({4, 0, 0}, Classes::Harvester);
+// A harvester group told to clean `stump`, then to work `after` once cleaning ends.
+void StartTwoStageJob(Worker_Group* g, Object_Resources* stump, Object_Resources* after) {
   Worker_Group::NodeList list{Handle<Object_Resources>(stump)};
   g->AddQueueList(Classes::Harvester, list, false, true, -1, -1, false, false, 3.0f, false);
   ComplicateWorkData record;
@@ -301,6 +299,13 @@ TEST_F(JobCycleTest, ATwoStageJobWhoseSecondNodesAreDeadClosesWithoutASecondJob)
   record.object_Resources = list;
   record.resAfterClean = {Handle<Object_Resources>(after)};
   g->SetComplicateWorkData(record);
+}
+
+TEST_F(JobCycleTest, ATwoStageJobWhoseSecondNodesAreDeadClosesWithoutASecondJob) {
+  Worker_Group* g = Group(1, Classes::Harvester);
+  Object_Resources* stump = Node({2, 0, 0}, Classes::Harvester);
+  Object_Resources* after = Node({4, 0, 0}, Classes::Harvester);
+  StartTwoStageJob(g, stump, after);
   Kill(stump);
   stump->IsCleaned(true);
   Kill(after);
@@ -315,13 +320,7 @@ TEST_F(JobCycleTest, ATwoStageJobGoesOnToTheNodesBehindOnceCleaningEnds) {
   Worker_Group* g = Group(1, Classes::Harvester);
   Object_Resources* stump = Node({2, 0, 0}, Classes::Harvester);
   Object_Resources* after = Node({4, 0, 0}, Classes::Harvester);
-  Worker_Group::NodeList list{Handle<Object_Resources>(stump)};
-  g->AddQueueList(Classes::Harvester, list, false, true, -1, -1, false, false, 3.0f, false);
-  ComplicateWorkData record;
-  record.worker_Group = Handle<Worker_Group>(g);
-  record.object_Resources = list;
-  record.resAfterClean = {Handle<Object_Resources>(after)};
-  g->SetComplicateWorkData(record);
+  StartTwoStageJob(g, stump, after);
   Kill(stump);
   stump->IsCleaned(true);
   // The cleaning ended without a callback: the watcher nudges the group on after 5 s.

@@ -166,8 +166,10 @@ void Engine::RemoveDeadObjectsFromTypeLists() {
 void Engine::OnComponentAttached(Component& c) {
   AddToTypeLists(c);
   behaviours_.push_back(&c);
-  updaters_.push_back(&c);
-  lateUpdaters_.push_back(&c);
+  c.attachOrder_ = nextAttachOrder_++;
+  updaters_.push_back({&c, c.attachOrder_});
+  lateUpdaters_.push_back({&c, c.attachOrder_});
+  c.listed_ = c.lateListed_ = true;
   pendingStart_.push_back(&c);
   GameObject& o = c.gameObject();
   if (!o.activeInHierarchy_) return;
@@ -272,23 +274,72 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-  std::vector<Component*>& list = late ? lateUpdaters_ : updaters_;
+  std::vector<Updater>& list = late ? lateUpdaters_ : updaters_;
+  MergeRelisted(late);
   bool dropped = false;
-  for (std::size_t i = 0, n = list.size(); i < n && i < list.size(); ++i) {
-    Component* c = list[i];
-    if (!c || !c->started_ || !c->enabled_ || c->destroyed_ || !c->object_->activeInHierarchy_) continue;
+  auto drop = [&](std::size_t i, Component* c) {
+    list[i].component = nullptr;
+    (late ? c->lateListed_ : c->listed_) = false;
+    dropped = true;
+  };
+  running_ = &list;
+  runEnd_ = list.size();
+  for (runIndex_ = 0; runIndex_ < runEnd_ && runIndex_ < list.size(); ++runIndex_) {
+    Component* c = list[runIndex_].component;
+    if (!c || !c->started_ || c->destroyed_) continue;
+    // Off the list until enabled, activated or woken: thousands of resting nodes cost nothing.
+    if (!c->enabled_ || !c->object_->activeInHierarchy_ || !c->wantsUpdate_) {
+      drop(runIndex_, c);
+      continue;
+    }
     if (late)
       SafeCall(*c, "LateUpdate", [c] { c->LateUpdate(); });
     else
       SafeCall(*c, "Update", [c] { c->Update(); });
-    // Most components have no per-frame work: off the list once their first call shows it.
-    // (A sweep during the call may have moved the list: then the entry is left for next frame.)
-    if (i < list.size() && list[i] == c && (late ? c->noLateUpdate_ : c->noUpdate_)) {
-      list[i] = nullptr;
-      dropped = true;
-    }
+    // Most components have no per-frame work: off the list for good once their first call shows
+    // it. (A sweep during the call may have moved the list: then the entry is left for next frame.)
+    const std::size_t i = runIndex_;
+    if (i < list.size() && list[i].component == c && (late ? c->noLateUpdate_ : c->noUpdate_)) drop(i, c);
   }
-  if (dropped) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+  running_ = nullptr;
+  if (dropped) std::erase_if(list, [](const Updater& u) { return !u.component; });
+}
+
+void Engine::RelistForUpdates(Component& c) {
+  Relist(c, false);
+  Relist(c, true);
+}
+
+void Engine::Relist(Component& c, bool late) {
+  bool& listed = late ? c.lateListed_ : c.listed_;
+  if (listed || c.destroyed_ || (late ? c.noLateUpdate_ : c.noUpdate_)) return;
+  if (!c.enabled_ || !c.object_->activeInHierarchy_ || !c.wantsUpdate_) return;
+  listed = true;
+  std::vector<Updater>& list = late ? lateUpdaters_ : updaters_;
+  if (running_ != &list) {
+    (late ? lateRelisted_ : relisted_).push_back({&c, c.attachOrder_});
+    return;
+  }
+  auto at = std::lower_bound(list.begin(), list.end(), c.attachOrder_,
+                             [](const Updater& u, std::uint64_t order) { return u.order < order; });
+  const auto pos = static_cast<std::size_t>(at - list.begin());
+  list.insert(at, {&c, c.attachOrder_});
+  // Still to come this run if its place is after the running one; older than the components
+  // attached during the run, so within the run's end.
+  if (pos <= runIndex_) ++runIndex_;
+  if (pos <= runEnd_) ++runEnd_;
+}
+
+void Engine::MergeRelisted(bool late) {
+  std::vector<Updater>& queue = late ? lateRelisted_ : relisted_;
+  if (queue.empty()) return;
+  std::vector<Updater>& list = late ? lateUpdaters_ : updaters_;
+  auto byOrder = [](const Updater& a, const Updater& b) { return a.order < b.order; };
+  std::sort(queue.begin(), queue.end(), byOrder);
+  const auto middle = static_cast<std::ptrdiff_t>(list.size());
+  list.insert(list.end(), queue.begin(), queue.end());
+  std::inplace_merge(list.begin(), list.begin() + middle, list.end(), byOrder);
+  queue.clear();
 }
 
 // ---------------------------------------------------------------- routines
@@ -631,8 +682,16 @@ void Engine::CompactObjects() {
     if (!i.ownerHandle) i.cancelled = true;
   auto dead = [](Component* c) { return !c || c->destroyed_; };
   behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
-  updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), dead), updaters_.end());
-  lateUpdaters_.erase(std::remove_if(lateUpdaters_.begin(), lateUpdaters_.end(), dead), lateUpdaters_.end());
+  auto deadUpdater = [](const Updater& u) { return !u.component || u.component->destroyed_; };
+  for (std::vector<Updater>* list : {&updaters_, &lateUpdaters_, &relisted_, &lateRelisted_}) {
+    if (list == running_) {
+      // Being run: its places must hold.
+      for (Updater& u : *list)
+        if (deadUpdater(u)) u.component = nullptr;
+    } else {
+      std::erase_if(*list, deadUpdater);
+    }
+  }
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
   removedComponents_.clear();
   auto isDead = [](auto& o) { return !o->liveness_->alive; };

@@ -156,6 +156,8 @@ class Engine {
   // Called by scene objects.
   void OnComponentAttached(Component& c);
   void OnObjectDeactivated(GameObject& o);
+  // Puts a component back on the frame lists it left (disabled, on an inactive object or asleep).
+  void RelistForUpdates(Component& c);
 
  private:
   struct RoutineState {
@@ -223,8 +225,21 @@ class Engine {
   template <class T>
   const TypeList& TypeListOf() const;
   std::vector<Component*> behaviours_;
-  // The components still called each frame, in attach order (a subset of behaviours_).
-  std::vector<Component*> updaters_, lateUpdaters_;
+  // The components still called each frame, in attach order (a subset of behaviours_). One that
+  // has nothing to do leaves; one given work again goes back to its attach-order place, at once
+  // when its list is being run (so it is called this frame if its turn is still to come), else
+  // through the relisted queue merged before the next run.
+  struct Updater {
+    Component* component;  // null: left during the current run
+    std::uint64_t order;
+  };
+  std::vector<Updater> updaters_, lateUpdaters_;
+  std::vector<Updater> relisted_, lateRelisted_;
+  std::vector<Updater>* running_ = nullptr;
+  std::size_t runIndex_ = 0, runEnd_ = 0;
+  std::uint64_t nextAttachOrder_ = 1;
+  void Relist(Component& c, bool late);
+  void MergeRelisted(bool late);
   std::vector<Component*> pendingStart_;
   // Weak: a scene unload may delete a queued object before the queue runs.
   std::vector<Handle<GameObject>> destroyQueue_;

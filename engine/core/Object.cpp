@@ -60,6 +60,8 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
   if (now == activeInHierarchy_) return;
   if (now) {
     activeInHierarchy_ = true;
+    for (auto& c : components_)
+      if (!c->destroyed_) engine_->RelistForUpdates(*c);
     for (std::size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i].get();
       if (c->destroyed_) continue;
@@ -192,6 +194,7 @@ Component::~Component() { liveness_->alive = false; }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled || destroyed_) return;
   enabled_ = enabled;
+  if (enabled && object_) object_->Owner().RelistForUpdates(*this);
   if (!awoken_ || !object_->ActiveInHierarchy()) return;
   try {
     if (enabled)
@@ -201,6 +204,11 @@ void Component::SetEnabled(bool enabled) {
   } catch (const std::exception& e) {
     LogListenerException(e.what());
   }
+}
+
+void Component::SetWantsUpdate(bool wants) {
+  wantsUpdate_ = wants;
+  if (wants && object_) object_->Owner().RelistForUpdates(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) { return Owner().StartRoutine(*this, std::move(routine)); }

@@ -164,6 +164,12 @@ class Component {
   const std::shared_ptr<Liveness>& LivenessToken() const { return liveness_; }
   bool HasStarted() const { return started_; }
 
+  // A component with nothing to do for a while leaves the per-frame calls (Update and
+  // LateUpdate) and is woken by whatever gives it work again; it keeps its place in the call
+  // order. Disabled components and those on inactive objects leave and come back by themselves.
+  void SetWantsUpdate(bool wants);
+  bool WantsUpdate() const { return wantsUpdate_; }
+
  private:
   friend class GameObject;
   friend class Engine;
@@ -174,6 +180,10 @@ class Component {
   bool destroyPending_ = false;
   bool destroyed_ = false;
   bool noUpdate_ = false, noLateUpdate_ = false;
+  bool wantsUpdate_ = true;
+  // On the engine's frame lists (or queued to go back on them).
+  bool listed_ = false, lateListed_ = false;
+  std::uint64_t attachOrder_ = 0;
   std::shared_ptr<Liveness> liveness_ = std::make_shared<Liveness>();
 };
 

@@ -33,6 +33,7 @@ void Take_Damage_Animation::PlayTakeDamage(bool isSkipFoceStopCondition, Animati
   _animateTimer = 0.0f;
   _isReverseToNormal = false;
   _isAnimate = true;
+  SetWantsUpdate(true);
   SetEnabled(true);
   _isSkipSetEnableOnStart = true;
 }
@@ -60,7 +61,11 @@ glm::vec3 Take_Damage_Animation::Along(float s) const {
 }
 
 void Take_Damage_Animation::Update() {
-  if (!_isAnimate) return;
+  // Resting between hits: off the frame calls until the next one.
+  if (!_isAnimate) {
+    SetWantsUpdate(false);
+    return;
+  }
   _animateTimer += effect_time::GameDelta();
   // A phase of no length is over at once instead of dividing by zero.
   float f = _animationLength > 0.0f ? std::clamp(_animateTimer / _animationLength, 0.0f, 1.0f) : 1.0f;

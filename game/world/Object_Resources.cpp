@@ -725,15 +725,20 @@ void Object_Resources::AddDamageOverTimeDebuff(int buffType, float damageOverTim
         [this](float damage, bool isTimeOut) { OnDamageOverTimeDamaged(damage, isTimeOut); });
   }
   _isDamageOverTimeUpdating = true;
+  SetWantsUpdate(true);
 }
 
 void Object_Resources::RemoveDamageOverTimeDebuff() { _objectBuff->ClearDamageOverTimeDebuff(); }
 
 void Object_Resources::Update() {
-  // Only a burning node does work per frame.
-  if (!_isDamageOverTimeUpdating) return;
+  // Only a burning node does work per frame: the others sleep until a fire or rain starts.
+  if (!_isDamageOverTimeUpdating) {
+    SetWantsUpdate(false);
+    return;
+  }
   if (_objectBuff->Buffs().empty()) {
     _isDamageOverTimeUpdating = false;
+    SetWantsUpdate(false);
     return;
   }
   _objectBuff->OnUpdate();

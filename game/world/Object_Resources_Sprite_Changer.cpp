@@ -40,10 +40,15 @@ void Object_Resources_Sprite_Changer::UseSpritePack(int pack, int world) {
   // Without a loader nothing will arrive.
   _pendingPack = isLoading && GetAsset::Instance ? pack : -1;
   _pendingWorld = world;
+  if (_pendingPack >= 0) SetWantsUpdate(true);
 }
 
 void Object_Resources_Sprite_Changer::Update() {
-  if (_pendingPack < 0) return;
+  // Asleep until a pack is waiting for its looks.
+  if (_pendingPack < 0) {
+    SetWantsUpdate(false);
+    return;
+  }
   Object_Resources* node = Node();
   Scriptable_Object_Holder* holder = DataHolder::Data();
   if (!node || !holder || !GetAsset::Instance) {

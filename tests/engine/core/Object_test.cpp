@@ -1,5 +1,6 @@
 #include "engine/core/Object.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -407,6 +408,96 @@ TEST_F(ObjectTest, AComponentWithoutFrameWorkLeavesTheFrameListsAndOneWithItStay
   trace.clear();
   StepFrames(1);
   EXPECT_EQ(trace, (Trace{"r:update", "late", "r:late"}));
+}
+
+// Notes its updates and runs what the test gives it in its update.
+class Sleeper : public Component {
+ public:
+  Sleeper(Trace* trace, std::string label) : trace_(trace), label_(std::move(label)) {}
+  void Update() override {
+    trace_->push_back(label_ + ":update");
+    if (onUpdate) onUpdate();
+  }
+  void LateUpdate() override { trace_->push_back(label_ + ":late"); }
+  std::function<void()> onUpdate;
+
+ private:
+  Trace* trace_;
+  std::string label_;
+};
+
+class SleepTest : public ObjectTest {
+ protected:
+  void SetUp() override {
+    ObjectTest::SetUp();
+    for (const char* label : {"a", "b", "c"})
+      sleepers.push_back(GameObject::Create(label)->AddComponent<Sleeper>(&trace, label));
+    StepFrames(1);
+    trace.clear();
+  }
+  Trace Frame() {
+    trace.clear();
+    StepFrames(1);
+    return trace;
+  }
+  std::vector<Sleeper*> sleepers;
+};
+
+TEST_F(SleepTest, ASleepingComponentGetsNoFrameCallsAndWakesInItsOwnPlace) {
+  sleepers[0]->SetWantsUpdate(false);
+  sleepers[1]->SetWantsUpdate(false);
+  EXPECT_EQ(Frame(), (Trace{"c:update", "c:late"}));
+  EXPECT_EQ(Frame(), (Trace{"c:update", "c:late"}));
+  sleepers[1]->SetWantsUpdate(true);
+  EXPECT_EQ(Frame(), (Trace{"b:update", "c:update", "b:late", "c:late"}));
+  sleepers[0]->SetWantsUpdate(true);
+  EXPECT_EQ(Frame(), (Trace{"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
+}
+
+TEST_F(SleepTest, WokenDuringTheUpdatesItIsCalledThisFrameOnlyIfItsTurnIsStillToCome) {
+  sleepers[0]->SetWantsUpdate(false);
+  sleepers[2]->SetWantsUpdate(false);
+  Frame();
+  // b wakes c (after it) and a (before it): c updates this frame, a from the next one.
+  sleepers[1]->onUpdate = [this] {
+    sleepers[2]->SetWantsUpdate(true);
+    sleepers[0]->SetWantsUpdate(true);
+    sleepers[1]->onUpdate = nullptr;
+  };
+  EXPECT_EQ(Frame(), (Trace{"b:update", "c:update", "a:late", "b:late", "c:late"}));
+  EXPECT_EQ(Frame(), (Trace{"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
+  // Put to sleep by itself, it is called no more; the rest go on undisturbed.
+  sleepers[1]->onUpdate = [this] { sleepers[1]->SetWantsUpdate(false); };
+  EXPECT_EQ(Frame(), (Trace{"a:update", "b:update", "c:update", "a:late", "c:late"}));
+  EXPECT_EQ(Frame(), (Trace{"a:update", "c:update", "a:late", "c:late"}));
+}
+
+TEST_F(SleepTest, DisabledAndInactiveComponentsComeBackInTheirOwnPlace) {
+  sleepers[0]->SetEnabled(false);
+  sleepers[1]->gameObject().SetActive(false);
+  EXPECT_EQ(Frame(), (Trace{"c:update", "c:late"}));
+  EXPECT_EQ(Frame(), (Trace{"c:update", "c:late"}));
+  // Enabled while its object is inactive: still nothing until the object comes back.
+  sleepers[1]->SetEnabled(false);
+  sleepers[1]->SetEnabled(true);
+  EXPECT_EQ(Frame(), (Trace{"c:update", "c:late"}));
+  sleepers[1]->gameObject().SetActive(true);
+  sleepers[0]->SetEnabled(true);
+  EXPECT_EQ(Frame(), (Trace{"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
+  // Asleep and disabled: enabling alone does not wake it.
+  sleepers[0]->SetWantsUpdate(false);
+  sleepers[0]->SetEnabled(false);
+  sleepers[0]->SetEnabled(true);
+  EXPECT_EQ(Frame(), (Trace{"b:update", "c:update", "b:late", "c:late"}));
+}
+
+TEST_F(SleepTest, ADestroyedSleeperIsNeverCalledAgain) {
+  sleepers[1]->SetWantsUpdate(false);
+  Frame();
+  sleepers[1]->SetWantsUpdate(true);  // queued to come back, then destroyed before the next run
+  Destroy(&sleepers[1]->gameObject());
+  Frame();
+  EXPECT_EQ(Frame(), (Trace{"a:update", "c:update", "a:late", "c:late"}));
 }
 
 }  // namespace

@@ -35,6 +35,10 @@
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
 #include "game/world/World_Controller.hpp"
+#include "game/world/Action_Positions.hpp"
+#include "game/world/King_Idle_Positions.hpp"
+#include "game/units/Idle_Position.hpp"
+#include "game/beasts/Hunter.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/presentation/Worker_Count.hpp"
@@ -667,6 +671,101 @@ TEST_F(KingHireTest, ADeclinedJobSeekerStaysOrLeavesWithItsEmptiedGroup) {
   StepFrames(1);
   EXPECT_TRUE(king_->NewComerWorkers().empty());
   EXPECT_TRUE(king_->WorkerGroups().empty()) << "the emptied group went";
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// The hiring king over an idle area of one centre set by the throne and three queue spots; each
+// ask of the step runner is recorded.
+class KingIdleTest : public KingHireTest {
+ protected:
+  KingIdleTest() {
+    GameObject* object = GameObject::Create("IdleArea");
+    Action_Positions::AddSpotSet(*GameObject::Create("Center_0", object), "idle", {{-3, 0, 4}, {-3, 0, 5}});
+    Action_Positions::AddWithPoints<Action_Positions>(*GameObject::Create("Queue", object),
+                                                      {{2, 0, 4}, {3, 0, 4}, {4, 0, 4}});
+    area_ = Idle_Position::Build(*object);
+    Worker_Group::groupReadyToOrder = [this](Worker_Group* g, bool, bool) { asked_.push_back(g); };
+  }
+  static std::string Spot(const Worker_Group* g) {
+    const King_Idle_Positions* set = g->IdlePositions();
+    return !set ? "none" : set->IsTemporary() ? "temporary" : "centre";
+  }
+  Idle_Position* area_ = nullptr;
+  std::vector<Worker_Group*> asked_;
+};
+
+// A group holds its idle spot from its creation, restored or new: the first takes the centre set
+// and, once its members stand there, asks for a request; the next waits at its own set at the
+// end of the queue, its members on the queue spots, and is not asked.
+TEST_F(KingIdleTest, ANewOrRestoredGroupStandsAtItsIdleSpotAndOnlyACentreGroupAsks) {
+  Save_Workers::Data& saved = World().save_Workers.datas[0];
+  saved.workerGroupName = "Worker Group #4";
+  Worker* restored = Hire(C::Miner, &saved);
+  ASSERT_NE(restored, nullptr);
+  Worker_Group* centre = restored->DynamicWorkerGroup();
+  EXPECT_EQ(Spot(centre), "centre");
+  EXPECT_EQ(centre->transform().Position(), centre->IdlePositions()->transform().Position())
+      << "the group object stands at its set";
+  Worker* queuedWorker = HireKind(*king_, C::Farmer);
+  Worker_Group* queued = queuedWorker->DynamicWorkerGroup();
+  EXPECT_EQ(Spot(queued), "temporary");
+  ASSERT_EQ(area_->WorkerGroupsInTemporaryIdlePosition().size(), 1u);
+  EXPECT_EQ(area_->WorkerGroupsInTemporaryIdlePosition()[0].Get(), queued);
+  StepSeconds(8.0);
+  EXPECT_EQ(asked_, std::vector<Worker_Group*>{centre}) << "asked once its member arrived; the queued one never";
+  EXPECT_LT(glm::distance(restored->transform().Position(), glm::vec3(-3, 0, 4.5f)), 1.0f);
+  EXPECT_LT(glm::distance(queuedWorker->transform().Position(), glm::vec3(2, 0, 4)), 0.2f) << "first queue spot";
+}
+
+// A worker hired into a group at work goes to help with the work instead of walking home.
+TEST_F(KingIdleTest, AWorkerJoiningAGroupAtWorkHelpsWithTheWork) {
+  Worker* first = HireKind(*king_, C::Woodcutter);
+  Worker_Group* group = first->DynamicWorkerGroup();
+  auto* tree = GameObject::Create("Tree")->AddComponent<Object_Resources>();
+  tree->worker_Group_Type = C::Woodcutter;
+  tree->transform().SetPosition({6, 0, 4});
+  tree->_maxHp = 100.0f;
+  group->AddQueueList(C::Woodcutter, {Handle<Object_Resources>(tree)}, false, false, -1, -1, false, true, 0.0f, false);
+  ASSERT_FALSE(group->IsJobDone());
+  StepFrames(2);
+  asked_.clear();
+  Worker* helper = HireKind(*king_, C::Woodcutter);
+  ASSERT_EQ(helper->DynamicWorkerGroup(), group);
+  StepFrames(2);
+  EXPECT_FALSE(helper->IsOrderFinished()) << "sent to the tree";
+  EXPECT_TRUE(asked_.empty());
+}
+
+// A hunter or dino fighter comes with its fighting body, so its new group is healthy; a dino
+// fighter of the second style fights with that style's record.
+TEST_F(KingHireTest, AHiredHunterHasItsFightingBodyAndItsGroupIsHealthy) {
+  holder_->GameDatabase = std::make_shared<Game_Database>();
+  holder_->GameDatabase->dinoFighterStyle2Data.hp = 40.0f;
+  struct Case {
+    const char* name;
+    C classes;
+    S sub;
+    float hp;
+  } cases[] = {{"hunter", C::Hunter, S::None, 0.0f}, {"dino fighter, second style", C::DinoFighter, S::PetDinoStyle2, 40.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Worker* w = HireKind(*king_, c.classes, c.sub);
+    ASSERT_NE(w, nullptr);
+    Worker_Group* group = w->DynamicWorkerGroup();
+    ASSERT_NE(w->worker_Hunter.Get(), nullptr);
+    EXPECT_EQ(w->worker_Hunter->worker.Get(), w);
+    ASSERT_EQ(group->Hunters().size(), 1u);
+    EXPECT_EQ(group->Hunters()[0].Get(), w->worker_Hunter.Get());
+    EXPECT_FALSE(group->IsAnyWorkerHurt());
+    EXPECT_FLOAT_EQ(w->worker_Hunter->MaxHp(), c.hp);
+  }
+  EXPECT_EQ(king_->GetHurtWorkerGroupCount(), 0);
+  EXPECT_EQ(HireKind(*king_, C::Woodcutter)->worker_Hunter.Get(), nullptr) << "a woodcutter fights with no body";
 }
 
 }  // namespace

@@ -645,7 +645,7 @@ bool King::IsWorkerGroupAvailable(Worker_Group* workerGroup, worker_group::Class
     return false;
   if (workerGroup->IsUsingRequestPanel() || workerGroup->IsAnyWorkerHurt()) return false;
   if (const Worker_Group_Stamina* stamina = workerGroup->_stamina.Get();
-      stamina && stamina->GetStaminaLeftFillAmount() <= 0.0f)
+      stamina && stamina->HasSaveData() && stamina->GetStaminaLeftFillAmount() <= 0.0f)
     return false;
   if (!first || !workerGroup->IsAllWorkersIdle()) return false;
   const auto& waiting = Worker_Group::isWorkerWaitingForHouse.Get();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <memory>
 #include <utility>
 
@@ -39,6 +41,7 @@
 #include "game/world/King_Idle_Positions.hpp"
 #include "game/units/Idle_Position.hpp"
 #include "game/beasts/Hunter.hpp"
+#include "game/units/Worker_Group_Hover.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/presentation/Worker_Count.hpp"
@@ -766,6 +769,109 @@ TEST_F(KingHireTest, AHiredHunterHasItsFightingBodyAndItsGroupIsHealthy) {
   }
   EXPECT_EQ(king_->GetHurtWorkerGroupCount(), 0);
   EXPECT_EQ(HireKind(*king_, C::Woodcutter)->worker_Hunter.Get(), nullptr) << "a woodcutter fights with no body";
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// Which group an order may go to: a centre group with its bubble up and every hand idle and
+// unhurt, with stamina left and nobody waiting to heal; a queued group only when the caller
+// takes groups at temporary spots, and then without a bubble.
+TEST_F(KingIdleTest, AnIdleGroupIsOfferedOnlyWhenItCanTakeTheOrderNow) {
+  holder_->GameDatabase = std::make_shared<Game_Database>();  // the stamina table: 6 boxes a woodcutter group
+  holder_->GameDatabase->stamina_List.boxDatas.woodcutter = 6;
+  Worker* a0 = HireKind(*king_, C::Woodcutter);
+  Worker* a1 = HireKind(*king_, C::Woodcutter);
+  Worker_Group* centre = a0->DynamicWorkerGroup();
+  Worker_Group* queued = HireKind(*king_, C::Woodcutter, S::None, true)->DynamicWorkerGroup();
+  ASSERT_EQ(Spot(centre), "centre");
+  ASSERT_EQ(Spot(queued), "temporary");
+  StepSeconds(6.0);
+  centre->_workerGroupHover->OnlySetBubbleActive(true);
+  ASSERT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, false, false), centre);
+  EXPECT_EQ(king_->GetIdleWorkerGroup(C::Miner, false, false), nullptr) << "another class";
+  EXPECT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, false, true), nullptr) << "dino workers only";
+
+  const std::string name = centre->gameObject().Name();
+  World().stamina_Inventory.AddData(name, 6);
+  struct Case {
+    const char* name;
+    std::function<void()> spoil, mend;
+  } cases[] = {
+      {"its bubble hidden", [&] { centre->_workerGroupHover->OnlySetBubbleActive(false); },
+       [&] { centre->_workerGroupHover->OnlySetBubbleActive(true); }},
+      {"in the request panel", [&] { centre->IsUsingRequestPanel(true); }, [&] { centre->IsUsingRequestPanel(false); }},
+      {"a member hurt", [&] { a1->WorkerHurt()->TakeDamage(nullptr, 9999.0f, 0); },
+       [&] { a1->WorkerHurt()->FinishHealing(false); }},
+      {"no stamina left", [&] { World().stamina_Inventory.GetData(name)->stamina = 0; },
+       [&] { World().stamina_Inventory.GetData(name)->stamina = 6; }},
+      {"a member walking", [&] { a1->ObjectMovement()->Move({9, 0, 9}, nullptr, 0.1f); },
+       [&] { a1->StopAllWork(); }},
+      {"a member waiting for a house",
+       [&] {
+         Worker_Group::isWorkerWaitingForHouse = [a1](const Worker* w) { return w == a1; };
+         Worker_Group::isWorkerAssignedToHouse = [](const Worker*) { return false; };
+       },
+       [&] { Worker_Group::isWorkerWaitingForHouse = nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.spoil();
+    EXPECT_FALSE(king_->IsWorkerGroupAvailable(centre, C::Woodcutter, false, true));
+    EXPECT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, false, false), nullptr);
+    EXPECT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, true, false), queued) << "the queued one, bubble or not";
+    c.mend();
+    EXPECT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, false, false), centre);
+  }
+}
+
+// The group look-ups over the registry: by a first member's uid, a random one of a class (or of
+// any, or only among those at work), the saved worker counts, and the builders' upgrade targets.
+TEST_F(KingHireTest, TheGroupLookUpsAnswerFromTheRegistry) {
+  Worker* first = HireKind(*king_, C::Woodcutter);
+  Worker* second = HireKind(*king_, C::Woodcutter);
+  Worker_Group* woodcutters = first->DynamicWorkerGroup();
+  Worker* builder = HireKind(*king_, C::Builder);
+  Worker_Group* builders = builder->DynamicWorkerGroup();
+  Worker_Group* otherBuilders = HireKind(*king_, C::Builder)->DynamicWorkerGroup();
+  king_->AddWorker(C::Woodcutter, nullptr, false, true, nullptr, false, false, glm::vec3(0.0f), 0.0f, 0.0f, false,
+                   S::None, false);
+
+  EXPECT_EQ(king_->GetWorkerGroupByWorkerUID(first->SaveData()->uid), woodcutters);
+  EXPECT_EQ(king_->GetWorkerGroupByWorkerUID(second->SaveData()->uid), nullptr) << "only a group's first member";
+  EXPECT_EQ(king_->GetWorkerGroupByWorkerUID("WORKER_404"), nullptr);
+
+  EXPECT_EQ(king_->GetRandomWorkerGroup(C::Miner, false, false, false), nullptr);
+  EXPECT_EQ(king_->GetRandomWorkerGroup(C::Woodcutter, false, false, false), woodcutters);
+  std::set<Worker_Group*> drawn;
+  for (int i = 0; i < 60; ++i) drawn.insert(king_->GetRandomWorkerGroup(C::Miner, false, false, true));
+  EXPECT_EQ(drawn.size(), king_->WorkerGroups().size()) << "any class: every group can come";
+  EXPECT_EQ(king_->GetRandomWorkerGroup(C::Woodcutter, true, true, false), nullptr) << "none at work";
+  auto* tree = GameObject::Create("Tree")->AddComponent<Object_Resources>();
+  tree->worker_Group_Type = C::Woodcutter;
+  tree->_maxHp = 100.0f;
+  woodcutters->AddQueueList(C::Woodcutter, {Handle<Object_Resources>(tree)}, false, false, -1, -1, false, true, 0.0f,
+                            false);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(king_->GetRandomWorkerGroup(C::Miner, true, true, true), woodcutters);
+
+  // WORKER_7, two woodcutters and two builders; the extra woodcutter only with extras.
+  EXPECT_EQ(king_->GetCurrentWorkersCountNotCountExtra(), 5);
+  EXPECT_EQ(king_->GetCurrentWorkersCount(), 6);
+
+  auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
+  EXPECT_FALSE(king_->IsAnyBuilderUpgradingTarget(house));
+  builders->TargetToUpgrade(house);
+  EXPECT_TRUE(king_->IsAnyBuilderUpgradingTarget(house));
+  EXPECT_FALSE(king_->IsAnyBuilderUpgradingTarget(house, builders)) << "the asking group itself";
+  EXPECT_TRUE(king_->IsAnyBuilderUpgradingTarget(house, otherBuilders));
+  EXPECT_FALSE(king_->IsAnyBuilderUpgradingTarget(nullptr));
+  EXPECT_FALSE(king_->IsAnyBuilderUpgradingTarget(house, nullptr));
+  SaveStatic::SetSave(nullptr);
+  EXPECT_EQ(king_->GetCurrentWorkersCount(), 5) << "without a save, the members of the groups";
+  EXPECT_EQ(king_->GetCurrentWorkersCountNotCountExtra(), 5);
 }
 
 }  // namespace

@@ -42,6 +42,13 @@
 #include "game/units/Idle_Position.hpp"
 #include "game/beasts/Hunter.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
+#include "game/units/Wandering_Worker_Bubble.hpp"
+#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
+#include "game/units/Unit_Templates.hpp"
+#include "game/king/King_Explorer_Worker_Holder.hpp"
+#include "game/king/King_Wiseman_Worker_Holder.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/presentation/Worker_Count.hpp"
@@ -872,6 +879,105 @@ TEST_F(KingHireTest, TheGroupLookUpsAnswerFromTheRegistry) {
   SaveStatic::SetSave(nullptr);
   EXPECT_EQ(king_->GetCurrentWorkersCount(), 5) << "without a save, the members of the groups";
   EXPECT_EQ(king_->GetCurrentWorkersCountNotCountExtra(), 5);
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// Visitors at the throne by the step they come for: an explorer or a wiseman goes to its holder
+// (a healer to the healers), anyone else is a job seeker of its class among the newcomers; a
+// hunter seeker brings its fighting body.
+TEST_F(KingHireTest, AVisitorJoinsTheListItsStepNames) {
+  holder_->GameDatabase = std::make_shared<Game_Database>();
+  auto* explorers = GameObject::Create("Explorers")->AddComponent<King_Explorer_Worker_Holder>();
+  auto* wisemen = GameObject::Create("Wisemen")->AddComponent<King_Wiseman_Worker_Holder>();
+  king_->king_Explorer_Worker_Holder = explorers;
+  king_->king_Wiseman_Worker_Holder = wisemen;
+  using A = Deck_Data::Action;
+  struct Case {
+    const char* name;
+    A action;
+    const char* code;
+    C classes;
+    const char* objectName;
+    C made;
+    const std::vector<Handle<Worker>>* list;
+    GameObject* parent;
+  } cases[] = {
+      {"explorer", A::Explore, "", C::Explorer, "Explorer Worker", C::Explorer, &explorers->_workers,
+       &explorers->gameObject()},
+      {"wiseman", A::Wiseman, "", C::Hunter, "Wiseman Worker", C::Wiseman, &wisemen->_wisemans, &wisemen->gameObject()},
+      {"healer", A::Wiseman, "heal", C::Hunter, "Wiseman Worker", C::Wiseman, &wisemen->_wisemanHealers,
+       &wisemen->gameObject()},
+      {"job seeker", A::NewWorker, "", C::Miner, "Worker (Miner)", C::Miner, &king_->NewComerWorkers(),
+       &king_->gameObject()},
+      {"hunter seeker", A::NewWorker, "", C::Hunter, "Worker (Hunter)", C::Hunter, &king_->NewComerWorkers(),
+       &king_->gameObject()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Deck_Data::Step step;
+    step.action = c.action;
+    step.actionCode = c.code;
+    step.classes = c.classes;
+    Worker* w = king_->AddWanderingWorker(c.classes, nullptr, {3, 0, 7}, step);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->gameObject().Name(), c.objectName);
+    EXPECT_EQ(w->PureClasses(), c.made);
+    EXPECT_EQ(w->gameObject().Parent(), c.parent);
+    ASSERT_FALSE(c.list->empty());
+    EXPECT_EQ(c.list->back().Get(), w);
+    EXPECT_EQ(w->transform().Position(), glm::vec3(3, 0, 7));
+    EXPECT_EQ(w->Step().action, c.action);
+    EXPECT_EQ(w->DynamicWorkerGroup(), nullptr) << "no group until hired";
+    EXPECT_EQ(w->worker_Hunter.Get() != nullptr, c.made == C::Hunter);
+  }
+  EXPECT_EQ(king_->WorkerGroups().size(), 0u);
+  EXPECT_FALSE(king_->IsWanderingWorkerSpawnable()) << "job seekers wait at the throne";
+}
+
+// A job seeker declined but asked to stay offers itself again: a bubble with its step over it.
+TEST_F(KingHireTest, ADeclinedJobSeekerThatStaysShowsItsBubbleAgain) {
+  auto* pool = Wandering_Worker_Bubble_Pooling::Build(nullptr);
+  Deck_Data::Step step;
+  step.action = Deck_Data::Action::NewWorker;
+  step.classes = C::Harvester;
+  Worker* seeker = king_->AddWanderingWorker(C::Harvester, nullptr, {1, 0, 6}, step);
+  ASSERT_NE(seeker, nullptr);
+  king_->RejectWanderingWorker(nullptr, seeker, true, false);
+  ASSERT_EQ(pool->UsingObjects().size(), 1u);
+  GameObject* shown = pool->UsingObjects()[0].Get();
+  auto* bubble = shown->GetComponent<Wandering_Worker_Bubble>();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_TRUE(bubble->IsShowing());
+  EXPECT_EQ(bubble->Step().classes, C::Harvester);
+  EXPECT_EQ(shown->transform().Position(), glm::vec3(1, 0, 8)) << "two above the seeker";
+  StepFrames(1);
+  EXPECT_EQ(king_->NewComerWorkers().size(), 1u) << "it stays";
+}
+
+// Fire or shock sends the king running: the walking king shows, set up once, and the seated one
+// goes quiet; back on the throne it is the other way round.
+TEST_F(KingHireTest, TheWalkingKingTakesTheSeatedKingsPlaceAndGivesItBack) {
+  auto* seatedObject = GameObject::Create("Seated", &king_->gameObject());
+  king_->kingAnimator = seatedObject->AddComponent<Animator>();
+  Unit_Templates::RegisterTemplates();
+  const Template unit{Unit_Templates::WORKER_TEMPLATE, nullptr};
+  GameObject* walkingObject = TemplateLibrary::Instantiate(&unit, &king_->gameObject());
+  walkingObject->SetActive(false);
+  king_->_kingWorker = walkingObject->GetComponent<Worker>();
+  king_->SetKingWorkerActive(true);
+  EXPECT_TRUE(king_->IsKingWorkerInit());
+  EXPECT_TRUE(walkingObject->ActiveSelf());
+  EXPECT_FALSE(seatedObject->ActiveSelf());
+  EXPECT_EQ(king_->KingWorker()->PureClasses(), C::King);
+  king_->SetKingWorkerActive(false);
+  EXPECT_FALSE(walkingObject->ActiveSelf());
+  EXPECT_TRUE(seatedObject->ActiveSelf());
+  EXPECT_TRUE(king_->gameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -23,17 +23,13 @@ class Request_Panel : public Base_Panel {
 
   static inline Scene_Events::OnRequest& onRequestPanelAccept = Scene_Events::onRequestPanelAccept;
 
-  // (workerGroup, objectResources, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing,
-  // isAutomaticAfterClean, afterCleanObjectResources, eta, isFromLogin)
-  using OnOrderOnResources =
-      engine::Event<Worker_Group*, const std::vector<Object_Resources*>&, bool, bool, int, int, bool, bool,
-                    const std::vector<Object_Resources*>&, float, bool>;
-  // (workerGroup, beasts, eta)
-  using OnOrderOnBeasts = engine::Event<Worker_Group*, const std::vector<Beast*>&, float>;
-
-  static inline OnOrderOnResources onOrderOnResources;
-  static inline OnOrderOnResources onHealing;
-  static inline OnOrderOnBeasts onOrderOnBeasts;
+  // The orders handed to the king once a request is accepted; declared with the scene events so
+  // the bubbles of other groups can hear them.
+  using OnOrderOnResources = Scene_Events::OnOrderOnResources;
+  using OnOrderOnBeasts = Scene_Events::OnOrderOnBeasts;
+  static inline OnOrderOnResources& onOrderOnResources = Scene_Events::onOrderOnResources;
+  static inline OnOrderOnResources& onHealing = Scene_Events::onHealing;
+  static inline OnOrderOnBeasts& onOrderOnBeasts = Scene_Events::onOrderOnBeasts;
 
   // Opens a group's request: the bubble's tap, its automatic answer or after-load replay, a
   // tapped boss, a tapped house or farm to upgrade, the switch of a tired group to rest.

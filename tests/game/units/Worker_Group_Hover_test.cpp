@@ -327,6 +327,7 @@ TEST_F(HoverTest, ALoginTapRefusesSilentlyRaisesNoTapEventAndOpensWithBeastLevel
   Scene_Modes::isReorderNow = true;
   Hover::isHadAvailableCutterResource = [](C) { return false; };
   Worker_Group* refused = Group(C::Woodcutter);
+  HoverOf(refused).IsFromLogin(true);
   Offer(refused);
   HoverOf(refused).OnTap(true, true, false, "");
   EXPECT_EQ(Toast(), "");

@@ -26,6 +26,8 @@
 #include "game/units/Idle_Position.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/units/Worker_Group_Ads.hpp"
+#include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/units/Worker_Group_Stamina.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
 #include "game/units/Worker_Temporary_Group.hpp"
@@ -97,6 +99,8 @@ void Worker_Group_Hover::Awake() {
   if (!_workerGroup) _workerGroup = engine::Handle<Worker_Group>(gameObject().GetComponent<Worker_Group>());
   subscriptions_ += Touch_Tap::onWorkerGroupBubbleTap.Subscribe(
       [this](engine::GameObject* tapped) { OnWorkerGroupBubbleTap(tapped); });
+  subscriptions_ +=
+      Worker_Group_Hover_Tap_From_Worker::onWorkerTap.Subscribe([this](Worker_Group* g) { OnWorkerTap(g); });
   subscriptions_ += Object_Resources::onDead().Subscribe([this](Object_Resources* node) { OnResourceDead(node); });
   subscriptions_ +=
       Object_Resources::onCleaned().Subscribe([this](Object_Resources* node) { OnResourceCleaned(node); });
@@ -195,8 +199,12 @@ void Worker_Group_Hover::ReadyToOrder() {
   Worker_Group* group = WorkerGroup();
   if (!group) return;
 
-  if (engine::GameObject* pivot = _pivotHover.Get())
-    if (FollowObject* follow = pivot->GetComponent<FollowObject>()) {
+  // The follower rides on the pivot or on the bubble object that carries it.
+  FollowObject* follower = nullptr;
+  if (engine::GameObject* pivot = _pivotHover.Get()) follower = pivot->GetComponent<FollowObject>();
+  if (!follower && group->BubbleObject()) follower = group->BubbleObject()->GetComponent<FollowObject>();
+  if (_pivotHover)
+    if (FollowObject* follow = follower) {
       Worker* first = group->FirstWorker();
       const auto& members = group->Workers();
       if (group->IsAnyWorkerHurt() && first) {
@@ -433,7 +441,8 @@ void Worker_Group_Hover::OnTap(bool isAutoTap, bool isFromLogin, bool isBypassTe
     return;
   }
 
-  const float adTime = adTimeLeft.Get() ? std::max(0.0f, adTimeLeft(group)) : 0.0f;
+  const Worker_Group_Ads* ads = group->_workerGroupAds.Get();
+  const float adTime = ads && ads->isAdUsable && ads->timeLeft > 0.0f ? ads->timeLeft : 0.0f;
   TurnOffHover();
   if (isFromLogin) request.beastLv = 1;
   ++requestsOpened;

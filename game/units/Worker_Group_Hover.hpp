@@ -126,7 +126,11 @@ class Worker_Group_Hover : public engine::Component {
   // The price IsCostEnough last computed for the offered request; none before.
   const std::optional<Deck_Data::Cost>& ProposeCost() const { return _proposeCost; }
 
-  // ---- the pooled bubble object's parts ----
+  // ---- the pooled bubble object's parts, held while the group holds the object ----
+  engine::Handle<engine::Image> _workImage;
+  engine::Handle<engine::GameObject> _tapListenerObject;
+  engine::Handle<engine::GameObject> _pivotHover;
+  engine::Handle<Bubble_Height> _bubbleHeight;
   void SetupFromPooling(engine::Image* workImage, engine::GameObject* tapListenerObject, engine::GameObject* pivotHover,
                         Bubble_Height* bubbleHeight);
   void CleanFromPooling();
@@ -154,8 +158,6 @@ class Worker_Group_Hover : public engine::Component {
   static inline engine::RunValue<std::function<bool(const Worker*)>> isBuilderInList;
   // The statue controller: the statue waiting for the group's order.
   static inline engine::RunValue<std::function<Object_Resources*(Worker_Group*, bool)>> getReadyToOrderStatue;
-  // The group's advert part: seconds left of a usable advert, else 0.
-  static inline engine::RunValue<std::function<float(const Worker_Group*)>> adTimeLeft;
   static inline engine::RunValue<std::function<void(Worker_Group*)>> tryToTurnToRewardedRequestBubble;
 
  private:
@@ -181,12 +183,8 @@ class Worker_Group_Hover : public engine::Component {
   void OnWorkerAmountChanged();
   void OnBuildingUpgraded();
 
-  engine::Handle<engine::Image> _workImage;
   engine::SpritePtr _currentIconSprite;
   engine::Color _currentIconColor = engine::Color::White();
-  engine::Handle<engine::GameObject> _tapListenerObject;
-  engine::Handle<engine::GameObject> _pivotHover;
-  engine::Handle<Bubble_Height> _bubbleHeight;
   std::optional<Deck_Data::Cost> _cost;
   std::optional<Deck_Data::Cost> _proposeCost;
   bool _isRedIconUsing = false;

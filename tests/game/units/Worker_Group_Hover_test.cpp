@@ -22,6 +22,7 @@
 #include "game/presentation/ToastMessage.hpp"
 #include "game/presentation/Touch_Tap.hpp"
 #include "game/units/Work.hpp"
+#include "game/units/WorkerGroupBubblePooling.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
@@ -36,9 +37,8 @@ using namespace engine;
 using C = worker_group::Classes;
 using Hover = Worker_Group_Hover;
 
-// A world-0 game with groups made by hand. Each group's bubble has view parts (a pivot with a
-// follower, an icon image, a tap target, a height) as its pooled object would hand over, and a
-// stamina record of 5. The price of every offer is the test's, the request panel records what
+// A world-0 game with groups made by hand, each with a stamina record of 5, and the pool of
+// bubble objects. The price of every offer is the test's, the request panel records what
 // it is asked to open, and toasts land in a toast over the game's own texts.
 class HoverTest : public testing::PlayScene {
  protected:
@@ -63,6 +63,7 @@ class HoverTest : public testing::PlayScene {
     toast_->_messageText = Handle<Text>(GameObject::Create("Message", main)->AddComponent<Text>());
     toastRoot->SetActive(true);
     main->SetActive(false);
+    WorkerGroupBubblePooling::Create(*GameObject::Create("Pools"));
     Hover::calculateCost = [this](const Hover&) { return price_; };
     Hover::openRequest = [this](bool isFromLogin, bool isAutoTap, Worker_Group* g, const Deck_Data::Step&, int, bool,
                                 int, bool, int beastLv, const std::string& hint, bool, float) {
@@ -94,19 +95,7 @@ class HoverTest : public testing::PlayScene {
       g->AddWorkerToGroup(w);
     }
     World().stamina_Inventory.AddData(o->Name(), 5);
-    Wire(*g->_workerGroupHover);
     return g;
-  }
-
-  // The view parts the pooled bubble object hands the hover.
-  static void Wire(Hover& hover) {
-    auto* root = GameObject::Create("Bubble", &hover.gameObject());
-    auto* pivot = GameObject::Create("Pivot", root);
-    pivot->AddComponent<FollowObject>();
-    auto* image = GameObject::Create("Work", pivot)->AddComponent<Image>();
-    auto* tap = GameObject::Create("Tap", pivot);
-    auto* height = pivot->AddComponent<Bubble_Height>();
-    hover.SetupFromPooling(image, tap, pivot, height);
   }
 
   static Hover& HoverOf(Worker_Group* g) { return *g->_workerGroupHover; }
@@ -236,15 +225,21 @@ TEST_F(HoverTest, TheBubbleStandsHigherOverDinoWorkersAndFollowsTheFirstWhenEver
   Worker_Group* g = Group(C::Woodcutter, 3);
   for (const auto& h : g->Workers()) h->SaveData()->healTimer = 30.0f;
   Offer(g);
-  auto* follow = HoverOf(g).PivotHover()->GetComponent<FollowObject>();
+  auto* follow = g->BubbleObject()->GetComponent<FollowObject>();
   EXPECT_EQ(follow->FollowTarget(), &g->FirstWorker()->gameObject());
   EXPECT_TRUE(follow->FollowBaseObjects().empty());
-  EXPECT_FLOAT_EQ(HoverOf(g).PivotHover()->GetComponent<Bubble_Height>()->height, Hover::BUBBLE_HEIGHT);
+  EXPECT_FLOAT_EQ(HoverOf(g)._bubbleHeight->height, Hover::BUBBLE_HEIGHT);
+  GameObject* object = g->BubbleObject();
 
   g->Workers()[1]->SaveData()->healTimer = 0.0f;
   g->Workers()[2]->SaveData()->healTimer = 0.0f;
   Offer(g);
   EXPECT_EQ(follow->FollowBaseObjects().size(), 2u) << "the centre of the members with no heal timer";
+  EXPECT_EQ(g->BubbleObject(), object) << "offering again without hiding keeps the bubble object";
+
+  Worker_Group* dino = Group(C::DinoGatherer, 1, worker_group::SubClasses::PetDinoStyle1);
+  Offer(dino);
+  EXPECT_FLOAT_EQ(HoverOf(dino)._bubbleHeight->height, Hover::BUBBLE_HEIGHT_DINO_WORKERS);
 }
 
 TEST_F(HoverTest, ASnoozedGroupShowsItsBubbleOnlyAtTheCentre) {

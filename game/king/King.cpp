@@ -50,6 +50,7 @@
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/units/Worker_Group_Stamina.hpp"
 #include "game/units/Idle_Position.hpp"
+#include "game/king/Worker_Group_Hover_Links.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
 
 #include "game/data/Game_Database.hpp"
@@ -88,6 +89,7 @@ King::King() {
     const King* king = King::Instance.Get();
     return king ? king->GetNearestResources(classes, isMarble, count) : NodeList{};
   };
+  Worker_Group_Hover_Links::Install();
   _orderSubscriptions += Request_Panel::onOrderOnResources.Subscribe(
       [this](Worker_Group* group, const NodeList& resources, bool isUpgrading, bool isCleaning, int upgradeToTier,
              int farmTier, bool isHealing, bool isAutomaticAfterClean, const NodeList& after, float eta,
@@ -472,6 +474,18 @@ void King::Awake() {
     } else {
       seated->SetInteger(ANIMATOR_KEY, _keptAnimatorKey);
     }
+  });
+}
+
+bool King::IsAnyBuilderUpgradingTarget(const Object_Resources* target) const {
+  return IsAnyBuilderUpgradingTarget(target, nullptr);
+}
+
+bool King::IsAnyBuilderUpgradingTarget(const Object_Resources* target, const Worker_Group* wg) const {
+  if (!target) return false;
+  return std::any_of(_workerGroups.begin(), _workerGroups.end(), [&](const engine::Handle<Worker_Group>& h) {
+    const Worker_Group* g = h.Get();
+    return g && g != wg && g->GetClasses() == worker_group::Classes::Builder && g->TargetToUpgrade() == target;
   });
 }
 

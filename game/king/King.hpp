@@ -62,7 +62,7 @@ class King : public engine::Component {
   // Raised when a search for a free node of a gathering class finds none: the world opens a zone.
   static engine::Event<>& onNeedMoreZone() { return Scene_Events::onNeedMoreZone; }
   // Raised by UpdateWorkerCount: hiring, visitors and the HUD refresh on it.
-  static inline engine::Event<> onWorkerCapacityChange;
+  static inline engine::Event<>& onWorkerCapacityChange = Scene_Events::onWorkerCapacityChange;
   // Set by the auto-battler: workers back from a dungeon or boss fight gather there.
   static inline engine::RunValue<bool> isRespawnAtDungeon = false;
   static inline engine::RunValue<bool> isRespawnAtBoss = false;
@@ -103,6 +103,10 @@ class King : public engine::Component {
   // later ask would give it again.
   NodeList GetNearestResources(worker_group::Classes workerClass, bool isMarble, int count) const;
   static bool IsResourcesPassCondition(const Object_Resources* res, bool isMarble);
+  // Some listed builder group (other than wg, when given) works towards this upgrade target;
+  // false for a null target.
+  bool IsAnyBuilderUpgradingTarget(const Object_Resources* target) const;
+  bool IsAnyBuilderUpgradingTarget(const Object_Resources* target, const Worker_Group* wg) const;
   Object_Resources* GetNearestStump(const NodeList* holdingResources) const;
   static bool IsStumpPassCondition(const Object_Resources* res);
   // A farm plot of the world that can take a farmer's order: its group idle, its ground cleaned,

@@ -543,6 +543,10 @@ TEST_F(KingHireTest, RestoredWorkersReturnToTheGroupsTheirRecordsName) {
     d.workerGroupName = r.group;
     World().save_Workers.datas.push_back(d);
   }
+  // Room for the saved values: a restored worker's group keeps its record within its maximum.
+  holder_->GameDatabase = std::make_shared<Game_Database>();
+  holder_->GameDatabase->stamina_List.boxDatas.woodcutter = 9;
+  holder_->GameDatabase->stamina_List.boxDatas.miner = 9;
   World().stamina_Inventory.AddData("Worker Group #0", 2);
   World().stamina_Inventory.AddData("Worker Group #1", 7);
   World().stamina_Inventory.AddData("Worker Group #2", 4);
@@ -593,7 +597,9 @@ TEST_F(KingHireTest, ANewGroupTakesTheNextNumberNoGroupOrStaminaRecordHolds) {
   StepFrames(1);
   // One group is left: #1 (stamina record) and #2 (a group) are taken.
   EXPECT_EQ(groupOf(HireKind(*king_, C::Farmer)), "Worker Group #3");
-  EXPECT_EQ(World().stamina_Inventory.datas.size(), 1u);
+  // Each new group made a record of its own; #1's is untouched.
+  EXPECT_EQ(World().stamina_Inventory.datas.size(), 4u);
+  EXPECT_EQ(World().stamina_Inventory.GetData("Worker Group #1")->stamina, 3);
 }
 
 TEST_F(KingHireTest, ASavedWorkerOfAnUnknownClassIsSkippedAndKeptInTheSave) {

@@ -896,7 +896,7 @@ bool IsKnownWorker(worker_group::Classes classes, worker_group::SubClasses subCl
 }  // namespace
 
 Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data* saved, bool isShowThumbsUpEmoji,
-                        bool isExtra, Worker* workerToReplace, bool /*isFocus*/, bool isAdvanced,
+                        bool isExtra, Worker* workerToReplace, bool isFocus, bool isAdvanced,
                         glm::vec3 spawnPosition, float thumbsUpDelay, float initializeDelay, bool isHero,
                         worker_group::SubClasses subClasses, bool isAddToDelayList) {
   if (workerToReplace) {
@@ -997,6 +997,8 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
   worker->SetupAnimator(nullptr);
   if (const Save_Workers::Data* record = worker->SaveData()) object->SetName(record->uid);
   SetUpAddedWorker(*worker, saved != nullptr, isShowThumbsUpEmoji, thumbsUpDelay);
+  if (Camera_Follow_Target* follow = Camera_Follow_Target::Instance.Get(); follow && isFocus)
+    follow->Follow(&worker->gameObject(), true, true);
   // An idle group takes the worker home with it; a group at work puts it to work.
   const Worker_Group_Work_Holder* work = group->WorkerGroupWorkHolder();
   const bool isHolderEmpty = !work || (work->Beasts().empty() && work->Resources().empty());

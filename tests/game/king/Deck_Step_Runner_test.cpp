@@ -207,8 +207,8 @@ TEST_F(StepRunnerTest, AnOfferReachesTheBubbleItsLookAndTheCommander) {
                                   0.0f, true, worker_group::SubClasses::None, false);
   ASSERT_NE(hero, nullptr);
   Worker_Group* group = hero->DynamicWorkerGroup();
-  // The group template carries the skin.
-  auto* skin = group->gameObject().GetComponent<WorkerGroupBubbleSkin>();
+  // The skin the ready-made group object carries.
+  WorkerGroupBubbleSkin* skin = group->_workerGroupBubbleSkin.Get();
   ASSERT_NE(skin, nullptr);
   int autoOrders = 0;
   Subscription autoOrder = group->_workerGroupHover->onActionAutoOrder.Subscribe([&] { ++autoOrders; });

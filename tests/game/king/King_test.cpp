@@ -48,6 +48,7 @@
 #include "game/king/King_Explorer_Worker_Holder.hpp"
 #include "game/king/King_Wiseman_Worker_Holder.hpp"
 #include "engine/anim/Animator.hpp"
+#include "game/presentation/Camera_Follow_Target.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/ui/Text.hpp"
@@ -557,7 +558,7 @@ TEST_F(KingHireTest, RestoredWorkersReturnToTheGroupsTheirRecordsName) {
     d.workerGroupName = r.group;
     World().save_Workers.datas.push_back(d);
   }
-  // Room for the saved values: a restored worker's group keeps its record within its maximum.
+  // Boxes enough that no saved value is cut to the maximum.
   holder_->GameDatabase = std::make_shared<Game_Database>();
   holder_->GameDatabase->stamina_List.boxDatas.woodcutter = 9;
   holder_->GameDatabase->stamina_List.boxDatas.miner = 9;
@@ -611,8 +612,11 @@ TEST_F(KingHireTest, ANewGroupTakesTheNextNumberNoGroupOrStaminaRecordHolds) {
   StepFrames(1);
   // One group is left: #1 (stamina record) and #2 (a group) are taken.
   EXPECT_EQ(groupOf(HireKind(*king_, C::Farmer)), "Worker Group #3");
-  // Each new group made a record of its own; #1's is untouched.
-  EXPECT_EQ(World().stamina_Inventory.datas.size(), 4u);
+  // Each new group made its own record; the one of #1 was left as it was.
+  std::vector<std::string> records;
+  for (const auto& d : World().stamina_Inventory.datas) records.push_back(d.workerGroupName);
+  EXPECT_EQ(records, (std::vector<std::string>{"Worker Group #1", "Worker Group #0", "Worker Group #2",
+                                               "Worker Group #3"}));
   EXPECT_EQ(World().stamina_Inventory.GetData("Worker Group #1")->stamina, 3);
 }
 
@@ -803,19 +807,20 @@ TEST_F(KingIdleTest, AnIdleGroupIsOfferedOnlyWhenItCanTakeTheOrderNow) {
   ASSERT_EQ(Spot(centre), "centre");
   ASSERT_EQ(Spot(queued), "temporary");
   StepSeconds(6.0);
-  centre->_workerGroupHover->OnlySetBubbleActive(true);
+  // The bubble as it shows over the group: its pivot up.
+  GameObject* bubble = GameObject::Create("Bubble pivot");
+  centre->_workerGroupHover->_pivotHover = bubble;
   ASSERT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, false, false), centre);
   EXPECT_EQ(king_->GetIdleWorkerGroup(C::Miner, false, false), nullptr) << "another class";
   EXPECT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, false, true), nullptr) << "dino workers only";
 
   const std::string name = centre->gameObject().Name();
-  World().stamina_Inventory.AddData(name, 6);
+  ASSERT_NE(World().stamina_Inventory.GetData(name), nullptr) << "made with the group";
   struct Case {
     const char* name;
     std::function<void()> spoil, mend;
   } cases[] = {
-      {"its bubble hidden", [&] { centre->_workerGroupHover->OnlySetBubbleActive(false); },
-       [&] { centre->_workerGroupHover->OnlySetBubbleActive(true); }},
+      {"its bubble hidden", [&] { bubble->SetActive(false); }, [&] { bubble->SetActive(true); }},
       {"in the request panel", [&] { centre->IsUsingRequestPanel(true); }, [&] { centre->IsUsingRequestPanel(false); }},
       {"a member hurt", [&] { a1->WorkerHurt()->TakeDamage(nullptr, 9999.0f, 0); },
        [&] { a1->WorkerHurt()->FinishHealing(false); }},
@@ -984,6 +989,24 @@ TEST_F(KingHireTest, TheWalkingKingTakesTheSeatedKingsPlaceAndGivesItBack) {
   EXPECT_FALSE(walkingObject->ActiveSelf());
   EXPECT_TRUE(seatedObject->ActiveSelf());
   EXPECT_TRUE(king_->gameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// A worker hired with focus takes the camera; one hired without leaves it where it is.
+TEST_F(KingHireTest, AFocusedHireTakesTheCamera) {
+  auto* follow = GameObject::Create("Camera")->AddComponent<Camera_Follow_Target>();
+  Worker* quiet = HireKind(*king_, C::Miner);
+  ASSERT_NE(quiet, nullptr);
+  EXPECT_EQ(follow->Target(), nullptr);
+  Worker* focused = king_->AddWorker(C::Miner, nullptr, false, false, nullptr, true, false, glm::vec3(0.0f), 0.0f,
+                                     0.0f, false, S::None, false);
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(follow->Target(), &focused->gameObject());
 }
 
 }  // namespace

@@ -477,18 +477,6 @@ void King::Awake() {
   });
 }
 
-bool King::IsAnyBuilderUpgradingTarget(const Object_Resources* target) const {
-  return IsAnyBuilderUpgradingTarget(target, nullptr);
-}
-
-bool King::IsAnyBuilderUpgradingTarget(const Object_Resources* target, const Worker_Group* wg) const {
-  if (!target) return false;
-  return std::any_of(_workerGroups.begin(), _workerGroups.end(), [&](const engine::Handle<Worker_Group>& h) {
-    const Worker_Group* g = h.Get();
-    return g && g != wg && g->GetClasses() == worker_group::Classes::Builder && g->TargetToUpgrade() == target;
-  });
-}
-
 void King::OnDestroy() {
   subscriptions_.Clear();
   Instance.Release(this);

@@ -103,10 +103,6 @@ class King : public engine::Component {
   // later ask would give it again.
   NodeList GetNearestResources(worker_group::Classes workerClass, bool isMarble, int count) const;
   static bool IsResourcesPassCondition(const Object_Resources* res, bool isMarble);
-  // Some listed builder group (other than wg, when given) works towards this upgrade target;
-  // false for a null target.
-  bool IsAnyBuilderUpgradingTarget(const Object_Resources* target) const;
-  bool IsAnyBuilderUpgradingTarget(const Object_Resources* target, const Worker_Group* wg) const;
   Object_Resources* GetNearestStump(const NodeList* holdingResources) const;
   static bool IsStumpPassCondition(const Object_Resources* res);
   // A farm plot of the world that can take a farmer's order: its group idle, its ground cleaned,

@@ -44,14 +44,16 @@ class WorkerTapRun : public ::testing::Test {
 TEST_F(WorkerTapRun, TappingAWoodcutterOfTheMidGameVillageReachesItsGroup) {
   const fs::path folder = data_.Path() / "village";
   fs::copy(SAVES / "world0_midgame", folder, fs::copy_options::recursive);
-  auto run = Run("8 tapobject Worker Group #0/WORKER_0\n9 tapobject Worker Group #0/NOBODY\n", "10", folder);
+  // The centre spots stand at the left edge of the opening view: the camera is panned over them.
+  auto run =
+      Run("7 pan 1500 0\n8 tapobject Worker Group #2/WORKER_2\n9 tapobject Worker Group #0/NOBODY\n", "10", folder);
   ASSERT_TRUE(run.started);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const auto summary = Summary(run.out);
   ASSERT_TRUE(summary.is_object()) << run.out;
-  EXPECT_EQ(summary["workerTaps"]["groups"], nlohmann::json::array({"Worker Group #0"})) << summary["workerTaps"];
+  EXPECT_EQ(summary["workerTaps"]["groups"], nlohmann::json::array({"Worker Group #2"})) << summary["workerTaps"];
   EXPECT_EQ(summary["workerTaps"]["newcomers"], nlohmann::json::array());
-  EXPECT_NE(run.err.find("script line 2: nothing to tap at Worker Group #0/NOBODY"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("script line 3: nothing to tap at Worker Group #0/NOBODY"), std::string::npos) << run.err;
 }
 
 TEST_F(WorkerTapRun, ATapObjectStepNeedsAPath) {

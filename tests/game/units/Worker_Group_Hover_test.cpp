@@ -90,6 +90,7 @@ class HoverTest : public testing::PlayScene {
       w->classes = c;
       Save_Workers::Data record;
       record.uid = "WORKER_" + std::to_string(workers_);
+      record.worker_Group_Type = c;
       w->SaveData(record);
       w->workerGroup = Handle<Worker_Group>(g);
       g->AddWorkerToGroup(w);

@@ -51,7 +51,7 @@ class Base_Panel : public engine::Component {
   engine::GameObject* GreyAdObject() const { return _greyAdObject.Get(); }
   Save::AdType GetAdType() const { return _adType; }
   // Open while any of objsPanelToHide is itself active.
-  bool IsAnyPanelOpen() const;
+  virtual bool IsAnyPanelOpen() const;
   virtual bool GetIsHideBannerAdWhenActive() const { return _isHideBannerAdWhenActive; }
 
   virtual void OnRefreshIAPPrice() {}

@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <functional>
-#include <set>
 #include <memory>
+#include <set>
 #include <utility>
 
+#include "engine/anim/Animator.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/Beast_Respawn.hpp"
+#include "game/beasts/Hunter.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Object_Resources_Data.hpp"
@@ -21,38 +26,33 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/units/Object_Buff.hpp"
+#include "game/king/King_Explorer_Worker_Holder.hpp"
+#include "game/king/King_Wiseman_Worker_Holder.hpp"
 #include "game/king/Request_Panel.hpp"
-#include "game/units/Work.hpp"
-#include "game/units/Worker_Group_Work_Holder.hpp"
+#include "game/presentation/Camera_Follow_Target.hpp"
+#include "game/presentation/Worker_Count.hpp"
+#include "game/units/Idle_Position.hpp"
+#include "game/units/Object_Buff.hpp"
 #include "game/units/Object_Inventory.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/OverlayClasses.hpp"
+#include "game/units/Unit_Templates.hpp"
+#include "game/units/Wandering_Worker_Bubble.hpp"
+#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
+#include "game/units/Work.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/units/Worker_Group_Hover.hpp"
+#include "game/units/Worker_Group_Work_Holder.hpp"
 #include "game/units/Worker_Hurt.hpp"
 #include "game/units/Worker_Tick.hpp"
+#include "game/world/Action_Positions.hpp"
 #include "game/world/Fog_Of_War_Revealer.hpp"
+#include "game/world/King_Idle_Positions.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
 #include "game/world/World_Controller.hpp"
-#include "game/world/Action_Positions.hpp"
-#include "game/world/King_Idle_Positions.hpp"
-#include "game/units/Idle_Position.hpp"
-#include "game/beasts/Hunter.hpp"
-#include "game/units/Worker_Group_Hover.hpp"
-#include "game/units/Wandering_Worker_Bubble.hpp"
-#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
-#include "game/units/Unit_Templates.hpp"
-#include "game/king/King_Explorer_Worker_Holder.hpp"
-#include "game/king/King_Wiseman_Worker_Holder.hpp"
-#include "engine/anim/Animator.hpp"
-#include "game/presentation/Camera_Follow_Target.hpp"
-#include "engine/assets/TemplateLibrary.hpp"
-#include "engine/log/Log.hpp"
-#include "engine/ui/Text.hpp"
-#include "game/presentation/Worker_Count.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -615,8 +615,8 @@ TEST_F(KingHireTest, ANewGroupTakesTheNextNumberNoGroupOrStaminaRecordHolds) {
   // Each new group made its own record; the one of #1 was left as it was.
   std::vector<std::string> records;
   for (const auto& d : World().stamina_Inventory.datas) records.push_back(d.workerGroupName);
-  EXPECT_EQ(records, (std::vector<std::string>{"Worker Group #1", "Worker Group #0", "Worker Group #2",
-                                               "Worker Group #3"}));
+  EXPECT_EQ(records,
+            (std::vector<std::string>{"Worker Group #1", "Worker Group #0", "Worker Group #2", "Worker Group #3"}));
   EXPECT_EQ(World().stamina_Inventory.GetData("Worker Group #1")->stamina, 3);
 }
 
@@ -771,7 +771,8 @@ TEST_F(KingHireTest, AHiredHunterHasItsFightingBodyAndItsGroupIsHealthy) {
     C classes;
     S sub;
     float hp;
-  } cases[] = {{"hunter", C::Hunter, S::None, 0.0f}, {"dino fighter, second style", C::DinoFighter, S::PetDinoStyle2, 40.0f}};
+  } cases[] = {{"hunter", C::Hunter, S::None, 0.0f},
+               {"dino fighter, second style", C::DinoFighter, S::PetDinoStyle2, 40.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Worker* w = HireKind(*king_, c.classes, c.sub);
@@ -826,7 +827,10 @@ TEST_F(KingIdleTest, AnIdleGroupIsOfferedOnlyWhenItCanTakeTheOrderNow) {
        [&] { a1->WorkerHurt()->FinishHealing(false); }},
       {"no stamina left", [&] { World().stamina_Inventory.GetData(name)->stamina = 0; },
        [&] { World().stamina_Inventory.GetData(name)->stamina = 6; }},
-      {"a member walking", [&] { a1->ObjectMovement()->Move({9, 0, 9}, nullptr, 0.1f); },
+      {"a member walking",
+       [&] {
+         a1->ObjectMovement()->Move({9, 0, 9}, nullptr, 0.1f);
+       },
        [&] { a1->StopAllWork(); }},
       {"a member waiting for a house",
        [&] {
@@ -1003,8 +1007,8 @@ TEST_F(KingHireTest, AFocusedHireTakesTheCamera) {
   Worker* quiet = HireKind(*king_, C::Miner);
   ASSERT_NE(quiet, nullptr);
   EXPECT_EQ(follow->Target(), nullptr);
-  Worker* focused = king_->AddWorker(C::Miner, nullptr, false, false, nullptr, true, false, glm::vec3(0.0f), 0.0f,
-                                     0.0f, false, S::None, false);
+  Worker* focused = king_->AddWorker(C::Miner, nullptr, false, false, nullptr, true, false, glm::vec3(0.0f), 0.0f, 0.0f,
+                                     false, S::None, false);
   ASSERT_NE(focused, nullptr);
   EXPECT_EQ(follow->Target(), &focused->gameObject());
 }

@@ -27,6 +27,7 @@
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
 #include "game/world/King_Idle_Positions.hpp"
+#include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/world/StumpController.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 
@@ -457,6 +458,54 @@ TEST_F(HoverTest, OtherGroupsOrdersMakeAShownBubbleAskAgainOnlyForItsOwnKind) {
   asked.clear();
   Scene_Events::onHealing.Raise(otherBuilder, none, false, false, 0, 0, true, false, none, 0.0f, false);
   EXPECT_EQ(asked, std::vector<Worker_Group*>{healer});
+}
+
+TEST_F(HoverTest, ARedBubbleAsksAgainWhenWhatBlockedItChanges) {
+  enum class Change { Dead, DeadBuilt, Cleaned, Upgraded, WorkersChanged };
+  struct Row {
+    const char* what;
+    C classes;
+    bool red;
+    Change change;
+    bool asks;
+  };
+  const Row rows[] = {
+      {"a node dies under a red builder", C::Builder, true, Change::Dead, true},
+      {"a node dies under a white builder", C::Builder, false, Change::Dead, false},
+      {"a node is cleaned under a red builder", C::Builder, true, Change::Cleaned, true},
+      {"a built part dies under a red farmer", C::Farmer, true, Change::DeadBuilt, true},
+      {"a plain node dies under a red farmer", C::Farmer, true, Change::Dead, false},
+      {"an upgrade under a red farmer", C::Farmer, true, Change::Upgraded, true},
+      {"an upgrade under a red builder", C::Builder, true, Change::Upgraded, false},
+      {"the worker count changes", C::Builder, true, Change::WorkersChanged, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    int asks = 0;
+    Worker_Group::groupReadyToOrder = [&](Worker_Group*, bool isForce, bool) { asks += isForce ? 1 : 0; };
+    if (r.red) Empty(); else Store(10);
+    Worker_Group* g = Group(r.classes);
+    g->SetIdlePosition(GameObject::Create("Centre")->AddComponent<King_Idle_Positions>());
+    Offer(g, r.red ? (r.classes == C::Farmer ? Hover::NEED_MORE_FARM : Hover::NEED_MORE_LAND) : "",
+          r.classes == C::Farmer ? 99 : -1);
+    ASSERT_EQ(HoverOf(g).IsRedIconUsing(), r.red);
+    auto* node = GameObject::Create("Node")->AddComponent<Object_Resources>();
+    if (r.change == Change::DeadBuilt)
+      node->object_Resources_Invisible_Built = node->gameObject().AddComponent<Object_Resources_Invisible_Built>();
+    switch (r.change) {
+      case Change::Dead:
+      case Change::DeadBuilt: Object_Resources::onDead().Raise(node); break;
+      case Change::Cleaned: Object_Resources::onCleaned().Raise(node); break;
+      case Change::Upgraded: Scene_Events::onBuildingUpgrade.Raise(); break;
+      case Change::WorkersChanged: Scene_Events::onWorkerCapacityChange.Raise(); break;
+    }
+    EXPECT_EQ(asks, r.asks ? 1 : 0);
+    if (r.red) {
+      EXPECT_EQ(HoverOf(g).Hint().empty(), r.asks);
+    }
+    HoverOf(g).TurnOffHover();  // out of the way of the next row
+    Empty();
+  }
 }
 
 }  // namespace

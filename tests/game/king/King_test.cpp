@@ -41,6 +41,7 @@
 #include "game/world/King_Idle_Positions.hpp"
 #include "game/units/Idle_Position.hpp"
 #include "game/beasts/Hunter.hpp"
+#include "game/units/WorkerGroupBubblePooling.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/units/Wandering_Worker_Bubble.hpp"
 #include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
@@ -700,6 +701,12 @@ class KingIdleTest : public KingHireTest {
                                                       {{2, 0, 4}, {3, 0, 4}, {4, 0, 4}});
     area_ = Idle_Position::Build(*object);
     Worker_Group::groupReadyToOrder = [this](Worker_Group* g, bool, bool) { asked_.push_back(g); };
+    WorkerGroupBubblePooling::Create(*GameObject::Create("Pools"));
+  }
+  // Puts the group's bubble up as it stands: the bubble shows only on the object it holds.
+  static void ShowBubble(Worker_Group* g) {
+    g->GetBubbleObjectFromPool();
+    g->_workerGroupHover->OnlySetBubbleActive(true);
   }
   static std::string Spot(const Worker_Group* g) {
     const King_Idle_Positions* set = g->IdlePositions();
@@ -797,7 +804,7 @@ TEST_F(KingIdleTest, AnIdleGroupIsOfferedOnlyWhenItCanTakeTheOrderNow) {
   ASSERT_EQ(Spot(centre), "centre");
   ASSERT_EQ(Spot(queued), "temporary");
   StepSeconds(6.0);
-  centre->_workerGroupHover->OnlySetBubbleActive(true);
+  ShowBubble(centre);
   ASSERT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, false, false), centre);
   EXPECT_EQ(king_->GetIdleWorkerGroup(C::Miner, false, false), nullptr) << "another class";
   EXPECT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, false, true), nullptr) << "dino workers only";

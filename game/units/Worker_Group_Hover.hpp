@@ -18,6 +18,11 @@ class Worker_Group_Hover : public engine::Component {
   // The request last offered to the group: its step and the eight values its panel reads.
   ReLogin_ReOrder_Data request;
   bool hasRequest = false;
+  // The price the bubble proposed for its request, and whether it computed one since the request
+  // was offered; the price the panel last showed for it.
+  Deck_Data::Cost ProposeCost;
+  bool hasProposeCost = false;
+  Deck_Data::Cost Cost;
   // A request arrived; the automatic orders tap it.
   engine::Event<> onActionAutoOrder;
 

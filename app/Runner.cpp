@@ -182,6 +182,17 @@ std::string ClickableList(const Engine& engine) {
   return out;
 }
 
+// Taps where an active object stands on screen, through the map camera, so the tap router
+// decides what the tap hits as it would for a player's finger.
+bool TapObject(Engine& engine, const std::string& path) {
+  GameObject* o = engine.Find(path);
+  Camera* cam = Camera::Main();
+  if (!o || !o->ActiveInHierarchy() || o->IsDestroyPending() || !cam) return false;
+  const glm::vec3 p = cam->WorldToScreenPoint(o->transform().Position());
+  Input::InjectTap({p.x, p.y});
+  return true;
+}
+
 class ScriptPlayer {
  public:
   explicit ScriptPlayer(Script script) : script_(std::move(script)) {}
@@ -194,6 +205,9 @@ class ScriptPlayer {
         if (!engine.Click(s.args[0])) Log::Warning("script line " + std::to_string(s.line) + ": nothing to click at " + s.args[0]);
       } else if (s.command == "tap") {
         Input::InjectTap({std::stof(s.args[0]), std::stof(s.args[1])});
+      } else if (s.command == "tapobject") {
+        if (!TapObject(engine, s.args[0]))
+          Log::Warning("script line " + std::to_string(s.line) + ": nothing to tap at " + s.args[0]);
       } else if (s.command == "touch") {
         TouchPhase phase = s.args[3] == "down" ? TouchPhase::Began : s.args[3] == "up" ? TouchPhase::Ended : TouchPhase::Moved;
         Input::InjectTouch(std::stoi(s.args[0]), {std::stof(s.args[1]), std::stof(s.args[2])}, phase);
@@ -233,7 +247,7 @@ std::string Usage() {
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
          "  --data-dir DIR    folder for saves, preferences and logs\n"
-         "  --script FILE     timed inputs: '<seconds> click|tap|touch|scroll|pan|key|pause|unfocus args'\n"
+         "  --script FILE     timed inputs: '<seconds> click|tap|tapobject|touch|scroll|pan|key|pause|unfocus args'\n"
          "  --screenshot FILE write a PNG of the last frame\n"
          "  --overview        frame the last frame on the whole map, past the player's zoom limit\n"
          "  --camera-at X,Z   centre the last frame's view on the ground point (X, Z)\n"

@@ -24,7 +24,8 @@ std::string Limit() {
 }  // namespace
 
 std::optional<Script> Script::Parse(const std::string& text, std::string& error) {
-  static const std::set<std::string> known = {"click", "tap", "key", "pause", "unfocus", "touch", "scroll", "pan"};
+  static const std::set<std::string> known = {"click", "tap",    "key", "pause",    "unfocus",
+                                              "touch", "scroll", "pan", "tapobject"};
   Script script;
   std::istringstream in(text);
   std::string line;
@@ -32,6 +33,20 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A scene path may hold spaces and '#' (group names do): the rest of a tapobject line is the
+    // path, with no comment after it.
+    std::string objectPath;
+    {
+      std::istringstream raw(line);
+      std::string at, command;
+      if (raw >> at >> command && at[0] != '#' && command == "tapobject") {
+        std::getline(raw, objectPath);
+        const auto first = objectPath.find_first_not_of(" \t");
+        const auto last = objectPath.find_last_not_of(" \t");
+        objectPath = first == std::string::npos ? std::string() : objectPath.substr(first, last - first + 1);
+        line = at + " " + command;
+      }
+    }
     // A '#' starts a comment, at the start of a line or after a step.
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     std::istringstream words(line);
@@ -50,6 +65,10 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
     step.command = parts[1];
     if (!known.count(step.command)) return fail("unknown command '" + step.command + "'");
     step.args.assign(parts.begin() + 2, parts.end());
+    if (step.command == "tapobject") {
+      if (objectPath.empty()) return fail("tapobject takes a scene path");
+      step.args = {objectPath};
+    }
     std::size_t need = step.command == "touch" ? 4 : (step.command == "tap" || step.command == "pan") ? 2 : 1;
     if (step.args.size() != need) return fail(step.command + " takes " + std::to_string(need) + " argument(s)");
     if (step.command == "tap" || step.command == "pause" || step.command == "unfocus") {

@@ -8,6 +8,9 @@
 //   6   touch 0 540 960 down                  a finger (id, x, y) goes down, moves or lifts
 //   7   scroll -2                             wheel steps: pinch zoom (negative zooms out)
 //   8   pan 120 -40                           a right drag by this many pixels
+//   9   tapobject King/Worker Group #0/WORKER_1  tap the screen point where that object stands,
+//                                         through the map camera; the rest of the line is the
+//                                         path (spaces and '#' included, so no comment after it)
 // Blank lines are ignored, and so is everything after a '#'. Times are seconds of game time.
 // Times and durations are finite and at most MAX_SECONDS, the runner's own --seconds limit.
 #include <optional>

@@ -20,6 +20,7 @@
 #include "game/king/King_Explorer_Worker_Holder.hpp"
 #include "game/king/King_Spawn_From_Save.hpp"
 #include "game/king/Request_Panel.hpp"
+#include "game/king/Stamina.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/presentation/State_Change_Particle_Pooling.hpp"
@@ -36,6 +37,7 @@
 #include "game/units/ClassChecker.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Unit_Templates.hpp"
+#include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/units/Object_Buff.hpp"
 #include "game/units/Work.hpp"
 #include "game/units/Worker_Hurt.hpp"
@@ -440,6 +442,13 @@ CurrencyType King::GetCurrencyTypeFromResourceWithUID(const std::string& uid) co
 // ---- registry ----
 
 void King::Awake() {
+  Worker_Group_Hover_Tap_From_Worker::isNewComer = [](const Worker* w) {
+    const King* king = King::Instance.Get();
+    if (!king) return false;
+    for (const auto& h : king->NewComerWorkers())
+      if (h.Get() == w) return true;
+    return false;
+  };
   if (!king_Spawn_From_Save) {
     auto* spawn = gameObject().GetComponent<King_Spawn_From_Save>();
     king_Spawn_From_Save = spawn ? spawn : gameObject().AddComponent<King_Spawn_From_Save>();
@@ -745,6 +754,7 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
   worker->Initialize(data, classes, speed, group, subClasses, initializeDelay, nullptr);
   worker->isWanderingWorker = false;
   group->AddWorkerToGroup(worker);
+  InitializeGroupStamina(*group, saved == nullptr);
   if (saved)
     worker->ObjectBuff()->AddMovementSpeedBuff(Object_Buff::BuffType::System, SAVED_WORKER_MOVE_BONUS,
                                                SAVED_WORKER_MOVE_BONUS_SECONDS, true, false, false);
@@ -812,6 +822,18 @@ void King::SetUpAddedWorker(Worker& worker, bool isFromSave, bool isShowThumbsUp
     movement->SetFogOfWarRevealerWhenDoneMoving(worker.gameObject().GetComponent<Fog_Of_War_Revealer>());
     if (isFromSave) movement->CheckFogOfWarRevealerWhenDoneMoving();
   }
+}
+
+void King::InitializeGroupStamina(Worker_Group& group, bool isAddNewWorker) {
+  auto* stamina = group.gameObject().GetComponent<Stamina>();
+  if (!stamina) return;
+  stamina->Initialize(isAddNewWorker);
+  // Both rows follow the record; the members' tiredness stays as saved until the group next
+  // spends or rests.
+  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  if (holder && holder->GameDatabase && stamina->HasSaveData())
+    group.RefreshStaminaData(holder->GameDatabase->StaminaList(), stamina->GetStaminaLeftFillAmount());
+  group.RefreshWorkerColor();
 }
 
 Worker_Group* King::NewTemporaryGroup(const std::string& name) {

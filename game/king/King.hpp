@@ -218,6 +218,8 @@ class King : public engine::Component {
   static constexpr float SAVED_WORKER_MOVE_BONUS_SECONDS = 1.0f;
   // The added worker's parts once its record is attached: the saved caster buffs it reads, its
   // injury, the thumbs-up, its buff visuals and the fog it reveals.
+  // A worker joined the group: its stamina record is made or topped up, and its rows follow.
+  void InitializeGroupStamina(Worker_Group& group, bool isAddNewWorker);
   void SetUpAddedWorker(Worker& worker, bool isFromSave, bool isShowThumbsUpEmoji, float thumbsUpDelay);
   Worker_Group* NewWorkerGroup(worker_group::Classes classes, bool isHero, worker_group::SubClasses subClasses,
                                const std::string& name);

@@ -32,10 +32,13 @@ Worker_Group* Stamina::MainGroup() const {
   return group;
 }
 
-int Stamina::MaximumStamina() const {
-  const Stamina_List* table = Table();
+int Stamina::MaxStamina() const {
+  if (_maxStamina > 0) return _maxStamina;
   const Worker_Group* group = Group();
-  return table && group ? table->GetMaximumStamina(group->GetClasses()) : 0;
+  if (group && group->IsHero()) return _maxStamina = HERO_STAMINA;
+  const Stamina_List* table = Table();
+  if (!table || !group) return LOWEST_STAMINA;
+  return _maxStamina = std::clamp(table->GetMaximumStamina(group->GetClasses()), LOWEST_STAMINA, MAX_STAMINA);
 }
 
 Stamina_Inventory::Data* Stamina::SaveDatabase() const {
@@ -63,15 +66,38 @@ void Stamina::CompleteRequest() {
 
 void Stamina::Rest(bool isFromWiseman) {
   if (Stamina_Inventory::Data* record = SaveDatabase())
-    record->stamina = isFromWiseman ? 1 : std::clamp(MaximumStamina(), 0, MAX_STAMINA);
+    record->stamina = isFromWiseman ? 1 : std::clamp(MaxStamina(), 0, MAX_STAMINA);
   if (Worker_Group* group = Group()) group->RefreshWorkerColor();
 }
 
 float Stamina::GetStaminaLeftFillAmount() const {
   const Stamina_Inventory::Data* record = SaveDatabase();
-  const int max = MaximumStamina();
-  if (!record || max <= 0) return 0.0f;
-  return static_cast<float>(record->stamina) / static_cast<float>(max);
+  if (!record) return 0.0f;
+  return static_cast<float>(record->stamina) / static_cast<float>(MaxStamina());
+}
+
+void Stamina::Initialize(bool isAddNewWorker) {
+  Save* save = SaveStatic::Save();
+  Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  const Worker_Group* main = MainGroup();
+  if (world && main && !SaveDatabase())
+    world->stamina_Inventory.AddData(main->gameObject().Name(), MaxStamina());
+  else if (isAddNewWorker)
+    AddingNewWorker();
+  const Worker_Group* group = Group();
+  UnexpectedStaminaOversizeCheck(group && group->IsHero());
+}
+
+void Stamina::AddingNewWorker() {
+  Stamina_Inventory::Data* record = SaveDatabase();
+  const Stamina_List* table = Table();
+  if (!record || !table) return;
+  record->stamina = std::clamp(record->stamina + table->staminaBoxRecoveryPerWorkerAdded, 0, MAX_STAMINA);
+}
+
+void Stamina::UnexpectedStaminaOversizeCheck(bool isHero) {
+  if (Stamina_Inventory::Data* record = SaveDatabase())
+    record->stamina = std::clamp(record->stamina, 0, isHero ? HERO_STAMINA : MaxStamina());
 }
 
 }  // namespace thornveil

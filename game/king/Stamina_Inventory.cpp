@@ -16,7 +16,9 @@ Stamina_Inventory::Data& Stamina_Inventory::AddData(const std::string& workerGro
   return datas.back();
 }
 
-void Stamina_Inventory::HealOnNewDay() {}
+void Stamina_Inventory::HealOnNewDay() {
+  for (auto& d : datas) d.stamina = NEW_DAY_STAMINA;
+}
 
 void Stamina_Inventory::StoreWorkToReOrder(const Deck_Data::Step& step, const std::string& workerGroupName, int tier,
                                            bool isCleanUpStump, int farmTier, bool isHealing, int beastLv,

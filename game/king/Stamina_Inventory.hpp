@@ -23,8 +23,11 @@ struct Stamina_Inventory {
 
   Data* GetData(const std::string& workerGroupName);
   Data& AddData(const std::string& workerGroupName, int stamina);
-  // A new day refills every group to its class maximum; until the stamina table is here each
-  // record keeps its value and only the day hook exists.
+  // Far above any maximum: the next spend brings it down to 9, the next worker placed in the
+  // group to the group's maximum, and until then the group counts as full.
+  static constexpr int NEW_DAY_STAMINA = 9999;
+
+  // A new day refills every group.
   void HealOnNewDay();
   // The request just offered to the group becomes the first record of that name's replay
   // record; nothing happens for a group without a record.

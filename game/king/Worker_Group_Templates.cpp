@@ -3,7 +3,9 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "game/king/Stamina.hpp"
 #include "game/units/Work.hpp"
+#include "game/units/WorkerGroupBubbleSkin.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/units/Worker_Group_Ads.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/units/Worker_Group_Request_Accept_Hover.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
@@ -24,6 +26,8 @@ void Worker_Group_Templates::BuildWorkerGroup(engine::GameObject& root) {
   auto* accept = root.AddComponent<Worker_Group_Request_Accept_Hover>();
   accept->worker_Group = group;
   group->_acceptHover = accept;
+  group->_workerGroupAds = root.AddComponent<Worker_Group_Ads>();
+  group->_workerGroupBubbleSkin = root.AddComponent<WorkerGroupBubbleSkin>();
 }
 
 }  // namespace thornveil

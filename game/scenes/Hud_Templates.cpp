@@ -61,6 +61,7 @@
 #include "game/presentation/TargetIndicatorController.hpp"
 #include "game/presentation/TemplateHolder.hpp"
 #include "game/presentation/ThumbsUpPooling.hpp"
+#include "game/units/WorkerGroupBubblePooling.hpp"
 #include "game/presentation/UI_Coin_Fly_Effect.hpp"
 #include "game/presentation/UI_Coin_Fly_Move.hpp"
 #include "game/presentation/Unload_Pop_Up.hpp"
@@ -551,6 +552,7 @@ void Hud_Templates::BuildServices(GameObject& hudCanvas) {
   AddPool<EmojiBubblePooling>(*pools, "EmojiBubblePooling", "pool_emoji_bubble");
   AddPool<FloatingTextBubblePooling>(*pools, "FloatingTextBubblePooling", "pool_floating_text");
   AddPool<ThumbsUpPooling>(*pools, "ThumbsUpPooling", "pool_thumbs_up");
+  WorkerGroupBubblePooling::Create(*pools);
   AddPool<ArtifactPopParticlePooling>(*pools, "ArtifactPopParticlePooling", "pool_artifact_pop");
   AddPool<ChargeAttackHitParticlePooling>(*pools, "ChargeAttackHitParticlePooling", "pool_charge_attack_hit");
   AddPool<ChargingParticlePooling>(*pools, "ChargingParticlePooling", "pool_charging");

@@ -17,6 +17,7 @@
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerAnimationSfxEvent.hpp"
 #include "game/units/WorkerCollider.hpp"
+#include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/units/WorkerCulling.hpp"
 #include "game/units/WorkerHitHelper.hpp"
 #include "game/units/Worker_Animation.hpp"
@@ -123,6 +124,11 @@ void Unit_Templates::BuildWorker(GameObject& root) {
   auto* sphere = trigger->AddComponent<SphereCollider>(COLLIDER_RADIUS);
   sphere->isTrigger = true;
   trigger->AddComponent<WorkerCollider>()->worker = worker;
+  // The same collider takes the player's taps on the worker.
+  trigger->SetTag(WORKER_TAP_TAG);
+  auto* tap = root.AddComponent<Worker_Group_Hover_Tap_From_Worker>();
+  tap->worker = worker;
+  tap->_tapObject = trigger;
 }
 
 void Unit_Templates::BuildVisitor(GameObject& root) {

@@ -3,7 +3,8 @@
 // a plain visitor, each with its agent, movement, animation on a body sprite with its scaler,
 // lunge and bounce, facing and plate;
 // the worker also with its health-bar holder, injury, hit timer, culling, attack sound,
-// thumbs-up, explorer flags and the trigger collider that names it.
+// thumbs-up, explorer flags, the trigger collider that names it and takes its taps, and the
+// tap component that answers them.
 #include <string>
 
 namespace thornveil {
@@ -25,6 +26,8 @@ class Unit_Templates {
   // A worker's trigger collider is found by the beasts' area attacks on this layer.
   static constexpr int COLLIDER_LAYER = 8;
   static constexpr float COLLIDER_RADIUS = 0.5f;
+  // The tap router's tag for a tap on a worker.
+  static constexpr const char* WORKER_TAP_TAG = "WorkerTap";
   // Seconds a worker's thumbs-up stays once its delay is over.
   static constexpr float THUMBS_UP_SHOW_TIMER = 1.5f;
 

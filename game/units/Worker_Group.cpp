@@ -1,5 +1,7 @@
 #include "game/units/Worker_Group.hpp"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 
 #include "game/beasts/Beast.hpp"
@@ -30,6 +32,9 @@
 #include "game/units/Work.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerGroupBubblePooling.hpp"
+#include "game/units/WorkerGroupBubbleSetup.hpp"
+#include "game/units/WorkerGroupBubbleSkin.hpp"
+#include "game/units/Worker_Group_Ads.hpp"
 #include "game/units/WorkerHolder.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/units/Worker_Group_Request_Accept_Hover.hpp"
@@ -133,6 +138,7 @@ void Worker_Group::Initialize(worker_group::Classes classes, worker_group::SubCl
   _subClasses = subClasses;
   _isHero = isHero;
   _isDinoWorkers = isDinoWorkers;
+  if (WorkerGroupBubbleSkin* skin = _workerGroupBubbleSkin.Get()) skin->Setup(isHero || isDinoWorkers);
 }
 
 void Worker_Group::AddWorkerToGroup(Worker* worker) {
@@ -1214,10 +1220,18 @@ void Worker_Group::GetBubbleObjectFromPool() {
   if (!follow) follow = object->AddComponent<FollowObject>();
   follow->SetFollowTarget(&gameObject());
   follow->SetUpdate(true);
+  // Turned to face the map camera, so the pivot's height stands up the screen. The object stays
+  // where the pool placed it, on the group, until its follower moves it.
+  object->transform().SetLocalRotation(glm::angleAxis(glm::radians(BUBBLE_TILT_DEGREES), glm::vec3(1, 0, 0)));
   object->transform().SetLocalScale(glm::vec3(1.0f));
+  if (WorkerGroupBubbleSetup* setup = object->GetComponent<WorkerGroupBubbleSetup>())
+    setup->Setup(_workerGroupHover.Get(), _workerGroupAds.Get(), _workerGroupBubbleSkin.Get());
 }
 
 void Worker_Group::ReturnBubbleObjectToPool() {
+  if (Worker_Group_Hover* hover = _workerGroupHover.Get()) hover->CleanFromPooling();
+  if (Worker_Group_Ads* ads = _workerGroupAds.Get()) ads->CleanFromPooling();
+  if (WorkerGroupBubbleSkin* skin = _workerGroupBubbleSkin.Get()) skin->CleanFromPooling();
   engine::GameObject* object = _bubbleObject.Get();
   WorkerGroupBubblePooling* pool = WorkerGroupBubblePooling::Instance.Get();
   if (object && pool) {

@@ -37,8 +37,10 @@ class Object_Resources;
 class Object_Resources_Group;
 class Work;
 class Worker;
+class Worker_Group_Ads;
 class Worker_Group_Hover;
 class Worker_Group_Request_Accept_Hover;
+class WorkerGroupBubbleSkin;
 class Worker_Group_Stamina;
 class Worker_Group_Work_Holder;
 
@@ -49,6 +51,8 @@ class Worker_Group : public engine::Component {
   static constexpr float PREVIOUS_STAMINA_STEP = 0.2f;
   // A hero, dino, farmer, builder, buff-caster or pet group is full with one member.
   static constexpr int MAX_SPECIAL_GROUP_WORKER_AMOUNT = 1;
+  // A taken bubble object is turned this far about x to face the map camera.
+  static constexpr float BUBBLE_TILT_DEGREES = 90.0f;
 
   const Stamina_List::Data* _staminaData = nullptr;
   const Stamina_List::Data* _staminaDataPreviously = nullptr;
@@ -73,6 +77,8 @@ class Worker_Group : public engine::Component {
   engine::Handle<King_Idle_Positions> _idlePositions;
   engine::Handle<Worker_Group_Stamina> _stamina;
   engine::Handle<Worker_Group_Request_Accept_Hover> _acceptHover;
+  engine::Handle<Worker_Group_Ads> _workerGroupAds;
+  engine::Handle<WorkerGroupBubbleSkin> _workerGroupBubbleSkin;
   // In a temporary group: the record that links it to the group it was split from.
   std::shared_ptr<Temporary_Group> temporaryGroup;
   // In a main group: one record per group split off it, until it rejoins.

@@ -6,11 +6,15 @@
 #include <string>
 
 #include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/king/ReLogin_ReOrder_Data.hpp"
 
 namespace thornveil {
+
+class Bubble_Height;
 
 class Worker_Group_Hover : public engine::Component {
  public:
@@ -37,6 +41,17 @@ class Worker_Group_Hover : public engine::Component {
   void IsFromLogin(bool value) { _isFromLogin = value; }
   // Shows or hides the bubble as it stands, offering nothing new.
   void OnlySetBubbleActive(bool isActive) { isShowing = isActive; }
+
+  // The pooled bubble object's parts while the group holds one; the pivot's active flag is the
+  // shown state.
+  engine::Handle<engine::Image> _workImage;
+  engine::Handle<engine::GameObject> _tapListenerObject;
+  engine::Handle<engine::GameObject> _pivotHover;
+  engine::Handle<Bubble_Height> _bubbleHeight;
+  // Stores the four and hides the pivot.
+  void SetupFromPooling(engine::Image* workImage, engine::GameObject* tapListenerObject, engine::GameObject* pivotHover,
+                        Bubble_Height* bubbleHeight);
+  void CleanFromPooling();
 
   static inline Scene_Events::OnRequest& onRequestBubbleShow = Scene_Events::onWorkerGroupRequestBubbleShow;
   static inline Scene_Events::OnRequest& onRequestBubbleTap = Scene_Events::onWorkerGroupRequestBubbleTap;

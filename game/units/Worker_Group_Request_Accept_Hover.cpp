@@ -2,6 +2,7 @@
 
 #include "game/foundation/FollowObject.hpp"
 #include "game/foundation/Game_Clock.hpp"
+#include "game/foundation/Pooling_Returner.hpp"
 #include "game/foundation/SceneLoadChecker.hpp"
 #include "game/presentation/ThumbsUpPooling.hpp"
 #include "game/units/Worker.hpp"
@@ -23,7 +24,12 @@ void Worker_Group_Request_Accept_Hover::Show(float showTimer) {
         mark->transform().SetLocalScale(glm::vec3(1.0f));
         _thumbsUp = engine::Handle<engine::GameObject>(mark);
       }
-  if (engine::GameObject* mark = _thumbsUp.Get()) mark->SetActive(true);
+  if (engine::GameObject* mark = _thumbsUp.Get()) {
+    // This component gives it back itself: the pool's own timer would take it back early and
+    // hand it to someone else while this group still shows it.
+    if (auto* returner = mark->GetComponent<Pooling_Returner>()) returner->SetEnabled(false);
+    mark->SetActive(true);
+  }
   SetEnabled(bool(_thumbsUp));
 }
 
@@ -38,6 +44,12 @@ void Worker_Group_Request_Accept_Hover::Update() {
   }
   _showTimer = 0.0f;
   Hide();
+}
+
+void Worker_Group_Request_Accept_Hover::OnDestroy() {
+  // A group ended while its mark shows (a temporary group rejoining) gives the mark back, so
+  // none floats over an empty spot and the pool does not grow with every split.
+  if (_thumbsUp) Hide();
 }
 
 void Worker_Group_Request_Accept_Hover::Hide() {

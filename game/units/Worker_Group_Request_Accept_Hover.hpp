@@ -15,6 +15,7 @@ class Worker_Group_Request_Accept_Hover : public engine::Component {
   void Awake() override { SetEnabled(false); }
   void Show(float showTimer);
   void Update() override;
+  void OnDestroy() override;
 
   engine::GameObject* ThumbsUp() const { return _thumbsUp.Get(); }
   float ShowTimer() const { return _showTimer; }

@@ -7,6 +7,7 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/FollowObject.hpp"
+#include "game/foundation/Pooling_Returner.hpp"
 #include "game/presentation/ThumbsUpPooling.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerGroupBubblePooling.hpp"
@@ -68,6 +69,51 @@ TEST_F(AcceptMarkTest, TheThumbsUpFollowsTheFirstMemberForItsGameTimeThenGoesBac
   EXPECT_EQ(mark_->ThumbsUp(), nullptr);
   EXPECT_TRUE(thumbs_->UsingObjects().empty());
   EXPECT_FALSE(mark_->Enabled());
+}
+
+TEST_F(AcceptMarkTest, AtGameSpeedTwoATwoSecondMarkGoesBackAfterSixtyFrames) {
+  Debugger::SetGameSpeed(2.0f);
+  mark_->Show(2.0f);
+  ASSERT_NE(mark_->ThumbsUp(), nullptr);
+  StepFrames(59);
+  EXPECT_NE(mark_->ThumbsUp(), nullptr) << "59 frames are 1.97 s of game time";
+  StepFrames(1);
+  EXPECT_EQ(mark_->ThumbsUp(), nullptr);
+  EXPECT_TRUE(thumbs_->UsingObjects().empty());
+}
+
+// The scene's thumbs-up copies carry their own one-second return timer for the workers' short
+// marks; a group's two-second mark must not lose its object to it and then hand back one that
+// someone else has taken meanwhile.
+TEST_F(AcceptMarkTest, TheCopysOwnReturnTimerNeitherCutsTheMarkShortNorReturnsItTwice) {
+  TemplateLibrary::Register("fx_thumbs_timed", [](GameObject& o) {
+    o.SetName("TimedThumbsUp");
+    o.AddComponent<Pooling_Returner>()->returnTimer = 1.0f;
+  });
+  Destroy(&thumbs_->gameObject());
+  StepFrames(1);
+  thumbs_ = MakePool<ThumbsUpPooling>("fx_thumbs_timed");
+  mark_->Show(2.0f);
+  GameObject* shown = mark_->ThumbsUp();
+  ASSERT_NE(shown, nullptr);
+  StepSeconds(1.5);
+  EXPECT_EQ(mark_->ThumbsUp(), shown);
+  EXPECT_TRUE(shown->ActiveSelf()) << "still over the group after its copy's own second";
+  StepSeconds(0.6);
+  EXPECT_EQ(mark_->ThumbsUp(), nullptr);
+  ASSERT_EQ(thumbs_->UnusedObjects().size(), 1u);
+  EXPECT_TRUE(thumbs_->UsingObjects().empty());
+}
+
+TEST_F(AcceptMarkTest, AGroupEndedWhileItsMarkShowsGivesTheMarkBack) {
+  mark_->Show(2.0f);
+  Handle<GameObject> shown(mark_->ThumbsUp());
+  ASSERT_TRUE(shown);
+  Destroy(&group_->gameObject());
+  StepFrames(1);
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(shown->ActiveSelf());
+  EXPECT_TRUE(thumbs_->UsingObjects().empty());
 }
 
 TEST_F(AcceptMarkTest, AGroupHoldsOneBubbleObjectUntilItGivesItBack) {

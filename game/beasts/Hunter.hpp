@@ -22,6 +22,9 @@ class Hunter : public Beast {
   float GetAttackDamage(float atkDmg) const { return atkDmg; }
   // The body fell: its worker is hurt at once.
   void OnSetupHpWhenDead();
+  // Readies the body once its worker stands in a hunting group; away exploring or in another
+  // group it stays as it is. Null data keeps the body's own record.
+  void PreInitialize(const Beast_Data* beastData);
 };
 
 }  // namespace thornveil

@@ -12,6 +12,7 @@
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/Beast_Respawn.hpp"
+#include "game/beasts/Hunter.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/data/Unlock_List.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
@@ -19,6 +20,8 @@
 #include "game/king/Dailyman_Controller.hpp"
 #include "game/king/King_Explorer_Worker_Holder.hpp"
 #include "game/king/King_Spawn_From_Save.hpp"
+#include "game/king/King_Wiseman_Worker_Holder.hpp"
+#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/king/Stamina.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
@@ -45,6 +48,8 @@
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
+#include "game/units/Worker_Group_Stamina.hpp"
+#include "game/units/Idle_Position.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
 
 #include "game/data/Game_Database.hpp"
@@ -506,8 +511,91 @@ void King::OnReachNowhere(Worker* worker) {
   Destroy(&worker->gameObject());
 }
 
-void King::OnReachKing(Worker* /*worker*/, Worker* /*workers*/) {
-  // The job seekers' bubble pool is not in the village yet: nothing to show.
+void King::OnReachKing(Worker* worker, Worker* workers) {
+  if (!worker) return;
+  if (Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Instance.Get())
+    pool->SpawnAtPosition(worker->transform().Position() + glm::vec3(0.0f, 0.0f, 2.0f), worker->Step(), workers);
+}
+
+Worker* King::AddWanderingWorker(worker_group::Classes classes, engine::GameObject* parentTo, glm::vec3 particlePos,
+                                 const Deck_Data::Step& step) {
+  using C = worker_group::Classes;
+  using A = Deck_Data::Action;
+  King_Explorer_Worker_Holder* explorers = king_Explorer_Worker_Holder.Get();
+  King_Wiseman_Worker_Holder* wisemen = king_Wiseman_Worker_Holder.Get();
+  engine::GameObject* parent = parentTo ? parentTo : &gameObject();
+  C made = classes;
+  if (step.action == A::Explore) {
+    made = C::Explorer;
+    if (explorers) parent = &explorers->gameObject();
+  } else if (step.action == A::Wiseman) {
+    made = C::Wiseman;
+    if (wisemen) parent = wisemen->Parent();
+  }
+  Unit_Templates::RegisterTemplates();
+  const engine::Template unitTemplate{Unit_Templates::WORKER_TEMPLATE, nullptr};
+  engine::GameObject* object = engine::TemplateLibrary::Instantiate(&unitTemplate, parent);
+  if (!object) return nullptr;
+  object->transform().SetPosition(particlePos);
+  Worker* worker = object->GetComponent<Worker>();
+  if (!worker) worker = object->AddComponent<Worker>();
+  if (auto* puff = State_Change_Particle_Pooling::Instance.Get()) puff->Spawn(particlePos, 1.0f);
+  Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  const Worker_Data* data =
+      holder && holder->GameDatabase ? holder->GameDatabase->GetWorkerByType(made, worker_group::SubClasses::None)
+                                     : nullptr;
+  const float speed = holder && holder->GameSetting
+                          ? holder->GameSetting->gameSettingData.GetRandomWorkerMovementSpeed()
+                          : Object_Movement::MINIMUM_MOVEMENT_SPEED;
+  worker->Initialize(data, made, speed, nullptr, worker_group::SubClasses::None, 0.0f, nullptr);
+  worker->Step(step);
+  if (step.action == A::Explore) {
+    if (data) {
+      object->SetName("Explorer Worker");
+      if (explorers) explorers->_workers.emplace_back(worker);
+    }
+  } else if (step.action == A::Wiseman) {
+    if (data) {
+      object->SetName("Wiseman Worker");
+      if (wisemen) (step.actionCode == "heal" ? wisemen->_wisemanHealers : wisemen->_wisemans).emplace_back(worker);
+    }
+  } else {
+    object->SetName("Worker (" + std::string(engine::json::EnumToName(made)) + ")");
+    _newComerWorkers.emplace_back(worker);
+  }
+  // A job seeker hunter shows its fighting body from the start; it has no group to ready it in.
+  if (ClassChecker::IsHunterPrefabUsing(made)) {
+    Hunter* body = object->GetComponent<Hunter>();
+    if (!body) body = object->AddComponent<Hunter>();
+    body->worker = engine::Handle<Worker>(worker);
+    worker->worker_Hunter = engine::Handle<Hunter>(body);
+    body->PreInitialize(nullptr);
+  }
+  if (Worker_Hurt* hurt = worker->WorkerHurt()) hurt->Initialize(worker);
+  return worker;
+}
+
+void King::SetKingWorkerActive(bool isActive) {
+  Worker* walking = _kingWorker.Get();
+  if (walking && !_isKingWorkerInit) {
+    _isKingWorkerInit = true;
+    Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+    const Worker_Data* data = holder && holder->GameDatabase ? holder->GameDatabase->King() : nullptr;
+    const float speed = holder && holder->GameSetting
+                            ? holder->GameSetting->gameSettingData.GetRandomWorkerMovementSpeed()
+                            : Object_Movement::MINIMUM_MOVEMENT_SPEED;
+    walking->Initialize(data, worker_group::Classes::King, speed, nullptr, worker_group::SubClasses::None, 0.0f,
+                        nullptr);
+  }
+  // The seated king may be drawn on the throne's own object, which carries the registry: then
+  // only his animator goes quiet.
+  if (engine::Animator* seated = kingAnimator.Get()) {
+    if (&seated->gameObject() == &gameObject())
+      seated->SetEnabled(!isActive);
+    else
+      seated->gameObject().SetActive(!isActive);
+  }
+  if (walking) walking->gameObject().SetActive(isActive);
 }
 
 void King::OnResourceSync(Object_Resources* node) {
@@ -551,6 +639,117 @@ int King::GetWorkerGroupAmount(worker_group::Classes classes) const {
     if (g && !g->IsTemporaryGroup() && g->GetClasses() == classes) ++n;
   }
   return n;
+}
+
+// ---- group look-ups ----
+
+bool King::IsWorkerGroupAvailable(Worker_Group* workerGroup, worker_group::Classes classes,
+                                  bool isOnlyDinoWorkers, bool isBubbleCheck) const {
+  if (!workerGroup) return false;
+  const Worker* first = workerGroup->FirstWorker();
+  if (isOnlyDinoWorkers && first && !first->IsDinoWorkers()) return false;
+  if (workerGroup->GetClasses() != classes) return false;
+  if (const Worker_Group_Hover* hover = workerGroup->_workerGroupHover.Get();
+      isBubbleCheck && hover && !hover->IsBubbleEnable())
+    return false;
+  if (workerGroup->IsUsingRequestPanel() || workerGroup->IsAnyWorkerHurt()) return false;
+  if (const Worker_Group_Stamina* stamina = workerGroup->_stamina.Get();
+      stamina && stamina->GetStaminaLeftFillAmount() <= 0.0f)
+    return false;
+  if (!first || !workerGroup->IsAllWorkersIdle()) return false;
+  const auto& waiting = Worker_Group::isWorkerWaitingForHouse.Get();
+  const auto& assigned = Worker_Group::isWorkerAssignedToHouse.Get();
+  if (waiting && assigned)
+    for (const auto& h : workerGroup->Workers())
+      if (const Worker* w = h.Get(); w && (waiting(w) || assigned(w))) return false;
+  return true;
+}
+
+Worker_Group* King::GetIdleWorkerGroup(worker_group::Classes classes, bool isTemporaryIdlePositionUsable,
+                                       bool isOnlyDinoWorkers) {
+  const Idle_Position* area = Idle_Position::Instance.Get();
+  if (!area) {
+    std::erase_if(_workerGroups, [](const engine::Handle<Worker_Group>& h) { return !h; });
+    for (const auto& h : _workerGroups) {
+      Worker_Group* g = h.Get();
+      if (!IsWorkerGroupAvailable(g, classes, isOnlyDinoWorkers, true)) continue;
+      const King_Idle_Positions* set = g->IdlePositions();
+      if (isTemporaryIdlePositionUsable || !set || !set->IsTemporary()) return g;
+    }
+    return nullptr;
+  }
+  for (const auto& h : area->WorkerGroupsInCenterIdlePosition())
+    if (Worker_Group* g = h.Get(); g && IsWorkerGroupAvailable(g, classes, isOnlyDinoWorkers, true)) return g;
+  if (!isTemporaryIdlePositionUsable) return nullptr;
+  // A queued group shows no bubble: it is not asked while it waits.
+  for (const auto& h : area->WorkerGroupsInTemporaryIdlePosition())
+    if (Worker_Group* g = h.Get(); g && IsWorkerGroupAvailable(g, classes, isOnlyDinoWorkers, false)) return g;
+  return nullptr;
+}
+
+Worker_Group* King::GetWorkerGroupByWorkerUID(const std::string& uid) {
+  std::erase_if(_workerGroups, [](const engine::Handle<Worker_Group>& h) { return !h; });
+  for (const auto& h : _workerGroups) {
+    const Worker* first = h->FirstWorker();
+    const Save_Workers::Data* record = first ? first->SaveData() : nullptr;
+    if (record && record->uid == uid) return h.Get();
+  }
+  return nullptr;
+}
+
+Worker_Group* King::GetRandomWorkerGroup(worker_group::Classes classes, bool isCheckWorking, bool isWorking,
+                                         bool isAnyClass) {
+  std::erase_if(_workerGroups, [](const engine::Handle<Worker_Group>& h) { return !h; });
+  std::vector<Worker_Group*> found;
+  for (const auto& h : _workerGroups) {
+    Worker_Group* g = h.Get();
+    if (!isAnyClass && g->GetClasses() != classes) continue;
+    if (isCheckWorking && isWorking && !g->IsCurrentWorkNotFinished()) continue;
+    found.push_back(g);
+  }
+  if (found.empty()) return nullptr;
+  return found[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(found.size())))];
+}
+
+namespace {
+int ListedMembers(const std::vector<engine::Handle<Worker_Group>>& groups) {
+  int n = 0;
+  for (const auto& h : groups)
+    if (const Worker_Group* g = h.Get()) n += static_cast<int>(g->Workers().size());
+  return n;
+}
+}  // namespace
+
+int King::GetCurrentWorkersCountNotCountExtra() const {
+  Save* save = SaveStatic::Save();
+  const Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  return world ? world->save_Workers.GetWorkerCount() : ListedMembers(_workerGroups);
+}
+
+int King::GetCurrentWorkersCount() const {
+  Save* save = SaveStatic::Save();
+  const Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  return world ? world->save_Workers.GetWorkerCountWithExtra() : ListedMembers(_workerGroups);
+}
+
+int King::GetHurtWorkerGroupCount() const {
+  return static_cast<int>(std::count_if(_workerGroups.begin(), _workerGroups.end(), [](const auto& h) {
+    return h && h->IsAnyWorkerHurt();
+  }));
+}
+
+bool King::IsAnyBuilderUpgradingTarget(const Object_Resources* target) const {
+  if (!target) return false;
+  return std::any_of(_workerGroups.begin(), _workerGroups.end(), [&](const engine::Handle<Worker_Group>& h) {
+    return h && h->GetClasses() == worker_group::Classes::Builder && h->TargetToUpgrade() == target;
+  });
+}
+
+bool King::IsAnyBuilderUpgradingTarget(const Object_Resources* target, const Worker_Group* wg) const {
+  if (!target || !wg) return false;
+  return std::any_of(_workerGroups.begin(), _workerGroups.end(), [&](const engine::Handle<Worker_Group>& h) {
+    return h && h.Raw() != wg && h->GetClasses() == worker_group::Classes::Builder && h->TargetToUpgrade() == target;
+  });
 }
 
 Worker_Group* King::FindGroupWithRoom(worker_group::Classes classes, bool isAdvanced, bool isHero,
@@ -640,6 +839,9 @@ Worker_Group* King::NewWorkerGroup(worker_group::Classes classes, bool isHero, w
   }
   group->Initialize(classes, subClasses, isHero, ClassChecker::IsDinoWorkers(classes));
   _workerGroups.emplace_back(group);
+  // A group stands at its idle spot from the start: a centre set by the throne, where it asks for
+  // its first request, or its own temporary set at the end of the queue.
+  group->IdlePositionTypeCalculate();
   if (const King_Idle_Positions* idle = group->IdlePositions()) object->transform().SetPosition(idle->transform().Position());
   return group;
 }
@@ -752,6 +954,7 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
                           ? holder->GameSetting->gameSettingData.GetRandomWorkerMovementSpeed()
                           : Object_Movement::MINIMUM_MOVEMENT_SPEED;
   worker->Initialize(data, classes, speed, group, subClasses, initializeDelay, nullptr);
+  if (ClassChecker::IsHunterPrefabUsing(classes)) GiveFightingBody(*worker, classes, subClasses);
   worker->isWanderingWorker = false;
   group->AddWorkerToGroup(worker);
   InitializeGroupStamina(*group, saved == nullptr);
@@ -792,13 +995,37 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
   worker->SetupAnimator(nullptr);
   if (const Save_Workers::Data* record = worker->SaveData()) object->SetName(record->uid);
   SetUpAddedWorker(*worker, saved != nullptr, isShowThumbsUpEmoji, thumbsUpDelay);
-  group->CheckIsReadyToOrder(false, true, worker);
+  // An idle group takes the worker home with it; a group at work puts it to work.
+  const Worker_Group_Work_Holder* work = group->WorkerGroupWorkHolder();
+  const bool isHolderEmpty = !work || (work->Beasts().empty() && work->Resources().empty());
+  if ((group->IsJobDone() && isHolderEmpty) || group->IsAnyWorkerHurt())
+    group->CheckIsReadyToOrder(false, true, worker);
+  else
+    group->AssignIdleWorkerToHelpOther(worker);
   UpdateWorkerCount();
   if (isAddToDelayList) {
     _delayListWorkers.emplace_back(worker);
     King_Spawn_From_Save::SetWorkerShown(*worker, false);
   }
   return worker;
+}
+
+void King::GiveFightingBody(Worker& worker, worker_group::Classes classes, worker_group::SubClasses subClasses) {
+  Hunter* body = worker.worker_Hunter.Get();
+  if (!body) {
+    body = worker.gameObject().GetComponent<Hunter>();
+    if (!body) body = worker.gameObject().AddComponent<Hunter>();
+    body->worker = engine::Handle<Worker>(&worker);
+    worker.worker_Hunter = engine::Handle<Hunter>(body);
+  }
+  const Scriptable_Object_Holder* holder = DataHolder::Data();
+  const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr;
+  const Beast_Data* style = nullptr;
+  if (db && classes == worker_group::Classes::DinoFighter) {
+    if (subClasses == worker_group::SubClasses::PetDinoStyle2) style = &db->dinoFighterStyle2Data;
+    if (subClasses == worker_group::SubClasses::PetDinoStyle3) style = &db->dinoFighterStyle3Data;
+  }
+  body->PreInitialize(style);
 }
 
 void King::SetUpAddedWorker(Worker& worker, bool isFromSave, bool isShowThumbsUpEmoji, float thumbsUpDelay) {
@@ -922,7 +1149,10 @@ engine::Routine King::AutoBattlerUsedUnitRespawn(bool isFromBuyIap) {
     oldPositions[i] = w->transform().Position();
     w->AboutToRespawnFromAutoBattler();
     if (isFromBuyIap) w->StopAllWork();
-    w->transform().SetPosition(gather);
+    // A walk still under way (a group re-asking sends its members home) would pull the worker
+    // back from the gathering point the next frame.
+    if (Object_Movement* movement = w->ObjectMovement()) movement->ForceStopMoving();
+    w->InstantSpawn(gather);
   }
   co_await engine::WaitFrame{};
   bool isFirst = true;

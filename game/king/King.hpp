@@ -21,6 +21,7 @@
 #include "game/data/CurrencyType.hpp"
 #include "game/foundation/Save_Workers.hpp"
 #include "game/foundation/Scene_Events.hpp"
+#include "game/king/Deck_Data.hpp"
 #include "game/units/ComplicateWorkData.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
@@ -35,6 +36,7 @@ class Beast;
 class King_Discovery;
 class King_Explorer_Worker_Holder;
 class King_Spawn_From_Save;
+class King_Wiseman_Worker_Holder;
 class King_Wandering_Worker_Positions;
 class Object_Resources;
 class Object_Resources_Group;
@@ -152,6 +154,31 @@ class King : public engine::Component {
   // groups of that class.
   int GetWorkerGroupAmount(worker_group::Classes classes) const;
 
+  // ---- group look-ups ----
+  // An idle group of the class that may be offered an order: one at a centre set (with its
+  // bubble up), else, when allowed, one waiting at a temporary set. Without the idle area any
+  // listed group at a fixed spot (or any spot when allowed). Null when none is.
+  Worker_Group* GetIdleWorkerGroup(worker_group::Classes classes, bool isTemporaryIdlePositionUsable,
+                                   bool isOnlyDinoWorkers);
+  // Whether the group can take an order of the class now: its bubble up (when checked), not in
+  // the request panel, nobody hurt, stamina left, every member idle and none waiting to heal.
+  bool IsWorkerGroupAvailable(Worker_Group* workerGroup, worker_group::Classes classes, bool isOnlyDinoWorkers,
+                              bool isBubbleCheck) const;
+  // The group whose first member has this saved uid, or null.
+  Worker_Group* GetWorkerGroupByWorkerUID(const std::string& uid);
+  // A uniformly drawn group of the class (of any class with isAnyClass); with isCheckWorking and
+  // isWorking only groups whose work is unfinished. Null when none qualifies.
+  Worker_Group* GetRandomWorkerGroup(worker_group::Classes classes, bool isCheckWorking, bool isWorking,
+                                     bool isAnyClass);
+  // The saved worker count without extra, advanced, hero, pet and dino workers (with extra ones
+  // for the second); without a world record the members of the listed groups.
+  int GetCurrentWorkersCountNotCountExtra() const;
+  int GetCurrentWorkersCount() const;
+  int GetHurtWorkerGroupCount() const;
+  // Whether some builder group (other than wg in the second form) upgrades the target.
+  bool IsAnyBuilderUpgradingTarget(const Object_Resources* target) const;
+  bool IsAnyBuilderUpgradingTarget(const Object_Resources* target, const Worker_Group* wg) const;
+
   // The first of workerColorCodes that the group's only other entry lacks; a random one otherwise.
   void SetWorkerColorIndex(Worker* w, Worker_Group* wg);
   // The HUD counter shows the number of saved worker records (of every kind, gone ones too);
@@ -164,6 +191,14 @@ class King : public engine::Component {
   void RunAutoBattlerUsedUnitRespawnFlow(bool isFromBuyIap);
   // A plain worker of class Explorer under parent; the explorer holder gives it its record.
   Worker* AddExplorer(engine::GameObject* parent, glm::vec3 particlePosition);
+  // A visitor at the throne for the step: an explorer or a wiseman in its holder, else a job
+  // seeker of the class under parentTo (the king when null), listed among the newcomers.
+  Worker* AddWanderingWorker(worker_group::Classes classes, engine::GameObject* parentTo, glm::vec3 particlePos,
+                             const Deck_Data::Step& step);
+  // The walking king in place of the seated one (fire and shock send him running), or back.
+  void SetKingWorkerActive(bool isActive);
+  Worker* KingWorker() const { return _kingWorker.Get(); }
+  bool IsKingWorkerInit() const { return _isKingWorkerInit; }
 
   // Registration as nodes and beasts finish their first spawn: a node of a gathering class that
   // can be attacked and is not spent and cleaned goes to the gathering list; another node with a
@@ -186,6 +221,9 @@ class King : public engine::Component {
   engine::Handle<engine::GameObject> toParentWorkerGroup;
   engine::Handle<King_Wandering_Worker_Positions> king_Wandering_Worker_Positions;
   engine::Handle<King_Explorer_Worker_Holder> king_Explorer_Worker_Holder;
+  engine::Handle<King_Wiseman_Worker_Holder> king_Wiseman_Worker_Holder;
+  // The walking king, hidden while he sits on the throne.
+  engine::Handle<Worker> _kingWorker;
   engine::Handle<King_Spawn_From_Save> king_Spawn_From_Save;
   engine::Handle<Worker_Count> worker_Count;
   engine::Handle<engine::Animator> kingAnimator;
@@ -221,6 +259,9 @@ class King : public engine::Component {
   // A worker joined the group: its stamina record is made or topped up, and its rows follow.
   void InitializeGroupStamina(Worker_Group& group, bool isAddNewWorker);
   void SetUpAddedWorker(Worker& worker, bool isFromSave, bool isShowThumbsUpEmoji, float thumbsUpDelay);
+  // A hunter or dino fighter fights through a body of its own on its object; a dino fighter of
+  // the second or third style takes that style's record.
+  void GiveFightingBody(Worker& worker, worker_group::Classes classes, worker_group::SubClasses subClasses);
   Worker_Group* NewWorkerGroup(worker_group::Classes classes, bool isHero, worker_group::SubClasses subClasses,
                                const std::string& name);
   void ReadyFeature(int unlockType);
@@ -232,6 +273,7 @@ class King : public engine::Component {
   int _unsavedWorkerCount = 0;
   engine::RoutineHandle _respawnRoutine;
   int _keptAnimatorKey = 0;
+  bool _isKingWorkerInit = false;
   engine::Subscriptions subscriptions_;
 };
 

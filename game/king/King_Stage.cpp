@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/king/King.hpp"
 #include "game/king/King_Explorer_Worker_Holder.hpp"
+#include "game/king/King_Wiseman_Worker_Holder.hpp"
 #include "game/presentation/Sorting_Group_Auto_Turn_On_Off.hpp"
 #include "game/world/King_Wandering_Worker_Positions.hpp"
 
@@ -37,6 +38,8 @@ GameObject* King_Stage::BuildThrone() {
       Action_Positions::AddWithPoints<King_Wandering_Worker_Positions>(*wandering, spots);
   king->king_Explorer_Worker_Holder =
       GameObject::Create("King_Explorer_Worker_Holder", throne)->AddComponent<King_Explorer_Worker_Holder>();
+  king->king_Wiseman_Worker_Holder =
+      GameObject::Create("King_Wiseman_Worker_Holder", throne)->AddComponent<King_Wiseman_Worker_Holder>();
   throne->AddComponent<Sorting_Group_Auto_Turn_On_Off>(Sorting_Group_Auto_Turn_On_Off::Type::kingThrone);
   throne->SetActive(true);
   return throne;

@@ -104,8 +104,9 @@ TEST_F(ScenarioRunTest, AWorldOfAnotherWorldThanTheSavesPlaysOnItsOwnRecord) {
 }
 
 // The summary lists the king's groups: each hired worker once, in a group of its class no larger
-// than the tuning allows, none temporary and none holding a spot yet (the new members line up
-// from their groups' own sets); the idle queue is a list of group names.
+// than the tuning allows, none temporary, each standing at an idle spot from its creation: a
+// centre set by the throne, or its own temporary set while it waits in the idle queue, which
+// lists exactly those groups.
 TEST_F(ScenarioRunTest, TheSummaryListsEveryHiredWorkerOnceInTheKingsGroups) {
   nlohmann::json summary = testing::RunGameSummary(
       {"--headless", "--seconds", "2", "--scenario", (SCENARIOS / "hires.json").string()}, scratch_.Path());
@@ -114,6 +115,7 @@ TEST_F(ScenarioRunTest, TheSummaryListsEveryHiredWorkerOnceInTheKingsGroups) {
   ASSERT_TRUE(groups.is_array());
   std::map<std::string, int> hired{{"Woodcutter", 12}, {"Miner", 12}, {"Harvester", 8}};
   std::set<std::string> uids;
+  std::vector<std::string> queued;
   std::size_t largest = 0;
   for (const auto& g : groups) {
     SCOPED_TRACE(g.dump());
@@ -122,12 +124,14 @@ TEST_F(ScenarioRunTest, TheSummaryListsEveryHiredWorkerOnceInTheKingsGroups) {
     for (const auto& uid : g["members"]) EXPECT_TRUE(uids.insert(uid.get<std::string>()).second) << "listed once";
     EXPECT_FALSE(g["temporary"].get<bool>());
     EXPECT_TRUE(g["jobDone"].get<bool>());
-    EXPECT_EQ(g["idleSpot"], "none");
+    EXPECT_TRUE(g["idleSpot"] == "centre" || g["idleSpot"] == "temporary");
+    if (g["idleSpot"] == "temporary") queued.push_back(g["name"].get<std::string>());
     EXPECT_EQ(g["dropLeft"], 0);
   }
   for (const auto& [cls, left] : hired) EXPECT_EQ(left, 0) << cls;
   EXPECT_LE(largest, 5u);
-  EXPECT_TRUE(summary["idleQueue"].is_array());
+  ASSERT_TRUE(summary["idleQueue"].is_array());
+  EXPECT_EQ(summary["idleQueue"].get<std::vector<std::string>>(), queued) << "in the order the groups came";
 }
 
 // The file's rows replace the design data's: every tree of row TREE_1 on the map, the hand-placed

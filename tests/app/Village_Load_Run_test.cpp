@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
+#include "tests/app/Game_Run.hpp"
 #include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -26,8 +27,8 @@ class VillageLoadRun : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  fs::path Copy(const char* fixture) {
-    fs::path to = data_.Path() / fixture;
+  fs::path Copy(const char* fixture, const char* as = nullptr) {
+    fs::path to = data_.Path() / (as ? as : fixture);
     fs::copy(SAVES / fixture, to, fs::copy_options::recursive);
     return to;
   }
@@ -71,6 +72,41 @@ TEST_F(VillageLoadRun, TheMidGameVillageComesBackGroupByGroup) {
     for (const auto& uid : group["members"]) found[uid.get<std::string>()] = group["name"].get<std::string>();
   }
   EXPECT_EQ(found, expected);
+}
+
+// With every tree of the three open zones felled, the woodcutters asking for work find none and
+// the world opens the next zone. A first short run stores a row for each node of the open zones,
+// which names the trees to fell.
+TEST_F(VillageLoadRun, FellingEveryOpenTreeOpensTheNextZone) {
+  const fs::path probe = Copy("world0_midgame", "probe");
+  auto first =
+      testing::RunGameSummary({"--headless", "--seconds", "3", "--data-dir", probe.string()}, scratch_.Path());
+  ASSERT_TRUE(first.is_object());
+  EXPECT_EQ(first["world"]["lastEnabledZone"], 2) << "trees are left: no zone opens";
+  std::vector<std::string> trees;
+  for (const char* slot : {"qen", "qen_path_b"}) {
+    const auto ran = nlohmann::json::parse(engine::Storage::Read(probe / slot).value_or("null"), nullptr, false);
+    if (!ran.is_object()) continue;
+    for (const auto& key : ran["datas"][0]["save_Damaged_Resources"]["dictDamagedRes"]["_keys"])
+      if (key.get<std::string>().rfind("RES_Woodcutter_", 0) == 0) trees.push_back(key.get<std::string>());
+    break;
+  }
+  ASSERT_GT(trees.size(), 20u);
+
+  const fs::path folder = Copy("world0_midgame");
+  auto save = nlohmann::ordered_json::parse(engine::Storage::Read(folder / "qen").value_or("{}"));
+  auto& rows = save["datas"][0]["save_Damaged_Resources"]["dictDamagedRes"];
+  for (const auto& uid : trees) {
+    rows["_keys"].push_back(uid);
+    rows["_values"].push_back({{"damage", 1000}, {"damageCleaning", 0}, {"currentDropped", 0}, {"tier", 0},
+                               {"isDead", true}, {"isClean", false}, {"isGemStumpRandomize", false},
+                               {"creditedStages", 0}});
+  }
+  ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(folder / "qen", save.dump())));
+  auto felled =
+      testing::RunGameSummary({"--headless", "--seconds", "5", "--data-dir", folder.string()}, scratch_.Path());
+  ASSERT_TRUE(felled.is_object());
+  EXPECT_EQ(felled["world"]["lastEnabledZone"], 3);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// The pool of hire bubbles over the visitors at the throne.
+#include <glm/glm.hpp>
+
+#include "game/foundation/Pooling_Kind.hpp"
+#include "game/king/Deck_Data.hpp"
+
+namespace thornveil {
+
+class Wandering_Worker_Bubble;
+class Worker;
+
+class Wandering_Worker_Bubble_Pooling
+    : public Pooling_Kind<Wandering_Worker_Bubble_Pooling, PoolRegistration::FirstWins> {
+ public:
+  static constexpr const char* TEMPLATE_KEY = "WanderingWorkerBubble";
+
+  // Registers the bubble template and creates the pool under parent (a scene root when null).
+  static Wandering_Worker_Bubble_Pooling* Build(engine::GameObject* parent);
+  // A bubble at the position offering the step for the worker; null when the pool gives none.
+  Wandering_Worker_Bubble* SpawnAtPosition(glm::vec3 position, const Deck_Data::Step& step, Worker* worker);
+};
+
+}  // namespace thornveil

@@ -26,6 +26,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
+#include "game/king/Request_Panel_Stamina_Dot.hpp"
 #include "game/king/Stamina.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
@@ -587,6 +588,8 @@ void Request_Panel::ParseStamina(bool isSimulateWhenDecrease) {
   }
   const int tier = _staminaData.staminaId - 1;
   if (_staminaHintText) _staminaHintText->SetText(table.GetStaminaHint(tier, group->Workers().size() < 2));
+  if (auto* dots = _requestPanelStaminaDot.Get())
+    dots->ShowStaminaDot(s, Stamina::MAX_STAMINA, tier, isSimulateWhenDecrease, true);
   if (tier < 0 && !isSimulateWhenDecrease) SetActive(objStaminaHint, false);
   for (const Objects* set : {&imgsHeaderWoodcutterTire, &imgsHeaderMinerTire, &imgsHeaderHarvesterTire,
                              &imgsHeaderBuilderTire, &imgsHeaderFarmerTire, &imgsHeaderHunterTire,

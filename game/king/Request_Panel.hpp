@@ -22,6 +22,7 @@ namespace thornveil {
 
 class Beast;
 class Object_Resources;
+class Request_Panel_Stamina_Dot;
 class Worker;
 class Worker_Group;
 
@@ -111,6 +112,7 @@ class Request_Panel : public Base_Panel {
   engine::Handle<engine::GameObject> objActionYesEnough, objActionYesNotEnough, objActionYesFree;
   engine::Handle<engine::Text> _workerAmountText;
   engine::Handle<engine::GameObject> objStaminaHint, objStaminaLocked;
+  engine::Handle<Request_Panel_Stamina_Dot> _requestPanelStaminaDot;
   engine::Handle<engine::Text> _staminaHintText;
   using Objects = std::vector<engine::Handle<engine::GameObject>>;
   Objects imgsHeaderWoodcutterTire, imgsHeaderMinerTire, imgsHeaderHarvesterTire, imgsHeaderBuilderTire,

@@ -28,6 +28,7 @@
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/king/Stamina.hpp"
 #include "game/presentation/Not_Enough_Cost_Hint.hpp"
+#include "game/presentation/PanelSpawner.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
@@ -190,6 +191,7 @@ class RequestPanelTest : public testing::EngineTest {
     if (!group->_stamina) group->_stamina = group->gameObject().AddComponent<Stamina>();
     if (!World().stamina_Inventory.GetData(group->gameObject().Name()))
       World().stamina_Inventory.AddData(group->gameObject().Name(), stamina);
+    World().stamina_Inventory.GetData(group->gameObject().Name())->stamina = stamina;
     return group;
   }
 
@@ -808,10 +810,22 @@ TEST_F(RequestPanelTest, OnlyTheMarkerOrNoHintLeadsToTheShop) {
   auto closed = Request_Panel::onRequestClosed.Subscribe([&](Worker_Group*) { events.push_back("declined"); });
   ScopedRunValue shopHook(Request_Panel::openShopOnResourceNotEnough,
                           std::function<void()>([&] { events.push_back("shop"); }));
+  GameObject::Create("Spawner")->AddComponent<PanelSpawner>();
+  for (const std::string hint : {"warning_need_more_land", ""}) {
+    SCOPED_TRACE(hint);
+    events.clear();
+    Tap(group, hint);
+    if (!hint.empty()) {
+      // Straight to the flow: a toast, no shop.
+      EXPECT_FALSE(Shown());
+      EXPECT_TRUE(events.empty());
+    }
+  }
+  events.clear();
   Tap(group, Request_Panel::FORCE_NOT_ENOUGH);
   EXPECT_EQ(panel_->ShownAnswer(), "notEnough");
   panel_->OnNotEnoughBtnTap();
-  EXPECT_EQ(events.front(), "declined");
+  EXPECT_EQ(events, (std::vector<std::string>{"declined", "shop"}));
   EXPECT_FALSE(group->IsUsingRequestPanel());
 }
 

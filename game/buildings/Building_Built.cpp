@@ -2,9 +2,18 @@
 
 #include "game/buildings/Pile.hpp"
 #include "game/buildings/Statue.hpp"
+#include "game/king/CostUtilities.hpp"
 #include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
+
+void Building_Built::Awake() {
+  CostUtilities::getConstructionCost = [](const Object_Resources* node) -> std::optional<float> {
+    const Building_Built* built = node ? node->building_Built.Get() : nullptr;
+    if (!built) return std::nullopt;
+    return built->CostData.cost;
+  };
+}
 
 void Building_Built::ResetBuiltAmounts() {
   houseBuiltAmount = 0;

@@ -31,6 +31,8 @@ class Building_Built : public engine::Component {
   bool IsPileUsing() const;
   Kind GetKind() const;
   void IncreaseBuiltAmount();
+  // Hands the request prices a site's construction cost.
+  void Awake() override;
 };
 
 }  // namespace thornveil

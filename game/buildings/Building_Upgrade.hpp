@@ -2,12 +2,15 @@
 // The level of a house: 0 wood, 1 stone, 2 marble.
 #include "engine/core/Object.hpp"
 #include "game/foundation/Save_Damaged_Resources.hpp"
+#include "game/foundation/Scene_Events.hpp"
 
 namespace thornveil {
 
 class Building_Upgrade : public engine::Component {
  public:
   static constexpr int MAX_UPGRADE = 2;
+  // A building was upgraded: red farmer bubbles ask again.
+  static inline engine::Event<>& onUpgrade = Scene_Events::onBuildingUpgrade;
   int _upgradeCount = 0;
   // Set while the building may still be upgraded (level 1 or lower) and the work holder asked.
   bool _isMarkedUpgradable = false;

@@ -17,6 +17,8 @@ struct PileInventory {
   float timeLeft = 0.0f;
   float maxTimeLeft = 0.0f;
   float pileHit = 0.0f;
+  // The work on the site was started and paid: something delivered or a build time running.
+  bool IsInProgress() const { return deliveryAmount > 0 || timeLeft > 0.0f || maxTimeLeft > 0.0f; }
   template <class V>
   void Fields(V& v) {
     v.Field("isUsing", isUsing).Field("pileType", pileType).Field("deliveryAmount", deliveryAmount).Field("maxCost", maxCost).Field("timeLeft", timeLeft).Field("maxTimeLeft", maxTimeLeft).Field("pileHit", pileHit);

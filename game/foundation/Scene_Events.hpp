@@ -5,6 +5,7 @@
 // raiser's own name for each (World_Controller::onInit, Museum_Inside::onMuseumEnter, ...) is a
 // reference to, or an accessor of, the same event.
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
@@ -13,6 +14,8 @@
 namespace thornveil {
 
 class Beast;
+class Object_Resources;
+class Worker_Group;
 
 struct Scene_Events {
   // IAP_Panel_Item::onIAPExplorerWorkerBought and MailBoxItem::onRewardedExplorer: one explorer
@@ -51,6 +54,22 @@ struct Scene_Events {
   static inline OnRequest onWanderingRequestBubbleTap;
   static inline OnRequest onWorkerGroupRequestBubbleShow;
   static inline OnRequest onWorkerGroupRequestBubbleTap;
+  // Request_Panel's orders to the king once a request is accepted: work on nodes, healing in
+  // houses (workerGroup, objectResources, isUpgrading, isCleaning, upgradeToTier, farmTier,
+  // isHealing, isAutomaticAfterClean, afterCleanObjectResources, eta, isFromLogin) and a hunt
+  // (workerGroup, beasts, eta). Other groups' bubbles ask again on them.
+  using OnOrderOnResources =
+      engine::Event<Worker_Group*, const std::vector<Object_Resources*>&, bool, bool, int, int, bool, bool,
+                    const std::vector<Object_Resources*>&, float, bool>;
+  using OnOrderOnBeasts = engine::Event<Worker_Group*, const std::vector<Beast*>&, float>;
+  static inline OnOrderOnResources onOrderOnResources;
+  static inline OnOrderOnResources onHealing;
+  static inline OnOrderOnBeasts onOrderOnBeasts;
+  // King::onWorkerCapacityChange: the worker count was refreshed; hiring, visitors, the HUD and
+  // the request bubbles follow it.
+  static inline engine::Event<> onWorkerCapacityChange;
+  // Building_Upgrade::onUpgrade: a building was upgraded.
+  static inline engine::Event<> onBuildingUpgrade;
 };
 
 }  // namespace thornveil

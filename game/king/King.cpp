@@ -50,6 +50,7 @@
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/units/Worker_Group_Stamina.hpp"
 #include "game/units/Idle_Position.hpp"
+#include "game/king/Worker_Group_Hover_Links.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
 
 #include "game/data/Game_Database.hpp"
@@ -88,6 +89,7 @@ King::King() {
     const King* king = King::Instance.Get();
     return king ? king->GetNearestResources(classes, isMarble, count) : NodeList{};
   };
+  Worker_Group_Hover_Links::Install();
   _orderSubscriptions += Request_Panel::onOrderOnResources.Subscribe(
       [this](Worker_Group* group, const NodeList& resources, bool isUpgrading, bool isCleaning, int upgradeToTier,
              int farmTier, bool isHealing, bool isAutomaticAfterClean, const NodeList& after, float eta,
@@ -654,7 +656,7 @@ bool King::IsWorkerGroupAvailable(Worker_Group* workerGroup, worker_group::Class
     return false;
   if (workerGroup->IsUsingRequestPanel() || workerGroup->IsAnyWorkerHurt()) return false;
   if (const Worker_Group_Stamina* stamina = workerGroup->_stamina.Get();
-      stamina && stamina->GetStaminaLeftFillAmount() <= 0.0f)
+      stamina && stamina->HasSaveData() && stamina->GetStaminaLeftFillAmount() <= 0.0f)
     return false;
   if (!first || !workerGroup->IsAllWorkersIdle()) return false;
   const auto& waiting = Worker_Group::isWorkerWaitingForHouse.Get();

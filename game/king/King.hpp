@@ -62,7 +62,7 @@ class King : public engine::Component {
   // Raised when a search for a free node of a gathering class finds none: the world opens a zone.
   static engine::Event<>& onNeedMoreZone() { return Scene_Events::onNeedMoreZone; }
   // Raised by UpdateWorkerCount: hiring, visitors and the HUD refresh on it.
-  static inline engine::Event<> onWorkerCapacityChange;
+  static inline engine::Event<>& onWorkerCapacityChange = Scene_Events::onWorkerCapacityChange;
   // Set by the auto-battler: workers back from a dungeon or boss fight gather there.
   static inline engine::RunValue<bool> isRespawnAtDungeon = false;
   static inline engine::RunValue<bool> isRespawnAtBoss = false;

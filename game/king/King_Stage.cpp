@@ -10,6 +10,7 @@
 #include "game/king/King.hpp"
 #include "game/king/King_Explorer_Worker_Holder.hpp"
 #include "game/king/King_Wiseman_Worker_Holder.hpp"
+#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
 #include "game/presentation/Sorting_Group_Auto_Turn_On_Off.hpp"
 #include "game/world/King_Wandering_Worker_Positions.hpp"
 
@@ -40,6 +41,8 @@ GameObject* King_Stage::BuildThrone() {
       GameObject::Create("King_Explorer_Worker_Holder", throne)->AddComponent<King_Explorer_Worker_Holder>();
   king->king_Wiseman_Worker_Holder =
       GameObject::Create("King_Wiseman_Worker_Holder", throne)->AddComponent<King_Wiseman_Worker_Holder>();
+  // The bubbles over the job seekers waiting at the throne.
+  Wandering_Worker_Bubble_Pooling::Build(throne);
   throne->AddComponent<Sorting_Group_Auto_Turn_On_Off>(Sorting_Group_Auto_Turn_On_Off::Type::kingThrone);
   throne->SetActive(true);
   return throne;

@@ -475,9 +475,9 @@ void Request_Panel::SetupTarget() {
     if (cls == C::BuffCaster) return;
     if (_isCleaningOrder && cls == C::Builder) {
       Object_Resources* site = nullptr;
-      if (const auto& statue = getReadyToOrderStatue.Get()) site = statue(group);
+      if (const auto& statue = Worker_Group_Hover::getReadyToOrderStatue.Get()) site = statue(group, false);
       if (!site && group)
-        if (const auto& planner = getTargetToBuilt.Get()) site = planner(group->FirstWorker());
+        if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get()) site = planner(group->FirstWorker(), false);
       if (!site && group) site = group->TargetToBuild();
       if (!site) return;
       if (auto* detector = site->object_Resources_Clean_Detector.Get())
@@ -516,8 +516,8 @@ void Request_Panel::SetupTarget() {
         const std::string uid =
             saved && replay ? replay->GetObjectResourceUIDByWorkerUID(saved->uid) : std::string();
         if (!uid.empty()) site = king->GetBuildingWithUID(uid);
-      } else if (const auto& planner = getTargetToBuilt.Get()) {
-        site = planner(first);
+      } else if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get()) {
+        site = planner(first, false);
       }
       if (site) {
         auto* detector = site->object_Resources_Clean_Detector.Get();
@@ -773,7 +773,7 @@ void Request_Panel::SetupETA(int type) {
     seconds = _eta;
   } else if (agent && _hint == FORCE_NOT_ENOUGH && group && cls == C::Builder && first) {
     Object_Resources* site = nullptr;
-    if (const auto& planner = getTargetToBuilt.Get()) site = planner(first);
+    if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get()) site = planner(first, false);
     std::vector<Object_Resources*> stumps;
     if (site && site->object_Resources_Clean_Detector) stumps = site->object_Resources_Clean_Detector->GetAllUncleanStump();
     float p = 0.0f, h = 0.0f;
@@ -841,8 +841,8 @@ void Request_Panel::SetupCost() {
   SetActive(_greyOverlayObject, false);
   Worker_Group_Hover* hover = group ? group->_workerGroupHover.Get() : nullptr;
   Object_Resources* upgradeTarget = group ? group->TargetToUpgrade() : overrideObjectResource.Get();
-  if (hover && hover->hasProposeCost) {
-    _cost = hover->ProposeCost;
+  if (hover && hover->ProposeCost()) {
+    _cost = *hover->ProposeCost();
   } else if (upgradeTarget) {
     auto* beds = upgradeTarget->gameObject().GetComponent<House_Healing_Upgrade>();
     _cost.currencyType = !beds ? CurrencyType::Wood : (beds->GetUpgradeCount() != 0 ? CurrencyType::Marble : CurrencyType::Stone);
@@ -913,12 +913,12 @@ void Request_Panel::CostChecking() {
   _isCountEnough = true;
   Worker_Group* group = _workerGroup.Get();
   Worker_Group_Hover* hover = group ? group->_workerGroupHover.Get() : nullptr;
-  if (hover) hover->Cost = Deck_Data::Cost{};
+  if (hover) hover->Cost(Deck_Data::Cost{});
   bool shortOfResources = false;
   if (!_hint.empty()) {
     _isCountEnough = false;
   } else if (_cost.costAmount >= 1) {
-    if (hover) hover->Cost = _cost;
+    if (hover) hover->Cost(_cost);
     Save::Data* d = WorldData();
     if (!d || !d->inventory.IsEnough(_cost.costAmount, _cost.currencyType)) {
       _isCountEnough = false;
@@ -1178,7 +1178,7 @@ void Request_Panel::OnNotEnoughBtnTap() {
       Worker* first = group ? group->FirstWorker() : nullptr;
       if (first && first->Classes() == C::Builder) {
         Object_Resources* site = nullptr;
-        if (const auto& planner = getTargetToBuilt.Get()) site = planner(first);
+        if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get()) site = planner(first, false);
         GameObject* around = site ? &site->gameObject() : nullptr;
         if (_farmTier == 99) {
           King* king = King::Instance.Get();

@@ -43,13 +43,10 @@ class Request_Panel : public Base_Panel {
 
   // ---- events ----
   static inline Scene_Events::OnRequest& onRequestPanelAccept = Scene_Events::onRequestPanelAccept;
-  // (workerGroup, objectResources, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing,
-  // isAutomaticAfterClean, afterCleanObjectResources, eta, isFromLogin)
-  using OnOrderOnResources =
-      engine::Event<Worker_Group*, const std::vector<Object_Resources*>&, bool, bool, int, int, bool, bool,
-                    const std::vector<Object_Resources*>&, float, bool>;
-  // (workerGroup, beasts, eta)
-  using OnOrderOnBeasts = engine::Event<Worker_Group*, const std::vector<Beast*>&, float>;
+  // The orders handed to the king once a request is accepted; declared with the scene events so
+  // the bubbles of other groups can hear them.
+  using OnOrderOnResources = Scene_Events::OnOrderOnResources;
+  using OnOrderOnBeasts = Scene_Events::OnOrderOnBeasts;
   using OnExplore = engine::Event<Worker*, const std::vector<Object_Resources*>&, float>;
   // (workerType, requestContents, requestOrder, currentWorkerAmount)
   using OnRequestPanelDecide = engine::Event<const std::string&, const std::string&, int, int>;
@@ -59,9 +56,9 @@ class Request_Panel : public Base_Panel {
   using OnBeanCollect = engine::Event<const std::string&, int, int>;
   using OnBossEvent = engine::Event<const std::string&>;
 
-  static inline OnOrderOnResources onOrderOnResources;
-  static inline OnOrderOnResources onHealing;
-  static inline OnOrderOnBeasts onOrderOnBeasts;
+  static inline OnOrderOnResources& onOrderOnResources = Scene_Events::onOrderOnResources;
+  static inline OnOrderOnResources& onHealing = Scene_Events::onHealing;
+  static inline OnOrderOnBeasts& onOrderOnBeasts = Scene_Events::onOrderOnBeasts;
   static inline OnExplore onExplore;
   static inline OnRequestPanelDecide onRequestPanelDecline;
   static inline OnChooseWorker onChooseWorker;
@@ -92,10 +89,6 @@ class Request_Panel : public Base_Panel {
   static inline engine::RunValue<std::function<void()>> openShopOnResourceNotEnough;
   // The explorer sub-panel's ad offer is on screen.
   static inline engine::RunValue<std::function<bool()>> isExplorerAdAboutToWatch;
-  // The land planner's site for a builder (isFromLogin false), and a building's upgrade time.
-  static inline engine::RunValue<std::function<Object_Resources*(Worker*)>> getTargetToBuilt;
-  // The statue ready to be ordered for the group, when there is one.
-  static inline engine::RunValue<std::function<Object_Resources*(Worker_Group*)>> getReadyToOrderStatue;
   // The commander hears of a group that could not pay.
   static inline engine::Event<Worker_Group*> onGroupNotEnoughCost;
   // Until accepting and declining are built, both hand the group back here.

@@ -85,6 +85,7 @@
 #include "game/shop/AdsController.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/units/Unit_Templates.hpp"
+#include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
@@ -497,6 +498,7 @@ void RegisterSummary(Engine& engine) {
   RunSummary::Contribute("acting", Cutscene::ActingSummaryJson);
   RunSummary::Contribute("deliveries", Cutscene_Delivery::SummaryJson);
   RunSummary::Contribute("world", World_Controller::SummaryJson);
+  RunSummary::Contribute("workerTaps", Worker_Group_Hover_Tap_From_Worker::SummaryJson);
   Audio_Init::RegisterSummary();
   // The loading scene as assembled here: which of its parts exist.
   RunSummary::Contribute("startup", [&engine] {

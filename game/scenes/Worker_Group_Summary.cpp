@@ -5,6 +5,7 @@
 #include "game/units/Idle_Position.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/units/Worker_Group_Hover.hpp"
 #include "game/world/King_Idle_Positions.hpp"
 
 namespace thornveil {
@@ -14,6 +15,26 @@ const char* Worker_Group_Summary::IdleSpotKind(const Worker_Group& group) {
   if (!set) return "none";
   return set->IsTemporary() ? "temporary" : "centre";
 }
+
+namespace {
+
+// What the group's request bubble shows: whether it is up, its icon's sprite name, whether it is
+// tinted red, and how many requests it has opened.
+void BubbleJson(engine::json::Writer& w, const Worker_Group_Hover* hover) {
+  w.BeginObject();
+  w.Key("shown");
+  w.Bool(hover && hover->IsBubbleEnable());
+  w.Key("icon");
+  const engine::SpritePtr icon = hover ? hover->CurrentIconSprite() : nullptr;
+  w.String(icon ? icon->name : std::string());
+  w.Key("red");
+  w.Bool(hover && hover->IsRedIconUsing());
+  w.Key("requestsOpened");
+  w.Int(hover ? hover->requestsOpened : 0);
+  w.EndObject();
+}
+
+}  // namespace
 
 std::string Worker_Group_Summary::GroupsJson() {
   std::string out;
@@ -44,6 +65,8 @@ std::string Worker_Group_Summary::GroupsJson() {
       w.String(IdleSpotKind(*group));
       w.Key("dropLeft");
       w.Int(group->dropLeft);
+      w.Key("bubble");
+      BubbleJson(w, group->_workerGroupHover.Get());
       w.EndObject();
     }
   w.EndArray();

@@ -30,7 +30,10 @@ constexpr int BUBBLE_SORTING_ORDER = 20;
 Image* AddImage(GameObject& parent, const char* name, glm::vec2 position, glm::vec2 size) {
   GameObject* o = GameObject::Create(name, &parent);
   RectTransform::Of(*o)->Place({0.5f, 0.5f}, position, size);
-  return o->AddComponent<Image>();
+  // The bubble is tapped through its collider; its pictures must not stop taps as a panel would.
+  auto* image = o->AddComponent<Image>();
+  image->raycastTarget = false;
+  return image;
 }
 
 void BuildBubble(GameObject& root) {

@@ -1,5 +1,6 @@
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 
+#include "engine/json/Json.hpp"
 #include "game/foundation/AndroidManager.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -12,6 +13,22 @@
 #include "game/units/Worker_Group.hpp"
 
 namespace thornveil {
+
+std::string Worker_Group_Hover_Tap_From_Worker::SummaryJson() {
+  std::string out;
+  engine::json::Writer w(out);
+  w.BeginObject();
+  w.Key("groups");
+  w.BeginArray();
+  for (const auto& name : tappedGroups.Get()) w.String(name);
+  w.EndArray();
+  w.Key("newcomers");
+  w.BeginArray();
+  for (const auto& name : tappedNewcomers.Get()) w.String(name);
+  w.EndArray();
+  w.EndObject();
+  return out;
+}
 
 void Worker_Group_Hover_Tap_From_Worker::Awake() {
   _tapSubscription = Touch_Tap::onWorkerTap.Subscribe([this](engine::GameObject* tapped) { OnWorkersTap(tapped); });
@@ -28,10 +45,13 @@ void Worker_Group_Hover_Tap_From_Worker::OnWorkersTap(engine::GameObject* tapLis
   Worker_Group* group = tappedWorker->DynamicWorkerGroup();
   if (!isSpecialWorker) {
     const bool newcomer = !group || (isNewComer.Get() && isNewComer.Get()(tappedWorker));
-    if (newcomer)
+    if (newcomer) {
+      tappedNewcomers.Get().push_back(tappedWorker->gameObject().Name());
       onNewWorkerTap.Raise(tappedWorker);
-    else
+    } else {
+      tappedGroups.Get().push_back(group->gameObject().Name());
       onWorkerTap.Raise(group);
+    }
   }
   if (Camera_Follow_Target* camera = Camera_Follow_Target::Instance.Get())
     camera->Follow(&tappedWorker->gameObject(), false, false);

@@ -3,6 +3,8 @@
 // only while shown), or on a newcomer's hire bubble. Either way the camera follows the worker,
 // it answers with its sound and its group's snooze is lifted.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
@@ -32,6 +34,12 @@ class Worker_Group_Hover_Tap_From_Worker : public engine::Component {
   static inline OnNewWorkerTap onNewWorkerTap;
   // Whether the king still lists the worker among its newcomers; set by the king while it lives.
   static inline engine::RunValue<std::function<bool(const Worker*)>> isNewComer;
+
+  // The taps answered this run, for the run summary: the groups whose worker was tapped and the
+  // newcomers tapped, by object name, in order.
+  static inline engine::RunValue<std::vector<std::string>> tappedGroups;
+  static inline engine::RunValue<std::vector<std::string>> tappedNewcomers;
+  static std::string SummaryJson();
 
   void Awake() override;
   void OnDestroy() override;

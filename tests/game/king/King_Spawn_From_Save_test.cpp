@@ -16,7 +16,9 @@
 #include "game/king/King_Explorer_Worker_Holder.hpp"
 #include "game/king/King_Stage.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
+#include "game/units/Object_Command.hpp"
 #include "game/units/Worker.hpp"
+#include "game/world/Object_Resources.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/world/World_Controller.hpp"
@@ -164,7 +166,8 @@ TEST_F(VillageLoadTest, AWorkerOfTheLastFightWaitsForTheReportThenAppearsAtTheFi
 }
 
 // A bought pack's workers come in at a random point of the village, not where the last fight's
-// opponent stood, one by one, last first.
+// opponent stood, one by one, last first, their work stopped: an order given before never
+// lands.
 TEST_F(VillageLoadTest, APacksWorkersAppearAtARandomPointOneByOne) {
   InvaderInventory::Data opponent;
   opponent.standPosition = {6.0f, 0.0f, 9.0f};
@@ -176,6 +179,12 @@ TEST_F(VillageLoadTest, APacksWorkersAppearAtARandomPointOneByOne) {
     pack.push_back(king_->AddWorker(C::Woodcutter, nullptr, false, true, nullptr, false, false, glm::vec3(0.0f), 0.0f,
                                     0.0f, false, worker_group::SubClasses::None, true));
   for (Worker* w : pack) ASSERT_FALSE(Shown(w)) << "hidden until the flow brings it in";
+  auto* tree = GameObject::Create("Tree")->AddComponent<Object_Resources>();
+  tree->worker_Group_Type = C::Woodcutter;
+  tree->transform().SetPosition(pack[0]->transform().Position() + glm::vec3(1.0f, 0.0f, 0.0f));
+  tree->_maxHp = 100.0f;
+  int orderEnds = 0;
+  for (Worker* w : pack) w->ObjectCommand()->OrderToAction(tree, [&] { ++orderEnds; }, false);
   king_->RunAutoBattlerUsedUnitRespawnFlow(true);
   std::vector<int> shownAt(2, -1);
   for (int frame = 0; frame < 60; ++frame) {
@@ -191,6 +200,9 @@ TEST_F(VillageLoadTest, APacksWorkersAppearAtARandomPointOneByOne) {
   EXPECT_LT(shownAt[1], shownAt[0]) << "the last one first";
   EXPECT_GE(shownAt[0] - shownAt[1], 29) << "half a second apart";
   EXPECT_TRUE(king_->_delayListWorkers.empty());
+  StepFrames(240);
+  EXPECT_FLOAT_EQ(tree->Damage(), 0.0f) << "the order before the pack came in was stopped";
+  EXPECT_EQ(orderEnds, 0);
 }
 
 // Each explorer a pack or a mail grants adds one record, numbered above the highest, and one to

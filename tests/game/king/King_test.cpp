@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <memory>
 #include <utility>
 
@@ -35,6 +37,18 @@
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
 #include "game/world/World_Controller.hpp"
+#include "game/world/Action_Positions.hpp"
+#include "game/world/King_Idle_Positions.hpp"
+#include "game/units/Idle_Position.hpp"
+#include "game/beasts/Hunter.hpp"
+#include "game/units/Worker_Group_Hover.hpp"
+#include "game/units/Wandering_Worker_Bubble.hpp"
+#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
+#include "game/units/Unit_Templates.hpp"
+#include "game/king/King_Explorer_Worker_Holder.hpp"
+#include "game/king/King_Wiseman_Worker_Holder.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/presentation/Worker_Count.hpp"
@@ -667,6 +681,303 @@ TEST_F(KingHireTest, ADeclinedJobSeekerStaysOrLeavesWithItsEmptiedGroup) {
   StepFrames(1);
   EXPECT_TRUE(king_->NewComerWorkers().empty());
   EXPECT_TRUE(king_->WorkerGroups().empty()) << "the emptied group went";
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// The hiring king over an idle area of one centre set by the throne and three queue spots; each
+// ask of the step runner is recorded.
+class KingIdleTest : public KingHireTest {
+ protected:
+  KingIdleTest() {
+    GameObject* object = GameObject::Create("IdleArea");
+    Action_Positions::AddSpotSet(*GameObject::Create("Center_0", object), "idle", {{-3, 0, 4}, {-3, 0, 5}});
+    Action_Positions::AddWithPoints<Action_Positions>(*GameObject::Create("Queue", object),
+                                                      {{2, 0, 4}, {3, 0, 4}, {4, 0, 4}});
+    area_ = Idle_Position::Build(*object);
+    Worker_Group::groupReadyToOrder = [this](Worker_Group* g, bool, bool) { asked_.push_back(g); };
+  }
+  static std::string Spot(const Worker_Group* g) {
+    const King_Idle_Positions* set = g->IdlePositions();
+    return !set ? "none" : set->IsTemporary() ? "temporary" : "centre";
+  }
+  Idle_Position* area_ = nullptr;
+  std::vector<Worker_Group*> asked_;
+};
+
+// A group holds its idle spot from its creation, restored or new: the first takes the centre set
+// and, once its members stand there, asks for a request; the next waits at its own set at the
+// end of the queue, its members on the queue spots, and is not asked.
+TEST_F(KingIdleTest, ANewOrRestoredGroupStandsAtItsIdleSpotAndOnlyACentreGroupAsks) {
+  Save_Workers::Data& saved = World().save_Workers.datas[0];
+  saved.workerGroupName = "Worker Group #4";
+  Worker* restored = Hire(C::Miner, &saved);
+  ASSERT_NE(restored, nullptr);
+  Worker_Group* centre = restored->DynamicWorkerGroup();
+  EXPECT_EQ(Spot(centre), "centre");
+  EXPECT_EQ(centre->transform().Position(), centre->IdlePositions()->transform().Position())
+      << "the group object stands at its set";
+  Worker* queuedWorker = HireKind(*king_, C::Farmer);
+  Worker_Group* queued = queuedWorker->DynamicWorkerGroup();
+  EXPECT_EQ(Spot(queued), "temporary");
+  ASSERT_EQ(area_->WorkerGroupsInTemporaryIdlePosition().size(), 1u);
+  EXPECT_EQ(area_->WorkerGroupsInTemporaryIdlePosition()[0].Get(), queued);
+  StepSeconds(8.0);
+  EXPECT_EQ(asked_, std::vector<Worker_Group*>{centre}) << "asked once its member arrived; the queued one never";
+  EXPECT_LT(glm::distance(restored->transform().Position(), glm::vec3(-3, 0, 4.5f)), 1.0f);
+  EXPECT_LT(glm::distance(queuedWorker->transform().Position(), glm::vec3(2, 0, 4)), 0.2f) << "first queue spot";
+}
+
+// A worker hired into a group at work goes to help with the work instead of walking home.
+TEST_F(KingIdleTest, AWorkerJoiningAGroupAtWorkHelpsWithTheWork) {
+  Worker* first = HireKind(*king_, C::Woodcutter);
+  Worker_Group* group = first->DynamicWorkerGroup();
+  auto* tree = GameObject::Create("Tree")->AddComponent<Object_Resources>();
+  tree->worker_Group_Type = C::Woodcutter;
+  tree->transform().SetPosition({6, 0, 4});
+  tree->_maxHp = 100.0f;
+  group->AddQueueList(C::Woodcutter, {Handle<Object_Resources>(tree)}, false, false, -1, -1, false, true, 0.0f, false);
+  ASSERT_FALSE(group->IsJobDone());
+  StepFrames(2);
+  asked_.clear();
+  Worker* helper = HireKind(*king_, C::Woodcutter);
+  ASSERT_EQ(helper->DynamicWorkerGroup(), group);
+  StepFrames(2);
+  EXPECT_FALSE(helper->IsOrderFinished()) << "sent to the tree";
+  EXPECT_TRUE(asked_.empty());
+}
+
+// A hunter or dino fighter comes with its fighting body, so its new group is healthy; a dino
+// fighter of the second style fights with that style's record.
+TEST_F(KingHireTest, AHiredHunterHasItsFightingBodyAndItsGroupIsHealthy) {
+  holder_->GameDatabase = std::make_shared<Game_Database>();
+  holder_->GameDatabase->dinoFighterStyle2Data.hp = 40.0f;
+  struct Case {
+    const char* name;
+    C classes;
+    S sub;
+    float hp;
+  } cases[] = {{"hunter", C::Hunter, S::None, 0.0f}, {"dino fighter, second style", C::DinoFighter, S::PetDinoStyle2, 40.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Worker* w = HireKind(*king_, c.classes, c.sub);
+    ASSERT_NE(w, nullptr);
+    Worker_Group* group = w->DynamicWorkerGroup();
+    ASSERT_NE(w->worker_Hunter.Get(), nullptr);
+    EXPECT_EQ(w->worker_Hunter->worker.Get(), w);
+    ASSERT_EQ(group->Hunters().size(), 1u);
+    EXPECT_EQ(group->Hunters()[0].Get(), w->worker_Hunter.Get());
+    EXPECT_FALSE(group->IsAnyWorkerHurt());
+    EXPECT_FLOAT_EQ(w->worker_Hunter->MaxHp(), c.hp);
+  }
+  EXPECT_EQ(king_->GetHurtWorkerGroupCount(), 0);
+  EXPECT_EQ(HireKind(*king_, C::Woodcutter)->worker_Hunter.Get(), nullptr) << "a woodcutter fights with no body";
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// Which group an order may go to: a centre group with its bubble up and every hand idle and
+// unhurt, with stamina left and nobody waiting to heal; a queued group only when the caller
+// takes groups at temporary spots, and then without a bubble.
+TEST_F(KingIdleTest, AnIdleGroupIsOfferedOnlyWhenItCanTakeTheOrderNow) {
+  holder_->GameDatabase = std::make_shared<Game_Database>();  // the stamina table: 6 boxes a woodcutter group
+  holder_->GameDatabase->stamina_List.boxDatas.woodcutter = 6;
+  Worker* a0 = HireKind(*king_, C::Woodcutter);
+  Worker* a1 = HireKind(*king_, C::Woodcutter);
+  Worker_Group* centre = a0->DynamicWorkerGroup();
+  Worker_Group* queued = HireKind(*king_, C::Woodcutter, S::None, true)->DynamicWorkerGroup();
+  ASSERT_EQ(Spot(centre), "centre");
+  ASSERT_EQ(Spot(queued), "temporary");
+  StepSeconds(6.0);
+  centre->_workerGroupHover->OnlySetBubbleActive(true);
+  ASSERT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, false, false), centre);
+  EXPECT_EQ(king_->GetIdleWorkerGroup(C::Miner, false, false), nullptr) << "another class";
+  EXPECT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, false, true), nullptr) << "dino workers only";
+
+  const std::string name = centre->gameObject().Name();
+  World().stamina_Inventory.AddData(name, 6);
+  struct Case {
+    const char* name;
+    std::function<void()> spoil, mend;
+  } cases[] = {
+      {"its bubble hidden", [&] { centre->_workerGroupHover->OnlySetBubbleActive(false); },
+       [&] { centre->_workerGroupHover->OnlySetBubbleActive(true); }},
+      {"in the request panel", [&] { centre->IsUsingRequestPanel(true); }, [&] { centre->IsUsingRequestPanel(false); }},
+      {"a member hurt", [&] { a1->WorkerHurt()->TakeDamage(nullptr, 9999.0f, 0); },
+       [&] { a1->WorkerHurt()->FinishHealing(false); }},
+      {"no stamina left", [&] { World().stamina_Inventory.GetData(name)->stamina = 0; },
+       [&] { World().stamina_Inventory.GetData(name)->stamina = 6; }},
+      {"a member walking", [&] { a1->ObjectMovement()->Move({9, 0, 9}, nullptr, 0.1f); },
+       [&] { a1->StopAllWork(); }},
+      {"a member waiting for a house",
+       [&] {
+         Worker_Group::isWorkerWaitingForHouse = [a1](const Worker* w) { return w == a1; };
+         Worker_Group::isWorkerAssignedToHouse = [](const Worker*) { return false; };
+       },
+       [&] { Worker_Group::isWorkerWaitingForHouse = nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.spoil();
+    EXPECT_FALSE(king_->IsWorkerGroupAvailable(centre, C::Woodcutter, false, true));
+    EXPECT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, false, false), nullptr);
+    EXPECT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, true, false), queued) << "the queued one, bubble or not";
+    c.mend();
+    EXPECT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, false, false), centre);
+  }
+}
+
+// The group look-ups over the registry: by a first member's uid, a random one of a class (or of
+// any, or only among those at work), the saved worker counts, and the builders' upgrade targets.
+TEST_F(KingHireTest, TheGroupLookUpsAnswerFromTheRegistry) {
+  Worker* first = HireKind(*king_, C::Woodcutter);
+  Worker* second = HireKind(*king_, C::Woodcutter);
+  Worker_Group* woodcutters = first->DynamicWorkerGroup();
+  Worker* builder = HireKind(*king_, C::Builder);
+  Worker_Group* builders = builder->DynamicWorkerGroup();
+  Worker_Group* otherBuilders = HireKind(*king_, C::Builder)->DynamicWorkerGroup();
+  king_->AddWorker(C::Woodcutter, nullptr, false, true, nullptr, false, false, glm::vec3(0.0f), 0.0f, 0.0f, false,
+                   S::None, false);
+
+  EXPECT_EQ(king_->GetWorkerGroupByWorkerUID(first->SaveData()->uid), woodcutters);
+  EXPECT_EQ(king_->GetWorkerGroupByWorkerUID(second->SaveData()->uid), nullptr) << "only a group's first member";
+  EXPECT_EQ(king_->GetWorkerGroupByWorkerUID("WORKER_404"), nullptr);
+
+  EXPECT_EQ(king_->GetRandomWorkerGroup(C::Miner, false, false, false), nullptr);
+  EXPECT_EQ(king_->GetRandomWorkerGroup(C::Woodcutter, false, false, false), woodcutters);
+  std::set<Worker_Group*> drawn;
+  for (int i = 0; i < 60; ++i) drawn.insert(king_->GetRandomWorkerGroup(C::Miner, false, false, true));
+  EXPECT_EQ(drawn.size(), king_->WorkerGroups().size()) << "any class: every group can come";
+  EXPECT_EQ(king_->GetRandomWorkerGroup(C::Woodcutter, true, true, false), nullptr) << "none at work";
+  auto* tree = GameObject::Create("Tree")->AddComponent<Object_Resources>();
+  tree->worker_Group_Type = C::Woodcutter;
+  tree->_maxHp = 100.0f;
+  woodcutters->AddQueueList(C::Woodcutter, {Handle<Object_Resources>(tree)}, false, false, -1, -1, false, true, 0.0f,
+                            false);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(king_->GetRandomWorkerGroup(C::Miner, true, true, true), woodcutters);
+
+  // WORKER_7, two woodcutters and two builders; the extra woodcutter only with extras.
+  EXPECT_EQ(king_->GetCurrentWorkersCountNotCountExtra(), 5);
+  EXPECT_EQ(king_->GetCurrentWorkersCount(), 6);
+
+  auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
+  EXPECT_FALSE(king_->IsAnyBuilderUpgradingTarget(house));
+  builders->TargetToUpgrade(house);
+  EXPECT_TRUE(king_->IsAnyBuilderUpgradingTarget(house));
+  EXPECT_FALSE(king_->IsAnyBuilderUpgradingTarget(house, builders)) << "the asking group itself";
+  EXPECT_TRUE(king_->IsAnyBuilderUpgradingTarget(house, otherBuilders));
+  EXPECT_FALSE(king_->IsAnyBuilderUpgradingTarget(nullptr));
+  EXPECT_FALSE(king_->IsAnyBuilderUpgradingTarget(house, nullptr));
+  SaveStatic::SetSave(nullptr);
+  EXPECT_EQ(king_->GetCurrentWorkersCount(), 5) << "without a save, the members of the groups";
+  EXPECT_EQ(king_->GetCurrentWorkersCountNotCountExtra(), 5);
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// Visitors at the throne by the step they come for: an explorer or a wiseman goes to its holder
+// (a healer to the healers), anyone else is a job seeker of its class among the newcomers; a
+// hunter seeker brings its fighting body.
+TEST_F(KingHireTest, AVisitorJoinsTheListItsStepNames) {
+  holder_->GameDatabase = std::make_shared<Game_Database>();
+  auto* explorers = GameObject::Create("Explorers")->AddComponent<King_Explorer_Worker_Holder>();
+  auto* wisemen = GameObject::Create("Wisemen")->AddComponent<King_Wiseman_Worker_Holder>();
+  king_->king_Explorer_Worker_Holder = explorers;
+  king_->king_Wiseman_Worker_Holder = wisemen;
+  using A = Deck_Data::Action;
+  struct Case {
+    const char* name;
+    A action;
+    const char* code;
+    C classes;
+    const char* objectName;
+    C made;
+    const std::vector<Handle<Worker>>* list;
+    GameObject* parent;
+  } cases[] = {
+      {"explorer", A::Explore, "", C::Explorer, "Explorer Worker", C::Explorer, &explorers->_workers,
+       &explorers->gameObject()},
+      {"wiseman", A::Wiseman, "", C::Hunter, "Wiseman Worker", C::Wiseman, &wisemen->_wisemans, &wisemen->gameObject()},
+      {"healer", A::Wiseman, "heal", C::Hunter, "Wiseman Worker", C::Wiseman, &wisemen->_wisemanHealers,
+       &wisemen->gameObject()},
+      {"job seeker", A::NewWorker, "", C::Miner, "Worker (Miner)", C::Miner, &king_->NewComerWorkers(),
+       &king_->gameObject()},
+      {"hunter seeker", A::NewWorker, "", C::Hunter, "Worker (Hunter)", C::Hunter, &king_->NewComerWorkers(),
+       &king_->gameObject()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Deck_Data::Step step;
+    step.action = c.action;
+    step.actionCode = c.code;
+    step.classes = c.classes;
+    Worker* w = king_->AddWanderingWorker(c.classes, nullptr, {3, 0, 7}, step);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->gameObject().Name(), c.objectName);
+    EXPECT_EQ(w->PureClasses(), c.made);
+    EXPECT_EQ(w->gameObject().Parent(), c.parent);
+    ASSERT_FALSE(c.list->empty());
+    EXPECT_EQ(c.list->back().Get(), w);
+    EXPECT_EQ(w->transform().Position(), glm::vec3(3, 0, 7));
+    EXPECT_EQ(w->Step().action, c.action);
+    EXPECT_EQ(w->DynamicWorkerGroup(), nullptr) << "no group until hired";
+    EXPECT_EQ(w->worker_Hunter.Get() != nullptr, c.made == C::Hunter);
+  }
+  EXPECT_EQ(king_->WorkerGroups().size(), 0u);
+  EXPECT_FALSE(king_->IsWanderingWorkerSpawnable()) << "job seekers wait at the throne";
+}
+
+// A job seeker declined but asked to stay offers itself again: a bubble with its step over it.
+TEST_F(KingHireTest, ADeclinedJobSeekerThatStaysShowsItsBubbleAgain) {
+  auto* pool = Wandering_Worker_Bubble_Pooling::Build(nullptr);
+  Deck_Data::Step step;
+  step.action = Deck_Data::Action::NewWorker;
+  step.classes = C::Harvester;
+  Worker* seeker = king_->AddWanderingWorker(C::Harvester, nullptr, {1, 0, 6}, step);
+  ASSERT_NE(seeker, nullptr);
+  king_->RejectWanderingWorker(nullptr, seeker, true, false);
+  ASSERT_EQ(pool->UsingObjects().size(), 1u);
+  GameObject* shown = pool->UsingObjects()[0].Get();
+  auto* bubble = shown->GetComponent<Wandering_Worker_Bubble>();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_TRUE(bubble->IsShowing());
+  EXPECT_EQ(bubble->Step().classes, C::Harvester);
+  EXPECT_EQ(shown->transform().Position(), glm::vec3(1, 0, 8)) << "two above the seeker";
+  StepFrames(1);
+  EXPECT_EQ(king_->NewComerWorkers().size(), 1u) << "it stays";
+}
+
+// Fire or shock sends the king running: the walking king shows, set up once, and the seated one
+// goes quiet; back on the throne it is the other way round.
+TEST_F(KingHireTest, TheWalkingKingTakesTheSeatedKingsPlaceAndGivesItBack) {
+  auto* seatedObject = GameObject::Create("Seated", &king_->gameObject());
+  king_->kingAnimator = seatedObject->AddComponent<Animator>();
+  Unit_Templates::RegisterTemplates();
+  const Template unit{Unit_Templates::WORKER_TEMPLATE, nullptr};
+  GameObject* walkingObject = TemplateLibrary::Instantiate(&unit, &king_->gameObject());
+  walkingObject->SetActive(false);
+  king_->_kingWorker = walkingObject->GetComponent<Worker>();
+  king_->SetKingWorkerActive(true);
+  EXPECT_TRUE(king_->IsKingWorkerInit());
+  EXPECT_TRUE(walkingObject->ActiveSelf());
+  EXPECT_FALSE(seatedObject->ActiveSelf());
+  EXPECT_EQ(king_->KingWorker()->PureClasses(), C::King);
+  king_->SetKingWorkerActive(false);
+  EXPECT_FALSE(walkingObject->ActiveSelf());
+  EXPECT_TRUE(seatedObject->ActiveSelf());
+  EXPECT_TRUE(king_->gameObject().ActiveSelf());
 }
 
 }  // namespace

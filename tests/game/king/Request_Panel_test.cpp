@@ -229,8 +229,10 @@ class RequestPanelTest : public testing::EngineTest {
   // The price the group's bubble proposed for its request.
   static void Propose(Worker_Group* group, int amount, CurrencyType currency = CurrencyType::Wood) {
     Worker_Group_Hover* hover = group->_workerGroupHover.Get();
-    hover->hasProposeCost = true;
-    hover->ProposeCost = {currency, amount};
+    ScopedRunValue price(Worker_Group_Hover::calculateCost,
+                         std::function<Deck_Data::Cost(const Worker_Group_Hover&)>(
+                             [&](const Worker_Group_Hover&) { return Deck_Data::Cost{currency, amount}; }));
+    hover->IsCostEnough();
   }
 
   // A player's tap on the group's bubble with its stored request.
@@ -443,8 +445,8 @@ TEST_F(RequestPanelTest, ABuildersCleaningOrderWithNothingToCleanBecomesAPlainBu
   auto* detector = site->gameObject().AddComponent<Object_Resources_Clean_Detector>();
   site->object_Resources_Clean_Detector = detector;
   detector->IsCleaned(true);
-  ScopedRunValue planner(Request_Panel::getTargetToBuilt,
-                         std::function<Object_Resources*(Worker*)>([&](Worker*) { return site; }));
+  ScopedRunValue planner(Worker_Group_Hover::getTargetToBuilt,
+                         std::function<Object_Resources*(Worker*, bool)>([&](Worker*, bool) { return site; }));
   Tap(group, "", false, -1, true);
   EXPECT_FALSE(panel_->_isCleaningOrder);
   EXPECT_FALSE(panel_->_isCleaning);
@@ -704,19 +706,17 @@ TEST_F(RequestPanelTest, TheBubblesProposedPriceWinsOnlyOverTheUpgradePrice) {
   auto* built = house->gameObject().AddComponent<Building_Built>();
   built->CostData.cost = 12.9f;
   builder->TargetToUpgrade(house);
-  Worker_Group_Hover* hover = builder->_workerGroupHover.Get();
   panel_->_workerGroup = builder;
   panel_->_step = Deck_Data::GetStep(Deck_Data::Action::Action, C::Builder);
   panel_->_isHealing = panel_->_isBossFight = false;
 
-  hover->hasProposeCost = false;
+  // No price computed yet for the offered request.
   panel_->SetupCost();
   EXPECT_EQ(panel_->_cost.costAmount, 26);
   EXPECT_EQ(panel_->_cost.currencyType, CurrencyType::Wood);
   EXPECT_TRUE(panel_->_greyOverlayObject->ActiveSelf());
 
-  hover->hasProposeCost = true;
-  hover->ProposeCost = {CurrencyType::Stone, 7};
+  Propose(builder, 7, CurrencyType::Stone);
   panel_->SetupCost();
   EXPECT_EQ(panel_->_cost.costAmount, 7);
   EXPECT_FALSE(panel_->_greyOverlayObject->ActiveSelf());
@@ -833,13 +833,13 @@ TEST_F(RequestPanelTest, WithTheShopLockedAShortStorageNamesThePriceForTwoSecond
   Worker_Group* group = Group(C::Woodcutter);
   Node(C::Woodcutter, "Tree");
   Worker_Group_Hover* hover = group->_workerGroupHover.Get();
-  hover->hasProposeCost = true;
-  hover->ProposeCost = {CurrencyType::Stone, 40};
+  Propose(group, 40, CurrencyType::Stone);
   Db().stoneData.title = "Stone";
   Db().stoneData.currency_Type = CurrencyType::Stone;
   Tap(group);
   EXPECT_EQ(panel_->ShownAnswer(), "notEnough");
-  EXPECT_EQ(hover->Cost.costAmount, 40);
+  ASSERT_TRUE(hover->Cost());
+  EXPECT_EQ(hover->Cost()->costAmount, 40);
   panel_->OnNotEnoughBtnTap();
   EXPECT_EQ(panel_->not_Enough_Cost_Hint->_text->text(), "need 40 Stone");
   EXPECT_FALSE(group->IsUsingRequestPanel());

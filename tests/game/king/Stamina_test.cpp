@@ -14,8 +14,10 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/King.hpp"
 #include "game/king/Request_Panel_Stamina_Dot.hpp"
 #include "game/king/Worker_Group_Templates.hpp"
+#include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -180,6 +182,40 @@ TEST_F(StaminaTest, AfterADayChangeAGroupSpendsFromNineAndStaysFullUntilBelowIts
   holder_->Save().DayChanged();
   Of(g).Initialize(true);
   EXPECT_EQ(Saved(g), 5) << "a worker placed in the group limits the refill at once";
+}
+
+// The king makes the record of a group from the group template as its first worker joins,
+// tops it up for each new worker and limits it, with the group's bands, for a restored one.
+TEST_F(StaminaTest, TheKingsWorkersMakeTheirGroupsRecordAndKeepItWithinTheMaximum) {
+  holder_->GameSetting->gameSettingData.maxWorkerPerGroup = 3;
+  auto* king = GameObject::Create("King")->AddComponent<King>();
+  king->toParentWorkerGroup = GameObject::Create("Groups");
+  king->workerGroupPrefab = std::make_shared<Template>(Template{Worker_Group_Templates::WORKER_GROUP_TEMPLATE, nullptr});
+  auto hire = [&](const Save_Workers::Data* saved) {
+    return king->AddWorker(Classes::Woodcutter, saved, false, false, nullptr, false, false, glm::vec3(0.0f), 0.0f,
+                           0.0f, false, worker_group::SubClasses::None, false);
+  };
+  Worker* first = hire(nullptr);
+  ASSERT_NE(first, nullptr);
+  Worker_Group* group = first->DynamicWorkerGroup();
+  EXPECT_EQ(Saved(group), 5);
+  ASSERT_NE(group->_staminaData, nullptr);
+  EXPECT_EQ(group->_staminaData->staminaId, 1);
+
+  World().stamina_Inventory.GetData(group->gameObject().Name())->stamina = 1;
+  ASSERT_EQ(hire(nullptr)->DynamicWorkerGroup(), group);
+  EXPECT_EQ(Saved(group), 2) << "a new worker brings a box back";
+  EXPECT_EQ(group->_staminaData->staminaId, 2) << "the bands follow the record";
+
+  holder_->Save().DayChanged();
+  Save_Workers::Data restored;
+  restored.uid = "WORKER_40";
+  restored.worker_Group_Type = Classes::Woodcutter;
+  restored.workerGroupName = group->gameObject().Name();
+  World().save_Workers.datas.push_back(restored);
+  ASSERT_EQ(hire(&World().save_Workers.datas.back())->DynamicWorkerGroup(), group);
+  EXPECT_EQ(Saved(group), 5) << "the new day's refill is limited to the maximum at once";
+  EXPECT_EQ(World().stamina_Inventory.datas.size(), 1u);
 }
 
 }  // namespace

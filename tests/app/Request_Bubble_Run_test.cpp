@@ -1,0 +1,99 @@
+// Headless runs of the mid-game village: the request bubbles over its idle groups, as the run
+// summary reports them, and a tap on a woodcutter that opens its group's request.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Storage.hpp"
+#include "tests/support/Run_Process.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path SAVES = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves";
+
+class RequestBubbleRun : public ::testing::Test {
+ protected:
+  RequestBubbleRun() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    folder_ = data_.Path() / "village";
+    fs::copy(SAVES / "world0_midgame", folder_, fs::copy_options::recursive);
+  }
+  nlohmann::json Run(const std::string& script) {
+    std::vector<std::string> args{
+        std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "10", "--data-dir", folder_.string()};
+    if (!script.empty()) {
+      const fs::path file = scratch_.Path() / "bubbles.script";
+      EXPECT_TRUE(engine::Storage::Write(file, script));
+      args.insert(args.end(), {"--script", file.string()});
+    }
+    auto run = testing::RunProcess(args, scratch_.Path());
+    EXPECT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::string out = run.out;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    const auto nl = out.rfind('\n');
+    return nlohmann::json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
+  }
+  static const nlohmann::json* Group(const nlohmann::json& summary, const std::string& name) {
+    for (const auto& g : summary["groups"])
+      if (g["name"] == name) return &g;
+    return nullptr;
+  }
+  testing::TempFolder scratch_, data_;
+  fs::path folder_;
+};
+
+// Every group at a centre spot offers a request in a bubble with its class icon (a hunter group
+// with no beast to hunt excepted: beasts come later); a group queued at a temporary spot shows
+// none. The builder has no site to build here, so its bubble is red.
+TEST_F(RequestBubbleRun, EveryGroupAtACentreSpotShowsItsRequestAndQueuedGroupsNone) {
+  const auto summary = Run("");
+  ASSERT_TRUE(summary.is_object());
+  int centre = 0, queued = 0;
+  for (const auto& g : summary["groups"]) {
+    SCOPED_TRACE(g.dump());
+    const auto& bubble = g["bubble"];
+    ASSERT_TRUE(bubble.is_object());
+    EXPECT_EQ(bubble["requestsOpened"], 0);
+    if (g["idleSpot"] == "temporary") {
+      ++queued;
+      EXPECT_FALSE(bubble["shown"].get<bool>());
+      continue;
+    }
+    if (g["idleSpot"] != "centre" || g["class"] == "Hunter") continue;
+    ++centre;
+    EXPECT_TRUE(bubble["shown"].get<bool>());
+    std::string cls = g["class"];
+    for (auto& c : cls) c = static_cast<char>(std::tolower(c));
+    EXPECT_EQ(bubble["icon"], "icon_class_" + cls);
+    EXPECT_EQ(bubble["red"].get<bool>(), g["class"] == "Builder");
+  }
+  EXPECT_GE(centre, 6);
+  EXPECT_GE(queued, 1);
+}
+
+// The camera is panned over the centre spots, then a woodcutter is tapped where it stands: its
+// group's bubble hides and its request was opened once; the other bubbles stay.
+TEST_F(RequestBubbleRun, TappingAWoodcutterOpensItsGroupsRequestOnce) {
+  const auto summary = Run("7 pan 1500 0\n8 tapobject Worker Group #2/WORKER_2\n");
+  ASSERT_TRUE(summary.is_object());
+  const nlohmann::json* tapped = Group(summary, "Worker Group #2");
+  const nlohmann::json* other = Group(summary, "Worker Group #0");
+  ASSERT_TRUE(tapped && other);
+  ASSERT_EQ((*tapped)["idleSpot"], "centre");
+  EXPECT_FALSE((*tapped)["bubble"]["shown"].get<bool>());
+  EXPECT_EQ((*tapped)["bubble"]["requestsOpened"], 1);
+  EXPECT_TRUE((*other)["bubble"]["shown"].get<bool>());
+  EXPECT_EQ((*other)["bubble"]["requestsOpened"], 0);
+}
+
+}  // namespace
+}  // namespace thornveil

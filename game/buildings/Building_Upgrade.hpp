@@ -14,6 +14,8 @@ class Building_Upgrade : public engine::Component {
   int _upgradeCount = 0;
   // Set while the building may still be upgraded (level 1 or lower) and the work holder asked.
   bool _isMarkedUpgradable = false;
+  // Seconds of hitting one upgrade takes at a hit rate of 1.
+  float MaxTimer = 0.0f;
 
   int UpgradeCount() const { return _upgradeCount; }
   // The level comes back from the saved row's tier, kept within 0 to MAX_UPGRADE.

@@ -578,9 +578,18 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
   auto titles = [&](const char* list, const auto& records) {
     for (std::size_t i = 0; i < records.size(); ++i) text(records[i].title, At(list, i));
   };
-  // A lost boss match names the boss as "beast_name_" followed by its lower-cased title.
+  // A lost boss match and the request panel name a beast as "beast_name_" followed by its
+  // lower-cased title; the panel names every beast a hunt can pick.
   for (std::size_t i = 0; i < db.beast_Data.size(); ++i)
-    if (db.beast_Data[i].IsBoss()) text("beast_name_" + lower(db.beast_Data[i].title), At("beast_Data", i));
+    if (!db.beast_Data[i].isWorker) text("beast_name_" + lower(db.beast_Data[i].title), At("beast_Data", i));
+  // The request panel names a gathering node or farm plot as "resource_name_" followed by its
+  // lower-cased title.
+  const std::pair<const char*, const std::vector<Object_Resources_Data>*> nodeLists[] = {
+      {"treeDatas", &db.treeDatas},   {"bushDatas", &db.bushDatas}, {"rockDatas", &db.rockDatas},
+      {"marbleDatas", &db.marbleDatas}, {"farmDatas", &db.farmDatas}};
+  for (auto& [list, records] : nodeLists)
+    for (std::size_t i = 0; i < records->size(); ++i) text("resource_name_" + lower((*records)[i].title), At(list, i));
+  for (const char* key : REQUEST_PANEL_TEXTS) text(key, "request panel");
   titles("portal_Datas", db.portal_Datas);
   titles("artifact_Datas", db.artifact_Datas);
   titles("museumBuffDatas", db.museumBuffDatas);

@@ -41,6 +41,18 @@ class DataCheck {
                                     {"BEAST_011", BossType::Masque},
                                     {"BEAST_012", BossType::Nian}};
 
+  // The texts the request panel shows by name, whatever the records hold.
+  static constexpr const char* REQUEST_PANEL_TEXTS[] = {
+      "action_panel_miner", "action_panel_woodcutter", "action_panel_harvester", "action_panel_harvester_clean",
+      "action_panel_builder_upg_house", "action_panel_builder_upg_farm", "action_panel_builder_build_decor",
+      "action_panel_builder_build_house", "action_panel_builder_build_farm", "action_panel_builder_build_statue",
+      "action_panel_farmer", "action_panel_hunter", "action_panel_explorer_museum",
+      "action_panel_explorer_dungeon_1st_time", "action_panel_explorer_dungeon_2nd_time",
+      "action_panel_explorer_dungeon_3rd_time", "action_panel_explorer_dungeon_4th_time",
+      "action_panel_buff_caster_speed", "action_panel_buff_caster_damage", "explorer_harvest_bean_desc",
+      "boss_fight_description", "rest_panel", "heal_panel", "need_more_farmer", "instant",
+      "warning_explorer_not_avaliable", "warning_need_more", "minute", "minutes", "inventory_resource_name_marble"};
+
   // Rules over the imported records.
   static std::vector<Failure> Run(const Game_Database& db, const Game_Settings& settings);
   // The map generator reads a zone row's radius in zone units of ZONE_UNIT world units, and the

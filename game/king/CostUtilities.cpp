@@ -72,9 +72,9 @@ int CostUtilities::GetUpgradeCost(const Object_Resources* building) {
 }
 
 Deck_Data::Cost CostUtilities::Calculate(const Deck_Data::Step& step, bool isUpgrade, int tier,
-                                         const Object_Resources* targetToUpgrade, Worker* firstWorker,
-                                         bool isHealing, bool isStaminaHealing, C classes, int workerAmount,
-                                         bool isCleaning, int targetAmount, bool isMarble) {
+                                         const Object_Resources* targetToUpgrade, Worker* firstWorker, bool isHealing,
+                                         bool isStaminaHealing, C classes, int workerAmount, bool isCleaning,
+                                         int targetAmount, bool isMarble) {
   Deck_Data::Cost cost;
   if (step.classes == C::Builder && step.action == Deck_Data::Action::Action) {
     cost.currencyType = CurrencyType::Wood;

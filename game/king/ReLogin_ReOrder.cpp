@@ -32,6 +32,12 @@ void ReLogin_ReOrder::AddFarmResume(const std::string& uid, float workPercentage
   farmResumeDatas.push_back({uid, workPercentageLeft});
 }
 
+std::string ReLogin_ReOrder::GetObjectResourceUIDByWorkerUID(const std::string& workerUID) const {
+  for (const auto& d : reOrderDatas)
+    if (d.workerUID == workerUID && !d.targetUIDs.empty()) return d.targetUIDs.front();
+  return {};
+}
+
 engine::Routine ReLogin_ReOrder::Replay() {
   isReorderNow = true;
   for (int i = 0; i < REPLAY_FRAMES; ++i) co_await engine::WaitFrame{};

@@ -40,6 +40,8 @@ class ReLogin_ReOrder : public engine::Component {
   void AddReLoginReOrderData(const std::string& workUID, const std::string& workerUID, const std::string& targetUID,
                              worker_group::Classes worker_Group_Type, bool isUpgrading, bool isCleaning);
   void AddFarmResume(const std::string& uid, float workPercentageLeft);
+  // The first target of the work the worker was on when the game was saved; empty for none.
+  std::string GetObjectResourceUIDByWorkerUID(const std::string& workerUID) const;
 
   // The replay's phases run one frame apart and the flag stays up through four frames; the works
   // are not re-offered yet.

@@ -1,31 +1,1260 @@
 #include "game/king/Request_Panel.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/loc/Localization.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Data.hpp"
+#include "game/buildings/Building_Built.hpp"
+#include "game/buildings/Building_Upgrade.hpp"
+#include "game/buildings/House_Healing_Upgrade.hpp"
+#include "game/data/Costs.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/data/Game_Settings.hpp"
+#include "game/data/Resources_Data.hpp"
+#include "game/data/Resources_Drop_Data.hpp"
+#include "game/data/SettingConst.hpp"
+#include "game/units/Worker_Data.hpp"
+#include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/Debugger.hpp"
+#include "game/foundation/Nav_Path_Length.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/King.hpp"
+#include "game/king/ReLogin_ReOrder.hpp"
+#include "game/king/Request_Panel_Stamina_Dot.hpp"
+#include "game/king/Stamina.hpp"
+#include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/HintTutorial.hpp"
+#include "game/presentation/Not_Enough_Cost_Hint.hpp"
+#include "game/presentation/NotEnoughCostBubble.hpp"
+#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/Range_Hint.hpp"
+#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/ToastMessage.hpp"
+#include "game/units/Object_Movement.hpp"
+#include "game/units/WorkETA.hpp"
+#include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/units/Worker_Group_Hover.hpp"
+#include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Clean_Detector.hpp"
+#include "game/world/Object_Resources_Group.hpp"
+#include "game/world/World_Controller.hpp"
+#include "game/data/New_Worker_Order.hpp"
+#include "engine/log/Log.hpp"
 
 namespace thornveil {
 
-engine::InstanceSlot<Request_Panel> Request_Panel::Instance;
+using namespace engine;
+using C = worker_group::Classes;
+using S = worker_group::SubClasses;
+
+InstanceSlot<Request_Panel> Request_Panel::Instance;
+
+namespace {
+
+std::string Tr(std::string_view key) { return Localization::GetTranslation(key); }
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Whole numbers as the panel writes them ("f0"): rounded, never out of range.
+std::string F0(double value) {
+  if (!std::isfinite(value)) value = 0.0;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", value);
+  return buf;
+}
+
+Scriptable_Object_Holder* Holder() { return Scriptable_Object_Holder::Instance.Get(); }
+const Game_Database* Database() {
+  auto* h = Holder();
+  return h && h->GameDatabase ? h->GameDatabase.get() : nullptr;
+}
+const GameSettingData* SettingData() {
+  auto* h = Holder();
+  return h && h->GameSetting ? &h->GameSetting->gameSettingData : nullptr;
+}
+Save::Data* WorldData() {
+  auto* h = Holder();
+  return h ? h->SaveData() : nullptr;
+}
+int WorldWorkerCount() {
+  Save::Data* d = WorldData();
+  return d ? d->save_Workers.GetWorkerCount() : 0;
+}
+int RequestOrder() {
+  Save* s = SaveStatic::Save();
+  return s ? s->requestOrder : 0;
+}
+
+bool IsResourceClass(C c) { return c == C::Miner || c == C::Woodcutter || c == C::Harvester; }
+bool IsDinoClass(C c) { return c == C::DinoFighter || c == C::DinoGatherer || c == C::DinoHarvester; }
+
+nav::NavMeshAgent* AgentOf(Worker* w) {
+  if (!w) return nullptr;
+  Object_Movement* m = w->ObjectMovement();
+  if (m && m->agent) return m->agent.Get();
+  return m ? m->gameObject().GetComponent<nav::NavMeshAgent>() : nullptr;
+}
+float MoveSpeed(Worker* w) {
+  Object_Movement* m = w ? w->ObjectMovement() : nullptr;
+  return m ? m->MoveSpeedWithoutPenalty() : 0.0f;
+}
+glm::vec3 PositionOf(const GameObject* o) { return o ? o->transform().Position() : glm::vec3(0.0f); }
+float PathLength(glm::vec3 to, glm::vec3 from, const nav::NavMeshAgent* agent) {
+  return Nav_Path_Length::CalculatePathLength(to, from, agent);
+}
+// A division by a zero sum leaves no time at all: the estimate must stay a finite number.
+float SafeDiv(float a, float b) { return b > 0.0f && std::isfinite(a) ? a / b : 0.0f; }
+float Finite(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
+
+const char* ClassName(C c) {
+  for (const auto& e : json::EnumNames<C>::entries)
+    if (e.first == c) return e.second.data();
+  return "";
+}
+
+void SetActive(const Handle<GameObject>& o, bool active) {
+  if (o) o->SetActive(active);
+}
+bool IsActive(const Handle<GameObject>& o) { return o && o->ActiveSelf(); }
+bool IsButtonActive(const Handle<Button>& b) { return b && b->gameObject().ActiveInHierarchy(); }
+
+}  // namespace
 
 void Request_Panel::Awake() {
   Base_Panel::Awake();
   Instance.ClaimIfEmpty(this);
+  _lastWorkerAmount = -1;
+  auto wire = [this](const Handle<Button>& b, void (Request_Panel::*fn)()) {
+    if (b) subscriptions_ += b->AddListener([this, fn] { (this->*fn)(); });
+  };
+  wire(btnActionNo, &Request_Panel::OnActionNoBtnTap);
+  wire(btnActionYes, &Request_Panel::OnActionYesBtnTap);
+  wire(btnActionYesFree, &Request_Panel::OnActionYesBtnTap);
+  wire(btnActionYesNotEnough, &Request_Panel::OnNotEnoughBtnTap);
+  wire(btnNewWorkerYesNotEnough, &Request_Panel::OnNotEnoughBtnTap);
+  wire(btnExplorerYesNotEnough, &Request_Panel::OnNotEnoughBtnTap);
+  wire(btnHealingYesNotEnough, &Request_Panel::OnNotEnoughBtnTap);
+  wire(btnActionRewardedRequest, &Request_Panel::OnActionYesBtnTap);
+  wire(btnNewWorkerNo, &Request_Panel::OnNewWorkerNoBtnTap);
+  wire(btnExplorerNo, &Request_Panel::OnExplorerNoBtnTap);
+  wire(btnHealingNo, &Request_Panel::OnHealingNoBtnTap);
+  wire(btnHealingYes, &Request_Panel::OnHealingYesBtnTap);
+  wire(btnHealingYesFree, &Request_Panel::OnHealingYesBtnTap);
+  subscriptions_ += Worker_Group_Hover::onRequestBubbleTap.Subscribe(
+      [this](const std::string& t, const std::string& c, int o, int n) { OnActionTap(t, c, o, n); });
 }
 
 void Request_Panel::OnDestroy() {
   Base_Panel::OnDestroy();
+  subscriptions_.Clear();
+  // A panel gone with its scene must not keep receiving requests.
   Instance.Release(this);
 }
 
+bool Request_Panel::IsFromLogin() const { return ReLogin_ReOrder::isReorderNow && _isFromLogin; }
+
 bool Request_Panel::IsAnyPanelOpen() const { return _isWaitingToShow || Base_Panel::IsAnyPanelOpen(); }
 
-void Request_Panel::OnWorkerGroupBubbleTap(bool /*isFromLogin*/, bool /*isAutoTap*/, Worker_Group* workerGroup,
-                                           Deck_Data::Step /*step*/, int /*tier*/, bool /*isCleanUpOrder*/,
-                                           int /*farmTier*/, bool /*isHealing*/, int /*beastLv*/,
-                                           std::string /*hint*/, bool /*isMarble*/, float /*adTimer*/) {
-  // Until the answers exist, a request goes straight back: the group is free and idle again.
-  if (!workerGroup) return;
-  workerGroup->IsUsingRequestPanel(false);
-  workerGroup->ReturnIdlePosition(true, false);
+bool Request_Panel::GetIsHideBannerAdWhenActive() const {
+  if (const auto& adAbout = isExplorerAdAboutToWatch.Get()) return adAbout();
+  if (btnActionRewardedRequest) return btnActionRewardedRequest->gameObject().ActiveSelf();
+  return Base_Panel::GetIsHideBannerAdWhenActive();
+}
+
+void Request_Panel::OnActionTap(const std::string& workerType, const std::string& requestContents, int, int) {
+  _lastRequestWorkerClass = workerType;
+  _lastRequestContent = requestContents;
+}
+
+// ---------------------------------------------------------------- opening a group's request
+
+void Request_Panel::OnWorkerGroupBubbleTap(bool isFromLogin, bool isAutoTap, Worker_Group* workerGroup,
+                                           Deck_Data::Step step, int tier, bool isCleanUpOrder, int farmTier,
+                                           bool isHealing, int beastLv, std::string hint, bool isMarble,
+                                           float adTimer) {
+  _isFromLogin = isFromLogin;
+  _isFromAutoOrder = isAutoTap;
+  _workerGroup = workerGroup;
+  _step = step;
+  _tier = tier;
+  _isCleaningOrder = isCleanUpOrder;
+  _farmTier = farmTier;
+  _isHealing = isHealing;
+  _beastLv = beastLv;
+  _hint = std::move(hint);
+  _isMarble = isMarble;
+  _isMuseum = _isDungeon = _isPortal = _isPinkBean = false;
+  _isAd = adTimer > 0.0f;
+  if (workerGroup) workerGroup->IsUsingRequestPanel(true);
+  _isBossFight = beastLv > 98;
+
+  if (_isHealing) {
+    ParseHealingData();
+  } else {
+    ParseData();
+    // The stamina step opened a rest request in this one's place: its own flow has run.
+    if (workerGroup && workerGroup->_isHealingStamina) return;
+    if (workerGroup && _isHealing) return;
+  }
+
+  Worker_Group* group = _workerGroup.Get();
+  const C cls = group ? group->GetClasses() : C::Builder;
+  if (cls != C::BuffCaster && _huntingTargets.empty() && _targets.empty() && _hint.empty() && group) {
+    group->IsUsingRequestPanel(false);
+    if (IsFromLogin()) {
+      group->ForceRequestReadyToOrder();
+    } else {
+      group->ReturnIdlePosition(true, false);
+      if (!group->IsLineUp()) group->CheckIsReadyToOrder(false, false, nullptr);
+    }
+    return;
+  }
+  if (!_hint.empty() && _hint != FORCE_NOT_ENOUGH && cls != C::Farmer) {
+    OnNotEnoughBtnTap();
+    return;
+  }
+  if (IsFromLogin() || _isFromAutoOrder) {
+    if (_isHealing) {
+      if (IsActive(objHealingYesNotEnough) && !IsActive(objHealingYesFree))
+        OnHealingNoBtnTap();
+      else
+        OnHealingYesBtnTap();
+      return;
+    }
+    const Stamina_List* table = Database() ? &Database()->StaminaList() : nullptr;
+    const bool forcedRest = table && !table->isZeroStaminaWorkable && _staminaData.isRequestForceRest;
+    if ((IsActive(objActionYesNotEnough) && !IsActive(objActionYesFree)) || forcedRest)
+      OnActionNoBtnTap();
+    else
+      OnActionYesBtnTap();
+    return;
+  }
+  auto show = [this, handle = Handle<Request_Panel>(this)] {
+    if (!handle) return;
+    _isWaitingToShow = false;
+    ShowPanel(1, false, false);
+    if (auto* a = MainPanelAnimator()) a->SetInteger("key", 0);
+    if (_isHealing)
+      ShowHealingPanel();
+    else
+      ShowActionPanel();
+  };
+  if (AddressableLoading* loading = AddressableLoading::Instance.Get()) {
+    _isWaitingToShow = true;
+    loading->WaitForLoad(show);
+  } else {
+    show();
+  }
+}
+
+void Request_Panel::ParseData() {
+  SetupTarget();
+  if (IsFromLogin() || _isBossFight) {
+    if (_isBossFight) {
+      SetupStaminaHeader(imgsHeaderBoss, true, -1);
+      SetActive(objStaminaHint, false);
+    }
+  } else {
+    ParseStamina(false);
+    if (_isHealing) return;  // switched to rest
+  }
+  SetupReward();
+  SetupETA(-1);
+  SetupCost();
+  CostChecking();
+  SetupWorkDescription(false);
+  SetupIllustration();
+  NeedMoreFarmerHint();
+}
+
+// ---------------------------------------------------------------- explorer trips (stand-ins)
+
+void Request_Panel::OnSpecialLocationTap(int type) {
+  _hint.clear();
+  _tier = -1;
+  _farmTier = -1;
+  _isFromAutoOrder = false;
+  _workerGroup = {};
+  _isCleaningOrder = _isPinkBean = _isHealing = _isMuseum = _isDungeon = _isPortal = false;
+  _step = Deck_Data::GetStep(Deck_Data::Action::Explore, C::Explorer);
+  _workers.clear();
+  ParseExplorerData(type);
+  auto show = [this, handle = Handle<Request_Panel>(this)] {
+    if (!handle) return;
+    _isWaitingToShow = false;
+    if (auto* a = MainPanelAnimator()) a->SetInteger("key", 0);
+    ShowPanel(1, false, false);
+    CloseAllPanel();
+    SetActive(objExplorerPanel, true);
+  };
+  if (AddressableLoading* loading = AddressableLoading::Instance.Get()) {
+    _isWaitingToShow = true;
+    loading->WaitForLoad(show);
+  } else {
+    show();
+  }
+}
+
+void Request_Panel::ParseExplorerData(int type) { parsedExplorerTrips.push_back(type); }
+
+void Request_Panel::OnMuseumTakedownBubbleTap(GameObject*) {
+  CleanUpExplorerTarget();
+  if (Save* s = SaveStatic::Save()) s->museumTutorial = 1;
+  if (auto* hint = HintTutorial::Instance.Get()) hint->DeleteHint(HintTutorial::HintType::Any);
+  OnSpecialLocationTap(Deck_Data::ExplorerRequestConst::EXPLORER_MUSEUM_REQUEST);
+  onRequestBubbleTap.Raise("Explorer", "explore", RequestOrder(), WorldWorkerCount());
+}
+
+void Request_Panel::OnPortalTap(GameObject* tapped) {
+  _tapParentObject = tapped;
+  _lastRequestContent = "portal";
+  parsedExplorerTrips.push_back(Deck_Data::ExplorerRequestConst::EXPLORER_PORTAL_ENTRANCE_REQUEST);
+}
+void Request_Panel::OnDungeonTap(GameObject* tapped) {
+  _tapParentObject = tapped;
+  _lastRequestContent = "dungeon";
+  parsedExplorerTrips.push_back(Deck_Data::ExplorerRequestConst::EXPLROER_DUNGEON_REQUEST);
+}
+void Request_Panel::OnPinkBeanTap(GameObject* tapped) {
+  _tapParentObject = tapped;
+  parsedExplorerTrips.push_back(Deck_Data::ExplorerRequestConst::EXPLORER_PINK_BEAN_REQUEST);
+}
+
+void Request_Panel::OnSetTargetResourceExplore(int type) {
+  _huntingTargets.clear();
+  _targets.clear();
+  if (type == Deck_Data::ExplorerRequestConst::EXPLORER_MUSEUM_REQUEST) {
+    _isMuseum = true;
+    return;
+  }
+  if (!_tapParentObject) return;
+  if (type == 2)
+    _isDungeon = true;
+  else if (type == 4)
+    _isPinkBean = true;
+  else if (type == 3)
+    _isPortal = true;
+  else
+    Log::Warning("Unexpect error >> Explorer request type:" + std::to_string(type));
+  if (type >= 2 && type <= 4)
+    if (auto* res = _tapParentObject->GetComponent<Object_Resources>()) _targets.push_back(res);
+}
+
+// ---------------------------------------------------------------- tutorial hooks
+
+void Request_Panel::OnActionTutorialTap() {
+  HintTutorial* hint = HintTutorial::Instance.Get();
+  if (!hint) return;
+  hint->DeleteHint(HintTutorial::HintType::Any);
+  if (!btnActionYesFree) return;
+  const glm::vec3 p = btnActionYesFree->gameObject().transform().Position();
+  hint->ShowInCanvas({p.x + 50.0f, p.y + 50.0f}, HintTutorial::HintType::Any, &btnActionYesFree->gameObject());
+}
+void Request_Panel::OnNewWorkerTutorialTap() {
+  HintTutorial* hint = HintTutorial::Instance.Get();
+  if (!hint) return;
+  hint->DeleteHint(HintTutorial::HintType::Any);
+  if (!btnNewWorkerYesFree) return;
+  const glm::vec3 p = btnNewWorkerYesFree->gameObject().transform().Position();
+  hint->ShowInCanvas({p.x + 50.0f, p.y + 50.0f}, HintTutorial::HintType::Any, &btnNewWorkerYesFree->gameObject());
+}
+void Request_Panel::OnDoneTutorial() { ToggleTutorialActionHint(false); }
+void Request_Panel::ToggleTutorialActionHint(bool) {
+  if (auto* hint = HintTutorial::Instance.Get()) hint->DeleteHint(HintTutorial::HintType::Any);
+}
+
+// ---------------------------------------------------------------- showing and hiding
+
+void Request_Panel::ShowPanel(int sfxType, bool isForceShow, bool isSkipUnfollow) {
+  onPanelActive.Raise(true);
+  Base_Panel::ShowPanel(sfxType, isForceShow, isSkipUnfollow);
+}
+
+void Request_Panel::HidePanel(bool isForceHide, bool isUsingShowReverseToHide, float timer, bool isNotSendEvent,
+                              bool isShowMenuBar, bool) {
+  Base_Panel::HidePanel(isForceHide, isUsingShowReverseToHide, timer, isNotSendEvent, isShowMenuBar, false);
+  ToggleTutorialActionHint(false);
+  if (_workerGroup && btnActionRewardedRequest && btnActionRewardedRequest->gameObject().ActiveSelf() &&
+      !isNotSendEvent)
+    onRewardedRequestNo.Raise(ClassName(_workerGroup->GetClasses()), "rewardedRequest", RequestOrder(),
+                              WorldWorkerCount());
+}
+
+void Request_Panel::OnHidePanelCompleteAnimation() {
+  Base_Panel::OnHidePanelCompleteAnimation();
+  onPanelActive.Raise(false);
+}
+
+void Request_Panel::CloseAllPanel() {
+  SetActive(objHealingPanel, false);
+  SetActive(objExplorerPanel, false);
+  SetActive(objActionPanel, false);
+  SetActive(objNewWorkerPanel, false);
+}
+void Request_Panel::ShowActionPanel() {
+  CloseAllPanel();
+  SetActive(objActionPanel, true);
+  CheckWorkerAmountForAutoBattler();
+}
+void Request_Panel::ShowHealingPanel() {
+  CloseAllPanel();
+  SetActive(objHealingPanel, true);
+}
+void Request_Panel::CheckWorkerAmountForAutoBattler() {
+  for (auto& o : _notEnoughImage) SetActive(o, false);
+}
+void Request_Panel::CleanUpExplorerTarget() {
+  _tapParentObject = {};
+}
+void Request_Panel::RefreshForHiringBoard(bool isHiringBoard) {
+  SetActive(objHiringBoard, isHiringBoard);
+  SetActive(objNewWorkerNormal, !isHiringBoard);
+}
+
+// ---------------------------------------------------------------- targets
+
+void Request_Panel::SetupTarget() {
+  Worker_Group* group = _workerGroup.Get();
+  King* king = King::Instance.Get();
+  const int targetAmount = group ? group->TargetAmount() : 1;
+  const C cls = group ? group->GetClasses() : C::Builder;
+  Object_Resources* upgradeTarget = group ? group->TargetToUpgrade() : overrideObjectResource.Get();
+  for (;;) {
+    _huntingTargets.clear();
+    _targets.clear();
+    _nextSetTargets.clear();
+    _isUpgrading = _isCleaning = _isComplicateWork = false;
+    _priorityTarget = nullptr;
+
+    if (_isHealing) {
+      const auto& nearest = getNearestHouse.Get();
+      if (!nearest) return;
+      const int need = group ? static_cast<int>(group->Workers().size()) : 1;
+      int beds = 0;
+      for (int i = 0; i < MAX_HOUSE_ATTEMPTS; ++i) {
+        Object_Resources* house = nearest(_targets, false);
+        if (!house) continue;
+        _targets.push_back(house);
+        if (const auto& bed = getAvailableBed.Get()) beds += bed(house);
+        if (beds >= need || static_cast<int>(_targets.size()) >= need) break;
+      }
+      return;
+    }
+    if (cls == C::Hunter || _isBossFight) {
+      int wanted = 1;
+      if (!_isBossFight) {
+        const Game_Database* db = Database();
+        const int dropCount = db ? db->GetBeastDropCountByLv(_beastLv) : 0;
+        const int perHunter = db ? db->BeastSpawnList().GetResourcesPerHunterByLevel(_beastLv) : 0;
+        wanted = dropCount < 1 ? 0 : targetAmount * (perHunter / dropCount);
+      }
+      for (int i = 0; i < MAX_TARGET_ATTEMPTS && static_cast<int>(_huntingTargets.size()) < wanted; ++i) {
+        Beast* b = nullptr;
+        if (_isBossFight) {
+          if (const auto& boss = getCurrentBoss.Get()) b = boss();
+        } else if (king) {
+          b = king->GetNearestBeast(_beastLv, _huntingTargets);
+        }
+        if (b) _huntingTargets.push_back(b);
+        if (_isBossFight) break;
+      }
+      return;
+    }
+    if (cls == C::BuffCaster) return;
+    if (_isCleaningOrder && cls == C::Builder) {
+      Object_Resources* site = nullptr;
+      if (const auto& statue = Worker_Group_Hover::getReadyToOrderStatue.Get()) site = statue(group, false);
+      if (!site && group)
+        if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get()) site = planner(group->FirstWorker(), false);
+      if (!site && group) site = group->TargetToBuild();
+      if (!site) return;
+      if (auto* detector = site->object_Resources_Clean_Detector.Get())
+        for (Object_Resources* stump : detector->GetAllUncleanStump())
+          if (stump) _targets.push_back(stump);
+      if (_targets.empty()) {
+        // Nothing left to clean: the same call asks for the plain building instead.
+        _isCleaningOrder = false;
+        continue;
+      }
+      _nextSetTargets = {site};
+      _isCleaning = _isComplicateWork = true;
+      if (group) group->TargetToBuild(site);
+      _priorityTarget = site;
+      return;
+    }
+    if (_isCleaningOrder && cls == C::Harvester) {
+      const GameSettingData* settings = SettingData();
+      const int wanted = targetAmount * (settings ? settings->stumpFinderMultiplier : 0);
+      for (int i = 0; king && i < MAX_TARGET_ATTEMPTS && static_cast<int>(_targets.size()) < wanted; ++i)
+        if (Object_Resources* stump = king->GetNearestStump(&_targets)) _targets.push_back(stump);
+      _isCleaning = true;
+      return;
+    }
+    if (cls == C::Builder && _tier >= 0 && upgradeTarget) {
+      _isUpgrading = true;
+      _targets = {upgradeTarget};
+      return;
+    }
+    if (cls == C::Builder && group) {
+      Worker* first = group->FirstWorker();
+      Object_Resources* site = nullptr;
+      if (IsFromLogin() && first && king) {
+        const Save_Workers::Data* saved = first->SaveData();
+        ReLogin_ReOrder* replay = ReLogin_ReOrder::Instance.Get();
+        const std::string uid =
+            saved && replay ? replay->GetObjectResourceUIDByWorkerUID(saved->uid) : std::string();
+        if (!uid.empty()) site = king->GetBuildingWithUID(uid);
+      } else if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get()) {
+        site = planner(first, false);
+      }
+      if (site) {
+        auto* detector = site->object_Resources_Clean_Detector.Get();
+        if (detector && !detector->IsCleaned()) site = nullptr;
+      }
+      if (!site) site = group->TargetToBuild();
+      if (site) {
+        _targets = {site};
+        group->TargetToBuild(site);
+      }
+      return;
+    }
+    if (cls == C::Farmer) {
+      if (Object_Resources_Group* farm = king ? king->GetNearestFarm() : nullptr)
+        for (const auto& node : farm->resources)
+          if (node) _targets.push_back(node.Get());
+      return;
+    }
+    for (int i = 0; king && i < MAX_TARGET_ATTEMPTS && static_cast<int>(_targets.size()) < targetAmount; ++i) {
+      Object_Resources* res = king->GetNearestResource(cls, _targets, _isMarble);
+      if (res && res->IsMarble() == _isMarble) _targets.push_back(res);
+    }
+    return;
+  }
+}
+
+// ---------------------------------------------------------------- stamina line
+
+void Request_Panel::SetupStaminaHeader(const Objects& objects, bool isActive, int index) {
+  if (index < 0) {
+    for (auto& o : objects) SetActive(o, isActive);
+    return;
+  }
+  if (index < static_cast<int>(objects.size())) SetActive(objects[static_cast<std::size_t>(index)], isActive);
+}
+
+void Request_Panel::ParseStamina(bool isSimulateWhenDecrease) {
+  Worker_Group* group = _workerGroup.Get();
+  Scriptable_Object_Holder* holder = Holder();
+  const bool unlocked = group && holder && holder->IsFeatureUnlock(Unlock_List::UnlockType::Stamina);
+  SetActive(objStaminaLocked, !unlocked);
+  SetActive(objStaminaHint, unlocked);
+  if (!group || group->Workers().empty()) {
+    SetupStaminaHeader(imgsHeaderBuilderTire, true, -1);
+    return;
+  }
+  if (isSimulateWhenDecrease) {
+    Save::Data* d = WorldData();
+    if (d && d->freeStaminaRequest > 0) return;
+  }
+  if (_workerAmountText)
+    _workerAmountText->SetText("<color=#CB7417>" + std::to_string(group->Workers().size()) + "</color> " +
+                               GetCurrentWorkerName());
+  auto* stamina = dynamic_cast<Stamina*>(group->_stamina.Get());
+  const Stamina_Inventory::Data* record = stamina ? stamina->SaveDatabase() : nullptr;
+  const Game_Database* db = Database();
+  if (!record || !db) return;
+  int s = record->stamina;
+  if (isSimulateWhenDecrease) s = std::clamp(s, 0, Stamina::MAX_STAMINA);
+  const float fill = std::clamp(static_cast<float>(s) / static_cast<float>(Stamina::MAX_STAMINA), 0.0f, 1.0f);
+  const Stamina_List& table = db->StaminaList();
+  const Stamina_List::Data* row = table.GetData(fill);
+  const Stamina_List::Data* previous = table.GetData(std::clamp(fill + Worker_Group::PREVIOUS_STAMINA_STEP, 0.0f, 1.0f));
+  _staminaData = row ? *row : Stamina_List::Data{};
+  if (!isSimulateWhenDecrease) {
+    group->_staminaData = row;
+    group->_staminaDataPreviously = previous;
+  }
+  const int tier = _staminaData.staminaId - 1;
+  if (_staminaHintText) _staminaHintText->SetText(table.GetStaminaHint(tier, group->Workers().size() < 2));
+  if (auto* dots = _requestPanelStaminaDot.Get())
+    dots->ShowStaminaDot(s, Stamina::MAX_STAMINA, tier, isSimulateWhenDecrease, true);
+  if (tier < 0 && !isSimulateWhenDecrease) SetActive(objStaminaHint, false);
+  for (const Objects* set : {&imgsHeaderWoodcutterTire, &imgsHeaderMinerTire, &imgsHeaderHarvesterTire,
+                             &imgsHeaderBuilderTire, &imgsHeaderFarmerTire, &imgsHeaderHunterTire,
+                             &_imgsHeaderDinoWorkerTired, &_imgsHeaderBuffCasterSpeedTired,
+                             &_imgsHeaderBuffCasterDamageTired})
+    SetupStaminaHeader(*set, false, -1);
+  if (_isBossFight) {
+    SetupStaminaHeader(imgsHeaderBoss, true, -1);
+    SetActive(objStaminaHint, false);
+  } else {
+    SetupStaminaHeader(imgsHeaderBoss, false, -1);
+    const C pure = group->GetPureClasses();
+    const Objects* header = nullptr;
+    switch (pure) {
+      case C::Woodcutter: header = &imgsHeaderWoodcutterTire; break;
+      case C::Miner: header = &imgsHeaderMinerTire; break;
+      case C::Harvester: header = &imgsHeaderHarvesterTire; break;
+      case C::Builder: header = &imgsHeaderBuilderTire; break;
+      case C::Farmer: header = &imgsHeaderFarmerTire; break;
+      case C::Hunter: header = &imgsHeaderHunterTire; break;
+      case C::BuffCaster:
+        header = group->_subClasses == S::Speed ? &_imgsHeaderBuffCasterSpeedTired : &_imgsHeaderBuffCasterDamageTired;
+        break;
+      default:
+        if (IsDinoClass(pure)) header = &_imgsHeaderDinoWorkerTired;
+        break;
+    }
+    if (header) SetupStaminaHeader(*header, true, tier < 0 ? 0 : tier);
+  }
+  if (_staminaData.isRequestForceRest && !isSimulateWhenDecrease) OnSwitchToHealBtnTapInstant();
+}
+
+void Request_Panel::OnSwitchToHealBtnTapInstant() {
+  HidePanel(_isFromAutoOrder, false, _isFromAutoOrder ? 0.0f : 0.5f, true, true, false);
+  if (auto* a = MainPanelAnimator()) a->SetInteger("key", 1);
+  OnSwitchToHealBtnTapWaited();
+}
+
+void Request_Panel::OnSwitchToHealBtnTapWaited() {
+  Worker_Group* group = _workerGroup.Get();
+  if (!group || !group->_workerGroupHover) return;
+  group->_isHealingStamina = true;
+  OnWorkerGroupBubbleTap(false, _isFromAutoOrder, group, _step, -1, false, 0, true, 1, "", false, 0.0f);
+}
+
+// ---------------------------------------------------------------- healing parse
+
+void Request_Panel::ParseHealingData() {
+  Worker_Group* group = _workerGroup.Get();
+  _hint = "warning_need_more_house";
+  const bool resting = group && group->_isHealingStamina;
+  SetActive(objHealingGroup, !resting);
+  SetActive(objRestingGroup, resting);
+  if (resting && _restingAmountText)
+    _restingAmountText->SetText("<color=#CB7417>" + std::to_string(group->Workers().size()) + "</color> " +
+                                GetCurrentWorkerName());
+  SetupTarget();
+  if (!_targets.empty()) _hint.clear();
+  SetupETA(-1);
+  SetupCost();
+  CostChecking();
+  SetupWorkDescription(false);
+}
+
+// ---------------------------------------------------------------- reward
+
+void Request_Panel::SetupReward() {
+  _rewardName.clear();
+  const Game_Database* db = Database();
+  Worker_Group* group = _workerGroup.Get();
+  if (_isMarble) {
+    _rewardName = Tr("inventory_resource_name_marble");
+  } else if (!_huntingTargets.empty() && _huntingTargets.front()) {
+    const Beast* b = _huntingTargets.front();
+    const Resources_Drop_Data* drop = db && b->beast_Data ? db->GetResourcesDrop(b->beast_Data->objDrop) : nullptr;
+    if (drop) _rewardName = Tr("inventory_resource_name_" + Lower(drop->title));
+  } else if (group && db) {
+    const C cls = group->GetClasses();
+    const std::string title =
+        db->GetTargetResourcesDataByWorkerGroupType(cls, group->_subClasses, cls == C::Harvester ? 1 : 0);
+    _rewardName = Tr("inventory_resource_name_" + title);
+  }
+}
+
+// ---------------------------------------------------------------- estimate
+
+void Request_Panel::SetupETA(int type) {
+  Worker_Group* group = _workerGroup.Get();
+  Worker* groupFirst = group ? group->FirstWorker() : nullptr;
+  nav::NavMeshAgent* agent = AgentOf(groupFirst);
+  if (!agent && !_workers.empty()) agent = AgentOf(_workers.front());
+  bool filledWorkers = false;
+  if (!agent && _step.action == Deck_Data::Action::Explore) {
+    // The explorer roster comes with the explorer trips; without it there is no agent.
+    filledWorkers = false;
+  }
+  std::vector<Worker*> workers;
+  if (group) {
+    for (const auto& h : group->Workers()) workers.push_back(h.Get());
+  } else if (!_workers.empty()) {
+    workers.push_back(_workers.front());
+  }
+  Worker* first = workers.empty() ? nullptr : workers.front();
+  const float speed = std::max(Debugger::GameSpeed(), 0.0f);
+  const GameSettingData* settings = SettingData();
+  const float carry = settings ? settings->workerCarrySpeedMultiplier : 0.0f;
+  const Scriptable_Object_Holder* holder = Holder();
+  const float dropOff = holder && holder->GameSetting ? holder->GameSetting->dropOffDistance : 0.0f;
+  const Game_Database* db = Database();
+  float seconds = 0.0f;
+  int amount = 0;
+  const C cls = group ? group->GetClasses() : C::Null;
+
+  if (_isHealing) {
+    if (agent && !_targets.empty()) {
+      float p = 0.0f, v = 0.0f;
+      const glm::vec3 from = agent->gameObject().transform().Position();
+      for (Object_Resources* t : _targets)
+        if (t) p += PathLength(PositionOf(&t->gameObject()), from, agent);
+      for (std::size_t i = 0; i < workers.size() && i < _targets.size(); ++i)
+        if (workers[i]) v += MoveSpeed(workers[i]);
+      const bool injured = group && !group->_isHealingStamina;
+      const float h = db && _targets.front() ? db->StaminaList().GetHealTimer(_targets.front(), injured) : 0.0f;
+      seconds = SafeDiv(SafeDiv(p, v) * 2.0f + h, speed);
+    }
+  } else if (group && cls == C::BuffCaster) {
+    _eta = Finite(SafeDiv(settings ? settings->buffCasterWorkTimer : 0.0f, speed));
+    seconds = _eta;
+  } else if (agent && !_targets.empty()) {
+    std::vector<Object_Resources*> work = _targets;
+    if (cls == C::Farmer && _targets.front())
+      if (Object_Resources_Group* g = _targets.front()->_resourceGroup.Get()) {
+        work.clear();
+        for (const auto& n : g->resources)
+          if (n) work.push_back(n.Get());
+      }
+    _eta = 0.0f;
+    if (IsResourceClass(cls) && db) {
+      for (Object_Resources* n : work)
+        if (n && n->ObjectResourceData()) amount += db->Costs_().GetGatherValue(cls, n->ObjectResourceData()->level);
+    } else {
+      amount = WorkETA::GetTotalRewardAmount(work);
+    }
+    const float v = first ? MoveSpeed(first) : 1.0f;
+    const float r = first ? SafeDiv(first->Damage(), first->ActionSpeedWithoutPenalty()) : 1.0f;
+    const bool isBuilder = first && first->Classes() == C::Builder;
+    if (_isCleaningOrder) {
+      float p = 0.0f, h = 0.0f;
+      glm::vec3 prev = agent->gameObject().transform().Position();
+      for (Object_Resources* n : work) {
+        if (!n) continue;
+        const glm::vec3 at = PositionOf(&n->gameObject());
+        p += PathLength(at, prev, agent);
+        prev = at;
+        h += n->CleaningMaxHp() - n->CleaningDamage();
+      }
+      _eta = SafeDiv(SafeDiv(p, v) + SafeDiv(h, r), static_cast<float>(workers.size()));
+      amount = static_cast<int>(work.size());
+    } else if (!isBuilder) {
+      _eta = WorkETA::GetWorkerETA(work, workers, agent, carry, dropOff);
+    }
+    if (isBuilder && !group->IsHealing() && !group->_isHealingStamina && work.front()) {
+      Object_Resources* node = work.front();
+      auto* upgrade = node->gameObject().GetComponent<Building_Upgrade>();
+      if (_tier >= 0 && upgrade && _isUpgrading) {
+        _eta = SafeDiv(upgrade->MaxTimer, r) * static_cast<float>(work.size());
+      } else {
+        Object_Resources* site = group->TargetToBuild();
+        const Building_Built* built = site ? site->gameObject().GetComponent<Building_Built>() : nullptr;
+        _eta += SafeDiv(built ? built->CostData.timeCost : 0.0f, r);
+      }
+      glm::vec3 start = agent->gameObject().transform().Position();
+      if (_priorityTarget) start = PositionOf(&_priorityTarget->gameObject());
+      _eta += SafeDiv(PathLength(PositionOf(&node->gameObject()), start, agent), v);
+    }
+    _eta = Finite(SafeDiv(_eta, speed));
+    seconds = _eta;
+  } else if (agent && !_huntingTargets.empty()) {
+    amount = WorkETA::GetTotalRewardAmount(_huntingTargets);
+    _eta = Finite(SafeDiv(WorkETA::GetHunterETA(_huntingTargets, workers, agent, carry, dropOff), speed));
+    seconds = _eta;
+  } else if (agent && _hint == FORCE_NOT_ENOUGH && group && cls == C::Builder && first) {
+    Object_Resources* site = nullptr;
+    if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get()) site = planner(first, false);
+    std::vector<Object_Resources*> stumps;
+    if (site && site->object_Resources_Clean_Detector) stumps = site->object_Resources_Clean_Detector->GetAllUncleanStump();
+    float p = 0.0f, h = 0.0f;
+    if (!stumps.empty() && stumps.front()) {
+      const glm::vec3 firstAt = PositionOf(&stumps.front()->gameObject());
+      p = PathLength(firstAt, agent->gameObject().transform().Position(), agent);
+      for (std::size_t i = 1; i < stumps.size(); ++i)
+        if (stumps[i]) p += PathLength(PositionOf(&stumps[i]->gameObject()), firstAt, agent);
+      if (site) p += PathLength(PositionOf(&site->gameObject()), firstAt, agent);
+      for (Object_Resources* st : stumps)
+        if (st) h += st->CleaningMaxHp() - st->CleaningDamage();
+    }
+    float rr = 0.0f, vv = 0.0f;
+    for (std::size_t i = 0; i < workers.size(); ++i) {
+      if (!workers[i]) continue;
+      rr += SafeDiv(workers[i]->Damage(), workers[i]->ActionSpeedWithoutPenalty());
+      if (i < stumps.size()) vv += MoveSpeed(workers[i]);
+    }
+    seconds = SafeDiv(SafeDiv(p, vv) + SafeDiv(h, rr), speed);
+    amount = 1;
+  }
+  seconds = Finite(seconds);
+  float minutes = std::floor(std::floor(seconds) / 60.0f);
+  if (group && cls == C::Farmer && _targets.empty()) minutes = static_cast<float>(NORMAL_FARM_ETA_MINUTES);
+  SetFinishIn(minutes, type == 2);
+  if (group && cls == C::Builder) amount = 1;
+  SetTextAmount(amount);
+  if (filledWorkers) _workers.clear();
+}
+
+void Request_Panel::SetFinishIn(float minutes, bool isInstant) {
+  Worker_Group* group = _workerGroup.Get();
+  std::string suffix;
+  if (_isHealing && group) {
+    suffix = "<color=#fb8a22> x " + std::to_string(group->Workers().size()) + "</color>";
+  } else if (!_isHealing && group) {
+    // The penalties shown are those the group is slowed by: the row a little above its fill.
+    const Stamina_List::Data* row = group->_staminaDataPreviously;
+    if (row && (row->attackSpeedPenalty > 0.0f || row->moveSpeedPenalty > 0.0f))
+      suffix = "<color=#fb8a22> + " + F0((row->attackSpeedPenalty + row->moveSpeedPenalty) * 100.0) + "%</color>";
+  }
+  std::string text;
+  if (minutes > 0.0f)
+    text = Localization::Format(Tr("minutes"), {"<color=#fb8a22>" + F0(minutes) + "</color>"});
+  else
+    text = Localization::Format(Tr("minute"), {"<color=#fb8a22>1</color>"});
+  text += suffix;
+  const std::string shown = isInstant ? Tr("instant") : (_isBossFight ? std::string("???") : text);
+  for (auto& t : _etaTexts)
+    if (t) t->SetText(shown);
+}
+
+void Request_Panel::SetTextAmount(int rewardAmount) { _rewardAmount = F0(rewardAmount); }
+
+// ---------------------------------------------------------------- price
+
+void Request_Panel::SetupCost() {
+  Worker_Group* group = _workerGroup.Get();
+  const Game_Database* db = Database();
+  const Costs* costs = db ? &db->Costs_() : nullptr;
+  auto getCost = [&](C cls, Costs::Action action, float n) {
+    return costs ? costs->GetCost(cls, action, n, 0.0f) : Deck_Data::Cost{};
+  };
+  _cost = Deck_Data::Cost{};
+  SetActive(_greyOverlayObject, false);
+  Worker_Group_Hover* hover = group ? group->_workerGroupHover.Get() : nullptr;
+  Object_Resources* upgradeTarget = group ? group->TargetToUpgrade() : overrideObjectResource.Get();
+  if (hover && hover->ProposeCost()) {
+    _cost = *hover->ProposeCost();
+  } else if (upgradeTarget) {
+    auto* beds = upgradeTarget->gameObject().GetComponent<House_Healing_Upgrade>();
+    _cost.currencyType = !beds ? CurrencyType::Wood : (beds->GetUpgradeCount() != 0 ? CurrencyType::Marble : CurrencyType::Stone);
+    const auto* built = upgradeTarget->gameObject().GetComponent<Building_Built>();
+    _cost.costAmount = built ? static_cast<int>(std::ceil(built->CostData.cost * 2.0f)) : 0;
+    SetActive(_greyOverlayObject, true);
+  }
+  if (_step.action == Deck_Data::Action::Explore) {
+    _cost = Deck_Data::Cost{};
+    if (_isDungeon && _tapParentObject) {
+      _cost = getCost(C::Explorer, Costs::Action::ExploreDungeon, 1.0f);
+      if (const auto& state = getDungeonState.Get()) {
+        const DungeonState d = state(_tapParentObject.Get());
+        if (d.isBought)
+          _cost.costAmount = 0;
+        else if (d.deadCount >= 0)
+          _cost.costAmount += _cost.costAmount * d.deadCount;
+      }
+    } else {
+      _cost = getCost(C::Explorer, _isPinkBean ? Costs::Action::ExplorePinkBean : Costs::Action::ExploreMuseum, 1.0f);
+    }
+  }
+  if (_step.action == Deck_Data::Action::NewWorker) {
+    _cost.currencyType = CurrencyType::Food;
+    const int n = WorldWorkerCount();
+    const New_Worker_Order* order = Holder() ? Holder()->NewWorkerOrder() : nullptr;
+    // Past the end of the order every hire costs what the last row asks.
+    if (order && !order->datas.empty())
+      _cost.costAmount = order->datas[std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), order->datas.size() - 1)].resource_Need;
+    _lastWorkerAmount = n;
+  }
+  const C cls = group ? group->GetClasses() : C::Null;
+  const float n = group ? static_cast<float>(group->Workers().size()) : 1.0f;
+  if (_isHealing) _cost = getCost(cls, Costs::Action::RefillHealth, n);
+  if (group && group->_isHealingStamina) _cost = getCost(cls, Costs::Action::RefillStamina, n);
+  if (_isBossFight) _cost = Deck_Data::Cost{};
+  const bool freeTrial = _step.action == Deck_Data::Action::NewWorker &&
+                         (_step.classes == C::Commander || _step.classes == C::God);
+  if (freeTrial || IsFromLogin()) _cost = Deck_Data::Cost{};
+  for (auto& t : _costTexts)
+    if (t) t->SetText(F0(_cost.costAmount));
+  if (db)
+    if (const Resources_Data* res = db->GetResourcesDataByCurrencyType(_cost.currencyType))
+      for (auto& img : imgCosts)
+        if (img) img->sprite = res->GetIcon(SettingConst::CurrentWorld(), icon_element::IconWeight::icon_20px);
+  const bool free = _cost.costAmount <= 0;
+  SetActive(objActionYesFree, free);
+  SetActive(objNewWorkerYesFree, free);
+  SetActive(objExplorerYesFree, free);
+  SetActive(objHealingYesFree, free);
+  SetActive(objNewWorkerYesFreeTrial, free && freeTrial);
+  SetActiveAllRewardedRequest(_isAd);
+}
+
+void Request_Panel::SetActiveAllRewardedRequest(bool isActive) {
+  if (isActive && _workerGroup)
+    onRewardedRequestView.Raise(ClassName(_workerGroup->GetClasses()), "rewardedRequest", RequestOrder(),
+                                WorldWorkerCount());
+  if (btnActionRewardedRequest) btnActionRewardedRequest->gameObject().SetActive(isActive);
+}
+
+void Request_Panel::CostChecking() {
+  RefreshForHiringBoard(false);
+  for (auto* o : {&objActionYesNotEnough, &objActionYesEnough, &objNewWorkerYesNotEnough, &objNewWorkerYesEnough,
+                  &objExplorerYesNotEnough, &objExplorerYesNotEnoughFree, &objExplorerYesEnough,
+                  &objHealingYesNotEnough, &objHealingYesEnough})
+    SetActive(*o, false);
+  _isCountEnough = true;
+  Worker_Group* group = _workerGroup.Get();
+  Worker_Group_Hover* hover = group ? group->_workerGroupHover.Get() : nullptr;
+  if (hover) hover->Cost(Deck_Data::Cost{});
+  bool shortOfResources = false;
+  if (!_hint.empty()) {
+    _isCountEnough = false;
+  } else if (_cost.costAmount >= 1) {
+    if (hover) hover->Cost(_cost);
+    Save::Data* d = WorldData();
+    if (!d || !d->inventory.IsEnough(_cost.costAmount, _cost.currencyType)) {
+      _isCountEnough = false;
+      shortOfResources = true;
+    }
+  }
+  if (_isHealing) {
+    SetActive(_isCountEnough ? objHealingYesEnough : objHealingYesNotEnough, true);
+  } else if (_step.action == Deck_Data::Action::Action) {
+    if (!(btnActionRewardedRequest && btnActionRewardedRequest->gameObject().ActiveSelf()))
+      SetActive(_isCountEnough ? objActionYesEnough : objActionYesNotEnough, true);
+  } else if (_step.action == Deck_Data::Action::NewWorker) {
+    SetActive(_isCountEnough ? objNewWorkerYesEnough : objNewWorkerYesNotEnough, true);
+  } else if (_step.action == Deck_Data::Action::Explore) {
+    if (_isCountEnough) {
+      SetActive(objExplorerYesEnough, true);
+    } else {
+      SetActive(objExplorerYesNotEnough, true);
+      SetActive(objExplorerYesNotEnoughFree, !shortOfResources);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- description and picture
+
+std::string Request_Panel::FirstTargetName() const {
+  if (!_targets.empty() && _targets.front() && _targets.front()->ObjectResourceData())
+    return Tr("resource_name_" + Lower(_targets.front()->ObjectResourceData()->title));
+  if (!_huntingTargets.empty() && _huntingTargets.front() && _huntingTargets.front()->beast_Data)
+    return Tr("beast_name_" + Lower(_huntingTargets.front()->beast_Data->title));
+  return "-";
+}
+
+void Request_Panel::SetupWorkDescription(bool isExplorer) {
+  Worker_Group* group = _workerGroup.Get();
+  C cls = C::Builder;
+  S sub = S::None;
+  bool rest = false;
+  if (group) {
+    cls = group->GetClasses();
+    sub = group->_subClasses;
+    rest = group->_isHealingStamina && !group->IsAnyWorkerHurt();
+  } else if (!_workers.empty() && _workers.front()) {
+    cls = _workers.front()->Classes();
+    sub = _workers.front()->SubClasses();
+  }
+  const std::vector<std::string> args = {FirstTargetName(), _rewardAmount.empty() ? "-" : _rewardAmount,
+                                         _rewardName.empty() ? "-" : _rewardName};
+  auto fmt = [&](std::string_view key) { return Localization::Format(Tr(key), args); };
+  std::string text;
+  if (_isBossFight) {
+    text = Localization::Format(Tr("boss_fight_description"), {});
+  } else if (isExplorer) {
+    if (_isMuseum) {
+      text = fmt("action_panel_explorer_museum");
+    } else if (_isDungeon) {
+      int dead = 0;
+      if (const auto& state = getDungeonState.Get())
+        if (_tapParentObject) dead = std::max(0, state(_tapParentObject.Get()).deadCount);
+      static constexpr const char* keys[] = {"action_panel_explorer_dungeon_1st_time",
+                                             "action_panel_explorer_dungeon_2nd_time",
+                                             "action_panel_explorer_dungeon_3rd_time",
+                                             "action_panel_explorer_dungeon_4th_time"};
+      text = Localization::Format(Tr(keys[std::min(dead, 3)]), {F0(dead + 1), args[0], args[1], args[2]});
+    } else if (_isPortal) {
+      text = PORTAL_DESCRIPTION;
+    } else if (_isPinkBean) {
+      text = Tr("explorer_harvest_bean_desc");
+    }
+  } else {
+    switch (cls) {
+      case C::Miner: text = fmt("action_panel_miner"); break;
+      case C::Woodcutter: text = fmt("action_panel_woodcutter"); break;
+      case C::Harvester:
+        text = fmt(_isCleaning || _isCleaningOrder ? "action_panel_harvester_clean" : "action_panel_harvester");
+        break;
+      case C::Builder: {
+        using BT = Object_Resources_Data::BuildingsType;
+        if (_isUpgrading) {
+          Object_Resources* up = group ? group->TargetToUpgrade() : overrideObjectResource.Get();
+          if (up && up->ObjectResourceData())
+            text = fmt(up->ObjectResourceData()->buildingsType == BT::Building ? "action_panel_builder_upg_house"
+                                                                                  : "action_panel_builder_upg_farm");
+        } else {
+          Object_Resources* site = group ? group->TargetToBuild() : nullptr;
+          if (site && site->ObjectResourceData()) {
+            switch (site->ObjectResourceData()->buildingsType) {
+              case BT::Decoration: text = fmt("action_panel_builder_build_decor"); break;
+              case BT::Building: text = fmt("action_panel_builder_build_house"); break;
+              case BT::Farm: text = fmt("action_panel_builder_build_farm"); break;
+              case BT::Statue: text = fmt("action_panel_builder_build_statue"); break;
+              default: break;
+            }
+          }
+        }
+        break;
+      }
+      case C::Farmer: {
+        std::vector<std::string> a = args;
+        if (std::atoi(_rewardAmount.c_str()) <= 0) a[1] = std::to_string(FIRST_FARM_REWARD_AMOUNT);
+        text = Localization::Format(Tr("action_panel_farmer"), a);
+        break;
+      }
+      case C::Hunter: text = fmt("action_panel_hunter"); break;
+      case C::BuffCaster:
+        if (sub == S::Speed)
+          text = Tr("action_panel_buff_caster_speed");
+        else if (sub == S::Damage)
+          text = Tr("action_panel_buff_caster_damage");
+        break;
+      default: break;
+    }
+  }
+  if (rest)
+    text = fmt("rest_panel");
+  else if (_isHealing)
+    text = fmt("heal_panel");
+  for (auto& t : _descriptionTexts)
+    if (t) t->SetText(text);
+}
+
+int Request_Panel::IllustrationIndex() const {
+  if (_isBossFight) {
+    const Beast* boss = _huntingTargets.empty() ? nullptr : _huntingTargets.front();
+    const std::string uid = boss && boss->beast_Data ? boss->beast_Data->uid : std::string();
+    static constexpr std::pair<const char*, int> bosses[] = {
+        {"BEAST_002", 6}, {"BEAST_009", 7}, {"BEAST_010", 8}, {"BEAST_011", 9}, {"BEAST_012", 10}};
+    for (const auto& [id, index] : bosses)
+      if (uid == id) return index;
+    return -1;
+  }
+  const Worker_Group* group = _workerGroup.Get();
+  const C pure = group ? group->GetPureClasses() : C::Builder;
+  const S sub = group ? group->_subClasses : S::None;
+  const C cls = group ? group->GetClasses() : C::Builder;
+  const bool hero = group && group->IsHero();
+  struct DinoRow {
+    C pure;
+    S sub;
+    int index;
+  };
+  static constexpr DinoRow dinos[] = {{C::DinoGatherer, S::PetDinoStyle1, 17}, {C::DinoHarvester, S::PetDinoStyle1, 18},
+                                      {C::DinoFighter, S::PetDinoStyle2, 19},  {C::DinoHarvester, S::PetDinoStyle2, 20},
+                                      {C::DinoFighter, S::PetDinoStyle3, 21},  {C::DinoGatherer, S::PetDinoStyle3, 22}};
+  for (const auto& d : dinos)
+    if (pure == d.pure && sub == d.sub) return d.index;
+  switch (cls) {
+    case C::Builder: return hero ? 23 : 0;
+    case C::Farmer: return hero ? 16 : 1;
+    case C::Harvester: return hero ? 14 : 2;
+    case C::Hunter: return hero ? 13 : 3;
+    case C::Miner: return hero ? 24 : 4;
+    case C::Woodcutter: return hero ? 15 : 5;
+    case C::BuffCaster: return sub == S::Speed ? 11 : 12;
+    default: return -1;
+  }
+}
+
+void Request_Panel::SetupIllustration() {
+  const int index = IllustrationIndex();
+  // An index the scene's list does not hold leaves the picture as it is.
+  if (index < 0 || index >= static_cast<int>(_actionIllustrationDatas.size())) return;
+  _actionIllustrationDatas[static_cast<std::size_t>(index)].ParseValue(_objIllustration.Get());
+}
+
+void Request_Panel::NeedMoreFarmerHint() {
+  if (!overrideObjectResource) return;
+  Save::Data* d = WorldData();
+  const int farmers = d ? d->save_Workers.GetWorkerCountByType(C::Farmer, false, false, false, false) : 0;
+  int index = 0;
+  if (World_Controller* world = World_Controller::Instance.Get()) index = world->GetFarmIndex(overrideObjectResource.Get());
+  if (index >= farmers) {
+    if (_staminaHintText) _staminaHintText->SetText(Tr("need_more_farmer"));
+    SetActive(objStaminaHint, true);
+  }
+}
+
+std::string Request_Panel::GetCurrentWorkerName() const {
+  const Worker_Group* group = _workerGroup.Get();
+  const Game_Database* db = Database();
+  if (!group || !db) return "";
+  const Worker* first = group->FirstWorker();
+  const std::string postfix = first && first->IsHero() && group->GetClasses() != C::BuffCaster ? HERO_TITLE_POSTFIX : "";
+  const C pure = group->GetPureClasses();
+  const Worker_Data* data = db->GetWorkerByType(pure, group->_subClasses);
+  if (!data) return "";
+  if (group->IsDinoWorkers() || IsDinoClass(pure)) return db->GetDinoWorkerName(pure, group->_subClasses);
+  return Tr(data->title + postfix);
+}
+
+// ---------------------------------------------------------------- not enough
+
+void Request_Panel::OnNotEnoughBtnTap() {
+  if (auto* sfx = SFX_Controller::Instance.Get()) sfx->PlayNotEnough();
+  Worker_Group* group = _workerGroup.Get();
+  const GameSettingData* settings = SettingData();
+  if (group) {
+    group->_isHealingStamina = false;
+    group->IsUsingRequestPanel(false);
+    group->ReturnIdlePosition(true, false);
+    if (group->GetClasses() == C::Farmer) {
+      HidePanel(false, false, 0.5f, false, true, false);
+      if (settings && WorldWorkerCount() >= settings->workerDismissMinimum)
+        if (Save::Data* d = WorldData())
+          d->bubbleReductionInventory.Add(group->gameObject().Name(), BubbleReductionInventory::ReductionType::Worker,
+                                          0.0f);
+    }
+    if (!group->IsLineUp()) group->CheckIsReadyToOrder(false, false, nullptr);
+    if (GameObject* bubbleObject = group->NotEnoughCostBubbleObject()) {
+      if (auto* bubble = bubbleObject->GetComponent<NotEnoughCostBubble>())
+        if (Worker* first = group->FirstWorker()) bubble->ShowXBubble(&first->gameObject(), 2.0f);
+      onGroupNotEnoughCost.Raise(group);
+    }
+  }
+  const bool automatic = settings && settings->isAutomaticOrder;
+  if (!automatic && !_isFromAutoOrder) {
+    Scriptable_Object_Holder* holder = Holder();
+    if (_hint.empty() || _hint == FORCE_NOT_ENOUGH) {
+      if (holder && holder->IsFeatureUnlock(Unlock_List::UnlockType::Iap)) {
+        if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
+        for (const Handle<Button>* no : {&btnNewWorkerNo, &btnActionNo, &btnExplorerNo, &btnHealingNo})
+          if (IsButtonActive(*no)) {
+            (*no)->Click();
+            break;
+          }
+        if (PanelSpawner* spawner = PanelSpawner::Instance.Get())
+          spawner->Spawn(PanelSpawner::PanelType::Shop, [] {
+            if (const auto& open = openShopOnResourceNotEnough.Get()) {
+              if (AddressableLoading* loading = AddressableLoading::Instance.Get())
+                loading->WaitForLoad([] {
+                  if (const auto& o = openShopOnResourceNotEnough.Get()) o();
+                });
+              else
+                open();
+            }
+          });
+      } else {
+        Save::Data* d = WorldData();
+        if (!d || !d->inventory.IsEnough(_cost.costAmount, _cost.currencyType)) {
+          const Game_Database* db = Database();
+          const Resources_Data* res = db ? db->GetResourcesDataByCurrencyType(_cost.currencyType) : nullptr;
+          const std::string name = res ? Tr("inventory_resource_name_" + Lower(res->title)) : std::string();
+          if (Not_Enough_Cost_Hint* hint = NotEnoughCostHint())
+            hint->SetText(Localization::Format(Tr("warning_need_more"), {F0(_cost.costAmount), name}), 2.0f);
+        }
+      }
+    } else if (_isHealing) {
+      if (auto* toast = ToastMessage::Instance.Get()) toast->Show(Tr(_hint));
+      if (const auto& nearest = getNearestHouse.Get())
+        if (auto* glide = Camera_Lerp_To_Target::Instance.Get())
+          if (Object_Resources* house = nearest({}, true)) glide->LerpTo(PositionOf(&house->gameObject()), 1.0f);
+    } else if (_step.action == Deck_Data::Action::Explore) {
+      OnExplorerNoBtnTap();
+      if (auto* toast = ToastMessage::Instance.Get()) toast->Show(Tr("warning_explorer_not_avaliable"));
+    } else {
+      if (auto* toast = ToastMessage::Instance.Get()) toast->Show(Tr(_hint));
+      Worker* first = group ? group->FirstWorker() : nullptr;
+      if (first && first->Classes() == C::Builder) {
+        Object_Resources* site = nullptr;
+        if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get()) site = planner(first, false);
+        GameObject* around = site ? &site->gameObject() : nullptr;
+        if (_farmTier == 99) {
+          King* king = King::Instance.Get();
+          Worker* w = nullptr;
+          if (king)
+            for (const auto& g : king->WorkerGroups())
+              if (g && g->GetClasses() == C::Builder && g->FirstWorker()) {
+                w = g->FirstWorker();
+                break;
+              }
+          around = w ? &w->gameObject() : nullptr;
+        }
+        if (around)
+          if (auto* ring = Range_Hint::Instance.Get()) {
+            auto* res = around->GetComponent<Object_Resources>();
+            auto* detector = res ? res->object_Resources_Clean_Detector.Get() : nullptr;
+            if (detector)
+              ring->OnHintArea(detector->StumpDetectionPosition(), detector->DetectionRange(), 1.0f);
+            else
+              ring->OnHintArea(PositionOf(around), 2.0f, 1.0f);
+          }
+      }
+    }
+  }
+  overrideObjectResource = {};
+}
+
+// ---------------------------------------------------------------- answers (stand-ins)
+
+void Request_Panel::CloseRequestStandIn(bool isDecline) {
+  HidePanel(_isFromAutoOrder, false, _isFromAutoOrder ? 0.0f : 0.5f, false, true, false);
+  if (auto* a = MainPanelAnimator()) a->SetInteger("key", isDecline ? 1 : 2);
+  if (Worker_Group* group = _workerGroup.Get()) {
+    group->_isHealingStamina = false;
+    group->IsUsingRequestPanel(false);
+    group->ReturnIdlePosition(true, false);
+    onRequestClosed.Raise(group);
+  }
+  overrideObjectResource = {};
+}
+
+void Request_Panel::OnActionYesBtnTap() { CloseRequestStandIn(false); }
+void Request_Panel::OnActionNoBtnTap() { CloseRequestStandIn(true); }
+void Request_Panel::OnHealingYesBtnTap() { CloseRequestStandIn(false); }
+void Request_Panel::OnHealingNoBtnTap() { CloseRequestStandIn(true); }
+void Request_Panel::OnExplorerNoBtnTap() { CloseRequestStandIn(true); }
+void Request_Panel::OnNewWorkerNoBtnTap() { CloseRequestStandIn(true); }
+
+// ---------------------------------------------------------------- what a summary reads
+
+std::string Request_Panel::DescriptionText() const {
+  for (const auto& t : _descriptionTexts)
+    if (t) return t->text();
+  return "";
+}
+std::string Request_Panel::EtaText() const {
+  for (const auto& t : _etaTexts)
+    if (t) return t->text();
+  return "";
+}
+std::string Request_Panel::ShownAnswer() const {
+  const bool isHealing = _isHealing;
+  const auto& yes = isHealing ? objHealingYesEnough : objActionYesEnough;
+  const auto& notEnough = isHealing ? objHealingYesNotEnough : objActionYesNotEnough;
+  const auto& free = isHealing ? objHealingYesFree : objActionYesFree;
+  if (IsActive(free)) return "free";
+  if (IsActive(notEnough)) return "notEnough";
+  if (IsActive(yes)) return "yes";
+  return "";
+}
+std::string Request_Panel::SubPanel() const {
+  if (IsActive(objActionPanel)) return "action";
+  if (IsActive(objHealingPanel)) return "healing";
+  if (IsActive(objExplorerPanel)) return "explorer";
+  if (IsActive(objNewWorkerPanel)) return "newWorker";
+  return "";
 }
 
 }  // namespace thornveil

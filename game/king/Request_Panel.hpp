@@ -1,51 +1,253 @@
 #pragma once
 // The one panel through which the player answers a request: a group's work, healing or rest
-// request, a hire, or an explorer trip. Reached through Instance (first created wins, cleared
-// when that panel goes).
+// request, a boss fight, a hire, or an explorer trip. It picks the targets, names the reward,
+// estimates the time, settles the price and decides which of Yes, Yes-not-enough and Free shows.
+// Reached through Instance (first created wins; cleared when that panel goes).
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/data/Stamina_List.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/king/Deck_Data.hpp"
 #include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/PanelIllustrationData.hpp"
 
 namespace thornveil {
 
 class Beast;
 class Object_Resources;
+class Request_Panel_Stamina_Dot;
+class Worker;
 class Worker_Group;
 
 class Request_Panel : public Base_Panel {
  public:
   static engine::InstanceSlot<Request_Panel> Instance;
 
-  static inline Scene_Events::OnRequest& onRequestPanelAccept = Scene_Events::onRequestPanelAccept;
+  static constexpr const char* HERO_TITLE_POSTFIX = "_hero";
+  static constexpr float ENERGY_DEPLATE_ANIMATION_TIMER = 0.5f;
+  static constexpr int FIRST_FARM_REWARD_AMOUNT = 9;
+  static constexpr int NORMAL_FARM_ETA_MINUTES = 11;
+  static constexpr const char* FORCE_NOT_ENOUGH = "[FORCE_NOT_ENOUGH]";
+  // Attempts at finding one more target before a list is left short.
+  static constexpr int MAX_TARGET_ATTEMPTS = 30;
+  static constexpr int MAX_HOUSE_ATTEMPTS = 300;
+  static constexpr const char* PORTAL_DESCRIPTION =
+      "This must be one of the three <color=#FDA11C>switches</color> for the <color=#646349>portal</color>!";
 
+  // ---- events ----
+  static inline Scene_Events::OnRequest& onRequestPanelAccept = Scene_Events::onRequestPanelAccept;
   // The orders handed to the king once a request is accepted; declared with the scene events so
   // the bubbles of other groups can hear them.
   using OnOrderOnResources = Scene_Events::OnOrderOnResources;
   using OnOrderOnBeasts = Scene_Events::OnOrderOnBeasts;
+  using OnExplore = engine::Event<Worker*, const std::vector<Object_Resources*>&, float>;
+  // (workerType, requestContents, requestOrder, currentWorkerAmount)
+  using OnRequestPanelDecide = engine::Event<const std::string&, const std::string&, int, int>;
+  using OnChooseWorker = engine::Event<const std::string&, const std::string&, const std::string&, int>;
+  using OnPanelActive = engine::Event<bool>;
+  using OnSuccessWatchAd = engine::Event<const std::string&>;
+  using OnBeanCollect = engine::Event<const std::string&, int, int>;
+  using OnBossEvent = engine::Event<const std::string&>;
+
   static inline OnOrderOnResources& onOrderOnResources = Scene_Events::onOrderOnResources;
   static inline OnOrderOnResources& onHealing = Scene_Events::onHealing;
   static inline OnOrderOnBeasts& onOrderOnBeasts = Scene_Events::onOrderOnBeasts;
+  static inline OnExplore onExplore;
+  static inline OnRequestPanelDecide onRequestPanelDecline;
+  static inline OnChooseWorker onChooseWorker;
+  static inline OnRequestPanelDecide onRewardedRequestView;
+  static inline OnRequestPanelDecide onRewardedRequestNo;
+  static inline OnRequestPanelDecide onRewardedRequestYes;
+  static inline OnSuccessWatchAd onWatchAds;
+  static inline OnRequestPanelDecide onRequestBubbleTap;
+  static inline OnPanelActive onPanelActive;
+  static inline OnBeanCollect onBeanCollect;
+  static inline OnBossEvent onBossAccept;
 
-  // Opens a group's request: the bubble's tap, its automatic answer or after-load replay, a
-  // tapped boss, a tapped house or farm to upgrade, the switch of a tired group to rest.
+  // ---- what later parts of the village answer; unset, there is nothing to ask ----
+  // The house registry: the nearest house not in the list (with isFullReturnable, only one with
+  // room), and the free beds of a house.
+  static inline engine::RunValue<std::function<Object_Resources*(const std::vector<Object_Resources*>&, bool)>>
+      getNearestHouse;
+  static inline engine::RunValue<std::function<int(const Object_Resources*)>> getAvailableBed;
+  // The boss the player is fighting (by the boss director's current uid).
+  static inline engine::RunValue<std::function<Beast*()>> getCurrentBoss;
+  // A dungeon's saved deaths and whether it was bought; -1 deaths for a dungeon without a record.
+  struct DungeonState {
+    int deadCount = -1;
+    bool isBought = false;
+  };
+  static inline engine::RunValue<std::function<DungeonState(const engine::GameObject*)>> getDungeonState;
+  // The shop window: opened on its resource offer after a short-of-resources request.
+  static inline engine::RunValue<std::function<void()>> openShopOnResourceNotEnough;
+  // The explorer sub-panel's ad offer is on screen.
+  static inline engine::RunValue<std::function<bool()>> isExplorerAdAboutToWatch;
+  // The commander hears of a group that could not pay.
+  static inline engine::Event<Worker_Group*> onGroupNotEnoughCost;
+  // Until accepting and declining are built, both hand the group back here.
+  static inline engine::Event<Worker_Group*> onRequestClosed;
+
+  // ---- scene references ----
+  engine::Handle<engine::GameObject> objActionPanel, objHealingPanel, objExplorerPanel, objNewWorkerPanel;
+  engine::Handle<engine::GameObject> _objIllustration;
+  std::vector<PanelIllustrationData> _actionIllustrationDatas;
+  std::vector<engine::Handle<engine::Text>> _etaTexts, _costTexts, _descriptionTexts;
+  std::vector<engine::Handle<engine::Image>> imgCosts;
+  engine::Handle<engine::Button> btnActionNo, btnActionYes, btnActionYesNotEnough, btnActionYesFree;
+  engine::Handle<engine::Button> btnActionRewardedRequest;
+  engine::Handle<engine::GameObject> objActionYesEnough, objActionYesNotEnough, objActionYesFree;
+  engine::Handle<engine::Text> _workerAmountText;
+  engine::Handle<engine::GameObject> objStaminaHint, objStaminaLocked;
+  engine::Handle<Request_Panel_Stamina_Dot> _requestPanelStaminaDot;
+  engine::Handle<engine::Text> _staminaHintText;
+  using Objects = std::vector<engine::Handle<engine::GameObject>>;
+  Objects imgsHeaderWoodcutterTire, imgsHeaderMinerTire, imgsHeaderHarvesterTire, imgsHeaderBuilderTire,
+      imgsHeaderFarmerTire, imgsHeaderHunterTire, _imgsHeaderDinoWorkerTired, _imgsHeaderBuffCasterSpeedTired,
+      _imgsHeaderBuffCasterDamageTired, imgsHeaderBoss;
+  engine::Handle<engine::GameObject> _greyOverlayObject;
+  Objects _notEnoughImage;
+  // Newcomer sub-panel
+  engine::Handle<engine::Button> btnNewWorkerNo, btnNewWorkerYes, btnNewWorkerYesFree, btnNewWorkerHire,
+      btnNewWorkerYesNotEnough, btnLeftWorker, btnRightWorker;
+  engine::Handle<engine::GameObject> objNewWorkerYesEnough, objNewWorkerYesNotEnough, objNewWorkerYesFree,
+      objNewWorkerYesFreeTrial, objHiringBoard, objNewWorkerNormal;
+  // Explorer sub-panel
+  engine::Handle<engine::Button> btnExplorerNo, btnExplorerYes, btnExplorerYesFree, btnExplorerYesNotEnough;
+  engine::Handle<engine::GameObject> objExplorerYesEnough, objExplorerYesNotEnough, objExplorerYesNotEnoughFree,
+      objExplorerYesFree;
+  // Healing sub-panel
+  engine::Handle<engine::GameObject> objHealingGroup, objRestingGroup;
+  engine::Handle<engine::Text> _restingAmountText;
+  engine::Handle<engine::Button> btnHealingNo, btnHealingYes, btnHealingYesNotEnough, btnHealingYesFree;
+  engine::Handle<engine::GameObject> objHealingYesEnough, objHealingYesNotEnough, objHealingYesFree;
+
+  // ---- state of the current request ----
+  std::string _lastRequestWorkerClass;
+  std::string _lastRequestContent;
+  float _eta = 0.0f;
+  bool _isFromAutoOrder = false;
+  bool _isFromLogin = false;
+  std::vector<Worker*> _workers;
+  engine::Handle<engine::GameObject> _tapParentObject;
+  bool _isBossFight = false;
+  engine::Handle<Worker_Group> _workerGroup;
+  Deck_Data::Step _step;
+  int _tier = -1;
+  int _farmTier = 0;
+  int _beastLv = 0;
+  bool _isCleaningOrder = false;
+  bool _isHealing = false;
+  bool _isMuseum = false, _isDungeon = false, _isPortal = false, _isPinkBean = false;
+  bool _isMarble = false;
+  bool _isAd = false;
+  std::string _hint;
+  std::vector<Beast*> _huntingTargets;
+  std::vector<Object_Resources*> _targets;
+  std::vector<Object_Resources*> _nextSetTargets;
+  bool _isUpgrading = false, _isCleaning = false, _isComplicateWork = false;
+  Object_Resources* _priorityTarget = nullptr;
+  std::string _rewardName;
+  std::string _rewardAmount;
+  Stamina_List::Data _staminaData;
+  Deck_Data::Cost _cost;
+  int _lastWorkerAmount = -1;
+  bool _isCountEnough = false;
+  engine::Handle<Object_Resources> overrideObjectResource;
+  // The explorer trip last parsed (1 museum, 2 dungeon, 3 portal, 4 pink bean); the trips come later.
+  std::vector<int> parsedExplorerTrips;
+
+  // ---- entry points ----
   void OnWorkerGroupBubbleTap(bool isFromLogin, bool isAutoTap, Worker_Group* workerGroup, Deck_Data::Step step,
                               int tier, bool isCleanUpOrder, int farmTier, bool isHealing, int beastLv,
                               std::string hint, bool isMarble, float adTimer);
+  void OnSpecialLocationTap(int type);
+  void OnMuseumTakedownBubbleTap(engine::GameObject* tapped);
+  void OnPortalTap(engine::GameObject* tapped);
+  void OnDungeonTap(engine::GameObject* tapped);
+  void OnPinkBeanTap(engine::GameObject* tapped);
+  void OnActionTap(const std::string& workerType, const std::string& requestContents, int requestOrder,
+                   int currentWorkerAmount);
+  void OnActionTutorialTap();
+  void OnNewWorkerTutorialTap();
+  void OnDoneTutorial();
 
+  bool IsFromLogin() const;
+  bool GetIsHideBannerAdWhenActive() const override;
   // Also open from a tap until the panel shows, so a second request waits its turn.
   bool IsAnyPanelOpen() const override;
+  bool IsWaitingToShow() const { return _isWaitingToShow; }
+
+  void ShowPanel(int sfxType = 0, bool isForceShow = false, bool isSkipUnfollow = false) override;
+  void HidePanel(bool isForceHide = false, bool isUsingShowReverseToHide = false, float timer = 0.5f,
+                 bool isNotSendEvent = false, bool isShowMenuBar = true, bool isSkipBackPanelAnimation = false) override;
+  void OnHidePanelCompleteAnimation() override;
+
+  void CloseAllPanel();
+  void ShowActionPanel();
+  void ShowHealingPanel();
+  void CheckWorkerAmountForAutoBattler();
+  void CleanUpExplorerTarget();
+  void ToggleTutorialActionHint(bool isActive);
+  void RefreshForHiringBoard(bool isHiringBoard);
+
+  // ---- the analysis, in the order ParseData runs it ----
+  void ParseData();
+  void SetupTarget();
+  void ParseStamina(bool isSimulateWhenDecrease);
+  static void SetupStaminaHeader(const Objects& objects, bool isActive, int index);
+  void SetupReward();
+  void SetupETA(int type);
+  void SetFinishIn(float minutes, bool isInstant);
+  void SetTextAmount(int rewardAmount);
+  void SetupCost();
+  void SetActiveAllRewardedRequest(bool isActive);
+  void CostChecking();
+  void SetupWorkDescription(bool isExplorer);
+  void SetupIllustration();
+  // Which entry of _actionIllustrationDatas the request shows, -1 for none.
+  int IllustrationIndex() const;
+  void NeedMoreFarmerHint();
+  std::string GetCurrentWorkerName() const;
+  void ParseHealingData();
+  void ParseExplorerData(int type);
+  void OnSetTargetResourceExplore(int type);
+  void OnSwitchToHealBtnTapInstant();
+  void OnSwitchToHealBtnTapWaited();
+
+  // ---- answers ----
+  void OnNotEnoughBtnTap();
+  void OnActionYesBtnTap();
+  void OnActionNoBtnTap();
+  void OnHealingYesBtnTap();
+  void OnHealingNoBtnTap();
+  void OnExplorerNoBtnTap();
+  void OnNewWorkerNoBtnTap();
+
+  // The texts a summary reads.
+  std::string DescriptionText() const;
+  std::string EtaText() const;
+  // Which answer shows: "yes", "notEnough", "free" or "".
+  std::string ShownAnswer() const;
+  std::string SubPanel() const;
 
   void Awake() override;
   void OnDestroy() override;
   ~Request_Panel() override { Instance.Release(this); }
 
  private:
+  // Until accepting and declining are built: hide, free the group and send it home.
+  void CloseRequestStandIn(bool isDecline);
+  void SetHint(const std::string& text);
+  std::string FirstTargetName() const;
   bool _isWaitingToShow = false;
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace thornveil

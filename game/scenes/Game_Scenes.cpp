@@ -75,6 +75,7 @@
 #include "game/presentation/Tutorial.hpp"
 #include "game/scenes/Cutscene_Script.hpp"
 #include "game/scenes/Hud_Templates.hpp"
+#include "game/scenes/Request_Panel_Template.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
 #include "game/scenes/Setting_Templates.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
@@ -336,6 +337,7 @@ void BuildHud() {
   Hud_Templates::BuildHud(*hud);
   Setting_Templates::BuildHud(*hud);
   Hud_Templates::BuildServices(*hud);
+  Request_Panel_Template::Build(*hud);
   hud->SetActive(true);
 
   GameObject* top = CanvasRoot("TopCanvas", 100);
@@ -459,6 +461,7 @@ void RegisterGameTemplates() {
   TermOfUsePanel::RegisterTemplate();
   Setting_Templates::RegisterTemplates();
   Hud_Templates::RegisterTemplates();
+  Request_Panel_Template::RegisterTemplate();
   Object_Resources_Templates::RegisterTemplates();
   Unit_Templates::RegisterTemplates();
   // Last: fills in only the keys the design data names that nothing above builds.
@@ -489,6 +492,7 @@ void RegisterSummary(Engine& engine) {
   State_Checksum::RegisterSummary(engine);
   Save_Backup::RegisterSummary();
   Hud_Templates::RegisterSummary();
+  RunSummary::Contribute("requestPanel", Request_Panel_Template::SummaryJson);
   Load_Scene_Controller::RegisterSummary();
   Cutscene::RegisterSummary();
   RunSummary::Contribute("acting", Cutscene::ActingSummaryJson);

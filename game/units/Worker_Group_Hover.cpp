@@ -154,8 +154,7 @@ void Worker_Group_Hover::OnActionOrderRequested(const Deck_Data::Step& step, int
       isRed = true;
     } else if (group->GetClasses() != C::Builder) {
       request.hint = FORCE_NOT_ENOUGH;
-    } else if (Worker* first = group->FirstWorker();
-               getTargetToBuilt.Get() && first && getTargetToBuilt(first, true)) {
+    } else if (Worker* first = group->FirstWorker(); getTargetToBuilt.Get() && first && getTargetToBuilt(first, true)) {
       request.hint = FORCE_NOT_ENOUGH;
     } else if ((getReadyToOrderStatue.Get() && getReadyToOrderStatue(group, false)) || request.isUpgrade) {
       request.hint = FORCE_NOT_ENOUGH;
@@ -375,8 +374,7 @@ bool Worker_Group_Hover::IsRedNow() const {
 void Worker_Group_Hover::Refuse(bool isFromLogin, const char* toastKey) {
   if (isFromLogin) return;
   if (toastKey)
-    if (ToastMessage* toast = ToastMessage::Instance.Get())
-      toast->Show(engine::Localization::GetTranslation(toastKey));
+    if (ToastMessage* toast = ToastMessage::Instance.Get()) toast->Show(engine::Localization::GetTranslation(toastKey));
   if (Worker_Group* group = WorkerGroup()) group->ReturnIdlePosition(true, false);
 }
 
@@ -415,7 +413,8 @@ void Worker_Group_Hover::OnTap(bool isAutoTap, bool isFromLogin, bool isBypassTe
   const C classes = group->GetClasses();
   const bool isHealOrRest = IsHealOrRestBubbleUsing();
   Worker* first = group->FirstWorker();
-  if (isHealOrRest && Worker_Group::getNearestHouse.Get() && !Worker_Group::getNearestHouse(first, std::vector<Object_Resources*>{})) {
+  if (isHealOrRest && Worker_Group::getNearestHouse.Get() &&
+      !Worker_Group::getNearestHouse(first, std::vector<Object_Resources*>{})) {
     Refuse(isFromLogin, "warning_need_more_house");
     return;
   }
@@ -425,8 +424,7 @@ void Worker_Group_Hover::OnTap(bool isAutoTap, bool isFromLogin, bool isBypassTe
     return;
   }
   if (classes == C::Builder && isRed && getTargetToBuilt.Get() && !(isBuilderInList.Get() && isBuilderInList(first)) &&
-      !request.isUpgrade && !isHealOrRest &&
-      !(getReadyToOrderStatue.Get() && getReadyToOrderStatue(group, false))) {
+      !request.isUpgrade && !isHealOrRest && !(getReadyToOrderStatue.Get() && getReadyToOrderStatue(group, false))) {
     Refuse(isFromLogin, NEED_MORE_LAND);
     return;
   }

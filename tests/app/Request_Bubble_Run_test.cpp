@@ -27,8 +27,8 @@ class RequestBubbleRun : public ::testing::Test {
     fs::copy(SAVES / "world0_midgame", folder_, fs::copy_options::recursive);
   }
   nlohmann::json Run(const std::string& script) {
-    std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "10",
-                                  "--data-dir", folder_.string()};
+    std::vector<std::string> args{
+        std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "10", "--data-dir", folder_.string()};
     if (!script.empty()) {
       const fs::path file = scratch_.Path() / "bubbles.script";
       EXPECT_TRUE(engine::Storage::Write(file, script));

@@ -239,6 +239,20 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
   for (auto& line : expected) EXPECT_NE(all.find(line + "\n"), std::string::npos) << line << "\n" << all;
 }
 
+// The request panel names a gathering node, a farm plot and a hunted beast by its title.
+TEST_F(DefaultDataTest, ANodeOrBeastThePanelCannotNameIsReported) {
+  db->treeDatas[0].title = "Nowhere tree";
+  db->farmDatas[1].title = "Nowhere farm";
+  db->beast_Data[0].title = "Nowhere hen";
+  auto failures = DataCheck::CheckAssets(*db, ASSETS);
+  ASSERT_EQ(failures.size(), 3u) << Describe(failures);
+  auto all = Describe(failures);
+  for (const char* line : {"text-key: $.treeDatas[0]: no text 'resource_name_nowhere tree'",
+                           "text-key: $.farmDatas[1]: no text 'resource_name_nowhere farm'",
+                           "text-key: $.beast_Data[0]: no text 'beast_name_nowhere hen'"})
+    EXPECT_NE(all.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << all;
+}
+
 TEST(DataCheckKinds, TheFieldTellsWhatAReferenceNames) {
   using K = DataCheck::AssetKind;
   const std::pair<const char*, K> cases[] = {

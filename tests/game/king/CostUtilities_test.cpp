@@ -62,8 +62,8 @@ class CostUtilitiesTest : public testing::PlayScene {
     Loaded().GetWorldData(0)->building_Inventory.datas.push_back(row);
   }
 
-  Deck_Data::Cost Price(C stepClass, bool isUpgrade, int tier, bool isHealing, bool isRest, bool isCleaning,
-                        C classes, const Object_Resources* upgrade = nullptr) {
+  Deck_Data::Cost Price(C stepClass, bool isUpgrade, int tier, bool isHealing, bool isRest, bool isCleaning, C classes,
+                        const Object_Resources* upgrade = nullptr) {
     return CostUtilities::Calculate(Deck_Data::GetStep(Deck_Data::Action::Action, stepClass), isUpgrade, tier, upgrade,
                                     worker_, isHealing, isRest, classes, 3, isCleaning, 2, false);
   }
@@ -92,8 +92,8 @@ TEST_F(CostUtilitiesTest, ProposedPricesFollowTheRequest) {
       {"rest", Price(C::Woodcutter, false, -1, false, true, false, C::Woodcutter), CurrencyType::Food, 3},
       {"gathering with nothing to gather", Price(C::Woodcutter, false, -1, false, false, false, C::Woodcutter),
        CurrencyType::Food, CostUtilities::MIN_COST},
-      {"hunting falls back to nothing", Price(C::Hunter, false, -1, false, false, false, C::Hunter),
-       CurrencyType::Food, 0},
+      {"hunting falls back to nothing", Price(C::Hunter, false, -1, false, false, false, C::Hunter), CurrencyType::Food,
+       0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);

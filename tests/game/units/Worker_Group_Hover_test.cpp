@@ -15,18 +15,19 @@
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/king/Stamina.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
-#include "game/units/Idle_Position.hpp"
-#include "game/world/Object_Resources.hpp"
 #include "game/presentation/Bubble_Height.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "game/presentation/Touch_Tap.hpp"
+#include "game/units/Idle_Position.hpp"
 #include "game/units/Work.hpp"
-#include "game/units/WorkerGroupBubblePooling.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/WorkerGroupBubblePooling.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
 #include "game/world/King_Idle_Positions.hpp"
+#include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/world/StumpController.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
@@ -104,8 +105,8 @@ class HoverTest : public testing::PlayScene {
 
   static void Offer(Worker_Group* g, const std::string& hint = "", int farmTier = -1, bool isUpgrade = false,
                     bool isHealing = false, bool isCleanUpStump = false, int beastLv = 0, bool isMarble = false) {
-    HoverOf(g).OnActionOrderRequested(Deck_Data::GetStep(Deck_Data::Action::Action, g->GetClasses()), 0,
-                                      isCleanUpStump, farmTier, isHealing, beastLv, hint, isUpgrade, isMarble);
+    HoverOf(g).OnActionOrderRequested(Deck_Data::GetStep(Deck_Data::Action::Action, g->GetClasses()), 0, isCleanUpStump,
+                                      farmTier, isHealing, beastLv, hint, isUpgrade, isMarble);
   }
 
   Save::Data& World() { return *Loaded().GetWorldData(0); }
@@ -114,9 +115,7 @@ class HoverTest : public testing::PlayScene {
     Inventory& inventory = World().inventory;
     inventory.StorageUse(inventory.GetStorageAmount(CurrencyType::Wood), CurrencyType::Wood, true);
   }
-  std::string Toast() const {
-    return toast_->IsShown() ? toast_->_messageText->text() : std::string();
-  }
+  std::string Toast() const { return toast_->IsShown() ? toast_->_messageText->text() : std::string(); }
 
   Deck_Data::Cost price_{CurrencyType::Wood, 10};
   std::vector<Opened> opened_;
@@ -139,10 +138,12 @@ TEST_F(HoverTest, AnOfferIsRedOnlyWhenItsHintBlocksIt) {
   };
   const Row rows[] = {
       {"no hint", C::Woodcutter, "", -1, false, false, false, false, false, ""},
-      {"farm hint, can pay", C::Farmer, Hover::NEED_MORE_FARM, 99, true, false, false, false, true, Hover::NEED_MORE_FARM},
+      {"farm hint, can pay", C::Farmer, Hover::NEED_MORE_FARM, 99, true, false, false, false, true,
+       Hover::NEED_MORE_FARM},
       {"farm hint, cannot pay", C::Farmer, Hover::NEED_MORE_FARM, 99, false, false, false, false, true,
        Hover::NEED_MORE_FARM},
-      {"land hint, can pay", C::Builder, Hover::NEED_MORE_LAND, -1, true, true, false, false, true, Hover::NEED_MORE_LAND},
+      {"land hint, can pay", C::Builder, Hover::NEED_MORE_LAND, -1, true, true, false, false, true,
+       Hover::NEED_MORE_LAND},
       {"land hint, site free", C::Builder, Hover::NEED_MORE_LAND, -1, false, true, false, false, false,
        Hover::FORCE_NOT_ENOUGH},
       {"land hint, nothing", C::Builder, Hover::NEED_MORE_LAND, -1, false, false, false, false, true,
@@ -393,6 +394,39 @@ TEST_F(HoverTest, ABubbleTapOpensTheRequestOnceAndAnOpenPanelHoldsItBack) {
   EXPECT_TRUE(HoverOf(other).IsBubbleEnable());
 }
 
+TEST_F(HoverTest, APlayersTapGlidesTheCameraToAWhiteBubblesGroupOnly) {
+  auto* glide = GameObject::Create("Camera glide")->AddComponent<Camera_Lerp_To_Target>();
+  Hover::isHadAvailableCutterResource = [](C) { return true; };
+  Worker_Group* red = Group(C::Farmer);
+  Offer(red, Hover::NEED_MORE_FARM, 99);
+  HoverOf(red).OnTap(false, false, false, "");
+  EXPECT_FALSE(glide->IsGliding());
+  Worker_Group* white = Group(C::Woodcutter);
+  Offer(white);
+  HoverOf(white).OnTap(false, false, false, "");
+  EXPECT_TRUE(glide->IsGliding());
+  EXPECT_EQ(opened_.size(), 2u);
+}
+
+TEST_F(HoverTest, OnlyAPricedOfferThatIsNotReplayedIsOfferedAsARewardedRequest) {
+  std::vector<Worker_Group*> offered;
+  Hover::tryToTurnToRewardedRequestBubble = [&](Worker_Group* g) { offered.push_back(g); };
+  Worker_Group* priced = Group(C::Woodcutter);
+  Offer(priced);
+  price_ = Deck_Data::Cost{CurrencyType::Wood, 0};
+  Worker_Group* free = Group(C::Woodcutter);
+  Offer(free);
+  price_ = Deck_Data::Cost{CurrencyType::Wood, 10};
+  Scene_Modes::isReorderNow = true;
+  Worker_Group* replayed = Group(C::Woodcutter);
+  HoverOf(replayed).IsFromLogin(true);
+  Offer(replayed);
+  EXPECT_EQ(offered, std::vector<Worker_Group*>{priced});
+  EXPECT_TRUE(HoverOf(priced).IsRewardedRequestAble()) << "shown, white, priced and short";
+  Store(10);
+  EXPECT_FALSE(HoverOf(priced).IsRewardedRequestAble()) << "affordable";
+}
+
 // ---------------------------------------------------------------- contents
 
 TEST_F(HoverTest, RequestContentsNameTheRequest) {
@@ -483,7 +517,10 @@ TEST_F(HoverTest, ARedBubbleAsksAgainWhenWhatBlockedItChanges) {
     SCOPED_TRACE(r.what);
     int asks = 0;
     Worker_Group::groupReadyToOrder = [&](Worker_Group*, bool isForce, bool) { asks += isForce ? 1 : 0; };
-    if (r.red) Empty(); else Store(10);
+    if (r.red)
+      Empty();
+    else
+      Store(10);
     Worker_Group* g = Group(r.classes);
     g->SetIdlePosition(GameObject::Create("Centre")->AddComponent<King_Idle_Positions>());
     Offer(g, r.red ? (r.classes == C::Farmer ? Hover::NEED_MORE_FARM : Hover::NEED_MORE_LAND) : "",
@@ -494,10 +531,18 @@ TEST_F(HoverTest, ARedBubbleAsksAgainWhenWhatBlockedItChanges) {
       node->object_Resources_Invisible_Built = node->gameObject().AddComponent<Object_Resources_Invisible_Built>();
     switch (r.change) {
       case Change::Dead:
-      case Change::DeadBuilt: Object_Resources::onDead().Raise(node); break;
-      case Change::Cleaned: Object_Resources::onCleaned().Raise(node); break;
-      case Change::Upgraded: Scene_Events::onBuildingUpgrade.Raise(); break;
-      case Change::WorkersChanged: Scene_Events::onWorkerCapacityChange.Raise(); break;
+      case Change::DeadBuilt:
+        Object_Resources::onDead().Raise(node);
+        break;
+      case Change::Cleaned:
+        Object_Resources::onCleaned().Raise(node);
+        break;
+      case Change::Upgraded:
+        Scene_Events::onBuildingUpgrade.Raise();
+        break;
+      case Change::WorkersChanged:
+        Scene_Events::onWorkerCapacityChange.Raise();
+        break;
     }
     EXPECT_EQ(asks, r.asks ? 1 : 0);
     if (r.red) {

@@ -1,0 +1,232 @@
+#include "game/scenes/Request_Panel_Template.hpp"
+
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/json/Json.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/king/Request_Panel.hpp"
+#include "game/king/Request_Panel_Stamina_Dot.hpp"
+#include "game/presentation/Not_Enough_Cost_Hint.hpp"
+#include "game/scenes/Template_Kit.hpp"
+#include "game/shop/IAP_Panel.hpp"
+#include "game/visitors/Wiseman_Healing_Controller.hpp"
+
+namespace thornveil {
+
+using namespace engine;
+using K = Template_Kit;
+
+namespace {
+
+const Color HEADER{0.45f, 0.62f, 0.32f, 1.0f};
+const Color GOLD{0.93f, 0.68f, 0.2f, 1.0f};
+
+GameObject* Place(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size,
+                  bool active = true) {
+  GameObject* o = GameObject::Create(name, &parent, active);
+  RectTransform::Of(*o)->Place({0.5f, 0.5f}, position, size);
+  return o;
+}
+Image* Fill(GameObject& o, Color color) {
+  auto* i = o.AddComponent<Image>();
+  i->color = color;
+  return i;
+}
+Text* TextAt(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size, float fontSize,
+             Color color = K::INK) {
+  return K::Label(*Place(name, parent, position, size), "", fontSize, color);
+}
+// A holder object with its button and caption; returns the button.
+Button* Answer(const std::string& name, GameObject& parent, glm::vec2 position, const char* key, Color color,
+               Handle<GameObject>* holder) {
+  GameObject* h = Place(name, parent, position, {300, 110}, false);
+  if (holder) *holder = h;
+  GameObject* b = Place("Button", *h, {0, 0}, {300, 110});
+  Fill(*b, color);
+  K::Keyed(*b, key, 44, Color::White());
+  return b->AddComponent<Button>();
+}
+Request_Panel::Objects Headers(const std::string& name, GameObject& parent, int count, Color color) {
+  Request_Panel::Objects out;
+  for (int i = 0; i < count; ++i) {
+    GameObject* o = Place(name + std::to_string(i), parent, {0, 0}, {900, 160}, false);
+    Fill(*o, color)->sprite = std::make_shared<Sprite>(Sprite{"request", name + "_" + std::to_string(i)});
+    out.emplace_back(o);
+  }
+  return out;
+}
+
+void BuildRequestPanel(GameObject& root) {
+  RectTransform::Of(root)->Stretch();
+  auto* panel = root.AddComponent<Request_Panel>();
+  GameObject* back = GameObject::Create("Back", &root);
+  RectTransform::Of(*back)->Stretch();
+  Fill(*back, {0.0f, 0.0f, 0.0f, 0.6f});
+  GameObject* window = Place("Window", root, {0, 0}, {980, 1380});
+  Fill(*window, K::PAPER);
+  panel->objsPanel = {back, window};
+  panel->objsPanelToHide = {back, window};
+
+  // Shared by every sub-panel: description, time, price.
+  panel->_descriptionTexts = {TextAt("Description", *window, {0, 170}, {860, 200}, 42)};
+  panel->_etaTexts = {TextAt("Time", *window, {-200, 330}, {420, 80}, 40)};
+  GameObject* cost = Place("Cost", *window, {220, 330}, {300, 80});
+  panel->imgCosts = {Fill(*Place("CostIcon", *cost, {-100, 0}, {70, 70}), Color::White())};
+  panel->_costTexts = {TextAt("CostAmount", *cost, {40, 0}, {200, 80}, 44)};
+  panel->_greyOverlayObject = Place("GreyOverlay", *cost, {0, 0}, {300, 80}, false);
+  Fill(*panel->_greyOverlayObject, {0.5f, 0.5f, 0.5f, 0.4f});
+
+  // The action sub-panel.
+  GameObject* action = Place("ActionPanel", *window, {0, 0}, {980, 1380}, false);
+  panel->objActionPanel = action;
+  GameObject* header = Place("Header", *action, {0, -580}, {900, 160});
+  Fill(*header, HEADER);
+  panel->imgsHeaderWoodcutterTire = Headers("header_woodcutter", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
+  panel->imgsHeaderMinerTire = Headers("header_miner", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
+  panel->imgsHeaderHarvesterTire = Headers("header_harvester", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
+  panel->imgsHeaderBuilderTire = Headers("header_builder", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
+  panel->imgsHeaderFarmerTire = Headers("header_farmer", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
+  panel->imgsHeaderHunterTire = Headers("header_hunter", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
+  panel->_imgsHeaderDinoWorkerTired = Headers("header_dino", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
+  panel->_imgsHeaderBuffCasterSpeedTired = Headers("header_buff_speed", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
+  panel->_imgsHeaderBuffCasterDamageTired = Headers("header_buff_damage", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
+  panel->imgsHeaderBoss = Headers("header_boss", *header, 1, K::BERRY);
+  GameObject* picture = Place("Illustration", *action, {0, -300}, {560, 380});
+  Fill(*picture, Color::White());
+  panel->_objIllustration = picture;
+  for (int i = 0; i < Request_Panel_Template::ILLUSTRATION_COUNT; ++i) {
+    PanelIllustrationData d;
+    d.sprite = std::make_shared<Sprite>(Sprite{"request", "illustration_" + std::to_string(i)});
+    d.position = {0.0f, -300.0f};
+    d.widthHeight = {560.0f, 380.0f};
+    panel->_actionIllustrationDatas.push_back(d);
+  }
+  panel->_workerAmountText = TextAt("Workers", *action, {-220, -70}, {420, 70}, 40);
+  GameObject* dotsRow = Place("StaminaDots", *action, {230, -70}, {420, 60});
+  auto* dots = dotsRow->AddComponent<Request_Panel_Stamina_Dot>();
+  for (int i = 0; i < 9; ++i) {
+    GameObject* dot = Place("Dot" + std::to_string(i), *dotsRow, {-180.0f + 45.0f * static_cast<float>(i), 0}, {40, 40});
+    Fill(*dot, {0.3f, 0.25f, 0.2f, 1.0f});
+    dots->objDots.emplace_back(dot);
+    dots->imgDotsFill.emplace_back(Fill(*Place("Fill", *dot, {0, 0}, {32, 32}), K::MOSS));
+  }
+  panel->_requestPanelStaminaDot = dots;
+  panel->objStaminaHint = Place("StaminaHint", *action, {0, 30}, {860, 60}, false);
+  panel->_staminaHintText = K::Label(*panel->objStaminaHint, "", 34, K::BERRY);
+  panel->objStaminaLocked = Place("StaminaLocked", *action, {230, -70}, {420, 60}, false);
+  Fill(*panel->objStaminaLocked, {0.3f, 0.3f, 0.3f, 0.8f});
+  panel->btnActionNo = Answer("No", *action, {-240, 520}, "request_panel_no", K::BERRY, nullptr);
+  RectTransform::Of(*panel->btnActionNo->gameObject().Parent())->Place({0.5f, 0.5f}, {-240, 520}, {300, 110});
+  panel->btnActionNo->gameObject().Parent()->SetActive(true);
+  panel->btnActionYes = Answer("Yes", *action, {240, 520}, "request_panel_yes", K::MOSS, &panel->objActionYesEnough);
+  panel->btnActionYesNotEnough =
+      Answer("YesNotEnough", *action, {240, 520}, "request_panel_yes", {0.55f, 0.5f, 0.45f, 1.0f},
+             &panel->objActionYesNotEnough);
+  panel->btnActionYesFree = Answer("YesFree", *action, {240, 520}, "request_panel_free", GOLD, &panel->objActionYesFree);
+  panel->btnActionRewardedRequest =
+      Answer("Rewarded", *action, {0, 640}, "request_panel_free", GOLD, nullptr);
+  panel->btnActionRewardedRequest->gameObject().Parent()->SetActive(true);
+  panel->btnActionRewardedRequest->gameObject().SetActive(false);
+
+  // The healing and rest sub-panel.
+  GameObject* healing = Place("HealingPanel", *window, {0, 0}, {980, 1380}, false);
+  panel->objHealingPanel = healing;
+  panel->objHealingGroup = Place("HealingGroup", *healing, {0, -400}, {900, 300}, false);
+  Fill(*panel->objHealingGroup, HEADER);
+  panel->objRestingGroup = Place("RestingGroup", *healing, {0, -400}, {900, 300}, false);
+  Fill(*panel->objRestingGroup, {0.4f, 0.5f, 0.7f, 1.0f});
+  panel->_restingAmountText = TextAt("RestingWorkers", *panel->objRestingGroup, {0, 100}, {800, 70}, 40);
+  panel->btnHealingNo = Answer("HealNo", *healing, {-240, 520}, "request_panel_no", K::BERRY, nullptr);
+  panel->btnHealingNo->gameObject().Parent()->SetActive(true);
+  panel->btnHealingYes = Answer("HealYes", *healing, {240, 520}, "request_panel_yes", K::MOSS, &panel->objHealingYesEnough);
+  panel->btnHealingYesNotEnough = Answer("HealYesNotEnough", *healing, {240, 520}, "request_panel_yes",
+                                         {0.55f, 0.5f, 0.45f, 1.0f}, &panel->objHealingYesNotEnough);
+  panel->btnHealingYesFree =
+      Answer("HealYesFree", *healing, {240, 520}, "request_panel_free", GOLD, &panel->objHealingYesFree);
+
+  // The explorer and newcomer sub-panels: their holders and buttons.
+  GameObject* explorer = Place("ExplorerPanel", *window, {0, 0}, {980, 1380}, false);
+  panel->objExplorerPanel = explorer;
+  panel->btnExplorerNo = Answer("ExplorerNo", *explorer, {-240, 520}, "request_panel_no", K::BERRY, nullptr);
+  panel->btnExplorerNo->gameObject().Parent()->SetActive(true);
+  panel->btnExplorerYes =
+      Answer("ExplorerYes", *explorer, {240, 520}, "request_panel_yes", K::MOSS, &panel->objExplorerYesEnough);
+  panel->btnExplorerYesNotEnough = Answer("ExplorerYesNotEnough", *explorer, {240, 520}, "request_panel_yes",
+                                          {0.55f, 0.5f, 0.45f, 1.0f}, &panel->objExplorerYesNotEnough);
+  Answer("ExplorerYesNotEnoughFree", *explorer, {0, 640}, "request_panel_free", GOLD,
+         &panel->objExplorerYesNotEnoughFree);
+  panel->btnExplorerYesFree =
+      Answer("ExplorerYesFree", *explorer, {240, 520}, "request_panel_free", GOLD, &panel->objExplorerYesFree);
+  GameObject* newcomer = Place("NewWorkerPanel", *window, {0, 0}, {980, 1380}, false);
+  panel->objNewWorkerPanel = newcomer;
+  panel->objNewWorkerNormal = Place("Normal", *newcomer, {0, -300}, {900, 400});
+  panel->objHiringBoard = Place("HiringBoard", *newcomer, {0, -300}, {900, 400}, false);
+  panel->btnNewWorkerNo = Answer("NewWorkerNo", *newcomer, {-240, 520}, "request_panel_no", K::BERRY, nullptr);
+  panel->btnNewWorkerNo->gameObject().Parent()->SetActive(true);
+  panel->btnNewWorkerYes =
+      Answer("NewWorkerYes", *newcomer, {240, 520}, "request_panel_yes", K::MOSS, &panel->objNewWorkerYesEnough);
+  panel->btnNewWorkerYesNotEnough = Answer("NewWorkerYesNotEnough", *newcomer, {240, 520}, "request_panel_yes",
+                                           {0.55f, 0.5f, 0.45f, 1.0f}, &panel->objNewWorkerYesNotEnough);
+  panel->btnNewWorkerYesFree =
+      Answer("NewWorkerYesFree", *newcomer, {240, 520}, "request_panel_free", GOLD, &panel->objNewWorkerYesFree);
+  Answer("NewWorkerFreeTrial", *newcomer, {0, 640}, "request_panel_free", GOLD, &panel->objNewWorkerYesFreeTrial);
+
+  // The hint under the price that names what is missing.
+  GameObject* hintRoot = Place("NotEnoughHint", *window, {0, 420}, {860, 80});
+  auto* hint = hintRoot->AddComponent<Not_Enough_Cost_Hint>();
+  hint->obj = Place("Box", *hintRoot, {0, 0}, {860, 80}, false);
+  Fill(*hint->obj, {0.16f, 0.13f, 0.11f, 0.9f});
+  hint->_text = K::Label(*hint->obj, "", 36, K::PAPER);
+  panel->not_Enough_Cost_Hint = hint;
+}
+
+std::string CurrencyName(CurrencyType c) {
+  for (const auto& e : json::EnumNames<CurrencyType>::entries)
+    if (e.first == c) return std::string(e.second);
+  return "";
+}
+
+}  // namespace
+
+void Request_Panel_Template::RegisterTemplate() { TemplateLibrary::Register(TEMPLATE_KEY, BuildRequestPanel); }
+
+void Request_Panel_Template::Build(GameObject& hudCanvas) {
+  Template t{TEMPLATE_KEY, nullptr};
+  TemplateLibrary::Instantiate(&t, &hudCanvas, true);
+  Request_Panel::openShopOnResourceNotEnough = [] {
+    if (IAP_Panel* shop = IAP_Panel::Instance.Get()) shop->Request_Panel_onResourceNotEnough();
+  };
+  // The house registry answers the panel's healing and rest requests.
+  Request_Panel::getNearestHouse = [](const std::vector<Object_Resources*>& held, bool isFullReturnable) {
+    Wiseman_Healing_Controller* houses = Wiseman_Healing_Controller::Instance.Get();
+    return houses ? houses->GetNearestHouse(held, isFullReturnable) : nullptr;
+  };
+}
+
+std::string Request_Panel_Template::SummaryJson() {
+  Request_Panel* panel = Request_Panel::Instance.Get();
+  if (!panel) return "null";
+  std::string out;
+  json::Writer w(out);
+  w.BeginObject();
+  w.Key("shown");
+  w.Bool(panel->IsAnyPanelOpen() && !panel->IsWaitingToShow());
+  w.Key("subPanel");
+  w.String(panel->SubPanel());
+  w.Key("description");
+  w.String(panel->DescriptionText());
+  w.Key("time");
+  w.String(panel->EtaText());
+  w.Key("price");
+  w.Int(panel->_cost.costAmount);
+  w.Key("currency");
+  w.String(CurrencyName(panel->_cost.currencyType));
+  w.Key("answer");
+  w.String(panel->ShownAnswer());
+  w.EndObject();
+  return out;
+}
+
+}  // namespace thornveil

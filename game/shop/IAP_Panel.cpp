@@ -1,0 +1,17 @@
+#include "game/shop/IAP_Panel.hpp"
+
+namespace thornveil {
+
+void IAP_Panel::Awake() {
+  Base_Panel::Awake();
+  Instance.ClaimIfEmpty(this);
+}
+
+void IAP_Panel::OnDestroy() {
+  Base_Panel::OnDestroy();
+  Instance.Release(this);
+}
+
+void IAP_Panel::Request_Panel_onResourceNotEnough() { ++resourceNotEnoughRequests; }
+
+}  // namespace thornveil

@@ -1,0 +1,22 @@
+#pragma once
+// The shop window. So far what the request panel asks of it: opening on its resource offer after
+// a request the storage could not pay.
+#include "engine/core/Singleton.hpp"
+#include "game/presentation/Base_Panel.hpp"
+
+namespace thornveil {
+
+class IAP_Panel : public Base_Panel {
+ public:
+  static inline engine::InstanceSlot<IAP_Panel> Instance;
+
+  // Times the shop was asked to open on its resource offer; the offer itself comes with the shop.
+  int resourceNotEnoughRequests = 0;
+  void Request_Panel_onResourceNotEnough();
+
+  void Awake() override;
+  void OnDestroy() override;
+  ~IAP_Panel() override { Instance.Release(this); }
+};
+
+}  // namespace thornveil

@@ -1,0 +1,857 @@
+#include "game/king/Request_Panel.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/RunValue.hpp"
+#include "engine/loc/Localization.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/Hunter.hpp"
+#include "game/buildings/Building_Built.hpp"
+#include "game/buildings/House_Healing_Upgrade.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/data/Game_Settings.hpp"
+#include "game/data/New_Worker_Order.hpp"
+#include "game/data/Object_Resources_Data.hpp"
+#include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/Debugger.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/King.hpp"
+#include "game/king/ReLogin_ReOrder.hpp"
+#include "game/king/Stamina.hpp"
+#include "game/presentation/Not_Enough_Cost_Hint.hpp"
+#include "game/presentation/PanelSpawner.hpp"
+#include "game/units/Object_Movement.hpp"
+#include "game/units/Worker.hpp"
+#include "game/units/Worker_Group.hpp"
+#include "game/units/Worker_Group_Hover.hpp"
+#include "game/world/King_Discovery.hpp"
+#include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Clean_Detector.hpp"
+#include "game/world/Object_Resources_Group.hpp"
+#include "game/world/StumpController.hpp"
+#include "game/world/World_Controller.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+using C = worker_group::Classes;
+using S = worker_group::SubClasses;
+using BT = Object_Resources_Data::BuildingsType;
+
+// Every text the panel reads, in English, so a shown text tells which key and arguments it came
+// from.
+constexpr const char* TERMS =
+    "Key,English\n"
+    "Code,en\n"
+    "action_panel_miner,miner {0}|{1}|{2}\n"
+    "action_panel_woodcutter,woodcutter {0}|{1}|{2}\n"
+    "action_panel_harvester,harvester {0}|{1}|{2}\n"
+    "action_panel_harvester_clean,harvester clean {0}|{1}|{2}\n"
+    "action_panel_builder_upg_house,upgrade house\n"
+    "action_panel_builder_upg_farm,upgrade farm\n"
+    "action_panel_builder_build_decor,build decor\n"
+    "action_panel_builder_build_house,build house\n"
+    "action_panel_builder_build_farm,build farm\n"
+    "action_panel_builder_build_statue,build statue\n"
+    "action_panel_farmer,farmer {0}|{1}|{2}\n"
+    "action_panel_hunter,hunter {0}|{1}|{2}\n"
+    "action_panel_buff_caster_speed,speed caster\n"
+    "action_panel_buff_caster_damage,damage caster\n"
+    "boss_fight_description,boss fight\n"
+    "rest_panel,rest\n"
+    "heal_panel,heal\n"
+    "minute,{0} minute\n"
+    "minutes,{0} minutes\n"
+    "instant,instant\n"
+    "warning_need_more,need {0} {1}\n"
+    "warning_need_more_land,more land\n"
+    "resource_name_tree,Tree\n"
+    "resource_name_rock,Rock\n"
+    "beast_name_hen,Hen\n"
+    "inventory_resource_name_wood,Wood\n"
+    "inventory_resource_name_marble,Marble\n"
+    "inventory_resource_name_meat,Meat\n"
+    "inventory_resource_name_stone,Stone\n";
+
+// A king with his registry, a save of world 0 and a request panel whose holders, texts and
+// buttons are plain objects, as the HUD template lays them out.
+class RequestPanelTest : public testing::EngineTest {
+ protected:
+  RequestPanelTest() {
+    Localization::Reset();
+    Localization::LoadTableText(TERMS);
+    holder_ = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
+    holder_->GameSetting = std::make_shared<Game_Settings>();
+    holder_->GameDatabase = std::make_shared<Game_Database>();
+    Settings().maxWorkerPerGroup = 3;
+    Db().woodcutter.rewardTitles = {"wood"};
+    Db().miner.rewardTitles = {"stone"};
+    Db().hunter.rewardTitles = {"meat"};
+    StepFrames(1);
+    Save save;
+    save.InitializeWorldData(0, 0);
+    holder_->SetSave(std::move(save));
+    SaveStatic::SetSave(&holder_->Save());
+    GameObject::Create("Stumps")->AddComponent<StumpController>();
+    king_ = GameObject::Create("King")->AddComponent<King>();
+    king_->toParentWorkerGroup = GameObject::Create("Groups");
+    king_->kingDiscovery = king_->gameObject().AddComponent<King_Discovery>();
+    panel_ = MakePanel();
+  }
+  ~RequestPanelTest() override {
+    SaveStatic::SetSave(nullptr);
+    Localization::Reset();
+  }
+
+  GameSettingData& Settings() { return holder_->GameSetting->gameSettingData; }
+  Game_Database& Db() { return *holder_->GameDatabase; }
+  Save::Data& World() { return *holder_->Save().GetWorldData(0); }
+
+  static GameObject* Obj(const std::string& name, GameObject* parent, bool active = false) {
+    return GameObject::Create(name, parent, active);
+  }
+  static Text* TextOf(const std::string& name, GameObject* parent) {
+    return Obj(name, parent, true)->AddComponent<Text>();
+  }
+  static Button* ButtonOf(const std::string& name, GameObject* parent, bool active = true) {
+    return Obj(name, parent, active)->AddComponent<Button>();
+  }
+
+  Request_Panel* MakePanel() {
+    GameObject* root = GameObject::Create("Request_Panel", nullptr, false);
+    auto* p = root->AddComponent<Request_Panel>();
+    GameObject* window = Obj("Window", root);
+    p->objsPanel = {window};
+    p->objsPanelToHide = {window};
+    p->objActionPanel = Obj("Action", window);
+    p->objHealingPanel = Obj("Healing", window);
+    p->objExplorerPanel = Obj("Explorer", window);
+    p->objNewWorkerPanel = Obj("NewWorker", window);
+    GameObject* action = p->objActionPanel.Get();
+    p->_objIllustration = Obj("Illustration", action, true);
+    p->_descriptionTexts = {TextOf("Description", window)};
+    p->_etaTexts = {TextOf("Eta", window)};
+    p->_costTexts = {TextOf("Cost", window)};
+    p->_workerAmountText = TextOf("Workers", action);
+    p->objStaminaHint = Obj("StaminaHint", action);
+    p->_staminaHintText = TextOf("StaminaHintText", p->objStaminaHint.Get());
+    p->objStaminaLocked = Obj("StaminaLocked", action);
+    p->_greyOverlayObject = Obj("Grey", window);
+    p->objActionYesEnough = Obj("Yes", action);
+    p->objActionYesNotEnough = Obj("YesNotEnough", action);
+    p->objActionYesFree = Obj("YesFree", action);
+    p->btnActionNo = ButtonOf("No", action);
+    p->btnActionYes = ButtonOf("YesButton", p->objActionYesEnough.Get());
+    p->btnActionYesNotEnough = ButtonOf("YesNotEnoughButton", p->objActionYesNotEnough.Get());
+    p->btnActionYesFree = ButtonOf("YesFreeButton", p->objActionYesFree.Get());
+    p->btnActionRewardedRequest = ButtonOf("Rewarded", action, false);
+    GameObject* healing = p->objHealingPanel.Get();
+    p->objHealingGroup = Obj("HealingGroup", healing);
+    p->objRestingGroup = Obj("RestingGroup", healing);
+    p->objHealingYesEnough = Obj("HealYes", healing);
+    p->objHealingYesNotEnough = Obj("HealYesNotEnough", healing);
+    p->objHealingYesFree = Obj("HealYesFree", healing);
+    p->btnHealingNo = ButtonOf("HealNo", healing);
+    for (int i = 0; i < 25; ++i) {
+      PanelIllustrationData d;
+      d.widthHeight = {static_cast<float>(i), 0.0f};
+      p->_actionIllustrationDatas.push_back(d);
+    }
+    auto* hint = Obj("NotEnoughHint", root, true)->AddComponent<Not_Enough_Cost_Hint>();
+    hint->obj = Obj("HintBox", &hint->gameObject());
+    hint->_text = TextOf("HintText", hint->obj.Get());
+    p->not_Enough_Cost_Hint = hint;
+    root->SetActive(true);
+    return p;
+  }
+
+  Worker_Group* Group(C classes, int workers = 1, bool isHero = false, S sub = S::None, int stamina = 9) {
+    Worker* w = nullptr;
+    for (int i = 0; i < workers; ++i) {
+      w = king_->AddWorker(classes, nullptr, false, false, nullptr, false, false, glm::vec3(0.0f), 0.0f, 0.0f, isHero,
+                           sub, false);
+      if (w && !w->gameObject().GetComponent<nav::NavMeshAgent>()) w->gameObject().AddComponent<nav::NavMeshAgent>();
+      if (w && classes == C::Hunter && !w->worker_Hunter)
+        w->worker_Hunter = GameObject::Create("Hunter body")->AddComponent<Hunter>();
+    }
+    Worker_Group* group = w ? w->DynamicWorkerGroup() : nullptr;
+    if (!group) return nullptr;
+    group->SetWorkers(std::vector<Handle<Worker>>(group->Workers()));
+    if (!group->_stamina) group->_stamina = group->gameObject().AddComponent<Stamina>();
+    if (!World().stamina_Inventory.GetData(group->gameObject().Name()))
+      World().stamina_Inventory.AddData(group->gameObject().Name(), stamina);
+    World().stamina_Inventory.GetData(group->gameObject().Name())->stamina = stamina;
+    return group;
+  }
+
+  Object_Resources_Data* Data(const std::string& title, BT type = BT::Wood, int level = 0) {
+    auto data = std::make_unique<Object_Resources_Data>();
+    data->title = title;
+    data->buildingsType = type;
+    data->level = level;
+    datas_.push_back(std::move(data));
+    return datas_.back().get();
+  }
+  // A standing gathering node of the class registered with the king, x away from him.
+  Object_Resources* Node(C classes, const std::string& title, bool isMarble = false, float x = 1.0f) {
+    auto* node = GameObject::Create("Node")->AddComponent<Object_Resources>();
+    node->object_Resources_Data = Data(title, isMarble ? BT::Copper : BT::Stone);
+    node->worker_Group_Type = classes;
+    node->_maxHp = 10.0f;
+    node->transform().SetPosition({x, 0.0f, 0.0f});
+    king_->_cutterResources.emplace_back(node);
+    return node;
+  }
+  Beast* AddBeast(int lv, const std::string& title = "Hen") {
+    if (Db().beast_Data.size() < static_cast<std::size_t>(lv)) Db().beast_Data.resize(static_cast<std::size_t>(lv));
+    Beast_Data& data = Db().beast_Data[static_cast<std::size_t>(lv - 1)];
+    data.level = lv;
+    data.title = title;
+    data.isWandering = true;
+    data.hp = 10.0f;
+    auto* beast = GameObject::Create("Beast")->AddComponent<Beast>();
+    beast->Initialize(&data);
+    king_->OnBeastSync(beast);
+    return beast;
+  }
+
+  // The price the group's bubble proposed for its request.
+  static void Propose(Worker_Group* group, int amount, CurrencyType currency = CurrencyType::Wood) {
+    Worker_Group_Hover* hover = group->_workerGroupHover.Get();
+    ScopedRunValue price(Worker_Group_Hover::calculateCost,
+                         std::function<Deck_Data::Cost(const Worker_Group_Hover&)>(
+                             [&](const Worker_Group_Hover&) { return Deck_Data::Cost{currency, amount}; }));
+    hover->IsCostEnough();
+  }
+
+  // A player's tap on the group's bubble with its stored request.
+  void Tap(Worker_Group* group, const std::string& hint = "", bool isMarble = false, int tier = -1,
+           bool isCleaning = false, bool isHealing = false, int beastLv = 1, bool isAuto = false,
+           bool isLogin = false, int farmTier = 0) {
+    panel_->OnWorkerGroupBubbleTap(isLogin, isAuto, group, Deck_Data::GetStep(Deck_Data::Action::Action, group ? group->GetClasses() : C::Builder),
+                                   tier, isCleaning, farmTier, isHealing, beastLv, hint, isMarble, 0.0f);
+  }
+  bool Shown() const { return panel_->IsAnyPanelOpen(); }
+  std::string Description() const { return panel_->DescriptionText(); }
+
+  Scriptable_Object_Holder* holder_ = nullptr;
+  King* king_ = nullptr;
+  Request_Panel* panel_ = nullptr;
+  std::vector<std::unique_ptr<Object_Resources_Data>> datas_;
+};
+
+// ---------------------------------------------------------------- the frame
+
+TEST_F(RequestPanelTest, AWoodcutterRequestDescribesItsTargetAmountAndReward) {
+  Db().costs.datas.push_back({});
+  Db().costs.datas.back().classes = C::Woodcutter;
+  Db().costs.datas.back().resourcePerWorker = 4;
+  Worker_Group* group = Group(C::Woodcutter);
+  Node(C::Woodcutter, "Tree");
+  Tap(group);
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(panel_->SubPanel(), "action");
+  EXPECT_EQ(Description(), "woodcutter Tree|4|Wood");
+  EXPECT_TRUE(group->IsUsingRequestPanel());
+}
+
+TEST_F(RequestPanelTest, ABuffCasterRequestShowsWithoutTargets) {
+  Worker_Group* group = Group(C::BuffCaster, 1, false, S::Speed);
+  Tap(group);
+  EXPECT_TRUE(panel_->_targets.empty());
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(Description(), "speed caster");
+}
+
+// A hint other than the marker sends every class but the farmer to the not-enough flow.
+TEST_F(RequestPanelTest, AHintedRequestShowsOnlyForAFarmer) {
+  struct Case {
+    C classes;
+    std::string hint;
+    bool shown;
+  };
+  const Case cases[] = {{C::Farmer, "warning_need_more_farm", true},
+                        {C::Woodcutter, "warning_need_more_land", false},
+                        {C::Builder, "warning_need_more_land", false},
+                        {C::Woodcutter, Request_Panel::FORCE_NOT_ENOUGH, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hint);
+    panel_->HidePanel(true);
+    Worker_Group* group = Group(c.classes);
+    Propose(group, 5);
+    Tap(group, c.hint);
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_EQ(group->IsUsingRequestPanel(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(panel_->ShownAnswer(), "notEnough");
+    }
+  }
+}
+
+TEST_F(RequestPanelTest, ARequestWithNothingToWorkAndNoHintIsDropped) {
+  Worker_Group* group = Group(C::Miner);
+  int closed = 0;
+  Tap(group);
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(group->IsUsingRequestPanel());
+  EXPECT_EQ(closed, 0);
+}
+
+// Replays and automatic answers never wait for pictures and never show the panel.
+TEST_F(RequestPanelTest, LoginReplaysAndAutomaticAnswersAreAnsweredAtOnce) {
+  auto* loading = GameObject::Create("Loading")->AddComponent<AddressableLoading>();
+  AssetReference pending{"pending_picture", ""};
+  loading->Add(&pending);
+  Worker_Group* group = Group(C::Woodcutter);
+  Node(C::Woodcutter, "Tree");
+  ScopedRunValue replay(ReLogin_ReOrder::isReorderNow, true);
+  std::vector<Worker_Group*> closed;
+  auto sub = Request_Panel::onRequestClosed.Subscribe([&](Worker_Group* g) { closed.push_back(g); });
+  for (bool login : {true, false}) {
+    SCOPED_TRACE(login);
+    Tap(group, "", false, -1, false, false, 1, !login, login);
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(panel_->IsWaitingToShow());
+    EXPECT_FALSE(group->IsUsingRequestPanel());
+  }
+  EXPECT_EQ(closed.size(), 2u);
+}
+
+TEST_F(RequestPanelTest, AGroupForcedToRestGetsTheRestRequestInstead) {
+  Db().stamina_List.datas = {{1, 1.0f, 0, 0, false, false, false}, {4, 0.0f, 0, 0, false, true, true}};
+  Worker_Group* group = Group(C::Woodcutter, 1, false, S::None, 0);
+  Node(C::Woodcutter, "Tree");
+  std::vector<Object_Resources*> houses;
+  auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
+  ScopedRunValue nearest(Request_Panel::getNearestHouse,
+                         std::function<Object_Resources*(const std::vector<Object_Resources*>&, bool)>(
+                             [&](const std::vector<Object_Resources*>& held, bool) {
+                               return held.empty() ? house : nullptr;
+                             }));
+  Tap(group);
+  EXPECT_TRUE(group->_isHealingStamina);
+  EXPECT_TRUE(panel_->_isHealing);
+  EXPECT_EQ(panel_->SubPanel(), "healing");
+  EXPECT_TRUE(panel_->objRestingGroup->ActiveSelf());
+  EXPECT_EQ(Description(), "rest");
+  EXPECT_EQ(panel_->_targets, std::vector<Object_Resources*>{house});
+}
+
+// From the tap until its pictures have loaded the panel counts as open: a second request waits.
+TEST_F(RequestPanelTest, ThePanelCountsAsOpenWhileItWaitsForItsPictures) {
+  auto* loading = GameObject::Create("Loading")->AddComponent<AddressableLoading>();
+  AssetReference pending{"pending_picture", ""};
+  loading->Add(&pending);
+  Worker_Group* group = Group(C::Woodcutter);
+  Node(C::Woodcutter, "Tree");
+  Tap(group);
+  StepFrames(3);
+  EXPECT_TRUE(panel_->IsWaitingToShow());
+  EXPECT_TRUE(panel_->IsAnyPanelOpen());
+  EXPECT_FALSE(panel_->objActionPanel->ActiveSelf());
+  loading->Remove(&pending);
+  StepFrames(3);
+  EXPECT_FALSE(panel_->IsWaitingToShow());
+  EXPECT_TRUE(panel_->objActionPanel->ActiveSelf());
+}
+
+TEST_F(RequestPanelTest, APanelCreatedAfterTheOldOneWentIsTheInstance) {
+  EXPECT_EQ(Request_Panel::Instance.Get(), panel_);
+  Request_Panel* second = MakePanel();
+  EXPECT_EQ(Request_Panel::Instance.Get(), panel_);
+  Destroy(&panel_->gameObject());
+  Destroy(&second->gameObject());
+  StepFrames(1);
+  EXPECT_EQ(Request_Panel::Instance.Get(), nullptr);
+  Request_Panel* third = MakePanel();
+  EXPECT_EQ(Request_Panel::Instance.Get(), third);
+  panel_ = third;
+}
+
+TEST_F(RequestPanelTest, TheMuseumTakedownTapRaisesTheBubbleTapAfterTheTripIsParsed) {
+  std::vector<std::string> raised;
+  std::size_t parsedAtRaise = 0;
+  auto sub = Request_Panel::onRequestBubbleTap.Subscribe([&](const std::string& t, const std::string& c, int, int) {
+    raised.push_back(t + "/" + c);
+    parsedAtRaise = panel_->parsedExplorerTrips.size();
+  });
+  panel_->OnMuseumTakedownBubbleTap(nullptr);
+  EXPECT_EQ(holder_->Save().museumTutorial, 1);
+  EXPECT_EQ(raised, std::vector<std::string>{"Explorer/explore"});
+  EXPECT_EQ(parsedAtRaise, 1u);
+  EXPECT_EQ(panel_->parsedExplorerTrips.front(), 1);
+}
+
+TEST_F(RequestPanelTest, TheBannerHidesWhileTheExplorersAdOfferShows) {
+  panel_->btnActionRewardedRequest->gameObject().SetActive(false);
+  EXPECT_FALSE(panel_->GetIsHideBannerAdWhenActive());
+  ScopedRunValue ad(Request_Panel::isExplorerAdAboutToWatch, std::function<bool()>([] { return true; }));
+  EXPECT_TRUE(panel_->GetIsHideBannerAdWhenActive());
+}
+
+// ---------------------------------------------------------------- targets
+
+// Resources per hunter 7 over a drop count of 2 gives 3 beasts a target; three hunters ask 9.
+TEST_F(RequestPanelTest, AHuntersBeastCountFollowsTheLevelsDropsAndShare) {
+  struct Case {
+    int dropCount;
+    std::size_t beasts;
+  };
+  for (const Case& c : {Case{2, 9u}, Case{0, 0u}}) {
+    SCOPED_TRACE(c.dropCount);
+    Db().beast_Data.clear();
+    for (int i = 0; i < 12; ++i) AddBeast(1);
+    Db().beast_Data[0].maxDrop = c.dropCount;
+    Beast_Spawn_List::Data row;
+    row.lv = 1;
+    row.resourcesPerHunter = 7;
+    Db().beast_Spawn_List.datas = {row};
+    Worker_Group* group = Group(C::Hunter, 3);
+    Tap(group);
+    EXPECT_EQ(panel_->_huntingTargets.size(), c.beasts);
+    panel_->HidePanel(true);
+  }
+}
+
+TEST_F(RequestPanelTest, AMinerKeepsToTheAskedStoneOrMarbleAndStopsAfterThirtyAttempts) {
+  for (int i = 0; i < 40; ++i) Node(C::Miner, "Rock", false, 1.0f + static_cast<float>(i));
+  Node(C::Miner, "Marble", true, 100.0f);
+  Worker_Group* group = Group(C::Miner, 3);
+  Tap(group, "", true);
+  // One marble node in reach: the other attempts find nothing and the list stays short.
+  EXPECT_EQ(panel_->_targets.size(), 1u);
+  EXPECT_TRUE(panel_->_targets.front()->IsMarble());
+  panel_->HidePanel(true);
+  Tap(group, "", false);
+  ASSERT_EQ(panel_->_targets.size(), 3u);
+  for (Object_Resources* t : panel_->_targets) EXPECT_FALSE(t->IsMarble());
+}
+
+TEST_F(RequestPanelTest, ABuildersCleaningOrderWithNothingToCleanBecomesAPlainBuildingRequest) {
+  Worker_Group* group = Group(C::Builder);
+  auto* site = GameObject::Create("Site")->AddComponent<Object_Resources>();
+  site->object_Resources_Data = Data("site", BT::Building);
+  auto* detector = site->gameObject().AddComponent<Object_Resources_Clean_Detector>();
+  site->object_Resources_Clean_Detector = detector;
+  detector->IsCleaned(true);
+  ScopedRunValue planner(Worker_Group_Hover::getTargetToBuilt,
+                         std::function<Object_Resources*(Worker*, bool)>([&](Worker*, bool) { return site; }));
+  Tap(group, "", false, -1, true);
+  EXPECT_FALSE(panel_->_isCleaningOrder);
+  EXPECT_FALSE(panel_->_isCleaning);
+  EXPECT_EQ(panel_->_targets, std::vector<Object_Resources*>{site});
+  EXPECT_EQ(group->TargetToBuild(), site);
+  EXPECT_EQ(Description(), "build house");
+}
+
+TEST_F(RequestPanelTest, AHarvestersCleaningOrderWithNoStumpStillCleans) {
+  Worker_Group* group = Group(C::Harvester);
+  panel_->_workerGroup = group;
+  panel_->_isCleaningOrder = true;
+  panel_->_isHealing = false;
+  panel_->_isBossFight = false;
+  panel_->SetupTarget();
+  EXPECT_TRUE(panel_->_targets.empty());
+  EXPECT_TRUE(panel_->_isCleaning);
+}
+
+TEST_F(RequestPanelTest, AFarmerTakesEveryNodeOfTheNearestFarm) {
+  auto* world = GameObject::Create("World")->AddComponent<World_Controller>();
+  auto* farm = GameObject::Create("Farm")->AddComponent<Object_Resources>();
+  farm->_maxHp = 1.0f;
+  farm->_damage = 1.0f;
+  auto* plots = farm->gameObject().AddComponent<Object_Resources_Group>();
+  farm->_resourceGroup = plots;
+  std::vector<Object_Resources*> nodes;
+  for (int i = 0; i < 3; ++i) {
+    nodes.push_back(GameObject::Create("Plot")->AddComponent<Object_Resources>());
+    plots->resources.emplace_back(nodes.back());
+  }
+  world->_farms.emplace_back(farm);
+  Worker_Group* group = Group(C::Farmer);
+  panel_->_workerGroup = group;
+  panel_->_isCleaningOrder = panel_->_isHealing = panel_->_isBossFight = false;
+  panel_->SetupTarget();
+  EXPECT_EQ(panel_->_targets, nodes);
+}
+
+// Houses are added nearest first until their free beds, or their number, cover the group.
+TEST_F(RequestPanelTest, AHealingRequestStopsAddingHousesOnceTheirBedsCoverTheGroup) {
+  std::vector<Object_Resources*> houses;
+  for (int i = 0; i < 4; ++i) houses.push_back(GameObject::Create("House")->AddComponent<Object_Resources>());
+  ScopedRunValue nearest(Request_Panel::getNearestHouse,
+                         std::function<Object_Resources*(const std::vector<Object_Resources*>&, bool)>(
+                             [&](const std::vector<Object_Resources*>& held, bool) {
+                               return held.size() < houses.size() ? houses[held.size()] : nullptr;
+                             }));
+  ScopedRunValue beds(Request_Panel::getAvailableBed,
+                      std::function<int(const Object_Resources*)>([&](const Object_Resources* h) {
+                        return h == houses[0] ? 1 : 2;
+                      }));
+  Worker_Group* group = Group(C::Woodcutter, 3);
+  Tap(group, "", false, -1, false, true);
+  EXPECT_EQ(panel_->_targets, (std::vector<Object_Resources*>{houses[0], houses[1]}));
+}
+
+// ---------------------------------------------------------------- texts
+
+TEST_F(RequestPanelTest, TheDescriptionKeyFollowsTheClassAndKind) {
+  struct Case {
+    C classes;
+    S sub;
+    bool isCleaningOrder;
+    std::string text;
+  };
+  const Case cases[] = {{C::Miner, S::None, false, "miner Rock|0|Stone"},
+                        {C::Harvester, S::None, false, "harvester Rock|0|-"},
+                        {C::Harvester, S::None, true, "harvester clean -|0|-"},
+                        {C::BuffCaster, S::Damage, false, "damage caster"}};
+  Node(C::Miner, "Rock");
+  Node(C::Harvester, "Rock");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    panel_->HidePanel(true);
+    Worker_Group* group = Group(c.classes, 1, false, c.sub);
+    Tap(group, "", false, -1, c.isCleaningOrder);
+    EXPECT_EQ(Description(), c.text);
+  }
+}
+
+TEST_F(RequestPanelTest, AFarmDescriptionWithNoAmountShowsNine) {
+  Worker_Group* group = Group(C::Farmer);
+  Tap(group, "warning_need_more_farm");
+  EXPECT_EQ(Description(), "farmer -|9|-");
+}
+
+TEST_F(RequestPanelTest, AMarbleRequestNamesMarbleAsItsReward) {
+  Worker_Group* group = Group(C::Miner);
+  Node(C::Miner, "Marble", true);
+  Tap(group, "", true);
+  EXPECT_EQ(panel_->_rewardName, "Marble");
+}
+
+TEST_F(RequestPanelTest, ThePortalTripReadsTheSameEnglishInEveryLanguage) {
+  Localization::Reset();
+  Localization::LoadTableText("Key,English,Thai\nCode,en,th\nportal_x,x,y\n");
+  for (const char* language : {"English", "Thai"}) {
+    Localization::SetLanguageAndCode(language, language == std::string("English") ? "en" : "th");
+    panel_->_isPortal = true;
+    panel_->_isBossFight = false;
+    panel_->_isHealing = false;
+    panel_->SetupWorkDescription(true);
+    EXPECT_EQ(Description(), Request_Panel::PORTAL_DESCRIPTION);
+  }
+}
+
+TEST_F(RequestPanelTest, TheIllustrationFollowsTheClassAndHero) {
+  struct Case {
+    C classes;
+    S sub;
+    bool hero;
+    int index;
+  };
+  const Case cases[] = {{C::Builder, S::None, false, 0},        {C::Builder, S::None, true, 23},
+                        {C::Farmer, S::None, false, 1},         {C::Farmer, S::None, true, 16},
+                        {C::Harvester, S::None, false, 2},      {C::Harvester, S::None, true, 14},
+                        {C::Hunter, S::None, false, 3},         {C::Hunter, S::None, true, 13},
+                        {C::Miner, S::None, false, 4},          {C::Miner, S::None, true, 24},
+                        {C::Woodcutter, S::None, false, 5},     {C::Woodcutter, S::None, true, 15},
+                        {C::BuffCaster, S::Speed, false, 11},   {C::BuffCaster, S::Damage, false, 12},
+                        {C::DinoGatherer, S::PetDinoStyle1, false, 17}, {C::DinoHarvester, S::PetDinoStyle1, false, 18},
+                        {C::DinoFighter, S::PetDinoStyle2, false, 19},  {C::DinoHarvester, S::PetDinoStyle2, false, 20},
+                        {C::DinoFighter, S::PetDinoStyle3, false, 21},  {C::DinoGatherer, S::PetDinoStyle3, false, 22}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.classes) * 100 + c.index);
+    Worker_Group* group = Group(c.classes, 1, c.hero, c.sub);
+    panel_->_workerGroup = group;
+    panel_->_isBossFight = false;
+    EXPECT_EQ(panel_->IllustrationIndex(), c.index);
+  }
+}
+
+TEST_F(RequestPanelTest, AnIllustrationIndexOutsideTheListChangesNothing) {
+  panel_->_actionIllustrationDatas.resize(3);
+  Worker_Group* group = Group(C::Woodcutter);
+  panel_->_workerGroup = group;
+  panel_->_isBossFight = false;
+  EXPECT_NO_FATAL_FAILURE(panel_->SetupIllustration());
+}
+
+// ---------------------------------------------------------------- estimates
+
+// A buff caster works for the tuning's timer: the estimate's minutes and _eta follow it exactly.
+TEST_F(RequestPanelTest, TheEstimateReadsInWholeMinutesAtTheGameSpeed) {
+  struct Case {
+    float seconds;
+    float speed;
+    std::string text;
+    float eta;
+  };
+  const Case cases[] = {{59.0f, 1.0f, "<color=#fb8a22>1</color> minute", 59.0f},
+                        {60.0f, 1.0f, "<color=#fb8a22>1</color> minutes", 60.0f},
+                        {119.0f, 1.0f, "<color=#fb8a22>1</color> minutes", 119.0f},
+                        {240.0f, 2.0f, "<color=#fb8a22>2</color> minutes", 120.0f},
+                        {0.0f, 1.0f, "<color=#fb8a22>1</color> minute", 0.0f}};
+  Worker_Group* group = Group(C::BuffCaster, 1, false, S::Speed);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ScopedRunValue speed(Debugger::realSpeedChange, c.speed);
+    ScopedRunValue multiplier(Debugger::speedMultiplier, 0.0f);
+    Settings().buffCasterWorkTimer = c.seconds;
+    panel_->HidePanel(true);
+    Tap(group);
+    EXPECT_EQ(panel_->EtaText(), c.text);
+    EXPECT_FLOAT_EQ(panel_->_eta, c.eta);
+  }
+}
+
+TEST_F(RequestPanelTest, SpecialEstimatesForFarmersBossesPenaltiesAndHealing) {
+  Worker_Group* farmer = Group(C::Farmer);
+  Tap(farmer, "warning_need_more_farm");
+  EXPECT_EQ(panel_->EtaText(), "<color=#fb8a22>11</color> minutes");
+
+  panel_->HidePanel(true);
+  panel_->_isBossFight = true;
+  panel_->_isHealing = false;
+  panel_->SetFinishIn(5.0f, false);
+  EXPECT_EQ(panel_->EtaText(), "???");
+  panel_->_isBossFight = false;
+
+  Worker_Group* tired = Group(C::Woodcutter);
+  Stamina_List::Data slow{2, 0.5f, 0.1f, 0.15f, false, false, false};
+  tired->_staminaDataPreviously = &slow;
+  panel_->_workerGroup = tired;
+  panel_->SetFinishIn(3.0f, false);
+  EXPECT_EQ(panel_->EtaText(), "<color=#fb8a22>3</color> minutes<color=#fb8a22> + 25%</color>");
+
+  Worker_Group* three = Group(C::Miner, 3);
+  panel_->_workerGroup = three;
+  panel_->_isHealing = true;
+  panel_->SetFinishIn(0.0f, false);
+  EXPECT_EQ(panel_->EtaText(), "<color=#fb8a22>1</color> minute<color=#fb8a22> x 3</color>");
+}
+
+TEST_F(RequestPanelTest, ABossFightReadsUnknownTime) {
+  Worker_Group* group = Group(C::Hunter);
+  auto* boss = AddBeast(99, "Rexx");
+  ScopedRunValue current(Request_Panel::getCurrentBoss, std::function<Beast*()>([&] { return boss; }));
+  Tap(group, "", false, -1, false, false, 99);
+  EXPECT_EQ(panel_->_huntingTargets, std::vector<Beast*>{boss});
+  EXPECT_EQ(panel_->EtaText(), "???");
+  EXPECT_EQ(Description(), "boss fight");
+  EXPECT_EQ(panel_->ShownAnswer(), "free");
+}
+
+TEST_F(RequestPanelTest, ABuildersAmountIsOneAndAHarvestersCleaningCountsItsStumps) {
+  Worker_Group* builder = Group(C::Builder);
+  auto* site = GameObject::Create("Site")->AddComponent<Object_Resources>();
+  site->object_Resources_Data = Data("site", BT::Farm);
+  builder->TargetToBuild(site);
+  Tap(builder);
+  EXPECT_EQ(panel_->_rewardAmount, "1");
+  EXPECT_EQ(Description(), "build farm");
+
+  panel_->HidePanel(true);
+  Worker_Group* harvester = Group(C::Harvester);
+  std::vector<Object_Resources*> stumps;
+  for (int i = 0; i < 2; ++i) {
+    auto* stump = GameObject::Create("Stump")->AddComponent<Object_Resources>();
+    stump->_maxHp = 10.0f;
+    stump->_damage = 10.0f;
+    stumps.push_back(stump);
+  }
+  panel_->_workerGroup = harvester;
+  panel_->_targets = stumps;
+  panel_->_isCleaningOrder = true;
+  panel_->_isHealing = false;
+  panel_->SetupETA(-1);
+  EXPECT_EQ(panel_->_rewardAmount, "2");
+  EXPECT_TRUE(std::isfinite(panel_->_eta));
+  EXPECT_GE(panel_->_eta, 0.0f);
+}
+
+// A worker that neither walks nor hits leaves no time to count: one minute, and _eta stays 0.
+TEST_F(RequestPanelTest, AZeroSpeedSumReadsOneMinuteAndCarriesZero) {
+  Worker_Group* harvester = Group(C::Harvester);
+  harvester->FirstWorker()->ObjectMovement()->moveSpeed = 0.0f;
+  auto* stump = GameObject::Create("Stump")->AddComponent<Object_Resources>();
+  stump->transform().SetPosition({5.0f, 0.0f, 0.0f});
+  panel_->_workerGroup = harvester;
+  panel_->_targets = {stump};
+  panel_->_isCleaningOrder = true;
+  panel_->_isHealing = false;
+  panel_->_eta = 42.0f;
+  panel_->SetupETA(-1);
+  EXPECT_FLOAT_EQ(panel_->_eta, 0.0f);
+  EXPECT_EQ(panel_->EtaText(), "<color=#fb8a22>1</color> minute");
+}
+
+// ---------------------------------------------------------------- prices
+
+TEST_F(RequestPanelTest, TheBubblesProposedPriceWinsOnlyOverTheUpgradePrice) {
+  Worker_Group* builder = Group(C::Builder);
+  auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
+  house->object_Resources_Data = Data("house", BT::Building);
+  auto* built = house->gameObject().AddComponent<Building_Built>();
+  built->CostData.cost = 12.9f;
+  builder->TargetToUpgrade(house);
+  panel_->_workerGroup = builder;
+  panel_->_step = Deck_Data::GetStep(Deck_Data::Action::Action, C::Builder);
+  panel_->_isHealing = panel_->_isBossFight = false;
+
+  // No price computed yet for the offered request.
+  panel_->SetupCost();
+  EXPECT_EQ(panel_->_cost.costAmount, 26);
+  EXPECT_EQ(panel_->_cost.currencyType, CurrencyType::Wood);
+  EXPECT_TRUE(panel_->_greyOverlayObject->ActiveSelf());
+
+  Propose(builder, 7, CurrencyType::Stone);
+  panel_->SetupCost();
+  EXPECT_EQ(panel_->_cost.costAmount, 7);
+  EXPECT_FALSE(panel_->_greyOverlayObject->ActiveSelf());
+
+  // Every later step replaces it.
+  Costs::Data rest;
+  rest.action = Costs::Action::RefillStamina;
+  rest.currencyType = CurrencyType::Food;
+  rest.initialCost = 5;
+  Db().costs.datas.push_back(rest);
+  builder->_isHealingStamina = true;
+  panel_->SetupCost();
+  EXPECT_EQ(panel_->_cost.currencyType, CurrencyType::Food);
+  EXPECT_EQ(panel_->_cost.costAmount, 5);
+  builder->_isHealingStamina = false;
+  panel_->_isBossFight = true;
+  panel_->SetupCost();
+  EXPECT_EQ(panel_->_cost.costAmount, 0);
+  EXPECT_EQ(panel_->ShownAnswer(), "free");
+}
+
+TEST_F(RequestPanelTest, AHouseUpgradeCostsStoneBeforeABedUpgradeAndMarbleAfter) {
+  auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
+  house->object_Resources_Data = Data("house", BT::Building);
+  house->gameObject().AddComponent<Building_Built>()->CostData.cost = 10.0f;
+  auto* beds = house->gameObject().AddComponent<House_Healing_Upgrade>();
+  panel_->_workerGroup = {};
+  panel_->overrideObjectResource = house;
+  panel_->_step = Deck_Data::GetStep(Deck_Data::Action::Action, C::Builder);
+  panel_->_isHealing = panel_->_isBossFight = false;
+  for (const auto& [count, currency] : {std::pair{0, CurrencyType::Stone}, std::pair{1, CurrencyType::Marble}}) {
+    beds->upgradeCount = count;
+    panel_->SetupCost();
+    EXPECT_EQ(panel_->_cost.currencyType, currency);
+    EXPECT_EQ(panel_->_cost.costAmount, 20);
+    EXPECT_TRUE(panel_->_greyOverlayObject->ActiveSelf());
+  }
+}
+
+TEST_F(RequestPanelTest, ADungeonCostsMoreAfterEachLostTripAndNothingOnceBought) {
+  Costs::Data row;
+  row.action = Costs::Action::ExploreDungeon;
+  row.currencyType = CurrencyType::Food;
+  row.initialCost = 10;
+  Db().costs.datas.push_back(row);
+  Request_Panel::DungeonState state;
+  ScopedRunValue dungeon(Request_Panel::getDungeonState,
+                         std::function<Request_Panel::DungeonState(const GameObject*)>(
+                             [&](const GameObject*) { return state; }));
+  panel_->_step = Deck_Data::GetStep(Deck_Data::Action::Explore, C::Explorer);
+  panel_->_workerGroup = {};
+  panel_->_isDungeon = true;
+  panel_->_tapParentObject = GameObject::Create("Dungeon");
+  panel_->_isHealing = panel_->_isBossFight = false;
+  state.deadCount = 2;
+  panel_->SetupCost();
+  EXPECT_EQ(panel_->_cost.costAmount, 30);
+  state.isBought = true;
+  panel_->SetupCost();
+  EXPECT_EQ(panel_->_cost.costAmount, 0);
+}
+
+TEST_F(RequestPanelTest, AHirePastTheEndOfTheOrderTakesTheLastRowsPrice) {
+  New_Worker_Order order;
+  for (int i = 0; i < 10; ++i) {
+    New_Worker_Order::Data row;
+    row.resource_Need = 100 + i;
+    order.datas.push_back(row);
+  }
+  Db().new_Worker_Order = {order, order, order};
+  for (int i = 0; i < 10; ++i) World().save_Workers.datas.push_back({});
+  panel_->_workerGroup = {};
+  panel_->_step = Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Miner);
+  panel_->_isHealing = panel_->_isBossFight = false;
+  panel_->SetupCost();
+  EXPECT_EQ(panel_->_cost.currencyType, CurrencyType::Food);
+  EXPECT_EQ(panel_->_cost.costAmount, 109);
+  EXPECT_EQ(panel_->_lastWorkerAmount, 10);
+}
+
+// Every hint shows the not-enough button; only the marker or no hint opens the shop.
+TEST_F(RequestPanelTest, OnlyTheMarkerOrNoHintLeadsToTheShop) {
+  Unlock_List::Data shop;
+  shop.unlockFeature = std::string(Unlock_List::KeyOf(Unlock_List::UnlockType::Iap));
+  Db().unlock_List.datas.push_back(shop);
+  holder_->Save().unlockedFeatures.push_back(shop.unlockFeature);
+  Worker_Group* group = Group(C::Woodcutter);
+  Propose(group, 5);
+  Node(C::Woodcutter, "Tree");
+  std::vector<std::string> events;
+  auto closed = Request_Panel::onRequestClosed.Subscribe([&](Worker_Group*) { events.push_back("declined"); });
+  ScopedRunValue shopHook(Request_Panel::openShopOnResourceNotEnough,
+                          std::function<void()>([&] { events.push_back("shop"); }));
+  GameObject::Create("Spawner")->AddComponent<PanelSpawner>();
+  for (const std::string hint : {"warning_need_more_land", ""}) {
+    SCOPED_TRACE(hint);
+    events.clear();
+    Tap(group, hint);
+    if (!hint.empty()) {
+      // Straight to the flow: a toast, no shop.
+      EXPECT_FALSE(Shown());
+      EXPECT_TRUE(events.empty());
+    }
+  }
+  events.clear();
+  Tap(group, Request_Panel::FORCE_NOT_ENOUGH);
+  EXPECT_EQ(panel_->ShownAnswer(), "notEnough");
+  panel_->OnNotEnoughBtnTap();
+  EXPECT_EQ(events, (std::vector<std::string>{"declined", "shop"}));
+  EXPECT_FALSE(group->IsUsingRequestPanel());
+}
+
+TEST_F(RequestPanelTest, WithTheShopLockedAShortStorageNamesThePriceForTwoSeconds) {
+  Worker_Group* group = Group(C::Woodcutter);
+  Node(C::Woodcutter, "Tree");
+  Worker_Group_Hover* hover = group->_workerGroupHover.Get();
+  Propose(group, 40, CurrencyType::Stone);
+  Db().stoneData.title = "Stone";
+  Db().stoneData.currency_Type = CurrencyType::Stone;
+  Tap(group);
+  EXPECT_EQ(panel_->ShownAnswer(), "notEnough");
+  ASSERT_TRUE(hover->Cost());
+  EXPECT_EQ(hover->Cost()->costAmount, 40);
+  panel_->OnNotEnoughBtnTap();
+  EXPECT_EQ(panel_->not_Enough_Cost_Hint->_text->text(), "need 40 Stone");
+  EXPECT_FALSE(group->IsUsingRequestPanel());
+}
+
+TEST_F(RequestPanelTest, WithAutomaticOrdersTheNotEnoughFlowOnlyResetsTheGroup) {
+  Settings().isAutomaticOrder = true;
+  Worker_Group* group = Group(C::Woodcutter);
+  Tap(group, "warning_need_more_land");
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(group->IsUsingRequestPanel());
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -30,6 +30,7 @@
 #include "engine/sdl/Sound.hpp"
 #include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/scenes/Game_Scenes.hpp"
@@ -183,14 +184,18 @@ std::string ClickableList(const Engine& engine) {
 }
 
 // Taps where an active object stands on screen, through the map camera, so the tap router
-// decides what the tap hits as it would for a player's finger.
-bool TapObject(Engine& engine, const std::string& path) {
+// decides what the tap hits as it would for a finger. An object off the screen is not tapped:
+// no finger reaches it either.
+enum class TapObjectResult { Tapped, Missing, OffScreen };
+TapObjectResult TapObject(Engine& engine, const std::string& path) {
   GameObject* o = engine.Find(path);
   Camera* cam = Camera::Main();
-  if (!o || !o->ActiveInHierarchy() || o->IsDestroyPending() || !cam) return false;
+  if (!o || !o->ActiveInHierarchy() || o->IsDestroyPending() || !cam) return TapObjectResult::Missing;
   const glm::vec3 p = cam->WorldToScreenPoint(o->transform().Position());
+  const glm::vec2 screen = Canvas::ScreenSize();
+  if (p.x < 0.0f || p.y < 0.0f || p.x > screen.x || p.y > screen.y) return TapObjectResult::OffScreen;
   Input::InjectTap({p.x, p.y});
-  return true;
+  return TapObjectResult::Tapped;
 }
 
 class ScriptPlayer {
@@ -206,8 +211,11 @@ class ScriptPlayer {
       } else if (s.command == "tap") {
         Input::InjectTap({std::stof(s.args[0]), std::stof(s.args[1])});
       } else if (s.command == "tapobject") {
-        if (!TapObject(engine, s.args[0]))
+        const TapObjectResult tap = TapObject(engine, s.args[0]);
+        if (tap == TapObjectResult::Missing)
           Log::Warning("script line " + std::to_string(s.line) + ": nothing to tap at " + s.args[0]);
+        else if (tap == TapObjectResult::OffScreen)
+          Log::Warning("script line " + std::to_string(s.line) + ": " + s.args[0] + " stands off the screen");
       } else if (s.command == "touch") {
         TouchPhase phase = s.args[3] == "down" ? TouchPhase::Began : s.args[3] == "up" ? TouchPhase::Ended : TouchPhase::Moved;
         Input::InjectTouch(std::stoi(s.args[0]), {std::stof(s.args[1]), std::stof(s.args[2])}, phase);

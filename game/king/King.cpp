@@ -543,9 +543,9 @@ Worker* King::AddWanderingWorker(worker_group::Classes classes, engine::GameObje
   if (!worker) worker = object->AddComponent<Worker>();
   if (auto* puff = State_Change_Particle_Pooling::Instance.Get()) puff->Spawn(particlePos, 1.0f);
   Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
-  const Worker_Data* data =
-      holder && holder->GameDatabase ? holder->GameDatabase->GetWorkerByType(made, worker_group::SubClasses::None)
-                                     : nullptr;
+  const Worker_Data* data = holder && holder->GameDatabase
+                                ? holder->GameDatabase->GetWorkerByType(made, worker_group::SubClasses::None)
+                                : nullptr;
   const float speed = holder && holder->GameSetting
                           ? holder->GameSetting->gameSettingData.GetRandomWorkerMovementSpeed()
                           : Object_Movement::MINIMUM_MOVEMENT_SPEED;
@@ -645,8 +645,8 @@ int King::GetWorkerGroupAmount(worker_group::Classes classes) const {
 
 // ---- group look-ups ----
 
-bool King::IsWorkerGroupAvailable(Worker_Group* workerGroup, worker_group::Classes classes,
-                                  bool isOnlyDinoWorkers, bool isBubbleCheck) const {
+bool King::IsWorkerGroupAvailable(Worker_Group* workerGroup, worker_group::Classes classes, bool isOnlyDinoWorkers,
+                                  bool isBubbleCheck) const {
   if (!workerGroup) return false;
   const Worker* first = workerGroup->FirstWorker();
   if (isOnlyDinoWorkers && first && !first->IsDinoWorkers()) return false;
@@ -735,9 +735,8 @@ int King::GetCurrentWorkersCount() const {
 }
 
 int King::GetHurtWorkerGroupCount() const {
-  return static_cast<int>(std::count_if(_workerGroups.begin(), _workerGroups.end(), [](const auto& h) {
-    return h && h->IsAnyWorkerHurt();
-  }));
+  return static_cast<int>(std::count_if(_workerGroups.begin(), _workerGroups.end(),
+                                        [](const auto& h) { return h && h->IsAnyWorkerHurt(); }));
 }
 
 bool King::IsAnyBuilderUpgradingTarget(const Object_Resources* target) const {
@@ -896,9 +895,9 @@ bool IsKnownWorker(worker_group::Classes classes, worker_group::SubClasses subCl
 }  // namespace
 
 Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data* saved, bool isShowThumbsUpEmoji,
-                        bool isExtra, Worker* workerToReplace, bool /*isFocus*/, bool isAdvanced,
-                        glm::vec3 spawnPosition, float thumbsUpDelay, float initializeDelay, bool isHero,
-                        worker_group::SubClasses subClasses, bool isAddToDelayList) {
+                        bool isExtra, Worker* workerToReplace, bool isFocus, bool isAdvanced, glm::vec3 spawnPosition,
+                        float thumbsUpDelay, float initializeDelay, bool isHero, worker_group::SubClasses subClasses,
+                        bool isAddToDelayList) {
   if (workerToReplace) {
     for (auto it = _newComerWorkers.begin(); it != _newComerWorkers.end(); ++it)
       if (it->Get() == workerToReplace) {
@@ -997,6 +996,8 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
   worker->SetupAnimator(nullptr);
   if (const Save_Workers::Data* record = worker->SaveData()) object->SetName(record->uid);
   SetUpAddedWorker(*worker, saved != nullptr, isShowThumbsUpEmoji, thumbsUpDelay);
+  if (Camera_Follow_Target* follow = Camera_Follow_Target::Instance.Get(); follow && isFocus)
+    follow->Follow(&worker->gameObject(), true, true);
   // An idle group takes the worker home with it; a group at work puts it to work.
   const Worker_Group_Work_Holder* work = group->WorkerGroupWorkHolder();
   const bool isHolderEmpty = !work || (work->Beasts().empty() && work->Resources().empty());

@@ -23,8 +23,7 @@ Wandering_Worker_Bubble_Pooling* Wandering_Worker_Bubble_Pooling::Build(GameObje
 }
 
 Wandering_Worker_Bubble* Wandering_Worker_Bubble_Pooling::SpawnAtPosition(glm::vec3 position,
-                                                                          const Deck_Data::Step& step,
-                                                                          Worker* worker) {
+                                                                          const Deck_Data::Step& step, Worker* worker) {
   GameObject* object = SpawnAndReturnObject(position, 1.0f);
   Wandering_Worker_Bubble* bubble = object ? object->GetComponent<Wandering_Worker_Bubble>() : nullptr;
   if (bubble) bubble->Initialize(step, worker);

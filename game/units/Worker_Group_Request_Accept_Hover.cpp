@@ -38,9 +38,9 @@ void Worker_Group_Request_Accept_Hover::Update() {
     SetEnabled(false);
     return;
   }
-  if (_showTimer > 0.0f) {
+  if (_showTimer > TIME_LEFT_TOLERANCE) {
     _showTimer -= Game_Clock::Delta();
-    if (_showTimer > 0.0f) return;
+    if (_showTimer > TIME_LEFT_TOLERANCE) return;
   }
   _showTimer = 0.0f;
   Hide();

@@ -10,6 +10,9 @@ class Worker_Group;
 
 class Worker_Group_Request_Accept_Hover : public engine::Component {
  public:
+  // Frame steps summed in floats leave a crumb far below one frame: 2 s at double speed is
+  // over after exactly 60 frames, not 61.
+  static constexpr float TIME_LEFT_TOLERANCE = 1e-4f;
   engine::Handle<Worker_Group> worker_Group;
 
   void Awake() override { SetEnabled(false); }

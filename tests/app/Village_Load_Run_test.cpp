@@ -79,8 +79,7 @@ TEST_F(VillageLoadRun, TheMidGameVillageComesBackGroupByGroup) {
 // which names the trees to fell.
 TEST_F(VillageLoadRun, FellingEveryOpenTreeOpensTheNextZone) {
   const fs::path probe = Copy("world0_midgame", "probe");
-  auto first =
-      testing::RunGameSummary({"--headless", "--seconds", "3", "--data-dir", probe.string()}, scratch_.Path());
+  auto first = testing::RunGameSummary({"--headless", "--seconds", "3", "--data-dir", probe.string()}, scratch_.Path());
   ASSERT_TRUE(first.is_object());
   EXPECT_EQ(first["world"]["lastEnabledZone"], 2) << "trees are left: no zone opens";
   std::vector<std::string> trees;
@@ -98,8 +97,13 @@ TEST_F(VillageLoadRun, FellingEveryOpenTreeOpensTheNextZone) {
   auto& rows = save["datas"][0]["save_Damaged_Resources"]["dictDamagedRes"];
   for (const auto& uid : trees) {
     rows["_keys"].push_back(uid);
-    rows["_values"].push_back({{"damage", 1000}, {"damageCleaning", 0}, {"currentDropped", 0}, {"tier", 0},
-                               {"isDead", true}, {"isClean", false}, {"isGemStumpRandomize", false},
+    rows["_values"].push_back({{"damage", 1000},
+                               {"damageCleaning", 0},
+                               {"currentDropped", 0},
+                               {"tier", 0},
+                               {"isDead", true},
+                               {"isClean", false},
+                               {"isGemStumpRandomize", false},
                                {"creditedStages", 0}});
   }
   ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(folder / "qen", save.dump())));

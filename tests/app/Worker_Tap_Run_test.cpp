@@ -45,7 +45,8 @@ TEST_F(WorkerTapRun, TappingAWoodcutterOfTheMidGameVillageReachesItsGroup) {
   const fs::path folder = data_.Path() / "village";
   fs::copy(SAVES / "world0_midgame", folder, fs::copy_options::recursive);
   // The centre spots stand at the left edge of the opening view: the camera is panned over them.
-  auto run = Run("7 pan 1500 0\n8 tapobject Worker Group #2/WORKER_2\n9 tapobject Worker Group #0/NOBODY\n", "10", folder);
+  auto run =
+      Run("7 pan 1500 0\n8 tapobject Worker Group #2/WORKER_2\n9 tapobject Worker Group #0/NOBODY\n", "10", folder);
   ASSERT_TRUE(run.started);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const auto summary = Summary(run.out);

@@ -207,7 +207,9 @@ TEST_F(StepRunnerTest, AnOfferReachesTheBubbleItsLookAndTheCommander) {
                                   0.0f, true, worker_group::SubClasses::None, false);
   ASSERT_NE(hero, nullptr);
   Worker_Group* group = hero->DynamicWorkerGroup();
-  auto* skin = group->gameObject().AddComponent<WorkerGroupBubbleSkin>();
+  // The skin the ready-made group object carries.
+  WorkerGroupBubbleSkin* skin = group->_workerGroupBubbleSkin.Get();
+  ASSERT_NE(skin, nullptr);
   int autoOrders = 0;
   Subscription autoOrder = group->_workerGroupHover->onActionAutoOrder.Subscribe([&] { ++autoOrders; });
   Node(C::Woodcutter);

@@ -18,9 +18,9 @@
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/units/Object_Command.hpp"
 #include "game/units/Worker.hpp"
-#include "game/world/Object_Resources.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
+#include "game/world/Object_Resources.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 
@@ -184,7 +184,9 @@ TEST_F(VillageLoadTest, APacksWorkersAppearAtARandomPointOneByOne) {
   tree->transform().SetPosition(pack[0]->transform().Position() + glm::vec3(1.0f, 0.0f, 0.0f));
   tree->_maxHp = 100.0f;
   int orderEnds = 0;
-  for (Worker* w : pack) w->ObjectCommand()->OrderToAction(tree, [&] { ++orderEnds; }, false);
+  for (Worker* w : pack)
+    w->ObjectCommand()->OrderToAction(
+        tree, [&] { ++orderEnds; }, false);
   king_->RunAutoBattlerUsedUnitRespawnFlow(true);
   std::vector<int> shownAt(2, -1);
   for (int frame = 0; frame < 60; ++frame) {

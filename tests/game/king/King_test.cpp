@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <functional>
-#include <set>
 #include <memory>
+#include <set>
 #include <utility>
 
+#include "engine/anim/Animator.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/Beast_Respawn.hpp"
+#include "game/beasts/Hunter.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Object_Resources_Data.hpp"
@@ -21,37 +26,33 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/units/Object_Buff.hpp"
+#include "game/king/King_Explorer_Worker_Holder.hpp"
+#include "game/king/King_Wiseman_Worker_Holder.hpp"
 #include "game/king/Request_Panel.hpp"
-#include "game/units/Work.hpp"
-#include "game/units/Worker_Group_Work_Holder.hpp"
+#include "game/presentation/Camera_Follow_Target.hpp"
+#include "game/presentation/Worker_Count.hpp"
+#include "game/units/Idle_Position.hpp"
+#include "game/units/Object_Buff.hpp"
 #include "game/units/Object_Inventory.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/OverlayClasses.hpp"
+#include "game/units/Unit_Templates.hpp"
+#include "game/units/Wandering_Worker_Bubble.hpp"
+#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
+#include "game/units/Work.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/units/Worker_Group_Hover.hpp"
+#include "game/units/Worker_Group_Work_Holder.hpp"
 #include "game/units/Worker_Hurt.hpp"
 #include "game/units/Worker_Tick.hpp"
+#include "game/world/Action_Positions.hpp"
 #include "game/world/Fog_Of_War_Revealer.hpp"
+#include "game/world/King_Idle_Positions.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
 #include "game/world/World_Controller.hpp"
-#include "game/world/Action_Positions.hpp"
-#include "game/world/King_Idle_Positions.hpp"
-#include "game/units/Idle_Position.hpp"
-#include "game/beasts/Hunter.hpp"
-#include "game/units/Worker_Group_Hover.hpp"
-#include "game/units/Wandering_Worker_Bubble.hpp"
-#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
-#include "game/units/Unit_Templates.hpp"
-#include "game/king/King_Explorer_Worker_Holder.hpp"
-#include "game/king/King_Wiseman_Worker_Holder.hpp"
-#include "engine/anim/Animator.hpp"
-#include "engine/assets/TemplateLibrary.hpp"
-#include "engine/log/Log.hpp"
-#include "engine/ui/Text.hpp"
-#include "game/presentation/Worker_Count.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -557,6 +558,10 @@ TEST_F(KingHireTest, RestoredWorkersReturnToTheGroupsTheirRecordsName) {
     d.workerGroupName = r.group;
     World().save_Workers.datas.push_back(d);
   }
+  // Boxes enough that no saved value is cut to the maximum.
+  holder_->GameDatabase = std::make_shared<Game_Database>();
+  holder_->GameDatabase->stamina_List.boxDatas.woodcutter = 9;
+  holder_->GameDatabase->stamina_List.boxDatas.miner = 9;
   World().stamina_Inventory.AddData("Worker Group #0", 2);
   World().stamina_Inventory.AddData("Worker Group #1", 7);
   World().stamina_Inventory.AddData("Worker Group #2", 4);
@@ -607,7 +612,12 @@ TEST_F(KingHireTest, ANewGroupTakesTheNextNumberNoGroupOrStaminaRecordHolds) {
   StepFrames(1);
   // One group is left: #1 (stamina record) and #2 (a group) are taken.
   EXPECT_EQ(groupOf(HireKind(*king_, C::Farmer)), "Worker Group #3");
-  EXPECT_EQ(World().stamina_Inventory.datas.size(), 1u);
+  // Each new group made its own record; the one of #1 was left as it was.
+  std::vector<std::string> records;
+  for (const auto& d : World().stamina_Inventory.datas) records.push_back(d.workerGroupName);
+  EXPECT_EQ(records,
+            (std::vector<std::string>{"Worker Group #1", "Worker Group #0", "Worker Group #2", "Worker Group #3"}));
+  EXPECT_EQ(World().stamina_Inventory.GetData("Worker Group #1")->stamina, 3);
 }
 
 TEST_F(KingHireTest, ASavedWorkerOfAnUnknownClassIsSkippedAndKeptInTheSave) {
@@ -761,7 +771,8 @@ TEST_F(KingHireTest, AHiredHunterHasItsFightingBodyAndItsGroupIsHealthy) {
     C classes;
     S sub;
     float hp;
-  } cases[] = {{"hunter", C::Hunter, S::None, 0.0f}, {"dino fighter, second style", C::DinoFighter, S::PetDinoStyle2, 40.0f}};
+  } cases[] = {{"hunter", C::Hunter, S::None, 0.0f},
+               {"dino fighter, second style", C::DinoFighter, S::PetDinoStyle2, 40.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Worker* w = HireKind(*king_, c.classes, c.sub);
@@ -797,25 +808,29 @@ TEST_F(KingIdleTest, AnIdleGroupIsOfferedOnlyWhenItCanTakeTheOrderNow) {
   ASSERT_EQ(Spot(centre), "centre");
   ASSERT_EQ(Spot(queued), "temporary");
   StepSeconds(6.0);
-  centre->_workerGroupHover->OnlySetBubbleActive(true);
+  // The bubble as it shows over the group: its pivot up.
+  GameObject* bubble = GameObject::Create("Bubble pivot");
+  centre->_workerGroupHover->_pivotHover = bubble;
   ASSERT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, false, false), centre);
   EXPECT_EQ(king_->GetIdleWorkerGroup(C::Miner, false, false), nullptr) << "another class";
   EXPECT_EQ(king_->GetIdleWorkerGroup(C::Woodcutter, false, true), nullptr) << "dino workers only";
 
   const std::string name = centre->gameObject().Name();
-  World().stamina_Inventory.AddData(name, 6);
+  ASSERT_NE(World().stamina_Inventory.GetData(name), nullptr) << "made with the group";
   struct Case {
     const char* name;
     std::function<void()> spoil, mend;
   } cases[] = {
-      {"its bubble hidden", [&] { centre->_workerGroupHover->OnlySetBubbleActive(false); },
-       [&] { centre->_workerGroupHover->OnlySetBubbleActive(true); }},
+      {"its bubble hidden", [&] { bubble->SetActive(false); }, [&] { bubble->SetActive(true); }},
       {"in the request panel", [&] { centre->IsUsingRequestPanel(true); }, [&] { centre->IsUsingRequestPanel(false); }},
       {"a member hurt", [&] { a1->WorkerHurt()->TakeDamage(nullptr, 9999.0f, 0); },
        [&] { a1->WorkerHurt()->FinishHealing(false); }},
       {"no stamina left", [&] { World().stamina_Inventory.GetData(name)->stamina = 0; },
        [&] { World().stamina_Inventory.GetData(name)->stamina = 6; }},
-      {"a member walking", [&] { a1->ObjectMovement()->Move({9, 0, 9}, nullptr, 0.1f); },
+      {"a member walking",
+       [&] {
+         a1->ObjectMovement()->Move({9, 0, 9}, nullptr, 0.1f);
+       },
        [&] { a1->StopAllWork(); }},
       {"a member waiting for a house",
        [&] {
@@ -978,6 +993,24 @@ TEST_F(KingHireTest, TheWalkingKingTakesTheSeatedKingsPlaceAndGivesItBack) {
   EXPECT_FALSE(walkingObject->ActiveSelf());
   EXPECT_TRUE(seatedObject->ActiveSelf());
   EXPECT_TRUE(king_->gameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// A worker hired with focus takes the camera; one hired without leaves it where it is.
+TEST_F(KingHireTest, AFocusedHireTakesTheCamera) {
+  auto* follow = GameObject::Create("Camera")->AddComponent<Camera_Follow_Target>();
+  Worker* quiet = HireKind(*king_, C::Miner);
+  ASSERT_NE(quiet, nullptr);
+  EXPECT_EQ(follow->Target(), nullptr);
+  Worker* focused = king_->AddWorker(C::Miner, nullptr, false, false, nullptr, true, false, glm::vec3(0.0f), 0.0f, 0.0f,
+                                     false, S::None, false);
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(follow->Target(), &focused->gameObject());
 }
 
 }  // namespace

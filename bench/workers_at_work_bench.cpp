@@ -4,6 +4,7 @@
 // the walkable mesh for paths are timed apart from those that asked for none.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -33,6 +34,13 @@ using namespace thornveil;
 using namespace thornveil::engine;
 
 constexpr double STEP = 1.0 / 60.0;
+
+// The machine is shared: the thread's own processor time leaves out the time others held it.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 // Long enough for the world to start and every worker to be placed and at its tree.
 constexpr int WARM_UP_FRAMES = 60 * 8;
 constexpr int FRAMES = 60 * 30;
@@ -64,7 +72,7 @@ void Play(benchmark::State& state, bool working) {
     Storage::SetDataFolder(folder);
     Random::InitState(7);
 
-    double withPaths = 0.0, withoutPaths = 0.0;
+    double withPaths = 0.0, withoutPaths = 0.0, processor = 0.0;
     long long framesWithPaths = 0, queries = 0;
     int hitting = 0, carrying = 0, workers = 0;
     long long meshChanges = 0;
@@ -81,7 +89,9 @@ void Play(benchmark::State& state, bool working) {
         nav::NavMesh* mesh = nav::NavMesh::Active();
         const long long before = mesh ? mesh->PathQueryCount() : 0;
         const auto begin = std::chrono::steady_clock::now();
+        const double processorBegin = ThreadSeconds();
         engine.Step(STEP);
+        processor += ThreadSeconds() - processorBegin;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         mesh = nav::NavMesh::Active();
         const long long asked = (mesh ? mesh->PathQueryCount() : 0) - before;
@@ -110,6 +120,7 @@ void Play(benchmark::State& state, bool working) {
 
     const double frames = static_cast<double>(FRAMES);
     state.counters["ms_per_frame"] = (withPaths + withoutPaths) * 1e3 / frames;
+    state.counters["cpu_ms_per_frame"] = processor * 1e3 / frames;
     state.counters["ms_per_frame_with_paths"] = framesWithPaths ? withPaths * 1e3 / framesWithPaths : 0.0;
     state.counters["ms_per_frame_without_paths"] =
         framesWithPaths < FRAMES ? withoutPaths * 1e3 / (frames - framesWithPaths) : 0.0;

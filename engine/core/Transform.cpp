@@ -24,15 +24,24 @@ void Transform::MarkWorldDirty() {
   for (GameObject* child : owner_->Children()) child->transform().MarkWorldDirty();
 }
 
-const glm::mat4& Transform::LocalToWorld() const {
-  if (worldDirty_) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
-                  glm::scale(glm::mat4(1.0f), localScale_);
-    if (auto* p = Parent()) m = p->LocalToWorld() * m;
+void Transform::RebuildWorld() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
+                glm::scale(glm::mat4(1.0f), localScale_);
+  if (auto* p = Parent()) m = p->LocalToWorld() * m;
+  if (m != localToWorld_) {
     localToWorld_ = m;
-    worldDirty_ = false;
+    ++worldRevision_;
   }
-  return localToWorld_;
+  worldDirty_ = false;
+}
+
+const glm::mat4& Transform::WorldToLocal() const {
+  const glm::mat4& m = LocalToWorld();
+  if (inverseRevision_ != worldRevision_) {
+    worldToLocal_ = glm::inverse(m);
+    inverseRevision_ = worldRevision_;
+  }
+  return worldToLocal_;
 }
 
 glm::vec3 Transform::Position() const {
@@ -42,7 +51,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
   if (auto* p = Parent())
-    localPosition_ = glm::vec3(glm::inverse(p->LocalToWorld()) * glm::vec4(world, 1.0f));
+    localPosition_ = glm::vec3(p->WorldToLocal() * glm::vec4(world, 1.0f));
   else
     localPosition_ = world;
   MarkWorldDirty();
@@ -74,7 +83,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+  return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
 }
 
 }  // namespace thornveil::engine

@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
+
 namespace thornveil::engine {
 
 class GameObject;
@@ -32,7 +34,17 @@ class Transform {
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
-  const glm::mat4& LocalToWorld() const;
+  const glm::mat4& LocalToWorld() const {
+    if (worldDirty_) RebuildWorld();
+    return localToWorld_;
+  }
+  const glm::mat4& WorldToLocal() const;
+  // Changes whenever the world matrix comes out different (a move, turn or scale here or above),
+  // so a reader can keep what it derived from the matrix until the number moves. Never 0.
+  std::uint64_t WorldRevision() const {
+    LocalToWorld();
+    return worldRevision_;
+  }
   glm::vec3 Position() const;
   void SetPosition(const glm::vec3& world);
   glm::quat Rotation() const;
@@ -48,12 +60,19 @@ class Transform {
   void MarkWorldDirty();
 
  private:
+  void RebuildWorld() const;
+
   GameObject* owner_;
   // Read far more often than written (every collider, obstacle and renderer each frame), so the
   // world matrix is kept and rebuilt only after a change here or above. A dirty transform's whole
   // subtree is dirty, so marking stops at the first one already marked.
   mutable glm::mat4 localToWorld_{1.0f};
   mutable bool worldDirty_ = true;
+  mutable std::uint64_t worldRevision_ = 1;
+  // Colliders ask for points in the object's space many times a frame: the inverse is kept for the
+  // revision it was taken at (the identity belongs to the first).
+  mutable glm::mat4 worldToLocal_{1.0f};
+  mutable std::uint64_t inverseRevision_ = 1;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};

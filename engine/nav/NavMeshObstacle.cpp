@@ -25,10 +25,13 @@ void NavMeshObstacle::Update() {
 // One matrix per frame: a move, turn or scale of the object or any parent shows in it.
 bool NavMeshObstacle::MovedSinceCarved() const {
   if (center != carvedCenter_ || size != carvedSize_) return true;
-  const glm::mat4 m = transform().LocalToWorld();
+  const std::uint64_t revision = transform().WorldRevision();
+  if (revision == checkedRevision_) return false;
+  const glm::mat4& m = transform().LocalToWorld();
   if (glm::length(glm::vec3(m[3]) - glm::vec3(carvedMatrix_[3])) > MOVE_THRESHOLD) return true;
   for (int c = 0; c < 3; ++c)
     if (glm::length(glm::vec3(m[c]) - glm::vec3(carvedMatrix_[c])) > 0.01f) return true;
+  checkedRevision_ = revision;
   return false;
 }
 
@@ -47,6 +50,7 @@ void NavMeshObstacle::Carve() {
   if (!active || !active->IsBaked()) return;
   const Placement at = Current();
   carvedMatrix_ = transform().LocalToWorld();
+  checkedRevision_ = transform().WorldRevision();
   carvedCenter_ = center;
   carvedSize_ = size;
   mesh_ = active;

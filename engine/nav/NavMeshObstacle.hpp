@@ -1,6 +1,7 @@
 #pragma once
 // A box that carves the active mesh while the component is enabled and its object active.
 // Switching it off removes the cut.
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/core/Object.hpp"
@@ -44,6 +45,8 @@ class NavMeshObstacle : public Component {
 
   // Where it was cut: the object's world matrix and the box fields then.
   glm::mat4 carvedMatrix_{1.0f};
+  // The transform's revision when last found unmoved: until it changes nothing needs measuring.
+  mutable std::uint64_t checkedRevision_ = 0;
   glm::vec3 carvedCenter_{0.0f};
   glm::vec3 carvedSize_{0.0f};
 

@@ -81,6 +81,19 @@ float Collider::DistanceTo(const Collider& other) const {
   return std::max(0.0f, d);
 }
 
+void Collider::WorldBounds(glm::vec3& min, glm::vec3& max) const {
+  const std::uint64_t revision = transform().WorldRevision();
+  const glm::vec4 shape = Shape();
+  if (revision != boundsRevision_ || center != boundsCenter_ || shape != boundsShape_) {
+    MeasureWorldBounds(boundsMin_, boundsMax_);
+    boundsRevision_ = revision;
+    boundsCenter_ = center;
+    boundsShape_ = shape;
+  }
+  min = boundsMin_;
+  max = boundsMax_;
+}
+
 // ---------------------------------------------------------------- sphere
 
 glm::vec3 SphereCollider::WorldCenter() const { return transform().TransformPoint(center); }
@@ -94,7 +107,7 @@ bool SphereCollider::Raycast(const Ray& ray, float& distance) const {
 float SphereCollider::SegmentDistance(const glm::vec3& a, const glm::vec3& b) const {
   return std::max(0.0f, PointSegmentDistance(WorldCenter(), a, b) - WorldRadius());
 }
-void SphereCollider::WorldBounds(glm::vec3& min, glm::vec3& max) const {
+void SphereCollider::MeasureWorldBounds(glm::vec3& min, glm::vec3& max) const {
   glm::vec3 c = WorldCenter();
   float r = WorldRadius();
   min = c - glm::vec3(r);
@@ -142,6 +155,8 @@ float BoxCollider::SegmentDistance(const glm::vec3& a, const glm::vec3& b) const
     glm::vec3 p = a + (b - a) * s;
     return glm::length(p - ClosestPoint(p));
   };
+  // A sphere's core is a point: every step of the search would measure the same one.
+  if (a == b) return at(0.0f);
   float lo = 0.0f, hi = 1.0f;
   for (int i = 0; i < 60 && hi - lo > 1e-6f; ++i) {
     float m1 = lo + (hi - lo) / 3.0f, m2 = hi - (hi - lo) / 3.0f;
@@ -153,7 +168,7 @@ float BoxCollider::SegmentDistance(const glm::vec3& a, const glm::vec3& b) const
   return std::min({at(0.0f), at(1.0f), at((lo + hi) * 0.5f)});
 }
 
-void BoxCollider::WorldBounds(glm::vec3& min, glm::vec3& max) const {
+void BoxCollider::MeasureWorldBounds(glm::vec3& min, glm::vec3& max) const {
   // One matrix for the eight corners: the trigger pass asks every box each frame.
   const glm::mat4 m = transform().LocalToWorld();
   min = glm::vec3(std::numeric_limits<float>::infinity());
@@ -223,7 +238,7 @@ float CapsuleCollider::SegmentDistance(const glm::vec3& p, const glm::vec3& q) c
   return std::max(0.0f, SegmentSegmentDistance(a, b, p, q) - r);
 }
 
-void CapsuleCollider::WorldBounds(glm::vec3& min, glm::vec3& max) const {
+void CapsuleCollider::MeasureWorldBounds(glm::vec3& min, glm::vec3& max) const {
   glm::vec3 a, b;
   float r;
   WorldSegment(a, b, r);

@@ -1,6 +1,7 @@
 #pragma once
 // Colliders for queries: taps, overlaps and triggers. The tag and layer are those of the object.
 // Shapes follow the object's position, rotation and scale.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -24,16 +25,24 @@ class Collider : public Component {
   virtual float SegmentDistance(const glm::vec3& a, const glm::vec3& b) const = 0;
   // Shortest distance between two colliders (0 when they overlap).
   float DistanceTo(const Collider& other) const;
-  // World box around the shape.
-  virtual void WorldBounds(glm::vec3& min, glm::vec3& max) const = 0;
+  // World box around the shape. Kept until the object, a parent or the shape's fields change:
+  // the trigger pass asks every collider each frame and most of them rest.
+  void WorldBounds(glm::vec3& min, glm::vec3& max) const;
 
  protected:
   // Spheres and capsules answer a core segment and radius; boxes answer false.
   virtual bool Core(glm::vec3& a, glm::vec3& b, float& radius) const = 0;
+  virtual void MeasureWorldBounds(glm::vec3& min, glm::vec3& max) const = 0;
+  // The shape's own fields besides the center, as far as they shape the bounds.
+  virtual glm::vec4 Shape() const = 0;
 
  private:
   friend class Physics;
   std::vector<Handle<Collider>> touching_;
+  mutable std::uint64_t boundsRevision_ = 0;  // 0: never measured
+  mutable glm::vec3 boundsCenter_{0.0f};
+  mutable glm::vec4 boundsShape_{0.0f};
+  mutable glm::vec3 boundsMin_{0.0f}, boundsMax_{0.0f};
 };
 
 class SphereCollider : public Collider {
@@ -46,10 +55,11 @@ class SphereCollider : public Collider {
   float WorldRadius() const;
   bool Raycast(const Ray& ray, float& distance) const override;
   float SegmentDistance(const glm::vec3& a, const glm::vec3& b) const override;
-  void WorldBounds(glm::vec3& min, glm::vec3& max) const override;
 
  protected:
   bool Core(glm::vec3& a, glm::vec3& b, float& radius) const override;
+  void MeasureWorldBounds(glm::vec3& min, glm::vec3& max) const override;
+  glm::vec4 Shape() const override { return {radius, 0.0f, 0.0f, 0.0f}; }
 };
 
 class BoxCollider : public Collider {
@@ -60,11 +70,12 @@ class BoxCollider : public Collider {
 
   bool Raycast(const Ray& ray, float& distance) const override;
   float SegmentDistance(const glm::vec3& a, const glm::vec3& b) const override;
-  void WorldBounds(glm::vec3& min, glm::vec3& max) const override;
   glm::vec3 ClosestPoint(const glm::vec3& world) const;
 
  protected:
   bool Core(glm::vec3&, glm::vec3&, float&) const override { return false; }
+  void MeasureWorldBounds(glm::vec3& min, glm::vec3& max) const override;
+  glm::vec4 Shape() const override { return {size, 0.0f}; }
 };
 
 class CapsuleCollider : public Collider {
@@ -80,10 +91,11 @@ class CapsuleCollider : public Collider {
   void WorldSegment(glm::vec3& a, glm::vec3& b, float& worldRadius) const;
   bool Raycast(const Ray& ray, float& distance) const override;
   float SegmentDistance(const glm::vec3& a, const glm::vec3& b) const override;
-  void WorldBounds(glm::vec3& min, glm::vec3& max) const override;
 
  protected:
   bool Core(glm::vec3& a, glm::vec3& b, float& radius) const override;
+  void MeasureWorldBounds(glm::vec3& min, glm::vec3& max) const override;
+  glm::vec4 Shape() const override { return {radius, height, static_cast<float>(direction), 0.0f}; }
 };
 
 // Components on a collider's object that want trigger contacts implement this.

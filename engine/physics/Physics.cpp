@@ -112,6 +112,8 @@ void Physics::TriggerPass(Engine& engine) {
   struct Entry {
     std::size_t index;
     glm::vec3 min, max;
+    const GameObject* object;
+    bool trigger;
   };
   struct Contact {
     std::size_t trigger, other;  // indices into all
@@ -121,11 +123,19 @@ void Physics::TriggerPass(Engine& engine) {
     bool enter;
   };
   thread_local std::vector<Collider*> all;
+  thread_local std::vector<char> alive;
   thread_local std::vector<Entry> entries;
+  thread_local std::vector<std::size_t> triggers;
   thread_local std::vector<Contact> contacts;
   thread_local std::vector<Handle<Collider>> now;
   engine.FindObjectsOfType<Collider>(all, true);
-  auto live = [](const Collider* c) { return c->IsActiveAndEnabled() && !c->IsDestroyPending(); };
+  // Asked once: every step below reads it, and each read is a visit to the collider's object.
+  alive.resize(all.size());
+  std::size_t liveCount = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    alive[i] = all[i]->IsActiveAndEnabled() && !all[i]->IsDestroyPending();
+    liveCount += alive[i] ? 1 : 0;
+  }
   // A world holds hundreds of resting triggers (markers, nodes, sites): comparing every pair
   // each frame grows with the square of their number, so candidates come from a sweep along x
   // over the colliders' world boxes and only boxes that meet are measured.
@@ -135,17 +145,18 @@ void Physics::TriggerPass(Engine& engine) {
     return a.index < b.index;
   };
   auto bound = [&](Entry& e) {
-    all[e.index]->WorldBounds(e.min, e.max);
+    const Collider* c = all[e.index];
+    c->WorldBounds(e.min, e.max);
     e.min -= glm::vec3(SLACK);
     e.max += glm::vec3(SLACK);
+    e.object = &c->gameObject();
+    e.trigger = c->isTrigger;
   };
   // Most colliders rest, so last frame's order is nearly this frame's: when the same colliders
   // are live, their boxes are refreshed in that order and an insertion sort mends the few moves.
-  std::size_t liveCount = 0;
-  for (Collider* c : all) liveCount += live(c) ? 1 : 0;
   bool reuse = liveCount == entries.size();
   for (std::size_t k = 0; reuse && k < entries.size(); ++k)
-    reuse = entries[k].index < all.size() && live(all[entries[k].index]);
+    reuse = entries[k].index < all.size() && alive[entries[k].index];
   std::size_t moves = 0;
   if (reuse) {
     for (std::size_t k = 0; k < entries.size(); ++k) {
@@ -157,8 +168,8 @@ void Physics::TriggerPass(Engine& engine) {
   if (!reuse || moves > 4 * entries.size()) {
     entries.clear();
     for (std::size_t i = 0; i < all.size(); ++i) {
-      if (!live(all[i])) continue;
-      Entry e{i, {}, {}};
+      if (!alive[i]) continue;
+      Entry e{i, {}, {}, nullptr, false};
       bound(e);
       entries.push_back(e);
     }
@@ -173,17 +184,26 @@ void Physics::TriggerPass(Engine& engine) {
     if (o->isTrigger && o->gameObject().Id() < t->gameObject().Id()) return;
     if (t->DistanceTo(*o) <= 0.0f) contacts.push_back({ti, oi});
   };
+  auto meet = [&](const Entry& ea, const Entry& eb) {
+    if (eb.min.y > ea.max.y || ea.min.y > eb.max.y || eb.min.z > ea.max.z || ea.min.z > eb.max.z) return;
+    if (ea.object == eb.object) return;
+    consider(ea.index, eb.index);
+    consider(eb.index, ea.index);
+  };
+  // Two plain colliders never make a contact, and most of a world is plain resting nodes: a
+  // trigger sweeps over every box after it, a plain one only over the triggers after it.
+  triggers.clear();
+  for (std::size_t k = 0; k < entries.size(); ++k)
+    if (entries[k].trigger) triggers.push_back(k);
+  std::size_t laterTrigger = 0;
   for (std::size_t a = 0; a < entries.size(); ++a) {
     const Entry& ea = entries[a];
-    for (std::size_t b = a + 1; b < entries.size() && entries[b].min.x <= ea.max.x; ++b) {
-      const Entry& eb = entries[b];
-      if (eb.min.y > ea.max.y || ea.min.y > eb.max.y || eb.min.z > ea.max.z || ea.min.z > eb.max.z) continue;
-      Collider* ca = all[ea.index];
-      Collider* cb = all[eb.index];
-      if (&ca->gameObject() == &cb->gameObject()) continue;
-      if (!ca->isTrigger && !cb->isTrigger) continue;
-      consider(ea.index, eb.index);
-      consider(eb.index, ea.index);
+    while (laterTrigger < triggers.size() && triggers[laterTrigger] <= a) ++laterTrigger;
+    if (ea.trigger) {
+      for (std::size_t b = a + 1; b < entries.size() && entries[b].min.x <= ea.max.x; ++b) meet(ea, entries[b]);
+    } else {
+      for (std::size_t q = laterTrigger; q < triggers.size() && entries[triggers[q]].min.x <= ea.max.x; ++q)
+        meet(ea, entries[triggers[q]]);
     }
   }
   // Contacts keep the order of the collider list, as a full scan would give them.
@@ -197,7 +217,7 @@ void Physics::TriggerPass(Engine& engine) {
     std::size_t first = next;
     while (next < contacts.size() && contacts[next].trigger == ti) ++next;
     // Only triggers keep contacts (found holds none for others), and a dead one keeps none.
-    if (!(t->isTrigger && live(t))) first = next;
+    if (!(t->isTrigger && alive[ti])) first = next;
     if (first == next && t->touching_.empty()) continue;
     now.clear();
     for (std::size_t k = first; k < next; ++k) now.emplace_back(all[contacts[k].other]);

@@ -10,10 +10,17 @@ glm::vec2 SpriteRenderer::WorldSize() const {
 }
 
 void SpriteRenderer::GroundBounds(glm::vec2& min, glm::vec2& max) const {
-  glm::vec3 p = transform().Position();
-  glm::vec2 half = WorldSize() * 0.5f;
-  min = {p.x - half.x, p.z - half.y};
-  max = {p.x + half.x, p.z + half.y};
+  const std::uint64_t revision = transform().WorldRevision();
+  if (revision != boundsRevision_ || size != boundsSize_) {
+    glm::vec3 p = transform().Position();
+    glm::vec2 half = WorldSize() * 0.5f;
+    boundsMin_ = {p.x - half.x, p.z - half.y};
+    boundsMax_ = {p.x + half.x, p.z + half.y};
+    boundsRevision_ = revision;
+    boundsSize_ = size;
+  }
+  min = boundsMin_;
+  max = boundsMax_;
 }
 
 }  // namespace thornveil::engine

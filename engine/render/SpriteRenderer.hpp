@@ -3,6 +3,7 @@
 // it as a coloured placeholder with its label, if it has one; a key is never shown as text. The
 // sprite's width runs along world x and its height along world z, each times the object's scale
 // on that axis.
+#include <cstdint>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -31,7 +32,13 @@ class SpriteRenderer : public Renderer {
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
   glm::vec2 WorldSize() const;
+  // Kept until the object, a parent or the size changes: the visibility pass asks every frame.
   void GroundBounds(glm::vec2& min, glm::vec2& max) const override;
+
+ private:
+  mutable std::uint64_t boundsRevision_ = 0;  // 0: never measured
+  mutable glm::vec2 boundsSize_{0.0f};
+  mutable glm::vec2 boundsMin_{0.0f}, boundsMax_{0.0f};
 };
 
 }  // namespace thornveil::engine

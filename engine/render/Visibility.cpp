@@ -34,7 +34,9 @@ void Visibility::Pass(Engine& engine) {
   Camera* cam = Camera::Main();
   glm::vec2 vmin{0}, vmax{0};
   if (cam) cam->ViewRect(vmin, vmax);
-  auto renderers = engine.FindObjectsOfType<Renderer>(true);
+  // Kept between frames: a frame in which nothing comes into or out of view allocates nothing.
+  thread_local std::vector<Renderer*> renderers;
+  engine.FindObjectsOfType<Renderer>(renderers, true);
   std::vector<Handle<Renderer>> changed;
   for (auto* r : renderers) {
     bool seen = false;
@@ -47,6 +49,7 @@ void Visibility::Pass(Engine& engine) {
     r->isVisible_ = seen;
     changed.emplace_back(r);
   }
+  renderers.clear();
   // Listeners may create or destroy objects: tell them only after the whole pass.
   for (auto& h : changed) {
     if (!h) continue;

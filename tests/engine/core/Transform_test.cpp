@@ -119,5 +119,43 @@ TEST_F(TransformTest, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
   }
 }
 
+// Readers keep what they derived from the world matrix while the revision stands: it must move
+// with a change at or above the object, and only then, and the kept inverse must follow it.
+TEST_F(TransformTest, TheWorldRevisionMovesWithTheMatrixAndOnlyThen) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* leaf = GameObject::Create("leaf", root);
+  GameObject* aside = GameObject::Create("aside");
+  leaf->transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"same place set again", [&] { leaf->transform().SetLocalPosition({1.0f, 0.0f, 0.0f}); }, false},
+      {"another object moved", [&] { aside->transform().SetPosition({5.0f, 0.0f, 0.0f}); }, false},
+      {"a child of its own moved", [&] { GameObject::Create("below", leaf)->transform().SetPosition({9, 9, 9}); }, false},
+      {"parent moved", [&] { root->transform().SetPosition({0.0f, 0.0f, 4.0f}); }, true},
+      {"parent turned", [&] { root->transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f}); }, true},
+      {"re-parented, then the new parent moved",
+       [&] {
+         leaf->SetParent(aside, true);
+         aside->transform().Translate({0.0f, 2.0f, 0.0f});
+       },
+       true},
+      {"scaled", [&] { leaf->transform().SetLocalScale(glm::vec3(2.0f)); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    const std::uint64_t before = leaf->transform().WorldRevision();
+    leaf->transform().InverseTransformPoint(glm::vec3(0.0f));  // keeps the inverse
+    c.apply();
+    EXPECT_EQ(leaf->transform().WorldRevision() != before, c.moves);
+    const glm::vec3 world = leaf->transform().TransformPoint({0.5f, 0.25f, -1.0f});
+    ExpectNear(leaf->transform().InverseTransformPoint(world), {0.5f, 0.25f, -1.0f});
+  }
+}
+
 }  // namespace
 }  // namespace thornveil::engine

@@ -97,6 +97,36 @@ TEST_F(NavMeshObstacleTest, AMovedObstacleCutsWhereItStandsFromTheNextFrame) {
   }
 }
 
+// A resting obstacle skips measuring its place until something changes: steps too small to cut
+// again on their own still add up from where it was cut, and a changed box counts at any time.
+TEST_F(NavMeshObstacleTest, ARestingObstacleCutsAgainWhenSmallStepsAddUpOrItsBoxChanges) {
+  GameObject* parent = engine_->CreateObject("Zone");
+  GameObject* cart = engine_->CreateObject("Cart", parent);
+  cart->transform().SetPosition({5, 0, 5});
+  auto* obstacle = cart->AddComponent<NavMeshObstacle>(glm::vec3(0), glm::vec3(1, 1, 2.5f));
+  StepFrames(3);
+  NavMesh::Active()->Update();
+  const long long carved = NavMesh::Active()->Revision();
+  // 0.06 a frame: the first step stays under the threshold, the second passes it.
+  parent->transform().Translate({0.06f, 0, 0});
+  StepFrames(2);
+  NavMesh::Active()->Update();
+  EXPECT_EQ(NavMesh::Active()->Revision(), carved);
+  parent->transform().Translate({0.06f, 0, 0});
+  StepFrames(1);
+  NavMesh::Active()->Update();
+  const long long crept = NavMesh::Active()->Revision();
+  EXPECT_NE(crept, carved);
+  StepFrames(3);
+  NavMesh::Active()->Update();
+  EXPECT_EQ(NavMesh::Active()->Revision(), crept);
+  EXPECT_TRUE(Open({5.12f, 0, 7.0f}));
+  obstacle->size = {1, 1, 6};
+  StepFrames(1);
+  EXPECT_FALSE(Open({5.12f, 0, 7.0f}));
+  EXPECT_EQ(NavMesh::Active()->ObstacleCount(), 1);
+}
+
 TEST_F(NavMeshObstacleTest, AnObstacleMadeBeforeTheBakeCutsTheNewMesh) {
   GameObject* rock = engine_->CreateObject("Rock");
   rock->transform().SetPosition({5, 0, 5});

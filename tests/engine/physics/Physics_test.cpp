@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -150,6 +154,102 @@ TEST_F(PhysicsTest, AWalkerAmongManyRestingTriggersMeetsExactlyThoseItTouches) {
   walker->transform().SetPosition({-14.0f, 0, 0.1f});  // leaves n0, meets the box n1 only
   StepFrames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"walker+n1", "walker-n0"}));
+}
+
+// World boxes are kept between frames: each change above the collider, of its object or of its
+// shape's fields must show in the next read.
+TEST_F(PhysicsTest, KeptWorldBoundsFollowTheParentTheObjectAndTheShape) {
+  GameObject* cart = engine_->CreateObject("cart");
+  GameObject* body = engine_->CreateObject("body", cart);
+  body->transform().SetLocalPosition({1, 0, 0});
+  auto* box = body->AddComponent<BoxCollider>(glm::vec3(4, 2, 2));
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    glm::vec3 min, max;
+  };
+  const Case cases[] = {
+      {"parent moved", [&] { cart->transform().SetPosition({10, 0, 0}); }, {9, -1, -1}, {13, 1, 1}},
+      {"parent scaled", [&] { cart->transform().SetLocalScale(glm::vec3(2)); }, {8, -2, -2}, {16, 2, 2}},
+      {"object turned", [&] { body->transform().SetLocalEulerAngles({0, 90, 0}); }, {10, -2, -4}, {14, 2, 4}},
+      {"center moved", [&] { box->center = {0, 1, 0}; }, {10, 0, -4}, {14, 4, 4}},
+      {"size changed", [&] { box->size = {2, 2, 2}; }, {10, 0, -2}, {14, 4, 2}},
+      {"taken from the parent", [&] { body->SetParent(nullptr, false); }, {0, 0, -1}, {2, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    glm::vec3 min, max;
+    box->WorldBounds(min, max);
+    c.apply();
+    SCOPED_TRACE(c.change);
+    box->WorldBounds(min, max);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(min[i], c.min[i], 1e-4f);
+      EXPECT_NEAR(max[i], c.max[i], 1e-4f);
+    }
+  }
+  // The round shapes' own fields: a sphere's radius, a capsule's axis.
+  auto* ball = body->AddComponent<SphereCollider>(0.5f);
+  auto* pole = body->AddComponent<CapsuleCollider>(0.5f, 4.0f, CapsuleCollider::Axis::Y);
+  glm::vec3 min, max;
+  ball->WorldBounds(min, max);
+  ball->radius = 2.0f;
+  ball->WorldBounds(min, max);
+  EXPECT_NEAR(min.x, -1.0f, 1e-4f);
+  EXPECT_NEAR(max.z, 2.0f, 1e-4f);
+  pole->WorldBounds(min, max);
+  EXPECT_NEAR(max.y, 2.0f, 1e-4f);
+  pole->direction = CapsuleCollider::Axis::X;  // along world z once turned
+  pole->WorldBounds(min, max);
+  EXPECT_NEAR(max.y, 0.5f, 1e-4f);
+  EXPECT_NEAR(max.z, 2.0f, 1e-4f);
+}
+
+// Resting colliders keep their boxes and plain pairs are never swept: contacts must still follow
+// a trigger carried by a moving parent, a plain collider crossing a resting trigger from either
+// side of it, and a resting trigger that grows.
+TEST_F(PhysicsTest, ContactsFollowAMovingParentAndAGrowingTrigger) {
+  std::vector<std::string> log;
+  GameObject* walker = engine_->CreateObject("walker");
+  walker->transform().SetPosition({-10, 0, 0});
+  GameObject* feet = engine_->CreateObject("feet", walker);
+  auto* feetCollider = feet->AddComponent<SphereCollider>(0.5f);
+  feetCollider->isTrigger = true;
+  feet->AddComponent<Recorder>()->log = &log;
+  Make<BoxCollider>("tree", {0, 0, 0}, glm::vec3(1))->gameObject().AddComponent<Recorder>()->log = &log;
+  auto* pond = Make<SphereCollider>("pond", {10, 0, 0}, 1.0f);
+  pond->isTrigger = true;
+  pond->gameObject().AddComponent<Recorder>()->log = &log;
+  auto* barrow = Make<BoxCollider>("barrow", {20, 0, 0}, glm::vec3(1));
+  barrow->gameObject().AddComponent<Recorder>()->log = &log;
+  StepFrames(3);
+  EXPECT_TRUE(log.empty());
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"parent walks the trigger to the tree",
+       [&] { walker->transform().SetPosition({0.9f, 0, 0}); },
+       {"feet+tree", "tree+feet"}},
+      {"parent walks away", [&] { walker->transform().SetPosition({-10, 0, 0}); }, {"feet-tree", "tree-feet"}},
+      {"plain box meets the pond from beyond it",
+       [&] { barrow->transform().SetPosition({11.2f, 0, 0}); },
+       {"pond+barrow", "barrow+pond"}},
+      {"plain box crosses to the near side, still touching",
+       [&] { barrow->transform().SetPosition({8.8f, 0, 0}); },
+       {}},
+      {"plain box leaves", [&] { barrow->transform().SetPosition({3.9f, 0, 0}); }, {"pond-barrow", "barrow-pond"}},
+      {"resting pond grows to the resting box", [&] { pond->radius = 6.5f; }, {"pond+barrow", "barrow+pond"}},
+      {"resting pond moves its center away", [&] { pond->center = {5, 0, 0}; }, {"pond-barrow", "barrow-pond"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    log.clear();
+    c.apply();
+    StepFrames(2);
+    EXPECT_EQ(log, c.heard);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/units/Worker_Group_Hover.hpp"
 #include "tests/game/presentation/Sound_Fixture.hpp"
 
 namespace thornveil {
@@ -85,6 +86,11 @@ class WorkerTapTest : public testing::SoundTest {
 
 TEST_F(WorkerTapTest, ATapOnAGroupsWorkerActsForTheGroupFollowsItAnswersAndLiftsTheSnooze) {
   Worker_Group* group = MakeGroup("Worker Group #0");
+  // Its bubble is hidden (it holds no bubble object): the tap opens nothing.
+  group->_workerGroupHover = group->gameObject().AddComponent<Worker_Group_Hover>();
+  int opened = 0;
+  Worker_Group_Hover::openRequest = [&opened](bool, bool, Worker_Group*, const Deck_Data::Step&, int, bool, int, bool,
+                                              int, const std::string&, bool, float) { ++opened; };
   MakeWorker("WORKER_1", {-4, 0, 2}, group);
   Worker* tapped = MakeWorker("WORKER_2", {3, 0, -2}, group);
   World().bubbleReductionInventory.Add("Worker Group #0", BubbleReductionInventory::ReductionType::Worker, 60.0f);
@@ -95,6 +101,7 @@ TEST_F(WorkerTapTest, ATapOnAGroupsWorkerActsForTheGroupFollowsItAnswersAndLifts
   EXPECT_EQ(follow_->Target(), &tapped->gameObject()) << "the camera follows the tapped worker";
   EXPECT_EQ(Count(catalogue_->WorkerResponse()->Name().c_str()), 1u);
   EXPECT_EQ(AndroidManager::HapticCount(), 1u);
+  EXPECT_EQ(opened, 0) << "a hidden bubble opens nothing";
   EXPECT_EQ(
       World().bubbleReductionInventory.GetData("Worker Group #0", BubbleReductionInventory::ReductionType::Worker),
       nullptr);

@@ -16,6 +16,7 @@
 #include "game/king/Stamina.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
 #include "game/presentation/Bubble_Height.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "game/presentation/Touch_Tap.hpp"
@@ -391,6 +392,39 @@ TEST_F(HoverTest, ABubbleTapOpensTheRequestOnceAndAnOpenPanelHoldsItBack) {
   EXPECT_EQ(HoverOf(g).requestsOpened, 1);
   EXPECT_EQ(taps_, std::vector<std::string>{"cutWood"});
   EXPECT_TRUE(HoverOf(other).IsBubbleEnable());
+}
+
+TEST_F(HoverTest, APlayersTapGlidesTheCameraToAWhiteBubblesGroupOnly) {
+  auto* glide = GameObject::Create("Camera glide")->AddComponent<Camera_Lerp_To_Target>();
+  Hover::isHadAvailableCutterResource = [](C) { return true; };
+  Worker_Group* red = Group(C::Farmer);
+  Offer(red, Hover::NEED_MORE_FARM, 99);
+  HoverOf(red).OnTap(false, false, false, "");
+  EXPECT_FALSE(glide->IsGliding());
+  Worker_Group* white = Group(C::Woodcutter);
+  Offer(white);
+  HoverOf(white).OnTap(false, false, false, "");
+  EXPECT_TRUE(glide->IsGliding());
+  EXPECT_EQ(opened_.size(), 2u);
+}
+
+TEST_F(HoverTest, OnlyAPricedOfferThatIsNotReplayedIsOfferedAsARewardedRequest) {
+  std::vector<Worker_Group*> offered;
+  Hover::tryToTurnToRewardedRequestBubble = [&](Worker_Group* g) { offered.push_back(g); };
+  Worker_Group* priced = Group(C::Woodcutter);
+  Offer(priced);
+  price_ = Deck_Data::Cost{CurrencyType::Wood, 0};
+  Worker_Group* free = Group(C::Woodcutter);
+  Offer(free);
+  price_ = Deck_Data::Cost{CurrencyType::Wood, 10};
+  Scene_Modes::isReorderNow = true;
+  Worker_Group* replayed = Group(C::Woodcutter);
+  HoverOf(replayed).IsFromLogin(true);
+  Offer(replayed);
+  EXPECT_EQ(offered, std::vector<Worker_Group*>{priced});
+  EXPECT_TRUE(HoverOf(priced).IsRewardedRequestAble()) << "shown, white, priced and short";
+  Store(10);
+  EXPECT_FALSE(HoverOf(priced).IsRewardedRequestAble()) << "affordable";
 }
 
 // ---------------------------------------------------------------- contents

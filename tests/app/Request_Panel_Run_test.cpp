@@ -1,0 +1,55 @@
+// A headless run of the mid-game village in which the player taps a woodcutter: its group's
+// request opens on the panel's action page, as the run summary reports it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/storage/Storage.hpp"
+#include "tests/support/Run_Process.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path SAVES = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves";
+
+TEST(RequestPanelRun, TappingAWoodcutterShowsItsRequestWithDescriptionTimeAndPrice) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  testing::TempFolder data, scratch;
+  const fs::path folder = data.Path() / "village";
+  fs::copy(SAVES / "world0_midgame", folder, fs::copy_options::recursive);
+  const fs::path script = scratch.Path() / "tap.script";
+  // The camera is panned over the centre spots first, so the worker stands on screen.
+  ASSERT_TRUE(engine::Storage::Write(script, "7 pan 1500 0\n10 tapobject Worker Group #2/WORKER_2\n"));
+  auto run = testing::RunProcess({std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "12",
+                                  "--data-dir", folder.string(), "--script", script.string()},
+                                 scratch.Path());
+  ASSERT_TRUE(run.started);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::string out = run.out;
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  const auto nl = out.rfind('\n');
+  const auto summary = nlohmann::json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
+  ASSERT_TRUE(summary.is_object()) << out;
+  const auto& panel = summary["requestPanel"];
+  ASSERT_TRUE(panel.is_object()) << summary.dump();
+  EXPECT_TRUE(panel["shown"].get<bool>());
+  EXPECT_EQ(panel["subPanel"], "action");
+  // The chosen tree, the estimate's amount and the reward are named.
+  const std::string description = panel["description"];
+  EXPECT_NE(description.find("Tree"), std::string::npos) << description;
+  EXPECT_NE(description.find("Wood"), std::string::npos) << description;
+  const std::string time = panel["time"];
+  EXPECT_NE(time.find("minute"), std::string::npos) << time;
+  EXPECT_GT(panel["price"].get<int>(), 0);
+  const std::string answer = panel["answer"];
+  EXPECT_TRUE(answer == "yes" || answer == "notEnough") << answer;
+}
+
+}  // namespace
+}  // namespace thornveil

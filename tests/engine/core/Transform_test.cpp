@@ -133,11 +133,31 @@ TEST_F(TransformTest, TheWorldRevisionMovesWithTheMatrixAndOnlyThen) {
   };
   const Case cases[] = {
       {"nothing", [] {}, false},
-      {"same place set again", [&] { leaf->transform().SetLocalPosition({1.0f, 0.0f, 0.0f}); }, false},
-      {"another object moved", [&] { aside->transform().SetPosition({5.0f, 0.0f, 0.0f}); }, false},
-      {"a child of its own moved", [&] { GameObject::Create("below", leaf)->transform().SetPosition({9, 9, 9}); }, false},
-      {"parent moved", [&] { root->transform().SetPosition({0.0f, 0.0f, 4.0f}); }, true},
-      {"parent turned", [&] { root->transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f}); }, true},
+      {"same place set again",
+       [&] {
+         leaf->transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+       },
+       false},
+      {"another object moved",
+       [&] {
+         aside->transform().SetPosition({5.0f, 0.0f, 0.0f});
+       },
+       false},
+      {"a child of its own moved",
+       [&] {
+         GameObject::Create("below", leaf)->transform().SetPosition({9, 9, 9});
+       },
+       false},
+      {"parent moved",
+       [&] {
+         root->transform().SetPosition({0.0f, 0.0f, 4.0f});
+       },
+       true},
+      {"parent turned",
+       [&] {
+         root->transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+       },
+       true},
       {"re-parented, then the new parent moved",
        [&] {
          leaf->SetParent(aside, true);

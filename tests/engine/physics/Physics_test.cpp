@@ -169,11 +169,31 @@ TEST_F(PhysicsTest, KeptWorldBoundsFollowTheParentTheObjectAndTheShape) {
     glm::vec3 min, max;
   };
   const Case cases[] = {
-      {"parent moved", [&] { cart->transform().SetPosition({10, 0, 0}); }, {9, -1, -1}, {13, 1, 1}},
+      {"parent moved",
+       [&] {
+         cart->transform().SetPosition({10, 0, 0});
+       },
+       {9, -1, -1},
+       {13, 1, 1}},
       {"parent scaled", [&] { cart->transform().SetLocalScale(glm::vec3(2)); }, {8, -2, -2}, {16, 2, 2}},
-      {"object turned", [&] { body->transform().SetLocalEulerAngles({0, 90, 0}); }, {10, -2, -4}, {14, 2, 4}},
-      {"center moved", [&] { box->center = {0, 1, 0}; }, {10, 0, -4}, {14, 4, 4}},
-      {"size changed", [&] { box->size = {2, 2, 2}; }, {10, 0, -2}, {14, 4, 2}},
+      {"object turned",
+       [&] {
+         body->transform().SetLocalEulerAngles({0, 90, 0});
+       },
+       {10, -2, -4},
+       {14, 2, 4}},
+      {"center moved",
+       [&] {
+         box->center = {0, 1, 0};
+       },
+       {10, 0, -4},
+       {14, 4, 4}},
+      {"size changed",
+       [&] {
+         box->size = {2, 2, 2};
+       },
+       {10, 0, -2},
+       {14, 4, 2}},
       {"taken from the parent", [&] { body->SetParent(nullptr, false); }, {0, 0, -1}, {2, 2, 1}},
   };
   for (const Case& c : cases) {
@@ -230,18 +250,36 @@ TEST_F(PhysicsTest, ContactsFollowAMovingParentAndAGrowingTrigger) {
   };
   const Case cases[] = {
       {"parent walks the trigger to the tree",
-       [&] { walker->transform().SetPosition({0.9f, 0, 0}); },
+       [&] {
+         walker->transform().SetPosition({0.9f, 0, 0});
+       },
        {"feet+tree", "tree+feet"}},
-      {"parent walks away", [&] { walker->transform().SetPosition({-10, 0, 0}); }, {"feet-tree", "tree-feet"}},
+      {"parent walks away",
+       [&] {
+         walker->transform().SetPosition({-10, 0, 0});
+       },
+       {"feet-tree", "tree-feet"}},
       {"plain box meets the pond from beyond it",
-       [&] { barrow->transform().SetPosition({11.2f, 0, 0}); },
+       [&] {
+         barrow->transform().SetPosition({11.2f, 0, 0});
+       },
        {"pond+barrow", "barrow+pond"}},
       {"plain box crosses to the near side, still touching",
-       [&] { barrow->transform().SetPosition({8.8f, 0, 0}); },
+       [&] {
+         barrow->transform().SetPosition({8.8f, 0, 0});
+       },
        {}},
-      {"plain box leaves", [&] { barrow->transform().SetPosition({3.9f, 0, 0}); }, {"pond-barrow", "barrow-pond"}},
+      {"plain box leaves",
+       [&] {
+         barrow->transform().SetPosition({3.9f, 0, 0});
+       },
+       {"pond-barrow", "barrow-pond"}},
       {"resting pond grows to the resting box", [&] { pond->radius = 6.5f; }, {"pond+barrow", "barrow+pond"}},
-      {"resting pond moves its center away", [&] { pond->center = {5, 0, 0}; }, {"pond-barrow", "barrow-pond"}},
+      {"resting pond moves its center away",
+       [&] {
+         pond->center = {5, 0, 0};
+       },
+       {"pond-barrow", "barrow-pond"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);

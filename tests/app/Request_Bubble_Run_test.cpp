@@ -27,8 +27,9 @@ class RequestBubbleRun : public ::testing::Test {
     fs::copy(SAVES / "world0_midgame", folder_, fs::copy_options::recursive);
   }
   nlohmann::json Run(const std::string& script) {
-    std::vector<std::string> args{
-        std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "10", "--data-dir", folder_.string()};
+    // A fixed seed: the random source places the workers, and a tap must find its worker on screen.
+    std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "10",
+                                  "--seed", "1", "--data-dir", folder_.string()};
     if (!script.empty()) {
       const fs::path file = scratch_.Path() / "bubbles.script";
       EXPECT_TRUE(engine::Storage::Write(file, script));

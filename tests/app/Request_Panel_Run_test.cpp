@@ -26,8 +26,9 @@ TEST(RequestPanelRun, TappingAWoodcutterShowsItsRequestWithDescriptionTimeAndPri
   const fs::path script = scratch.Path() / "tap.script";
   // The camera is panned over the centre spots first, so the worker stands on screen.
   ASSERT_TRUE(engine::Storage::Write(script, "7 pan 1500 0\n10 tapobject Worker Group #2/WORKER_2\n"));
+  // A fixed seed: the random source places the workers, and the tap must find its worker on screen.
   auto run = testing::RunProcess({std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "12",
-                                  "--data-dir", folder.string(), "--script", script.string()},
+                                  "--seed", "1", "--data-dir", folder.string(), "--script", script.string()},
                                  scratch.Path());
   ASSERT_TRUE(run.started);
   ASSERT_EQ(run.exitCode, 0) << run.err;

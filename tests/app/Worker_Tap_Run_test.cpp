@@ -27,8 +27,9 @@ class WorkerTapRun : public ::testing::Test {
   testing::ProcessRun Run(const std::string& script, const std::string& seconds, const fs::path& dataDir) {
     const fs::path file = scratch_.Path() / "taps.script";
     EXPECT_TRUE(engine::Storage::Write(file, script));
+    // A fixed seed: the random source places the workers, and a tap must find its worker on screen.
     return testing::RunProcess({std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", seconds,
-                                "--data-dir", dataDir.string(), "--script", file.string()},
+                                "--seed", "1", "--data-dir", dataDir.string(), "--script", file.string()},
                                scratch_.Path());
   }
   static nlohmann::json Summary(std::string out) {

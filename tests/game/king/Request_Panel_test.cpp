@@ -738,6 +738,78 @@ TEST_F(RequestPanelTest, TheBubblesProposedPriceWinsOnlyOverTheUpgradePrice) {
   EXPECT_EQ(panel_->ShownAnswer(), "free");
 }
 
+// The explorer, hire, healing and free-trial prices replace what the group's bubble proposed.
+TEST_F(RequestPanelTest, TheExplorerHireHealingAndFreeTrialPricesWinOverTheBubblesPrice) {
+  for (const auto& [action, amount] :
+       {std::pair{Costs::Action::ExploreMuseum, 11}, std::pair{Costs::Action::RefillHealth, 13}}) {
+    Costs::Data row;
+    row.action = action;
+    row.currencyType = CurrencyType::Food;
+    row.initialCost = amount;
+    Db().costs.datas.push_back(row);
+  }
+  New_Worker_Order order;
+  New_Worker_Order::Data hireRow;
+  hireRow.resource_Need = 17;
+  order.datas.push_back(hireRow);
+  Db().new_Worker_Order = {order, order, order};
+
+  struct Case {
+    const char* name;
+    Deck_Data::Action action;
+    C stepClass;
+    bool isHealing;
+    CurrencyType currency;
+    int amount;
+  };
+  const Case cases[] = {
+      {"explorer", Deck_Data::Action::Explore, C::Explorer, false, CurrencyType::Food, 11},
+      {"hire", Deck_Data::Action::NewWorker, C::Miner, false, CurrencyType::Food, 17},
+      {"healing", Deck_Data::Action::Action, C::Builder, true, CurrencyType::Food, 13},
+      {"free trial", Deck_Data::Action::NewWorker, C::Commander, false, CurrencyType::Food, 0},
+  };
+  Worker_Group* builder = Group(C::Builder);
+  Propose(builder, 7, CurrencyType::Stone);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    panel_->_workerGroup = builder;
+    panel_->_step = Deck_Data::GetStep(c.action, c.stepClass);
+    panel_->_isHealing = c.isHealing;
+    panel_->_isBossFight = panel_->_isDungeon = panel_->_isPinkBean = false;
+    panel_->SetupCost();
+    EXPECT_EQ(panel_->_cost.currencyType, c.currency);
+    EXPECT_EQ(panel_->_cost.costAmount, c.amount);
+    EXPECT_EQ(panel_->ShownAnswer() == "free", c.amount == 0);
+  }
+}
+
+// While a player's request waits for its pictures, an automatic tap on another group's bubble is
+// turned away before it opens anything, so that group stays free for its next order.
+TEST_F(RequestPanelTest, AnAutomaticTapWhileARequestWaitsForItsPicturesOpensNothing) {
+  auto* loading = GameObject::Create("Loading")->AddComponent<AddressableLoading>();
+  AssetReference pending{"pending_picture", ""};
+  loading->Add(&pending);
+  Worker_Group* first = Group(C::Woodcutter);
+  Worker_Group* second = Group(C::Miner);
+  ASSERT_NE(first, second);
+  Node(C::Woodcutter, "Tree");
+  Node(C::Miner, "Rock");
+  Tap(first);
+  ASSERT_TRUE(panel_->IsWaitingToShow());
+  Worker_Group_Hover* hover = second->_workerGroupHover.Get();
+  ASSERT_NE(hover, nullptr);
+  const int opened = hover->requestsOpened;
+  hover->OnTap(true, false, false, "");
+  EXPECT_EQ(hover->requestsOpened, opened);
+  EXPECT_FALSE(second->IsUsingRequestPanel());
+  EXPECT_EQ(panel_->_workerGroup.Get(), first);
+  EXPECT_TRUE(first->IsUsingRequestPanel());
+  loading->Remove(&pending);
+  StepFrames(3);
+  EXPECT_TRUE(panel_->objActionPanel->ActiveSelf());
+  EXPECT_EQ(panel_->_workerGroup.Get(), first);
+}
+
 TEST_F(RequestPanelTest, AHouseUpgradeCostsStoneBeforeABedUpgradeAndMarbleAfter) {
   auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
   house->object_Resources_Data = Data("house", BT::Building);

@@ -76,6 +76,8 @@ constexpr const char* TERMS =
     "instant,instant\n"
     "warning_need_more,need {0} {1}\n"
     "warning_need_more_land,more land\n"
+    "woodcutter,Woodcutter\n"
+    "woodcutter_hero,Hero woodcutter\n"
     "resource_name_tree,Tree\n"
     "resource_name_rock,Rock\n"
     "beast_name_hen,Hen\n"
@@ -264,6 +266,22 @@ TEST_F(RequestPanelTest, AWoodcutterRequestDescribesItsTargetAmountAndReward) {
   EXPECT_EQ(panel_->SubPanel(), "action");
   EXPECT_EQ(Description(), "woodcutter Tree|4|Wood");
   EXPECT_TRUE(group->IsUsingRequestPanel());
+}
+
+// The worker line gives the group's size and its workers' name, a hero group's by its hero name.
+TEST_F(RequestPanelTest, TheWorkerLineNamesTheGroupsSizeAndWorkers) {
+  Db().woodcutter.title = "woodcutter";
+  Node(C::Woodcutter, "Tree");
+  for (const auto& [isHero, line] : {std::pair{false, "<color=#CB7417>3</color> Woodcutter"},
+                                     std::pair{true, "<color=#CB7417>3</color> Hero woodcutter"}}) {
+    SCOPED_TRACE(isHero);
+    Worker_Group* group = Group(C::Woodcutter, 3, isHero);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->Workers().size(), 3u);
+    Tap(group);
+    EXPECT_EQ(panel_->_workerAmountText->text(), line);
+    panel_->OnActionNoBtnTap();
+  }
 }
 
 TEST_F(RequestPanelTest, ABuffCasterRequestShowsWithoutTargets) {

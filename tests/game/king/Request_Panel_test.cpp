@@ -76,8 +76,8 @@ constexpr const char* TERMS =
     "instant,instant\n"
     "warning_need_more,need {0} {1}\n"
     "warning_need_more_land,more land\n"
-    "woodcutter,Woodcutter\n"
-    "woodcutter_hero,Hero woodcutter\n"
+    "miner,Miner\n"
+    "miner_hero,Hero miner\n"
     "resource_name_tree,Tree\n"
     "resource_name_rock,Rock\n"
     "beast_name_hen,Hen\n"
@@ -270,16 +270,21 @@ TEST_F(RequestPanelTest, AWoodcutterRequestDescribesItsTargetAmountAndReward) {
 
 // The worker line gives the group's size and its workers' name, a hero group's by its hero name.
 TEST_F(RequestPanelTest, TheWorkerLineNamesTheGroupsSizeAndWorkers) {
-  Db().woodcutter.title = "woodcutter";
-  Node(C::Woodcutter, "Tree");
-  for (const auto& [isHero, line] : {std::pair{false, "<color=#CB7417>3</color> Woodcutter"},
-                                     std::pair{true, "<color=#CB7417>3</color> Hero woodcutter"}}) {
-    SCOPED_TRACE(isHero);
-    Worker_Group* group = Group(C::Woodcutter, 3, isHero);
+  Db().miner.title = "miner";
+  Node(C::Miner, "Rock");
+  struct Case {
+    bool isHero;
+    int workers;
+    const char* line;
+  };
+  for (const Case& c : {Case{false, 3, "<color=#CB7417>3</color> Miner"},
+                        Case{true, 1, "<color=#CB7417>1</color> Hero miner"}}) {
+    SCOPED_TRACE(c.line);
+    Worker_Group* group = Group(C::Miner, c.workers, c.isHero);
     ASSERT_NE(group, nullptr);
-    ASSERT_EQ(group->Workers().size(), 3u);
+    ASSERT_EQ(group->Workers().size(), static_cast<std::size_t>(c.workers));
     Tap(group);
-    EXPECT_EQ(panel_->_workerAmountText->text(), line);
+    EXPECT_EQ(panel_->_workerAmountText->text(), c.line);
     panel_->OnActionNoBtnTap();
   }
 }
@@ -784,7 +789,7 @@ TEST_F(RequestPanelTest, TheExplorerHireHealingAndFreeTrialPricesWinOverTheBubbl
       {"explorer", Deck_Data::Action::Explore, C::Explorer, false, CurrencyType::Food, 11},
       {"hire", Deck_Data::Action::NewWorker, C::Miner, false, CurrencyType::Food, 17},
       {"healing", Deck_Data::Action::Action, C::Builder, true, CurrencyType::Food, 13},
-      {"free trial", Deck_Data::Action::NewWorker, C::Commander, false, CurrencyType::Food, 0},
+      {"free trial", Deck_Data::Action::NewWorker, C::Commander, false, Deck_Data::Cost{}.currencyType, 0},
   };
   Worker_Group* builder = Group(C::Builder);
   Propose(builder, 7, CurrencyType::Stone);

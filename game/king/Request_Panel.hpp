@@ -91,6 +91,9 @@ class Request_Panel : public Base_Panel {
   static inline engine::RunValue<std::function<bool()>> isExplorerAdAboutToWatch;
   // The commander hears of a group that could not pay.
   static inline engine::Event<Worker_Group*> onGroupNotEnoughCost;
+  // Raised by this panel once a work request is analysed: (isBossFight, first hunting target).
+  // The boss header inside the action sub-panel sets itself up or turns off.
+  engine::Event<bool, Beast*> onBossHeader;
   // Until accepting and declining are built, both hand the group back here.
   static inline engine::Event<Worker_Group*> onRequestClosed;
 
@@ -172,6 +175,11 @@ class Request_Panel : public Base_Panel {
   void OnPortalTap(engine::GameObject* tapped);
   void OnDungeonTap(engine::GameObject* tapped);
   void OnPinkBeanTap(engine::GameObject* tapped);
+  // A job seeker's hire bubble; the hire request itself comes with the hiring flow, so the tap
+  // is only recorded for now.
+  void OnNewWorkerTap(bool isAutoOrder, const Deck_Data::Step& step, const std::vector<Worker*>& workers,
+                      bool isForceShow);
+  int newWorkerTapCount = 0;
   void OnActionTap(const std::string& workerType, const std::string& requestContents, int requestOrder,
                    int currentWorkerAmount);
   void OnActionTutorialTap();

@@ -8,12 +8,16 @@
 
 #include "engine/core/RunValue.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/beasts/Beast.hpp"
+#include "game/beasts/BossController.hpp"
+#include "game/beasts/BossFightPanel.hpp"
 #include "game/beasts/Hunter.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
+#include "game/buildings/House_Queue.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/New_Worker_Order.hpp"
@@ -27,9 +31,13 @@
 #include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/king/Stamina.hpp"
+#include "game/museum/ExplorerPanel.hpp"
+#include "game/presentation/NotEnoughCostBubblePooling.hpp"
 #include "game/presentation/Not_Enough_Cost_Hint.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/units/Object_Movement.hpp"
+#include "game/visitors/CommanderController.hpp"
+#include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
@@ -946,6 +954,106 @@ TEST_F(RequestPanelTest, WithAutomaticOrdersTheNotEnoughFlowOnlyResetsTheGroup) 
   Tap(group, "warning_need_more_land");
   EXPECT_FALSE(Shown());
   EXPECT_FALSE(group->IsUsingRequestPanel());
+}
+
+// ---------------------------------------------------------------- later parts of the village
+
+TEST_F(RequestPanelTest, AGroupThatCannotPayLandsInTheCommandersListsOnce) {
+  TemplateLibrary::Register("panel_not_enough", [](GameObject& o) { o.SetName("NotEnough"); });
+  GameObject* poolObject = GameObject::Create("NotEnoughPool", nullptr, false);
+  auto* pool = poolObject->AddComponent<NotEnoughCostBubblePooling>();
+  pool->_template = std::make_shared<Template>(Template{"panel_not_enough", nullptr});
+  poolObject->SetActive(true);
+  auto* commander = GameObject::Create("Commander")->AddComponent<CommanderController>();
+  Worker_Group* group = Group(C::Woodcutter);
+  for (int i = 0; i < 2; ++i) {
+    Tap(group, "warning_need_more_land");
+    EXPECT_FALSE(Shown());
+  }
+  for (const auto* list : {&commander->notEnoughCostGroups, &commander->readyToCommandGroups}) {
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ(list->front().Get(), group);
+  }
+}
+
+TEST_F(RequestPanelTest, ABossRequestTargetsTheBossTheDirectorRecorded) {
+  GameObject::Create("Bosses")->AddComponent<BossController>();
+  Worker_Group* group = Group(C::Hunter);
+  Db().beast_Data.resize(100);
+  Db().beast_Data[99].uid = "boss_decoy";
+  AddBeast(100, "Rexx");
+  Db().beast_Data[98].uid = "boss_rexx";
+  Beast* boss = AddBeast(99, "Rexx");
+  BossController::currentBossUID = boss->UID();
+  Tap(group, "", false, -1, false, false, 99);
+  EXPECT_EQ(panel_->_huntingTargets, std::vector<Beast*>{boss});
+  EXPECT_EQ(Description(), "boss fight");
+  // A boss that left the map (or a declined fight's empty uid) gives the fight no target.
+  panel_->HidePanel(true);
+  BossController::currentBossUID = std::string();
+  Tap(group, "", false, -1, false, false, 99);
+  EXPECT_TRUE(panel_->_huntingTargets.empty());
+}
+
+// The wise man's registry answers the house search: beds taken by a lying worker are not free.
+TEST_F(RequestPanelTest, AHealingRequestCountsTheFreeBedsOfTheRegisteredHouses) {
+  auto* registry = GameObject::Create("Wiseman")->AddComponent<Wiseman_Healing_Controller>();
+  std::vector<Object_Resources*> houses;
+  for (int beds : {2, 1, 4, 4}) {
+    auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
+    house->gameObject().AddComponent<House_Queue>()->bedAmount = beds;
+    registry->availableHouses.emplace_back(house);
+    houses.push_back(house);
+  }
+  houses[0]->gameObject().GetComponent<House_Queue>()->workersInHouse.emplace_back(
+      GameObject::Create("Sleeper")->AddComponent<Worker>());
+  Worker_Group* group = Group(C::Woodcutter, 3);
+  Tap(group, "", false, -1, false, true);
+  EXPECT_EQ(panel_->_targets, (std::vector<Object_Resources*>{houses[0], houses[1], houses[2]}));
+}
+
+// The explorer sub-panel's own offer flag reaches the banner rule; with the offer off the
+// rewarded-request button still decides.
+TEST_F(RequestPanelTest, TheExplorerSubPanelsAdOfferHidesTheBanner) {
+  auto* explorer = GameObject::Create("ExplorerPanel", &panel_->gameObject(), true)->AddComponent<ExplorerPanel>();
+  struct Case {
+    bool offer, rewardedShown, hidden;
+  };
+  for (const Case& c : {Case{false, false, false}, Case{false, true, true}, Case{true, false, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.offer << c.rewardedShown);
+    explorer->isAdAboutToWatch = c.offer;
+    panel_->btnActionRewardedRequest->gameObject().SetActive(c.rewardedShown);
+    EXPECT_EQ(panel_->GetIsHideBannerAdWhenActive(), c.hidden);
+  }
+}
+
+// The boss header shows the saved health of the boss being fought and goes away for the next
+// ordinary request.
+TEST_F(RequestPanelTest, ABossRequestShowsTheBossHeaderAndAnOrdinaryOneHidesIt) {
+  GameObject::Create("Bosses")->AddComponent<BossController>();
+  GameObject* headerObject = Obj("BossHeader", &panel_->gameObject(), true);
+  auto* header = headerObject->AddComponent<BossFightPanel>();
+  header->bossRelatedObjects = Obj("BossHeaderRoot", headerObject);
+  header->bossHPFillAmount = Obj("BossHp", headerObject, true)->AddComponent<Image>();
+  header->_bossHpText = TextOf("BossHpText", headerObject);
+  Db().beast_Data.resize(99);
+  Db().beast_Data[98].uid = "boss_rexx";
+  Beast* boss = AddBeast(99, "Rexx");
+  BossInventory::Data record;
+  record.uid = "boss_rexx";
+  record.hp = 30.0f;
+  record.maxHp = 40.0f;
+  World().bossInventory.datas.push_back(record);
+  BossController::currentBossUID = boss->UID();
+  Worker_Group* group = Group(C::Hunter);
+  Tap(group, "", false, -1, false, false, 99);
+  EXPECT_TRUE(header->bossRelatedObjects->ActiveSelf());
+  EXPECT_FLOAT_EQ(header->bossHPFillAmount->fillAmount, 0.75f);
+  EXPECT_EQ(header->_bossHpText->text(), "75%");
+  panel_->HidePanel(true);
+  AddBeast(1);
+  Tap(group);
+  EXPECT_FALSE(header->bossRelatedObjects->ActiveSelf());
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ void BossFightPanel::SetupBossFight(const Beast* beast) {
     std::string title = beast->beast_Data->title;
     for (char& c : title) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string name = engine::Localization::GetTranslation("beast_name_" + title);
-    _bossNameText->SetText(engine::Localization::Format(engine::Localization::GetTranslation("boss_fight_name"), {name}));
+    _bossNameText->SetText(
+        engine::Localization::Format(engine::Localization::GetTranslation("boss_fight_name"), {name}));
   }
   if (_bossHpText) _bossHpText->SetText(GetFloatFromPercentString::Get100PercentString(fill));
 }

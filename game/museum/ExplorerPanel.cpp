@@ -14,7 +14,8 @@ ExplorerPanel* answering = nullptr;
 
 void ExplorerPanel::Awake() {
   answering = this;
-  Request_Panel::isExplorerAdAboutToWatch = std::function<bool()>([] { return answering && answering->IsAdAboutToWatch(); });
+  Request_Panel::isExplorerAdAboutToWatch =
+      std::function<bool()>([] { return answering && answering->IsAdAboutToWatch(); });
 }
 
 void ExplorerPanel::OnDestroy() {

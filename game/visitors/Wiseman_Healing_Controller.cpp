@@ -5,9 +5,9 @@
 #include "game/buildings/House_Queue.hpp"
 #include "game/king/King_Spawn_From_Save.hpp"
 #include "game/king/Request_Panel.hpp"
-#include "game/world/Object_Resources.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
 

@@ -19,6 +19,7 @@
 #include "game/data/SettingConst.hpp"
 #include "game/units/Worker_Data.hpp"
 #include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/SpriteLoader.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Nav_Path_Length.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -616,6 +617,7 @@ void Request_Panel::ParseStamina(bool isSimulateWhenDecrease) {
   if (auto* dots = _requestPanelStaminaDot.Get())
     dots->ShowStaminaDot(s, Stamina::MAX_STAMINA, tier, isSimulateWhenDecrease, true);
   if (tier < 0 && !isSimulateWhenDecrease) SetActive(objStaminaHint, false);
+  if (auto* loader = _tiredHeaderLoader.Get()) loader->LoadNow();
   for (const Objects* set : {&imgsHeaderWoodcutterTire, &imgsHeaderMinerTire, &imgsHeaderHarvesterTire,
                              &imgsHeaderBuilderTire, &imgsHeaderFarmerTire, &imgsHeaderHunterTire,
                              &_imgsHeaderDinoWorkerTired, &_imgsHeaderBuffCasterSpeedTired,
@@ -668,6 +670,7 @@ void Request_Panel::ParseHealingData() {
   const bool resting = group && group->_isHealingStamina;
   SetActive(objHealingGroup, !resting);
   SetActive(objRestingGroup, resting);
+  if (auto* loader = (resting ? _restIllustrationLoader : _healIllustrationLoader).Get()) loader->LoadNow();
   if (resting && _restingAmountText)
     _restingAmountText->SetText("<color=#CB7417>" + std::to_string(group->Workers().size()) + "</color> " +
                                 GetCurrentWorkerName());

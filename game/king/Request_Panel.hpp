@@ -23,6 +23,7 @@ namespace thornveil {
 class Beast;
 class Object_Resources;
 class Request_Panel_Stamina_Dot;
+class SpriteLoader;
 class Worker;
 class Worker_Group;
 
@@ -114,6 +115,9 @@ class Request_Panel : public Base_Panel {
   Objects imgsHeaderWoodcutterTire, imgsHeaderMinerTire, imgsHeaderHarvesterTire, imgsHeaderBuilderTire,
       imgsHeaderFarmerTire, imgsHeaderHunterTire, _imgsHeaderDinoWorkerTired, _imgsHeaderBuffCasterSpeedTired,
       _imgsHeaderBuffCasterDamageTired, imgsHeaderBoss;
+  // Art the scene does not carry, loaded when a request first needs it; the panel shows once
+  // the loads are done.
+  engine::Handle<SpriteLoader> _tiredHeaderLoader, _restIllustrationLoader, _healIllustrationLoader;
   engine::Handle<engine::GameObject> _greyOverlayObject;
   Objects _notEnoughImage;
   // Newcomer sub-panel

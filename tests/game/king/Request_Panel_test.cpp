@@ -28,6 +28,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/foundation/SpriteLoader.hpp"
 #include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/king/Stamina.hpp"
@@ -395,6 +396,30 @@ TEST_F(RequestPanelTest, ThePanelCountsAsOpenWhileItWaitsForItsPictures) {
   StepFrames(3);
   EXPECT_FALSE(panel_->IsWaitingToShow());
   EXPECT_TRUE(panel_->objActionPanel->ActiveSelf());
+}
+
+// A request loads the art it needs before the panel shows: the tired header for every group,
+// the rest picture for a rest request and the heal picture for a healing one, never the other.
+TEST_F(RequestPanelTest, ARequestLoadsTheArtItShows) {
+  auto loader = [](const char* name) {
+    auto* l = GameObject::Create(name)->AddComponent<SpriteLoader>();
+    l->_isSkipLoadOnStart = true;
+    return l;
+  };
+  panel_->_tiredHeaderLoader = loader("Tired");
+  panel_->_restIllustrationLoader = loader("Rest");
+  panel_->_healIllustrationLoader = loader("Heal");
+  Worker_Group* group = Group(C::Woodcutter);
+  Node(C::Woodcutter, "Tree");
+  Tap(group);
+  EXPECT_TRUE(panel_->_tiredHeaderLoader->IsLoaded());
+  EXPECT_FALSE(panel_->_restIllustrationLoader->IsLoaded());
+  EXPECT_FALSE(panel_->_healIllustrationLoader->IsLoaded());
+  panel_->OnActionNoBtnTap();
+  group->_isHealingStamina = true;
+  Tap(group, "", false, -1, false, true);
+  EXPECT_TRUE(panel_->_restIllustrationLoader->IsLoaded());
+  EXPECT_FALSE(panel_->_healIllustrationLoader->IsLoaded());
 }
 
 TEST_F(RequestPanelTest, APanelCreatedAfterTheOldOneWentIsTheInstance) {

@@ -287,8 +287,8 @@ TEST_F(RequestPanelTest, TheWorkerLineNamesTheGroupsSizeAndWorkers) {
     int workers;
     const char* line;
   };
-  for (const Case& c : {Case{false, 3, "<color=#CB7417>3</color> Miner"},
-                        Case{true, 1, "<color=#CB7417>1</color> Hero miner"}}) {
+  for (const Case& c :
+       {Case{false, 3, "<color=#CB7417>3</color> Miner"}, Case{true, 1, "<color=#CB7417>1</color> Hero miner"}}) {
     SCOPED_TRACE(c.line);
     Worker_Group* group = Group(C::Miner, c.workers, c.isHero);
     ASSERT_NE(group, nullptr);

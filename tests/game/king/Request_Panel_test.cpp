@@ -36,6 +36,7 @@
 #include "game/presentation/NotEnoughCostBubblePooling.hpp"
 #include "game/presentation/Not_Enough_Cost_Hint.hpp"
 #include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/SFX_Controller.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/visitors/CommanderController.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
@@ -286,8 +287,8 @@ TEST_F(RequestPanelTest, TheWorkerLineNamesTheGroupsSizeAndWorkers) {
     int workers;
     const char* line;
   };
-  for (const Case& c : {Case{false, 3, "<color=#CB7417>3</color> Miner"},
-                        Case{true, 1, "<color=#CB7417>1</color> Hero miner"}}) {
+  for (const Case& c :
+       {Case{false, 3, "<color=#CB7417>3</color> Miner"}, Case{true, 1, "<color=#CB7417>1</color> Hero miner"}}) {
     SCOPED_TRACE(c.line);
     Worker_Group* group = Group(C::Miner, c.workers, c.isHero);
     ASSERT_NE(group, nullptr);
@@ -381,21 +382,26 @@ TEST_F(RequestPanelTest, AGroupForcedToRestGetsTheRestRequestInstead) {
 }
 
 // From the tap until its pictures have loaded the panel counts as open: a second request waits.
+// The panel-open sound plays when the panel shows, not at the tap.
 TEST_F(RequestPanelTest, ThePanelCountsAsOpenWhileItWaitsForItsPictures) {
+  GameObject::Create("SFX")->AddComponent<SFX_Controller>();
   auto* loading = GameObject::Create("Loading")->AddComponent<AddressableLoading>();
   AssetReference pending{"pending_picture", ""};
   loading->Add(&pending);
   Worker_Group* group = Group(C::Woodcutter);
   Node(C::Woodcutter, "Tree");
+  const int sounds = SFX_Controller::requestPanelOpenCount;
   Tap(group);
   StepFrames(3);
   EXPECT_TRUE(panel_->IsWaitingToShow());
   EXPECT_TRUE(panel_->IsAnyPanelOpen());
   EXPECT_FALSE(panel_->objActionPanel->ActiveSelf());
+  EXPECT_EQ(SFX_Controller::requestPanelOpenCount, sounds);
   loading->Remove(&pending);
   StepFrames(3);
   EXPECT_FALSE(panel_->IsWaitingToShow());
   EXPECT_TRUE(panel_->objActionPanel->ActiveSelf());
+  EXPECT_EQ(SFX_Controller::requestPanelOpenCount, sounds + 1);
 }
 
 // A request loads the art it needs before the panel shows: the tired header for every group,

@@ -78,7 +78,13 @@ std::vector<Canvas*> Canvas::InDrawOrder(const Engine& engine) {
     for (auto* o = c->gameObject().Parent(); o && !nested; o = o->Parent()) nested = o->GetComponent<Canvas>() != nullptr;
     if (!nested) roots.push_back(c);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // World canvases belong to the scene the camera draws; every screen canvas lies over them,
+  // whatever its sort order. Within each kind the sort order decides.
+  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+    const bool aScreen = a->renderMode == RenderMode::ScreenSpace, bScreen = b->renderMode == RenderMode::ScreenSpace;
+    if (aScreen != bScreen) return bScreen;
+    return a->sortingOrder < b->sortingOrder;
+  });
   return roots;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// A root of UI drawing. Canvases draw in ascending sort order (ties by creation), each over
-// the world and over the canvases before it. A screen canvas covers the whole screen; a world
-// canvas (speech bubbles over units) is its own rectangle, centred where the main camera sees
-// its object, sized in world units.
+// A root of UI drawing. World canvases draw first, then screen canvases; within each kind in
+// ascending sort order (ties by creation), each over the world and over the canvases before it.
+// A screen canvas covers the whole screen; a world canvas (speech bubbles over units) is its own
+// rectangle, centred where the main camera sees its object, sized in world units.
 #include <glm/glm.hpp>
 #include <vector>
 

@@ -1,14 +1,32 @@
 #pragma once
-// The boss spawner. So far only its spawn event, raised after a boss spawn or the respawn of
-// saved bosses completes.
+// The boss director. So far its spawn event, raised after a boss spawn or the respawn of saved
+// bosses completes, and the boss the player tapped last, which the request panel asks about.
+#include <string>
+
 #include "engine/core/Event.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
+#include "engine/core/Singleton.hpp"
 #include "game/foundation/Scene_Events.hpp"
 
 namespace thornveil {
 
-class BossController {
+class Beast;
+
+class BossController : public engine::Component {
  public:
+  static inline engine::InstanceSlot<BossController> Instance;
   static inline engine::Event<>& onSpawned = Scene_Events::onBossSpawned;
+  // Uid of the boss the player tapped last; empty once its fight was declined or reported.
+  static inline engine::RunValue<std::string> currentBossUID;
+
+  // The boss on the map (among the king's beasts) whose uid is uid, null for none or an empty uid.
+  static Beast* GetBossByUID(const std::string& uid);
+
+  // Lets the request panel find the current boss.
+  void Awake() override;
+  void OnDestroy() override;
+  ~BossController() override { Instance.Release(this); }
 };
 
 }  // namespace thornveil

@@ -590,6 +590,17 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
   for (auto& [list, records] : nodeLists)
     for (std::size_t i = 0; i < records->size(); ++i) text("resource_name_" + lower((*records)[i].title), At(list, i));
   for (const char* key : REQUEST_PANEL_TEXTS) text(key, "request panel");
+  // The request panel's worker line names a group by its workers' title, a hero group's by the
+  // title and "_hero" (buff casters have no hero name).
+  const std::pair<const char*, const Worker_Data*> lineWorkers[] = {
+      {"woodcutter", &db.woodcutter}, {"miner", &db.miner},   {"harvester", &db.harvester},
+      {"builder", &db.builder},       {"farmer", &db.farmer}, {"hunter", &db.hunter}};
+  for (auto& [name, worker] : lineWorkers) {
+    text(worker->title, std::string("$.") + name + ".title");
+    if (!worker->title.empty()) text(worker->title + "_hero", std::string("$.") + name + ".title");
+  }
+  text(db.BuffCasterSpeed()->title, "$._buffCasterSpeed.title");
+  text(db.BuffCasterDamage()->title, "$._buffCasterDamage.title");
   titles("portal_Datas", db.portal_Datas);
   titles("artifact_Datas", db.artifact_Datas);
   titles("museumBuffDatas", db.museumBuffDatas);

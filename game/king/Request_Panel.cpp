@@ -19,6 +19,7 @@
 #include "game/data/SettingConst.hpp"
 #include "game/units/Worker_Data.hpp"
 #include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/SpriteLoader.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Nav_Path_Length.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -38,7 +39,10 @@
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/presentation/ToastMessage.hpp"
+#include "game/presentation/Touch_Tap.hpp"
+#include "game/presentation/Tutorial.hpp"
 #include "game/units/Object_Movement.hpp"
+#include "game/units/Wandering_Worker_Bubble.hpp"
 #include "game/units/WorkETA.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
@@ -154,6 +158,25 @@ void Request_Panel::Awake() {
   wire(btnHealingYesFree, &Request_Panel::OnHealingYesBtnTap);
   subscriptions_ += Worker_Group_Hover::onRequestBubbleTap.Subscribe(
       [this](const std::string& t, const std::string& c, int o, int n) { OnActionTap(t, c, o, n); });
+  // A job seeker's hire bubble names its request the same way.
+  subscriptions_ += Wandering_Worker_Bubble::onRequestBubbleTap.Subscribe(
+      [this](const std::string& t, const std::string& c, int o, int n) { OnActionTap(t, c, o, n); });
+  subscriptions_ += Wandering_Worker_Bubble::onNewWorkerTapEvent.Subscribe(
+      [this](bool isAuto, const Deck_Data::Step& step, const std::vector<Worker*>& workers, bool isForceShow) {
+        OnNewWorkerTap(isAuto, step, workers, isForceShow);
+      });
+  subscriptions_ += Touch_Tap::onPortalTap.Subscribe([this](GameObject* o) { OnPortalTap(o); });
+  subscriptions_ += Touch_Tap::onDungeonTap.Subscribe([this](GameObject* o) { OnDungeonTap(o); });
+  subscriptions_ += Touch_Tap::onPinkBeanTap.Subscribe([this](GameObject* o) { OnPinkBeanTap(o); });
+  subscriptions_ +=
+      Touch_Tap::onMuseumTakedownBubbleTap.Subscribe([this](GameObject* o) { OnMuseumTakedownBubbleTap(o); });
+  subscriptions_ += Tutorial::onShowActionTutorialInPanel().Subscribe([this] { OnActionTutorialTap(); });
+  subscriptions_ += Tutorial::onShowNewWorkerTutorialInPanel().Subscribe([this] { OnNewWorkerTutorialTap(); });
+  subscriptions_ += Tutorial::onTutorialDone().Subscribe([this] { OnDoneTutorial(); });
+}
+
+void Request_Panel::OnNewWorkerTap(bool, const Deck_Data::Step&, const std::vector<Worker*>&, bool) {
+  ++newWorkerTapCount;
 }
 
 void Request_Panel::OnDestroy() {
@@ -168,7 +191,9 @@ bool Request_Panel::IsFromLogin() const { return ReLogin_ReOrder::isReorderNow &
 bool Request_Panel::IsAnyPanelOpen() const { return _isWaitingToShow || Base_Panel::IsAnyPanelOpen(); }
 
 bool Request_Panel::GetIsHideBannerAdWhenActive() const {
-  if (const auto& adAbout = isExplorerAdAboutToWatch.Get()) return adAbout();
+  // The ad offer hides the banner; without it the rewarded button decides.
+  if (const auto& adAbout = isExplorerAdAboutToWatch.Get())
+    if (adAbout()) return true;
   if (btnActionRewardedRequest) return btnActionRewardedRequest->gameObject().ActiveSelf();
   return Base_Panel::GetIsHideBannerAdWhenActive();
 }
@@ -276,6 +301,7 @@ void Request_Panel::ParseData() {
   CostChecking();
   SetupWorkDescription(false);
   SetupIllustration();
+  onBossHeader.Raise(_isBossFight, _huntingTargets.empty() ? nullptr : _huntingTargets.front());
   NeedMoreFarmerHint();
 }
 
@@ -591,6 +617,7 @@ void Request_Panel::ParseStamina(bool isSimulateWhenDecrease) {
   if (auto* dots = _requestPanelStaminaDot.Get())
     dots->ShowStaminaDot(s, Stamina::MAX_STAMINA, tier, isSimulateWhenDecrease, true);
   if (tier < 0 && !isSimulateWhenDecrease) SetActive(objStaminaHint, false);
+  if (auto* loader = _tiredHeaderLoader.Get()) loader->LoadNow();
   for (const Objects* set : {&imgsHeaderWoodcutterTire, &imgsHeaderMinerTire, &imgsHeaderHarvesterTire,
                              &imgsHeaderBuilderTire, &imgsHeaderFarmerTire, &imgsHeaderHunterTire,
                              &_imgsHeaderDinoWorkerTired, &_imgsHeaderBuffCasterSpeedTired,
@@ -643,6 +670,7 @@ void Request_Panel::ParseHealingData() {
   const bool resting = group && group->_isHealingStamina;
   SetActive(objHealingGroup, !resting);
   SetActive(objRestingGroup, resting);
+  if (auto* loader = (resting ? _restIllustrationLoader : _healIllustrationLoader).Get()) loader->LoadNow();
   if (resting && _restingAmountText)
     _restingAmountText->SetText("<color=#CB7417>" + std::to_string(group->Workers().size()) + "</color> " +
                                 GetCurrentWorkerName());

@@ -23,6 +23,7 @@ namespace thornveil {
 class Beast;
 class Object_Resources;
 class Request_Panel_Stamina_Dot;
+class SpriteLoader;
 class Worker;
 class Worker_Group;
 
@@ -91,6 +92,9 @@ class Request_Panel : public Base_Panel {
   static inline engine::RunValue<std::function<bool()>> isExplorerAdAboutToWatch;
   // The commander hears of a group that could not pay.
   static inline engine::Event<Worker_Group*> onGroupNotEnoughCost;
+  // Raised by this panel once a work request is analysed: (isBossFight, first hunting target).
+  // The boss header inside the action sub-panel sets itself up or turns off.
+  engine::Event<bool, Beast*> onBossHeader;
   // Until accepting and declining are built, both hand the group back here.
   static inline engine::Event<Worker_Group*> onRequestClosed;
 
@@ -111,6 +115,9 @@ class Request_Panel : public Base_Panel {
   Objects imgsHeaderWoodcutterTire, imgsHeaderMinerTire, imgsHeaderHarvesterTire, imgsHeaderBuilderTire,
       imgsHeaderFarmerTire, imgsHeaderHunterTire, _imgsHeaderDinoWorkerTired, _imgsHeaderBuffCasterSpeedTired,
       _imgsHeaderBuffCasterDamageTired, imgsHeaderBoss;
+  // Art the scene does not carry, loaded when a request first needs it; the panel shows once
+  // the loads are done.
+  engine::Handle<SpriteLoader> _tiredHeaderLoader, _restIllustrationLoader, _healIllustrationLoader;
   engine::Handle<engine::GameObject> _greyOverlayObject;
   Objects _notEnoughImage;
   // Newcomer sub-panel
@@ -172,6 +179,11 @@ class Request_Panel : public Base_Panel {
   void OnPortalTap(engine::GameObject* tapped);
   void OnDungeonTap(engine::GameObject* tapped);
   void OnPinkBeanTap(engine::GameObject* tapped);
+  // A job seeker's hire bubble; the hire request itself comes with the hiring flow, so the tap
+  // is only recorded for now.
+  void OnNewWorkerTap(bool isAutoOrder, const Deck_Data::Step& step, const std::vector<Worker*>& workers,
+                      bool isForceShow);
+  int newWorkerTapCount = 0;
   void OnActionTap(const std::string& workerType, const std::string& requestContents, int requestOrder,
                    int currentWorkerAmount);
   void OnActionTutorialTap();

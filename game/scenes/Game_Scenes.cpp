@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/beasts/Beast.hpp"
+#include "game/beasts/BossController.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Layers.hpp"
@@ -384,6 +385,7 @@ void BuildWorld(Engine&, int sceneIndex) {
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
   Deck_Step_Runner::Build();
   GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
+  GameObject::Create("BossController")->AddComponent<BossController>();
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
   GameObject::Create("MuseumTutorial")->AddComponent<MuseumTutorial>();
   GameObject::Create("DungeonTutorial")->AddComponent<DungeonTutorial>();

@@ -6,8 +6,10 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/beasts/BossFightPanel.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/king/Request_Panel_Stamina_Dot.hpp"
+#include "game/museum/ExplorerPanel.hpp"
 #include "game/presentation/Not_Enough_Cost_Hint.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/shop/IAP_Panel.hpp"
@@ -93,6 +95,17 @@ void BuildRequestPanel(GameObject& root) {
   panel->_imgsHeaderBuffCasterSpeedTired = Headers("header_buff_speed", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
   panel->_imgsHeaderBuffCasterDamageTired = Headers("header_buff_damage", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
   panel->imgsHeaderBoss = Headers("header_boss", *header, 1, K::BERRY);
+  // The boss header sits on the panel's own object, which is active from the start, so it hears
+  // the first boss request even before the action sub-panel was ever shown.
+  auto* bossHeader = root.AddComponent<BossFightPanel>();
+  GameObject* bossRow = Place("BossHeader", *header, {0, 0}, {900, 160}, false);
+  bossHeader->bossRelatedObjects = bossRow;
+  bossHeader->_bossNameText = TextAt("BossName", *bossRow, {-180, 0}, {480, 70}, 40, Color::White());
+  GameObject* hpBar = Place("BossHp", *bossRow, {260, 0}, {300, 40});
+  Fill(*hpBar, {0.2f, 0.1f, 0.1f, 1.0f});
+  bossHeader->bossHPFillAmount = Fill(*Place("BossHpFill", *hpBar, {0, 0}, {300, 40}), K::BERRY);
+  bossHeader->bossHPFillAmount->type = ImageType::Filled;
+  bossHeader->_bossHpText = TextAt("BossHpText", *hpBar, {0, 0}, {300, 40}, 30, Color::White());
   GameObject* picture = Place("Illustration", *action, {0, -300}, {560, 380});
   Fill(*picture, Color::White());
   panel->_objIllustration = picture;
@@ -149,6 +162,7 @@ void BuildRequestPanel(GameObject& root) {
   // The explorer and newcomer sub-panels: their holders and buttons.
   GameObject* explorer = Place("ExplorerPanel", *window, {0, 0}, {980, 1380}, false);
   panel->objExplorerPanel = explorer;
+  root.AddComponent<ExplorerPanel>();
   panel->btnExplorerNo = Answer("ExplorerNo", *explorer, {-240, 520}, "request_panel_no", K::BERRY, nullptr);
   panel->btnExplorerNo->gameObject().Parent()->SetActive(true);
   panel->btnExplorerYes =

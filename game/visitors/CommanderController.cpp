@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/king/Deck_Step_Runner.hpp"
+#include "game/king/Request_Panel.hpp"
 #include "game/units/Worker_Group.hpp"
 
 namespace thornveil {
@@ -20,14 +21,31 @@ void CommanderController::Awake() {
       commander->OnActionOrderRequested(step, wg, upgradeTier, isCleanUpStump, farmTier, isHealing, beastLv, hint,
                                         isUpgrade, isCopper);
   };
+  subscriptions_ += Request_Panel::onGroupNotEnoughCost.Subscribe([this](Worker_Group* g) { OnGroupNotEnoughCost(g); });
+}
+
+void CommanderController::OnDestroy() {
+  subscriptions_.Clear();
+  Instance.Release(this);
+}
+
+namespace {
+void AddOnce(std::vector<engine::Handle<Worker_Group>>& list, Worker_Group* group) {
+  for (const auto& h : list)
+    if (h && h.Raw() == group) return;
+  list.emplace_back(group);
+}
+}  // namespace
+
+void CommanderController::OnGroupNotEnoughCost(Worker_Group* group) {
+  if (!group) return;
+  AddOnce(notEnoughCostGroups, group);
+  AddOnce(readyToCommandGroups, group);
 }
 
 void CommanderController::OnActionOrderRequested(const Deck_Data::Step&, Worker_Group* wg, int, bool, int, bool, int,
                                                  const std::string&, bool, bool) {
-  if (!wg) return;
-  for (const auto& h : readyToCommandGroups)
-    if (h && h.Raw() == wg) return;
-  readyToCommandGroups.emplace_back(wg);
+  if (wg) AddOnce(readyToCommandGroups, wg);
 }
 
 bool CommanderController::IsCommanding(const Worker_Group* group) const {

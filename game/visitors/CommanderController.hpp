@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
@@ -19,16 +20,24 @@ class CommanderController : public engine::Component {
 
   std::vector<engine::Handle<Worker_Group>> commandingGroups;
   std::vector<engine::Handle<Worker_Group>> readyToCommandGroups;
+  // Groups whose request they could not pay; the request panel's not-enough flow adds them here
+  // and to readyToCommandGroups.
+  std::vector<engine::Handle<Worker_Group>> notEnoughCostGroups;
 
   // Also tells the groups whom the commander holds back.
   void Awake() override;
-  void OnDestroy() override { Instance.Release(this); }
+  void OnDestroy() override;
 
   bool IsCommanding(const Worker_Group* group) const;
   // A group was offered a request: it is ready to be commanded, listed once.
   void OnActionOrderRequested(const Deck_Data::Step& step, Worker_Group* wg, int upgradeTier, bool isCleanUpStump,
                               int farmTier, bool isHealing, int beastLv, const std::string& hint, bool isUpgrade,
                               bool isCopper);
+  // A group could not pay for its request: listed once in each of the two lists.
+  void OnGroupNotEnoughCost(Worker_Group* group);
+
+ private:
+  engine::Subscriptions subscriptions_;
 };
 
 }  // namespace thornveil

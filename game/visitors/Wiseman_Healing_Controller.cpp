@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "game/buildings/House_Queue.hpp"
 #include "game/king/King_Spawn_From_Save.hpp"
+#include "game/king/Request_Panel.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
 
@@ -23,6 +26,16 @@ void Wiseman_Healing_Controller::Awake() {
     return c ? c->GetNearestHouse(holding, false) : nullptr;
   };
   Worker_Group::isRestedWhileAway = &Wiseman_Healing_Controller::IsRestedWhileAway;
+  // The request panel looks for houses for a healing request the same way.
+  Request_Panel::getNearestHouse = std::function<Object_Resources*(const std::vector<Object_Resources*>&, bool)>(
+      [](const std::vector<Object_Resources*>& holding, bool isFullReturnable) -> Object_Resources* {
+        const Wiseman_Healing_Controller* c = Instance.Get();
+        return c ? c->GetNearestHouse(holding, isFullReturnable) : nullptr;
+      });
+  Request_Panel::getAvailableBed = std::function<int(const Object_Resources*)>([](const Object_Resources* house) {
+    const House_Queue* queue = house ? house->gameObject().GetComponent<House_Queue>() : nullptr;
+    return queue ? queue->GetAvailableBed() : 0;
+  });
   // The restore of the saved workers waits for this registry.
   King_Spawn_From_Save::healingRegistry.Claim(this);
 }
@@ -34,6 +47,8 @@ void Wiseman_Healing_Controller::OnDestroy() {
   Worker_Group::isWorkerAssignedToHouse = nullptr;
   Worker_Group::getNearestHouse = nullptr;
   Worker_Group::isRestedWhileAway = nullptr;
+  Request_Panel::getNearestHouse = std::function<Object_Resources*(const std::vector<Object_Resources*>&, bool)>();
+  Request_Panel::getAvailableBed = std::function<int(const Object_Resources*)>();
 }
 
 bool Wiseman_Healing_Controller::IsWorkerAssignedToHouse(const Worker* worker) const {

@@ -71,6 +71,19 @@ TEST_F(EventSystemTest, SortOrderNotCreationOrderDecidesWhatIsOnTop) {
   EXPECT_EQ(&order[0]->gameObject(), bottom);
 }
 
+// A bubble over a unit (a world canvas) never covers the HUD, even with a higher sort order.
+TEST_F(EventSystemTest, ScreenCanvasesLieOverWorldCanvasesWhateverTheirOrder) {
+  auto* bubble = MakeCanvas("Bubble", 6);
+  bubble->GetComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+  auto* hud = MakeCanvas("Hud", 0);
+  auto* overlay = MakeCanvas("Overlay", 3);
+  auto order = Canvas::InDrawOrder(*engine_);
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_EQ(&order[0]->gameObject(), bubble);
+  EXPECT_EQ(&order[1]->gameObject(), hud);
+  EXPECT_EQ(&order[2]->gameObject(), overlay);
+}
+
 TEST_F(EventSystemTest, DisabledButtonsAndNonInteractableGroupsIgnoreTaps) {
   int clicks = 0;
   auto* canvas = MakeCanvas("Hud", 0);

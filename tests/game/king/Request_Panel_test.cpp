@@ -8,12 +8,16 @@
 
 #include "engine/core/RunValue.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/beasts/Beast.hpp"
+#include "game/beasts/BossController.hpp"
+#include "game/beasts/BossFightPanel.hpp"
 #include "game/beasts/Hunter.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
+#include "game/buildings/House_Queue.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/New_Worker_Order.hpp"
@@ -24,12 +28,18 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/foundation/SpriteLoader.hpp"
 #include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/king/Stamina.hpp"
+#include "game/museum/ExplorerPanel.hpp"
+#include "game/presentation/NotEnoughCostBubblePooling.hpp"
 #include "game/presentation/Not_Enough_Cost_Hint.hpp"
 #include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/SFX_Controller.hpp"
 #include "game/units/Object_Movement.hpp"
+#include "game/visitors/CommanderController.hpp"
+#include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
@@ -76,6 +86,8 @@ constexpr const char* TERMS =
     "instant,instant\n"
     "warning_need_more,need {0} {1}\n"
     "warning_need_more_land,more land\n"
+    "miner,Miner\n"
+    "miner_hero,Hero miner\n"
     "resource_name_tree,Tree\n"
     "resource_name_rock,Rock\n"
     "beast_name_hen,Hen\n"
@@ -266,6 +278,27 @@ TEST_F(RequestPanelTest, AWoodcutterRequestDescribesItsTargetAmountAndReward) {
   EXPECT_TRUE(group->IsUsingRequestPanel());
 }
 
+// The worker line gives the group's size and its workers' name, a hero group's by its hero name.
+TEST_F(RequestPanelTest, TheWorkerLineNamesTheGroupsSizeAndWorkers) {
+  Db().miner.title = "miner";
+  Node(C::Miner, "Rock");
+  struct Case {
+    bool isHero;
+    int workers;
+    const char* line;
+  };
+  for (const Case& c :
+       {Case{false, 3, "<color=#CB7417>3</color> Miner"}, Case{true, 1, "<color=#CB7417>1</color> Hero miner"}}) {
+    SCOPED_TRACE(c.line);
+    Worker_Group* group = Group(C::Miner, c.workers, c.isHero);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->Workers().size(), static_cast<std::size_t>(c.workers));
+    Tap(group);
+    EXPECT_EQ(panel_->_workerAmountText->text(), c.line);
+    panel_->OnActionNoBtnTap();
+  }
+}
+
 TEST_F(RequestPanelTest, ABuffCasterRequestShowsWithoutTargets) {
   Worker_Group* group = Group(C::BuffCaster, 1, false, S::Speed);
   Tap(group);
@@ -349,21 +382,50 @@ TEST_F(RequestPanelTest, AGroupForcedToRestGetsTheRestRequestInstead) {
 }
 
 // From the tap until its pictures have loaded the panel counts as open: a second request waits.
+// The panel-open sound plays when the panel shows, not at the tap.
 TEST_F(RequestPanelTest, ThePanelCountsAsOpenWhileItWaitsForItsPictures) {
+  GameObject::Create("SFX")->AddComponent<SFX_Controller>();
   auto* loading = GameObject::Create("Loading")->AddComponent<AddressableLoading>();
   AssetReference pending{"pending_picture", ""};
   loading->Add(&pending);
   Worker_Group* group = Group(C::Woodcutter);
   Node(C::Woodcutter, "Tree");
+  const int sounds = SFX_Controller::requestPanelOpenCount;
   Tap(group);
   StepFrames(3);
   EXPECT_TRUE(panel_->IsWaitingToShow());
   EXPECT_TRUE(panel_->IsAnyPanelOpen());
   EXPECT_FALSE(panel_->objActionPanel->ActiveSelf());
+  EXPECT_EQ(SFX_Controller::requestPanelOpenCount, sounds);
   loading->Remove(&pending);
   StepFrames(3);
   EXPECT_FALSE(panel_->IsWaitingToShow());
   EXPECT_TRUE(panel_->objActionPanel->ActiveSelf());
+  EXPECT_EQ(SFX_Controller::requestPanelOpenCount, sounds + 1);
+}
+
+// A request loads the art it needs before the panel shows: the tired header for every group,
+// the rest picture for a rest request and the heal picture for a healing one, never the other.
+TEST_F(RequestPanelTest, ARequestLoadsTheArtItShows) {
+  auto loader = [](const char* name) {
+    auto* l = GameObject::Create(name)->AddComponent<SpriteLoader>();
+    l->_isSkipLoadOnStart = true;
+    return l;
+  };
+  panel_->_tiredHeaderLoader = loader("Tired");
+  panel_->_restIllustrationLoader = loader("Rest");
+  panel_->_healIllustrationLoader = loader("Heal");
+  Worker_Group* group = Group(C::Woodcutter);
+  Node(C::Woodcutter, "Tree");
+  Tap(group);
+  EXPECT_TRUE(panel_->_tiredHeaderLoader->IsLoaded());
+  EXPECT_FALSE(panel_->_restIllustrationLoader->IsLoaded());
+  EXPECT_FALSE(panel_->_healIllustrationLoader->IsLoaded());
+  panel_->OnActionNoBtnTap();
+  group->_isHealingStamina = true;
+  Tap(group, "", false, -1, false, true);
+  EXPECT_TRUE(panel_->_restIllustrationLoader->IsLoaded());
+  EXPECT_FALSE(panel_->_healIllustrationLoader->IsLoaded());
 }
 
 TEST_F(RequestPanelTest, APanelCreatedAfterTheOldOneWentIsTheInstance) {
@@ -738,6 +800,78 @@ TEST_F(RequestPanelTest, TheBubblesProposedPriceWinsOnlyOverTheUpgradePrice) {
   EXPECT_EQ(panel_->ShownAnswer(), "free");
 }
 
+// The explorer, hire, healing and free-trial prices replace what the group's bubble proposed.
+TEST_F(RequestPanelTest, TheExplorerHireHealingAndFreeTrialPricesWinOverTheBubblesPrice) {
+  for (const auto& [action, amount] :
+       {std::pair{Costs::Action::ExploreMuseum, 11}, std::pair{Costs::Action::RefillHealth, 13}}) {
+    Costs::Data row;
+    row.action = action;
+    row.currencyType = CurrencyType::Food;
+    row.initialCost = amount;
+    Db().costs.datas.push_back(row);
+  }
+  New_Worker_Order order;
+  New_Worker_Order::Data hireRow;
+  hireRow.resource_Need = 17;
+  order.datas.push_back(hireRow);
+  Db().new_Worker_Order = {order, order, order};
+
+  struct Case {
+    const char* name;
+    Deck_Data::Action action;
+    C stepClass;
+    bool isHealing;
+    CurrencyType currency;
+    int amount;
+  };
+  const Case cases[] = {
+      {"explorer", Deck_Data::Action::Explore, C::Explorer, false, CurrencyType::Food, 11},
+      {"hire", Deck_Data::Action::NewWorker, C::Miner, false, CurrencyType::Food, 17},
+      {"healing", Deck_Data::Action::Action, C::Builder, true, CurrencyType::Food, 13},
+      {"free trial", Deck_Data::Action::NewWorker, C::Commander, false, Deck_Data::Cost{}.currencyType, 0},
+  };
+  Worker_Group* builder = Group(C::Builder);
+  Propose(builder, 7, CurrencyType::Stone);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    panel_->_workerGroup = builder;
+    panel_->_step = Deck_Data::GetStep(c.action, c.stepClass);
+    panel_->_isHealing = c.isHealing;
+    panel_->_isBossFight = panel_->_isDungeon = panel_->_isPinkBean = false;
+    panel_->SetupCost();
+    EXPECT_EQ(panel_->_cost.currencyType, c.currency);
+    EXPECT_EQ(panel_->_cost.costAmount, c.amount);
+    EXPECT_EQ(panel_->ShownAnswer() == "free", c.amount == 0);
+  }
+}
+
+// While a player's request waits for its pictures, an automatic tap on another group's bubble is
+// turned away before it opens anything, so that group stays free for its next order.
+TEST_F(RequestPanelTest, AnAutomaticTapWhileARequestWaitsForItsPicturesOpensNothing) {
+  auto* loading = GameObject::Create("Loading")->AddComponent<AddressableLoading>();
+  AssetReference pending{"pending_picture", ""};
+  loading->Add(&pending);
+  Worker_Group* first = Group(C::Woodcutter);
+  Worker_Group* second = Group(C::Miner);
+  ASSERT_NE(first, second);
+  Node(C::Woodcutter, "Tree");
+  Node(C::Miner, "Rock");
+  Tap(first);
+  ASSERT_TRUE(panel_->IsWaitingToShow());
+  Worker_Group_Hover* hover = second->_workerGroupHover.Get();
+  ASSERT_NE(hover, nullptr);
+  const int opened = hover->requestsOpened;
+  hover->OnTap(true, false, false, "");
+  EXPECT_EQ(hover->requestsOpened, opened);
+  EXPECT_FALSE(second->IsUsingRequestPanel());
+  EXPECT_EQ(panel_->_workerGroup.Get(), first);
+  EXPECT_TRUE(first->IsUsingRequestPanel());
+  loading->Remove(&pending);
+  StepFrames(3);
+  EXPECT_TRUE(panel_->objActionPanel->ActiveSelf());
+  EXPECT_EQ(panel_->_workerGroup.Get(), first);
+}
+
 TEST_F(RequestPanelTest, AHouseUpgradeCostsStoneBeforeABedUpgradeAndMarbleAfter) {
   auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
   house->object_Resources_Data = Data("house", BT::Building);
@@ -851,6 +985,106 @@ TEST_F(RequestPanelTest, WithAutomaticOrdersTheNotEnoughFlowOnlyResetsTheGroup) 
   Tap(group, "warning_need_more_land");
   EXPECT_FALSE(Shown());
   EXPECT_FALSE(group->IsUsingRequestPanel());
+}
+
+// ---------------------------------------------------------------- later parts of the village
+
+TEST_F(RequestPanelTest, AGroupThatCannotPayLandsInTheCommandersListsOnce) {
+  TemplateLibrary::Register("panel_not_enough", [](GameObject& o) { o.SetName("NotEnough"); });
+  GameObject* poolObject = GameObject::Create("NotEnoughPool", nullptr, false);
+  auto* pool = poolObject->AddComponent<NotEnoughCostBubblePooling>();
+  pool->_template = std::make_shared<Template>(Template{"panel_not_enough", nullptr});
+  poolObject->SetActive(true);
+  auto* commander = GameObject::Create("Commander")->AddComponent<CommanderController>();
+  Worker_Group* group = Group(C::Woodcutter);
+  for (int i = 0; i < 2; ++i) {
+    Tap(group, "warning_need_more_land");
+    EXPECT_FALSE(Shown());
+  }
+  for (const auto* list : {&commander->notEnoughCostGroups, &commander->readyToCommandGroups}) {
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ(list->front().Get(), group);
+  }
+}
+
+TEST_F(RequestPanelTest, ABossRequestTargetsTheBossTheDirectorRecorded) {
+  GameObject::Create("Bosses")->AddComponent<BossController>();
+  Worker_Group* group = Group(C::Hunter);
+  Db().beast_Data.resize(100);
+  Db().beast_Data[99].uid = "boss_decoy";
+  AddBeast(100, "Rexx");
+  Db().beast_Data[98].uid = "boss_rexx";
+  Beast* boss = AddBeast(99, "Rexx");
+  BossController::currentBossUID = boss->UID();
+  Tap(group, "", false, -1, false, false, 99);
+  EXPECT_EQ(panel_->_huntingTargets, std::vector<Beast*>{boss});
+  EXPECT_EQ(Description(), "boss fight");
+  // A boss that left the map (or a declined fight's empty uid) gives the fight no target.
+  panel_->HidePanel(true);
+  BossController::currentBossUID = std::string();
+  Tap(group, "", false, -1, false, false, 99);
+  EXPECT_TRUE(panel_->_huntingTargets.empty());
+}
+
+// The wise man's registry answers the house search: beds taken by a lying worker are not free.
+TEST_F(RequestPanelTest, AHealingRequestCountsTheFreeBedsOfTheRegisteredHouses) {
+  auto* registry = GameObject::Create("Wiseman")->AddComponent<Wiseman_Healing_Controller>();
+  std::vector<Object_Resources*> houses;
+  for (int beds : {2, 1, 4, 4}) {
+    auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
+    house->gameObject().AddComponent<House_Queue>()->bedAmount = beds;
+    registry->availableHouses.emplace_back(house);
+    houses.push_back(house);
+  }
+  houses[0]->gameObject().GetComponent<House_Queue>()->workersInHouse.emplace_back(
+      GameObject::Create("Sleeper")->AddComponent<Worker>());
+  Worker_Group* group = Group(C::Woodcutter, 3);
+  Tap(group, "", false, -1, false, true);
+  EXPECT_EQ(panel_->_targets, (std::vector<Object_Resources*>{houses[0], houses[1], houses[2]}));
+}
+
+// The explorer sub-panel's own offer flag reaches the banner rule; with the offer off the
+// rewarded-request button still decides.
+TEST_F(RequestPanelTest, TheExplorerSubPanelsAdOfferHidesTheBanner) {
+  auto* explorer = GameObject::Create("ExplorerPanel", &panel_->gameObject(), true)->AddComponent<ExplorerPanel>();
+  struct Case {
+    bool offer, rewardedShown, hidden;
+  };
+  for (const Case& c : {Case{false, false, false}, Case{false, true, true}, Case{true, false, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.offer << c.rewardedShown);
+    explorer->isAdAboutToWatch = c.offer;
+    panel_->btnActionRewardedRequest->gameObject().SetActive(c.rewardedShown);
+    EXPECT_EQ(panel_->GetIsHideBannerAdWhenActive(), c.hidden);
+  }
+}
+
+// The boss header shows the saved health of the boss being fought and goes away for the next
+// ordinary request.
+TEST_F(RequestPanelTest, ABossRequestShowsTheBossHeaderAndAnOrdinaryOneHidesIt) {
+  GameObject::Create("Bosses")->AddComponent<BossController>();
+  GameObject* headerObject = Obj("BossHeader", &panel_->gameObject(), true);
+  auto* header = headerObject->AddComponent<BossFightPanel>();
+  header->bossRelatedObjects = Obj("BossHeaderRoot", headerObject);
+  header->bossHPFillAmount = Obj("BossHp", headerObject, true)->AddComponent<Image>();
+  header->_bossHpText = TextOf("BossHpText", headerObject);
+  Db().beast_Data.resize(99);
+  Db().beast_Data[98].uid = "boss_rexx";
+  Beast* boss = AddBeast(99, "Rexx");
+  BossInventory::Data record;
+  record.uid = "boss_rexx";
+  record.hp = 30.0f;
+  record.maxHp = 40.0f;
+  World().bossInventory.datas.push_back(record);
+  BossController::currentBossUID = boss->UID();
+  Worker_Group* group = Group(C::Hunter);
+  Tap(group, "", false, -1, false, false, 99);
+  EXPECT_TRUE(header->bossRelatedObjects->ActiveSelf());
+  EXPECT_FLOAT_EQ(header->bossHPFillAmount->fillAmount, 0.75f);
+  EXPECT_EQ(header->_bossHpText->text(), "75%");
+  panel_->HidePanel(true);
+  AddBeast(1);
+  Tap(group);
+  EXPECT_FALSE(header->bossRelatedObjects->ActiveSelf());
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+// The request panel hears the tutorial, the tap router and the job seekers' hire bubbles, and
+// stops hearing them once it is gone.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/king/Deck_Data.hpp"
+#include "game/king/Request_Panel.hpp"
+#include "game/presentation/HintTutorial.hpp"
+#include "game/presentation/Touch_Tap.hpp"
+#include "game/presentation/Tutorial.hpp"
+#include "game/units/Wandering_Worker_Bubble.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+using HintType = HintTutorial::HintType;
+using ER = Deck_Data::ExplorerRequestConst;
+
+class RequestPanelEventsTest : public testing::EngineTest {
+ protected:
+  RequestPanelEventsTest() {
+    TemplateLibrary::Register("panel_hint", [](GameObject&) {});
+    hints_ = engine_->CreateObject("Hints")->AddComponent<HintTutorial>();
+    hints_->canvasHintTemplate = std::make_shared<Template>(Template{"panel_hint", nullptr});
+    hints_->worldHintTemplate = hints_->canvasHintTemplate;
+    root_ = GameObject::Create("Request_Panel", nullptr, false);
+    panel_ = root_->AddComponent<Request_Panel>();
+    panel_->btnActionYesFree = GameObject::Create("ActionYesFree", root_, true)->AddComponent<Button>();
+    panel_->btnNewWorkerYesFree = GameObject::Create("NewWorkerYesFree", root_, true)->AddComponent<Button>();
+    root_->SetActive(true);
+  }
+  // The object the panel's only tutorial hint hangs under, null without one.
+  GameObject* HintParent() const {
+    for (const auto& d : hints_->Datas())
+      if (d.hintType == HintType::Any && d.hint) return d.hint->Parent();
+    return nullptr;
+  }
+
+  HintTutorial* hints_ = nullptr;
+  GameObject* root_ = nullptr;
+  Request_Panel* panel_ = nullptr;
+};
+
+TEST_F(RequestPanelEventsTest, TheTutorialPointsAtTheFreeAnswerOfTheRightSubPanelAndTakesTheHintAway) {
+  Tutorial::onShowActionTutorialInPanel().Raise();
+  EXPECT_EQ(HintParent(), &panel_->btnActionYesFree->gameObject());
+  Tutorial::onShowNewWorkerTutorialInPanel().Raise();
+  EXPECT_EQ(HintParent(), &panel_->btnNewWorkerYesFree->gameObject());
+  Tutorial::onTutorialDone().Raise();
+  EXPECT_EQ(HintParent(), nullptr);
+}
+
+// Each special place's tap reaches the panel as the trip it stands for.
+TEST_F(RequestPanelEventsTest, TappingASpecialPlaceParsesItsTrip) {
+  struct Row {
+    Touch_Tap::OnTap* event;
+    int trip;
+    const char* content;  // the request the panel then names, "" for one that names none
+  };
+  const std::vector<Row> rows = {
+      {&Touch_Tap::onPortalTap, ER::EXPLORER_PORTAL_ENTRANCE_REQUEST, "portal"},
+      {&Touch_Tap::onDungeonTap, ER::EXPLROER_DUNGEON_REQUEST, "dungeon"},
+      {&Touch_Tap::onPinkBeanTap, ER::EXPLORER_PINK_BEAN_REQUEST, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.trip);
+    panel_->parsedExplorerTrips.clear();
+    panel_->_lastRequestContent.clear();
+    GameObject* place = GameObject::Create("Place");
+    row.event->Raise(place);
+    EXPECT_EQ(panel_->parsedExplorerTrips, std::vector<int>{row.trip});
+    EXPECT_EQ(panel_->_tapParentObject.Get(), place);
+    EXPECT_EQ(panel_->_lastRequestContent, row.content);
+  }
+}
+
+TEST_F(RequestPanelEventsTest, TheMuseumTakedownBubbleOpensTheMuseumTripAndNamesItsRequest) {
+  std::vector<std::string> named;
+  Subscription s = Request_Panel::onRequestBubbleTap.Subscribe(
+      [&](const std::string& type, const std::string& content, int, int) { named.push_back(type + "/" + content); });
+  Touch_Tap::onMuseumTakedownBubbleTap.Raise(GameObject::Create("Bubble"));
+  EXPECT_EQ(panel_->parsedExplorerTrips, std::vector<int>{ER::EXPLORER_MUSEUM_REQUEST});
+  EXPECT_EQ(named, std::vector<std::string>{"Explorer/explore"});
+}
+
+TEST_F(RequestPanelEventsTest, AJobSeekersBubbleReachesThePanel) {
+  Wandering_Worker_Bubble::onRequestBubbleTap.Raise("Miner", "hire", 2, 5);
+  EXPECT_EQ(panel_->_lastRequestWorkerClass, "Miner");
+  EXPECT_EQ(panel_->_lastRequestContent, "hire");
+  Wandering_Worker_Bubble::onNewWorkerTapEvent.Raise(false, Deck_Data::Step{}, {}, false);
+  EXPECT_EQ(panel_->newWorkerTapCount, 1);
+}
+
+// A panel gone with its scene leaves no listener behind: a raise afterwards would reach freed
+// memory.
+TEST_F(RequestPanelEventsTest, ADestroyedPanelNoLongerListens) {
+  const std::vector<std::function<std::size_t()>> counts = {
+      [] { return Tutorial::onShowActionTutorialInPanel().ListenerCount(); },
+      [] { return Tutorial::onShowNewWorkerTutorialInPanel().ListenerCount(); },
+      [] { return Tutorial::onTutorialDone().ListenerCount(); },
+      [] { return Touch_Tap::onPortalTap.ListenerCount(); },
+      [] { return Touch_Tap::onDungeonTap.ListenerCount(); },
+      [] { return Touch_Tap::onPinkBeanTap.ListenerCount(); },
+      [] { return Touch_Tap::onMuseumTakedownBubbleTap.ListenerCount(); },
+      [] { return Wandering_Worker_Bubble::onRequestBubbleTap.ListenerCount(); },
+      [] { return Wandering_Worker_Bubble::onNewWorkerTapEvent.ListenerCount(); },
+  };
+  std::vector<std::size_t> alive;
+  for (const auto& c : counts) alive.push_back(c());
+  Destroy(root_);
+  StepFrames(1);
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(counts[i](), alive[i] - 1);
+  }
+  Tutorial::onShowActionTutorialInPanel().Raise();
+  Touch_Tap::onPortalTap.Raise(nullptr);
+  Wandering_Worker_Bubble::onNewWorkerTapEvent.Raise(true, Deck_Data::Step{}, {}, false);
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -7,13 +7,13 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/beasts/BossFightPanel.hpp"
+#include "game/foundation/SpriteLoader.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/king/Request_Panel_Stamina_Dot.hpp"
 #include "game/museum/ExplorerPanel.hpp"
 #include "game/presentation/Not_Enough_Cost_Hint.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/shop/IAP_Panel.hpp"
-#include "game/visitors/Wiseman_Healing_Controller.hpp"
 
 namespace thornveil {
 
@@ -25,8 +25,7 @@ namespace {
 const Color HEADER{0.45f, 0.62f, 0.32f, 1.0f};
 const Color GOLD{0.93f, 0.68f, 0.2f, 1.0f};
 
-GameObject* Place(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size,
-                  bool active = true) {
+GameObject* Place(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size, bool active = true) {
   GameObject* o = GameObject::Create(name, &parent, active);
   RectTransform::Of(*o)->Place({0.5f, 0.5f}, position, size);
   return o;
@@ -50,6 +49,17 @@ Button* Answer(const std::string& name, GameObject& parent, glm::vec2 position, 
   K::Keyed(*b, key, 44, Color::White());
   return b->AddComponent<Button>();
 }
+// A picture the panel fetches only when a request first needs it.
+SpriteLoader* LoadedOnDemand(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size,
+                             const char* sprite) {
+  GameObject* o = Place(name, parent, position, size);
+  auto* loader = o->AddComponent<SpriteLoader>();
+  loader->_isSkipLoadOnStart = true;
+  loader->_image = Fill(*o, Color::White());
+  loader->spriteAA = AssetReference{"illustrations", sprite};
+  return loader;
+}
+
 Request_Panel::Objects Headers(const std::string& name, GameObject& parent, int count, Color color) {
   Request_Panel::Objects out;
   for (int i = 0; i < count; ++i) {
@@ -92,9 +102,12 @@ void BuildRequestPanel(GameObject& root) {
   panel->imgsHeaderFarmerTire = Headers("header_farmer", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
   panel->imgsHeaderHunterTire = Headers("header_hunter", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
   panel->_imgsHeaderDinoWorkerTired = Headers("header_dino", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
-  panel->_imgsHeaderBuffCasterSpeedTired = Headers("header_buff_speed", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
-  panel->_imgsHeaderBuffCasterDamageTired = Headers("header_buff_damage", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
+  panel->_imgsHeaderBuffCasterSpeedTired =
+      Headers("header_buff_speed", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
+  panel->_imgsHeaderBuffCasterDamageTired =
+      Headers("header_buff_damage", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
   panel->imgsHeaderBoss = Headers("header_boss", *header, 1, K::BERRY);
+  panel->_tiredHeaderLoader = LoadedOnDemand("TiredArt", *header, {-380, 0}, {120, 120}, "illu_tired_header");
   // The boss header sits on the panel's own object, which is active from the start, so it hears
   // the first boss request even before the action sub-panel was ever shown.
   auto* bossHeader = root.AddComponent<BossFightPanel>();
@@ -120,7 +133,8 @@ void BuildRequestPanel(GameObject& root) {
   GameObject* dotsRow = Place("StaminaDots", *action, {230, -70}, {420, 60});
   auto* dots = dotsRow->AddComponent<Request_Panel_Stamina_Dot>();
   for (int i = 0; i < 9; ++i) {
-    GameObject* dot = Place("Dot" + std::to_string(i), *dotsRow, {-180.0f + 45.0f * static_cast<float>(i), 0}, {40, 40});
+    GameObject* dot =
+        Place("Dot" + std::to_string(i), *dotsRow, {-180.0f + 45.0f * static_cast<float>(i), 0}, {40, 40});
     Fill(*dot, {0.3f, 0.25f, 0.2f, 1.0f});
     dots->objDots.emplace_back(dot);
     dots->imgDotsFill.emplace_back(Fill(*Place("Fill", *dot, {0, 0}, {32, 32}), K::MOSS));
@@ -134,12 +148,11 @@ void BuildRequestPanel(GameObject& root) {
   RectTransform::Of(*panel->btnActionNo->gameObject().Parent())->Place({0.5f, 0.5f}, {-240, 520}, {300, 110});
   panel->btnActionNo->gameObject().Parent()->SetActive(true);
   panel->btnActionYes = Answer("Yes", *action, {240, 520}, "request_panel_yes", K::MOSS, &panel->objActionYesEnough);
-  panel->btnActionYesNotEnough =
-      Answer("YesNotEnough", *action, {240, 520}, "request_panel_yes", {0.55f, 0.5f, 0.45f, 1.0f},
-             &panel->objActionYesNotEnough);
-  panel->btnActionYesFree = Answer("YesFree", *action, {240, 520}, "request_panel_free", GOLD, &panel->objActionYesFree);
-  panel->btnActionRewardedRequest =
-      Answer("Rewarded", *action, {0, 640}, "request_panel_free", GOLD, nullptr);
+  panel->btnActionYesNotEnough = Answer("YesNotEnough", *action, {240, 520}, "request_panel_yes",
+                                        {0.55f, 0.5f, 0.45f, 1.0f}, &panel->objActionYesNotEnough);
+  panel->btnActionYesFree =
+      Answer("YesFree", *action, {240, 520}, "request_panel_free", GOLD, &panel->objActionYesFree);
+  panel->btnActionRewardedRequest = Answer("Rewarded", *action, {0, 640}, "request_panel_free", GOLD, nullptr);
   panel->btnActionRewardedRequest->gameObject().Parent()->SetActive(true);
   panel->btnActionRewardedRequest->gameObject().SetActive(false);
 
@@ -151,9 +164,14 @@ void BuildRequestPanel(GameObject& root) {
   panel->objRestingGroup = Place("RestingGroup", *healing, {0, -400}, {900, 300}, false);
   Fill(*panel->objRestingGroup, {0.4f, 0.5f, 0.7f, 1.0f});
   panel->_restingAmountText = TextAt("RestingWorkers", *panel->objRestingGroup, {0, 100}, {800, 70}, 40);
+  panel->_healIllustrationLoader =
+      LoadedOnDemand("Illustration", *panel->objHealingGroup, {0, -20}, {420, 240}, "illu_heal");
+  panel->_restIllustrationLoader =
+      LoadedOnDemand("Illustration", *panel->objRestingGroup, {0, -40}, {420, 220}, "illu_rest");
   panel->btnHealingNo = Answer("HealNo", *healing, {-240, 520}, "request_panel_no", K::BERRY, nullptr);
   panel->btnHealingNo->gameObject().Parent()->SetActive(true);
-  panel->btnHealingYes = Answer("HealYes", *healing, {240, 520}, "request_panel_yes", K::MOSS, &panel->objHealingYesEnough);
+  panel->btnHealingYes =
+      Answer("HealYes", *healing, {240, 520}, "request_panel_yes", K::MOSS, &panel->objHealingYesEnough);
   panel->btnHealingYesNotEnough = Answer("HealYesNotEnough", *healing, {240, 520}, "request_panel_yes",
                                          {0.55f, 0.5f, 0.45f, 1.0f}, &panel->objHealingYesNotEnough);
   panel->btnHealingYesFree =
@@ -211,11 +229,6 @@ void Request_Panel_Template::Build(GameObject& hudCanvas) {
   TemplateLibrary::Instantiate(&t, &hudCanvas, true);
   Request_Panel::openShopOnResourceNotEnough = [] {
     if (IAP_Panel* shop = IAP_Panel::Instance.Get()) shop->Request_Panel_onResourceNotEnough();
-  };
-  // The house registry answers the panel's healing and rest requests.
-  Request_Panel::getNearestHouse = [](const std::vector<Object_Resources*>& held, bool isFullReturnable) {
-    Wiseman_Healing_Controller* houses = Wiseman_Healing_Controller::Instance.Get();
-    return houses ? houses->GetNearestHouse(held, isFullReturnable) : nullptr;
   };
 }
 

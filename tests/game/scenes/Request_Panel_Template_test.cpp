@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/assets/AssetFolder.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/beasts/BossFightPanel.hpp"
+#include "game/foundation/SpriteLoader.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/museum/ExplorerPanel.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -45,6 +50,20 @@ TEST_F(RequestPanelTemplateTest, TheExplorersAdOfferHidesTheBanner) {
   EXPECT_FALSE(panel_->GetIsHideBannerAdWhenActive());
   explorer->isAdAboutToWatch = true;
   EXPECT_TRUE(panel_->GetIsHideBannerAdWhenActive());
+}
+
+// The tired header and the healing and resting pictures wait for the first request that shows
+// them, and each names a picture the asset folder holds.
+TEST_F(RequestPanelTemplateTest, OnDemandPicturesWaitForTheirFirstRequestAndResolve) {
+  ASSERT_NE(panel_, nullptr);
+  AssetFolder::Register(std::filesystem::path(TEST_SOURCE_ROOT) / "assets");
+  for (SpriteLoader* loader : {panel_->_tiredHeaderLoader.Get(), panel_->_healIllustrationLoader.Get(),
+                               panel_->_restIllustrationLoader.Get()}) {
+    ASSERT_NE(loader, nullptr);
+    EXPECT_FALSE(loader->IsLoaded());
+    ASSERT_NE(loader->_image.Get(), nullptr);
+    EXPECT_TRUE(AssetService::Resolves(loader->spriteAA, AssetService::Kind::Sprite)) << loader->spriteAA.subObjectName;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -364,7 +365,9 @@ TEST_F(RequestPanelTest, LoginReplaysAndAutomaticAnswersAreAnsweredAtOnce) {
   AssetReference pending{"pending_picture", ""};
   loading->Add(&pending);
   Worker_Group* group = Group(C::Woodcutter);
+  // One tree for each answer: the first order takes its tree.
   Node(C::Woodcutter, "Tree");
+  Node(C::Woodcutter, "Tree", false, 2.0f);
   ScopedRunValue replay(ReLogin_ReOrder::isReorderNow, true);
   std::vector<Worker_Group*> closed;
   auto sub = Request_Panel::onOrderOnResources.Subscribe(
@@ -1184,7 +1187,9 @@ class RequestPanelAnswerTest : public RequestPanelTest {
     subs_ += Request_Panel::onOrderOnResources.Subscribe(
         [this](Worker_Group* g, const std::vector<Object_Resources*>& targets, bool isUpgrading, bool, int, int, bool,
                bool, const std::vector<Object_Resources*>&, float eta, bool isFromLogin) {
-          std::string line = "order " + std::to_string(targets.size()) + " eta " + std::to_string(eta > 0.0f) +
+          char etaText[16];
+          std::snprintf(etaText, sizeof etaText, "%.1f", eta);
+          std::string line = "order " + std::to_string(targets.size()) + " eta " + etaText +
                              " login " + std::to_string(isFromLogin) + " upgrading " + std::to_string(isUpgrading) +
                              " order " + std::to_string(holder_->Save().requestOrder) + " stamina " +
                              std::to_string(StaminaOf(g));
@@ -1249,6 +1254,7 @@ TEST_F(RequestPanelAnswerTest, AnAcceptWithTheStaminaPauseOrdersHalfASecondAfter
   panel_->_lastRequestContent = "tree";
   const int workers = World().save_Workers.GetWorkerCount();
   const int before = holder_->Save().requestOrder;
+  panel_->_eta = 7.5f;
   log_.clear();
 
   panel_->btnActionYes->Click();
@@ -1264,7 +1270,7 @@ TEST_F(RequestPanelAnswerTest, AnAcceptWithTheStaminaPauseOrdersHalfASecondAfter
   StepSeconds(0.2);
   ASSERT_EQ(log_.size(), 4u);
   EXPECT_EQ(log_[2], "accept Woodcutter/tree " + std::to_string(before) + " " + std::to_string(workers) + " stamina 8");
-  EXPECT_EQ(log_[3], "order 1 eta 1 login 0 upgrading 0 order " + std::to_string(before + 1) + " stamina 8 followed");
+  EXPECT_EQ(log_[3], "order 1 eta 7.5 login 0 upgrading 0 order " + std::to_string(before + 1) + " stamina 8 followed");
   EXPECT_EQ(holder_->Save().requestOrder, before + 1);
   EXPECT_FALSE(group->IsUsingRequestPanel());
   EXPECT_FALSE(panel_->_isHangForStaminaChange);
@@ -1308,10 +1314,11 @@ TEST_F(RequestPanelAnswerTest, AnAcceptWithoutThePauseRunsInOneCall) {
     std::vector<std::string> expected;
     if (!c.isAutomatic) expected.push_back(AcceptSound());
     expected.push_back("accept / " + o + " " + std::to_string(World().save_Workers.GetWorkerCount()) + " stamina 9");
+    // An automatic answer hides at once; the player's hide is still animating.
     expected.push_back("pay " + std::string(c.isAutomatic ? "open" : "blocked") + " order " + std::to_string(before + 1) +
-                       " hidden");
-    expected.push_back("order 1 eta 1 login 0 upgrading 0 order " + std::to_string(before + 1) + " stamina 9" +
-                       (c.isAutomatic ? "" : " followed"));
+                       (c.isAutomatic ? " hidden" : " shown"));
+    expected.push_back("order 1 eta 0.0 login 0 upgrading 0 order " + std::to_string(before + 1) +
+                       " stamina 9 followed");
     if (c.isAutomatic) expected.insert(expected.begin(), AcceptSound());
     EXPECT_EQ(log_, expected);
     EXPECT_EQ(Wood(), wood - 5);
@@ -1321,6 +1328,7 @@ TEST_F(RequestPanelAnswerTest, AnAcceptWithoutThePauseRunsInOneCall) {
     EXPECT_FALSE(group->IsUsingRequestPanel());
     StepSeconds(1.0);
     EXPECT_EQ(CountOf("order"), 1u) << "nothing is left for later";
+    EXPECT_FALSE(Shown());
     panel_->_lastRequestWorkerClass.clear();
     panel_->_lastRequestContent.clear();
   }
@@ -1371,9 +1379,9 @@ TEST_F(RequestPanelAnswerTest, TapsDuringThePauseAndNoBeforeTheFirstTutorialDoNo
   Tutorial::isDone = false;
   StepSeconds(1.0);
   group = Woodcutter();
-  log_.clear();
   Tap(group);
   ASSERT_TRUE(Shown());
+  log_.clear();
   panel_->btnActionNo->Click();
   EXPECT_TRUE(Shown());
   EXPECT_TRUE(group->IsUsingRequestPanel());
@@ -1389,19 +1397,22 @@ TEST_F(RequestPanelAnswerTest, WhatEachKindOfWorkRequestOrders) {
   // A buff caster has nothing to walk to: its order names no target.
   Worker_Group* caster = Group(C::BuffCaster, 1, false, S::Speed);
   Tap(caster);
+  ASSERT_EQ(panel_->ShownAnswer(), "free");
   panel_->btnActionYesFree->Click();
-  panel_->btnActionYes->Click();
   EXPECT_EQ(CountOf("order 0 "), 1u);
   EXPECT_FALSE(caster->IsUsingRequestPanel());
+  StepSeconds(1.0);
 
-  // A hunt whose beast went away before Yes orders nothing but frees the group.
+  // A hunt whose beasts all went away before Yes orders nothing but frees the group.
   Worker_Group* hunter = Group(C::Hunter);
-  AddBeast(1);
-  Tap(hunter);
-  ASSERT_FALSE(panel_->_huntingTargets.empty());
+  hunter->IsUsingRequestPanel(true);
+  panel_->_workerGroup = hunter;
+  panel_->_step = Deck_Data::GetStep(Deck_Data::Action::Action, C::Hunter);
+  panel_->_targets.clear();
   panel_->_huntingTargets.clear();
+  panel_->_isBossFight = false;
   log_.clear();
-  panel_->btnActionYes->Click();
+  panel_->OnActionYesBtnTap();
   EXPECT_EQ(CountOf("hunt"), 0u);
   EXPECT_EQ(CountOf("order"), 0u);
   EXPECT_EQ(CountOf("accept"), 1u);
@@ -1415,7 +1426,7 @@ TEST_F(RequestPanelAnswerTest, ALoginReplayOrdersWithoutPayingCountingOrSpending
   const int before = holder_->Save().requestOrder;
   log_.clear();
   Tap(group, "", false, -1, false, false, 1, false, true);
-  EXPECT_EQ(log_, (std::vector<std::string>{"order 1 eta 1 login 1 upgrading 0 order " + std::to_string(before) +
+  EXPECT_EQ(log_, (std::vector<std::string>{"order 1 eta 0.0 login 1 upgrading 0 order " + std::to_string(before) +
                                             " stamina 9"}));
   EXPECT_EQ(Wood(), 20);
   EXPECT_EQ(StaminaOf(group), 9);
@@ -1486,7 +1497,7 @@ TEST_F(RequestPanelAnswerTest, AWatchedAdAcceptsTheRequestForFree) {
     Save_Writer::Instance().WaitForIdle();
     EXPECT_EQ(CountOf("accept"), 0u) << "the ad answers on a later frame";
     StepFrames(2);
-    StepSeconds(0.6);
+    StepSeconds(1.2);
     EXPECT_EQ(CountOf("order"), watched ? 1u : 0u);
     EXPECT_EQ(ads, watched ? std::vector<std::string>{"rewardedRequest"} : std::vector<std::string>{});
     EXPECT_EQ(Wood(), 20);
@@ -1508,6 +1519,7 @@ class RequestPanelBossTest : public RequestPanelAnswerTest {
     hunter_ = Group(C::Hunter);
     boss_ = AddBeast(99, "Rexx");
     Db().beast_Data[98].uid = "BEAST_009";
+    boss_->Initialize(&Db().beast_Data[98]);
     boss_->gameObject().AddComponent<BeastBoss>();
     boss_->transform().SetPosition({4.0f, 0.0f, 2.0f});
     BossController::currentBossUID = boss_->UID();

@@ -61,8 +61,8 @@ nlohmann::json RunVillage(const std::string& scriptText) {
   fs::copy(SAVES / "world0_midgame", folder, fs::copy_options::recursive);
   const fs::path script = scratch.Path() / "tap.script";
   EXPECT_TRUE(engine::Storage::Write(script, scriptText));
-  auto run = testing::RunProcess({std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "12",
-                                  "--seed", "1", "--data-dir", folder.string(), "--script", script.string()},
+  auto run = testing::RunProcess({std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "12", "--seed",
+                                  "1", "--data-dir", folder.string(), "--script", script.string()},
                                  scratch.Path());
   EXPECT_TRUE(run.started);
   EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/loc/Localization.hpp"
-#include "engine/assets/TemplateLibrary.hpp"
-#include "engine/anim/Animator.hpp"
-#include "engine/audio/Audio.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/BeastBoss.hpp"
@@ -32,12 +32,12 @@
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/BuildIndex.hpp"
-#include "game/foundation/Save_Writer.hpp"
-#include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Save_Writer.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/SpriteLoader.hpp"
 #include "game/king/King.hpp"
@@ -45,22 +45,22 @@
 #include "game/king/Request_Panel_Stamina_Dot.hpp"
 #include "game/king/Stamina.hpp"
 #include "game/museum/ExplorerPanel.hpp"
-#include "game/presentation/NotEnoughCostBubblePooling.hpp"
-#include "game/presentation/Not_Enough_Cost_Hint.hpp"
-#include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/Audio_Controller.hpp"
 #include "game/presentation/Audio_Pooling.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
+#include "game/presentation/NotEnoughCostBubblePooling.hpp"
+#include "game/presentation/Not_Enough_Cost_Hint.hpp"
+#include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "game/presentation/Tutorial.hpp"
 #include "game/units/Object_Movement.hpp"
-#include "game/visitors/CommanderController.hpp"
-#include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
+#include "game/visitors/CommanderController.hpp"
+#include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/world/King_Discovery.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
@@ -1175,11 +1175,11 @@ class RequestPanelAnswerTest : public RequestPanelTest {
       log_.push_back("pay " + std::string(blocker_->IsTapBlocking() ? "blocked" : "open") + " order " +
                      std::to_string(holder_->Save().requestOrder) + (Shown() ? " shown" : " hidden"));
     });
-    subs_ += Request_Panel::onRequestPanelAccept.Subscribe([this](std::string cls, std::string content, int order,
-                                                                  int workers) {
-      log_.push_back("accept " + cls + "/" + content + " " + std::to_string(order) + " " + std::to_string(workers) +
-                     " stamina " + std::to_string(StaminaOf(lastGroup_)));
-    });
+    subs_ += Request_Panel::onRequestPanelAccept.Subscribe(
+        [this](std::string cls, std::string content, int order, int workers) {
+          log_.push_back("accept " + cls + "/" + content + " " + std::to_string(order) + " " + std::to_string(workers) +
+                         " stamina " + std::to_string(StaminaOf(lastGroup_)));
+        });
     subs_ += Request_Panel::onRequestPanelDecline.Subscribe(
         [this](const std::string& cls, const std::string&, int order, int) {
           log_.push_back("decline " + cls + " " + std::to_string(order));
@@ -1189,18 +1189,16 @@ class RequestPanelAnswerTest : public RequestPanelTest {
                bool, const std::vector<Object_Resources*>&, float eta, bool isFromLogin) {
           char etaText[16];
           std::snprintf(etaText, sizeof etaText, "%.1f", eta);
-          std::string line = "order " + std::to_string(targets.size()) + " eta " + etaText +
-                             " login " + std::to_string(isFromLogin) + " upgrading " + std::to_string(isUpgrading) +
-                             " order " + std::to_string(holder_->Save().requestOrder) + " stamina " +
-                             std::to_string(StaminaOf(g));
+          std::string line = "order " + std::to_string(targets.size()) + " eta " + etaText + " login " +
+                             std::to_string(isFromLogin) + " upgrading " + std::to_string(isUpgrading) + " order " +
+                             std::to_string(holder_->Save().requestOrder) + " stamina " + std::to_string(StaminaOf(g));
           Worker* first = g ? g->FirstWorker() : nullptr;
           if (first && follow_->Target() == &first->gameObject()) line += " followed";
           log_.push_back(line);
         });
-    subs_ += Request_Panel::onOrderOnBeasts.Subscribe(
-        [this](Worker_Group*, const std::vector<Beast*>& beasts, float) {
-          log_.push_back("hunt " + std::to_string(beasts.size()));
-        });
+    subs_ += Request_Panel::onOrderOnBeasts.Subscribe([this](Worker_Group*, const std::vector<Beast*>& beasts, float) {
+      log_.push_back("hunt " + std::to_string(beasts.size()));
+    });
   }
   ~RequestPanelAnswerTest() override { Audio::SetBackend(previousAudio_); }
 
@@ -1228,9 +1226,8 @@ class RequestPanelAnswerTest : public RequestPanelTest {
   std::string AcceptSound() const { return Sound(catalogue_->RequestAccept()); }
   std::string DeclineSound() const { return Sound(catalogue_->RequestDecline()); }
   std::size_t CountOf(const std::string& prefix) const {
-    return static_cast<std::size_t>(std::count_if(log_.begin(), log_.end(), [&](const std::string& line) {
-      return line.rfind(prefix, 0) == 0;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(log_.begin(), log_.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
   }
 
   std::vector<std::string> log_;
@@ -1315,8 +1312,8 @@ TEST_F(RequestPanelAnswerTest, AnAcceptWithoutThePauseRunsInOneCall) {
     if (!c.isAutomatic) expected.push_back(AcceptSound());
     expected.push_back("accept / " + o + " " + std::to_string(World().save_Workers.GetWorkerCount()) + " stamina 9");
     // An automatic answer hides at once; the player's hide is still animating.
-    expected.push_back("pay " + std::string(c.isAutomatic ? "open" : "blocked") + " order " + std::to_string(before + 1) +
-                       (c.isAutomatic ? " hidden" : " shown"));
+    expected.push_back("pay " + std::string(c.isAutomatic ? "open" : "blocked") + " order " +
+                       std::to_string(before + 1) + (c.isAutomatic ? " hidden" : " shown"));
     expected.push_back("order 1 eta 0.0 login 0 upgrading 0 order " + std::to_string(before + 1) +
                        " stamina 9 followed");
     if (c.isAutomatic) expected.insert(expected.begin(), AcceptSound());
@@ -1344,12 +1341,12 @@ TEST_F(RequestPanelAnswerTest, ABuildersSiteIsMarkedAndRecordedBeforeTheOrder) {
   ScopedRunValue planner(Worker_Group_Hover::getTargetToBuilt,
                          std::function<Object_Resources*(Worker*, bool)>([&](Worker*, bool) { return site; }));
   bool markedFirst = false, recordedFirst = false;
-  auto sub = Request_Panel::onOrderOnResources.Subscribe(
-      [&](Worker_Group*, const std::vector<Object_Resources*>&, bool, bool, int, int, bool, bool,
-          const std::vector<Object_Resources*>&, float, bool) {
-        markedFirst = site->GetIsMarked();
-        recordedFirst = World().building_Inventory.GetData(site->UID()) != nullptr;
-      });
+  auto sub = Request_Panel::onOrderOnResources.Subscribe([&](Worker_Group*, const std::vector<Object_Resources*>&, bool,
+                                                             bool, int, int, bool, bool,
+                                                             const std::vector<Object_Resources*>&, float, bool) {
+    markedFirst = site->GetIsMarked();
+    recordedFirst = World().building_Inventory.GetData(site->UID()) != nullptr;
+  });
   Tap(group);
   ASSERT_EQ(group->TargetToBuild(), site);
   panel_->btnActionYes->Click();
@@ -1388,7 +1385,8 @@ TEST_F(RequestPanelAnswerTest, TapsDuringThePauseAndNoBeforeTheFirstTutorialDoNo
   EXPECT_TRUE(log_.empty());
   panel_->_isCountEnough = false;
   panel_->btnActionNo->Click();
-  EXPECT_EQ(log_, (std::vector<std::string>{DeclineSound(), "decline  " + std::to_string(holder_->Save().requestOrder)}));
+  EXPECT_EQ(log_,
+            (std::vector<std::string>{DeclineSound(), "decline  " + std::to_string(holder_->Save().requestOrder)}));
   EXPECT_FALSE(group->IsUsingRequestPanel());
 }
 
@@ -1473,7 +1471,7 @@ TEST_F(RequestPanelAnswerTest, ADeclineSnoozesTheGroupFromTheDismissMinimumOn) {
     EXPECT_TRUE(blocker_->IsTapBlocking());
     EXPECT_FALSE(group->IsUsingRequestPanel());
     EXPECT_EQ(World().bubbleReductionInventory.GetData(group->gameObject().Name(),
-                                                        BubbleReductionInventory::ReductionType::Worker) != nullptr,
+                                                       BubbleReductionInventory::ReductionType::Worker) != nullptr,
               c.isSnoozed);
     EXPECT_EQ(Wood(), 20);
     StepSeconds(1.0);
@@ -1590,7 +1588,7 @@ TEST_F(RequestPanelBossTest, ADeclinedBossFightForgetsTheBossAndSnoozesItsBubble
   EXPECT_NE(World().bubbleReductionInventory.GetData(uid, BubbleReductionInventory::ReductionType::Boss), nullptr);
   EXPECT_EQ(boss_->gameObject().GetComponent<BeastBoss>()->refreshBossBubbleCount, 1);
   EXPECT_EQ(World().bubbleReductionInventory.GetData(hunter_->gameObject().Name(),
-                                                      BubbleReductionInventory::ReductionType::Worker),
+                                                     BubbleReductionInventory::ReductionType::Worker),
             nullptr)
       << "the boss is snoozed, not the group";
 }

@@ -21,6 +21,7 @@
 #include "game/beasts/BossController.hpp"
 #include "game/beasts/BossFightPanel.hpp"
 #include "game/beasts/Hunter.hpp"
+#include "game/buildings/BuildOrderController.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/buildings/House_Queue.hpp"
@@ -45,6 +46,7 @@
 #include "game/king/Request_Panel_Stamina_Dot.hpp"
 #include "game/king/Stamina.hpp"
 #include "game/museum/ExplorerPanel.hpp"
+#include "game/museum/Museum.hpp"
 #include "game/presentation/Audio_Controller.hpp"
 #include "game/presentation/Audio_Pooling.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
@@ -1415,6 +1417,76 @@ TEST_F(RequestPanelAnswerTest, WhatEachKindOfWorkRequestOrders) {
   EXPECT_EQ(CountOf("order"), 0u);
   EXPECT_EQ(CountOf("accept"), 1u);
   EXPECT_FALSE(hunter->IsUsingRequestPanel());
+}
+
+// A house's upgrade opened with no builder free is accepted and counted, then refused: nothing
+// is paid or ordered. Declining a house's upgrade snoozes that house's bubble.
+TEST_F(RequestPanelAnswerTest, AHouseUpgradeWithNoBuilderIsRefusedAndADeclinedOneSnoozesTheHouse) {
+  Localization::LoadTableText("Key,English\nCode,en\nwarning_builder_not_free,no builder\n");
+  auto* toast = GameObject::Create("Toast", nullptr, false)->AddComponent<ToastMessage>();
+  toast->_objMain = GameObject::Create("ToastMain", &toast->gameObject());
+  toast->_messageText = TextOf("ToastText", toast->_objMain.Get());
+  toast->gameObject().SetActive(true);
+  auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
+  house->object_Resources_Data = Data("house", BT::Building);
+  auto* beds = house->gameObject().AddComponent<House_Healing_Upgrade>();
+  World().inventory.Store(CurrencyType::Wood)->SetStorageAmount(20);
+
+  panel_->_workerGroup = {};
+  panel_->_step = Deck_Data::GetStep(Deck_Data::Action::Action, C::Builder);
+  panel_->_isUpgrading = true;
+  panel_->_isBossFight = false;
+  panel_->_targets = {house};
+  panel_->overrideObjectResource = house;
+  panel_->_cost = Deck_Data::Cost{CurrencyType::Wood, 5};
+  const int before = holder_->Save().requestOrder;
+  log_.clear();
+  panel_->OnActionYesBtnTap();
+  EXPECT_EQ(CountOf("accept"), 1u);
+  EXPECT_EQ(holder_->Save().requestOrder, before + 1);
+  EXPECT_EQ(toast->_messageText->text(), "no builder");
+  EXPECT_EQ(CountOf("pay"), 0u);
+  EXPECT_EQ(CountOf("order"), 0u);
+  EXPECT_EQ(Wood(), 20);
+  EXPECT_FALSE(panel_->overrideObjectResource);
+  StepSeconds(1.0);
+
+  Worker_Group* builder = Group(C::Builder);
+  builder->TargetToUpgrade(house);
+  panel_->_workerGroup = builder;
+  panel_->_isCountEnough = false;
+  panel_->OnActionNoBtnTap();
+  EXPECT_EQ(beds->bubbleReductionCount, 1);
+  EXPECT_EQ(builder->TargetToUpgrade(), nullptr);
+}
+
+// A farmer's order has the build order's upgrade bubbles ask again; an accepted museum trip
+// goes to the museum.
+TEST_F(RequestPanelAnswerTest, AFarmersOrderRefreshesTheUpgradeBubblesAndAMuseumTripGoesToTheMuseum) {
+  auto* buildOrder = GameObject::Create("BuildOrder")->AddComponent<BuildOrderController>();
+  auto* museum = GameObject::Create("Museum")->AddComponent<Museum>();
+  Worker_Group* farmer = Group(C::Farmer);
+  auto* plot = GameObject::Create("Plot")->AddComponent<Object_Resources>();
+  panel_->_workerGroup = farmer;
+  panel_->_step = Deck_Data::GetStep(Deck_Data::Action::Action, C::Farmer);
+  panel_->_targets = {plot};
+  panel_->_isHealing = false;
+  panel_->StartWorkingNow();
+  EXPECT_EQ(buildOrder->refreshUpgradeBubbleCount, 1);
+  EXPECT_EQ(CountOf("order 1 "), 1u);
+
+  std::vector<std::size_t> explored;
+  auto sub = Request_Panel::onExplore.Subscribe(
+      [&](Worker*, const std::vector<Object_Resources*>& targets, float) { explored.push_back(targets.size()); });
+  panel_->_workerGroup = {};
+  panel_->_step = Deck_Data::GetStep(Deck_Data::Action::Explore, C::Explorer);
+  panel_->_isMuseum = true;
+  panel_->StartWorkingNow();
+  EXPECT_EQ(museum->explorerTakeDownCount, 1);
+  EXPECT_TRUE(explored.empty());
+  panel_->_isMuseum = false;
+  panel_->StartWorkingNow();
+  EXPECT_EQ(explored, std::vector<std::size_t>{1u});
 }
 
 // A replay of a saved order at login re-issues the work and nothing else.

@@ -108,8 +108,9 @@ class King : public engine::Component {
   void OnMinerUnlocked();
   // The two job-seeker spots beside the throne.
   std::vector<engine::Handle<engine::GameObject>> objWorkers;
-  // The spots sit this far either side of the throne, a little in front.
-  static constexpr float JOB_SEEKER_SPOT_SIDE = 1.5f;
+  // The spots sit this far either side of the throne, a little in front, where the worlds keep
+  // the ground open.
+  static constexpr float JOB_SEEKER_SPOT_SIDE = 1.57f;
   static constexpr float JOB_SEEKER_SPOT_FRONT = -1.0f;
   static constexpr float JOB_SEEKER_BUBBLE_HEIGHT = 2.0f;
 

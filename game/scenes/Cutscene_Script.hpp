@@ -152,8 +152,12 @@ struct Cutscene_Script {
 
   template <class V>
   void Fields(V& v) {
-    v.Field("cutsceneIndex", cutsceneIndex).Field("scene", scene).Field("actors", actors).Field("points", points)
-        .Field("cutsceneDatas", cutsceneDatas).Field("objWorkers", objWorkers);
+    v.Field("cutsceneIndex", cutsceneIndex)
+        .Field("scene", scene)
+        .Field("actors", actors)
+        .Field("points", points)
+        .Field("cutsceneDatas", cutsceneDatas)
+        .Field("objWorkers", objWorkers);
   }
 
   // False with a message on unreadable text or a name that nothing places.

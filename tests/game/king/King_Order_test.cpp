@@ -417,6 +417,21 @@ TEST_F(KingOrderTest, UnlockingTheMinerTwiceAddsOneMiner) {
   EXPECT_EQ(miners(), 1) << "one free miner per saved game";
 }
 
+// The gift is spent only by a miner that exists: when no group can be made for him, the next
+// unlock still brings him.
+TEST_F(KingOrderTest, AFreeMinerThatCannotJoinLeavesTheGiftForTheNextUnlock) {
+  const engine::TemplatePtr groupTemplate = king_->workerGroupPrefab;
+  king_->workerGroupPrefab = std::make_shared<engine::Template>(engine::Template{"NoSuchGroupTemplate", nullptr});
+  Dailyman_Controller::onUnlockMiner().Raise();
+  EXPECT_TRUE(World().save_Workers.datas.empty());
+  EXPECT_FALSE(save_.isFreeMinerGet);
+  king_->workerGroupPrefab = groupTemplate;
+  Dailyman_Controller::onUnlockMiner().Raise();
+  ASSERT_EQ(World().save_Workers.datas.size(), 1u);
+  EXPECT_EQ(World().save_Workers.datas[0].worker_Group_Type, C::Miner);
+  EXPECT_TRUE(save_.isFreeMinerGet);
+}
+
 // The new-game village as the game starts it: the pair waits beside the throne at world start
 // and a later end event adds nobody.
 class KingNewGameTest : public testing::EngineTest {};

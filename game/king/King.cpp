@@ -265,8 +265,8 @@ void King::OnCutsceneEnd() {
     if (Object_Animation* animation = seeker->ObjectAnimation()) animation->PlayByCurrentState();
     return;
   }
-  // A new game: the pair comes once. The tutorial's end follows the cut-scene's, and a restart
-  // before the first hire finds the pair of this session still waiting.
+  // A new game: the pair comes once per scene. The tutorial's end follows the cut-scene's, so a
+  // pair already waiting gets no second one; a restart's new king brings the pair again.
   for (const auto& h : _newComerWorkers)
     if (h) return;
   Cutscene* cutscene = Cutscene::Instance.Get();

@@ -190,5 +190,19 @@ TEST_F(KingTapTest, AutomaticOpeningWithoutIncomeWaitingDoesNothing) {
   EXPECT_EQ(Inv().Store(CurrencyType::Wood)->FloorAmount(), 3);
 }
 
+TEST_F(KingTapTest, UnattendedOrdersCollectTheFloorEveryHintTimerSeconds) {
+  // kingTapHintTimer is 4 in this village.
+  LayFloor(3, 0, 0, 0);
+  for (int second = 1; second <= 3; ++second) tap_->OnOneSecondPass();
+  EXPECT_EQ(tap_->DelayCount(), 0);  // counts only under automatic orders
+  settings_->gameSettingData.isAutomaticOrder = true;
+  for (int second = 1; second <= 3; ++second) tap_->OnOneSecondPass();
+  EXPECT_EQ(Inv().GetStorageAmount(CurrencyType::Wood), 0);
+  tap_->OnOneSecondPass();
+  EXPECT_EQ(Inv().GetStorageAmount(CurrencyType::Wood), 3);
+  EXPECT_EQ(tap_->DelayCount(), 0);
+  settings_->gameSettingData.isAutomaticOrder = false;
+}
+
 }  // namespace
 }  // namespace thornveil

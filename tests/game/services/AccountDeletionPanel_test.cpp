@@ -4,9 +4,10 @@
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/presentation/Load_Scene_Controller.hpp"
+#include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/Load_Scene_Controller.hpp"
 #include "game/presentation/One_Second_Coroutine.hpp"
 #include "tests/support/Test_Engine.hpp"
 

@@ -17,10 +17,18 @@ struct Building_Inventory {
     PileInventory pileInventory{};
     template <class V>
     void Fields(V& v) {
-      v.Field("uid", uid).Field("upgradeCount", upgradeCount).Field("upgradeCountSaveNonReset", upgradeCountSaveNonReset).Field("pileInventory", pileInventory);
+      v.Field("uid", uid)
+          .Field("upgradeCount", upgradeCount)
+          .Field("upgradeCountSaveNonReset", upgradeCountSaveNonReset)
+          .Field("pileInventory", pileInventory);
     }
   };
   std::vector<Data> datas;
+  // Gives the site a record with a fresh pile unless it has one.
+  void AddData(const std::string& uid);
+  // The site's record, or null.
+  Data* GetData(const std::string& uid);
+  const Data* GetData(const std::string& uid) const;
   // Construction goes on while away: the pile's delivered share follows the time spent.
   void TimePass(float second);
   template <class V>

@@ -18,6 +18,14 @@ class House_Queue : public engine::Component {
 
   // Beds minus the workers in the house, never below 0.
   int GetAvailableBed() const;
+  // A builder finished the house's bed pile: one more bed upgrade, the house unmarked and its
+  // upgrade bubble asked again.
+  void OnBuildingFinishUpgrade(Worker* worker);
+  // The house stands built: it takes the sick from now on.
+  void Initialize() { isInitialized = true; }
+  // At start-up: a house that already stands is initialised.
+  void OnInitialize();
+  bool isInitialized = false;
 };
 
 }  // namespace thornveil

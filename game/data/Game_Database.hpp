@@ -144,6 +144,13 @@ class Game_Database {
   engine::Color rareColor, epicColor, legendaryColor;
   engine::AssetReference pileTemplate, xActionBubbleTemplate;
   std::vector<engine::AssetReference> spritesWoodPile, spritesStonePile, spritesMarblePile;
+  // The construction heap and its frames once loaded (filled on first read); a frame list is
+  // wood 0, stone 1 or marble 2.
+  mutable engine::TemplatePtr pileTemplateLoaded;
+  mutable std::vector<engine::SpritePtr> pileSpritesLoaded[3];
+  engine::TemplatePtr GetPileTemplate() const;
+  // Null when the list lacks the frame or it is not loaded yet.
+  engine::SpritePtr GetPileSprite(int list, int frame) const;
   std::vector<SpirtePack> bushSpirtePacks;
   std::vector<SkinData> bushSkinDatas;
   std::vector<SpirtePack> marbleSpirtePacks;

@@ -15,6 +15,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/HintTutorial.hpp"
 #include "game/presentation/State_Change_Particle_Pooling.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -171,20 +172,29 @@ TEST_F(BuildingBuiltTest, TheBuildAllToolPaysTheGemsWithoutTheShow) {
 }
 
 TEST_F(BuildingBuiltTest, OnlyTheSavesFirstStatueShowsTheHintAfterTheAnnouncementsAreOver) {
+  Camera_Lerp_To_Target::Instance.Reset();
+  auto* glide = GameObject::Create("Camera")->AddComponent<Camera_Lerp_To_Target>();
   SaveStatic::Save()->dailyman_Text_Inventory.datas.resize(1);
-  Site(BT::Statue, "statue_a")->building_Built->OnFinishBuilding(nullptr);
+  Object_Resources* first = Site(BT::Statue, "statue_a");
+  first->building_Built->OnFinishBuilding(nullptr);
   StepSeconds(3.0);
   EXPECT_EQ(StatueHints(), 0) << "an announcement waits to be shown";
+  EXPECT_FALSE(glide->IsGliding());
   EXPECT_FALSE(SaveStatic::Save()->isFirstStatue);
   SaveStatic::Save()->dailyman_Text_Inventory.datas.clear();
   StepSeconds(1.1);
   EXPECT_EQ(StatueHints(), 1) << "tested again each second";
   EXPECT_TRUE(SaveStatic::Save()->isFirstStatue);
+  StepSeconds(1.5);
+  const glm::vec3 at = glide->transform().Position();
+  EXPECT_FLOAT_EQ(at.x, first->transform().Position().x);
+  EXPECT_FLOAT_EQ(at.z, Building_Built::ADDITIONAL_CAMARA_Z_POSITION);
 
   hints_->DeleteHint(hint_tutorial::HintType::StatueTapAgain);
   Site(BT::Statue, "statue_b")->building_Built->OnFinishBuilding(nullptr);
   StepSeconds(3.0);
   EXPECT_EQ(StatueHints(), 0) << "the second statue plays nothing";
+  EXPECT_FLOAT_EQ(glide->transform().Position().x, at.x) << "and leaves the camera where it is";
   EXPECT_EQ(counts_->StatueBuiltAmount(), 2);
 }
 

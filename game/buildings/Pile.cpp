@@ -226,6 +226,8 @@ void Pile::OnDropResource(Worker* worker) {
     IncreaseProcess(worker, WorkerAmount(worker));
   }
   if (!self) return;
+  // The heap's template loads in the background; a pile set up before it arrived makes it now.
+  CreateHeap();
   const PileInventory* inventory = GetPileInventory();
   if (Unload_Pop_Up* popUp = Unload_Pop_Up::Instance.Get()) {
     const int delivered = inventory ? inventory->deliveryAmount : 0;

@@ -17,14 +17,11 @@ struct Building_Inventory {
     PileInventory pileInventory{};
     template <class V>
     void Fields(V& v) {
-      v.Field("uid", uid)
-          .Field("upgradeCount", upgradeCount)
-          .Field("upgradeCountSaveNonReset", upgradeCountSaveNonReset)
-          .Field("pileInventory", pileInventory);
+      v.Field("uid", uid).Field("upgradeCount", upgradeCount).Field("upgradeCountSaveNonReset", upgradeCountSaveNonReset).Field("pileInventory", pileInventory);
     }
   };
   std::vector<Data> datas;
-  // Gives the site a record with a fresh pile unless it has one.
+  // A site's row, added once: a builder accepted to build it.
   void AddData(const std::string& uid);
   // The site's record, or null.
   Data* GetData(const std::string& uid);

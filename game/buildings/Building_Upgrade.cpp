@@ -18,6 +18,8 @@ void Building_Upgrade::Upgrading(Worker* /*builder*/) {
   onUpgrade.Raise();
 }
 
+void Building_Upgrade::SetupUpgradeTimerInSave(bool) { _isUpgradeTimerStarted = true; }
+
 void Building_Upgrade::VisualizeUpgrade() { _shownUpgrade = _upgradeCount; }
 
 }  // namespace thornveil

@@ -1,19 +1,31 @@
 #pragma once
 // The completion of a building site: its cost row, its construction pile, and the count of
 // buildings of its kind standing in the world, which prices the next one.
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
+#include "engine/core/Routine.hpp"
+#include "game/buildings/Building_Inventory.hpp"
 #include "game/data/New_Building_Order.hpp"
 
 namespace thornveil {
 
 class Object_Resources;
 class Pile;
+class Worker;
 
 class Building_Built : public engine::Component {
  public:
   enum class Kind { House, Farm, Decoration, Statue };
+  // Above the statue, where the camera settles on the first one built.
+  static constexpr float ADDITIONAL_CAMARA_Z_POSITION = 4.0f;
+  // What a completion's hit takes off a site: every site's hit points lie below it.
+  static constexpr float COMPLETION_DAMAGE = 9999.0f;
+
+  // A house was completed (its handlers still see it unbuilt); a farm was completed (built).
+  static engine::Event<>& onHouseBuilt();
+  static engine::Event<>& onFarmBuilt();
 
   New_Building_Order::CostData CostData{};
   engine::Handle<Pile> pile;
@@ -31,8 +43,21 @@ class Building_Built : public engine::Component {
   bool IsPileUsing() const;
   Kind GetKind() const;
   void IncreaseBuiltAmount();
+  // The last hit on the pile landed (no builder from the developer's build-all tool): the site
+  // stands built.
+  void OnFinishBuilding(Worker* worker);
+  void OnHouseBuilt();
+  void OnDecorationsBuilt();
+  void OnStatueBuilt();
+  void SetupFirstHouseUID();
+  // The site's saved record in the current world, looked up by uid (null before the first order).
+  Building_Inventory::Data* SaveData() const;
   // Hands the request prices a site's construction cost.
   void Awake() override;
+
+ private:
+  engine::Routine StatueFocus();
+  engine::RoutineHandle _statueRoutine{};
 };
 
 }  // namespace thornveil

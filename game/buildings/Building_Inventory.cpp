@@ -13,6 +13,12 @@ void Building_Inventory::AddData(const std::string& uid) {
   datas.push_back(std::move(d));
 }
 
+Building_Inventory::Data* Building_Inventory::GetData(const std::string& uid) {
+  for (auto& d : datas)
+    if (d.uid == uid) return &d;
+  return nullptr;
+}
+
 const Building_Inventory::Data* Building_Inventory::GetData(const std::string& uid) const {
   for (const auto& d : datas)
     if (d.uid == uid) return &d;

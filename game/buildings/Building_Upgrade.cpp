@@ -12,6 +12,12 @@ void Building_Upgrade::MarkAsUpgradable() {
   if (_upgradeCount <= 1) _isMarkedUpgradable = true;
 }
 
+void Building_Upgrade::Upgrading(Worker* /*builder*/) {
+  _upgradeCount = std::min(_upgradeCount + 1, MAX_UPGRADE);
+  VisualizeUpgrade();
+  onUpgrade.Raise();
+}
+
 void Building_Upgrade::SetupUpgradeTimerInSave(bool) { _isUpgradeTimerStarted = true; }
 
 void Building_Upgrade::VisualizeUpgrade() { _shownUpgrade = _upgradeCount; }

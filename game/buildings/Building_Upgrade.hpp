@@ -6,6 +6,8 @@
 
 namespace thornveil {
 
+class Worker;
+
 class Building_Upgrade : public engine::Component {
  public:
   static constexpr int MAX_UPGRADE = 2;
@@ -21,6 +23,8 @@ class Building_Upgrade : public engine::Component {
   // The level comes back from the saved row's tier, kept within 0 to MAX_UPGRADE.
   void Load(const Save_Damaged_Resources::Data& damageSaveData);
   void MarkAsUpgradable();
+  // A builder finished the upgrade pile: the building stands one level higher.
+  void Upgrading(Worker* builder);
   // Draws the built site at its level; the level drawn last is what the site shows.
   void VisualizeUpgrade();
   int ShownUpgrade() const { return _shownUpgrade; }

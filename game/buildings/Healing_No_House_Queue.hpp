@@ -21,6 +21,10 @@ class Healing_No_House_Queue : public engine::Component {
   // Appends the worker unless it already waits.
   void AddWorker(Worker* worker);
   bool IsWorkerWaiting(const Worker* worker) const;
+  // A house was built: the waiting line may move in. The beds' side comes with the healing
+  // houses; for now it counts the calls.
+  void FillNow() { ++fillNowCount; }
+  int fillNowCount = 0;
   const std::vector<engine::Handle<Worker>>& WaitingWorkers() const { return _waitingWorkers; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/king/King.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
@@ -59,6 +60,20 @@ void House_Queue::RegisterUpgradeHook() {
     queue->ForceHeal(true, true, false);
     return true;
   };
+}
+
+void House_Queue::OnInitialize() {
+  auto* node = gameObject().GetComponent<Object_Resources>();
+  if (node && node->IsDead()) Initialize();
+}
+
+void House_Queue::OnBuildingFinishUpgrade(Worker* /*worker*/) {
+  auto* node = gameObject().GetComponent<Object_Resources>();
+  House_Healing_Upgrade* beds =
+      node ? node->house_Healing_Upgrade.Get() : gameObject().GetComponent<House_Healing_Upgrade>();
+  if (beds) beds->upgradeCount = std::min(beds->upgradeCount + 1, 2);
+  if (node) node->IsMarked(false);
+  if (beds) beds->RefreshBubbleAndListener();
 }
 
 }  // namespace thornveil

@@ -29,6 +29,14 @@ class House_Queue : public engine::Component {
   void ForceHeal(bool isHealQueueToo, bool isFromUpgrade, bool isFromWiseman);
   // Lends the king's upgrade order the heal of the workers waiting at a house node.
   static void RegisterUpgradeHook();
+  // A builder finished the house's bed pile: one more bed upgrade, the house unmarked and its
+  // upgrade bubble asked again.
+  void OnBuildingFinishUpgrade(Worker* worker);
+  // The house stands built: it takes the sick from now on.
+  void Initialize() { isInitialized = true; }
+  // At start-up: a house that already stands is initialised.
+  void OnInitialize();
+  bool isInitialized = false;
 };
 
 }  // namespace thornveil

@@ -646,6 +646,20 @@ const New_Worker_Order* Game_Database::NewWorkerOrder(int currentWorld) const {
 
 // ---------------------------------------------------------------- zombie animators
 
+engine::TemplatePtr Game_Database::GetPileTemplate() const {
+  return LazyTemplate(pileTemplateLoaded, pileTemplate, life_);
+}
+
+engine::SpritePtr Game_Database::GetPileSprite(int list, int frame) const {
+  const std::vector<engine::AssetReference>* refs[] = {&spritesWoodPile, &spritesStonePile, &spritesMarblePile};
+  if (list < 0 || list > 2 || frame < 0) return nullptr;
+  const auto& ref = *refs[list];
+  auto& loaded = pileSpritesLoaded[list];
+  if (static_cast<std::size_t>(frame) >= ref.size()) return nullptr;
+  if (loaded.size() < ref.size()) loaded.resize(ref.size());
+  return LazySprite(loaded[static_cast<std::size_t>(frame)], ref[static_cast<std::size_t>(frame)], life_);
+}
+
 engine::AnimatorControllerPtr Game_Database::GetZombieAnimatorA() const {
   return LazyController(zombieAnimatorA, zombieAnimatorAAA, life_);
 }

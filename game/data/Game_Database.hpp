@@ -148,6 +148,13 @@ class Game_Database {
   // and the special piles shown while offline income waits.
   std::vector<engine::AssetReference> spritesKingPiles;
   engine::AssetReference kingCollectBubbleAA, kingNormalHintIconAA, kingPassiveIncomeHintIconAA, kingPassiveIncomePilesAA;
+  // The construction heap and its frames once loaded (filled on first read); a frame list is
+  // wood 0, stone 1 or marble 2.
+  mutable engine::TemplatePtr pileTemplateLoaded;
+  mutable std::vector<engine::SpritePtr> pileSpritesLoaded[3];
+  engine::TemplatePtr GetPileTemplate() const;
+  // Null when the list lacks the frame or it is not loaded yet.
+  engine::SpritePtr GetPileSprite(int list, int frame) const;
   std::vector<SpirtePack> bushSpirtePacks;
   std::vector<SkinData> bushSkinDatas;
   std::vector<SpirtePack> marbleSpirtePacks;

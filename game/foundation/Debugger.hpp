@@ -15,6 +15,8 @@ class Debugger {
   static inline engine::RunValue<bool> isSlowMotion = false;
   static inline engine::RunValue<bool> isReloadingScene = false;
   static inline engine::RunValue<bool> isCheatFastKillingResource = false;
+  // The developer panel raises every site at once: completions skip their show.
+  static inline engine::RunValue<bool> isCheatBuildAllInProgress = false;
 
   using OnSpeedChange = void(float speed);
   static engine::Event<float>& onSpeedChange();

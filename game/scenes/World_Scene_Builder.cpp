@@ -6,6 +6,8 @@
 #include "engine/nav/NavMeshSurface.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/buildings/BuildOrderController.hpp"
+#include "game/buildings/Resource_Priority.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/museum/Dungeon.hpp"
@@ -243,6 +245,8 @@ World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const
   GameObject* controllerObject = GameObject::Create("World_Controller", nullptr, false);
   built.controller = controllerObject->AddComponent<World_Controller>();
   controllerObject->AddComponent<StumpController>();
+  controllerObject->AddComponent<BuildOrderController>();
+  controllerObject->AddComponent<Resource_Priority>();
   // Groups whose members leave piles on the ground register here, so an idle member can take one over.
   controllerObject->AddComponent<WorkerGroupHadDrop>();
   BuildZones(w, database, controllerObject, built);

@@ -55,6 +55,8 @@ class World_Controller : public engine::Component {
   // One more zone: ignored while one spawns during play or when every zone is enabled.
   void OnNeedMoreZone();
   void SetupCost();
+  // The world's build order: the scene's own, else the current world's from the holder.
+  const New_Building_Order* BuildOrder() const;
   int GetFarmIndex(const Object_Resources* farm) const;
   // Fills the site lists and the build order from the sites under the controller, and counts
   // its markers.
@@ -81,7 +83,6 @@ class World_Controller : public engine::Component {
   engine::Routine SpawnZoneCoroutine();
   void LoadTemplates();
   Zone* ZoneAt(std::size_t index) const;
-  const New_Building_Order* BuildOrder() const;
 
   engine::TemplatePtr _templates[4];
   int _templatesPending = 0;

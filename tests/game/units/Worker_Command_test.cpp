@@ -284,10 +284,10 @@ TEST_F(WorkerCommandTest, AnOrderOntoAnUnbuiltSiteBeginsConstructionInTheSitesMa
     built->pile = pile;
     site->building_Built = built;
     Command(builder)->OrderToAction(site, nullptr, false);
-    EXPECT_EQ(pile->currencyType, c.material);
+    EXPECT_EQ(pile->CurrentCurrencyType(), c.material);
     ASSERT_EQ(pile->Workers().size(), 1u);
     EXPECT_EQ(pile->Workers()[0].Get(), builder);
-    EXPECT_FALSE(builder->ObjectMovement()->IsMoving()) << "the pile takes the builder over";
+    EXPECT_TRUE(builder->ObjectMovement()->IsMoving()) << "the pile sends the builder to the throne";
     builder->StopAllWork();
     site->ObjectResourceData(nullptr);
   }

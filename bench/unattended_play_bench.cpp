@@ -1,7 +1,8 @@
 // Ten game minutes (36,000 frames) of the mid-game village from its fixture save, once under
-// automatic orders and once with ordering off. Each run reports its frames per second and its
-// slowest frame. Once a game minute the throne's floor is moved into storage, as the king's tap
-// does, so that the village keeps paying for its requests.
+// automatic orders and once with ordering off. Each run reports its frames per second, its
+// slowest frame once the village plays (the loading screen gone) and, apart, the slowest frame of
+// the start (scene loads, zone spawns, the walkable mesh's bake). Once a game minute the throne's floor is moved into
+// storage, as the king's tap does, so that the village keeps paying for its requests.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
+#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
 #include "game/scenes/Game_Scenes.hpp"
 
 namespace {
@@ -46,7 +48,8 @@ void BM_UnattendedPlay(benchmark::State& state) {
     Scriptable_Object_Holder::onTuningLoaded = [](Game_Settings& s) { s.gameSettingData.isAutomaticOrder = true; };
   const auto folder =
       std::filesystem::temp_directory_path() / ("thornveil_unattended_bench_" + std::to_string(getpid()));
-  double slowestMs = 0.0, totalSeconds = 0.0;
+  double slowestMs = 0.0, slowestStartMs = 0.0, totalSeconds = 0.0;
+  int playFrames = 0;
   int requestOrder = 0;
   for (auto _ : state) {
     std::filesystem::remove_all(folder);
@@ -66,7 +69,10 @@ void BM_UnattendedPlay(benchmark::State& state) {
         engine.Step(STEP);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         iterationSeconds += seconds;
-        slowestMs = std::max(slowestMs, seconds * 1000.0);
+        const bool playing = King::Instance && !Loading_Screen_Dont_Destroy::isStillOnLoadingScreen;
+        double& slowest = playing ? slowestMs : slowestStartMs;
+        slowest = std::max(slowest, seconds * 1000.0);
+        playFrames += playing ? 1 : 0;
         if ((f + 1) % MINUTE_FRAMES == 0)
           if (Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get())
             if (Save::Data* world = holder->SaveData())
@@ -87,6 +93,8 @@ void BM_UnattendedPlay(benchmark::State& state) {
   std::filesystem::remove_all(folder, ec);
   state.counters["fps"] = totalSeconds > 0.0 ? FRAMES * static_cast<double>(state.iterations()) / totalSeconds : 0.0;
   state.counters["slowest_frame_ms"] = slowestMs;
+  state.counters["slowest_start_frame_ms"] = slowestStartMs;
+  state.counters["play_frames"] = playFrames;
   state.counters["requestOrder"] = requestOrder;
 }
 BENCHMARK(BM_UnattendedPlay)

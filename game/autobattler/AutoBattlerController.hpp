@@ -5,6 +5,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
+#include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/Save_Workers.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scene_Modes.hpp"
@@ -17,6 +18,11 @@ class AutoBattlerController : public engine::Component {
   static inline auto& isWentToAutoBattler = Scene_Modes::isWentToAutoBattler;
   // After a battle the village camera first looks at the invader.
   static inline auto& isFocusInvader = Scene_Modes::isFocusInvader;
+  static inline auto& isFocusBosses = Scene_Modes::isFocusBosses;
+  static inline auto& isFocusDungeon = Scene_Modes::isFocusDungeon;
+  static inline auto& isTrainingGround = Scene_Modes::isTrainingGround;
+  static inline auto& invaderId = AutoBattler_Launch::invaderId;
+  static inline auto& dungeonId = AutoBattler_Launch::dungeonId;
   // Raised once the battle scene is set up; the HUD's currency widgets refresh on it.
   static inline engine::Event<>& onAutoBattlerInit = Scene_Events::onAutoBattlerInit;
 

@@ -23,7 +23,11 @@ class BossController : public engine::Component {
   // The boss on the map (among the king's beasts) whose uid is uid, null for none or an empty uid.
   static Beast* GetBossByUID(const std::string& uid);
 
-  // Lets the request panel find the current boss.
+  // A declined fight: the current uid is emptied, and the boss that had it, when it is still on
+  // the map, has its bubble snoozed in the world's save and refreshed.
+  static void OnBossFightDeclined();
+
+  // Lets the request panel find the current boss and hand back a declined fight.
   void Awake() override;
   void OnDestroy() override;
   ~BossController() override { Instance.Release(this); }

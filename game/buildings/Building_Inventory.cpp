@@ -6,6 +6,19 @@
 
 namespace thornveil {
 
+void Building_Inventory::AddData(const std::string& uid) {
+  if (uid.empty() || GetData(uid)) return;
+  Data d;
+  d.uid = uid;
+  datas.push_back(std::move(d));
+}
+
+const Building_Inventory::Data* Building_Inventory::GetData(const std::string& uid) const {
+  for (const auto& d : datas)
+    if (d.uid == uid) return &d;
+  return nullptr;
+}
+
 void Building_Inventory::TimePass(float second) {
   for (auto& d : datas) {
     PileInventory& p = d.pileInventory;

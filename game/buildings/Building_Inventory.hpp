@@ -21,6 +21,9 @@ struct Building_Inventory {
     }
   };
   std::vector<Data> datas;
+  // A site's row, added once: a builder accepted to build it.
+  void AddData(const std::string& uid);
+  const Data* GetData(const std::string& uid) const;
   // Construction goes on while away: the pile's delivered share follows the time spent.
   void TimePass(float second);
   template <class V>

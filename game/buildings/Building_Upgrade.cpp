@@ -12,6 +12,8 @@ void Building_Upgrade::MarkAsUpgradable() {
   if (_upgradeCount <= 1) _isMarkedUpgradable = true;
 }
 
+void Building_Upgrade::SetupUpgradeTimerInSave(bool) { _isUpgradeTimerStarted = true; }
+
 void Building_Upgrade::VisualizeUpgrade() { _shownUpgrade = _upgradeCount; }
 
 }  // namespace thornveil

@@ -24,9 +24,14 @@ class Building_Upgrade : public engine::Component {
   // Draws the built site at its level; the level drawn last is what the site shows.
   void VisualizeUpgrade();
   int ShownUpgrade() const { return _shownUpgrade; }
+  // A builder accepted the upgrade: it is under way from now on. The timer itself and its saved
+  // row come with construction; isReset starts it over rather than going on with it.
+  void SetupUpgradeTimerInSave(bool isReset);
+  bool IsUpgradeTimerStarted() const { return _isUpgradeTimerStarted; }
 
  private:
   int _shownUpgrade = -1;  // nothing drawn yet
+  bool _isUpgradeTimerStarted = false;
 };
 
 }  // namespace thornveil

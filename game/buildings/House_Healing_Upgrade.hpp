@@ -13,6 +13,10 @@ class House_Healing_Upgrade : public engine::Component {
   // house's upgrades, so for now it only counts the refreshes.
   void RefreshBubbleAndListener() { ++refreshCount; }
   int refreshCount = 0;
+  // The player turned the house's upgrade down: its bubble waits a while before it asks again.
+  // The bubble comes with the house's upgrades, so for now the snoozes are counted.
+  void BubbleReduction() { ++bubbleReductionCount; }
+  int bubbleReductionCount = 0;
 };
 
 }  // namespace thornveil

@@ -24,6 +24,9 @@ struct AutoBattler_Launch {
   static inline engine::RunValue<glm::vec3> dungeonPosition{glm::vec3(0.0f)};
   static inline engine::RunValue<glm::vec3> bossPosition{glm::vec3(0.0f)};
   static inline engine::RunValue<std::optional<InvaderInventory::Data>> opponentData;
+  // The invader or dungeon the battle is against; 0 for neither.
+  static inline engine::RunValue<int> invaderId = 0;
+  static inline engine::RunValue<int> dungeonId = 0;
   static inline engine::RunValue<std::vector<AutoBattlerUnitListData>> autoBattlerUsedUnitDatas;
   // AutoBattlerReportPanel::isShowing: the after-fight report is open.
   static inline engine::RunValue<bool> isReportShowing = false;

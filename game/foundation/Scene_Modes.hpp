@@ -13,6 +13,12 @@ struct Scene_Modes {
   static inline engine::RunValue<bool> isWentToAutoBattler = false;
   // AutoBattlerController::isFocusInvader: after a battle the camera first looks at the invader.
   static inline engine::RunValue<bool> isFocusInvader = false;
+  // AutoBattlerController::isFocusBosses and isFocusDungeon: the battle is against a boss, or a
+  // dungeon, so the camera looks there on the way back.
+  static inline engine::RunValue<bool> isFocusBosses = false;
+  static inline engine::RunValue<bool> isFocusDungeon = false;
+  // AutoBattlerController::isTrainingGround: the battle is a practice round.
+  static inline engine::RunValue<bool> isTrainingGround = false;
   // Museum::isUsing: the museum's view is open over the village.
   static inline engine::RunValue<bool> isMuseumUsing = false;
   // Museum::isWentToMuseumInside: away in, or coming back from, the museum's interior.

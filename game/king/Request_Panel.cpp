@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Engine.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/log/Log.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
+#include "game/autobattler/AutoBattlerSetupData.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/buildings/Building_Built.hpp"
@@ -14,30 +17,41 @@
 #include "game/data/Costs.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/data/New_Worker_Order.hpp"
 #include "game/data/Resources_Data.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
 #include "game/data/SettingConst.hpp"
-#include "game/units/Worker_Data.hpp"
 #include "game/foundation/AddressableLoading.hpp"
-#include "game/foundation/SpriteLoader.hpp"
+#include "game/foundation/Ads.hpp"
+#include "game/foundation/AutoBattler_Launch.hpp"
+#include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Nav_Path_Length.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/foundation/SpriteLoader.hpp"
+#include "game/king/BackToKing.hpp"
 #include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/king/Request_Panel_Stamina_Dot.hpp"
 #include "game/king/Stamina.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/Camera_Lerp_Zoom.hpp"
+#include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/HintTutorial.hpp"
-#include "game/presentation/Not_Enough_Cost_Hint.hpp"
+#include "game/presentation/Load_Scene_Controller.hpp"
 #include "game/presentation/NotEnoughCostBubble.hpp"
+#include "game/presentation/Not_Enough_Cost_Hint.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/Range_Hint.hpp"
+#include "game/presentation/RapidTapFix.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/TargetIndicatorController.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "game/presentation/Touch_Tap.hpp"
 #include "game/presentation/Tutorial.hpp"
@@ -45,14 +59,13 @@
 #include "game/units/Wandering_Worker_Bubble.hpp"
 #include "game/units/WorkETA.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/Worker_Data.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
 #include "game/world/World_Controller.hpp"
-#include "game/data/New_Worker_Order.hpp"
-#include "engine/log/Log.hpp"
 
 namespace thornveil {
 
@@ -150,7 +163,7 @@ void Request_Panel::Awake() {
   wire(btnNewWorkerYesNotEnough, &Request_Panel::OnNotEnoughBtnTap);
   wire(btnExplorerYesNotEnough, &Request_Panel::OnNotEnoughBtnTap);
   wire(btnHealingYesNotEnough, &Request_Panel::OnNotEnoughBtnTap);
-  wire(btnActionRewardedRequest, &Request_Panel::OnActionYesBtnTap);
+  wire(btnActionRewardedRequest, &Request_Panel::OnActionYesBtnTapRewarded);
   wire(btnNewWorkerNo, &Request_Panel::OnNewWorkerNoBtnTap);
   wire(btnExplorerNo, &Request_Panel::OnExplorerNoBtnTap);
   wire(btnHealingNo, &Request_Panel::OnHealingNoBtnTap);
@@ -1234,7 +1247,283 @@ void Request_Panel::OnNotEnoughBtnTap() {
   overrideObjectResource = {};
 }
 
-// ---------------------------------------------------------------- answers (stand-ins)
+// ---------------------------------------------------------------- accepting
+
+void Request_Panel::OnActionYesBtnTap() {
+  const bool login = IsFromLogin();
+  if (_isHangForStaminaChange && !login) return;
+  Worker_Group* group = _workerGroup.Get();
+  if (!login) {
+    // A price the storage can no longer pay (it was spent while the panel stood open) is not
+    // accepted for free: the answer becomes the not-enough one.
+    Save::Data* world = WorldData();
+    if (_cost.costAmount >= 1 && (!world || !world->inventory.IsEnough(_cost.costAmount, _cost.currencyType))) {
+      OnNotEnoughBtnTap();
+      return;
+    }
+    if (_isBossFight) {
+      if (!world || world->save_Workers.GetAvailableWorkerCount() < 1) {
+        if (auto* toast = ToastMessage::Instance.Get()) toast->Show(Tr("not_enough_workers"));
+        OnActionNoBtnTap();
+        return;
+      }
+      OnBossBattle();
+      Scene_Modes::isFocusBosses = true;
+    }
+    if (!_isFromAutoOrder)
+      if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
+    if (auto* sfx = SFX_Controller::Instance.Get()) sfx->PlayRequestAccept();
+  }
+
+  _isHangForStaminaChange = false;
+  if (group && !login && !group->IsCurrentHealing() && !group->_isHealingStamina &&
+      group->GetClasses() != C::Explorer) {
+    const Save::Data* world = WorldData();
+    const Scriptable_Object_Holder* holder = Holder();
+    const bool noFreeRequest = !world || world->freeStaminaRequest <= 0;
+    _isHangForStaminaChange = noFreeRequest && holder && holder->IsFeatureUnlock(Unlock_List::UnlockType::Stamina);
+  }
+  if (_isFromAutoOrder || login) {
+    _isHangForStaminaChange = false;
+    OnActionWork();
+  } else if (!_isHangForStaminaChange) {
+    OnActionWork();
+  }
+
+  if (!group && _isUpgrading) {
+    if (auto* toast = ToastMessage::Instance.Get()) toast->Show(Tr("warning_builder_not_free"));
+    overrideObjectResource = {};
+    return;
+  }
+  // Kept before the order goes out: a listener may hand the panel its next request.
+  const Handle<Worker_Group> answered(group);
+  const bool isBossFight = _isBossFight;
+  OnStaminaDeplated();
+  if (Worker_Group* g = answered.Get(); g && !isBossFight) g->DeplateGroupStamina(login);
+}
+
+bool Request_Panel::PayCost() {
+  Save::Data* world = WorldData();
+  if (!world) return _cost.costAmount <= 0;
+  return world->inventory.TrySpend(_cost.costAmount, _cost.currencyType, false);
+}
+
+void Request_Panel::OnStaminaDeplated() {
+  if (!IsFromLogin()) PayCost();
+  if (!_isHangForStaminaChange) {
+    OnStaminaDeplated2();
+    return;
+  }
+  const GameSettingData* settings = SettingData();
+  if (!(settings && settings->isAutomaticOrder))
+    if (auto* dots = _requestPanelStaminaDot.Get()) dots->DeplateStaminaDot();
+  if (!_isBossFight) ParseStamina(true);
+  Invoke("OnStaminaDeplated2", ENERGY_DEPLATE_ANIMATION_TIMER, [this] { OnStaminaDeplated2(); });
+}
+
+void Request_Panel::OnStaminaDeplated2() {
+  if (_isHangForStaminaChange) {
+    _isHangForStaminaChange = false;
+    OnActionWork();
+  }
+  if (!_isBossFight) StartWorkingNow();
+}
+
+void Request_Panel::OnActionWork() {
+  const bool login = IsFromLogin();
+  if (!login) {
+    onRequestPanelAccept.Raise(_lastRequestWorkerClass, _lastRequestContent, RequestOrder(), WorldWorkerCount());
+    if (Save* save = SaveStatic::Save()) ++save->requestOrder;
+    if (_isFromAutoOrder)
+      HidePanel(true, false, 0.0f, false, false, false);
+    else
+      HidePanel(false, false, 0.5f, true, !_isBossFight, false);
+    if (auto* a = MainPanelAnimator()) a->SetInteger("key", 2);
+  }
+  Worker_Group* group = _workerGroup.Get();
+  if (!group || login || _isBossFight) return;
+  const auto& commanding = Worker_Group::isCommanderCommanding.Get();
+  if (commanding && commanding(group)) return;
+  Worker* first = group->FirstWorker();
+  Camera_Follow_Target* camera = Camera_Follow_Target::Instance.Get();
+  if (!first || !camera) return;
+  camera->Follow(&first->gameObject(), true, false);
+  camera->TickReduction();
+}
+
+void Request_Panel::StartWorkingNow() {
+  const bool login = IsFromLogin();
+  // The order's listeners may open the next request on this panel: the order goes out with
+  // its own copy of this one.
+  const Handle<Worker_Group> groupHandle = _workerGroup;
+  const std::vector<Object_Resources*> targets = _targets;
+  const std::vector<Object_Resources*> nextTargets = _nextSetTargets;
+  const std::vector<Beast*> beasts = _huntingTargets;
+  const Deck_Data::Step step = _step;
+  const bool isHealing = _isHealing;
+  if (Worker_Group* group = groupHandle.Get()) {
+    if (!targets.empty() || group->GetClasses() == C::BuffCaster) {
+      if (!isHealing && step.classes == C::Builder) {
+        Object_Resources* building = _isUpgrading ? group->TargetToUpgrade() : group->TargetToBuild();
+        if (building && building->gameObject().GetComponent<Building_Built>()) {
+          building->IsMarked(true);
+          if (_isUpgrading) {
+            if (auto* upgrade = building->gameObject().GetComponent<Building_Upgrade>())
+              upgrade->SetupUpgradeTimerInSave(false);
+          } else if (Save::Data* world = WorldData()) {
+            world->building_Inventory.AddData(building->UID());
+          }
+        }
+      }
+      if (!isHealing)
+        onOrderOnResources.Raise(group, targets, _isUpgrading, _isCleaning, _tier, _farmTier, false, _isComplicateWork,
+                                 nextTargets, _eta, login);
+      else
+        onHealing.Raise(group, targets, false, false, -1, -1, false, false, {}, 0.0f, false);
+      if (step.classes == C::Farmer)
+        if (const auto& refresh = refreshUpgradeBubble.Get()) refresh();
+    } else if (!beasts.empty()) {
+      onOrderOnBeasts.Raise(group, beasts, _eta);
+    }
+    if (Worker_Group* g = groupHandle.Get()) g->IsUsingRequestPanel(false);
+  } else if (!groupHandle && step.action == Deck_Data::Action::Explore) {
+    if (_isMuseum) {
+      if (const auto& takeDown = museumExplorerTakeDown.Get()) takeDown();
+    } else {
+      onExplore.Raise(nullptr, targets, _eta);
+    }
+  }
+  overrideObjectResource = {};
+}
+
+// ---------------------------------------------------------------- the watch-an-ad accept
+
+void Request_Panel::OnActionYesBtnTapRewarded() {
+  Save* save = SaveStatic::Save();
+  if (!save) {
+    SaveCallback();
+    return;
+  }
+  save->SaveGameProgress([self = Handle<Request_Panel>(this)] {
+    if (self) self->SaveCallback();
+  });
+}
+
+void Request_Panel::SaveCallback() {
+  if (Worker_Group* group = _workerGroup.Get())
+    onRewardedRequestYes.Raise(ClassName(group->GetClasses()), "rewardedRequest", RequestOrder(), WorldWorkerCount());
+  if (Ads* ads = Ads::Instance.Get())
+    ads->ShowRewardedAd([self = Handle<Request_Panel>(this)](bool isSuccess) {
+      if (self) self->OnActionYesBtnTapRewardedSuccess(isSuccess);
+    });
+}
+
+void Request_Panel::OnActionYesBtnTapRewardedSuccess(bool isSuccess) {
+  if (!isSuccess) return;
+  _cost = Deck_Data::Cost{CurrencyType::Wood, 0};
+  OnActionYesBtnTap();
+  onWatchAds.Raise("rewardedRequest");
+}
+
+// ---------------------------------------------------------------- the boss-fight accept
+
+void Request_Panel::OnBossBattle() {
+  HidePanel(false, false, 0.5f, true, false, false);
+  if (auto* a = MainPanelAnimator()) a->SetInteger("key", 2);
+  RapidTapFix::Tap(30.0f);
+  if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(30.0f);
+  if (auto* indicators = TargetIndicatorController::Instance.Get()) indicators->RemoveAllIndicator();
+  if (auto* backToKing = BackToKing::Instance.Get()) backToKing->ForceHide();
+  if (auto* fade = Fade_Screen::Instance.Get()) fade->Fade(true, 2.0f);
+  if (auto* zoom = Camera_Lerp_Zoom::Instance.Get()) zoom->Zoom(11.5f, 2.0f, 0.0f, false);
+
+  // The boss the director holds; the one the panel showed if the director is not there.
+  Beast* boss = nullptr;
+  if (const auto& current = getCurrentBoss.Get()) boss = current();
+  if (!boss && !_huntingTargets.empty()) boss = _huntingTargets.front();
+  const Beast_Data* data = boss ? boss->beast_Data : nullptr;
+  if (boss) AutoBattler_Launch::bossPosition = boss->transform().Position();
+
+  std::vector<AutoBattlerSetupData::RewardData> rewards(2);
+  rewards[0].amount = 1;
+  rewards[0].bossUid = data ? data->uid : std::string();
+  rewards[1].currencyType = CurrencyType::Gem;
+  rewards[1].amount = 10;
+
+  AutoBattler_Launch::invaderId = 0;
+  AutoBattler_Launch::dungeonId = 0;
+  AutoBattler_Launch::opponentData = std::nullopt;
+  Scene_Modes::isFocusDungeon = false;
+
+  const std::string title = data ? data->title : std::string();
+  const std::string stageName = Tr("beast_name_" + Lower(title));
+  if (Scriptable_Object_Holder* holder = Holder())
+    holder->SetupAutoBattler(stageName, Localization::Format(Tr("fight_for_chest"), {stageName}), 3, 3, 1, 1, rewards,
+                             0);
+  auto next = [self = Handle<Request_Panel>(this)] {
+    if (self) self->OnBossBattle2();
+  };
+  if (Save* save = SaveStatic::Save())
+    save->SaveGameProgress(next);
+  else
+    next();
+  onBossAccept.Raise(title);
+}
+
+void Request_Panel::OnBossBattle2() {
+  // Only one scene load may be pending.
+  CancelInvoke("OnBossBattle3");
+  Invoke("OnBossBattle3", 2.0f, [this] { OnBossBattle3(); });
+}
+
+void Request_Panel::OnBossBattle3() {
+  Scene_Modes::isWentToAutoBattler = true;
+  Scene_Modes::isTrainingGround = false;
+  if (auto* loader = Load_Scene_Controller::Instance.Get()) loader->OnLoadScene();
+  Owner().LoadSceneAsync(static_cast<int>(BuildIndex::Loading));
+}
+
+// ---------------------------------------------------------------- declining
+
+void Request_Panel::OnActionNoBtnTap() {
+  if (_isHangForStaminaChange) return;
+  // The first tutorial's request may not be turned down by the player; an automatic answer
+  // still may, or its group would wait on the panel for good.
+  const bool automatic = _isFromAutoOrder || IsFromLogin();
+  if (!automatic && !Tutorial::isDone && _isCountEnough) return;
+  if (!_isFromAutoOrder)
+    if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
+  if (auto* sfx = SFX_Controller::Instance.Get()) sfx->PlayRequestDecline();
+  onRequestPanelDecline.Raise(_lastRequestWorkerClass, _lastRequestContent, RequestOrder(), WorldWorkerCount());
+  if (_isFromAutoOrder)
+    HidePanel(true, false, 0.0f, false, false, false);
+  else
+    HidePanel(false, false, 0.5f, false, true, false);
+  if (auto* a = MainPanelAnimator()) a->SetInteger("key", 1);
+
+  Worker_Group* group = _workerGroup.Get();
+  if (group) group->IsUsingRequestPanel(false);
+  if (_isUpgrading) {
+    Object_Resources* target = group ? group->TargetToUpgrade() : overrideObjectResource.Get();
+    if (target)
+      if (auto* house = target->gameObject().GetComponent<House_Healing_Upgrade>()) house->BubbleReduction();
+  }
+  if (_isBossFight) {
+    if (const auto& decline = declineBossFight.Get()) decline();
+  } else if (group) {
+    group->TargetToUpgrade(nullptr);
+    const GameSettingData* settings = SettingData();
+    if (settings && WorldWorkerCount() >= settings->workerDismissMinimum)
+      if (Save::Data* world = WorldData())
+        world->bubbleReductionInventory.Add(group->gameObject().Name(), BubbleReductionInventory::ReductionType::Worker,
+                                            0.0f);
+    group->ReturnIdlePosition(true, false);
+    if (!group->IsLineUp()) group->CheckIsReadyToOrder(false, false, nullptr);
+  }
+  overrideObjectResource = {};
+}
+
+// ---------------------------------------------------------------- answers still to come
 
 void Request_Panel::CloseRequestStandIn(bool isDecline) {
   HidePanel(_isFromAutoOrder, false, _isFromAutoOrder ? 0.0f : 0.5f, false, true, false);
@@ -1248,8 +1537,6 @@ void Request_Panel::CloseRequestStandIn(bool isDecline) {
   overrideObjectResource = {};
 }
 
-void Request_Panel::OnActionYesBtnTap() { CloseRequestStandIn(false); }
-void Request_Panel::OnActionNoBtnTap() { CloseRequestStandIn(true); }
 void Request_Panel::OnHealingYesBtnTap() { CloseRequestStandIn(false); }
 void Request_Panel::OnHealingNoBtnTap() { CloseRequestStandIn(true); }
 void Request_Panel::OnExplorerNoBtnTap() { CloseRequestStandIn(true); }

@@ -90,12 +90,19 @@ class Request_Panel : public Base_Panel {
   static inline engine::RunValue<std::function<void()>> openShopOnResourceNotEnough;
   // The explorer sub-panel's ad offer is on screen.
   static inline engine::RunValue<std::function<bool()>> isExplorerAdAboutToWatch;
+  // The build order's upgrade bubbles ask again once a farmer is sent out.
+  static inline engine::RunValue<std::function<void()>> refreshUpgradeBubble;
+  // The museum starts an accepted explorer trip's take-down.
+  static inline engine::RunValue<std::function<void()>> museumExplorerTakeDown;
+  // The boss director forgets the current boss and snoozes its bubble after a declined fight.
+  static inline engine::RunValue<std::function<void()>> declineBossFight;
   // The commander hears of a group that could not pay.
   static inline engine::Event<Worker_Group*> onGroupNotEnoughCost;
   // Raised by this panel once a work request is analysed: (isBossFight, first hunting target).
   // The boss header inside the action sub-panel sets itself up or turns off.
   engine::Event<bool, Beast*> onBossHeader;
-  // Until accepting and declining are built, both hand the group back here.
+  // The healing, explorer and newcomer answers, until their own flows exist, hand the group
+  // back here.
   static inline engine::Event<Worker_Group*> onRequestClosed;
 
   // ---- scene references ----
@@ -167,6 +174,8 @@ class Request_Panel : public Base_Panel {
   int _lastWorkerAmount = -1;
   bool _isCountEnough = false;
   engine::Handle<Object_Resources> overrideObjectResource;
+  // An accepted request is paying and its stamina dot animating: further answers wait.
+  bool _isHangForStaminaChange = false;
   // The explorer trip last parsed (1 museum, 2 dungeon, 3 portal, 4 pink bean); the trips come later.
   std::vector<int> parsedExplorerTrips;
 
@@ -237,6 +246,21 @@ class Request_Panel : public Base_Panel {
   void OnNotEnoughBtnTap();
   void OnActionYesBtnTap();
   void OnActionNoBtnTap();
+  // The accept core, shared with the healing and explorer accepts.
+  void OnStaminaDeplated();
+  void OnStaminaDeplated2();
+  void OnActionWork();
+  void StartWorkingNow();
+  // Takes the price from storage; false when storage could not pay it, and nothing is taken.
+  bool PayCost();
+  // The watch-an-ad accept.
+  void OnActionYesBtnTapRewarded();
+  void SaveCallback();
+  void OnActionYesBtnTapRewardedSuccess(bool isSuccess);
+  // A boss fight leaves the village for the battle scene.
+  void OnBossBattle();
+  void OnBossBattle2();
+  void OnBossBattle3();
   void OnHealingYesBtnTap();
   void OnHealingNoBtnTap();
   void OnExplorerNoBtnTap();

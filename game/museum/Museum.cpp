@@ -1,5 +1,8 @@
 #include "game/museum/Museum.hpp"
 
+#include <functional>
+
+#include "game/king/Request_Panel.hpp"
 #include "game/presentation/Tutorial.hpp"
 #include "game/units/Worker.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
@@ -8,12 +11,20 @@ namespace thornveil {
 
 void Museum::Awake() {
   Instance.Claim(this);
+  Request_Panel::museumExplorerTakeDown = std::function<void()>([] {
+    if (Museum* museum = Instance.Get()) museum->ExplorerTakeDown();
+  });
   Worker::museumDeliveryPosition = []() -> std::optional<glm::vec3> {
     const Museum* museum = Instance.Get();
     const engine::GameObject* spot = museum ? museum->deliveryPosition.Get() : nullptr;
     if (!spot) return std::nullopt;
     return spot->transform().Position();
   };
+}
+
+void Museum::OnDestroy() {
+  if (Instance.Get() == this) Request_Panel::museumExplorerTakeDown = std::function<void()>();
+  Instance.Release(this);
 }
 
 bool Museum::IsRevealed() const {

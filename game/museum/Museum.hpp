@@ -35,10 +35,15 @@ class Museum : public engine::Component {
   glm::vec3 TakeDownBubblePosition() const;
   void CheckMuseumTutorial();
   void OnRevealed();
+  // An explorer was sent to take the museum's exhibit down. The trip comes with the museum's
+  // explorers; for now the take-downs are counted.
+  void ExplorerTakeDown() { ++explorerTakeDownCount; }
+  int explorerTakeDownCount = 0;
 
-  // Also tells carriers where boss-piece chests go.
+  // Also tells carriers where boss-piece chests go, and the request panel whom to send an
+  // accepted museum trip to.
   void Awake() override;
-  void OnDestroy() override { Instance.Release(this); }
+  void OnDestroy() override;
 };
 
 }  // namespace thornveil

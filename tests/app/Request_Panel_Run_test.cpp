@@ -1,7 +1,9 @@
 // A headless run of the mid-game village in which the player taps a woodcutter: its group's
-// request opens on the panel's action page, as the run summary reports it.
+// request opens on the panel's action page, as the run summary reports it; a Yes sends the group
+// to work for the price it named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -50,6 +52,52 @@ TEST(RequestPanelRun, TappingAWoodcutterShowsItsRequestWithDescriptionTimeAndPri
   EXPECT_GT(panel["price"].get<int>(), 0);
   const std::string answer = panel["answer"];
   EXPECT_TRUE(answer == "yes" || answer == "notEnough") << answer;
+}
+
+// The summary of a 12-second run of the mid-game village with the given script.
+nlohmann::json RunVillage(const std::string& scriptText) {
+  testing::TempFolder data, scratch;
+  const fs::path folder = data.Path() / "village";
+  fs::copy(SAVES / "world0_midgame", folder, fs::copy_options::recursive);
+  const fs::path script = scratch.Path() / "tap.script";
+  EXPECT_TRUE(engine::Storage::Write(script, scriptText));
+  auto run = testing::RunProcess({std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "12", "--seed",
+                                  "1", "--data-dir", folder.string(), "--script", script.string()},
+                                 scratch.Path());
+  EXPECT_TRUE(run.started);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  std::string out = run.out;
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  const auto nl = out.rfind('\n');
+  return nlohmann::json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
+}
+
+const nlohmann::json* GroupNamed(const nlohmann::json& summary, const std::string& name) {
+  for (const auto& g : summary["groups"])
+    if (g["name"] == name) return &g;
+  return nullptr;
+}
+
+TEST(RequestPanelRun, YesPaysThePriceAndSendsTheGroupToWork) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string tap = "7 pan 1500 0\n10 tapobject Worker Group #2/WORKER_2\n";
+  const auto opened = RunVillage(tap);
+  const auto accepted = RunVillage(tap + "11 click HudCanvas/panel_request/Window/ActionPanel/Yes/Button\n");
+  ASSERT_TRUE(opened.is_object());
+  ASSERT_TRUE(accepted.is_object());
+  ASSERT_EQ(opened["requestPanel"]["answer"], "yes") << opened["requestPanel"].dump();
+  const std::string currency = opened["requestPanel"]["currency"];
+  const int price = opened["requestPanel"]["price"];
+  EXPECT_EQ(accepted["hud"]["storage"][currency].get<int>(), opened["hud"]["storage"][currency].get<int>() - price);
+  EXPECT_FALSE(accepted["requestPanel"]["shown"].get<bool>());
+  const nlohmann::json* group = GroupNamed(accepted, "Worker Group #2");
+  ASSERT_NE(group, nullptr);
+  EXPECT_FALSE((*group)["jobDone"].get<bool>()) << group->dump();
+  EXPECT_GT((*group)["dropLeft"].get<int>(), 0) << group->dump();
+  EXPECT_EQ(accepted["hud"]["cameraTarget"], "WORKER_2");
+  const auto& clips = accepted["audio"]["effectClips"];
+  EXPECT_NE(std::find(clips.begin(), clips.end(), "sfx_request_accept"), clips.end()) << clips.dump();
 }
 
 }  // namespace

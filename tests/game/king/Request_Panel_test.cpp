@@ -2,19 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/loc/Localization.hpp"
-#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/beasts/Beast.hpp"
+#include "game/beasts/BeastBoss.hpp"
 #include "game/beasts/BossController.hpp"
 #include "game/beasts/BossFightPanel.hpp"
 #include "game/beasts/Hunter.hpp"
+#include "game/buildings/BuildOrderController.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/buildings/House_Queue.hpp"
@@ -23,26 +30,39 @@
 #include "game/data/New_Worker_Order.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/Ads.hpp"
+#include "game/foundation/AutoBattler_Launch.hpp"
+#include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Save_Writer.hpp"
+#include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/SpriteLoader.hpp"
 #include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
+#include "game/king/Request_Panel_Stamina_Dot.hpp"
 #include "game/king/Stamina.hpp"
 #include "game/museum/ExplorerPanel.hpp"
+#include "game/museum/Museum.hpp"
+#include "game/presentation/Audio_Controller.hpp"
+#include "game/presentation/Audio_Pooling.hpp"
+#include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/NotEnoughCostBubblePooling.hpp"
 #include "game/presentation/Not_Enough_Cost_Hint.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/ToastMessage.hpp"
+#include "game/presentation/Tutorial.hpp"
 #include "game/units/Object_Movement.hpp"
-#include "game/visitors/CommanderController.hpp"
-#include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
+#include "game/visitors/CommanderController.hpp"
+#include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/world/King_Discovery.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
@@ -347,10 +367,14 @@ TEST_F(RequestPanelTest, LoginReplaysAndAutomaticAnswersAreAnsweredAtOnce) {
   AssetReference pending{"pending_picture", ""};
   loading->Add(&pending);
   Worker_Group* group = Group(C::Woodcutter);
+  // One tree for each answer: the first order takes its tree.
   Node(C::Woodcutter, "Tree");
+  Node(C::Woodcutter, "Tree", false, 2.0f);
   ScopedRunValue replay(ReLogin_ReOrder::isReorderNow, true);
   std::vector<Worker_Group*> closed;
-  auto sub = Request_Panel::onRequestClosed.Subscribe([&](Worker_Group* g) { closed.push_back(g); });
+  auto sub = Request_Panel::onOrderOnResources.Subscribe(
+      [&](Worker_Group* g, const std::vector<Object_Resources*>&, bool, bool, int, int, bool, bool,
+          const std::vector<Object_Resources*>&, float, bool) { closed.push_back(g); });
   for (bool login : {true, false}) {
     SCOPED_TRACE(login);
     Tap(group, "", false, -1, false, false, 1, !login, login);
@@ -941,7 +965,8 @@ TEST_F(RequestPanelTest, OnlyTheMarkerOrNoHintLeadsToTheShop) {
   Propose(group, 5);
   Node(C::Woodcutter, "Tree");
   std::vector<std::string> events;
-  auto closed = Request_Panel::onRequestClosed.Subscribe([&](Worker_Group*) { events.push_back("declined"); });
+  auto closed = Request_Panel::onRequestPanelDecline.Subscribe(
+      [&](const std::string&, const std::string&, int, int) { events.push_back("declined"); });
   ScopedRunValue shopHook(Request_Panel::openShopOnResourceNotEnough,
                           std::function<void()>([&] { events.push_back("shop"); }));
   GameObject::Create("Spawner")->AddComponent<PanelSpawner>();
@@ -1085,6 +1110,559 @@ TEST_F(RequestPanelTest, ABossRequestShowsTheBossHeaderAndAnOrdinaryOneHidesIt) 
   AddBeast(1);
   Tap(group);
   EXPECT_FALSE(header->bossRelatedObjects->ActiveSelf());
+}
+
+// ---------------------------------------------------------------- accepting and declining
+
+namespace answers {
+
+// A sound back-end that writes each effect started into the answer's log.
+class LoggingAudio : public AudioBackend {
+ public:
+  explicit LoggingAudio(std::vector<std::string>& log) : log_(log) {}
+  void Play(const PlayRecord& record) override { log_.push_back("sound " + record.clip); }
+  void Stop(std::uint64_t) override {}
+  void SetVolume(std::uint64_t, float) override {}
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+}  // namespace answers
+
+// The panel of the request tests with what an answer reaches: the tap blocker, the effect
+// player over a logging back-end, the camera follower and the stamina dots. Each answer's
+// steps land in log_ in the order they happened.
+class RequestPanelAnswerTest : public RequestPanelTest {
+ protected:
+  RequestPanelAnswerTest() {
+    Tutorial::isDone = true;
+    Settings().workerDismissMinimum = 1;
+    Db().stamina_List.staminaBoxPerRequest = 1;
+    Unlock_List::Data stamina;
+    stamina.unlockFeature = Unlock_List::STAMINA;
+    Db().unlock_List.datas.push_back(stamina);
+    UnlockStamina(true);
+    World().freeStaminaRequest = 0;
+
+    blocker_ = GameObject::Create("TapBlocker")->AddComponent<Tap_Blocker>();
+    blocker_->settingData = &Settings();
+    previousAudio_ = Audio::SetBackend(std::make_shared<answers::LoggingAudio>(log_));
+    catalogue_ = Audio_Controller::CreatePlaceholder();
+    auto* cameraObject = GameObject::Create("MainCamera");
+    cameraObject->AddComponent<Camera>()->orthographicSize = 17.0f;
+    cameraObject->transform().SetPosition({0.0f, 80.0f, 0.0f});
+    follow_ = cameraObject->AddComponent<Camera_Follow_Target>();
+    follow_->settingData = &Settings();
+    GameObject* poolObject = GameObject::Create("Audio_Pooling", nullptr, false);
+    poolObject->AddComponent<Audio_Pooling>();
+    poolObject->SetActive(true);
+    GameObject* sfxObject = GameObject::Create("SFX_Controller", nullptr, false);
+    auto* sfx = sfxObject->AddComponent<SFX_Controller>();
+    sfx->_audioController = catalogue_;
+    sfx->_camera = cameraObject->GetComponent<Camera>();
+    sfxObject->SetActive(true);
+
+    GameObject* row = GameObject::Create("Dots", panel_->objActionPanel.Get());
+    dots_ = row->AddComponent<Request_Panel_Stamina_Dot>();
+    for (int i = 0; i < 9; ++i) {
+      GameObject* dot = GameObject::Create("Dot", row);
+      dots_->objDots.emplace_back(dot);
+      dots_->staminaDots.emplace_back(dot->AddComponent<Animator>());
+      dots_->imgDotsFill.emplace_back(GameObject::Create("Fill", dot)->AddComponent<Image>());
+    }
+    panel_->_requestPanelStaminaDot = dots_;
+
+    subs_ += Inventory::onUseResource.Subscribe([this] {
+      log_.push_back("pay " + std::string(blocker_->IsTapBlocking() ? "blocked" : "open") + " order " +
+                     std::to_string(holder_->Save().requestOrder) + (Shown() ? " shown" : " hidden"));
+    });
+    subs_ += Request_Panel::onRequestPanelAccept.Subscribe(
+        [this](std::string cls, std::string content, int order, int workers) {
+          log_.push_back("accept " + cls + "/" + content + " " + std::to_string(order) + " " + std::to_string(workers) +
+                         " stamina " + std::to_string(StaminaOf(lastGroup_)));
+        });
+    subs_ += Request_Panel::onRequestPanelDecline.Subscribe(
+        [this](const std::string& cls, const std::string&, int order, int) {
+          log_.push_back("decline " + cls + " " + std::to_string(order));
+        });
+    subs_ += Request_Panel::onOrderOnResources.Subscribe(
+        [this](Worker_Group* g, const std::vector<Object_Resources*>& targets, bool isUpgrading, bool, int, int, bool,
+               bool, const std::vector<Object_Resources*>&, float eta, bool isFromLogin) {
+          char etaText[16];
+          std::snprintf(etaText, sizeof etaText, "%.1f", eta);
+          std::string line = "order " + std::to_string(targets.size()) + " eta " + etaText + " login " +
+                             std::to_string(isFromLogin) + " upgrading " + std::to_string(isUpgrading) + " order " +
+                             std::to_string(holder_->Save().requestOrder) + " stamina " + std::to_string(StaminaOf(g));
+          Worker* first = g ? g->FirstWorker() : nullptr;
+          if (first && follow_->Target() == &first->gameObject()) line += " followed";
+          log_.push_back(line);
+        });
+    subs_ += Request_Panel::onOrderOnBeasts.Subscribe([this](Worker_Group*, const std::vector<Beast*>& beasts, float) {
+      log_.push_back("hunt " + std::to_string(beasts.size()));
+    });
+  }
+  ~RequestPanelAnswerTest() override { Audio::SetBackend(previousAudio_); }
+
+  void UnlockStamina(bool unlocked) {
+    auto& features = holder_->Save().unlockedFeatures;
+    features.erase(std::remove(features.begin(), features.end(), std::string(Unlock_List::STAMINA)), features.end());
+    if (unlocked) features.push_back(Unlock_List::STAMINA);
+  }
+  int StaminaOf(const Worker_Group* g) {
+    if (!g) return -1;
+    const auto* record = World().stamina_Inventory.GetData(g->gameObject().Name());
+    return record ? record->stamina : -1;
+  }
+  // A woodcutter asked to cut one tree for 5 wood, with 20 in storage.
+  Worker_Group* Woodcutter() {
+    Worker_Group* group = Group(C::Woodcutter);
+    Node(C::Woodcutter, "Tree");
+    Propose(group, 5);
+    World().inventory.Store(CurrencyType::Wood)->SetStorageAmount(20);
+    lastGroup_ = group;
+    return group;
+  }
+  int Wood() { return World().inventory.GetStorageAmount(CurrencyType::Wood); }
+  std::string Sound(const Audio_Controller::Clip& clip) const { return "sound " + (clip ? clip->Name() : ""); }
+  std::string AcceptSound() const { return Sound(catalogue_->RequestAccept()); }
+  std::string DeclineSound() const { return Sound(catalogue_->RequestDecline()); }
+  std::size_t CountOf(const std::string& prefix) const {
+    return static_cast<std::size_t>(
+        std::count_if(log_.begin(), log_.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+  }
+
+  std::vector<std::string> log_;
+  engine::Subscriptions subs_;
+  Tap_Blocker* blocker_ = nullptr;
+  Camera_Follow_Target* follow_ = nullptr;
+  Request_Panel_Stamina_Dot* dots_ = nullptr;
+  std::shared_ptr<Audio_Controller> catalogue_;
+  std::shared_ptr<AudioBackend> previousAudio_;
+  Worker_Group* lastGroup_ = nullptr;
+};
+
+// With the stamina pause, Yes blocks taps, plays its sound, pays, animates a dot and spends the
+// stamina at once; only half a second later come the accept, the count, the hide, the camera and
+// the order.
+TEST_F(RequestPanelAnswerTest, AnAcceptWithTheStaminaPauseOrdersHalfASecondAfterPaying) {
+  Worker_Group* group = Woodcutter();
+  Tap(group);
+  ASSERT_EQ(panel_->ShownAnswer(), "yes");
+  panel_->_lastRequestWorkerClass = "Woodcutter";
+  panel_->_lastRequestContent = "tree";
+  const int workers = World().save_Workers.GetWorkerCount();
+  const int before = holder_->Save().requestOrder;
+  panel_->_eta = 7.5f;
+  log_.clear();
+
+  panel_->btnActionYes->Click();
+  EXPECT_EQ(log_, (std::vector<std::string>{AcceptSound(), "pay blocked order " + std::to_string(before) + " shown"}));
+  EXPECT_EQ(Wood(), 15);
+  EXPECT_EQ(StaminaOf(group), 8);
+  EXPECT_EQ(dots_->staminaDots[8]->GetInteger(Request_Panel_Stamina_Dot::KEY), Request_Panel_Stamina_Dot::KEY_DEPLATE);
+  EXPECT_TRUE(panel_->_isHangForStaminaChange);
+  EXPECT_TRUE(group->IsUsingRequestPanel());
+
+  StepSeconds(0.4);
+  EXPECT_EQ(log_.size(), 2u);
+  StepSeconds(0.2);
+  ASSERT_EQ(log_.size(), 4u);
+  EXPECT_EQ(log_[2], "accept Woodcutter/tree " + std::to_string(before) + " " + std::to_string(workers) + " stamina 8");
+  EXPECT_EQ(log_[3], "order 1 eta 7.5 login 0 upgrading 0 order " + std::to_string(before + 1) + " stamina 8 followed");
+  EXPECT_EQ(holder_->Save().requestOrder, before + 1);
+  EXPECT_FALSE(group->IsUsingRequestPanel());
+  EXPECT_FALSE(panel_->_isHangForStaminaChange);
+  StepSeconds(0.6);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(Wood(), 15);
+}
+
+// Without the pause everything happens in the one call: the accept, the count and the hide
+// first, then the payment, the order and last the stamina spend.
+TEST_F(RequestPanelAnswerTest, AnAcceptWithoutThePauseRunsInOneCall) {
+  struct Case {
+    const char* name;
+    bool isAutomatic;
+    bool isStaminaUnlocked;
+    int freeRequests;
+    int staminaAfter;
+    int freeRequestsAfter;
+  };
+  const Case cases[] = {
+      {"automatic answer", true, true, 0, 8, 0},
+      {"stamina locked", false, false, 0, 9, 0},
+      {"free stamina requests left", false, true, 2, 9, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UnlockStamina(c.isStaminaUnlocked);
+    World().freeStaminaRequest = c.freeRequests;
+    Worker_Group* group = Woodcutter();
+    const int before = holder_->Save().requestOrder;
+    const int wood = Wood();
+    log_.clear();
+    if (c.isAutomatic) {
+      Tap(group, "", false, -1, false, false, 1, true);
+    } else {
+      Tap(group);
+      log_.clear();
+      panel_->btnActionYes->Click();
+    }
+    const std::string o = std::to_string(before);
+    std::vector<std::string> expected;
+    if (!c.isAutomatic) expected.push_back(AcceptSound());
+    expected.push_back("accept / " + o + " " + std::to_string(World().save_Workers.GetWorkerCount()) + " stamina 9");
+    // An automatic answer hides at once; the player's hide is still animating.
+    expected.push_back("pay " + std::string(c.isAutomatic ? "open" : "blocked") + " order " +
+                       std::to_string(before + 1) + (c.isAutomatic ? " hidden" : " shown"));
+    expected.push_back("order 1 eta 0.0 login 0 upgrading 0 order " + std::to_string(before + 1) +
+                       " stamina 9 followed");
+    if (c.isAutomatic) expected.insert(expected.begin(), AcceptSound());
+    EXPECT_EQ(log_, expected);
+    EXPECT_EQ(Wood(), wood - 5);
+    EXPECT_EQ(StaminaOf(group), c.staminaAfter);
+    EXPECT_EQ(World().freeStaminaRequest, c.freeRequestsAfter);
+    EXPECT_FALSE(panel_->_isHangForStaminaChange);
+    EXPECT_FALSE(group->IsUsingRequestPanel());
+    StepSeconds(1.0);
+    EXPECT_EQ(CountOf("order"), 1u) << "nothing is left for later";
+    EXPECT_FALSE(Shown());
+    panel_->_lastRequestWorkerClass.clear();
+    panel_->_lastRequestContent.clear();
+  }
+}
+
+// A builder's site is marked and recorded before the order goes out.
+TEST_F(RequestPanelAnswerTest, ABuildersSiteIsMarkedAndRecordedBeforeTheOrder) {
+  UnlockStamina(false);
+  Worker_Group* group = Group(C::Builder);
+  auto* site = GameObject::Create("Site")->AddComponent<Object_Resources>();
+  site->object_Resources_Data = Data("site", BT::Building);
+  site->gameObject().AddComponent<Building_Built>();
+  ScopedRunValue planner(Worker_Group_Hover::getTargetToBuilt,
+                         std::function<Object_Resources*(Worker*, bool)>([&](Worker*, bool) { return site; }));
+  bool markedFirst = false, recordedFirst = false;
+  auto sub = Request_Panel::onOrderOnResources.Subscribe([&](Worker_Group*, const std::vector<Object_Resources*>&, bool,
+                                                             bool, int, int, bool, bool,
+                                                             const std::vector<Object_Resources*>&, float, bool) {
+    markedFirst = site->GetIsMarked();
+    recordedFirst = World().building_Inventory.GetData(site->UID()) != nullptr;
+  });
+  Tap(group);
+  ASSERT_EQ(group->TargetToBuild(), site);
+  panel_->btnActionYes->Click();
+  EXPECT_TRUE(markedFirst);
+  EXPECT_TRUE(recordedFirst);
+  EXPECT_EQ(World().building_Inventory.datas.size(), 1u);
+}
+
+// The answers that do nothing, or less than a full accept.
+TEST_F(RequestPanelAnswerTest, TapsDuringThePauseAndNoBeforeTheFirstTutorialDoNothing) {
+  Worker_Group* group = Woodcutter();
+  Tap(group);
+  panel_->btnActionYes->Click();
+  panel_->btnActionYes->Click();
+  panel_->btnActionNo->Click();
+  StepSeconds(0.1);
+  panel_->OnActionNoBtnTap();
+  StepSeconds(0.6);
+  EXPECT_EQ(CountOf("pay"), 1u);
+  EXPECT_EQ(CountOf("accept"), 1u);
+  EXPECT_EQ(CountOf("order"), 1u);
+  EXPECT_EQ(CountOf("decline"), 0u);
+  EXPECT_EQ(CountOf(DeclineSound()), 0u);
+  EXPECT_EQ(Wood(), 15);
+
+  // The first tutorial's request, affordable, cannot be turned down; one the storage cannot pay can.
+  Tutorial::isDone = false;
+  StepSeconds(1.0);
+  group = Woodcutter();
+  Tap(group);
+  ASSERT_TRUE(Shown());
+  log_.clear();
+  panel_->btnActionNo->Click();
+  EXPECT_TRUE(Shown());
+  EXPECT_TRUE(group->IsUsingRequestPanel());
+  EXPECT_TRUE(log_.empty());
+  panel_->_isCountEnough = false;
+  panel_->btnActionNo->Click();
+  EXPECT_EQ(log_,
+            (std::vector<std::string>{DeclineSound(), "decline  " + std::to_string(holder_->Save().requestOrder)}));
+  EXPECT_FALSE(group->IsUsingRequestPanel());
+}
+
+TEST_F(RequestPanelAnswerTest, WhatEachKindOfWorkRequestOrders) {
+  UnlockStamina(false);
+  // A buff caster has nothing to walk to: its order names no target.
+  Worker_Group* caster = Group(C::BuffCaster, 1, false, S::Speed);
+  Tap(caster);
+  ASSERT_EQ(panel_->ShownAnswer(), "free");
+  panel_->btnActionYesFree->Click();
+  EXPECT_EQ(CountOf("order 0 "), 1u);
+  EXPECT_FALSE(caster->IsUsingRequestPanel());
+  StepSeconds(1.0);
+
+  // A hunt whose beasts all went away before Yes orders nothing but frees the group.
+  Worker_Group* hunter = Group(C::Hunter);
+  hunter->IsUsingRequestPanel(true);
+  panel_->_workerGroup = hunter;
+  panel_->_step = Deck_Data::GetStep(Deck_Data::Action::Action, C::Hunter);
+  panel_->_targets.clear();
+  panel_->_huntingTargets.clear();
+  panel_->_isBossFight = false;
+  log_.clear();
+  panel_->OnActionYesBtnTap();
+  EXPECT_EQ(CountOf("hunt"), 0u);
+  EXPECT_EQ(CountOf("order"), 0u);
+  EXPECT_EQ(CountOf("accept"), 1u);
+  EXPECT_FALSE(hunter->IsUsingRequestPanel());
+}
+
+// A house's upgrade opened with no builder free is accepted and counted, then refused: nothing
+// is paid or ordered. Declining a house's upgrade snoozes that house's bubble.
+TEST_F(RequestPanelAnswerTest, AHouseUpgradeWithNoBuilderIsRefusedAndADeclinedOneSnoozesTheHouse) {
+  Localization::LoadTableText("Key,English\nCode,en\nwarning_builder_not_free,no builder\n");
+  auto* toast = GameObject::Create("Toast", nullptr, false)->AddComponent<ToastMessage>();
+  toast->_objMain = GameObject::Create("ToastMain", &toast->gameObject());
+  toast->_messageText = TextOf("ToastText", toast->_objMain.Get());
+  toast->gameObject().SetActive(true);
+  auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
+  house->object_Resources_Data = Data("house", BT::Building);
+  auto* beds = house->gameObject().AddComponent<House_Healing_Upgrade>();
+  World().inventory.Store(CurrencyType::Wood)->SetStorageAmount(20);
+
+  panel_->_workerGroup = {};
+  panel_->_step = Deck_Data::GetStep(Deck_Data::Action::Action, C::Builder);
+  panel_->_isUpgrading = true;
+  panel_->_isBossFight = false;
+  panel_->_targets = {house};
+  panel_->overrideObjectResource = house;
+  panel_->_cost = Deck_Data::Cost{CurrencyType::Wood, 5};
+  const int before = holder_->Save().requestOrder;
+  log_.clear();
+  panel_->OnActionYesBtnTap();
+  EXPECT_EQ(CountOf("accept"), 1u);
+  EXPECT_EQ(holder_->Save().requestOrder, before + 1);
+  EXPECT_EQ(toast->_messageText->text(), "no builder");
+  EXPECT_EQ(CountOf("pay"), 0u);
+  EXPECT_EQ(CountOf("order"), 0u);
+  EXPECT_EQ(Wood(), 20);
+  EXPECT_FALSE(panel_->overrideObjectResource);
+  StepSeconds(1.0);
+
+  Worker_Group* builder = Group(C::Builder);
+  builder->TargetToUpgrade(house);
+  panel_->_workerGroup = builder;
+  panel_->_isCountEnough = false;
+  panel_->OnActionNoBtnTap();
+  EXPECT_EQ(beds->bubbleReductionCount, 1);
+  EXPECT_EQ(builder->TargetToUpgrade(), nullptr);
+}
+
+// A farmer's order has the build order's upgrade bubbles ask again; an accepted museum trip
+// goes to the museum.
+TEST_F(RequestPanelAnswerTest, AFarmersOrderRefreshesTheUpgradeBubblesAndAMuseumTripGoesToTheMuseum) {
+  auto* buildOrder = GameObject::Create("BuildOrder")->AddComponent<BuildOrderController>();
+  auto* museum = GameObject::Create("Museum")->AddComponent<Museum>();
+  Worker_Group* farmer = Group(C::Farmer);
+  auto* plot = GameObject::Create("Plot")->AddComponent<Object_Resources>();
+  panel_->_workerGroup = farmer;
+  panel_->_step = Deck_Data::GetStep(Deck_Data::Action::Action, C::Farmer);
+  panel_->_targets = {plot};
+  panel_->_isHealing = false;
+  panel_->StartWorkingNow();
+  EXPECT_EQ(buildOrder->refreshUpgradeBubbleCount, 1);
+  EXPECT_EQ(CountOf("order 1 "), 1u);
+
+  std::vector<std::size_t> explored;
+  auto sub = Request_Panel::onExplore.Subscribe(
+      [&](Worker*, const std::vector<Object_Resources*>& targets, float) { explored.push_back(targets.size()); });
+  panel_->_workerGroup = {};
+  panel_->_step = Deck_Data::GetStep(Deck_Data::Action::Explore, C::Explorer);
+  panel_->_isMuseum = true;
+  panel_->StartWorkingNow();
+  EXPECT_EQ(museum->explorerTakeDownCount, 1);
+  EXPECT_TRUE(explored.empty());
+  panel_->_isMuseum = false;
+  panel_->StartWorkingNow();
+  EXPECT_EQ(explored, std::vector<std::size_t>{1u});
+}
+
+// A replay of a saved order at login re-issues the work and nothing else.
+TEST_F(RequestPanelAnswerTest, ALoginReplayOrdersWithoutPayingCountingOrSpending) {
+  Worker_Group* group = Woodcutter();
+  ScopedRunValue replay(ReLogin_ReOrder::isReorderNow, true);
+  const int before = holder_->Save().requestOrder;
+  log_.clear();
+  Tap(group, "", false, -1, false, false, 1, false, true);
+  EXPECT_EQ(log_, (std::vector<std::string>{"order 1 eta 0.0 login 1 upgrading 0 order " + std::to_string(before) +
+                                            " stamina 9"}));
+  EXPECT_EQ(Wood(), 20);
+  EXPECT_EQ(StaminaOf(group), 9);
+  EXPECT_EQ(holder_->Save().requestOrder, before);
+  EXPECT_EQ(follow_->Target(), nullptr);
+  EXPECT_FALSE(blocker_->IsTapBlocking());
+  EXPECT_FALSE(group->IsUsingRequestPanel());
+}
+
+// A Yes the storage can no longer pay (the price went elsewhere while the panel stood open)
+// becomes the not-enough answer: no work is handed out for free.
+TEST_F(RequestPanelAnswerTest, AYesTheStorageCanNoLongerPayOrdersNothing) {
+  Worker_Group* group = Woodcutter();
+  Tap(group);
+  ASSERT_EQ(panel_->ShownAnswer(), "yes");
+  ASSERT_TRUE(World().inventory.TrySpend(18, CurrencyType::Wood));
+  log_.clear();
+  panel_->btnActionYes->Click();
+  StepSeconds(1.0);
+  EXPECT_EQ(CountOf("accept"), 0u);
+  EXPECT_EQ(CountOf("order"), 0u);
+  EXPECT_EQ(Wood(), 2);
+  EXPECT_EQ(StaminaOf(group), 9);
+  EXPECT_FALSE(group->IsUsingRequestPanel());
+}
+
+// From workerDismissMinimum saved workers on, a declined group's bubble is snoozed.
+TEST_F(RequestPanelAnswerTest, ADeclineSnoozesTheGroupFromTheDismissMinimumOn) {
+  struct Case {
+    int minimum;
+    bool isSnoozed;
+  };
+  for (const Case& c : {Case{99, false}, Case{1, true}}) {
+    SCOPED_TRACE(c.minimum);
+    Settings().workerDismissMinimum = c.minimum;
+    World().bubbleReductionInventory.datas.clear();
+    Worker_Group* group = Woodcutter();
+    Tap(group);
+    const int before = holder_->Save().requestOrder;
+    log_.clear();
+    panel_->btnActionNo->Click();
+    EXPECT_EQ(log_, (std::vector<std::string>{DeclineSound(), "decline  " + std::to_string(before)}));
+    EXPECT_EQ(holder_->Save().requestOrder, before);
+    EXPECT_TRUE(blocker_->IsTapBlocking());
+    EXPECT_FALSE(group->IsUsingRequestPanel());
+    EXPECT_EQ(World().bubbleReductionInventory.GetData(group->gameObject().Name(),
+                                                       BubbleReductionInventory::ReductionType::Worker) != nullptr,
+              c.isSnoozed);
+    EXPECT_EQ(Wood(), 20);
+    StepSeconds(1.0);
+  }
+}
+
+// Watching an ad accepts the request for free on the ad's answer, a frame later; an ad not
+// watched to the end leaves the request open.
+TEST_F(RequestPanelAnswerTest, AWatchedAdAcceptsTheRequestForFree) {
+  GameObject::Create("Ads")->AddComponent<Ads>();
+  for (bool watched : {false, true}) {
+    SCOPED_TRACE(watched);
+    ScopedRunValue answer(Ads::isRewardedAdWatched, watched);
+    Worker_Group* group = Woodcutter();
+    Tap(group);
+    std::vector<std::string> ads;
+    auto sub = Request_Panel::onWatchAds.Subscribe([&](const std::string& what) { ads.push_back(what); });
+    panel_->btnActionRewardedRequest->gameObject().SetActive(true);
+    log_.clear();
+    panel_->btnActionRewardedRequest->Click();
+    Save_Writer::Instance().WaitForIdle();
+    EXPECT_EQ(CountOf("accept"), 0u) << "the ad answers on a later frame";
+    StepFrames(2);
+    StepSeconds(1.2);
+    EXPECT_EQ(CountOf("order"), watched ? 1u : 0u);
+    EXPECT_EQ(ads, watched ? std::vector<std::string>{"rewardedRequest"} : std::vector<std::string>{});
+    EXPECT_EQ(Wood(), 20);
+    EXPECT_EQ(Shown(), !watched);
+    if (!watched) {
+      panel_->btnActionNo->Click();
+      StepSeconds(1.0);
+    }
+    panel_->btnActionRewardedRequest->gameObject().SetActive(false);
+  }
+}
+
+// ---------------------------------------------------------------- boss fights
+
+class RequestPanelBossTest : public RequestPanelAnswerTest {
+ protected:
+  RequestPanelBossTest() {
+    controller_ = GameObject::Create("Bosses")->AddComponent<BossController>();
+    hunter_ = Group(C::Hunter);
+    boss_ = AddBeast(99, "Rexx");
+    Db().beast_Data[98].uid = "BEAST_009";
+    boss_->Initialize(&Db().beast_Data[98]);
+    boss_->gameObject().AddComponent<BeastBoss>();
+    boss_->transform().SetPosition({4.0f, 0.0f, 2.0f});
+    BossController::currentBossUID = boss_->UID();
+    Localization::LoadTableText(
+        "Key,English\nCode,en\nbeast_name_rexx,Rexx\nfight_for_chest,fight {0}\nnot_enough_workers,no workers\n");
+    toast_ = GameObject::Create("Toast", nullptr, false)->AddComponent<ToastMessage>();
+    toast_->_objMain = GameObject::Create("ToastMain", &toast_->gameObject());
+    toast_->_messageText = TextOf("ToastText", toast_->_objMain.Get());
+    toast_->gameObject().SetActive(true);
+  }
+  void TapBoss() { Tap(hunter_, "", false, -1, false, false, 99); }
+
+  BossController* controller_ = nullptr;
+  Worker_Group* hunter_ = nullptr;
+  Beast* boss_ = nullptr;
+  ToastMessage* toast_ = nullptr;
+};
+
+TEST_F(RequestPanelBossTest, ABossFightOffersTheBossAndTenGemsAndLeavesTwoSecondsAfterTheSave) {
+  int loads = 0;
+  engine_->RegisterScene(static_cast<int>(BuildIndex::Loading), "Loading", [&](Engine&) { ++loads; });
+  std::vector<std::string> accepted;
+  auto sub = Request_Panel::onBossAccept.Subscribe([&](const std::string& title) { accepted.push_back(title); });
+  TapBoss();
+  ASSERT_TRUE(panel_->_isBossFight);
+  panel_->btnActionYesFree->Click();
+  EXPECT_EQ(accepted, std::vector<std::string>{"Rexx"});
+  EXPECT_TRUE(Scene_Modes::isFocusBosses);
+  EXPECT_EQ(AutoBattler_Launch::bossPosition.Get(), glm::vec3(4.0f, 0.0f, 2.0f));
+  const AutoBattlerSetupData& setup = holder_->GetCurrentAutoBattlerSetupData();
+  EXPECT_EQ(setup.stageName, "Rexx");
+  EXPECT_EQ(setup.stageDescription, "fight Rexx");
+  ASSERT_EQ(setup.rewardDatas.size(), 2u);
+  EXPECT_EQ(setup.rewardDatas[0].amount, 1);
+  EXPECT_EQ(setup.rewardDatas[0].bossUid, "BEAST_009");
+  EXPECT_EQ(setup.rewardDatas[1].currencyType, CurrencyType::Gem);
+  EXPECT_EQ(setup.rewardDatas[1].amount, 10);
+  EXPECT_EQ(StaminaOf(hunter_), 9) << "a boss fight spends no village stamina";
+
+  Save_Writer::Instance().WaitForIdle();
+  StepSeconds(1.8);
+  EXPECT_EQ(loads, 0);
+  EXPECT_FALSE(Scene_Modes::isWentToAutoBattler);
+  StepSeconds(0.4);
+  EXPECT_TRUE(Scene_Modes::isWentToAutoBattler);
+  StepFrames(3);
+  EXPECT_EQ(loads, 1);
+  panel_ = nullptr;
+}
+
+TEST_F(RequestPanelBossTest, ABossFightWithNobodyFreeTellsSoAndDeclines) {
+  for (auto& worker : World().save_Workers.datas) worker.isTire = true;
+  TapBoss();
+  log_.clear();
+  panel_->btnActionYesFree->Click();
+  EXPECT_EQ(toast_->_messageText->text(), "no workers");
+  EXPECT_EQ(CountOf("decline"), 1u);
+  EXPECT_EQ(CountOf("accept"), 0u);
+  EXPECT_TRUE(BossController::currentBossUID.Get().empty());
+  EXPECT_FALSE(Scene_Modes::isFocusBosses);
+}
+
+TEST_F(RequestPanelBossTest, ADeclinedBossFightForgetsTheBossAndSnoozesItsBubble) {
+  const std::string uid = boss_->UID();
+  TapBoss();
+  panel_->btnActionNo->Click();
+  EXPECT_TRUE(BossController::currentBossUID.Get().empty());
+  EXPECT_NE(World().bubbleReductionInventory.GetData(uid, BubbleReductionInventory::ReductionType::Boss), nullptr);
+  EXPECT_EQ(boss_->gameObject().GetComponent<BeastBoss>()->refreshBossBubbleCount, 1);
+  EXPECT_EQ(World().bubbleReductionInventory.GetData(hunter_->gameObject().Name(),
+                                                     BubbleReductionInventory::ReductionType::Worker),
+            nullptr)
+      << "the boss is snoozed, not the group";
 }
 
 }  // namespace

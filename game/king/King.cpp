@@ -25,7 +25,10 @@
 #include "game/king/Request_Panel.hpp"
 #include "game/king/Stamina.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
+#include "game/presentation/Cutscene.hpp"
+#include "game/presentation/Tutorial.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/presentation/State_Change_Particle_Pooling.hpp"
 #include "game/presentation/Worker_Count.hpp"
 #include "game/world/CalculateDistance.hpp"
@@ -38,6 +41,8 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/king/Worker_Group_Templates.hpp"
 #include "game/units/ClassChecker.hpp"
+#include "game/units/Object_Animation.hpp"
+#include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
@@ -106,6 +111,9 @@ King::King() {
       });
   _orderSubscriptions += Request_Panel::onOrderOnBeasts.Subscribe(
       [this](Worker_Group* group, const BeastList& beasts, float eta) { OnOrderOnBeast(group, beasts, eta); });
+  _orderSubscriptions += Cutscene::onEndCutscene().Subscribe([this] { OnCutsceneEnd(); });
+  _orderSubscriptions += Tutorial::onTutorialDone().Subscribe([this] { OnCutsceneEnd(); });
+  _orderSubscriptions += Dailyman_Controller::onUnlockMiner().Subscribe([this] { OnMinerUnlocked(); });
 }
 
 namespace {
@@ -191,15 +199,104 @@ void King::OnOrderOnResource(Worker_Group* group, const NodeList& resources, boo
   if (first) {
     const Object_Resources_Invisible_Built* invisible = first->object_Resources_Invisible_Built.Get();
     if (Object_Resources_Group* target = invisible ? invisible->TargetGroup() : nullptr) {
+      OnUpgrading(isUpgrading, first);
       target->LastWorkerGroup(group);
     } else if (Object_Resources_Group* farm = first->_resourceGroup.Get(); farm && farm->IsUseSameTier()) {
+      OnUpgrading(isUpgrading, first);
       farm->LastWorkerGroup(group);
       group->AddQueueList(classes, farm->Resources(), false, false, -1, farmTier, isHealing, false, eta, isFromLogin);
       return;
+    } else {
+      OnUpgrading(isUpgrading, first);
     }
   }
   group->AddQueueList(classes, ToHandles(resources), isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing, false,
                       eta, isFromLogin);
+}
+
+void King::OnUpgrading(bool isUpgrading, Object_Resources* resource) {
+  if (!isUpgrading || !resource) return;
+  const Object_Resources_Invisible_Built* invisible = resource->object_Resources_Invisible_Built.Get();
+  Object_Resources_Group* target = invisible ? invisible->TargetGroup() : nullptr;
+  if (target && upgradeHooks.autoCompleteFarm && upgradeHooks.autoCompleteFarm(*target)) return;
+  if (upgradeHooks.healHouseQueue) upgradeHooks.healHouseQueue(*resource);
+}
+
+// ---- progression ----
+
+void King::OnMinerUnlocked() {
+  Save* save = SaveStatic::Save();
+  if (!save || save->isFreeMinerGet) return;
+  const glm::vec3 at = CalculateDistance::GetBasicRandomPosition().value_or(glm::vec3(0.0f));
+  Worker* miner = AddWorker(worker_group::Classes::Miner, nullptr, true, false, nullptr, false, false, at, 0.0f, 0.0f,
+                            false, worker_group::SubClasses::None, false);
+  // Only a miner that exists spends the gift: a failed hire leaves it for the next unlock.
+  if (miner) save->isFreeMinerGet = true;
+}
+
+void King::OnCutsceneEnd() {
+  Save* save = SaveStatic::Save();
+  Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  if (!world || world->world != 0) return;
+  const int saved = world->save_Workers.GetWorkerCount();
+  if (saved > 1) return;
+  Deck_Data::Step step;
+  step.action = Deck_Data::Action::NewWorker;
+  step.classes = worker_group::Classes::Woodcutter;
+  const glm::vec3 throne = transform().Position();
+  Wandering_Worker_Bubble_Pooling* bubbles = Wandering_Worker_Bubble_Pooling::Instance.Get();
+  auto settle = [&](Worker& w) {
+    if (auto* revealer = w.gameObject().GetComponent<Fog_Of_War_Revealer>()) revealer->IsRevealable(false);
+    w.IsWanderingWorker(true);
+  };
+  if (saved == 1) {
+    if (objWorkers.empty() || !objWorkers[0]) return;
+    Worker* seeker = nullptr;
+    for (const auto& h : _newComerWorkers)
+      if ((seeker = h.Get())) break;
+    if (!seeker) return;
+    seeker->transform().SetPosition(objWorkers[0]->transform().Position());
+    settle(*seeker);
+    if (bubbles)
+      bubbles->SpawnAtPosition(seeker->transform().Position() + glm::vec3(0.0f, 0.0f, JOB_SEEKER_BUBBLE_HEIGHT), step,
+                               seeker);
+    if (Object_Facing* facing = seeker->ObjectFacing()) facing->FacingToDirection({throne.x + 1.0f, throne.z});
+    seeker->Step(step);
+    if (Object_Animation* animation = seeker->ObjectAnimation()) animation->PlayByCurrentState();
+    return;
+  }
+  // A new game: the pair comes once per scene. The tutorial's end follows the cut-scene's, so a
+  // pair already waiting gets no second one; a restart's new king brings the pair again.
+  for (const auto& h : _newComerWorkers)
+    if (h) return;
+  Cutscene* cutscene = Cutscene::Instance.Get();
+  if (!cutscene) return;
+  objWorkers = cutscene->objWorkers;
+  if (objWorkers.size() < 2 || !objWorkers[0] || !objWorkers[1]) return;
+  const worker_group::Classes pair[2] = {worker_group::Classes::Harvester, worker_group::Classes::Hunter};
+  Worker* made[2] = {nullptr, nullptr};
+  for (int i = 0; i < 2; ++i) {
+    const glm::vec3 spot = objWorkers[i]->transform().Position();
+    Worker* w = AddWanderingWorker(pair[i], nullptr, spot, step);
+    if (!w) continue;
+    made[i] = w;
+    w->transform().SetPosition(spot);
+    settle(*w);
+    w->transform().SetLocalScale(glm::vec3(1.0f));
+    Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(&w->gameObject(), true, 100.0f, false);
+  }
+  if (Worker* hunter = made[1]) {
+    if (bubbles)
+      bubbles->SpawnAtPosition(hunter->transform().Position() + glm::vec3(0.0f, 0.0f, JOB_SEEKER_BUBBLE_HEIGHT), step,
+                               hunter);
+    if (Object_Facing* facing = hunter->ObjectFacing()) facing->FacingToDirection({throne.x - 1.0f, throne.z});
+  }
+  for (Worker* w : made) {
+    if (!w) continue;
+    if (auto* puff = State_Change_Particle_Pooling::Instance.Get()) puff->Spawn(w->transform().Position(), 1.0f);
+    w->Step(step);
+    if (Object_Animation* animation = w->ObjectAnimation()) animation->PlayByCurrentState();
+  }
 }
 
 void King::OnOrderOnBeast(Worker_Group* group, const BeastList& beasts, float eta) {

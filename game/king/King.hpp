@@ -86,6 +86,33 @@ class King : public engine::Component {
   void OnOrderToHeal(Worker_Group* group, const NodeList& houses, bool isUpgrading, bool isCleaning,
                      int upgradeToTier, int farmTier, bool isHealing, bool isAutomaticAfterClean,
                      const NodeList& resourcesAfterCleaned, float eta, bool isFromLogin);
+  // An upgrade never starts while a farm grows or workers wait at the house: the farm finishes
+  // its growth at once, else the house heals the workers in its queue at once.
+  void OnUpgrading(bool isUpgrading, Object_Resources* resource);
+
+  // What an upgrade order asks of the buildings before the builders start; the buildings install
+  // them. autoCompleteFarm finishes the farm of a plot group, false when it has no auto-completer;
+  // healHouseQueue heals the workers waiting at a house node, false when none wait there.
+  struct UpgradeHooks {
+    std::function<bool(Object_Resources_Group& group)> autoCompleteFarm;
+    std::function<bool(Object_Resources& house)> healHouseQueue;
+  };
+  static inline UpgradeHooks upgradeHooks;
+
+  // ---- progression ----
+  // The end of the intro cut-scene or of the first tutorial: on world 0 before the second hire,
+  // the first job seekers wait beside the throne. A new game gets a Harvester and a Hunter on the
+  // cut-scene's two spots once; with the first hire done a waiting job seeker takes spot 0.
+  void OnCutsceneEnd();
+  // The miner's unlock brings one free miner, once per saved game.
+  void OnMinerUnlocked();
+  // The two job-seeker spots beside the throne.
+  std::vector<engine::Handle<engine::GameObject>> objWorkers;
+  // The spots sit this far either side of the throne, a little in front, where the worlds keep
+  // the ground open.
+  static constexpr float JOB_SEEKER_SPOT_SIDE = 1.57f;
+  static constexpr float JOB_SEEKER_SPOT_FRONT = -1.0f;
+  static constexpr float JOB_SEEKER_BUBBLE_HEIGHT = 2.0f;
 
   // ---- target queries ----
   static bool IsWorkerTypeCutter(worker_group::Classes type);

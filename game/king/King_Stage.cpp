@@ -28,6 +28,12 @@ GameObject* King_Stage::BuildThrone() {
   auto* seated = throne->AddComponent<Animator>();
   seated->runtimeAnimatorController = std::make_shared<AnimatorController>(AnimatorController{KING_ANIMATOR});
   king->kingAnimator = seated;
+  // The first job seekers of a new game wait on two spots either side of the throne.
+  for (float side : {-King::JOB_SEEKER_SPOT_SIDE, King::JOB_SEEKER_SPOT_SIDE}) {
+    GameObject* spot = GameObject::Create(side < 0.0f ? "JobSeekerSpotLeft" : "JobSeekerSpotRight", throne);
+    spot->transform().SetLocalPosition({side, 0.0f, King::JOB_SEEKER_SPOT_FRONT});
+    king->objWorkers.emplace_back(spot);
+  }
   // Job seekers and explorers wait on a ring of spots in front of the throne.
   std::vector<glm::vec3> spots;
   for (int i = 0; i < WANDERING_SPOT_COUNT; ++i) {

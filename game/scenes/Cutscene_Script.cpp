@@ -44,6 +44,11 @@ bool Cutscene_Script::Read(std::string_view text, Cutscene_Script& out, std::str
   std::set<std::string> names;
   for (auto& p : out.actors) names.insert(p.name);
   for (auto& p : out.points) names.insert(p.name);
+  for (const std::string& spot : out.objWorkers)
+    if (!names.count(spot)) {
+      error = "job seeker spot: nothing is placed as \"" + spot + "\"";
+      return false;
+    }
   for (std::size_t d = 0; d < out.cutsceneDatas.size(); ++d)
     for (std::size_t c = 0; c < out.cutsceneDatas[d].cuts.size(); ++c) {
       const CutRecord& cut = out.cutsceneDatas[d].cuts[c];

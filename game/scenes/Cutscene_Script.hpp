@@ -147,11 +147,17 @@ struct Cutscene_Script {
   std::vector<Placed> actors;
   std::vector<Placed> points;
   std::vector<DataRecord> cutsceneDatas;
+  // The placed points where the first job seekers wait once the story ends, left spot first.
+  std::vector<std::string> objWorkers;
 
   template <class V>
   void Fields(V& v) {
-    v.Field("cutsceneIndex", cutsceneIndex).Field("scene", scene).Field("actors", actors).Field("points", points)
-        .Field("cutsceneDatas", cutsceneDatas);
+    v.Field("cutsceneIndex", cutsceneIndex)
+        .Field("scene", scene)
+        .Field("actors", actors)
+        .Field("points", points)
+        .Field("cutsceneDatas", cutsceneDatas)
+        .Field("objWorkers", objWorkers);
   }
 
   // False with a message on unreadable text or a name that nothing places.

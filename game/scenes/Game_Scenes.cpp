@@ -26,6 +26,8 @@
 #include "engine/ui/Text.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/BossController.hpp"
+#include "game/buildings/FarmAutoComplete.hpp"
+#include "game/buildings/House_Queue.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Layers.hpp"
@@ -44,8 +46,11 @@
 #include "game/king/Auto_Order_List.hpp"
 #include "game/king/Camera_ZoomRange.hpp"
 #include "game/king/Cutscene_Delivery.hpp"
+#include "game/king/Dailyman_Controller.hpp"
 #include "game/king/Deck_Step_Runner.hpp"
+#include "game/king/King.hpp"
 #include "game/king/King_Stage.hpp"
+#include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/DungeonTutorial.hpp"
 #include "game/museum/MuseumTutorial.hpp"
@@ -385,6 +390,7 @@ void BuildWorld(Engine&, int sceneIndex) {
                                      data ? data->GameDatabase.get() : nullptr);
   ResourceDropController::Build();
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
+  GameObject::Create("Dailyman_Controller")->AddComponent<Dailyman_Controller>();
   Deck_Step_Runner::Build();
   GameObject::Create("Auto_Order_List")->AddComponent<Auto_Order_List>();
   GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
@@ -400,10 +406,13 @@ void BuildWorld(Engine&, int sceneIndex) {
 // at the world's start and lets the tutorial and the HUD go on.
 void BuildVillage(Engine& engine, int sceneIndex) {
   BuildWorld(engine, sceneIndex);
-  King_Stage::BuildThrone()->transform().SetPosition(World_Scene_Builder::LastThronePosition());
+  GameObject* throne = King_Stage::BuildThrone();
+  throne->transform().SetPosition(World_Scene_Builder::LastThronePosition());
   GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
   auto* cutscene = holder->AddComponent<Cutscene>();
   cutscene->cutsceneIndex = 0;
+  // The first job seekers of a new game wait beside the throne.
+  if (const King* king = throne->GetComponent<King>()) cutscene->objWorkers = king->objWorkers;
   cutscene->_canvasToTurnOff = engine.Find("HudCanvas");
   holder->SetActive(true);
 }
@@ -429,6 +438,13 @@ void BuildIntro(Engine& engine, int sceneIndex) {
   GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
   auto* cutscene = holder->AddComponent<Cutscene>();
   cutscene->cutsceneIndex = script.cutsceneIndex;
+  // The script names where the first job seekers wait once the story ends.
+  for (const std::string& name : script.objWorkers)
+    for (GameObject* child : stage->Children())
+      if (child->Name() == name) {
+        cutscene->objWorkers.emplace_back(child);
+        break;
+      }
   cutscene->_canvasToTurnOff = engine.Find("HudCanvas");
   // The cuts' sounds come from the kept catalogue and play through the effects mixer, so the
   // effects switch and volume reach them.
@@ -548,6 +564,8 @@ void RegisterGameScenes(engine::Engine& engine) {
   RegisterGameTemplates();
   Beast::RegisterCutsceneActing();
   Fog_Of_War_Temporary_Revealer_Ultilities::RegisterCutsceneActing();
+  FarmAutoComplete::RegisterUpgradeHook();
+  House_Queue::RegisterUpgradeHook();
   RegisterSummary(engine);
 }
 

@@ -442,6 +442,8 @@ void Scenario_Player::Update() {
     _isSceneLoading = true;
     // The save plays on the scenario's world, as a portal would have left it.
     Save& save = holder->Save();
+    // A scenario plays its own units only: the miner's unlock brings it no free miner.
+    save.isFreeMinerGet = true;
     if (save.currentWorld != world) {
       save.currentWorld = world;
       if (!save.GetWorldData(world))

@@ -284,6 +284,8 @@ void Worker_Group::ShowAcceptedHover(bool isNotShowAcceptedHover) {
 
 void Worker_Group::SetComplicateWorkData(const ComplicateWorkData& complicateWorkData) {
   _complicateWorkData = complicateWorkData;
+  const Work* work = _work.Get();
+  _complicateWorkSaveUID = work ? work->_workData.GetWorkUID() + "_C" : std::string();
   ComplicateWorkHelper* helper = _complicateWorkHelper.Get();
   if (!helper) helper = gameObject().GetComponent<ComplicateWorkHelper>();
   if (!helper) helper = gameObject().AddComponent<ComplicateWorkHelper>();
@@ -705,6 +707,7 @@ bool Worker_Group::RunSecondStage() {
   const NodeList after = _complicateWorkData.resAfterClean;
   const bool isAnyAlive = std::any_of(after.begin(), after.end(), [](const auto& h) { return h && !h->IsDead(); });
   _complicateWorkData.resAfterClean.clear();
+  DeleteComplicateWorkSave();
   if (!isAnyAlive) return false;
   const Worker_Group* owner = _complicateWorkData.worker_Group.Get();
   AddQueueList(owner ? owner->GetClasses() : GetClasses(), after, false, false, -1, _complicateWorkData.farmTier,
@@ -712,8 +715,15 @@ bool Worker_Group::RunSecondStage() {
   return true;
 }
 
+void Worker_Group::DeleteComplicateWorkSave() {
+  if (_complicateWorkSaveUID.empty()) return;
+  if (Save_Work_Lists* list = WorkList()) list->DeleteWork(_complicateWorkSaveUID);
+  _complicateWorkSaveUID.clear();
+}
+
 void Worker_Group::CloseJob(bool isForce) {
   _complicateWorkData = {};
+  DeleteComplicateWorkSave();
   if (healFightingUnit.Get())
     for (const auto& h : _hunters)
       if (Hunter* unit = h.Get()) healFightingUnit(unit, FULL_HEAL);

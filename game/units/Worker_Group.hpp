@@ -220,6 +220,10 @@ class Worker_Group : public engine::Component {
 
   engine::Handle<ComplicateWorkHelper> _complicateWorkHelper;
   ComplicateWorkData _complicateWorkData;
+  // The saved second stage of the two-stage order, under the first stage's uid + "_C"; empty
+  // while none runs. The group deletes it once it queues that stage or closes the job, so the
+  // time-away replay never works the node twice.
+  std::string _complicateWorkSaveUID;
   HarvesterRequestState _harvesterRequestState = HarvesterRequestState::None;
   engine::Handle<Object_Resources> _targetToBuilt;
   engine::Handle<Object_Resources> _targetToUpgrade;
@@ -301,6 +305,7 @@ class Worker_Group : public engine::Component {
 
  private:
   void CloseJob(bool isForce);
+  void DeleteComplicateWorkSave();
   bool RunSecondStage();
   void WalkHome(Worker* worker, bool isArriveCheck);
   void ReleaseIdleSpotForWork();

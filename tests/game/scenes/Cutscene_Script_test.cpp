@@ -51,6 +51,7 @@ TEST_F(CutsceneScriptTest, TheIntroHasItsCutsAndBeats) {
   ASSERT_TRUE(Cutscene_Script::ReadFile(std::string(TEST_SOURCE_ROOT) + "/" + Cutscene_Script::INTRO_PATH, script, error))
       << error;
   EXPECT_EQ(script.cutsceneIndex, 0);
+  EXPECT_EQ(script.objWorkers, (std::vector<std::string>{"JobSeekerLeft", "JobSeekerRight"}));
   ASSERT_EQ(script.cutsceneDatas.size(), 1u);
   const auto& cuts = script.cutsceneDatas[0].cuts;
   ASSERT_GE(cuts.size(), 45u);
@@ -81,6 +82,9 @@ TEST_F(CutsceneScriptTest, AScriptNamingAnUnplacedObjectIsRefused) {
   EXPECT_FALSE(Cutscene_Script::Read(R"({"actors":[{"name":"King"}],"cutsceneDatas":[{"cuts":[{"actors":[{"actor":"Queen"}]}]}]})",
                                      script, error));
   EXPECT_NE(error.find("Queen"), std::string::npos);
+  EXPECT_FALSE(Cutscene_Script::Read(R"({"points":[{"name":"Left"}],"objWorkers":["Left","Right"]})", script, error))
+      << "a job seeker spot that nothing places";
+  EXPECT_NE(error.find("Right"), std::string::npos);
   EXPECT_FALSE(Cutscene_Script::Read("{\"cutsceneDatas\": 3}", script, error));
 }
 

@@ -91,6 +91,20 @@ TEST_F(GameScenesAudioTest, TheAudioRigOutlivesTheSceneLoadsAndTheMusicKeepsPlay
   EXPECT_EQ(recorder_->CountOf("bgm_village"), 1u) << "the music is not restarted by the load";
 }
 
+// The intro's cut-scene knows the two spots its script names for the first job seekers.
+TEST_F(GameScenesAudioTest, TheIntroCutsceneHoldsTheTwoJobSeekerSpotsOfItsScript) {
+  Boot();
+  StepSeconds(3);
+  ASSERT_TRUE(engine_->Click(CONFIRM));
+  StepSeconds(4);
+  ASSERT_EQ(engine_->ActiveSceneIndex(), 2);
+  Cutscene* cutscene = Cutscene::Instance.Get();
+  ASSERT_NE(cutscene, nullptr);
+  std::vector<std::string> names;
+  for (const auto& spot : cutscene->objWorkers) names.push_back(spot ? spot->Name() : "gone");
+  EXPECT_EQ(names, (std::vector<std::string>{"JobSeekerLeft", "JobSeekerRight"}));
+}
+
 TEST_F(GameScenesAudioTest, TheTermsConfirmTapAsksTheKeptPlayerForThePanelSound) {
   Boot();
   StepSeconds(3);

@@ -144,6 +144,10 @@ class Game_Database {
   engine::Color rareColor, epicColor, legendaryColor;
   engine::AssetReference pileTemplate, xActionBubbleTemplate;
   std::vector<engine::AssetReference> spritesWoodPile, spritesStonePile, spritesMarblePile;
+  // The throne: its pile pictures by tier (0 the emptiest), the collect bubble and its two icons,
+  // and the special piles shown while offline income waits.
+  std::vector<engine::AssetReference> spritesKingPiles;
+  engine::AssetReference kingCollectBubbleAA, kingNormalHintIconAA, kingPassiveIncomeHintIconAA, kingPassiveIncomePilesAA;
   std::vector<SpirtePack> bushSpirtePacks;
   std::vector<SkinData> bushSkinDatas;
   std::vector<SpirtePack> marbleSpirtePacks;

@@ -149,6 +149,11 @@ void Game_Database::Fields(V& v) {
   v.Field("spritesWoodPile", spritesWoodPile);
   v.Field("spritesStonePile", spritesStonePile);
   v.Field("spritesMarblePile", spritesMarblePile);
+  v.Field("spritesKingPiles", spritesKingPiles);
+  v.Field("kingCollectBubbleAA", kingCollectBubbleAA);
+  v.Field("kingNormalHintIconAA", kingNormalHintIconAA);
+  v.Field("kingPassiveIncomeHintIconAA", kingPassiveIncomeHintIconAA);
+  v.Field("kingPassiveIncomePilesAA", kingPassiveIncomePilesAA);
   v.Field("bushSpirtePacks", bushSpirtePacks);
   v.Field("bushSkinDatas", bushSkinDatas);
   v.Field("marbleSpirtePacks", marbleSpirtePacks);

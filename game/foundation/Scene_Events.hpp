@@ -28,6 +28,11 @@ struct Scene_Events {
   // Beast::onBeastSync: a beast finished its spawn; the king lists it.
   static inline engine::Event<engine::Handle<Beast>> onBeastSync;
   static inline engine::Event<> onWorldInit;
+  // WhatNewPanel::onAutoOpenPassiveIncomePanel() and MoreGamesPanel::onAutoOpenPassiveIncomePanel():
+  // the what's-new panel closed or was skipped, or the more-games panel it opened closed; the
+  // king's tap opens the offline income waiting at the throne.
+  static inline engine::Event<> onWhatNewAutoOpenPassiveIncomePanel;
+  static inline engine::Event<> onMoreGamesAutoOpenPassiveIncomePanel;
   static inline engine::Event<> onAutoBattlerInit;
   static inline engine::Event<> onMuseumEnter;
   // LanguageItem::onLanguageChanged(): the player picked another language.

@@ -7,16 +7,72 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/data/Game_Database.hpp"
 #include "game/king/King.hpp"
 #include "game/king/King_Explorer_Worker_Holder.hpp"
+#include "game/king/King_Sprite_Changer.hpp"
+#include "game/king/King_Tap.hpp"
 #include "game/king/King_Wiseman_Worker_Holder.hpp"
-#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
+#include "game/presentation/Presentation_Database.hpp"
 #include "game/presentation/Sorting_Group_Auto_Turn_On_Off.hpp"
+#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
 #include "game/world/King_Wandering_Worker_Positions.hpp"
 
 namespace thornveil {
 
 using namespace engine;
+
+namespace {
+
+// A picture the design data names, or the same key before the database is loaded.
+SpritePtr Picture(const AssetReference* reference, const char* fallback) {
+  if (reference && reference->RuntimeKeyIsValid())
+    return std::make_shared<Sprite>(Sprite{reference->runtimeKey, reference->subObjectName});
+  return std::make_shared<Sprite>(Sprite{"piles", fallback});
+}
+
+std::string KeyOf(const SpritePtr& sprite) { return sprite->name.empty() ? sprite->key : sprite->name; }
+
+GameObject* PictureObject(const char* name, GameObject& parent, const SpritePtr& sprite, glm::vec3 at, float size,
+                          int order, bool active) {
+  GameObject* o = GameObject::Create(name, &parent, active);
+  o->transform().SetLocalPosition(at);
+  o->AddComponent<SpriteRenderer>(KeyOf(sprite), glm::vec2(size))->sortingOrder = order;
+  return o;
+}
+
+// What lies at the throne: the pile picture in front of the king, the special offline-income
+// piles beside him and the collect bubble above him.
+void BuildThroneDisplay(GameObject& throne, Animator* seated) {
+  const Game_Database* db = Presentation_Database::Get();
+  auto* changer = throne.AddComponent<King_Sprite_Changer>();
+  constexpr int TIER_PICTURES = 6;
+  for (int i = 0; i < TIER_PICTURES; ++i) {
+    const AssetReference* r =
+        db && static_cast<std::size_t>(i) < db->spritesKingPiles.size() ? &db->spritesKingPiles[i] : nullptr;
+    const std::string fallback = "king_pile_" + std::to_string(i);
+    changer->sprites.push_back(Picture(r, fallback.c_str()));
+  }
+  GameObject* piles = PictureObject("ThronePiles", throne, changer->sprites.front(), {0, 0, -1.6f}, 2.2f, 2, true);
+  changer->spriteRenderer = piles->GetComponent<SpriteRenderer>();
+  changer->objPassiveIncomePiles = PictureObject(
+      "PassiveIncomePiles", throne, Picture(db ? &db->kingPassiveIncomePilesAA : nullptr, "king_passive_income_piles"),
+      {2.2f, 0, -1.2f}, 2.0f, 2, false);
+  GameObject* bubble =
+      PictureObject("CollectBubble", throne, Picture(db ? &db->kingCollectBubbleAA : nullptr, "king_collect_bubble"),
+                    {0, 0, 3.2f}, 1.8f, 40, false);
+  changer->objCollectBubble = bubble;
+  changer->objNormalHintIcon =
+      PictureObject("NormalHintIcon", *bubble, Picture(db ? &db->kingNormalHintIconAA : nullptr, "king_hint_piles"),
+                    {0, 0, 0.1f}, 1.1f, 41, true);
+  changer->objPassiveIncomeHintIcon =
+      PictureObject("PassiveIncomeHintIcon", *bubble,
+                    Picture(db ? &db->kingPassiveIncomeHintIconAA : nullptr, "king_hint_passive_income"), {0, 0, 0.1f},
+                    1.1f, 41, false);
+  changer->kingAnim = seated;
+}
+
+}  // namespace
 
 GameObject* King_Stage::BuildThrone() {
   GameObject* throne = GameObject::Create("king_throne", nullptr, false);
@@ -34,6 +90,8 @@ GameObject* King_Stage::BuildThrone() {
     spot->transform().SetLocalPosition({side, 0.0f, King::JOB_SEEKER_SPOT_FRONT});
     king->objWorkers.emplace_back(spot);
   }
+  throne->AddComponent<King_Tap>();
+  BuildThroneDisplay(*throne, seated);
   // Job seekers and explorers wait on a ring of spots in front of the throne.
   std::vector<glm::vec3> spots;
   for (int i = 0; i < WANDERING_SPOT_COUNT; ++i) {

@@ -81,6 +81,7 @@
 #include "game/presentation/Tutorial.hpp"
 #include "game/scenes/Cutscene_Script.hpp"
 #include "game/scenes/Hud_Templates.hpp"
+#include "game/scenes/King_Panel_Templates.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
 #include "game/scenes/Request_Panel_Template.hpp"
 #include "game/scenes/Setting_Templates.hpp"
@@ -342,6 +343,7 @@ void BuildHud() {
   auto* spawner = hud->AddComponent<PanelSpawner>();
   Setting_Templates::AddSpawnerEntries(*spawner);
   Hud_Templates::AddSpawnerEntries(*spawner);
+  King_Panel_Templates::AddSpawnerEntries(*spawner);
   Hud_Templates::BuildHud(*hud);
   Setting_Templates::BuildHud(*hud);
   Hud_Templates::BuildServices(*hud);
@@ -482,6 +484,7 @@ void RegisterGameTemplates() {
   TermOfUsePanel::RegisterTemplate();
   Setting_Templates::RegisterTemplates();
   Hud_Templates::RegisterTemplates();
+  King_Panel_Templates::RegisterTemplates();
   Request_Panel_Template::RegisterTemplate();
   Object_Resources_Templates::RegisterTemplates();
   Unit_Templates::RegisterTemplates();

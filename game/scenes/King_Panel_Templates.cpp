@@ -1,0 +1,108 @@
+#include "game/scenes/King_Panel_Templates.hpp"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/loc/Localize.hpp"
+#include "engine/ui/Ui.hpp"
+#include "game/king/DoublePileResourcesPanel.hpp"
+#include "game/king/Passive_Income_Panel.hpp"
+#include "game/presentation/PanelSpawner.hpp"
+#include "game/scenes/Template_Kit.hpp"
+
+namespace thornveil {
+
+using namespace engine;
+using PanelType = PanelSpawner::PanelType;
+using K = Template_Kit;
+
+namespace {
+
+// Layouts here are written with y up; the canvas counts y down.
+GameObject* Place(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size) {
+  GameObject* o = GameObject::Create(name, &parent);
+  RectTransform::Of(*o)->Place({0.5f, 0.5f}, {position.x, -position.y}, size);
+  return o;
+}
+
+Button* MakeButton(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size, Color color,
+                   Text** captionOut = nullptr) {
+  GameObject* o = Place(name, parent, position, size);
+  o->AddComponent<Image>()->color = color;
+  Text* caption = K::Label(*o, "", 44, Color::White());
+  if (captionOut) *captionOut = caption;
+  return o->AddComponent<Button>();
+}
+
+// The shared shape: backdrop, window, title, description, reward row, the ad button and the
+// plain collect button.
+GameObject* OfferWindow(GameObject& root, BasePanelStyle2* panel, int slots) {
+  RectTransform::Of(root)->Stretch();
+  GameObject* back = GameObject::Create("Back", &root);
+  RectTransform::Of(*back)->Stretch();
+  back->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
+  GameObject* window = Place("Window", root, {0, 0}, {900, 1100});
+  window->AddComponent<Image>()->color = K::PAPER;
+  panel->_titleText = K::Label(*Place("Title", *window, {0, 470}, {820, 100}), "", 60, K::INK);
+  panel->_descriptionText = K::Label(*Place("Description", *window, {0, 330}, {800, 160}), "", 40, K::INK);
+  GameObject* items = Place("Items", *window, {0, 80}, {840, 220});
+  panel->_groupItemObject = items;
+  const float width = 840.0f / static_cast<float>(slots);
+  for (int i = 0; i < slots; ++i) {
+    GameObject* slot = Place(("Item" + std::to_string(i)).c_str(), *items,
+                             {-420.0f + width * (static_cast<float>(i) + 0.5f), 0}, {width - 10, 200});
+    auto* item = slot->AddComponent<Base_Item>();
+    item->obj = slot;
+    item->img = Place("Icon", *slot, {0, 30}, {96, 96})->AddComponent<Image>();
+    item->_mainText = K::Label(*Place("Amount", *slot, {0, -70}, {width - 10, 60}), "", 40, K::INK);
+    panel->_baseItems.emplace_back(item);
+  }
+  Text* adCaption = nullptr;
+  panel->_adButton = MakeButton("AdButton", *window, {0, -180}, {560, 110}, K::MOSS, &adCaption);
+  panel->_adText = adCaption;
+  Text* noAdCaption = nullptr;
+  panel->_noAdButton = MakeButton("NoAdButton", *window, {0, -320}, {560, 110}, K::BERRY, &noAdCaption);
+  Localize::Attach(noAdCaption, "collect");
+  panel->_smallBarText = K::Label(*Place("SmallBar", *window, {0, -450}, {800, 60}), "", 32, K::INK);
+  Button* close = MakeButton("Close", *window, {390, 490}, {90, 90}, K::BERRY);
+  panel->objsPanel = {back, window};
+  panel->objsPanelToHide = {back, window};
+  panel->btnsClose = std::make_shared<Base_Panel::CloseButtons>(Base_Panel::CloseButtons{Handle<Button>(close)});
+  return window;
+}
+
+}  // namespace
+
+void King_Panel_Templates::RegisterTemplates() {
+  TemplateLibrary::Register("panel_passive_income", [](GameObject& root) {
+    auto* panel = root.AddComponent<Passive_Income_Panel>();
+    panel->_analyticType = BasePanelStyle2::AnalyticType::PassiveIncome;
+    panel->_adType = Save::AdType::PassiveIncome;
+    GameObject* w = OfferWindow(root, panel, 3);
+    // Doubles for gems; the grey cover lies over it while the gems do not suffice.
+    Text* caption = nullptr;
+    Button* twice = MakeButton("DoubleButton", *w, {0, -40}, {560, 110}, K::MOSS, &caption);
+    caption->SetText("x2  " + std::to_string(Passive_Income_Panel::DOUBLE_GEM_COST));
+    panel->_doubleButton = twice;
+    GameObject* grey = Place("Grey", twice->gameObject(), {0, 0}, {560, 110});
+    grey->AddComponent<Image>()->color = {0.4f, 0.4f, 0.4f, 0.7f};
+    grey->SetActive(false);
+    panel->_doubleGreyObject = grey;
+  });
+  TemplateLibrary::Register("panel_double_pile_resources", [](GameObject& root) {
+    auto* panel = root.AddComponent<DoublePileResourcesPanel>();
+    panel->_analyticType = BasePanelStyle2::AnalyticType::DoubleKingFloorResources;
+    OfferWindow(root, panel, BasePanelStyle2::MAX_REWARD_SLOTS);
+  });
+}
+
+void King_Panel_Templates::AddSpawnerEntries(PanelSpawner& spawner) {
+  const std::pair<PanelType, const char*> rows[] = {{PanelType::PassiveIncome, "panel_passive_income"},
+                                                    {PanelType::DoublePileResources, "panel_double_pile_resources"}};
+  for (const auto& [type, key] : rows)
+    if (!spawner.GetPath(type)) spawner._editorDatas.push_back({type, AssetReference{key, ""}});
+}
+
+}  // namespace thornveil

@@ -1,8 +1,8 @@
 // Ten game minutes (36,000 frames) of the mid-game village from its fixture save, once under
 // automatic orders and once with ordering off. Each run reports its frames per second, its
 // slowest frame once the village plays (the loading screen gone) and, apart, the slowest frame of
-// the start (scene loads, zone spawns, the walkable mesh's bake). Once a game minute the throne's floor is moved into
-// storage, as the king's tap does, so that the village keeps paying for its requests.
+// the start (scene loads, zone spawns, the walkable mesh's bake). The king is tapped once a game
+// minute, so that the village keeps paying for its requests.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -24,6 +24,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
+#include "game/king/King_Tap.hpp"
 #include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
 #include "game/scenes/Game_Scenes.hpp"
 
@@ -74,10 +75,8 @@ void BM_UnattendedPlay(benchmark::State& state) {
         slowest = std::max(slowest, seconds * 1000.0);
         playFrames += playing ? 1 : 0;
         if ((f + 1) % MINUTE_FRAMES == 0)
-          if (Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get())
-            if (Save::Data* world = holder->SaveData())
-              for (CurrencyType c : {CurrencyType::Wood, CurrencyType::Stone, CurrencyType::Food, CurrencyType::Marble})
-                world->inventory.FloorToStorage(1, c);
+          if (King* king = King::Instance.Get())
+            if (King_Tap* tap = king->gameObject().GetComponent<King_Tap>()) tap->OnKingTap(&king->gameObject());
       }
       if (!King::Instance) state.SkipWithError("the village did not start");
       if (Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get())

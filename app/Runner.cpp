@@ -31,6 +31,7 @@
 #include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "game/data/Game_Settings.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/scenes/Game_Scenes.hpp"
@@ -250,7 +251,8 @@ class ScriptPlayer {
 
 std::string Usage() {
   return "usage: thornveil [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
-         "[--screenshot FILE] [--overview | --camera-at X,Z] [--camera-zoom S] [--design-data DIR] [--scenario FILE]\n"
+         "[--screenshot FILE] [--overview | --camera-at X,Z] [--camera-zoom S] [--design-data DIR] [--scenario FILE] "
+         "[--auto-order]\n"
          "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
@@ -264,7 +266,8 @@ std::string Usage() {
          "  --scenario FILE   start straight in a scenario's world scene with its save, node rows, units,\n"
          "                    moves and game speed (a fresh data folder unless --data-dir names one\n"
          "                    without a save; format: tests/app/fixtures/scenarios/README.md)\n"
-         "  --startup-seconds S  pretend the app spent S seconds starting before its first frame\n";
+         "  --startup-seconds S  pretend the app spent S seconds starting before its first frame\n"
+         "  --auto-order      tap and answer the workers' requests for the player\n";
 }
 
 std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args, std::string& error) {
@@ -336,6 +339,8 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
     } else if (a == "--scenario") {
       if (!value(v)) return std::nullopt;
       o.scenario = v;
+    } else if (a == "--auto-order") {
+      o.autoOrder = true;
     } else if (a == "--save-loop") {
       o.saveLoop = true;
     } else {
@@ -371,6 +376,10 @@ int Run(const RunnerOptions& options) {
 
   // Without its design data the game would play on empty: stop before anything is written.
   if (options.designData) Scriptable_Object_Holder::designDataFolder = *options.designData;
+  if (options.autoOrder)
+    Scriptable_Object_Holder::onTuningLoaded = [](Game_Settings& settings) {
+      settings.gameSettingData.isAutomaticOrder = true;
+    };
   if (!Scriptable_Object_Holder::designDataFolder->empty()) {
     std::string error;
     if (!Scriptable_Object_Holder::CheckDesignData(error)) {
@@ -504,15 +513,28 @@ int Run(const RunnerOptions& options) {
     std::optional<SaveLoop> saveLoop;
     if (options.saveLoop) saveLoop.emplace();
 
+    // The scene's object count after each whole hour of play: long runs show whether it grows.
+    std::vector<std::size_t> objectsByHour;
+    RunSummary::Contribute("sceneObjectsByHour", [&objectsByHour] {
+      std::string out = "[";
+      for (std::size_t n : objectsByHour) out += (out.size() > 1 ? "," : "") + std::to_string(n);
+      return out + "]";
+    });
     if (headless) {
       // Whole frames of the fixed step, counted exactly so 60 s is 3600 frames.
       const std::uint64_t frames = static_cast<std::uint64_t>(limit / FIXED_STEP + 0.5);
+      const std::uint64_t hourFrames = static_cast<std::uint64_t>(3600.0 / FIXED_STEP + 0.5);
       for (std::uint64_t f = 0; f < frames && !engine.QuitRequested() && !StopSignals::Raised(); ++f) {
         if (player) player->RunDue(engine, gameSeconds, manual.get());
         if (saveLoop) saveLoop->Frame();
         engine.Step(FIXED_STEP);
         manual->Advance(FIXED_STEP);
         gameSeconds = static_cast<double>(f + 1) * FIXED_STEP;
+        if ((f + 1) % hourFrames == 0) {
+          objectsByHour.push_back(engine.ObjectCount());
+          Log::Info("Runner >> hour " + std::to_string(objectsByHour.size()) + ": scene objects " +
+                    std::to_string(engine.ObjectCount()));
+        }
       }
     } else {
       auto last = std::chrono::steady_clock::now();
@@ -567,6 +589,7 @@ int Run(const RunnerOptions& options) {
                                           {"camera", CameraJson(engine)}});
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    RunSummary::Remove("sceneObjectsByHour");
     Visibility::Detach(engine);
     Physics::Detach(engine);
     Input::Detach(engine);

@@ -22,6 +22,8 @@ struct RunnerOptions {
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> designData;  // imported design data; default: the build's
+  // Requests are tapped and answered for the player (the tuning value isAutomaticOrder).
+  bool autoOrder = false;
   bool saveLoop = false;  // test-only: save every frame (the save kill test)
   // Time the device spent before the first frame (tests of the slow-start rules).
   std::optional<double> startupSeconds;

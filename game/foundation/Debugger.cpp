@@ -7,6 +7,11 @@ engine::Event<float>& Debugger::onSpeedChange() {
   return e;
 }
 
+engine::Event<bool>& Debugger::onAutoOrder() {
+  static engine::Event<bool> e;
+  return e;
+}
+
 void Debugger::SetSpeedMultiplier(float multiplier) {
   speedMultiplier = multiplier;
   onSpeedChange().Raise(GameSpeed());

@@ -20,6 +20,8 @@ class Debugger {
 
   using OnSpeedChange = void(float speed);
   static engine::Event<float>& onSpeedChange();
+  // The cheat panel's automatic-order toggle: every group switches its automatic orders on or off.
+  static engine::Event<bool>& onAutoOrder();
 
   static float GameSpeed() { return isSlowMotion ? SLOW_MOTION_SPEED : realSpeedChange + speedMultiplier; }
   static void SetGameSpeed(float speed) { realSpeedChange = speed; }

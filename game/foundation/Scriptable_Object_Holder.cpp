@@ -64,6 +64,7 @@ bool Scriptable_Object_Holder::LoadDesignData() {
     engine::Log::Warning("Scriptable_Object_Holder >> LoadDesignData: " + error);
     return false;
   }
+  if (onTuningLoaded.Get()) onTuningLoaded(*settings);
   GameDatabase = std::move(database);
   GameSetting = std::move(settings);
   return true;

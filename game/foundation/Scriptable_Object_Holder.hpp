@@ -68,6 +68,9 @@ class Scriptable_Object_Holder : public engine::Component {
   // Whether the design data in designDataFolder reads and passes the loader's checks; error
   // names the file and the fault. The game stops before its first scene when it does not.
   static bool CheckDesignData(std::string& error);
+  // Called with the tuning values each time LoadDesignData has read them, before any scene uses
+  // them: the command line's switches (automatic orders) set theirs here.
+  static inline engine::RunValue<std::function<void(Game_Settings&)>> onTuningLoaded;
 
   // Scene-set data assets.
   std::shared_ptr<Game_Settings> GameSetting;

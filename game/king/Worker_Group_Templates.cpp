@@ -1,6 +1,7 @@
 #include "game/king/Worker_Group_Templates.hpp"
 
 #include "engine/assets/TemplateLibrary.hpp"
+#include "game/king/Auto_Order.hpp"
 #include "game/king/Stamina.hpp"
 #include "game/units/Work.hpp"
 #include "game/units/WorkerGroupBubbleSkin.hpp"
@@ -28,6 +29,7 @@ void Worker_Group_Templates::BuildWorkerGroup(engine::GameObject& root) {
   group->_acceptHover = accept;
   group->_workerGroupAds = root.AddComponent<Worker_Group_Ads>();
   group->_workerGroupBubbleSkin = root.AddComponent<WorkerGroupBubbleSkin>();
+  root.AddComponent<Auto_Order>()->_workerGroup = group;
 }
 
 }  // namespace thornveil

@@ -43,6 +43,7 @@
 #include "game/foundation/SpriteAtlasController.hpp"
 #include "game/foundation/State_Checksum.hpp"
 #include "game/foundation/TimerLanguageWords.hpp"
+#include "game/king/Auto_Order_List.hpp"
 #include "game/king/Camera_ZoomRange.hpp"
 #include "game/king/Cutscene_Delivery.hpp"
 #include "game/king/Dailyman_Controller.hpp"
@@ -81,9 +82,10 @@
 #include "game/scenes/Cutscene_Script.hpp"
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/King_Panel_Templates.hpp"
-#include "game/scenes/Request_Panel_Template.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
+#include "game/scenes/Request_Panel_Template.hpp"
 #include "game/scenes/Setting_Templates.hpp"
+#include "game/scenes/Village_Summary.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
 #include "game/services/Analytics_Hub.hpp"
 #include "game/services/FacebookController.hpp"
@@ -92,6 +94,7 @@
 #include "game/shop/IAP_Controller.hpp"
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
+#include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
@@ -391,6 +394,7 @@ void BuildWorld(Engine&, int sceneIndex) {
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
   GameObject::Create("Dailyman_Controller")->AddComponent<Dailyman_Controller>();
   Deck_Step_Runner::Build();
+  GameObject::Create("Auto_Order_List")->AddComponent<Auto_Order_List>();
   GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
   GameObject::Create("BossController")->AddComponent<BossController>();
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
@@ -520,6 +524,7 @@ void RegisterSummary(Engine& engine) {
   RunSummary::Contribute("world", World_Controller::SummaryJson);
   RunSummary::Contribute("workerTaps", Worker_Group_Hover_Tap_From_Worker::SummaryJson);
   Audio_Init::RegisterSummary();
+  Village_Summary::RegisterSummary(engine);
   // The loading scene as assembled here: which of its parts exist.
   RunSummary::Contribute("startup", [&engine] {
     bool termsShown = false;

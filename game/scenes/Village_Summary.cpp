@@ -1,0 +1,125 @@
+#include "game/scenes/Village_Summary.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/RunSummary.hpp"
+#include "engine/core/RunValue.hpp"
+#include "engine/json/Json.hpp"
+#include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Save_Work_Lists.hpp"
+#include "game/foundation/Scene_Events.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/King.hpp"
+#include "game/king/Request_Panel.hpp"
+#include "game/units/Worker.hpp"
+#include "game/units/Worker_Group.hpp"
+
+namespace thornveil {
+
+namespace {
+
+using OrderCounts = std::vector<std::pair<engine::Handle<Worker_Group>, int>>;
+engine::RunValue<OrderCounts> orderCounts;
+
+void Member(engine::json::Writer& w, const char* key, int value) {
+  w.Key(key);
+  w.Int(value);
+}
+
+}  // namespace
+
+void Village_Summary::CountOrder(Worker_Group* group) {
+  if (!group) return;
+  for (auto& [h, n] : orderCounts.Get())
+    if (h.Get() == group) {
+      ++n;
+      return;
+    }
+  orderCounts->emplace_back(group, 1);
+}
+
+int Village_Summary::OrdersOf(const Worker_Group* group) {
+  for (const auto& [h, n] : orderCounts.Get())
+    if (group && h.Get() == group) return n;
+  return 0;
+}
+
+std::string Village_Summary::StorageJson() {
+  std::string out;
+  engine::json::Writer w(out);
+  w.BeginObject();
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  if (Save::Data* world = holder ? holder->SaveData() : nullptr)
+    for (CurrencyType currency : {CurrencyType::Wood, CurrencyType::Stone, CurrencyType::Food, CurrencyType::Marble,
+                                  CurrencyType::Gem, CurrencyType::Key, CurrencyType::Bean})
+      Member(w, std::string(engine::json::EnumToName(currency)).c_str(), world->inventory.GetStorageAmount(currency));
+  w.EndObject();
+  return out;
+}
+
+std::string Village_Summary::OfflineJson() {
+  std::string out;
+  engine::json::Writer w(out);
+  w.BeginObject();
+  Member(w, "Wood", Save_Work_Lists::woodOfflineReward);
+  Member(w, "Stone", Save_Work_Lists::stoneOfflineReward);
+  Member(w, "Food", Save_Work_Lists::foodOfflineReward);
+  Member(w, "Marble", Save_Work_Lists::marbleOfflineReward);
+  Member(w, "Bean", Save_Work_Lists::beanOfflineReward);
+  w.EndObject();
+  return out;
+}
+
+std::string Village_Summary::OrdersJson() {
+  std::string out;
+  engine::json::Writer w(out);
+  w.BeginArray();
+  if (const King* king = King::Instance.Get())
+    for (const auto& h : king->WorkerGroups()) {
+      const Worker_Group* group = h.Get();
+      if (!group || group->IsDestroyPending()) continue;
+      w.BeginObject();
+      w.Key("name");
+      w.String(group->gameObject().Name());
+      w.Key("class");
+      w.String(std::string(engine::json::EnumToName(group->GetClasses())));
+      Member(w, "orders", OrdersOf(group));
+      w.Key("isUsingRequestPanel");
+      w.Bool(group->IsUsingRequestPanel());
+      w.EndObject();
+    }
+  w.EndArray();
+  return out;
+}
+
+void Village_Summary::RegisterSummary(engine::Engine& engine) {
+  // The order events are the game's own, raised once per order whoever answered the request;
+  // one set of listeners serves every engine of the process.
+  static engine::Subscriptions listeners;
+  if (listeners.Count() == 0) {
+    listeners += Scene_Events::onOrderOnResources.Subscribe(
+        [](Worker_Group* group, const std::vector<Object_Resources*>&, bool, bool, int, int, bool, bool,
+           const std::vector<Object_Resources*>&, float, bool) { CountOrder(group); });
+    listeners += Scene_Events::onHealing.Subscribe([](Worker_Group* group, const std::vector<Object_Resources*>&, bool,
+                                                      bool, int, int, bool, bool, const std::vector<Object_Resources*>&,
+                                                      float, bool) { CountOrder(group); });
+    listeners += Scene_Events::onOrderOnBeasts.Subscribe(
+        [](Worker_Group* group, const std::vector<Beast*>&, float) { CountOrder(group); });
+    listeners += Request_Panel::onExplore.Subscribe([](Worker* worker, const std::vector<Object_Resources*>&, float) {
+      if (worker) CountOrder(worker->workerGroup.Get());
+    });
+  }
+  engine::RunSummary::Contribute("storage", StorageJson);
+  engine::RunSummary::Contribute("offline", OfflineJson);
+  engine::RunSummary::Contribute("requestOrder", [] {
+    Scriptable_Object_Holder* holder = DataHolder::Data();
+    return holder ? std::to_string(holder->Save().requestOrder) : std::string("null");
+  });
+  engine::RunSummary::Contribute("orders", OrdersJson);
+  engine::RunSummary::Contribute("sceneObjects", [&engine] { return std::to_string(engine.ObjectCount()); });
+}
+
+}  // namespace thornveil

@@ -1,0 +1,206 @@
+// The core loop with nobody at the controls: ten game minutes of the mid-game village under
+// automatic orders, the king tapped once a minute, then a short run after time away.
+#include <gtest/gtest.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Storage.hpp"
+#include "tests/support/Run_Process.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path MIDGAME = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves" / "world0_midgame";
+constexpr int PLAY_SECONDS = 600;
+
+// "2026/01/15 09:00:05.123" (UTC) and back; nullopt-like -1 for text that is no stamp.
+long long StampSeconds(const std::string& text) {
+  tm t{};
+  int ms = 0;
+  if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d.%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                  &t.tm_sec, &ms) < 6)
+    return -1;
+  t.tm_year -= 1900;
+  t.tm_mon -= 1;
+  return static_cast<long long>(timegm(&t));
+}
+std::string StampText(long long seconds) {
+  const time_t s = static_cast<time_t>(seconds);
+  tm t{};
+  gmtime_r(&s, &t);
+  char out[40];
+  std::snprintf(out, sizeof out, "%04d/%02d/%02d %02d:%02d:%02d.000", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                t.tm_hour, t.tm_min, t.tm_sec);
+  return out;
+}
+
+class UnattendedPlayRun : public ::testing::Test {
+ protected:
+  UnattendedPlayRun() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  // The main slot pair's newer file: the game writes its two files in turn and loads the newer.
+  static fs::path Slot(const fs::path& folder) {
+    fs::path best = folder / "qen";
+    std::string bestStamp;
+    for (const char* name : {"qen", "qen_path_b"}) {
+      auto text = engine::Storage::Read(folder / name);
+      if (!text) continue;
+      const json save = json::parse(*text, nullptr, false);
+      const std::string stamp = save.is_object() ? save["save_Time_Inventory"].value("dtOnSave", "") : "";
+      if (bestStamp.empty() || stamp > bestStamp) {
+        best = folder / name;
+        bestStamp = stamp;
+      }
+    }
+    return best;
+  }
+  json Save(const fs::path& folder) {
+    auto text = engine::Storage::Read(Slot(folder));
+    return text ? json::parse(*text, nullptr, false) : json();
+  }
+  void WriteSave(const fs::path& folder, const json& save) {
+    ASSERT_TRUE(engine::Storage::Write(Slot(folder), save.dump()));
+  }
+
+  // A copy of the mid-game village, with the stamina key locked or not.
+  fs::path Village(const std::string& name, bool staminaLocked) {
+    const fs::path folder = data_.Path() / name;
+    fs::copy(MIDGAME, folder, fs::copy_options::recursive);
+    if (staminaLocked) {
+      json save = Save(folder);
+      json kept = json::array();
+      for (const auto& key : save["unlockedFeatures"])
+        if (key != "STAMINA") kept.push_back(key);
+      save["unlockedFeatures"] = kept;
+      WriteSave(folder, save);
+    }
+    return folder;
+  }
+
+  // The king tapped once a minute.
+  fs::path KingTaps() {
+    std::string text;
+    for (int s = 60; s <= PLAY_SECONDS; s += 60) text += std::to_string(s) + " tapobject king_throne\n";
+    const fs::path script = scratch_.Path() / "king.script";
+    EXPECT_TRUE(engine::Storage::Write(script, text));
+    return script;
+  }
+
+  struct Run {
+    int exitCode = -1;
+    std::string err;
+    json summary;
+  };
+  Run Play(const fs::path& folder, const std::vector<std::string>& extra, int seconds) {
+    std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil",
+                                  "--headless",
+                                  "--seconds",
+                                  std::to_string(seconds),
+                                  "--seed",
+                                  "3",
+                                  "--data-dir",
+                                  folder.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    testing::ProcessRun process = testing::RunProcess(args, scratch_.Path());
+    Run run;
+    run.exitCode = process.started ? process.exitCode : -1;
+    run.err = process.err;
+    std::string out = process.out;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    const auto nl = out.rfind('\n');
+    run.summary = json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
+    return run;
+  }
+
+  testing::TempFolder scratch_, data_;
+};
+
+TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageAndOrderEveryGatheringGroup) {
+  const fs::path folder = Village("locked", true);
+  const json start = Save(folder);
+  ASSERT_TRUE(start.is_object());
+  const Run run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const json& summary = run.summary;
+  ASSERT_TRUE(summary.is_object()) << "the run ended without its summary";
+
+  const json& startInventory = start["datas"][0]["inventory"];
+  const struct {
+    const char* currency;
+    const char* record;
+  } stores[] = {{"Wood", "wood_Inventory"}, {"Stone", "stone_Inventory"}, {"Food", "food_Inventory"}};
+  // Food pays the woodcutters' and miners' requests, and with the village's two harvester groups
+  // (its hunters find no beast, its farmers no farm) it runs down: only wood and stone must grow.
+  for (const auto& s : {stores[0], stores[1]})
+    EXPECT_GT(summary["storage"][s.currency].get<int>(), startInventory[s.record]["storageAmount"].get<int>())
+        << s.currency << " " << summary["storage"].dump();
+  EXPECT_GT(summary["requestOrder"].get<int>(), start["requestOrder"].get<int>());
+
+  int gathering = 0;
+  for (const json& group : summary["orders"]) {
+    const std::string classes = group["class"];
+    if (classes == "Woodcutter" || classes == "Miner" || classes == "Harvester") {
+      ++gathering;
+      EXPECT_GE(group["orders"].get<int>(), 1) << group.dump();
+    }
+    EXPECT_FALSE(group["isUsingRequestPanel"].get<bool>()) << group.dump();
+  }
+  EXPECT_GE(gathering, 7) << "the village's woodcutter, miner and harvester groups are all listed";
+  EXPECT_GT(summary["sceneObjects"].get<int>(), 0);
+
+  // Time away: the leave stamps are moved back ten minutes and the village is opened for five
+  // seconds without automatic orders. The throne's floor then holds what was saved plus what the
+  // work left running earned meanwhile.
+  json saved = Save(folder);
+  ASSERT_TRUE(saved.is_object());
+  const long long now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  auto moveBack = [&](json& stamp) {
+    const long long was = StampSeconds(stamp.get<std::string>());
+    ASSERT_GE(was, 0) << stamp;
+    stamp = StampText(std::min(was, now) - PLAY_SECONDS);
+  };
+  moveBack(saved["save_Time_Inventory"]["dtOnUnfocusGame"]);
+  moveBack(saved["datas"][0]["dtOnUnfocusGame"]);
+  WriteSave(folder, saved);
+  const json& savedInventory = saved["datas"][0]["inventory"];
+  const Run rerun = Play(folder, {}, 5);
+  ASSERT_EQ(rerun.exitCode, 0) << rerun.err;
+  const json& again = rerun.summary;
+  ASSERT_TRUE(again.is_object());
+  int offlineTotal = 0;
+  for (const auto& s : stores) {
+    const int offline = again["offline"][s.currency].get<int>();
+    offlineTotal += offline;
+    EXPECT_GE(again["world"]["floorStorage"][s.currency].get<int>(),
+              savedInventory[s.record]["onTheFloorAmount"].get<int>() + offline)
+        << s.currency << " " << again["offline"].dump();
+  }
+  EXPECT_GT(offlineTotal, 0) << "the running work earned something while away";
+}
+
+TEST_F(UnattendedPlayRun, WithTheStaminaKeyUnlockedTheSameRunEndsCleanly) {
+  const fs::path folder = Village("unlocked", false);
+  const Run run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_TRUE(run.summary.is_object()) << "the run ended without its summary";
+  EXPECT_GT(run.summary["requestOrder"].get<int>(), 1);
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -9,6 +9,7 @@
 #include "engine/nav/NavMesh.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/sdl/TextureCache.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace thornveil::engine {
@@ -77,9 +78,22 @@ void WorldPainter::PaintWalkable(const Camera& camera) {
 
 void WorldPainter::PaintItem(const DrawItem& item) {
   if (item.size.x <= 0.5f || item.size.y <= 0.5f) return;
+  SDL_FRect r{item.center.x - item.size.x / 2, item.center.y - item.size.y / 2, item.size.x, item.size.y};
+  TextureCache::Shown shown = pictures_ ? pictures_->Find(item.atlas, item.spriteKey) : TextureCache::Shown{};
+  if (!shown.texture) {
+    PaintBox(item, r);
+    return;
+  }
+  SDL_SetTextureColorMod(shown.texture, Channel(item.color.x), Channel(item.color.y), Channel(item.color.z));
+  SDL_SetTextureAlphaMod(shown.texture, Channel(item.color.w));
+  int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, shown.texture, nullptr, &r, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  if (!shown.art && !item.label.empty()) PaintLabel(item, r, Channel(item.color.w));
+}
+
+void WorldPainter::PaintBox(const DrawItem& item, const SDL_FRect& r) {
   Color base = Image::PlaceholderColor(item.spriteKey);
   glm::vec4 c{base.r * item.color.x, base.g * item.color.y, base.b * item.color.z, item.color.w};
-  SDL_FRect r{item.center.x - item.size.x / 2, item.center.y - item.size.y / 2, item.size.x, item.size.y};
   SDL_SetRenderDrawColor(renderer_, Channel(c.x), Channel(c.y), Channel(c.z), Channel(c.w));
   SDL_RenderFillRectF(renderer_, &r);
   SDL_SetRenderDrawColor(renderer_, 255, 255, 255, Channel(c.w * 0.7f));

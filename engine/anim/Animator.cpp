@@ -43,7 +43,9 @@ void Animator::ShowFrame(const AnimatorGraph& graph, const AnimatorState& s) {
   std::string key;
   int index = s.FrameAt(normalizedTime_);
   if (index < 0) {
-    if (shownAny_) return;
+    // Asked once per controller: most controllers without frames have none in any state.
+    if (shownAny_ || firstFrameAsked_ == &graph) return;
+    firstFrameAsked_ = &graph;
     key = graph.FirstFrame();
     if (key.empty()) return;
     index = 0;

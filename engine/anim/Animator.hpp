@@ -60,6 +60,7 @@ class Animator : public Component {
   const AnimatorState* shownState_ = nullptr;
   int shownFrame_ = -1;
   bool shownAny_ = false;
+  const AnimatorGraph* firstFrameAsked_ = nullptr;
   std::vector<std::string> history_;
 };
 

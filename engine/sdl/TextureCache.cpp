@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
+
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/log/Log.hpp"
 
@@ -28,13 +30,37 @@ TextureCache::Shown TextureCache::Find(const std::string& atlas, const std::stri
   ++loads_;
   Shown shown;
   shown.art = picture->art;
-  shown.texture = IMG_LoadTexture(renderer_, picture->file.c_str());
+  SDL_Surface* loaded = IMG_Load(picture->file.c_str());
+  SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (pixels) shown.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
   if (shown.texture) {
-    SDL_QueryTexture(shown.texture, nullptr, nullptr, &shown.width, &shown.height);
+    shown.width = pixels->w;
+    shown.height = pixels->h;
     SDL_SetTextureBlendMode(shown.texture, SDL_BLENDMODE_BLEND);
+    // Art is rasterised larger than it is drawn and shrinks smoothly; a placeholder's flat box
+    // stays crisp.
+    SDL_SetTextureScaleMode(shown.texture, picture->art ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    // What the painters may draw faster: a picture of one colour is that colour's rectangle, and
+    // one without any transparency needs no blending.
+    SDL_LockSurface(pixels);
+    const auto* first = static_cast<const Uint8*>(pixels->pixels);
+    shown.flat = true;
+    shown.opaque = true;
+    for (int y = 0; y < pixels->h; ++y) {
+      const auto* row = static_cast<const Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
+      for (int x = 0; x < pixels->w; ++x) {
+        const Uint8* p = row + 4 * x;
+        shown.opaque = shown.opaque && p[3] == 255;
+        shown.flat = shown.flat && p[0] == first[0] && p[1] == first[1] && p[2] == first[2] && p[3] == first[3];
+      }
+    }
+    for (int k = 0; k < 4; ++k) shown.flatColor[k] = first[k];
+    SDL_UnlockSurface(pixels);
   } else {
     Log::Warning("picture " + picture->file.string() + " does not load: " + IMG_GetError());
   }
+  if (pixels) SDL_FreeSurface(pixels);
   return loaded_.emplace(picture->file, shown).first->second;
 }
 

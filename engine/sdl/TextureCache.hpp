@@ -19,7 +19,10 @@ class TextureCache {
   struct Shown {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
-    bool art = false;  // from the rasterised art, not a placeholder
+    bool art = false;     // from the rasterised art, not a placeholder
+    bool opaque = false;  // no pixel is even partly transparent
+    bool flat = false;    // every pixel is flatColor (red, green, blue, alpha)
+    unsigned char flatColor[4] = {0, 0, 0, 0};
   };
 
   explicit TextureCache(SDL_Renderer* renderer);

@@ -45,6 +45,7 @@ class WorldPainter {
 
   SDL_Renderer* renderer_;
   TextureCache* pictures_ = nullptr;
+  glm::vec2 viewSize_{0.0f};  // the drawing area, in the renderer's logical pixels
   // Labels take the UI's fonts, so a name in any language shows.
   UiPainter text_;
   bool drawWalkable_ = false;

@@ -74,6 +74,8 @@ TEST_F(TextureCacheTest, EachPictureIsLoadedOnceAndKept) {
   EXPECT_NE(first.texture, nullptr);
   EXPECT_TRUE(first.art);  // the rasterised art, not the grey placeholder
   EXPECT_EQ(first.width, 8);
+  EXPECT_TRUE(first.flat && first.opaque);  // one colour: the painter fills its rectangle
+  EXPECT_EQ(first.flatColor[1], 0xae);
   EXPECT_EQ(cache.Find("fixture_nodes", "bush_p0_s0").texture, first.texture);
   EXPECT_FALSE(cache.Find("fixture_icons", "icon_wood").art);
   EXPECT_EQ(cache.Find("", "fixture_unit_worker").texture, nullptr);

@@ -113,8 +113,10 @@ void WorldPainter::PaintItem(const DrawItem& item) {
     bool blend = !shown.opaque || item.color.w < 1.0f;
     SDL_SetTextureBlendMode(shown.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0) SDL_RenderCopyF(renderer_, shown.texture, &src, &dst);
-    else SDL_RenderCopyExF(renderer_, shown.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == 0)
+      SDL_RenderCopyF(renderer_, shown.texture, &src, &dst);
+    else
+      SDL_RenderCopyExF(renderer_, shown.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
   if (!shown.art && !item.label.empty()) PaintLabel(item, r, Channel(item.color.w));
 }

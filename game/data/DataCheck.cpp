@@ -528,7 +528,10 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
   std::set<std::string> drawn;
   for (auto& file : engine::ArtSource::Scan(assetFolder / "art")) {
     if (!file.error.empty()) out.push_back({"art-file", file.path.string(), file.error});
-    for (auto& picture : file.pictures) drawn.insert(picture.key);
+    // Two files of one key would overwrite each other's picture in whichever order they build.
+    for (auto& picture : file.pictures)
+      if (!drawn.insert(picture.key).second)
+        out.push_back({"art-file", file.path.string(), "draws '" + picture.key + "', which another file draws too"});
   }
   auto sprite = [&](const std::string& key, const std::string& sub) {
     return AssetService::Resolves({key, sub}, AssetService::Kind::Sprite) ||

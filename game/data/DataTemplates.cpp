@@ -41,8 +41,8 @@ void DataTemplates::RegisterPlaceholders() {
       // A beast's stand-in carries its controller, so whoever places it can show its frames.
       const std::string beast = "template_beast_";
       if (key.rfind(beast, 0) == 0)
-        root.AddComponent<engine::Animator>()->runtimeAnimatorController =
-            std::make_shared<engine::AnimatorController>(engine::AnimatorController{"anim_beast_" + key.substr(beast.size())});
+        root.AddComponent<engine::Animator>()->runtimeAnimatorController = std::make_shared<engine::AnimatorController>(
+            engine::AnimatorController{"anim_beast_" + key.substr(beast.size())});
     });
   }
 }

@@ -291,6 +291,32 @@ TEST(DataCheckPlaceholders, ThePicturesNoArtDrawsYetAreCountedByKind) {
   engine::AssetService::Reset();
 }
 
+// The build rasterises each file on its own: one that does not read, or two that draw one key,
+// fail the check with the file named.
+TEST(DataCheckArt, AnArtFileThatDoesNotReadOrDrawsAnotherFilesKeyIsNamed) {
+  testing::TempFolder assets;
+  auto write = [&](const std::string& rel, const std::string& text) {
+    auto file = assets.Path() / rel;
+    fs::create_directories(file.parent_path());
+    engine::Storage::Write(file, text);
+  };
+  const std::string open = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)";
+  write("art/icons/icon_bean.svg", open + "</svg>");
+  write("art/icons/resources.family.svg", open + R"(<g id="pic_icon_bean"/><g id="pic_icon_wood"/></svg>)");
+  write("art/nodes/rock_p0_s0.svg", open + R"(<text x="1" y="9">Rock</text></svg>)");
+  Game_Database db;
+  std::vector<std::string> got;
+  for (auto& f : DataCheck::CheckAssets(db, assets.Path()))
+    if (f.rule == "art-file") got.push_back(f.ToString());
+  EXPECT_EQ(got, (std::vector<std::string>{"art-file: " + (assets.Path() / "art/icons/resources.family.svg").string() +
+                                               ": draws 'icons/icon_bean', which another file draws too",
+                                           "art-file: " + (assets.Path() / "art/nodes/rock_p0_s0.svg").string() +
+                                               ": holds a <text> element"}));
+  engine::AnimatorGraph::Reset();
+  engine::AssetService::Reset();
+  engine::TemplateLibrary::Reset();
+}
+
 TEST(DataCheckKinds, TheFieldTellsWhatAReferenceNames) {
   using K = DataCheck::AssetKind;
   const std::pair<const char*, K> cases[] = {

@@ -82,7 +82,16 @@ void Animator::FollowTransitions() {
 }
 
 void Animator::Advance(float seconds) {
-  if (!Enabled() || state_.empty()) return;
+  if (!Enabled()) return;
+  if (state_.empty()) {
+    // Nothing played yet: the sprite shows the controller's first frame, if it has frames.
+    if (shownAny_) return;
+    auto graph = Graph();
+    if (!graph || firstFrameAsked_ == graph.get() || graph->States().empty()) return;
+    ShowFrame(*graph, graph->States().front());
+    firstFrameAsked_ = graph.get();
+    return;
+  }
   auto graph = Graph();
   const AnimatorState* s = graph ? graph->FindState(state_) : nullptr;
   if (!s) return;

@@ -3,7 +3,7 @@
 // Time runs at the frame time × speed (unscaled time when updateUnscaled is set); a clip that
 // does not loop holds its last frame. A state with frames shows them on the sprite renderer beside
 // the animator, spread over its clip; a state without keeps the sprite shown (the controller's
-// first frame while the animator has shown none).
+// first frame while the animator has shown none, as before any state plays).
 #include <map>
 #include <string>
 #include <string_view>

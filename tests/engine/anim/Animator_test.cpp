@@ -167,10 +167,21 @@ TEST_F(AnimatorFramesTest, AStateShowsItsFramesOnTheSpriteBesideItOverItsClip) {
   EXPECT_EQ(sprite_->spriteKey, "units/unit/Action_2");
 }
 
-TEST_F(AnimatorFramesTest, AFramelessFirstStateShowsTheControllersFirstFrame) {
-  animator_->Play("Spawn");
+TEST_F(AnimatorFramesTest, BeforeAnyStateOrInAFramelessOneTheControllersFirstFrameShows) {
+  StepFrames(1);  // nothing played yet
   EXPECT_EQ(sprite_->spriteKey, "units/unit/Idle_0");
   EXPECT_EQ(sprite_->frame, 0);
+  sprite_->spriteKey = "unit_worker";
+  animator_->Play("Spawn");
+  StepFrames(1);
+  EXPECT_EQ(sprite_->spriteKey, "unit_worker") << "a frame once shown, a frameless state keeps the sprite";
+
+  auto* other = GameObject::Create("Other");
+  auto* otherSprite = other->AddComponent<SpriteRenderer>("unit_worker");
+  auto* otherAnimator = other->AddComponent<Animator>();
+  otherAnimator->runtimeAnimatorController = animator_->runtimeAnimatorController;
+  otherAnimator->Play("Spawn");
+  EXPECT_EQ(otherSprite->spriteKey, "units/unit/Idle_0");
 }
 
 TEST_F(AnimatorFramesTest, AControllerWithoutFramesKeepsTheSpriteItWasGiven) {

@@ -75,6 +75,21 @@ bool Rasterise(const std::filesystem::path& art, const std::filesystem::path& sv
       return false;
     }
   }
+  // An atlas folder belongs to its one file: a picture since taken out of it goes too.
+  const std::string family = ".family";
+  const std::string stem = svg.stem().string();
+  bool ownFolder =
+      !file.pictures.empty() && !file.pictures.front().group.empty() &&
+      !(stem.size() > family.size() && stem.compare(stem.size() - family.size(), family.size(), family) == 0);
+  if (ownFolder) {
+    auto folder = (out / file.pictures.front().key).parent_path();
+    for (auto& e : std::filesystem::directory_iterator(folder, ec)) {
+      if (e.path().extension() != ".png") continue;
+      bool kept = false;
+      for (auto& picture : file.pictures) kept = kept || out / (picture.key + ".png") == e.path();
+      if (!kept) std::filesystem::remove(e.path(), ec);
+    }
+  }
   return true;
 }
 

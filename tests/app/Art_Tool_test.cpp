@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/Storage.hpp"
 #include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -42,13 +43,16 @@ TEST(ArtTool, AMalformedSvgFailsTheRunNamingTheFile) {
 TEST(ArtTool, EachPictureOfAFileBecomesItsSpriteAndTheStampIsWritten) {
   testing::TempFolder scratch;
   const auto out = scratch.Path() / "sprites", stamp = scratch.Path() / "stamps/anim_sample.svg.stamp";
+  // A frame the file once drew and no longer does.
+  std::filesystem::create_directories(out / "units/anim_sample");
+  engine::Storage::Write(out / "units/anim_sample/Walk_2.png", "old");
   auto run = RunTool({"--art", ART, "--out", out.string(), "--stamp", stamp.string(), ART + "/units/anim_sample.svg"},
                      scratch.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(std::filesystem::exists(out / "units/anim_sample/Walk_0.png"));
   EXPECT_TRUE(std::filesystem::exists(out / "units/anim_sample/Walk_1.png"));
   EXPECT_TRUE(std::filesystem::exists(stamp));
-  // Only the pictures remain: the copies with the other frame hidden are gone.
+  // Only the pictures remain: the copies with the other frame hidden and the dropped frame are gone.
   int files = 0;
   for (auto& e : std::filesystem::directory_iterator(out / "units/anim_sample")) files += e.is_regular_file();
   EXPECT_EQ(files, 2);

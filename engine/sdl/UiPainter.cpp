@@ -181,6 +181,8 @@ bool UiPainter::PaintPicture(const UiDrawItem& item) {
   const Color& c = item.color;
   SDL_SetTextureColorMod(shown.texture, Channel(c.r), Channel(c.g), Channel(c.b));
   SDL_SetTextureAlphaMod(shown.texture, Channel(c.a));
+  // The world painter may have drawn the same picture unblended.
+  SDL_SetTextureBlendMode(shown.texture, SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(renderer_, shown.texture, &src, &dst);
   return true;
 }

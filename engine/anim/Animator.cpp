@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationEventReceiver.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 
 namespace thornveil::engine {
 
@@ -35,6 +36,31 @@ void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime)
   normalizedTime_ = normalizedTime < 0 ? 0 : normalizedTime;
   firedStart_ = false;
   history_.push_back(state_);
+  ShowFrame(*graph, *graph->FindState(state_));
+}
+
+void Animator::ShowFrame(const AnimatorGraph& graph, const AnimatorState& s) {
+  std::string key;
+  int index = s.FrameAt(normalizedTime_);
+  if (index < 0) {
+    // Asked once per controller: most controllers without frames have none in any state.
+    if (shownAny_ || firstFrameAsked_ == &graph) return;
+    firstFrameAsked_ = &graph;
+    key = graph.FirstFrame();
+    if (key.empty()) return;
+    index = 0;
+  } else {
+    if (&s == shownState_ && index == shownFrame_) return;
+    key = s.frames[static_cast<std::size_t>(index)];
+  }
+  auto* renderer = gameObject().GetComponent<SpriteRenderer>();
+  if (!renderer) return;
+  renderer->spriteKey = std::move(key);
+  renderer->atlas.clear();
+  renderer->frame = index;
+  shownState_ = &s;
+  shownFrame_ = index;
+  shownAny_ = true;
 }
 
 void Animator::Update() {
@@ -56,7 +82,16 @@ void Animator::FollowTransitions() {
 }
 
 void Animator::Advance(float seconds) {
-  if (!Enabled() || state_.empty()) return;
+  if (!Enabled()) return;
+  if (state_.empty()) {
+    // Nothing played yet: the sprite shows the controller's first frame, if it has frames.
+    if (shownAny_) return;
+    auto graph = Graph();
+    if (!graph || firstFrameAsked_ == graph.get() || graph->States().empty()) return;
+    ShowFrame(*graph, graph->States().front());
+    firstFrameAsked_ = graph.get();
+    return;
+  }
   auto graph = Graph();
   const AnimatorState* s = graph ? graph->FindState(state_) : nullptr;
   if (!s) return;
@@ -69,6 +104,7 @@ void Animator::Advance(float seconds) {
     if (to > 1.0f) to = 1.0f;
     if (to > from || includeFrom) FireEvents(*s, from, to, includeFrom);
     normalizedTime_ = to;
+    ShowFrame(*graph, *s);
     return;
   }
   // A looping clip fires each event once per pass.
@@ -80,6 +116,7 @@ void Animator::Advance(float seconds) {
   }
   FireEvents(*s, from - std::floor(from), to - std::floor(from), includeFrom);
   normalizedTime_ = to - std::floor(to);
+  ShowFrame(*graph, *s);
 }
 
 void Animator::FireEvents(const AnimatorState& s, float from, float to, bool includeFrom) {

@@ -1,7 +1,9 @@
 #pragma once
 // Plays the states of a controller and holds its parameters. A disabled animator stands still.
 // Time runs at the frame time × speed (unscaled time when updateUnscaled is set); a clip that
-// does not loop holds its last frame.
+// does not loop holds its last frame. A state with frames shows them on the sprite renderer beside
+// the animator, spread over its clip; a state without keeps the sprite shown (the controller's
+// first frame while the animator has shown none, as before any state plays).
 #include <map>
 #include <string>
 #include <string_view>
@@ -46,6 +48,7 @@ class Animator : public Component {
 
  private:
   void FireEvents(const AnimatorState& s, float from, float to, bool includeFrom);
+  void ShowFrame(const AnimatorGraph& graph, const AnimatorState& s);
 
   std::map<std::string, int, std::less<>> ints_;
   std::map<std::string, bool, std::less<>> bools_;
@@ -53,6 +56,11 @@ class Animator : public Component {
   std::string state_;
   float normalizedTime_ = 0.0f;
   bool firedStart_ = false;
+  // What the sprite was last given, so an unchanged frame costs no look-up.
+  const AnimatorState* shownState_ = nullptr;
+  int shownFrame_ = -1;
+  bool shownAny_ = false;
+  const AnimatorGraph* firstFrameAsked_ = nullptr;
   std::vector<std::string> history_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorGraph.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace thornveil::engine {
@@ -11,8 +13,25 @@ std::map<std::string, std::shared_ptr<const AnimatorGraph>, std::less<>>& Graphs
 }
 }  // namespace
 
+int AnimatorState::FrameAt(float normalizedTime) const {
+  const int n = static_cast<int>(frames.size());
+  if (n == 0) return -1;
+  if (!(normalizedTime > 0.0f)) return 0;  // also a NaN
+  if (loop)
+    normalizedTime -= std::floor(normalizedTime);
+  else if (normalizedTime >= 1.0f)
+    return n - 1;
+  return std::min(n - 1, static_cast<int>(normalizedTime * static_cast<float>(n)));
+}
+
+std::string AnimatorGraph::FirstFrame() const {
+  for (auto& s : states_)
+    if (!s.frames.empty()) return s.frames.front();
+  return {};
+}
+
 AnimatorState& AnimatorGraph::AddState(std::string name, float clipLength, bool loop) {
-  states_.push_back(AnimatorState{std::move(name), clipLength, loop, {}});
+  states_.push_back(AnimatorState{std::move(name), clipLength, loop, {}, {}});
   return states_.back();
 }
 

@@ -19,6 +19,12 @@ struct AnimatorState {
   float clipLength = 1.0f;  // seconds at speed 1
   bool loop = false;
   std::vector<AnimationEvent> events;
+  // Sprite keys the state shows in turn over one pass of its clip; empty leaves the sprite alone.
+  std::vector<std::string> frames;
+
+  // The frame shown at a normalised time: a looping clip wraps, one that does not holds its last
+  // frame from its end on; -1 without frames.
+  int FrameAt(float normalizedTime) const;
 };
 
 // From any state: while the int parameter equals the value, the animator goes to the state.
@@ -35,6 +41,8 @@ class AnimatorGraph {
   const std::vector<AnimatorState>& States() const { return states_; }
   void AddTransition(AnimatorTransition transition) { transitions_.push_back(std::move(transition)); }
   const std::vector<AnimatorTransition>& Transitions() const { return transitions_; }
+  // The first frame of the first state that has frames; empty when none has.
+  std::string FirstFrame() const;
 
   static void Register(const std::string& controllerKey, std::shared_ptr<const AnimatorGraph> graph);
   static std::shared_ptr<const AnimatorGraph> Find(std::string_view controllerKey);

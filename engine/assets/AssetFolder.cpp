@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,9 +34,14 @@ struct GraphFile {
     float clipLength = 1.0f;
     bool loop = false;
     std::vector<Event> events;
+    std::vector<std::string> frames;
     template <class V>
     void Fields(V& v) {
-      v.Field("name", name).Field("clipLength", clipLength).Field("loop", loop).Field("events", events);
+      v.Field("name", name)
+          .Field("clipLength", clipLength)
+          .Field("loop", loop)
+          .Field("events", events)
+          .Field("frames", frames);
     }
   };
   struct Transition {
@@ -63,7 +70,25 @@ std::vector<std::filesystem::path> SortedFiles(const std::filesystem::path& fold
   return files;
 }
 
-int RegisterAnimators(const std::filesystem::path& folder) {
+// The frames drawn for a state its controller lists none for: "units/<controller>/<State>_<n>"
+// (spaces as underscores) for n from 0 as long as a picture of that name exists in a folder.
+std::vector<std::string> DrawnFrames(const std::vector<std::filesystem::path>& spriteFolders,
+                                     const std::string& controller, const std::string& state) {
+  std::string stem = state;
+  std::replace(stem.begin(), stem.end(), ' ', '_');
+  std::vector<std::string> frames;
+  std::error_code ec;
+  for (int n = 0;; ++n) {
+    std::string key = "units/" + controller + "/" + stem + "_" + std::to_string(n);
+    bool found = false;
+    for (auto& f : spriteFolders) found = found || std::filesystem::is_regular_file(f / (key + ".png"), ec);
+    if (!found) break;
+    frames.push_back(std::move(key));
+  }
+  return frames;
+}
+
+int RegisterAnimators(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& spriteFolders) {
   int count = 0;
   for (auto& file : SortedFiles(folder, ".json")) {
     auto text = Storage::Read(file);
@@ -77,6 +102,7 @@ int RegisterAnimators(const std::filesystem::path& folder) {
     for (auto& s : stored.states) {
       auto& state = graph->AddState(s.name, s.clipLength, s.loop);
       for (auto& e : s.events) state.events.push_back({e.normalizedTime, e.functionName});
+      state.frames = s.frames.empty() ? DrawnFrames(spriteFolders, file.stem().string(), s.name) : s.frames;
     }
     for (auto& t : stored.transitions) graph->AddTransition({t.parameter, t.equals, t.to});
     auto key = file.stem().string();
@@ -119,28 +145,52 @@ int RegisterClips(const std::filesystem::path& manifest) {
 
 }  // namespace
 
-int AssetFolder::Register(const std::filesystem::path& folder) {
+namespace {
+
+// The sprites and atlases of one sprites folder, by key: an atlas's names from every folder.
+void CollectSprites(const std::filesystem::path& sprites, std::map<std::string, std::set<std::string>>& atlases,
+                    std::set<std::string>& singles) {
   std::error_code ec;
-  int count = RegisterAnimators(folder / "animators") + RegisterClips(folder / "sounds" / "clips.csv");
-  auto sprites = folder / "sprites";
-  if (!std::filesystem::is_directory(sprites, ec)) return count;
-  std::vector<std::filesystem::directory_entry> entries;
-  for (auto& e : std::filesystem::directory_iterator(sprites, ec)) entries.push_back(e);
-  std::sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.path() < b.path(); });
-  for (auto& e : entries) {
+  if (!std::filesystem::is_directory(sprites, ec)) return;
+  for (auto& e : std::filesystem::directory_iterator(sprites, ec)) {
     if (e.is_regular_file(ec) && e.path().extension() == ".png") {
-      AssetService::RegisterSprite(e.path().stem().string(), {});
-      ++count;
+      singles.insert(e.path().stem().string());
     } else if (e.is_directory(ec)) {
-      std::vector<std::string> names;
+      auto& names = atlases[e.path().filename().string()];
       for (auto& f : std::filesystem::directory_iterator(e.path(), ec))
-        if (f.path().extension() == ".png") names.push_back(f.path().stem().string());
-      std::sort(names.begin(), names.end());
-      AssetService::RegisterSprite(e.path().filename().string(), names);
-      ++count;
+        if (f.path().extension() == ".png") names.insert(f.path().stem().string());
     }
   }
+}
+
+}  // namespace
+
+int AssetFolder::Register(const std::filesystem::path& folder, const std::filesystem::path& art) {
+  std::vector<std::filesystem::path> spriteFolders;
+  if (!art.empty()) spriteFolders.push_back(art / "sprites");
+  spriteFolders.push_back(folder / "sprites");
+  int count = RegisterAnimators(folder / "animators", spriteFolders) + RegisterClips(folder / "sounds" / "clips.csv");
+  std::map<std::string, std::set<std::string>> atlases;
+  std::set<std::string> singles;
+  for (auto& f : spriteFolders) CollectSprites(f, atlases, singles);
+  for (auto& key : singles) {
+    if (atlases.count(key)) continue;
+    AssetService::RegisterSprite(key, {});
+    ++count;
+  }
+  for (auto& [key, names] : atlases) {
+    AssetService::RegisterSprite(key, {names.begin(), names.end()});
+    ++count;
+  }
   return count;
+}
+
+std::filesystem::path AssetFolder::Art() {
+#ifdef THORNVEIL_ART_DIR
+  return THORNVEIL_ART_DIR;
+#else
+  return {};
+#endif
 }
 
 std::filesystem::path AssetFolder::Default() {

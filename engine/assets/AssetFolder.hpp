@@ -3,7 +3,10 @@
 // a folder "sprites/<key>/" of PNGs is an atlas whose sprites are named after the files;
 // "animators/<key>.json" is an animation controller (a template whose animator plays the
 // file's states, {"states": [{"name", "clipLength", "loop", "events": [{"normalizedTime",
-// "functionName"}]}]}); each row "<key>,<seconds>" of "sounds/clips.csv" is a sound clip.
+// "functionName"}], "frames": ["units/<key>/Walk_0", ...]}]}); each row "<key>,<seconds>" of
+// "sounds/clips.csv" is a sound clip. A state that lists no frames shows the pictures
+// "sprites/units/<key>/<State>_<n>.png" found (n from 0, spaces in the name as underscores).
+// Pictures rasterised from the source art sit in a second folder of the same layout.
 #include <filesystem>
 #include <string>
 
@@ -13,9 +16,12 @@ class AssetFolder {
  public:
   // Registers every sprite, atlas, animation controller and sound clip found; returns how many
   // keys it registered. A controller file or clip row that does not read is skipped with a warning.
-  static int Register(const std::filesystem::path& folder);
+  // Sprites of art (its "sprites/" folder, the rasterised art) join those of the folder.
+  static int Register(const std::filesystem::path& folder, const std::filesystem::path& art = {});
   // The asset folder beside the executable's build tree or the installed data, whichever exists.
   static std::filesystem::path Default();
+  // Where the build puts the pictures it rasterised from the source art (empty when unknown).
+  static std::filesystem::path Art();
 };
 
 }  // namespace thornveil::engine

@@ -28,6 +28,8 @@ std::vector<DrawItem> DrawList::Build(const Engine& engine, const Camera& camera
     DrawItem item;
     item.renderer = r;
     item.spriteKey = r->spriteKey;
+    item.atlas = r->atlas;
+    item.frame = r->frame;
     item.label = r->label;
     item.center = {s.x, s.y};
     item.size = r->WorldSize() * pixelsPerUnit;

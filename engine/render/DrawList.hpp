@@ -21,6 +21,10 @@ struct DrawItem {
   const SpriteRenderer* renderer = nullptr;
   const ParticleSystem* particle = nullptr;
   std::string spriteKey;
+  // The sprite's atlas (empty when the key names the picture alone) and its animation frame
+  // (-1 when it shows none).
+  std::string atlas;
+  int frame = -1;
   std::string label;
   // Centre and size in screen pixels from the top-left corner.
   glm::vec2 center{0.0f};

@@ -4,6 +4,13 @@
 
 namespace thornveil::engine {
 
+void SpriteRenderer::ShowSprite(const Sprite* sprite) {
+  bool packed = sprite && !sprite->name.empty();
+  spriteKey = sprite ? (packed ? sprite->name : sprite->key) : std::string();
+  atlas = packed && sprite->key != sprite->name ? sprite->key : std::string();
+  frame = -1;
+}
+
 glm::vec2 SpriteRenderer::WorldSize() const {
   glm::vec3 s = transform().LossyScale();
   return {size.x * std::fabs(s.x), size.y * std::fabs(s.z)};

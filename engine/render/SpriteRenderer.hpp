@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/Assets.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteMask.hpp"
 
@@ -19,6 +20,12 @@ class SpriteRenderer : public Renderer {
   explicit SpriteRenderer(std::string key, glm::vec2 worldSize = {1.0f, 1.0f}) : spriteKey(std::move(key)), size(worldSize) {}
 
   std::string spriteKey;
+  // The atlas the sprite was loaded from ("nodes_w2" for a world-2 skin), so pictures of the same
+  // name in two atlases stay apart; empty when spriteKey names the picture on its own.
+  std::string atlas;
+  // The animation frame shown (its index in the playing state's frames); -1 when the sprite is
+  // not an animation frame.
+  int frame = -1;
   // A name the player may read on the placeholder (already translated); empty shows none.
   std::string label;
   // Tint; alpha is color.w.
@@ -30,6 +37,9 @@ class SpriteRenderer : public Renderer {
   // World units at scale 1.
   glm::vec2 size{1.0f, 1.0f};
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+
+  // Shows a loaded sprite (nothing for null): its name inside its atlas, or its key alone.
+  void ShowSprite(const Sprite* sprite);
 
   glm::vec2 WorldSize() const;
   // Kept until the object, a parent or the size changes: the visibility pass asks every frame.

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/sdl/TextureCache.hpp"
 #include "engine/ui/UiDrawList.hpp"
 
 namespace thornveil::engine {
@@ -156,7 +157,38 @@ void UiPainter::Paint(const Engine& engine) {
   }
 }
 
+// A sprite's picture, cut to its fill the way the gauge empties: the part left of the amount for a
+// horizontal fill, the part from the bottom up otherwise. False when the sprite has no picture.
+bool UiPainter::PaintPicture(const UiDrawItem& item) {
+  if (!pictures_ || item.spriteName.empty()) return false;
+  TextureCache::Shown shown = pictures_->Find(item.spriteAtlas, item.spriteName);
+  if (!shown.texture) return false;
+  SDL_FRect dst = ToSdl(item.rect);
+  SDL_Rect src{0, 0, shown.width, shown.height};
+  if (item.filled) {
+    float f = std::clamp(item.fillAmount, 0.0f, 1.0f);
+    if (item.fillMethod == FillMethod::Horizontal) {
+      dst.w *= f;
+      src.w = static_cast<int>(std::lround(shown.width * f));
+    } else {
+      dst.y += dst.h * (1.0f - f);
+      dst.h *= f;
+      src.h = static_cast<int>(std::lround(shown.height * f));
+      src.y = shown.height - src.h;
+    }
+  }
+  if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return true;
+  const Color& c = item.color;
+  SDL_SetTextureColorMod(shown.texture, Channel(c.r), Channel(c.g), Channel(c.b));
+  SDL_SetTextureAlphaMod(shown.texture, Channel(c.a));
+  // The world painter may have drawn the same picture unblended.
+  SDL_SetTextureBlendMode(shown.texture, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyF(renderer_, shown.texture, &src, &dst);
+  return true;
+}
+
 void UiPainter::PaintImage(const UiDrawItem& item) {
+  if (PaintPicture(item)) return;
   Rect r = item.rect;
   if (item.filled) {
     float f = std::clamp(item.fillAmount, 0.0f, 1.0f);

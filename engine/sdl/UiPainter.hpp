@@ -1,7 +1,7 @@
 #pragma once
-// Paints the UI model into an SDL renderer: canvases in order, images as rectangles in their
-// colour, alpha and fill (a sprite as a framed placeholder until art exists, its name unshown),
-// texts with SDL_ttf in a font that has the text's script.
+// Paints the UI model into an SDL renderer: canvases in order, images in their colour, alpha and
+// fill (a sprite as its picture, or as a framed placeholder rectangle while it has none, its name
+// unshown), texts with SDL_ttf in a font that has the text's script.
 #include <map>
 #include <memory>
 #include <set>
@@ -15,6 +15,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace thornveil::engine {
 
 class Engine;
+class TextureCache;
 struct UiDrawItem;
 
 class UiPainter {
@@ -27,6 +28,8 @@ class UiPainter {
   UiPainter& operator=(const UiPainter&) = delete;
 
   void Paint(const Engine& engine);
+  // Where sprite pictures come from; null (the default) paints every sprite as its placeholder.
+  void SetPictures(TextureCache* pictures) { pictures_ = pictures; }
   // A font that has the text's script, at a size in pixels; null when none was found.
   TTF_Font* FontFor(const std::string& utf8, int pixels) { return Font(FaceFor(utf8), pixels); }
   // One line of white text centred on a point, in a font that has its script.
@@ -50,7 +53,10 @@ class UiPainter {
   // screenshot run can fail on a text that would show boxes.
   void ReportMissingGlyphs(TTF_Font* font, const std::string& utf8);
 
+  bool PaintPicture(const UiDrawItem& item);
+
   SDL_Renderer* renderer_;
+  TextureCache* pictures_ = nullptr;
   std::set<char32_t> reportedMissing_;
   std::map<std::pair<Face, int>, TTF_Font*> fonts_;
 };

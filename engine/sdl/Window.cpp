@@ -9,6 +9,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/sdl/TextureCache.hpp"
 #include "engine/sdl/UiPainter.hpp"
 #include "engine/sdl/WorldPainter.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -31,14 +32,21 @@ class SdlWindow : public Window {
       }
     }
     SDL_RenderSetLogicalSize(renderer_, o.logicalWidth, o.logicalHeight);
+    if (o.drawPictures) {
+      pictures_ = std::make_unique<TextureCache>(renderer_);
+      pictures_->AddDefaultFolders();
+    }
     ui_ = std::make_unique<UiPainter>(renderer_);
+    ui_->SetPictures(pictures_.get());
     world_ = std::make_unique<WorldPainter>(renderer_);
+    world_->SetPictures(pictures_.get());
     world_->SetDrawWalkable(o.drawWalkable);
     Canvas::SetScreenSize({static_cast<float>(o.logicalWidth), static_cast<float>(o.logicalHeight)});
   }
   ~SdlWindow() override {
     ui_.reset();
     world_.reset();
+    pictures_.reset();
     if (font_) TTF_CloseFont(font_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -107,6 +115,7 @@ class SdlWindow : public Window {
   }
 
   int WalkableTrianglesDrawn() const override { return world_->WalkableTrianglesPainted(); }
+  TextureCache* Pictures() override { return pictures_.get(); }
 
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override {
     int w = 0, h = 0;
@@ -150,6 +159,8 @@ class SdlWindow : public Window {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   TTF_Font* font_ = nullptr;
+  // Before the painters that draw from it, so it outlives them.
+  std::unique_ptr<TextureCache> pictures_;
   std::unique_ptr<UiPainter> ui_;
   bool mouseDown_ = false;
   bool rightDown_ = false;

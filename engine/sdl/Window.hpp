@@ -9,6 +9,7 @@
 namespace thornveil::engine {
 
 class Engine;
+class TextureCache;
 
 struct WindowOptions {
   int width = 540;
@@ -16,7 +17,8 @@ struct WindowOptions {
   int logicalWidth = 1080;
   int logicalHeight = 1920;
   std::string title = "Thornveil";
-  bool hidden = false;  // off-screen drawing only (headless screenshots)
+  bool hidden = false;       // off-screen drawing only (headless screenshots)
+  bool drawPictures = true;  // false: every sprite as its labelled box (the benchmark compares)
 #ifdef NDEBUG
   bool drawWalkable = false;
 #else
@@ -40,6 +42,8 @@ class Window {
   virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
   // Triangles of the walkable area drawn in the last frame (0 when it is not drawn).
   virtual int WalkableTrianglesDrawn() const = 0;
+  // The pictures both painters draw from (null when pictures are off).
+  virtual TextureCache* Pictures() = 0;
 };
 
 }  // namespace thornveil::engine

@@ -4,11 +4,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/sdl/TextureCache.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace thornveil::engine {
@@ -33,6 +35,10 @@ bool WorldPainter::Paint(const Engine& engine) {
   }
   if (!cam) return false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  int w = 0, h = 0;
+  SDL_RenderGetLogicalSize(renderer_, &w, &h);
+  if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  viewSize_ = {static_cast<float>(w), static_cast<float>(h)};
   for (const auto& item : DrawList::Build(engine, *cam)) PaintItem(item);
   walkablePainted_ = 0;
   if (drawWalkable_) PaintWalkable(*cam);
@@ -77,9 +83,47 @@ void WorldPainter::PaintWalkable(const Camera& camera) {
 
 void WorldPainter::PaintItem(const DrawItem& item) {
   if (item.size.x <= 0.5f || item.size.y <= 0.5f) return;
+  SDL_FRect r{item.center.x - item.size.x / 2, item.center.y - item.size.y / 2, item.size.x, item.size.y};
+  TextureCache::Shown shown = pictures_ ? pictures_->Find(item.atlas, item.spriteKey) : TextureCache::Shown{};
+  if (!shown.texture) {
+    PaintBox(item, r);
+    return;
+  }
+  // Only the part on screen is drawn: the software renderer works a scaled or mirrored copy at
+  // its full drawn size, and a ground piece spans the whole map.
+  float x0 = std::max(r.x, 0.0f), y0 = std::max(r.y, 0.0f);
+  float x1 = std::min(r.x + r.w, viewSize_.x), y1 = std::min(r.y + r.h, viewSize_.y);
+  if (x1 <= x0 || y1 <= y0) return;
+  float sx = static_cast<float>(shown.width) / r.w, sy = static_cast<float>(shown.height) / r.h;
+  // A mirrored sprite takes its on-screen part from the other side of its picture.
+  float left = item.flipX ? r.x + r.w - x1 : x0 - r.x, top = item.flipY ? r.y + r.h - y1 : y0 - r.y;
+  SDL_Rect src{static_cast<int>(left * sx), static_cast<int>(top * sy), 0, 0};
+  src.w = std::clamp(static_cast<int>(std::ceil((x1 - x0) * sx)), 1, shown.width - src.x);
+  src.h = std::clamp(static_cast<int>(std::ceil((y1 - y0) * sy)), 1, shown.height - src.y);
+  SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  if (shown.flat) {
+    // The same pixels as the picture, without scaling it: a whole-map ground piece is one colour.
+    const unsigned char* f = shown.flatColor;
+    SDL_SetRenderDrawColor(renderer_, Channel(f[0] / 255.0f * item.color.x), Channel(f[1] / 255.0f * item.color.y),
+                           Channel(f[2] / 255.0f * item.color.z), Channel(f[3] / 255.0f * item.color.w));
+    SDL_RenderFillRectF(renderer_, &dst);
+  } else {
+    SDL_SetTextureColorMod(shown.texture, Channel(item.color.x), Channel(item.color.y), Channel(item.color.z));
+    SDL_SetTextureAlphaMod(shown.texture, Channel(item.color.w));
+    bool blend = !shown.opaque || item.color.w < 1.0f;
+    SDL_SetTextureBlendMode(shown.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0)
+      SDL_RenderCopyF(renderer_, shown.texture, &src, &dst);
+    else
+      SDL_RenderCopyExF(renderer_, shown.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  if (!shown.art && !item.label.empty()) PaintLabel(item, r, Channel(item.color.w));
+}
+
+void WorldPainter::PaintBox(const DrawItem& item, const SDL_FRect& r) {
   Color base = Image::PlaceholderColor(item.spriteKey);
   glm::vec4 c{base.r * item.color.x, base.g * item.color.y, base.b * item.color.z, item.color.w};
-  SDL_FRect r{item.center.x - item.size.x / 2, item.center.y - item.size.y / 2, item.size.x, item.size.y};
   SDL_SetRenderDrawColor(renderer_, Channel(c.x), Channel(c.y), Channel(c.z), Channel(c.w));
   SDL_RenderFillRectF(renderer_, &r);
   SDL_SetRenderDrawColor(renderer_, 255, 255, 255, Channel(c.w * 0.7f));

@@ -1,7 +1,8 @@
 #pragma once
 // Paints the world under the UI: the main camera's draw list (sprites by sorting order, then
-// depth) as placeholder shapes in a colour of their sprite key, times their tint and alpha,
-// with their label (never their key) and a notch on the side they face so flips show.
+// depth), each as its picture times its tint and alpha, mirrored by its flips. A sprite with no
+// picture is a placeholder shape in a colour of its key with a notch on the side it faces; it and
+// a placeholder picture carry their label (never their key), so a gap in the art stays visible.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct SDL_FRect;
 namespace thornveil::engine {
 
 class Engine;
+class TextureCache;
 struct DrawItem;
 
 class WorldPainter {
@@ -26,6 +28,8 @@ class WorldPainter {
 
   // False when there is no camera to look through (nothing painted).
   bool Paint(const Engine& engine);
+  // Where sprite pictures come from; null (the default) paints every sprite as its placeholder.
+  void SetPictures(TextureCache* pictures) { pictures_ = pictures; }
 
   // The walkable area of the active mesh, over the world (the window turns it on in debug builds).
   void SetDrawWalkable(bool on) { drawWalkable_ = on; }
@@ -35,10 +39,13 @@ class WorldPainter {
 
  private:
   void PaintItem(const DrawItem& item);
+  void PaintBox(const DrawItem& item, const SDL_FRect& r);
   void PaintWalkable(const class Camera& camera);
   void PaintLabel(const DrawItem& item, const SDL_FRect& box, unsigned char alpha);
 
   SDL_Renderer* renderer_;
+  TextureCache* pictures_ = nullptr;
+  glm::vec2 viewSize_{0.0f};  // the drawing area, in the renderer's logical pixels
   // Labels take the UI's fonts, so a name in any language shows.
   UiPainter text_;
   bool drawWalkable_ = false;

@@ -26,6 +26,7 @@ std::vector<UiDrawItem> UiDrawList::Build(const Engine& engine) {
       item.kind = UiDrawItem::Kind::Image;
       if (img->sprite) {
         item.spriteName = img->sprite->name;
+        if (img->sprite->key != img->sprite->name) item.spriteAtlas = img->sprite->key;
         item.spriteColor = Image::PlaceholderColor(img->sprite->name);
       }
       item.filled = img->type == ImageType::Filled;

@@ -16,8 +16,9 @@ struct UiDrawItem {
   Rect rect;
   Color color;  // canvas-group alpha already applied
   // Images.
-  std::string spriteName;  // empty: a plain coloured rectangle
-  Color spriteColor;       // the placeholder colour of the sprite
+  std::string spriteName;   // empty: a plain coloured rectangle
+  std::string spriteAtlas;  // the atlas the sprite is packed in; empty for a sprite of its own
+  Color spriteColor;        // the placeholder colour of the sprite
   bool filled = false;
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1.0f;

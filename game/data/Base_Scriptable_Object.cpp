@@ -121,7 +121,7 @@ const engine::SpritePtr& Base_Scriptable_Object::IconField(int world, IconWeight
 void Base_Scriptable_Object::ParseIcon(engine::SpriteRenderer* target, int world, IconWeight weight) const {
   if (!target) return;
   if (const auto& sprite = IconField(world, weight))
-    target->spriteKey = sprite->name;
+    target->ShowSprite(sprite.get());
   else
     AddressableParser::Parse(target, &GetIconAA(world, weight));
 }

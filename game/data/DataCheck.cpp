@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/anim/AnimatorGraph.hpp"
+#include "engine/assets/ArtSource.hpp"
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
@@ -523,8 +524,18 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
   engine::AudioClipLibrary::Reset();
   engine::AssetFolder::Register(assetFolder);
   DataTemplates::RegisterPlaceholders();
+  // Source art stands in for a placeholder: a key drawn in assets/art needs no generated file.
+  std::set<std::string> drawn;
+  for (auto& file : engine::ArtSource::Scan(assetFolder / "art")) {
+    if (!file.error.empty()) out.push_back({"art-file", file.path.string(), file.error});
+    // Two files of one key would overwrite each other's picture in whichever order they build.
+    for (auto& picture : file.pictures)
+      if (!drawn.insert(picture.key).second)
+        out.push_back({"art-file", file.path.string(), "draws '" + picture.key + "', which another file draws too"});
+  }
   auto sprite = [&](const std::string& key, const std::string& sub) {
-    return AssetService::Resolves({key, sub}, AssetService::Kind::Sprite);
+    return AssetService::Resolves({key, sub}, AssetService::Kind::Sprite) ||
+           drawn.count(sub.empty() ? key : key + "/" + sub) != 0;
   };
   AssetCollector collector;
   const_cast<Game_Database&>(db).Fields(collector);
@@ -551,6 +562,23 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
         if (!AssetService::Resolves(ref, AssetService::Kind::Audio))
           out.push_back({"asset-key", path, "no sound clip '" + ref.runtimeKey + "'"});
         break;
+    }
+  }
+
+  // A frame a controller lists is a picture too: drawn, or a placeholder file of its key.
+  {
+    std::vector<std::filesystem::path> controllers;
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(assetFolder / "animators", ec))
+      if (e.path().extension() == ".json") controllers.push_back(e.path());
+    std::sort(controllers.begin(), controllers.end());
+    for (auto& file : controllers) {
+      auto graph = engine::AnimatorGraph::Find(file.stem().string());
+      if (!graph) continue;
+      for (auto& state : graph->States())
+        for (auto& frame : state.frames)
+          if (!drawn.count(frame) && !std::filesystem::is_regular_file(assetFolder / "sprites" / (frame + ".png"), ec))
+            out.push_back({"asset-key", file.filename().string() + ": " + state.name, "no sprite '" + frame + "'"});
     }
   }
 
@@ -620,6 +648,73 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
     text(db.autoBattlerDatas[i].textPop, At("autoBattlerDatas", i));
   for (std::size_t i = 0; i < db.decoration_List.datas.size(); ++i)
     text(db.decoration_List.datas[i].name, At("decoration_List.datas", i));
+  return out;
+}
+
+std::string DataCheck::Placeholders::Summary() const {
+  return "placeholders: " + std::to_string(keys.size()) + " (nodes " + std::to_string(nodes) + ", units " +
+         std::to_string(units) + ", sites " + std::to_string(sites) + ", beasts " + std::to_string(beasts) +
+         ", icons " + std::to_string(icons) + ")";
+}
+
+DataCheck::Placeholders DataCheck::CountPlaceholders(const Game_Database& db,
+                                                     const std::filesystem::path& assetFolder) {
+  std::set<std::string> named;
+  AssetCollector collector;
+  const_cast<Game_Database&>(db).Fields(collector);
+  for (auto& [path, ref] : collector.found) {
+    auto field = std::string_view(path);
+    field = field.substr(field.find_last_of('.') + 1);
+    field = field.substr(0, field.find('['));
+    if (KindOfField(field) == AssetKind::Sprite)
+      named.insert(ref.subObjectName.empty() ? ref.runtimeKey : ref.runtimeKey + "/" + ref.subObjectName);
+  }
+  for (auto& data : db.unlock_List.datas)
+    for (auto& note : data.notifications)
+      if (!note.icon.empty()) named.insert("icons/" + note.icon);
+  // The units' frames, read the way the game reads the controllers.
+  engine::AnimatorGraph::Reset();
+  engine::AssetFolder::Register(assetFolder);
+  std::vector<std::filesystem::path> controllers;
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator(assetFolder / "animators", ec))
+    if (e.path().extension() == ".json") controllers.push_back(e.path());
+  for (auto& file : controllers) {
+    const std::string name = file.stem().string();
+    bool unit = false;
+    for (const char* prefix : {"anim_worker_", "anim_beast_", "anim_zombie_", "anim_pet_", "anim_king"})
+      unit = unit || name.rfind(prefix, 0) == 0;
+    auto graph = unit ? engine::AnimatorGraph::Find(name) : nullptr;
+    if (!graph) continue;
+    for (auto& state : graph->States()) {
+      if (!state.frames.empty()) {
+        named.insert(state.frames.begin(), state.frames.end());
+        continue;
+      }
+      std::string stem = state.name;
+      std::replace(stem.begin(), stem.end(), ' ', '_');
+      named.insert("units/" + name + "/" + stem + "_0");
+    }
+  }
+  std::set<std::string> drawn;
+  for (auto& art : engine::ArtSource::Scan(assetFolder / "art"))
+    for (auto& picture : art.pictures) drawn.insert(picture.key);
+  Placeholders out;
+  auto starts = [](const std::string& key, const char* prefix) { return key.rfind(prefix, 0) == 0; };
+  for (auto& key : named) {
+    if (drawn.count(key)) continue;
+    out.keys.push_back(key);
+    if (starts(key, "nodes/") || starts(key, "nodes_w2/") || starts(key, "nodes_w3/"))
+      ++out.nodes;
+    else if (starts(key, "units/anim_beast_"))
+      ++out.beasts;
+    else if (starts(key, "units/"))
+      ++out.units;
+    else if (starts(key, "sites/") || starts(key, "portals/"))
+      ++out.sites;
+    else if (starts(key, "icons/"))
+      ++out.icons;
+  }
   return out;
 }
 
@@ -787,6 +882,21 @@ int DataCheck::Main(const std::vector<std::string>& args) {
   if (!assets.empty()) {
     for (auto& f : CheckAssets(*db, assets)) failures.push_back(f);
     for (auto& f : CheckTranslations(assets / "localization")) failures.push_back(f);
+    // Pictures still on a placeholder are work to do, not a failure: listed by folder.
+    Placeholders placeholders = CountPlaceholders(*db, assets);
+    std::map<std::string, std::vector<std::string>> byFolder;
+    for (auto& key : placeholders.keys) {
+      auto slash = key.find_last_of('/');
+      byFolder[slash == std::string::npos ? "" : key.substr(0, slash)].push_back(
+          slash == std::string::npos ? key : key.substr(slash + 1));
+    }
+    for (auto& [folder, names] : byFolder) {
+      std::string line = "placeholder pictures in " + (folder.empty() ? std::string("sprites") : folder) + " (" +
+                         std::to_string(names.size()) + "):";
+      for (auto& n : names) line += " " + n;
+      Log::Warning(line);
+    }
+    Log::Warning(placeholders.Summary());
   }
   for (auto& f : failures) Log::Error("check failed: " + f.ToString());
   if (!failures.empty()) return 1;

@@ -79,6 +79,17 @@ class DataCheck {
   // what the catalogue held before.
   static std::vector<Failure> CheckAssets(const Game_Database& db, const std::filesystem::path& assetFolder);
 
+  // The picture keys the data names (its sprites, and the frames of the unit controllers: those
+  // a state lists, else its one frame "units/<controller>/<State>_0") that no source art under
+  // "<assetFolder>/art" draws yet, so they still show a placeholder.
+  struct Placeholders {
+    std::vector<std::string> keys;  // sorted
+    int nodes = 0, units = 0, sites = 0, beasts = 0, icons = 0;
+    // "placeholders: 123 (nodes 0, units 4, sites 0, beasts 0, icons 2)"
+    std::string Summary() const;
+  };
+  static Placeholders CountPlaceholders(const Game_Database& db, const std::filesystem::path& assetFolder);
+
   // Every term of every localization/*.csv table has its text in each language a start may
   // choose: an empty cell or a missing column fails, naming the table, the term and the
   // language. A language's own name ("lang_" and its code) is only ever shown in that language,

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
@@ -37,6 +38,11 @@ void DataTemplates::RegisterPlaceholders() {
     if (engine::TemplateLibrary::Has(key)) continue;
     engine::TemplateLibrary::Register(key, [key](engine::GameObject& root) {
       root.AddComponent<engine::SpriteRenderer>()->spriteKey = key;
+      // A beast's stand-in carries its controller, so whoever places it can show its frames.
+      const std::string beast = "template_beast_";
+      if (key.rfind(beast, 0) == 0)
+        root.AddComponent<engine::Animator>()->runtimeAnimatorController = std::make_shared<engine::AnimatorController>(
+            engine::AnimatorController{"anim_beast_" + key.substr(beast.size())});
     });
   }
 }

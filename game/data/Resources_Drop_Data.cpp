@@ -12,7 +12,7 @@ float Resources_Drop_Data::GetPlateScale() const {
 namespace {
 void ParsePile(engine::SpriteRenderer* renderer, const engine::SpritePtr& loaded, const engine::AssetReference& ref) {
   if (renderer && loaded)
-    renderer->spriteKey = loaded->name;
+    renderer->ShowSprite(loaded.get());
   else
     AddressableParser::Parse(renderer, &ref);
 }

@@ -148,10 +148,10 @@ void GetAsset::Load(std::function<void(SpritePtr)> callback, const AssetReferenc
 void GetAsset::Load(SpriteRenderer* renderer, const AssetReference* reference, Notification callback2) {
   Handle<SpriteRenderer> typed(renderer);
   auto placeholder = [this, typed] {
-    if (typed) typed->spriteKey = _loadingSprite ? _loadingSprite->name : std::string();
+    if (typed) typed->ShowSprite(_loadingSprite.get());
   };
   Request<Sprite>(_loadedSprites, reference, true, placeholder, [typed, callback2](SpritePtr s) {
-    if (typed) typed->spriteKey = s ? s->name : std::string();
+    if (typed) typed->ShowSprite(s.get());
     if (callback2) callback2();
   });
 }

@@ -15,7 +15,7 @@ void IconData::Data::Parse(engine::Image* image) const {
 
 void IconData::Data::Parse(engine::SpriteRenderer* renderer) const {
   if (renderer && icon)
-    renderer->spriteKey = icon->name;
+    renderer->ShowSprite(icon.get());
   else
     AddressableParser::Parse(renderer, &spriteAA);
 }

@@ -54,6 +54,7 @@ void BossDeadAnimation::PropPlayNow(bool isSkipFade) {
   prop->transform().SetEulerAngles({90.0f, 0.0f, 0.0f});
   if (auto* sprite = prop->GetComponentInChildren<engine::SpriteRenderer>(true)) {
     sprite->spriteKey = propToCopy->spriteKey;
+    sprite->atlas = propToCopy->atlas;
     sprite->sortingOrder = 0;
   }
   // The prop stays where it fell; only the boss copy goes away with its own fade.

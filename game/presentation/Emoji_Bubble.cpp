@@ -14,7 +14,7 @@ void Emoji_Bubble::ShowEmoji(EmojiType emojiType, std::function<void()> callback
   SetEnabled(false);
   _hideCallback = std::move(callback);
   if (const Game_Database* db = Presentation_Database::Get(); db && _imgEmoji) {
-    if (auto icon = db->GetEmojiIcon(emojiType)) _imgEmoji->spriteKey = icon->name.empty() ? icon->key : icon->name;
+    if (auto icon = db->GetEmojiIcon(emojiType)) _imgEmoji->ShowSprite(icon.get());
   }
   _showTimer = showTimer;
   SetEnabled(true);

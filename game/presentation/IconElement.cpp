@@ -26,7 +26,7 @@ void IconElement::UpdateIcon() {
     }
     transform().SetLocalScale(glm::vec3(scale));
   } else if (auto* renderer = gameObject().GetComponent<engine::SpriteRenderer>()) {
-    if (sprite) renderer->spriteKey = sprite->name.empty() ? sprite->key : sprite->name;
+    if (sprite) renderer->ShowSprite(sprite.get());
     transform().SetLocalScale(glm::vec3(scale));
     switch (spriteSize) {
       case SpriteSize::small: scale = 0.3f; break;

@@ -21,7 +21,10 @@ void SpriteOverlay::Show(bool isShow) {
 }
 
 void SpriteOverlay::Update() {
-  if (_mySpriteRenderer && _targetSpriteRenderer) _mySpriteRenderer->spriteKey = _targetSpriteRenderer->spriteKey;
+  if (_mySpriteRenderer && _targetSpriteRenderer) {
+    _mySpriteRenderer->spriteKey = _targetSpriteRenderer->spriteKey;
+    _mySpriteRenderer->atlas = _targetSpriteRenderer->atlas;
+  }
   if (!_isUsingTimer) return;
   _timer -= effect_time::GameDelta();
   if (_timer > 0.0f) return;

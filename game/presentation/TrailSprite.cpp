@@ -15,6 +15,7 @@ void TrailSprite::Emit() {
   if (mySpriteRenderer && targetSpriteRenderer) {
     mySpriteRenderer->transform().SetPosition(targetSpriteRenderer->transform().Position());
     mySpriteRenderer->spriteKey = targetSpriteRenderer->spriteKey;
+    mySpriteRenderer->atlas = targetSpriteRenderer->atlas;
     mySpriteRenderer->flipX = targetSpriteRenderer->flipX;
   }
   _timer = TRAIL_LIFETIME;

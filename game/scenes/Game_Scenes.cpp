@@ -562,7 +562,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   for (int i : {4, 5, 6, 9, 10, 11}) engine.RegisterScene(i, names[i], [i](Engine& e) { BuildVillage(e, i); });
   for (int i : {2, 8}) engine.RegisterScene(i, names[i], [i](Engine& e) { BuildIntro(e, i); });
   Game_Layers::Register();
-  AssetFolder::Register(AssetFolder::Default());
+  AssetFolder::Register(AssetFolder::Default(), AssetFolder::Art());
   LoadTermTables();
   RegisterGameTemplates();
   Beast::RegisterCutsceneActing();

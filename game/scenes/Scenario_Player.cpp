@@ -368,8 +368,14 @@ Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
   auto* unit = o->GetComponent<Base_Object>();
   auto* movement = o->GetComponent<Object_Movement>();
   if (!unit || !movement) {
-    engine::Log::Error("scenario: template " + key + " builds no walking unit");
-    engine::Destroy(o);
+    // A figure that cannot walk yet (a beast's or a boss's stand-in) is placed as it is, idling.
+    o->SetName(u.name.empty() ? u.unitTemplate : u.name);
+    o->transform().SetPosition(u.position);
+    o->SetActive(true);
+    auto* animator = o->GetComponent<engine::Animator>();
+    auto graph = animator ? animator->Graph() : nullptr;
+    if (graph && graph->FindState("Idle")) animator->Play("Idle");
+    engine::Log::Info("scenario: template " + key + " builds no walking unit; placed standing");
     return nullptr;
   }
   o->SetName(u.name.empty() ? u.unitTemplate : u.name);

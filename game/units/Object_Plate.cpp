@@ -27,7 +27,7 @@ void Object_Plate::TurnOff() {
 void Object_Plate::TurnOn(engine::SpritePtr sprite, glm::vec3 scale, float xPosition, float heightOffset) {
   _xPosition = xPosition;
   if (engine::SpriteRenderer* r = spriteRenderer.Get()) {
-    r->spriteKey = sprite ? (sprite->name.empty() ? sprite->key : sprite->name) : std::string();
+    r->ShowSprite(sprite.get());
     r->color.w = 1.0f;
     r->transform().SetLocalScale(scale);
     r->transform().SetLocalPosition({0.0f, 0.0f, heightOffset});

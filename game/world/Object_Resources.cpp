@@ -451,7 +451,7 @@ void Object_Resources::SetSprite(const SpritePtr& sprite) {
     }
   }
   _shownSprite = sprite;
-  if (spriteRenderer) spriteRenderer->spriteKey = sprite ? (sprite->name.empty() ? sprite->key : sprite->name) : "";
+  if (spriteRenderer) spriteRenderer->ShowSprite(sprite.get());
   FireSpriteChangeEvent();
 }
 

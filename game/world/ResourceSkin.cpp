@@ -21,7 +21,7 @@ void ResourceSkin::Start() {
     return;
   }
   const SpritePtr& look = looks[static_cast<std::size_t>(_index)];
-  renderer->spriteKey = look->name.empty() ? look->key : look->name;
+  renderer->ShowSprite(look.get());
 }
 
 }  // namespace thornveil

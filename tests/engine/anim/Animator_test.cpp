@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.hpp"
 
 #include "engine/anim/AnimationEventReceiver.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil::engine {
@@ -102,6 +103,97 @@ TEST_F(AnimatorTest, AKeyedTransitionGoesToItsStateOnceAndAnUnlistedValueStaysPu
   animator_->Play("Idle");
   StepFrames(5);
   EXPECT_EQ(animator_->CurrentState(), "Idle");
+}
+
+// Frames spread evenly over one pass of the clip: a looping clip wraps to its first frame, one
+// that does not holds its last from its end on.
+TEST(AnimatorStateFrames, TheFrameShownFollowsTheClipTime) {
+  AnimatorState walk{"Walk", 0.8f, true, {}, {"w0", "w1", "w2", "w3"}};
+  AnimatorState chop{"Action", 0.6f, false, {}, {"a0", "a1", "a2"}};
+  AnimatorState still{"Idle", 1.0f, true, {}, {}};
+  struct Case {
+    const AnimatorState* state;
+    float time;
+    int frame;
+  };
+  const Case cases[] = {{&walk, 0.0f, 0}, {&walk, 0.24f, 0}, {&walk, 0.25f, 1}, {&walk, 0.99f, 3}, {&walk, 1.0f, 0},
+                        {&walk, 1.3f, 1}, {&chop, 0.0f, 0},  {&chop, 0.34f, 1}, {&chop, 0.99f, 2}, {&chop, 1.0f, 2},
+                        {&chop, 7.0f, 2}, {&chop, -1.0f, 0}, {&still, 0.5f, -1}};
+  for (const Case& c : cases) EXPECT_EQ(c.state->FrameAt(c.time), c.frame) << c.state->name << " at " << c.time;
+}
+
+class AnimatorFramesTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    auto graph = std::make_shared<AnimatorGraph>();
+    graph->AddState("Spawn", 1.0f);  // no frames of its own
+    graph->AddState("Idle", 1.0f, true).frames = {"units/unit/Idle_0", "units/unit/Idle_1"};
+    graph->AddState("Action", 0.6f).frames = {"units/unit/Action_0", "units/unit/Action_1", "units/unit/Action_2"};
+    graph->AddState("Sleep", 2.0f, true);
+    AnimatorGraph::Register("unit", graph);
+    auto* o = GameObject::Create("Unit");
+    sprite_ = o->AddComponent<SpriteRenderer>("unit_worker");
+    sprite_->atlas = "old";
+    animator_ = o->AddComponent<Animator>();
+    animator_->runtimeAnimatorController = std::make_shared<AnimatorController>(AnimatorController{"unit"});
+  }
+  void TearDown() override { AnimatorGraph::Reset(); }
+  SpriteRenderer* sprite_ = nullptr;
+  Animator* animator_ = nullptr;
+};
+
+TEST_F(AnimatorFramesTest, AStateShowsItsFramesOnTheSpriteBesideItOverItsClip) {
+  animator_->Play("Idle");
+  EXPECT_EQ(sprite_->spriteKey, "units/unit/Idle_0");
+  EXPECT_EQ(sprite_->atlas, "");
+  EXPECT_EQ(sprite_->frame, 0);
+  StepSeconds(0.55);
+  EXPECT_EQ(sprite_->spriteKey, "units/unit/Idle_1");
+  EXPECT_EQ(sprite_->frame, 1);
+  StepSeconds(0.5);  // wrapped into the next pass
+  EXPECT_EQ(sprite_->spriteKey, "units/unit/Idle_0");
+
+  animator_->Play("Action");
+  EXPECT_EQ(sprite_->spriteKey, "units/unit/Action_0");
+  StepSeconds(0.25);
+  EXPECT_EQ(sprite_->spriteKey, "units/unit/Action_1");
+  StepSeconds(2.0);  // past its end: the last frame stays
+  EXPECT_EQ(sprite_->spriteKey, "units/unit/Action_2");
+  EXPECT_EQ(sprite_->frame, 2);
+
+  // A state without frames leaves the last frame shown.
+  animator_->Play("Sleep");
+  StepSeconds(0.5);
+  EXPECT_EQ(sprite_->spriteKey, "units/unit/Action_2");
+}
+
+TEST_F(AnimatorFramesTest, BeforeAnyStateOrInAFramelessOneTheControllersFirstFrameShows) {
+  StepFrames(1);  // nothing played yet
+  EXPECT_EQ(sprite_->spriteKey, "units/unit/Idle_0");
+  EXPECT_EQ(sprite_->frame, 0);
+  sprite_->spriteKey = "unit_worker";
+  animator_->Play("Spawn");
+  StepFrames(1);
+  EXPECT_EQ(sprite_->spriteKey, "unit_worker") << "a frame once shown, a frameless state keeps the sprite";
+
+  auto* other = GameObject::Create("Other");
+  auto* otherSprite = other->AddComponent<SpriteRenderer>("unit_worker");
+  auto* otherAnimator = other->AddComponent<Animator>();
+  otherAnimator->runtimeAnimatorController = animator_->runtimeAnimatorController;
+  otherAnimator->Play("Spawn");
+  EXPECT_EQ(otherSprite->spriteKey, "units/unit/Idle_0");
+}
+
+TEST_F(AnimatorFramesTest, AControllerWithoutFramesKeepsTheSpriteItWasGiven) {
+  auto graph = std::make_shared<AnimatorGraph>();
+  graph->AddState("Idle", 1.0f, true);
+  AnimatorGraph::Register("plain", graph);
+  animator_->runtimeAnimatorController = std::make_shared<AnimatorController>(AnimatorController{"plain"});
+  animator_->Play("Idle");
+  StepSeconds(0.7);
+  EXPECT_EQ(sprite_->spriteKey, "unit_worker");
+  EXPECT_EQ(sprite_->atlas, "old");
+  EXPECT_EQ(sprite_->frame, -1);
 }
 
 }  // namespace

@@ -88,5 +88,37 @@ TEST_F(AssetFolderTest, ResolvesAsksAnAtlasForTheSpriteItNames) {
   EXPECT_FALSE(AssetService::Resolves({"nowhere", ""}, AssetService::Kind::Audio));
 }
 
+// A state lists its frames by sprite key; one that lists none shows the pictures of its name
+// found in the sprites, the rasterised art's included, and no frames when there are none.
+TEST_F(AssetFolderTest, AStateShowsTheFramesItListsOrThePicturesDrawnForIt) {
+  std::filesystem::create_directories(Assets() / "animators");
+  Storage::Write(Assets() / "animators" / "anim_worker_miner.json",
+                 R"({"states": [{"name": "Walk", "clipLength": 0.8, "loop": true,
+                                 "frames": ["units/anim_worker_miner/Walk_0", "units/anim_worker_miner/Walk_2"]},
+                                {"name": "Walk Carry", "clipLength": 0.8, "loop": true},
+                                {"name": "Sleep", "clipLength": 2.0, "loop": true}]})");
+  const auto art = data_.Path() / "art";
+  for (auto& file : {Assets() / "sprites/units/anim_worker_miner/Walk_Carry_0.png",
+                     art / "sprites/units/anim_worker_miner/Walk_Carry_1.png",
+                     art / "sprites/units/anim_worker_miner/Walk_Carry_3.png", art / "sprites/nodes/tree_p0_s0.png",
+                     Assets() / "sprites/nodes/rock_p0_s0.png"}) {
+    std::filesystem::create_directories(file.parent_path());
+    Storage::Write(file, "x");
+  }
+  AssetFolder::Register(Assets(), art);
+  auto graph = AnimatorGraph::Find("anim_worker_miner");
+  ASSERT_TRUE(graph);
+  EXPECT_EQ(graph->FindState("Walk")->frames,
+            (std::vector<std::string>{"units/anim_worker_miner/Walk_0", "units/anim_worker_miner/Walk_2"}));
+  // Counting stops at the first gap: _3 without _2 is not a frame.
+  EXPECT_EQ(graph->FindState("Walk Carry")->frames,
+            (std::vector<std::string>{"units/anim_worker_miner/Walk_Carry_0", "units/anim_worker_miner/Walk_Carry_1"}));
+  EXPECT_TRUE(graph->FindState("Sleep")->frames.empty());
+  // An atlas holds the pictures of both folders.
+  EXPECT_TRUE(AssetService::Resolves({"nodes", "tree_p0_s0"}, AssetService::Kind::Sprite));
+  EXPECT_TRUE(AssetService::Resolves({"nodes", "rock_p0_s0"}, AssetService::Kind::Sprite));
+  EXPECT_FALSE(Warned());
+}
+
 }  // namespace
 }  // namespace thornveil::engine

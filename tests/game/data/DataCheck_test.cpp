@@ -12,6 +12,7 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/storage/Storage.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/data/DataTemplates.hpp"
@@ -251,6 +252,69 @@ TEST_F(DefaultDataTest, ANodeOrBeastThePanelCannotNameIsReported) {
                            "text-key: $.farmDatas[1]: no text 'resource_name_nowhere farm'",
                            "text-key: $.beast_Data[0]: no text 'beast_name_nowhere hen'"})
     EXPECT_NE(all.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << all;
+}
+
+// What the lead reads off the build: the pictures the data names that no source art draws yet,
+// counted by kind. A frame counts for each state of a unit's controller: the frames it lists,
+// else its one frame.
+TEST(DataCheckPlaceholders, ThePicturesNoArtDrawsYetAreCountedByKind) {
+  testing::TempFolder assets;
+  auto write = [&](const std::string& rel, const std::string& text) {
+    auto file = assets.Path() / rel;
+    fs::create_directories(file.parent_path());
+    engine::Storage::Write(file, text);
+  };
+  const std::string open = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)";
+  write("art/nodes/tree_p0_s0.svg", open + "<circle cx=\"9\" cy=\"9\" r=\"5\"/></svg>");
+  write("art/icons/resources.family.svg", open + R"(<g id="pic_icon_wood"/><g id="pic_icon_stone"/></svg>)");
+  write("art/units/anim_worker_miner.svg", open + R"(<g id="pic_Walk_0"/><g id="pic_Idle_0"/></svg>)");
+  write("animators/anim_worker_miner.json",
+        R"({"states": [{"name": "Idle", "loop": true},
+                       {"name": "Walk", "loop": true, "frames": ["units/anim_worker_miner/Walk_0", "units/anim_worker_miner/Walk_1"]},
+                       {"name": "Walk Carry", "loop": true}]})");
+  write("animators/anim_beast_001.json", R"({"states": [{"name": "Idle"}]})");
+  write("animators/anim_node_worked.json", R"({"states": [{"name": "Hit"}]})");  // not a unit's
+
+  Game_Database db;
+  db.siteSpirtePacks.emplace_back();
+  const std::pair<const char*, const char*> named[] = {
+      {"sites", "site_plot"}, {"nodes", "tree_p0_s0"}, {"nodes_w2", "tree_p0_s0"}, {"icons", "icon_wood"},
+      {"icons", "icon_gem"},  {"portals", "portal_1"}, {"emoji", "emoji_happy"},   {"sites", "site_plot"}};
+  for (auto [atlas, name] : named) db.siteSpirtePacks[0].spritesAA.push_back({atlas, name});
+  auto found = DataCheck::CountPlaceholders(db, assets.Path());
+  EXPECT_EQ(found.keys,
+            (std::vector<std::string>{"emoji/emoji_happy", "icons/icon_gem", "nodes_w2/tree_p0_s0", "portals/portal_1",
+                                      "sites/site_plot", "units/anim_beast_001/Idle_0",
+                                      "units/anim_worker_miner/Walk_1", "units/anim_worker_miner/Walk_Carry_0"}));
+  EXPECT_EQ(found.Summary(), "placeholders: 8 (nodes 1, units 2, sites 2, beasts 1, icons 1)");
+  engine::AnimatorGraph::Reset();
+  engine::AssetService::Reset();
+}
+
+// The build rasterises each file on its own: one that does not read, or two that draw one key,
+// fail the check with the file named.
+TEST(DataCheckArt, AnArtFileThatDoesNotReadOrDrawsAnotherFilesKeyIsNamed) {
+  testing::TempFolder assets;
+  auto write = [&](const std::string& rel, const std::string& text) {
+    auto file = assets.Path() / rel;
+    fs::create_directories(file.parent_path());
+    engine::Storage::Write(file, text);
+  };
+  const std::string open = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)";
+  write("art/icons/icon_bean.svg", open + "</svg>");
+  write("art/icons/resources.family.svg", open + R"(<g id="pic_icon_bean"/><g id="pic_icon_wood"/></svg>)");
+  write("art/nodes/rock_p0_s0.svg", open + R"(<text x="1" y="9">Rock</text></svg>)");
+  Game_Database db;
+  std::vector<std::string> got;
+  for (auto& f : DataCheck::CheckAssets(db, assets.Path()))
+    if (f.rule == "art-file") got.push_back(f.ToString());
+  EXPECT_EQ(got, (std::vector<std::string>{"art-file: " + (assets.Path() / "art/icons/resources.family.svg").string() +
+                                               ": draws 'icons/icon_bean', which another file draws too",
+                                           "art-file: " + (assets.Path() / "art/nodes/rock_p0_s0.svg").string() +
+                                               ": holds a <text> element"}));
+  engine::AnimatorGraph::Reset();
+  engine::AssetService::Reset();
+  engine::TemplateLibrary::Reset();
 }
 
 TEST(DataCheckKinds, TheFieldTellsWhatAReferenceNames) {

@@ -6,6 +6,8 @@
 #include "engine/anim/AnimatorGraph.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/render/Visibility.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Facing.hpp"
@@ -82,6 +84,40 @@ TEST_F(UnitTemplatesTest, EachUnitWalksToItsTargetFacingItsWayAndShowingItsWalk)
     Destroy(&unit->gameObject());
     StepFrames(1);
   }
+}
+
+// The window draws a unit's body with the frames of its state: standing, then walking, then
+// standing again, as the draw list records them.
+TEST_F(UnitTemplatesTest, TheDrawnBodyShowsTheFramesOfTheUnitsState) {
+  auto graph = std::make_shared<AnimatorGraph>();
+  graph->AddState("Idle", 1.0f, true).frames = {"units/test_framed/Idle_0"};
+  graph->AddState("Walk", 0.8f, true).frames = {"units/test_framed/Walk_0", "units/test_framed/Walk_1"};
+  graph->AddTransition({"key", 0, "Idle"});
+  graph->AddTransition({"key", 1, "Walk"});
+  AnimatorGraph::Register("test_framed", graph);
+  Template t{Unit_Templates::WORKER_TEMPLATE, nullptr};
+  GameObject* o = TemplateLibrary::Instantiate(&t);
+  ASSERT_NE(o, nullptr);
+  auto* unit = o->GetComponent<Base_Object>();
+  unit->ObjectAnimation()->Setup(std::make_shared<AnimatorController>(AnimatorController{"test_framed"}));
+  StepFrames(2);
+  Camera* camera = engine_->FindObjectsOfType<Camera>().front();
+  auto body = [&] {
+    std::vector<std::pair<std::string, int>> shown;
+    for (auto& item : DrawList::Build(*engine_, *camera))
+      if (item.spriteKey.rfind("units/test_framed/", 0) == 0) shown.emplace_back(item.spriteKey, item.frame);
+    return shown;
+  };
+  using Shown = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(body(), (Shown{{"units/test_framed/Idle_0", 0}}));
+  unit->ObjectMovement()->moveSpeed = 2.0f;
+  unit->ObjectMovement()->Move({-3, 0, 0}, nullptr, 0.1f);
+  StepFrames(6);
+  EXPECT_EQ(body(), (Shown{{"units/test_framed/Walk_0", 0}}));
+  StepSeconds(0.4);
+  EXPECT_EQ(body(), (Shown{{"units/test_framed/Walk_1", 1}}));
+  StepSeconds(2.0);  // arrived, in sight
+  EXPECT_EQ(body(), (Shown{{"units/test_framed/Idle_0", 0}}));
 }
 
 TEST_F(UnitTemplatesTest, AWorkerCarriesItsOwnPartsAndATriggerThatNamesIt) {

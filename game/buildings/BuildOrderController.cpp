@@ -5,11 +5,17 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/buildings/Building_Built.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/data/Unlock_List.hpp"
+#include "game/foundation/Inventory.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/Request_Panel.hpp"
+#include "game/visitors/FarmerManSpawner.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/World_Controller.hpp"
 
@@ -37,9 +43,28 @@ void BuildOrderController::Awake() {
   Request_Panel::refreshUpgradeBubble = std::function<void()>([] {
     if (BuildOrderController* c = Instance.Get()) c->RefreshUpgradeBubble();
   });
+  engine::Handle<BuildOrderController> self(this);
+  auto refresh = [self] {
+    if (self) self->RefreshUpgradeBubble();
+  };
+  auto offerThenRefresh = [self] {
+    if (!self) return;
+    FarmerPackManCondition();
+    self->RefreshUpgradeBubble();
+  };
+  _subscriptions += Inventory::onStoreResourceInStorage.Subscribe(refresh);
+  _subscriptions += Inventory::onUseResource.Subscribe(refresh);
+  _subscriptions += Building_Built::onFarmBuilt().Subscribe(offerThenRefresh);
+  _subscriptions += World_Controller::onZoneSpawnDone().Subscribe([self] {
+    if (!self) return;
+    self->RefreshUpgradeBubble();
+    FarmerPackManCondition();
+    self->RefreshUpgradeBubble();
+  });
 }
 
 void BuildOrderController::OnDestroy() {
+  _subscriptions = engine::Subscriptions();
   if (Instance.Get() == this) Request_Panel::refreshUpgradeBubble = std::function<void()>();
   Instance.Release(this);
 }
@@ -108,6 +133,29 @@ Object_Resources* BuildOrderController::GetFarestBuildings() {
     }
   }
   return best;
+}
+
+void BuildOrderController::FarmerPackManCondition() {
+  Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  const Save::Data* world = holder ? holder->SaveData() : nullptr;
+  const int farmers =
+      world ? world->save_Workers.GetWorkerCountByType(worker_group::Classes::Farmer, false, false, false, false) : 0;
+  const int farms = GetFarmAmount();
+  FarmerManSpawner* spawner = FarmerManSpawner::Instance.Get();
+  if (!spawner) return;
+  spawner->currentFarmUID.clear();
+  const Save* save = SaveStatic::Save();
+  if ((save && save->iap_Inventory.IsBought("IAP_039")) || farms - farmers < DIFFERENCE_VALUE) {
+    spawner->LeaveVillage();
+    return;
+  }
+  const Sites* list = Farms();
+  const std::size_t index = static_cast<std::size_t>(farmers + 2);
+  if (!list || index >= list->size()) return;
+  Object_Resources* farm = (*list)[index].Get();
+  if (!farm || !farm->IsDead() || farm->IsMarked()) return;
+  spawner->currentFarmUID = farm->UID();
+  spawner->Spawn(farm->transform().Position());
 }
 
 }  // namespace thornveil

@@ -48,10 +48,18 @@ class BuildOrderController : public engine::Component {
   // Of the four kinds' farthest buildings, the one farthest from the world origin.
   static Object_Resources* GetFarestBuildings();
 
-  // Lets the request panel ask for the refresh.
+  // The farmer offer's seller stays, sent to the free built farm past the farmers' own, only
+  // while built farms outnumber farmers by DIFFERENCE_VALUE and the offer is not bought.
+  static void FarmerPackManCondition();
+  static void SpawnFarmerPackMan() { FarmerPackManCondition(); }
+
+  // Lets the request panel ask for the refresh; listens for the changes that move the bubbles.
   void Awake() override;
   void OnDestroy() override;
   ~BuildOrderController() override { Instance.Release(this); }
+
+ private:
+  engine::Subscriptions _subscriptions;
 };
 
 }  // namespace thornveil

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/buildings/Building_Built.hpp"
 #include "game/data/SettingConst.hpp"
+#include "game/visitors/FarmerManSpawner.hpp"
 #include "tests/game/buildings/Build_Order_Fixture.hpp"
 
 namespace thornveil {
@@ -97,6 +99,70 @@ TEST_F(BuildOrderControllerTest, TheSecondHouseCountsOnlyOutsideTheFirstWorld) {
   Build(b);
   EXPECT_TRUE(BuildOrderController::IsSecondHouseBuilt());
   SettingConst::currentWorld = std::function<int()>();
+}
+
+}  // namespace
+}  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+using build_order_fixture::BT;
+using FarmerOfferTest = build_order_fixture::BuildOrderTest;
+
+TEST_F(FarmerOfferTest, TheSellerComesToTheFarmPastTheFarmersOnlyWithThreeFarmsToSpare) {
+  struct Case {
+    const char* name;
+    int builtFarms;
+    bool farmMarked;
+    bool bought;
+    int spawns, leaves;
+  };
+  const std::vector<Case> cases = {
+      {"5 farms, 2 farmers: 3 to spare", 5, false, false, 1, 0},
+      {"4 farms, 2 farmers: the seller leaves", 4, false, false, 0, 1},
+      {"the offer already bought", 5, false, true, 0, 1},
+      {"the farm at index 4 taken", 5, true, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* spawner = engine::GameObject::Create("Seller")->AddComponent<FarmerManSpawner>();
+    spawner->currentFarmUID = "stale";
+    controller_->_farms.clear();
+    World().save_Workers.datas.clear();
+    for (int i = 0; i < 2; ++i)
+      World().save_Workers.AddWorker(worker_group::Classes::Farmer, std::to_string(i), "g", false, "", false, false,
+                                     {});
+    Object_Resources* target = nullptr;
+    for (int i = 0; i < 6; ++i) {
+      Object_Resources* farm = Site(BT::Farm, build_order_fixture::DT::Wood, static_cast<float>(i));
+      if (i < c.builtFarms) Build(farm);
+      if (i == 4) target = farm;
+    }
+    target->IsMarked(c.farmMarked);
+    SaveStatic::Save()->iap_Inventory.datas.clear();
+    if (c.bought) {
+      SaveStatic::Save()->iap_Inventory.datas.emplace_back();
+      SaveStatic::Save()->iap_Inventory.datas.back().uid = "IAP_039";
+      SaveStatic::Save()->iap_Inventory.datas.back().isBought = true;
+    }
+    BuildOrderController::FarmerPackManCondition();
+    EXPECT_EQ(spawner->spawnCount, c.spawns);
+    EXPECT_EQ(spawner->leaveCount, c.leaves);
+    EXPECT_EQ(spawner->currentFarmUID, c.spawns ? target->UID() : std::string());
+    Destroy(&spawner->gameObject());
+    StepFrames(1);
+  }
+}
+
+TEST_F(FarmerOfferTest, ABuiltFarmRefreshesTheUpgradeBubbles) {
+  int refreshed = 0;
+  engine::Subscriptions subs;
+  subs += order_controller_->onRefreshShowBubble.Subscribe([&] { ++refreshed; });
+  Building_Built::onFarmBuilt().Raise();
+  EXPECT_EQ(refreshed, 1);
+  World_Controller::onZoneSpawnDone().Raise();
+  EXPECT_EQ(refreshed, 3);
 }
 
 }  // namespace

@@ -136,15 +136,14 @@ Object_Resources* BuildOrderController::GetFarestBuildings() {
 }
 
 void BuildOrderController::FarmerPackManCondition() {
-  Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
-  const Save::Data* world = holder ? holder->SaveData() : nullptr;
-  const int farmers =
-      world ? world->save_Workers.GetWorkerCountByType(worker_group::Classes::Farmer, false, false, false, false) : 0;
-  const int farms = GetFarmAmount();
   FarmerManSpawner* spawner = FarmerManSpawner::Instance.Get();
   if (!spawner) return;
   spawner->currentFarmUID.clear();
-  const Save* save = SaveStatic::Save();
+  Save* save = SaveStatic::Save();
+  const Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  const int farmers =
+      world ? world->save_Workers.GetWorkerCountByType(worker_group::Classes::Farmer, false, false, false, false) : 0;
+  const int farms = GetFarmAmount();
   if ((save && save->iap_Inventory.IsBought("IAP_039")) || farms - farmers < DIFFERENCE_VALUE) {
     spawner->LeaveVillage();
     return;

@@ -13,6 +13,8 @@
 #include "game/data/SettingConst.hpp"
 #include "game/data/Unlock_List.hpp"
 #include "game/foundation/Inventory.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -32,6 +34,12 @@ DT DecorationTypeOf(const Object_Resources& site) {
 
 bool IsKind(const Object_Resources& site, bool isFarm, bool isDecoration, bool isStatue) {
   return site.IsFarm() == isFarm && site.IsDecoration() == isDecoration && site.IsStatue() == isStatue;
+}
+
+// The current world's record, looked up afresh: the holder's cached one may be stale while a scene reloads.
+const Save::Data* WorldData() {
+  Save* save = SaveStatic::Save();
+  return save ? save->GetWorldData(-1) : nullptr;
 }
 
 bool IsGroundReady(const Object_Resources& site) {
@@ -54,7 +62,7 @@ Object_Resources* Resource_Priority::GetNextBuildingToBuild(
   if (!slots) return nullptr;
   Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
   const GameSettingData* settings = holder && holder->GameSetting ? &holder->GameSetting->gameSettingData : nullptr;
-  const Save::Data* world = holder ? holder->SaveData() : nullptr;
+  const Save::Data* world = WorldData();
   const int stone = world ? world->inventory.GetStorageAmount(CurrencyType::Stone) : 0;
   const int marble = world ? world->inventory.GetStorageAmount(CurrencyType::Marble) : 0;
   const bool stoneEnough = settings && stone >= settings->minStoneToPopStoneBuildingRequest;
@@ -81,8 +89,7 @@ Object_Resources* Resource_Priority::GetNextBuildingToBuild(
 }
 
 bool Resource_Priority::IsTargetLocatedOutsideRevealRange(const glm::vec3& target) {
-  Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
-  const Save::Data* world = holder ? holder->SaveData() : nullptr;
+  const Save::Data* world = WorldData();
   const float explored = world ? world->farestDistance : 0.0f;
   return glm::length(target) > explored + BONUS_RANGE;
 }

@@ -13,8 +13,11 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/Dailyman_Controller.hpp"
 #include "game/king/Request_Panel.hpp"
+#include "game/units/Worker_Group.hpp"
 #include "game/visitors/FarmerManSpawner.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/World_Controller.hpp"
@@ -55,6 +58,13 @@ void BuildOrderController::Awake() {
   _subscriptions += Inventory::onStoreResourceInStorage.Subscribe(refresh);
   _subscriptions += Inventory::onUseResource.Subscribe(refresh);
   _subscriptions += Building_Built::onFarmBuilt().Subscribe(offerThenRefresh);
+  _subscriptions += Scene_Events::onWorkerCapacityChange.Subscribe(offerThenRefresh);
+  _subscriptions += Dailyman_Controller::onUnlockMiner().Subscribe(refresh);
+  _subscriptions += Scene_Events::onOrderOnResources.Subscribe(
+      [](Worker_Group* group, const std::vector<Object_Resources*>&, bool, bool, int, int, bool, bool,
+         const std::vector<Object_Resources*>&, float, bool) {
+        if (group && group->GetClasses() == worker_group::Classes::Farmer) FarmerPackManCondition();
+      });
   _subscriptions += World_Controller::onZoneSpawnDone().Subscribe([self] {
     if (!self) return;
     self->RefreshUpgradeBubble();

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/buildings/Building_Built.hpp"
 #include "game/data/SettingConst.hpp"
+#include "game/foundation/Inventory.hpp"
+#include "game/foundation/Scene_Events.hpp"
+#include "game/king/Dailyman_Controller.hpp"
 #include "game/visitors/FarmerManSpawner.hpp"
 #include "tests/game/buildings/Build_Order_Fixture.hpp"
 
@@ -155,14 +159,34 @@ TEST_F(FarmerOfferTest, TheSellerComesToTheFarmPastTheFarmersOnlyWithThreeFarmsT
   }
 }
 
-TEST_F(FarmerOfferTest, ABuiltFarmRefreshesTheUpgradeBubbles) {
+TEST_F(FarmerOfferTest, TheEconomysChangesRefreshTheUpgradeBubbles) {
   int refreshed = 0;
   engine::Subscriptions subs;
   subs += order_controller_->onRefreshShowBubble.Subscribe([&] { ++refreshed; });
+  struct Case {
+    const char* name;
+    std::function<void()> raise;
+    int refreshes;
+  };
+  const std::vector<Case> cases = {
+      {"a farm built", [] { Building_Built::onFarmBuilt().Raise(); }, 1},
+      {"a zone spawned", [] { World_Controller::onZoneSpawnDone().Raise(); }, 2},
+      {"the miner unlocked", [] { Dailyman_Controller::onUnlockMiner().Raise(); }, 1},
+      {"the worker count changed", [] { Scene_Events::onWorkerCapacityChange.Raise(); }, 1},
+      {"resources stored", [] { Inventory::onStoreResourceInStorage.Raise(); }, 1},
+      {"resources used", [] { Inventory::onUseResource.Raise(); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    refreshed = 0;
+    c.raise();
+    EXPECT_EQ(refreshed, c.refreshes);
+  }
+  Destroy(order_controller_);
+  StepFrames(1);
+  refreshed = 0;
   Building_Built::onFarmBuilt().Raise();
-  EXPECT_EQ(refreshed, 1);
-  World_Controller::onZoneSpawnDone().Raise();
-  EXPECT_EQ(refreshed, 3);
+  EXPECT_EQ(refreshed, 0) << "a destroyed controller no longer listens";
 }
 
 }  // namespace

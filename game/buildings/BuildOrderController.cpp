@@ -58,7 +58,6 @@ void BuildOrderController::Awake() {
   _subscriptions += Inventory::onStoreResourceInStorage.Subscribe(refresh);
   _subscriptions += Inventory::onUseResource.Subscribe(refresh);
   _subscriptions += Building_Built::onFarmBuilt().Subscribe(offerThenRefresh);
-  _subscriptions += Scene_Events::onWorkerCapacityChange.Subscribe(offerThenRefresh);
   _subscriptions += Dailyman_Controller::onUnlockMiner().Subscribe(refresh);
   _subscriptions += Scene_Events::onOrderOnResources.Subscribe(
       [](Worker_Group* group, const std::vector<Object_Resources*>&, bool, bool, int, int, bool, bool,

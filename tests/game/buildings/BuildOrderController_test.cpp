@@ -9,7 +9,6 @@
 #include "game/buildings/Building_Built.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/Inventory.hpp"
-#include "game/foundation/Scene_Events.hpp"
 #include "game/king/Dailyman_Controller.hpp"
 #include "game/visitors/FarmerManSpawner.hpp"
 #include "tests/game/buildings/Build_Order_Fixture.hpp"
@@ -172,7 +171,6 @@ TEST_F(FarmerOfferTest, TheEconomysChangesRefreshTheUpgradeBubbles) {
       {"a farm built", [] { Building_Built::onFarmBuilt().Raise(); }, 1},
       {"a zone spawned", [] { World_Controller::onZoneSpawnDone().Raise(); }, 2},
       {"the miner unlocked", [] { Dailyman_Controller::onUnlockMiner().Raise(); }, 1},
-      {"the worker count changed", [] { Scene_Events::onWorkerCapacityChange.Raise(); }, 1},
       {"resources stored", [] { Inventory::onStoreResourceInStorage.Raise(); }, 1},
       {"resources used", [] { Inventory::onUseResource.Raise(); }, 1},
   };

@@ -31,7 +31,8 @@ void Building_Inventory::TimePass(float second) {
     if (!(p.timeLeft > 0.0f)) continue;
     p.timeLeft = std::max(0.0f, p.timeLeft - second);
     float share = p.maxTimeLeft > 0.0f ? 1.0f - p.timeLeft / p.maxTimeLeft : 1.0f;
-    p.deliveryAmount = std::clamp(Rounding::HalfEven(share * static_cast<float>(p.maxCost)), 0, std::max(0, p.maxCost - 1));
+    p.deliveryAmount =
+        std::clamp(Rounding::HalfEven(share * static_cast<float>(p.maxCost)), 0, std::max(0, p.maxCost - 1));
     p.pileHit = std::min(60.0f, p.pileHit + second);
   }
 }

@@ -1,6 +1,7 @@
 #include "game/scenes/Building_Summary.hpp"
 
 #include "engine/json/Json.hpp"
+#include "game/buildings/BuildOrderController.hpp"
 #include "game/buildings/Building_Inventory.hpp"
 #include "game/buildings/Resource_Priority.hpp"
 #include "game/foundation/DataHolder.hpp"
@@ -43,6 +44,8 @@ std::string Building_Summary::BuildingsJson() {
   w.Key("statue");
   w.Int(counts ? counts->StatueBuiltAmount() : 0);
   w.EndObject();
+  w.Key("currentSlot");
+  w.Int(BuildOrderController::GetCurrentOrderIndex());
   w.Key("firstHouseBuiltUID");
   w.String(world ? world->firstHouseBuiltUID : std::string());
   w.Key("piles");

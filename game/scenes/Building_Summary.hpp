@@ -7,7 +7,7 @@ namespace thornveil {
 
 class Building_Summary {
  public:
-  // {built: {house, farm, decoration, statue}, firstHouseBuiltUID,
+  // {built: {house, farm, decoration, statue}, currentSlot (of the build order), firstHouseBuiltUID,
   //  piles: [{uid, kind, delivered, needed, hits, using}…]}; the piles in record order, only those
   // in progress or in use.
   static std::string BuildingsJson();

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/buildings/BuildOrderController.hpp"
+#include "game/buildings/Need_More_Land.hpp"
 #include "game/buildings/Resource_Priority.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/SettingConst.hpp"
@@ -247,6 +248,7 @@ World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const
   controllerObject->AddComponent<StumpController>();
   controllerObject->AddComponent<BuildOrderController>();
   controllerObject->AddComponent<Resource_Priority>();
+  controllerObject->AddComponent<Need_More_Land>();
   // Groups whose members leave piles on the ground register here, so an idle member can take one over.
   controllerObject->AddComponent<WorkerGroupHadDrop>();
   BuildZones(w, database, controllerObject, built);

@@ -48,7 +48,7 @@ TEST_F(BuildingSummaryTest, ItListsTheCountsTheFirstHouseAndOnlyThePilesWithWork
   p.isUsing = true;
   p.maxTimeLeft = 10.0f;
   EXPECT_EQ(Building_Summary::BuildingsJson(),
-            R"({"built":{"house":2,"farm":0,"decoration":0,"statue":1},"firstHouseBuiltUID":"house_a",)"
+            R"({"built":{"house":2,"farm":0,"decoration":0,"statue":1},"currentSlot":0,"firstHouseBuiltUID":"house_a",)"
             R"("piles":[{"uid":"carrying","kind":"BedUpgrade","delivered":2,"needed":6,"hits":0,"using":true}]})");
 }
 

@@ -62,6 +62,14 @@ bool Game_Database::Link(std::string_view origin, std::string& error) { return D
 
 // ---------------------------------------------------------------- resource kinds
 
+const engine::AssetReference* Game_Database::GetCurrencyIconAA(CurrencyType currency, int world) const {
+  const Resources_Data* data = GetResourcesDataByCurrencyType(currency);
+  if (!data) return nullptr;
+  if (world > 0 && static_cast<std::size_t>(world - 1) < data->skinDatas.size())
+    return &data->skinDatas[world - 1].icons.iconAA;
+  return &data->icons.iconAA;
+}
+
 const Resources_Data* Game_Database::GetResourcesDataByCurrencyType(CurrencyType currency) const {
   switch (currency) {
     case CurrencyType::Wood:

@@ -213,6 +213,9 @@ class Game_Database {
 
   // ---- resource kinds
   const Resources_Data* GetResourcesDataByCurrencyType(CurrencyType currency) const;
+  // A currency's icon in a world's skin (world 0 and worlds without a skin use the base look);
+  // null for a currency without data.
+  const engine::AssetReference* GetCurrencyIconAA(CurrencyType currency, int world) const;
   const Resources_Data* GetResourcesDataByDropType(Resources_Drop_Data::Drop_Type dropType) const;
   const Resources_Data* GetResourcesDataByClasses(Classes classes) const;
 

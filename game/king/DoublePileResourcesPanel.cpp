@@ -17,14 +17,10 @@ namespace {
 
 const AssetReference* CurrencyIcon(CurrencyType currency) {
   Scriptable_Object_Holder* holder = DataHolder::Data();
-  if (!holder || !holder->GameDatabase) return nullptr;
-  const Resources_Data* data = holder->GameDatabase->GetResourcesDataByCurrencyType(currency);
-  if (!data) return nullptr;
-  Save* save = SaveStatic::Save();
-  const int world = save ? save->currentWorld : 0;
-  if (world > 0 && static_cast<std::size_t>(world - 1) < data->skinDatas.size())
-    return &data->skinDatas[world - 1].icons.iconAA;
-  return &data->icons.iconAA;
+  const Save* save = SaveStatic::Save();
+  return holder && holder->GameDatabase
+             ? holder->GameDatabase->GetCurrencyIconAA(currency, save ? save->currentWorld : 0)
+             : nullptr;
 }
 
 }  // namespace

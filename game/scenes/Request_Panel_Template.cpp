@@ -70,6 +70,39 @@ Request_Panel::Objects Headers(const std::string& name, GameObject& parent, int 
   return out;
 }
 
+// The picture of each illustration slot: the classes, their hero looks, the five bosses, the
+// casters and the dinos. The dino rows with no look of their own show the nearest one.
+Sprite Illustration(int index) {
+  static constexpr const char* CLASS_PICTURES[Request_Panel_Template::ILLUSTRATION_COUNT] = {
+      "illu_builder",
+      "illu_farmer",
+      "illu_harvester",
+      "illu_hunter",
+      "illu_miner",
+      "illu_woodcutter",
+      "icon_beast_002",
+      "icon_beast_009",
+      "icon_beast_010",
+      "icon_beast_011",
+      "icon_beast_012",
+      "illu_buff_caster_speed",
+      "illu_buff_caster_damage",
+      "illu_hunter_hero",
+      "illu_harvester_hero",
+      "illu_woodcutter_hero",
+      "illu_farmer_hero",
+      "illu_dino_gatherer_style_1",
+      "illu_dino_harvester_style_1",
+      "illu_dino_fighter_style_2",
+      "illu_dino_gatherer_style_2",
+      "illu_dino_fighter_style_3",
+      "illu_dino_harvester_style_3",
+      "illu_builder_hero",
+      "illu_miner_hero"};
+  const std::string name = CLASS_PICTURES[index];
+  return Sprite{name.starts_with("icon_") ? "icons" : "illustrations", name};
+}
+
 void BuildRequestPanel(GameObject& root) {
   RectTransform::Of(root)->Stretch();
   auto* panel = root.AddComponent<Request_Panel>();
@@ -124,7 +157,7 @@ void BuildRequestPanel(GameObject& root) {
   panel->_objIllustration = picture;
   for (int i = 0; i < Request_Panel_Template::ILLUSTRATION_COUNT; ++i) {
     PanelIllustrationData d;
-    d.sprite = std::make_shared<Sprite>(Sprite{"request", "illustration_" + std::to_string(i)});
+    d.sprite = std::make_shared<Sprite>(Illustration(i));
     d.position = {0.0f, -300.0f};
     d.widthHeight = {560.0f, 380.0f};
     panel->_actionIllustrationDatas.push_back(d);

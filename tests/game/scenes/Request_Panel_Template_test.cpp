@@ -66,5 +66,17 @@ TEST_F(RequestPanelTemplateTest, OnDemandPicturesWaitForTheirFirstRequestAndReso
   }
 }
 
+// Each illustration slot, from the builder's to the hero miner's, names a picture the asset
+// folder holds, so no request opens on an empty frame.
+TEST_F(RequestPanelTemplateTest, EveryIllustrationSlotNamesAPictureTheAssetFolderHolds) {
+  ASSERT_NE(panel_, nullptr);
+  AssetFolder::Register(std::filesystem::path(TEST_SOURCE_ROOT) / "assets");
+  ASSERT_EQ(panel_->_actionIllustrationDatas.size(), static_cast<std::size_t>(Request_Panel_Template::ILLUSTRATION_COUNT));
+  for (const PanelIllustrationData& d : panel_->_actionIllustrationDatas) {
+    ASSERT_NE(d.sprite, nullptr);
+    EXPECT_TRUE(AssetService::Resolves({d.sprite->key, d.sprite->name}, AssetService::Kind::Sprite)) << d.sprite->name;
+  }
+}
+
 }  // namespace
 }  // namespace thornveil

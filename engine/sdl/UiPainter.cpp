@@ -13,6 +13,7 @@
 #include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdl/TextureCache.hpp"
+#include "engine/ui/NineSlice.hpp"
 #include "engine/ui/UiDrawList.hpp"
 
 namespace thornveil::engine {
@@ -48,9 +49,12 @@ const FontFile* FirstExisting(const FontFile (&files)[N]) {
 
 const FontFile* FileOf(UiPainter::Face face) {
   switch (face) {
-    case UiPainter::Face::Cjk: return FirstExisting(kCjk);
-    case UiPainter::Face::Thai: return FirstExisting(kThai);
-    default: return FirstExisting(kLatin);
+    case UiPainter::Face::Cjk:
+      return FirstExisting(kCjk);
+    case UiPainter::Face::Thai:
+      return FirstExisting(kThai);
+    default:
+      return FirstExisting(kLatin);
   }
 }
 
@@ -114,9 +118,16 @@ UiPainter::Face UiPainter::FaceFor(const std::string& s) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     char32_t cp = c;
     int len = 1;
-    if (c >= 0xF0) { cp = c & 0x07; len = 4; }
-    else if (c >= 0xE0) { cp = c & 0x0F; len = 3; }
-    else if (c >= 0xC0) { cp = c & 0x1F; len = 2; }
+    if (c >= 0xF0) {
+      cp = c & 0x07;
+      len = 4;
+    } else if (c >= 0xE0) {
+      cp = c & 0x0F;
+      len = 3;
+    } else if (c >= 0xC0) {
+      cp = c & 0x1F;
+      len = 2;
+    }
     for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     i += len;
     if (cp >= 0x0E00 && cp <= 0x0E7F) return Face::Thai;
@@ -145,45 +156,55 @@ TTF_Font* UiPainter::Font(Face face, int pixels) {
 
 void UiPainter::ReportMissingGlyphs(TTF_Font* font, const std::string& s) {
   for (char32_t cp : MissingIn(font, s))
-    if (reportedMissing_.insert(cp).second)
-      Log::Warning("text drawer: no glyph for " + Hex(cp) + " in \"" + s + "\"");
+    if (reportedMissing_.insert(cp).second) Log::Warning("text drawer: no glyph for " + Hex(cp) + " in \"" + s + "\"");
 }
 
 void UiPainter::Paint(const Engine& engine) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const auto& item : UiDrawList::Build(engine)) {
-    if (item.kind == UiDrawItem::Kind::Image) PaintImage(item);
-    else PaintText(item);
+    if (item.kind == UiDrawItem::Kind::Image)
+      PaintImage(item);
+    else
+      PaintText(item);
   }
 }
 
 // A sprite's picture, cut to its fill the way the gauge empties: the part left of the amount for a
-// horizontal fill, the part from the bottom up otherwise. False when the sprite has no picture.
+// horizontal fill, the part from the bottom up otherwise. A picture with border insets is drawn in
+// nine pieces, its borders at the canvas's scale, so a frame's corners stay crisp at any size.
+// False when the sprite has no picture.
 bool UiPainter::PaintPicture(const UiDrawItem& item) {
   if (!pictures_ || item.spriteName.empty()) return false;
   TextureCache::Shown shown = pictures_->Find(item.spriteAtlas, item.spriteName);
   if (!shown.texture) return false;
-  SDL_FRect dst = ToSdl(item.rect);
-  SDL_Rect src{0, 0, shown.width, shown.height};
+  const auto w = static_cast<float>(shown.width), h = static_cast<float>(shown.height);
+  std::vector<NineSlice::Piece> pieces =
+      NineSlice::Pieces(w, h, shown.slice, item.rect, item.scale / std::max(shown.pixelsPerUnit, 1e-6f));
   if (item.filled) {
     float f = std::clamp(item.fillAmount, 0.0f, 1.0f);
+    Rect window = item.rect;
     if (item.fillMethod == FillMethod::Horizontal) {
-      dst.w *= f;
-      src.w = static_cast<int>(std::lround(shown.width * f));
+      window.width *= f;
     } else {
-      dst.y += dst.h * (1.0f - f);
-      dst.h *= f;
-      src.h = static_cast<int>(std::lround(shown.height * f));
-      src.y = shown.height - src.h;
+      window.y += window.height * (1.0f - f);
+      window.height *= f;
     }
+    pieces = NineSlice::Clip(pieces, window);
   }
-  if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return true;
+  if (pieces.empty()) return true;
   const Color& c = item.color;
   SDL_SetTextureColorMod(shown.texture, Channel(c.r), Channel(c.g), Channel(c.b));
   SDL_SetTextureAlphaMod(shown.texture, Channel(c.a));
   // The world painter may have drawn the same picture unblended.
   SDL_SetTextureBlendMode(shown.texture, SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyF(renderer_, shown.texture, &src, &dst);
+  for (const NineSlice::Piece& p : pieces) {
+    int x0 = static_cast<int>(std::lround(p.src.x)), y0 = static_cast<int>(std::lround(p.src.y));
+    int x1 = static_cast<int>(std::lround(p.src.x + p.src.width));
+    int y1 = static_cast<int>(std::lround(p.src.y + p.src.height));
+    SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_FRect dst = ToSdl(p.dst);
+    SDL_RenderCopyF(renderer_, shown.texture, &src, &dst);
+  }
   return true;
 }
 
@@ -246,8 +267,11 @@ void UiPainter::PaintText(const UiDrawItem& item) {
     SDL_Surface* s = nullptr;
     // A single span wraps at the element's width; mixed spans stay on one line.
     if (single) {
-      TTF_SetFontWrappedAlign(font, col == 0 ? TTF_WRAPPED_ALIGN_LEFT : col == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
-      s = TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), colour, static_cast<Uint32>(std::max(1.0f, item.rect.width)));
+      TTF_SetFontWrappedAlign(font, col == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                    : col == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                               : TTF_WRAPPED_ALIGN_RIGHT);
+      s = TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), colour,
+                                         static_cast<Uint32>(std::max(1.0f, item.rect.width)));
     } else {
       s = TTF_RenderUTF8_Blended(font, run.text.c_str(), colour);
     }

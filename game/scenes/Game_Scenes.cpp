@@ -149,10 +149,12 @@ struct Bar {
 };
 Bar LoadingBar(GameObject* parent, float y) {
   GameObject* bar = Ui("LoadingBar", parent, {0.5f, 1.0f}, {0, y}, {760, 60});
-  Image* box = Fill(bar, {0.12f, 0.1f, 0.08f, 1});
+  Image* box = Fill(bar, Color::White());
+  box->sprite = std::make_shared<Sprite>(Sprite{"ui", "bar_frame"});
   GameObject* fillObject = Stretched("Fill", bar);
   RectTransform::Of(*fillObject)->Stretch(8);
-  Image* fill = Fill(fillObject, {0.93f, 0.72f, 0.25f, 1});
+  Image* fill = Fill(fillObject, Color::White());
+  fill->sprite = std::make_shared<Sprite>(Sprite{"ui", "bar_fill_gold"});
   fill->type = ImageType::Filled;
   return {bar, box, fill};
 }

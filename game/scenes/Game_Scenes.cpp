@@ -473,7 +473,7 @@ void BuildIntro(Engine& engine, int sceneIndex) {
   // The skip button shows with the cut-scene's own objects and goes with them at its end.
   GameObject* skipCanvas = CanvasRoot("CutsceneCanvas", 20);
   GameObject* skip = Ui("SkipButton", skipCanvas, {1.0f, 0.0f}, {-150, 100}, {240, 100});
-  Fill(skip, {0.16f, 0.13f, 0.11f, 0.8f});
+  Fill(skip, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"ui", "button_dark"});
   cutscene->btnSkip = skip->AddComponent<Button>();
   Localize::Attach(Label(Stretched("Label", skip), "", 44, PAPER), "cutscene_skip");
   cutscene->objsCutsceneRelated.push_back(Handle<GameObject>(skipCanvas));

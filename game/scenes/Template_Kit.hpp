@@ -21,7 +21,6 @@ struct Template_Kit {
   static constexpr const char* SLOT = "slot";
   static constexpr const char* SLOT_DARK = "slot_dark";
   static constexpr const char* NOTE = "bubble_note";
-  static constexpr const char* BANNER = "banner";
   static constexpr const char* BAR_FRAME = "bar_frame";
   static constexpr const char* BADGE = "badge_red";
 

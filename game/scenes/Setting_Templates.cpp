@@ -257,7 +257,7 @@ GameObject* Setting_Templates::BuildHud(GameObject& canvas) {
   auto* ui = button->AddComponent<Setting_UI>();
   ui->btn = button->AddComponent<Button>();
   GameObject* badge = Place("Alert", *button, {45, 45}, {56, 56});
-  badge->AddComponent<Image>()->color = BERRY;
+  K::Skin(badge->AddComponent<Image>(), K::BADGE);
   auto* alert = badge->AddComponent<Setting_Alert>();
   alert->objAlert = badge;
   GameObject* amount = Place("Amount", *badge, {0, 0}, {56, 56});

@@ -96,6 +96,12 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
+// A rectangle with its edges on whole pixels: two rectangles that share an edge still share it.
+SDL_FRect Snapped(const Rect& r) {
+  float x0 = std::round(r.x), y0 = std::round(r.y);
+  return {x0, y0, std::round(r.x + r.width) - x0, std::round(r.y + r.height) - y0};
+}
+
 }  // namespace
 
 UiPainter::UiPainter(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -192,6 +198,9 @@ bool UiPainter::PaintPicture(const UiDrawItem& item) {
     int y1 = static_cast<int>(std::lround(p.src.y + p.src.height));
     SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
     SDL_FRect dst = ToSdl(p.dst);
+    // Neighbouring pieces meet on whole pixels, so no seam of the ground shows between them.
+    if (pieces.size() > 1) dst = Snapped(p.dst);
+    if (dst.w <= 0 || dst.h <= 0) continue;
     SDL_RenderCopyF(renderer_, shown.texture, &src, &dst);
   }
   return true;

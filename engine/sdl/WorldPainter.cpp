@@ -146,7 +146,10 @@ void WorldPainter::PaintSliced(const DrawItem& item, const TextureCache::Shown& 
     int x1 = static_cast<int>(std::lround(p.src.x + p.src.width));
     int y1 = static_cast<int>(std::lround(p.src.y + p.src.height));
     SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-    SDL_FRect dst{p.dst.x, p.dst.y, p.dst.width, p.dst.height};
+    // Neighbouring pieces meet on whole pixels, so no seam of the ground shows between them.
+    float dx = std::round(p.dst.x), dy = std::round(p.dst.y);
+    SDL_FRect dst{dx, dy, std::round(p.dst.x + p.dst.width) - dx, std::round(p.dst.y + p.dst.height) - dy};
+    if (dst.w <= 0 || dst.h <= 0) continue;
     if (flip == 0)
       SDL_RenderCopyF(renderer_, shown.texture, &src, &dst);
     else

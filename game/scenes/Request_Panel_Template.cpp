@@ -153,7 +153,8 @@ void BuildRequestPanel(GameObject& root) {
   bossHeader->_bossNameText = TextAt("BossName", *bossRow, {-180, 0}, {480, 70}, 40, Color::White());
   GameObject* hpBar = Place("BossHp", *bossRow, {260, 0}, {300, 40});
   K::Skin(Fill(*hpBar, {0.2f, 0.1f, 0.1f, 1.0f}), K::BAR_FRAME);
-  bossHeader->bossHPFillAmount = K::Skin(Fill(*Place("BossHpFill", *hpBar, {0, 0}, {300, 40}), K::BERRY), "bar_fill_red");
+  bossHeader->bossHPFillAmount =
+      K::Skin(Fill(*Place("BossHpFill", *hpBar, {0, 0}, {300, 40}), K::BERRY), "bar_fill_red");
   bossHeader->bossHPFillAmount->type = ImageType::Filled;
   bossHeader->_bossHpText = TextAt("BossHpText", *hpBar, {0, 0}, {300, 40}, 30, Color::White());
   GameObject* picture = Place("Illustration", *action, {0, -300}, {560, 380});

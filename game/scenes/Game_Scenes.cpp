@@ -275,8 +275,9 @@ void BuildLoading(Engine&) {
   c->_fillBoxImage = bar.box;
   c->_loadingText = Label(text, "", 48, PAPER);
   c->_versionText = Label(version, "", 32, PAPER);
-  c->fillAmountColors = {{0.93f, 0.72f, 0.25f, 1}, {0.45f, 0.75f, 1.0f, 1}};
-  c->fillBoxColors = {{0.12f, 0.1f, 0.08f, 1}, {0.08f, 0.1f, 0.2f, 1}};
+  // Tints over the bar's pictures: as drawn for a load, cooled to blue for a warp.
+  c->fillAmountColors = {Color::White(), {0.55f, 0.8f, 1.0f, 1}};
+  c->fillBoxColors = {Color::White(), {0.6f, 0.65f, 0.95f, 1}};
   c->portalFadeBlue = fade;
   c->_canvasScaler = root->GetComponent<CanvasScaler>();
   c->_logo = splash;

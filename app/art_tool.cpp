@@ -74,6 +74,14 @@ bool Rasterise(const std::filesystem::path& art, const std::filesystem::path& sv
                        : ("does not rasterise" + (picture.group.empty() ? "" : " (" + picture.group + ")")).c_str());
       return false;
     }
+    // The insets go beside the picture; a picture that no longer stretches loses them.
+    auto slice = out / (picture.key + ArtSource::SLICE_SUFFIX);
+    if (picture.slice.Empty()) {
+      std::filesystem::remove(slice, ec);
+    } else if (!Write(slice, ArtSource::SliceText(picture.slice, picture.pixelsPerUnit))) {
+      std::fprintf(stderr, "thornveil-art: %s: cannot write %s\n", svg.string().c_str(), slice.string().c_str());
+      return false;
+    }
   }
   // An atlas folder belongs to its one file: a picture since taken out of it goes too.
   const std::string family = ".family";
@@ -83,12 +91,16 @@ bool Rasterise(const std::filesystem::path& art, const std::filesystem::path& sv
       !(stem.size() > family.size() && stem.compare(stem.size() - family.size(), family.size(), family) == 0);
   if (ownFolder) {
     auto folder = (out / file.pictures.front().key).parent_path();
+    std::vector<std::filesystem::path> stale;
     for (auto& e : std::filesystem::directory_iterator(folder, ec)) {
-      if (e.path().extension() != ".png") continue;
+      const std::string name = e.path().filename().string();
+      const std::string suffix = name.ends_with(ArtSource::SLICE_SUFFIX) ? ArtSource::SLICE_SUFFIX : ".png";
+      if (!name.ends_with(suffix) || name.size() == suffix.size()) continue;
       bool kept = false;
-      for (auto& picture : file.pictures) kept = kept || out / (picture.key + ".png") == e.path();
-      if (!kept) std::filesystem::remove(e.path(), ec);
+      for (auto& picture : file.pictures) kept = kept || out / (picture.key + suffix) == e.path();
+      if (!kept) stale.push_back(e.path());
     }
+    for (auto& s : stale) std::filesystem::remove(s, ec);
   }
   return true;
 }

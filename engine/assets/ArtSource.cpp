@@ -1,6 +1,9 @@
 #include "engine/assets/ArtSource.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -106,10 +109,16 @@ struct Group {
   std::size_t nameEnd;  // where an attribute can be added
   std::size_t displayBegin = 0, displayEnd = 0;
   bool hasDisplay = false;
+  std::string slice;  // its data-slice, when it has one
+};
+
+// What the root <svg> says about the size the file is drawn at and its border insets.
+struct Root {
+  std::string width, height, viewBox, slice;
 };
 
 // The top-level pic_ groups of the file, in order; error set when the file does not read.
-std::vector<Group> Groups(const std::string& text, std::string& error) {
+std::vector<Group> Groups(const std::string& text, std::string& error, Root* root = nullptr) {
   std::vector<Group> groups;
   int depth = 0;
   bool rootSeen = false;
@@ -156,6 +165,12 @@ std::vector<Group> Groups(const std::string& text, std::string& error) {
       if (tag.name != "svg") return error = "its root is <" + tag.name + ">, not <svg>", groups;
       for (const char* a : {"width", "height", "viewBox"})
         if (!tag.Find(a)) return error = "its root <svg> has no " + std::string(a), groups;
+      if (root) {
+        root->width = tag.Find("width")->value;
+        root->height = tag.Find("height")->value;
+        root->viewBox = tag.Find("viewBox")->value;
+        if (const Attribute* s = tag.Find("data-slice")) root->slice = s->value;
+      }
     }
     if (auto why = Breach(tag); !why.empty()) return error = why, groups;
     if (depth == 1 && tag.name == "g") {
@@ -169,6 +184,7 @@ std::vector<Group> Groups(const std::string& text, std::string& error) {
           g.displayBegin = d->valueBegin;
           g.displayEnd = d->valueEnd;
         }
+        if (const Attribute* s = tag.Find("data-slice")) g.slice = s->value;
         if (g.name.empty()) return error = "a group is named \"pic_\" with no picture name", groups;
         for (auto& other : groups)
           if (other.name == g.name) return error = "two groups are named \"pic_" + g.name + "\"", groups;
@@ -184,6 +200,48 @@ std::vector<Group> Groups(const std::string& text, std::string& error) {
   return groups;
 }
 
+// The numbers of an attribute, split on spaces and commas; false when one does not read.
+bool Numbers(const std::string& text, std::vector<float>& out) {
+  out.clear();
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (IsSpace(text[i]) || text[i] == ',')) ++i;
+    if (i >= text.size()) break;
+    const char* begin = text.c_str() + i;
+    char* end = nullptr;
+    float v = std::strtof(begin, &end);
+    if (end == begin || !std::isfinite(v)) return false;
+    i += static_cast<std::size_t>(end - begin);
+    if (text.compare(i, 2, "px") == 0) i += 2;
+    if (i < text.size() && !IsSpace(text[i]) && text[i] != ',') return false;
+    out.push_back(v);
+  }
+  return true;
+}
+
+// The insets "left top right bottom" (one number: all four; two: sides and ends) in the file's
+// own units, turned into the raster's pixels. Empty text: no insets.
+std::string ReadSlice(const std::string& text, const Root& root, ArtSource::Picture& picture) {
+  if (text.empty()) return {};
+  std::vector<float> v, box, w, h;
+  if (!Numbers(text, v) || v.empty() || v.size() == 3 || v.size() > 4)
+    return "its data-slice \"" + text + "\" is not one, two or four numbers";
+  if (v.size() == 1) v = {v[0], v[0], v[0], v[0]};
+  if (v.size() == 2) v = {v[0], v[1], v[0], v[1]};
+  if (!Numbers(root.viewBox, box) || box.size() != 4 || box[2] <= 0 || box[3] <= 0 || !Numbers(root.width, w) ||
+      w.size() != 1 || w[0] <= 0 || !Numbers(root.height, h) || h.size() != 1 || h[0] <= 0)
+    return "its data-slice needs a root with a plain width, height and viewBox";
+  for (float x : v)
+    if (x < 0) return "its data-slice \"" + text + "\" has a negative inset";
+  // A middle is left to stretch, or there is nothing to slice.
+  if (v[0] + v[2] >= box[2] || v[1] + v[3] >= box[3])
+    return "its data-slice \"" + text + "\" leaves no middle in the " + root.viewBox + " view box";
+  float sx = w[0] / box[2], sy = h[0] / box[3];
+  picture.slice = {v[0] * sx, v[1] * sy, v[2] * sx, v[3] * sy};
+  picture.pixelsPerUnit = sx;
+  return {};
+}
+
 }  // namespace
 
 ArtSource::File ArtSource::Read(const std::filesystem::path& artFolder, const std::filesystem::path& svg) {
@@ -195,7 +253,8 @@ ArtSource::File ArtSource::Read(const std::filesystem::path& artFolder, const st
     return f;
   }
   f.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  auto groups = Groups(f.text, f.error);
+  Root root;
+  auto groups = Groups(f.text, f.error, &root);
   if (!f.error.empty()) return f;
   // Style sheets are text between tags: the same rule over the whole file.
   std::string lower = Lower(f.text);
@@ -219,7 +278,11 @@ ArtSource::File ArtSource::Read(const std::filesystem::path& artFolder, const st
   rel.replace_extension();
   std::string key = rel.generic_string();
   if (groups.empty()) {
-    f.pictures.push_back({key, ""});
+    f.pictures.emplace_back().key = key;
+    if (auto why = ReadSlice(root.slice, root, f.pictures.back()); !why.empty()) {
+      f.error = why;
+      f.pictures.clear();
+    }
     return f;
   }
   const std::string family = ".family";
@@ -228,8 +291,36 @@ ArtSource::File ArtSource::Read(const std::filesystem::path& artFolder, const st
     auto slash = prefix.find_last_of('/');
     prefix = slash == std::string::npos ? std::string() : prefix.substr(0, slash);
   }
-  for (auto& g : groups) f.pictures.push_back({(prefix.empty() ? "" : prefix + "/") + g.name, "pic_" + g.name});
+  for (auto& g : groups) {
+    ArtSource::Picture& picture = f.pictures.emplace_back();
+    picture.key = (prefix.empty() ? "" : prefix + "/") + g.name;
+    picture.group = "pic_" + g.name;
+    // A picture's own insets win over the file's.
+    if (auto why = ReadSlice(g.slice.empty() ? root.slice : g.slice, root, picture); !why.empty()) {
+      f.error = "pic_" + g.name + ": " + why;
+      f.pictures.clear();
+      return f;
+    }
+  }
   return f;
+}
+
+std::string ArtSource::SliceText(const SliceInsets& insets, float pixelsPerUnit) {
+  char line[160];
+  std::snprintf(line, sizeof line, "%g %g %g %g %g\n", insets.left, insets.top, insets.right, insets.bottom,
+                pixelsPerUnit);
+  return line;
+}
+
+bool ArtSource::ReadSliceText(const std::string& text, SliceInsets& insets, float& pixelsPerUnit) {
+  std::vector<float> v;
+  if (!Numbers(text, v) || v.size() != 5) return false;
+  for (int i = 0; i < 4; ++i)
+    if (v[i] < 0) return false;
+  if (v[4] <= 0) return false;
+  insets = {v[0], v[1], v[2], v[3]};
+  pixelsPerUnit = v[4];
+  return true;
 }
 
 std::vector<ArtSource::File> ArtSource::Scan(const std::filesystem::path& artFolder) {

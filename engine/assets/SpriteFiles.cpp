@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/assets/ArtSource.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/storage/Storage.hpp"
+
 namespace thornveil::engine {
 
 int SpriteFiles::AddFolder(const std::filesystem::path& spritesFolder, bool art) {
@@ -19,7 +23,19 @@ int SpriteFiles::AddFolder(const std::filesystem::path& spritesFolder, bool art)
   std::sort(keys.begin(), keys.end());
   int added = 0;
   for (auto& key : keys) {
-    if (!byKey_.emplace(key, Picture{spritesFolder / (key + ".png"), art}).second) continue;
+    if (byKey_.count(key)) continue;
+    Picture picture;
+    picture.file = spritesFolder / (key + ".png");
+    picture.art = art;
+    auto sidecar = spritesFolder / (key + ArtSource::SLICE_SUFFIX);
+    if (std::filesystem::is_regular_file(sidecar, ec))
+      if (auto text = Storage::Read(sidecar);
+          !text || !ArtSource::ReadSliceText(*text, picture.slice, picture.pixelsPerUnit)) {
+        picture.slice = {};
+        picture.pixelsPerUnit = 1.0f;
+        Log::Warning("picture " + key + ": its insets " + sidecar.string() + " do not read; it scales whole");
+      }
+    byKey_.emplace(key, std::move(picture));
     ++added;
     auto slash = key.find_last_of('/');
     byName_.emplace(slash == std::string::npos ? key : key.substr(slash + 1), key);

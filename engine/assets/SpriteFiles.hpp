@@ -3,11 +3,14 @@
 // path there without ".png" ("nodes_w2/bush_p0_s0", "units/anim_worker_miner/Walk_0"). Folders
 // added first win, so rasterised art shadows the committed placeholder of the same key. A bare
 // name ("bush_p0_s0") finds the first key of that file name, in the order the folders were added
-// and then by key.
+// and then by key. A picture that stretches has its border insets beside it in
+// "<key>.slice" (see ArtSource::SliceText), written by the art tool from the SVG's data-slice.
 #include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
+
+#include "engine/ui/NineSlice.hpp"
 
 namespace thornveil::engine {
 
@@ -15,7 +18,9 @@ class SpriteFiles {
  public:
   struct Picture {
     std::filesystem::path file;
-    bool art = false;  // from the rasterised art rather than a placeholder
+    bool art = false;            // from the rasterised art rather than a placeholder
+    SliceInsets slice;           // border insets in the picture's pixels; empty: it scales whole
+    float pixelsPerUnit = 1.0f;  // picture pixels per unit it was drawn in (a canvas unit for the UI)
   };
 
   // Adds the PNGs under the folder (a missing folder adds none); returns how many were new.

@@ -30,6 +30,8 @@ TextureCache::Shown TextureCache::Find(const std::string& atlas, const std::stri
   ++loads_;
   Shown shown;
   shown.art = picture->art;
+  shown.slice = picture->slice;
+  shown.pixelsPerUnit = picture->pixelsPerUnit;
   SDL_Surface* loaded = IMG_Load(picture->file.c_str());
   SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   if (loaded) SDL_FreeSurface(loaded);

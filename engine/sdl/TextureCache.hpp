@@ -23,6 +23,8 @@ class TextureCache {
     bool opaque = false;  // no pixel is even partly transparent
     bool flat = false;    // every pixel is flatColor (red, green, blue, alpha)
     unsigned char flatColor[4] = {0, 0, 0, 0};
+    SliceInsets slice;           // border insets in its pixels: drawn nine-sliced when not empty
+    float pixelsPerUnit = 1.0f;  // its pixels per unit it was drawn in
   };
 
   explicit TextureCache(SDL_Renderer* renderer);

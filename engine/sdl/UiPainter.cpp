@@ -13,6 +13,7 @@
 #include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdl/TextureCache.hpp"
+#include "engine/ui/NineSlice.hpp"
 #include "engine/ui/UiDrawList.hpp"
 
 namespace thornveil::engine {
@@ -95,6 +96,12 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
+// A rectangle with its edges on whole pixels: two rectangles that share an edge still share it.
+SDL_FRect Snapped(const Rect& r) {
+  float x0 = std::round(r.x), y0 = std::round(r.y);
+  return {x0, y0, std::round(r.x + r.width) - x0, std::round(r.y + r.height) - y0};
+}
+
 }  // namespace
 
 UiPainter::UiPainter(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -158,32 +165,44 @@ void UiPainter::Paint(const Engine& engine) {
 }
 
 // A sprite's picture, cut to its fill the way the gauge empties: the part left of the amount for a
-// horizontal fill, the part from the bottom up otherwise. False when the sprite has no picture.
+// horizontal fill, the part from the bottom up otherwise. A picture with border insets is drawn in
+// nine pieces, its borders at the canvas's scale, so a frame's corners stay crisp at any size.
+// False when the sprite has no picture.
 bool UiPainter::PaintPicture(const UiDrawItem& item) {
   if (!pictures_ || item.spriteName.empty()) return false;
   TextureCache::Shown shown = pictures_->Find(item.spriteAtlas, item.spriteName);
   if (!shown.texture) return false;
-  SDL_FRect dst = ToSdl(item.rect);
-  SDL_Rect src{0, 0, shown.width, shown.height};
+  const auto w = static_cast<float>(shown.width), h = static_cast<float>(shown.height);
+  std::vector<NineSlice::Piece> pieces =
+      NineSlice::Pieces(w, h, shown.slice, item.rect, item.scale / std::max(shown.pixelsPerUnit, 1e-6f));
   if (item.filled) {
     float f = std::clamp(item.fillAmount, 0.0f, 1.0f);
+    Rect window = item.rect;
     if (item.fillMethod == FillMethod::Horizontal) {
-      dst.w *= f;
-      src.w = static_cast<int>(std::lround(shown.width * f));
+      window.width *= f;
     } else {
-      dst.y += dst.h * (1.0f - f);
-      dst.h *= f;
-      src.h = static_cast<int>(std::lround(shown.height * f));
-      src.y = shown.height - src.h;
+      window.y += window.height * (1.0f - f);
+      window.height *= f;
     }
+    pieces = NineSlice::Clip(pieces, window);
   }
-  if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return true;
+  if (pieces.empty()) return true;
   const Color& c = item.color;
   SDL_SetTextureColorMod(shown.texture, Channel(c.r), Channel(c.g), Channel(c.b));
   SDL_SetTextureAlphaMod(shown.texture, Channel(c.a));
   // The world painter may have drawn the same picture unblended.
   SDL_SetTextureBlendMode(shown.texture, SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyF(renderer_, shown.texture, &src, &dst);
+  for (const NineSlice::Piece& p : pieces) {
+    int x0 = static_cast<int>(std::lround(p.src.x)), y0 = static_cast<int>(std::lround(p.src.y));
+    int x1 = static_cast<int>(std::lround(p.src.x + p.src.width));
+    int y1 = static_cast<int>(std::lround(p.src.y + p.src.height));
+    SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_FRect dst = ToSdl(p.dst);
+    // Neighbouring pieces meet on whole pixels, so no seam of the ground shows between them.
+    if (pieces.size() > 1) dst = Snapped(p.dst);
+    if (dst.w <= 0 || dst.h <= 0) continue;
+    SDL_RenderCopyF(renderer_, shown.texture, &src, &dst);
+  }
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/sdl/TextureCache.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/NineSlice.hpp"
 
 namespace thornveil::engine {
 
@@ -89,6 +90,10 @@ void WorldPainter::PaintItem(const DrawItem& item) {
     PaintBox(item, r);
     return;
   }
+  if (!shown.slice.Empty() && !shown.flat) {
+    PaintSliced(item, shown, r);
+    return;
+  }
   // Only the part on screen is drawn: the software renderer works a scaled or mirrored copy at
   // its full drawn size, and a ground piece spans the whole map.
   float x0 = std::max(r.x, 0.0f), y0 = std::max(r.y, 0.0f);
@@ -121,6 +126,38 @@ void WorldPainter::PaintItem(const DrawItem& item) {
   if (!shown.art && !item.label.empty()) PaintLabel(item, r, Channel(item.color.w));
 }
 
+// A stretched picture with border insets: its borders keep the size they have when the picture is
+// fitted whole into the sprite's shorter side, the middle takes up the rest. Mirroring flips each
+// piece and its place. Pieces are small, so only those wholly off screen are skipped.
+void WorldPainter::PaintSliced(const DrawItem& item, const TextureCache::Shown& shown, const SDL_FRect& r) {
+  const auto w = static_cast<float>(shown.width), h = static_cast<float>(shown.height);
+  const Rect box{r.x, r.y, r.w, r.h};
+  auto pieces = NineSlice::Pieces(w, h, shown.slice, box, std::min(r.w / w, r.h / h));
+  SDL_SetTextureColorMod(shown.texture, Channel(item.color.x), Channel(item.color.y), Channel(item.color.z));
+  SDL_SetTextureAlphaMod(shown.texture, Channel(item.color.w));
+  SDL_SetTextureBlendMode(shown.texture, SDL_BLENDMODE_BLEND);
+  int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+  for (NineSlice::Piece& p : pieces) {
+    if (item.flipX) p.dst.x = r.x + r.x + r.w - (p.dst.x + p.dst.width);
+    if (item.flipY) p.dst.y = r.y + r.y + r.h - (p.dst.y + p.dst.height);
+    if (p.dst.x >= viewSize_.x || p.dst.y >= viewSize_.y || p.dst.x + p.dst.width <= 0 || p.dst.y + p.dst.height <= 0)
+      continue;
+    int x0 = static_cast<int>(std::lround(p.src.x)), y0 = static_cast<int>(std::lround(p.src.y));
+    int x1 = static_cast<int>(std::lround(p.src.x + p.src.width));
+    int y1 = static_cast<int>(std::lround(p.src.y + p.src.height));
+    SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    // Neighbouring pieces meet on whole pixels, so no seam of the ground shows between them.
+    float dx = std::round(p.dst.x), dy = std::round(p.dst.y);
+    SDL_FRect dst{dx, dy, std::round(p.dst.x + p.dst.width) - dx, std::round(p.dst.y + p.dst.height) - dy};
+    if (dst.w <= 0 || dst.h <= 0) continue;
+    if (flip == 0)
+      SDL_RenderCopyF(renderer_, shown.texture, &src, &dst);
+    else
+      SDL_RenderCopyExF(renderer_, shown.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  if (!shown.art && !item.label.empty()) PaintLabel(item, r, Channel(item.color.w));
+}
+
 void WorldPainter::PaintBox(const DrawItem& item, const SDL_FRect& r) {
   Color base = Image::PlaceholderColor(item.spriteKey);
   glm::vec4 c{base.r * item.color.x, base.g * item.color.y, base.b * item.color.z, item.color.w};
@@ -130,7 +167,8 @@ void WorldPainter::PaintBox(const DrawItem& item, const SDL_FRect& r) {
   SDL_RenderDrawRectF(renderer_, &r);
   // The facing notch: right (left when flipped in x), on the upper half (lower when flipped in y).
   float nw = std::max(4.0f, item.size.x * 0.12f), nh = std::max(4.0f, item.size.y * 0.25f);
-  SDL_FRect notch{item.flipX ? r.x - nw : r.x + r.w, item.flipY ? r.y + r.h - nh - r.h * 0.1f : r.y + r.h * 0.1f, nw, nh};
+  SDL_FRect notch{item.flipX ? r.x - nw : r.x + r.w, item.flipY ? r.y + r.h - nh - r.h * 0.1f : r.y + r.h * 0.1f, nw,
+                  nh};
   SDL_RenderFillRectF(renderer_, &notch);
   if (!item.label.empty()) PaintLabel(item, r, Channel(c.w));
 }

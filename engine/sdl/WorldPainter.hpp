@@ -1,6 +1,7 @@
 #pragma once
 // Paints the world under the UI: the main camera's draw list (sprites by sorting order, then
-// depth), each as its picture times its tint and alpha, mirrored by its flips. A sprite with no
+// depth), each as its picture times its tint and alpha, mirrored by its flips (a picture with border
+// insets nine-sliced, its corners unstretched). A sprite with no
 // picture is a placeholder shape in a colour of its key with a notch on the side it faces; it and
 // a placeholder picture carry their label (never their key), so a gap in the art stays visible.
 #include <string>
@@ -8,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/sdl/TextureCache.hpp"
 #include "engine/sdl/UiPainter.hpp"
 
 struct SDL_Renderer;
@@ -40,6 +42,7 @@ class WorldPainter {
  private:
   void PaintItem(const DrawItem& item);
   void PaintBox(const DrawItem& item, const SDL_FRect& r);
+  void PaintSliced(const DrawItem& item, const TextureCache::Shown& shown, const SDL_FRect& r);
   void PaintWalkable(const class Camera& camera);
   void PaintLabel(const DrawItem& item, const SDL_FRect& box, unsigned char alpha);
 

@@ -19,15 +19,18 @@ std::vector<UiDrawItem> UiDrawList::Build(const Engine& engine) {
     // Scaled to nothing (or a world canvas out of sight): nothing to draw, not even a text.
     if (scale <= 0.0f) continue;
     item.rect = r;
+    item.scale = scale;
     item.color = g->color;
     item.color.a *= CanvasGroup::EffectiveAlpha(g->gameObject());
     if (item.color.a <= 0.0f) continue;
     if (auto* img = dynamic_cast<Image*>(g)) {
       item.kind = UiDrawItem::Kind::Image;
       if (img->sprite) {
-        item.spriteName = img->sprite->name;
-        if (img->sprite->key != img->sprite->name) item.spriteAtlas = img->sprite->key;
-        item.spriteColor = Image::PlaceholderColor(img->sprite->name);
+        // A sprite of its own may come with no name: its key names it.
+        const Sprite& s = *img->sprite;
+        item.spriteName = s.name.empty() ? s.key : s.name;
+        if (!s.name.empty() && s.key != s.name) item.spriteAtlas = s.key;
+        item.spriteColor = Image::PlaceholderColor(item.spriteName);
       }
       item.filled = img->type == ImageType::Filled;
       item.fillMethod = img->fillMethod;

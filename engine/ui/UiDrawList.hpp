@@ -14,7 +14,8 @@ class Engine;
 struct UiDrawItem {
   enum class Kind { Image, Text } kind = Kind::Image;
   Rect rect;
-  Color color;  // canvas-group alpha already applied
+  Color color;         // canvas-group alpha already applied
+  float scale = 1.0f;  // screen pixels per canvas unit: how big a sliced picture's borders are drawn
   // Images.
   std::string spriteName;   // empty: a plain coloured rectangle
   std::string spriteAtlas;  // the atlas the sprite is packed in; empty for a sprite of its own

@@ -59,11 +59,11 @@ void TermOfUsePanel::RegisterTemplate() {
     back->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
 
     GameObject* window = Child(root, "Window", {0.5f, 0.5f}, {0, 0}, {900, 1100});
-    window->AddComponent<Image>()->color = {0.96f, 0.91f, 0.78f, 1.0f};
+    window->AddComponent<Image>()->sprite = std::make_shared<Sprite>(Sprite{"ui", "panel_window"});
     GameObject* title = Child(*window, "Title", {0.5f, 0.0f}, {0, 110}, {800, 120});
     GameObject* body = Child(*window, "Description", {0.5f, 0.5f}, {0, -40}, {780, 600});
     GameObject* confirm = Child(*window, "ConfirmButton", {0.5f, 1.0f}, {0, -140}, {520, 150});
-    confirm->AddComponent<Image>()->color = {0.29f, 0.56f, 0.27f, 1.0f};
+    confirm->AddComponent<Image>()->sprite = std::make_shared<Sprite>(Sprite{"ui", "button_green"});
     auto* button = confirm->AddComponent<Button>();
     GameObject* label = GameObject::Create("Label", confirm);
     RectTransform::Of(*label)->Stretch();

@@ -142,7 +142,9 @@ void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops, con
       RectTransform::Of(*bubble)->sizeDelta = {BUBBLE_WIDTH, BUBBLE_HEIGHT};
       auto* panel = GameObject::Create("Panel", bubble);
       RectTransform::Of(*panel)->Stretch();
-      panel->AddComponent<Image>()->color = {0.96f, 0.91f, 0.78f, 0.95f};
+      auto* paper = panel->AddComponent<Image>();
+      paper->color = {1.0f, 1.0f, 1.0f, 0.95f};
+      paper->sprite = std::make_shared<Sprite>(Sprite{"ui", "bubble_note"});
       auto* line = GameObject::Create("Text", bubble);
       RectTransform::Of(*line)->Stretch(16.0f);
       auto* text = line->AddComponent<Text>();

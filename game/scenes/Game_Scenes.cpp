@@ -149,10 +149,12 @@ struct Bar {
 };
 Bar LoadingBar(GameObject* parent, float y) {
   GameObject* bar = Ui("LoadingBar", parent, {0.5f, 1.0f}, {0, y}, {760, 60});
-  Image* box = Fill(bar, {0.12f, 0.1f, 0.08f, 1});
+  Image* box = Fill(bar, Color::White());
+  box->sprite = std::make_shared<Sprite>(Sprite{"ui", "bar_frame"});
   GameObject* fillObject = Stretched("Fill", bar);
   RectTransform::Of(*fillObject)->Stretch(8);
-  Image* fill = Fill(fillObject, {0.93f, 0.72f, 0.25f, 1});
+  Image* fill = Fill(fillObject, Color::White());
+  fill->sprite = std::make_shared<Sprite>(Sprite{"ui", "bar_fill_gold"});
   fill->type = ImageType::Filled;
   return {bar, box, fill};
 }
@@ -273,8 +275,9 @@ void BuildLoading(Engine&) {
   c->_fillBoxImage = bar.box;
   c->_loadingText = Label(text, "", 48, PAPER);
   c->_versionText = Label(version, "", 32, PAPER);
-  c->fillAmountColors = {{0.93f, 0.72f, 0.25f, 1}, {0.45f, 0.75f, 1.0f, 1}};
-  c->fillBoxColors = {{0.12f, 0.1f, 0.08f, 1}, {0.08f, 0.1f, 0.2f, 1}};
+  // Tints over the bar's pictures: as drawn for a load, cooled to blue for a warp.
+  c->fillAmountColors = {Color::White(), {0.55f, 0.8f, 1.0f, 1}};
+  c->fillBoxColors = {Color::White(), {0.6f, 0.65f, 0.95f, 1}};
   c->portalFadeBlue = fade;
   c->_canvasScaler = root->GetComponent<CanvasScaler>();
   c->_logo = splash;
@@ -471,7 +474,7 @@ void BuildIntro(Engine& engine, int sceneIndex) {
   // The skip button shows with the cut-scene's own objects and goes with them at its end.
   GameObject* skipCanvas = CanvasRoot("CutsceneCanvas", 20);
   GameObject* skip = Ui("SkipButton", skipCanvas, {1.0f, 0.0f}, {-150, 100}, {240, 100});
-  Fill(skip, {0.16f, 0.13f, 0.11f, 0.8f});
+  Fill(skip, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"ui", "button_dark"});
   cutscene->btnSkip = skip->AddComponent<Button>();
   Localize::Attach(Label(Stretched("Label", skip), "", 44, PAPER), "cutscene_skip");
   cutscene->objsCutsceneRelated.push_back(Handle<GameObject>(skipCanvas));

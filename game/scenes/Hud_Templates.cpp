@@ -100,7 +100,7 @@ Image* Fill(GameObject& o, Color color) {
 Button* MakeButton(const std::string& name, GameObject& parent, glm::vec2 position, const std::string& caption,
                    glm::vec2 size, Color color) {
   GameObject* o = Place(name, parent, position, size);
-  Fill(*o, color);
+  K::SkinButton(Fill(*o, color), color);
   Label(*o, caption, 44, Color::White());
   return o->AddComponent<Button>();
 }
@@ -108,7 +108,7 @@ Button* MakeButton(const std::string& name, GameObject& parent, glm::vec2 positi
 Button* KeyedButton(const std::string& name, GameObject& parent, glm::vec2 position, const char* key, glm::vec2 size,
                     Color color) {
   GameObject* o = Place(name, parent, position, size);
-  Fill(*o, color);
+  K::SkinButton(Fill(*o, color), color);
   Keyed(*o, key, 44, Color::White());
   return o->AddComponent<Button>();
 }
@@ -121,7 +121,7 @@ GameObject* Window(GameObject& root, Base_Panel* panel, const char* titleKey, gl
   RectTransform::Of(*back)->Stretch();
   Fill(*back, {0.0f, 0.0f, 0.0f, 0.6f});
   GameObject* window = Place("Window", root, {0, 0}, size);
-  Fill(*window, PAPER);
+  K::Skin(Fill(*window, PAPER), K::WINDOW);
   Keyed(*Place("Title", *window, {0, 80}, {size.x - 200, 100}, {0.5f, 0.0f}), titleKey, 60, INK);
   Button* close = MakeButton("Close", *window, {-60, 60}, "X", {90, 90}, BERRY);
   RectTransform::Of(close->gameObject())->Place({1.0f, 0.0f}, {-60, 60}, {90, 90});
@@ -210,7 +210,7 @@ void RegisterPoolTemplates() {
     RectTransform::Of(root)->Place({0.5f, 0.5f}, {0, 0}, {160, 120});
     auto* bubble = root.AddComponent<NotEnoughCostBubble>();
     GameObject* main = Place("Bubble", root, {0, 0}, {160, 120});
-    Fill(*main, PAPER);
+    K::Skin(Fill(*main, PAPER), K::NOTE);
     bubble->objNotEnoughCostBubble = main;
     GameObject* amount = Place("Amount", *main, {20, 0}, {100, 80});
     bubble->objAmountBubble = amount;
@@ -218,7 +218,7 @@ void RegisterPoolTemplates() {
     GameObject* cost = Place("Cost", *main, {-45, 0}, {60, 60});
     bubble->imgCosts = Fill(*cost, Color::White());
     GameObject* x = Place("X", root, {0, 0}, {90, 90}, {0.5f, 0.5f}, false);
-    Fill(*x, BERRY);
+    K::SkinButton(Fill(*x, BERRY), BERRY);
     Label(*x, "x", 48, Color::White());
     bubble->objXBubble = x;
   });
@@ -307,7 +307,7 @@ void CounterRow(GameObject& row, GameObject& flyRoot, const Row& r, bool questio
 GameObject* Mystery(GameObject& row) {
   GameObject* cover = Place("Mystery", row, {0, 0}, {0, 0}, {0.5f, 0.5f}, false);
   RectTransform::Of(*cover)->Stretch(4);
-  Fill(*cover, {0.1f, 0.08f, 0.07f, 1.0f});
+  K::Skin(Fill(*cover, {0.1f, 0.08f, 0.07f, 1.0f}), K::SLOT_DARK);
   Label(*cover, "?", 52, PAPER);
   return cover;
 }
@@ -461,7 +461,7 @@ void Hud_Templates::BuildHud(GameObject& hudCanvas) {
   // that open under the drop-down.
   GameObject* upper = Place("UpperBar", *menu, {-70, 24}, {880, 153}, {0.5f, 0.0f});
   RectTransform::Of(*upper)->pivot = {0.5f, 0.0f};
-  Fill(*upper, BAR);
+  K::Skin(Fill(*upper, BAR), K::BOARD);
   lower->_upperBar = upper;
   auto* bar = upper->AddComponent<Resource_Bar>();
   bar->rt = RectTransform::Of(*upper);
@@ -499,14 +499,14 @@ void Hud_Templates::BuildHud(GameObject& hudCanvas) {
   // The lower bar: the worker count and the way back to the king.
   GameObject* lowerBar = Place("LowerBar", *menu, {0, -24}, {1000, 150}, {0.5f, 1.0f});
   RectTransform::Of(*lowerBar)->pivot = {0.5f, 1.0f};
-  Fill(*lowerBar, BAR);
+  K::Skin(Fill(*lowerBar, BAR), K::BOARD);
   lower->_lowerBar = lowerBar;
   GameObject* workers = Place("WorkerCount", *lowerBar, {120, 0}, {200, 110}, {0.0f, 0.5f});
-  Fill(*workers, {0.27f, 0.2f, 0.14f, 1.0f});
+  K::Skin(Fill(*workers, {0.27f, 0.2f, 0.14f, 1.0f}), K::SLOT_DARK);
   auto* count = workers->AddComponent<Worker_Count>();
   count->_workerAmountText = Label(*workers, "0", 48, PAPER);
   GameObject* back = Place("BackToKing", *lowerBar, {-110, 0}, {170, 110}, {1.0f, 0.5f});
-  Fill(*back, MOSS);
+  K::SkinButton(Fill(*back, MOSS), MOSS);
   Keyed(*back, "hud_back_to_king", 34, Color::White());
   auto* backButton = back->AddComponent<Button>();
   back->AddComponent<BackToKing>()->btnBackToKing = backButton;

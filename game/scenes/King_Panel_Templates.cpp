@@ -30,7 +30,7 @@ GameObject* Place(const char* name, GameObject& parent, glm::vec2 position, glm:
 Button* MakeButton(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size, Color color,
                    Text** captionOut = nullptr) {
   GameObject* o = Place(name, parent, position, size);
-  o->AddComponent<Image>()->color = color;
+  K::SkinButton(o->AddComponent<Image>(), color);
   Text* caption = K::Label(*o, "", 44, Color::White());
   if (captionOut) *captionOut = caption;
   return o->AddComponent<Button>();
@@ -44,7 +44,7 @@ GameObject* OfferWindow(GameObject& root, BasePanelStyle2* panel, int slots) {
   RectTransform::Of(*back)->Stretch();
   back->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
   GameObject* window = Place("Window", root, {0, 0}, {900, 1100});
-  window->AddComponent<Image>()->color = K::PAPER;
+  K::Skin(window->AddComponent<Image>(), K::WINDOW);
   panel->_titleText = K::Label(*Place("Title", *window, {0, 470}, {820, 100}), "", 60, K::INK);
   panel->_descriptionText = K::Label(*Place("Description", *window, {0, 330}, {800, 160}), "", 40, K::INK);
   GameObject* items = Place("Items", *window, {0, 80}, {840, 220});

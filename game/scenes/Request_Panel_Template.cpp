@@ -45,7 +45,7 @@ Button* Answer(const std::string& name, GameObject& parent, glm::vec2 position, 
   GameObject* h = Place(name, parent, position, {300, 110}, false);
   if (holder) *holder = h;
   GameObject* b = Place("Button", *h, {0, 0}, {300, 110});
-  Fill(*b, color);
+  K::SkinButton(Fill(*b, color), color);
   K::Keyed(*b, key, 44, Color::White());
   return b->AddComponent<Button>();
 }
@@ -64,7 +64,10 @@ Request_Panel::Objects Headers(const std::string& name, GameObject& parent, int 
   Request_Panel::Objects out;
   for (int i = 0; i < count; ++i) {
     GameObject* o = Place(name + std::to_string(i), parent, {0, 0}, {900, 160}, false);
-    Fill(*o, color)->sprite = std::make_shared<Sprite>(Sprite{"request", name + "_" + std::to_string(i)});
+    // The picture is drawn in its own colours; the colour stands in while it has none.
+    Image* image = Fill(*o, color);
+    image->sprite = std::make_shared<Sprite>(Sprite{"request", name + "_" + std::to_string(i)});
+    image->color = Color::White();
     out.emplace_back(o);
   }
   return out;
@@ -110,7 +113,7 @@ void BuildRequestPanel(GameObject& root) {
   RectTransform::Of(*back)->Stretch();
   Fill(*back, {0.0f, 0.0f, 0.0f, 0.6f});
   GameObject* window = Place("Window", root, {0, 0}, {980, 1380});
-  Fill(*window, K::PAPER);
+  K::Skin(Fill(*window, K::PAPER), K::WINDOW);
   panel->objsPanel = {back, window};
   panel->objsPanelToHide = {back, window};
 
@@ -127,7 +130,8 @@ void BuildRequestPanel(GameObject& root) {
   GameObject* action = Place("ActionPanel", *window, {0, 0}, {980, 1380}, false);
   panel->objActionPanel = action;
   GameObject* header = Place("Header", *action, {0, -580}, {900, 160});
-  Fill(*header, HEADER);
+  // Clear: the class's own header picture is the banner.
+  Fill(*header, {0.0f, 0.0f, 0.0f, 0.0f});
   panel->imgsHeaderWoodcutterTire = Headers("header_woodcutter", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
   panel->imgsHeaderMinerTire = Headers("header_miner", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
   panel->imgsHeaderHarvesterTire = Headers("header_harvester", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
@@ -148,8 +152,9 @@ void BuildRequestPanel(GameObject& root) {
   bossHeader->bossRelatedObjects = bossRow;
   bossHeader->_bossNameText = TextAt("BossName", *bossRow, {-180, 0}, {480, 70}, 40, Color::White());
   GameObject* hpBar = Place("BossHp", *bossRow, {260, 0}, {300, 40});
-  Fill(*hpBar, {0.2f, 0.1f, 0.1f, 1.0f});
-  bossHeader->bossHPFillAmount = Fill(*Place("BossHpFill", *hpBar, {0, 0}, {300, 40}), K::BERRY);
+  K::Skin(Fill(*hpBar, {0.2f, 0.1f, 0.1f, 1.0f}), K::BAR_FRAME);
+  bossHeader->bossHPFillAmount =
+      K::Skin(Fill(*Place("BossHpFill", *hpBar, {0, 0}, {300, 40}), K::BERRY), "bar_fill_red");
   bossHeader->bossHPFillAmount->type = ImageType::Filled;
   bossHeader->_bossHpText = TextAt("BossHpText", *hpBar, {0, 0}, {300, 40}, 30, Color::White());
   GameObject* picture = Place("Illustration", *action, {0, -300}, {560, 380});
@@ -168,10 +173,13 @@ void BuildRequestPanel(GameObject& root) {
   for (int i = 0; i < 9; ++i) {
     GameObject* dot =
         Place("Dot" + std::to_string(i), *dotsRow, {-180.0f + 45.0f * static_cast<float>(i), 0}, {40, 40});
-    Fill(*dot, {0.3f, 0.25f, 0.2f, 1.0f});
+    K::Skin(Fill(*dot, {0.3f, 0.25f, 0.2f, 1.0f}), "dot_empty");
     dots->objDots.emplace_back(dot);
-    dots->imgDotsFill.emplace_back(Fill(*Place("Fill", *dot, {0, 0}, {32, 32}), K::MOSS));
+    dots->imgDotsFill.emplace_back(K::Skin(Fill(*Place("Fill", *dot, {0, 0}, {32, 32}), K::MOSS), "dot_green"));
   }
+  dots->staminaDotGreen = std::make_shared<Sprite>(Sprite{"ui", "dot_green"});
+  dots->staminaDotYellow = std::make_shared<Sprite>(Sprite{"ui", "dot_yellow"});
+  dots->staminaDotRed = std::make_shared<Sprite>(Sprite{"ui", "dot_red"});
   panel->_requestPanelStaminaDot = dots;
   panel->objStaminaHint = Place("StaminaHint", *action, {0, 30}, {860, 60}, false);
   panel->_staminaHintText = K::Label(*panel->objStaminaHint, "", 34, K::BERRY);
@@ -193,9 +201,9 @@ void BuildRequestPanel(GameObject& root) {
   GameObject* healing = Place("HealingPanel", *window, {0, 0}, {980, 1380}, false);
   panel->objHealingPanel = healing;
   panel->objHealingGroup = Place("HealingGroup", *healing, {0, -400}, {900, 300}, false);
-  Fill(*panel->objHealingGroup, HEADER);
+  K::Skin(Fill(*panel->objHealingGroup, HEADER), K::SLOT);
   panel->objRestingGroup = Place("RestingGroup", *healing, {0, -400}, {900, 300}, false);
-  Fill(*panel->objRestingGroup, {0.4f, 0.5f, 0.7f, 1.0f});
+  K::Skin(Fill(*panel->objRestingGroup, {0.4f, 0.5f, 0.7f, 1.0f}), K::SLOT);
   panel->_restingAmountText = TextAt("RestingWorkers", *panel->objRestingGroup, {0, 100}, {800, 70}, 40);
   panel->_healIllustrationLoader =
       LoadedOnDemand("Illustration", *panel->objHealingGroup, {0, -20}, {420, 240}, "illu_heal");
@@ -242,7 +250,7 @@ void BuildRequestPanel(GameObject& root) {
   GameObject* hintRoot = Place("NotEnoughHint", *window, {0, 420}, {860, 80});
   auto* hint = hintRoot->AddComponent<Not_Enough_Cost_Hint>();
   hint->obj = Place("Box", *hintRoot, {0, 0}, {860, 80}, false);
-  Fill(*hint->obj, {0.16f, 0.13f, 0.11f, 0.9f});
+  K::Skin(Fill(*hint->obj, {0.16f, 0.13f, 0.11f, 0.9f}), K::BOARD);
   hint->_text = K::Label(*hint->obj, "", 36, K::PAPER);
   panel->not_Enough_Cost_Hint = hint;
 }

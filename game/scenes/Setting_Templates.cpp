@@ -69,7 +69,7 @@ GameObject* Place(const char* name, GameObject& parent, glm::vec2 position, glm:
 Button* MakeButton(const char* name, GameObject& parent, glm::vec2 position, const std::string& caption,
                    glm::vec2 size = {560, 110}, Color color = MOSS) {
   GameObject* o = Place(name, parent, position, size);
-  o->AddComponent<Image>()->color = color;
+  K::SkinButton(o->AddComponent<Image>(), color);
   Label(*o, caption, 44, Color::White());
   return o->AddComponent<Button>();
 }
@@ -90,7 +90,7 @@ GameObject* Window(GameObject& root, T* panel, const char* titleKey, glm::vec2 s
   RectTransform::Of(*back)->Stretch();
   back->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
   GameObject* window = Place("Window", root, {0, 0}, size);
-  window->AddComponent<Image>()->color = PAPER;
+  K::Skin(window->AddComponent<Image>(), K::WINDOW);
   Localize::Attach(Label(*Place("Title", *window, {0, size.y / 2 - 80}, {size.x - 80, 100}), "", 60, INK), titleKey);
   Button* close = MakeButton("Close", *window, {size.x / 2 - 60, size.y / 2 - 60}, "X", {90, 90}, BERRY);
   panel->objsPanel = {back, window};
@@ -139,7 +139,7 @@ void BuildSettingPanel(GameObject& root) {
   auto social = [&](const char* name, const char* key, float x, Handle<Button>& button, Handle<GameObject>& bubble) {
     button = KeyButton(name, *w, {x, 70}, key, {260, 110});
     bubble = Place("RewardBubble", button->gameObject(), {90, 60}, {90, 60});
-    bubble->AddComponent<Image>()->color = BERRY;
+    K::Skin(bubble->AddComponent<Image>(), K::BADGE);
     Label(*bubble, "+5", 32, Color::White());
   };
   social("Twitter", "setting_panel_twitter", -290, panel->btnTwitter, panel->objTwitterBubbleReward);
@@ -150,7 +150,7 @@ void BuildSettingPanel(GameObject& root) {
   panel->btnEmail = KeyButton("EmailUs", *w, {-290, -190}, "setting_panel_email_us", {280, 110});
   panel->btnMailBox = KeyButton("MailBox", *w, {0, -190}, "setting_panel_mail", {280, 110});
   GameObject* dot = Place("RedDot", panel->btnMailBox->gameObject(), {110, 40}, {60, 60});
-  dot->AddComponent<Image>()->color = BERRY;
+  K::Skin(dot->AddComponent<Image>(), K::BADGE);
   panel->objMailBoxRedDot = dot;
   panel->_mailAmountText = Label(*dot, "0", 30, Color::White());
   panel->btnRestorePurchase = KeyButton("RestorePurchase", *w, {290, -190}, "setting_panel_restore", {280, 110});
@@ -252,12 +252,12 @@ void Setting_Templates::AddSpawnerEntries(PanelSpawner& spawner) {
 GameObject* Setting_Templates::BuildHud(GameObject& canvas) {
   GameObject* button = Place("SettingButton", canvas, {-90, -90}, {120, 120}, {1.0f, 0.0f});
   button->SetActive(false);
-  button->AddComponent<Image>()->color = INK;
+  K::SkinButton(button->AddComponent<Image>(), INK);
   Label(*button, "=", 64, PAPER);
   auto* ui = button->AddComponent<Setting_UI>();
   ui->btn = button->AddComponent<Button>();
   GameObject* badge = Place("Alert", *button, {45, 45}, {56, 56});
-  badge->AddComponent<Image>()->color = BERRY;
+  K::Skin(badge->AddComponent<Image>(), K::BADGE);
   auto* alert = badge->AddComponent<Setting_Alert>();
   alert->objAlert = badge;
   GameObject* amount = Place("Amount", *badge, {0, 0}, {56, 56});

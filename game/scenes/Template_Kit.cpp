@@ -1,5 +1,7 @@
 #include "game/scenes/Template_Kit.hpp"
 
+#include <memory>
+
 #include "engine/loc/Localize.hpp"
 
 namespace thornveil {
@@ -18,6 +20,37 @@ Text* Template_Kit::Label(GameObject& parent, const std::string& text, float siz
 
 Text* Template_Kit::Keyed(GameObject& parent, const char* key, float size, Color color) {
   return Localize::Attach(Label(parent, "", size, color), key);
+}
+
+Image* Template_Kit::Skin(Image* image, const char* picture) {
+  if (!image) return image;
+  image->sprite = std::make_shared<Sprite>(Sprite{"ui", picture});
+  image->color = {1.0f, 1.0f, 1.0f, image->color.a};
+  return image;
+}
+
+const char* Template_Kit::ButtonFor(Color c) {
+  struct Choice {
+    Color color;
+    const char* picture;
+  };
+  static constexpr Choice CHOICES[] = {{MOSS, "button_green"},
+                                       {BERRY, "button_red"},
+                                       {{0.93f, 0.68f, 0.2f, 1.0f}, "button_gold"},
+                                       {INK, "button_dark"},
+                                       {{0.55f, 0.5f, 0.45f, 1.0f}, "button_grey"},
+                                       {{0.3f, 0.47f, 0.72f, 1.0f}, "button_blue"}};
+  const Choice* best = &CHOICES[0];
+  float bestDistance = 1e9f;
+  for (const Choice& choice : CHOICES) {
+    float dr = c.r - choice.color.r, dg = c.g - choice.color.g, db = c.b - choice.color.b;
+    float d = dr * dr + dg * dg + db * db;
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = &choice;
+    }
+  }
+  return best->picture;
 }
 
 }  // namespace thornveil

@@ -14,6 +14,23 @@ struct Template_Kit {
   static constexpr engine::Color MOSS{0.29f, 0.56f, 0.27f, 1.0f};
   static constexpr engine::Color BERRY{0.78f, 0.16f, 0.16f, 1.0f};
 
+  // The pictures the panels are dressed in (the "ui" atlas; frames and buttons stretch with their
+  // corners kept).
+  static constexpr const char* WINDOW = "panel_window";
+  static constexpr const char* BOARD = "panel_bar";
+  static constexpr const char* SLOT = "slot";
+  static constexpr const char* SLOT_DARK = "slot_dark";
+  static constexpr const char* NOTE = "bubble_note";
+  static constexpr const char* BAR_FRAME = "bar_frame";
+  static constexpr const char* BADGE = "badge_red";
+
+  // Dresses an image in one of those pictures, shown in its own colours.
+  static engine::Image* Skin(engine::Image* image, const char* picture);
+  // The button picture that matches a caption colour: the kit's green, red, gold, ink, grey or blue.
+  static const char* ButtonFor(engine::Color color);
+  // An image dressed as the button of that colour.
+  static engine::Image* SkinButton(engine::Image* image, engine::Color color) { return Skin(image, ButtonFor(color)); }
+
   // A text stretched over its parent.
   static engine::Text* Label(engine::GameObject& parent, const std::string& text, float size, engine::Color color);
   // A label that shows a text key and follows the player's language.

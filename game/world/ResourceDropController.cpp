@@ -202,7 +202,8 @@ void DressPile(GameObject& root, ResourceDropPile& pile, bool withBubble) {
   canvas->sortingOrder = 5;
   RectTransform::Of(*bubbleObject)->sizeDelta = {150.0f, 70.0f};
   auto* back = bubbleObject->AddComponent<Image>();
-  back->color = {0.96f, 0.92f, 0.82f, 0.95f};
+  back->color = {1.0f, 1.0f, 1.0f, 0.95f};
+  back->sprite = std::make_shared<Sprite>(Sprite{"ui", "bubble_note"});
   auto* bubble = bubbleObject->AddComponent<XActionBubble>();
   GameObject* iconObject = GameObject::Create("Icon", bubbleObject);
   RectTransform::Of(*iconObject)->Place({0.5f, 0.5f}, {-38.0f, 0.0f}, {56.0f, 56.0f});

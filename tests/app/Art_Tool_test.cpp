@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ArtSource.hpp"
 #include "engine/storage/Storage.hpp"
 #include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -56,6 +57,27 @@ TEST(ArtTool, EachPictureOfAFileBecomesItsSpriteAndTheStampIsWritten) {
   int files = 0;
   for (auto& e : std::filesystem::directory_iterator(out / "units/anim_sample")) files += e.is_regular_file();
   EXPECT_EQ(files, 2);
+}
+
+// A picture that stretches gets its insets, in its pixels, beside it; one that no longer stretches
+// loses the insets it once had.
+TEST(ArtTool, APictureWithBorderInsetsGetsThemBesideIt) {
+  testing::TempFolder scratch;
+  const auto out = scratch.Path() / "sprites";
+  std::filesystem::create_directories(out / "ui");
+  engine::Storage::Write(out / "ui/plain.slice", engine::ArtSource::SliceText({1, 1, 1, 1}, 1.0f));
+  auto run = RunTool({"--art", ART, "--out", out.string(), ART + "/ui/sample.family.svg"}, scratch.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(out / "ui/framed.png"));
+  EXPECT_TRUE(std::filesystem::exists(out / "ui/plain.png"));
+  EXPECT_FALSE(std::filesystem::exists(out / "ui/plain.slice"));
+  auto text = engine::Storage::Read(out / "ui/framed.slice");
+  ASSERT_TRUE(text);
+  engine::SliceInsets insets;
+  float pixelsPerUnit = 0.0f;
+  ASSERT_TRUE(engine::ArtSource::ReadSliceText(*text, insets, pixelsPerUnit)) << *text;
+  EXPECT_EQ(insets, (engine::SliceInsets{12, 8, 12, 8}));
+  EXPECT_FLOAT_EQ(pixelsPerUnit, 2.0f);
 }
 
 TEST(ArtTool, AMissingRasteriserOrAWrongCallFails) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include "engine/storage/Storage.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -88,6 +91,47 @@ TEST_F(ArtSourceTest, AFileThatIsNotPlainAndSelfContainedIsRefusedWithTheReason)
     EXPECT_NE(read.error.find(c.why), std::string::npos) << c.text << " -> '" << read.error << "'";
     EXPECT_TRUE(read.pictures.empty()) << c.text;
   }
+}
+
+// Insets are written in the file's units and come out in the raster's pixels (here 2 per unit); a
+// group's own insets win over the root's, and a file without any scales whole.
+TEST_F(ArtSourceTest, BorderInsetsAreReadInTheRastersPixels) {
+  const std::string root = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="240px" height="120" )svg"
+                           R"svg(viewBox="0 0 120 60" data-slice="10 8 12 6">)svg";
+  Write("ui/frame.svg", root + "<rect width=\"120\" height=\"60\"/></svg>");
+  Write("ui/buttons.family.svg", root +
+                                     R"svg(<g id="pic_button_green"/><g id="pic_button_red" data-slice="20, 10"/>)svg"
+                                     "</svg>");
+  Write("ui/plain.svg", Svg("<rect/>"));
+  std::map<std::string, std::pair<SliceInsets, float>> got;
+  for (auto& f : ArtSource::Scan(root_.Path())) {
+    EXPECT_EQ(f.error, "") << f.path;
+    for (auto& p : f.pictures) got[p.key] = {p.slice, p.pixelsPerUnit};
+  }
+  EXPECT_EQ(got["ui/frame"].first, (SliceInsets{20, 16, 24, 12}));
+  EXPECT_FLOAT_EQ(got["ui/frame"].second, 2.0f);
+  EXPECT_EQ(got["ui/button_green"].first, (SliceInsets{20, 16, 24, 12}));
+  EXPECT_EQ(got["ui/button_red"].first, (SliceInsets{40, 20, 40, 20}));
+  EXPECT_TRUE(got["ui/plain"].first.Empty());
+}
+
+TEST_F(ArtSourceTest, InsetsThatDoNotMakeSenseRefuseTheFile) {
+  const char* cases[][2] = {{"10 10 10", "not one, two or four numbers"},
+                            {"ten", "not one, two or four numbers"},
+                            {"10 -2 10 2", "negative"},
+                            {"64 10 64 10", "leaves no middle"},
+                            {"10 70 10 70", "leaves no middle"}};
+  for (auto& c : cases) {
+    auto file = Write("ui/bad.svg", R"svg(<svg width="128" height="128" viewBox="0 0 128 128" data-slice=")svg" +
+                                        std::string(c[0]) + "\"></svg>");
+    ArtSource::File read = ArtSource::Read(root_.Path(), file);
+    EXPECT_NE(read.error.find(c[1]), std::string::npos) << c[0] << " -> '" << read.error << "'";
+    EXPECT_TRUE(read.pictures.empty()) << c[0];
+  }
+  auto family = Write("ui/bad.family.svg", Svg(R"svg(<g id="pic_ok"/><g id="pic_bad" data-slice="99"/>)svg"));
+  ArtSource::File read = ArtSource::Read(root_.Path(), family);
+  EXPECT_NE(read.error.find("pic_bad: "), std::string::npos) << read.error;
+  EXPECT_TRUE(read.pictures.empty());
 }
 
 }  // namespace

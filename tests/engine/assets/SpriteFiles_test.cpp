@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/ArtSource.hpp"
 #include "engine/storage/Storage.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -56,6 +57,32 @@ TEST(SpriteFiles, AKeyFindsTheFileItsArtOrPlaceholderIsIn) {
     EXPECT_EQ(p->file, c.file);
     EXPECT_EQ(p->art, c.art) << c.atlas << "/" << c.key;
   }
+}
+
+// A picture's insets come from the sidecar beside it; one that does not read leaves the picture
+// scaling whole, as does having none.
+TEST(SpriteFiles, APictureCarriesTheInsetsWrittenBesideIt) {
+  testing::TempFolder root;
+  auto art = root.Path() / "art";
+  Touch(art / "ui/panel_window.png");
+  Storage::Write(art / "ui/panel_window.slice", ArtSource::SliceText({24, 20, 24, 28}, 2.0f));
+  Touch(art / "ui/button_green.png");
+  Storage::Write(art / "ui/button_green.slice", "-4 0 4 0 1");
+  Touch(art / "ui/bar.png");
+  SpriteFiles files;
+  EXPECT_EQ(files.AddFolder(art, true), 3);
+  const SpriteFiles::Picture* window = files.Find("ui", "panel_window");
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->slice, (SliceInsets{24, 20, 24, 28}));
+  EXPECT_FLOAT_EQ(window->pixelsPerUnit, 2.0f);
+  for (const char* plain : {"button_green", "bar"}) {
+    ASSERT_TRUE(files.Find("ui", plain)) << plain;
+    EXPECT_TRUE(files.Find("ui", plain)->slice.Empty()) << plain;
+  }
+  SliceInsets insets;
+  float pixelsPerUnit = 1.0f;
+  for (const char* bad : {"", "1 2 3 4", "1 2 3 4 0", "1 2 x 4 1", "1 2 3 4 5 6"})
+    EXPECT_FALSE(ArtSource::ReadSliceText(bad, insets, pixelsPerUnit)) << bad;
 }
 
 }  // namespace

@@ -11,13 +11,15 @@
 #include "engine/assets/Assets.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteMask.hpp"
+#include "engine/render/Texture2D.hpp"
 
 namespace thornveil::engine {
 
 class SpriteRenderer : public Renderer {
  public:
   SpriteRenderer() = default;
-  explicit SpriteRenderer(std::string key, glm::vec2 worldSize = {1.0f, 1.0f}) : spriteKey(std::move(key)), size(worldSize) {}
+  explicit SpriteRenderer(std::string key, glm::vec2 worldSize = {1.0f, 1.0f})
+      : spriteKey(std::move(key)), size(worldSize) {}
 
   std::string spriteKey;
   // The atlas the sprite was loaded from ("nodes_w2" for a world-2 skin), so pictures of the same
@@ -40,12 +42,16 @@ class SpriteRenderer : public Renderer {
 
   // Shows a loaded sprite (nothing for null): its name inside its atlas, or its key alone.
   void ShowSprite(const Sprite* sprite);
+  // Shows a sprite made from a picture: no key, sized by its rectangle over its pixels per unit.
+  void ShowTextureSprite(TextureSpritePtr sprite);
+  const TextureSpritePtr& ShownTextureSprite() const { return textureSprite_; }
 
   glm::vec2 WorldSize() const;
   // Kept until the object, a parent or the size changes: the visibility pass asks every frame.
   void GroundBounds(glm::vec2& min, glm::vec2& max) const override;
 
  private:
+  TextureSpritePtr textureSprite_;
   mutable std::uint64_t boundsRevision_ = 0;  // 0: never measured
   mutable glm::vec2 boundsSize_{0.0f};
   mutable glm::vec2 boundsMin_{0.0f}, boundsMax_{0.0f};

@@ -26,6 +26,14 @@ struct Fog_Of_War_Inventory {
   VisibleFoWSaveData fowSaveDatas;  // tile key -> mask
 
   bool IsHadData(const std::string& uid) const { return datas.ContainsKey(uid); }
+  const FoWSaveData* GetFoWSaveData(const std::string& uid) const { return fowSaveDatas.Find(uid); }
+  // Adds the tile's entry or replaces its bytes; entries are never removed.
+  void UpdateFoWSaveData(const std::string& uid, std::vector<std::uint8_t> bytes) {
+    if (FoWSaveData* d = fowSaveDatas.Find(uid))
+      d->texture2D = std::move(bytes);
+    else
+      fowSaveDatas.Set(uid, FoWSaveData{std::move(bytes)});
+  }
 
   template <class V>
   void Fields(V& v) {

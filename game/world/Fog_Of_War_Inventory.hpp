@@ -22,7 +22,7 @@ struct Fog_Of_War_Inventory {
   using VisibleData = engine::OrderedDictionary<std::string, bool>;
   using VisibleFoWSaveData = engine::OrderedDictionary<std::string, FoWSaveData>;
 
-  VisibleData datas;               // presence is what counts; entries are added as false
+  VisibleData datas;                // presence is what counts; entries are added as false
   VisibleFoWSaveData fowSaveDatas;  // tile key -> mask
 
   bool IsHadData(const std::string& uid) const { return datas.ContainsKey(uid); }

@@ -9,8 +9,8 @@
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Save.hpp"
-#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/world/Fog_Of_War_Inventory.hpp"
 
@@ -145,7 +145,8 @@ void RenderTextureToTexture2D::OnTriggerEnter(engine::Collider& other) {
 void RenderTextureToTexture2D::OnTriggerExit(engine::Collider& other) {
   if (other.Tag() != "Worker") return;
   engine::GameObject* worker = &other.gameObject();
-  auto it = std::find_if(_workersInside.begin(), _workersInside.end(), [&](const auto& w) { return w.Get() == worker; });
+  auto it =
+      std::find_if(_workersInside.begin(), _workersInside.end(), [&](const auto& w) { return w.Get() == worker; });
   if (it == _workersInside.end()) return;
   _workersInside.erase(it);
   if (!_isCameraFocusing && _workersInside.empty()) SetActiveThisFog(false);

@@ -156,14 +156,15 @@ TEST_F(FogTileTest, ABadSavedMaskIsDiscardedWithALogLineAndReplacedAtTheNextSave
     t.SetPixels(std::vector<std::uint8_t>(64 * 64, 255));
     return t.EncodeToPNG();
   }();
-  std::vector<std::uint8_t> hugeHeader = {0x89, 'P',  'N',  'G',  '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,   'I',  'H',
-                                          'D',  'R',  0,    1,    0x86, 0xa0, 0,    1,    0x86, 0xa0, 8, 4, 0, 0, 0};
+  std::vector<std::uint8_t> hugeHeader = {0x89, 'P', 'N', 'G',  '\r', '\n', 0x1a, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
+                                          'R',  0,   1,   0x86, 0xa0, 0,    1,    0x86, 0xa0, 8, 4, 0,  0,   0};
   struct Case {
     const char* name;
     std::vector<std::uint8_t> bytes;
   };
   const Case cases[] = {
-      {"32 x 32", [] {
+      {"32 x 32",
+       [] {
          engine::Texture2D t(32, 32);
          t.SetPixels(std::vector<std::uint8_t>(32 * 32, 255));
          return t.EncodeToPNG();

@@ -18,8 +18,7 @@ namespace thornveil::engine {
 class SpriteRenderer : public Renderer {
  public:
   SpriteRenderer() = default;
-  explicit SpriteRenderer(std::string key, glm::vec2 worldSize = {1.0f, 1.0f})
-      : spriteKey(std::move(key)), size(worldSize) {}
+  explicit SpriteRenderer(std::string key, glm::vec2 worldSize = {1.0f, 1.0f}) : spriteKey(std::move(key)), size(worldSize) {}
 
   std::string spriteKey;
   // The atlas the sprite was loaded from ("nodes_w2" for a world-2 skin), so pictures of the same

@@ -66,8 +66,9 @@ struct Scene_Events {
   // houses (workerGroup, objectResources, isUpgrading, isCleaning, upgradeToTier, farmTier,
   // isHealing, isAutomaticAfterClean, afterCleanObjectResources, eta, isFromLogin) and a hunt
   // (workerGroup, beasts, eta). Other groups' bubbles ask again on them.
-  using OnOrderOnResources = engine::Event<Worker_Group*, const std::vector<Object_Resources*>&, bool, bool, int, int,
-                                           bool, bool, const std::vector<Object_Resources*>&, float, bool>;
+  using OnOrderOnResources =
+      engine::Event<Worker_Group*, const std::vector<Object_Resources*>&, bool, bool, int, int, bool, bool,
+                    const std::vector<Object_Resources*>&, float, bool>;
   using OnOrderOnBeasts = engine::Event<Worker_Group*, const std::vector<Beast*>&, float>;
   static inline OnOrderOnResources onOrderOnResources;
   static inline OnOrderOnResources onHealing;

@@ -11,6 +11,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Debugger.hpp"
@@ -18,7 +19,6 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Loader.hpp"
 #include "game/foundation/Save_Writer.hpp"
-#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/museum/MuseumBuffController.hpp"
@@ -68,8 +68,7 @@ int WorldCount(const Scriptable_Object_Holder& holder) {
 }
 
 int FreeStaminaRequestPerUser(const Scriptable_Object_Holder& holder) {
-  return holder.GameDatabase ? holder.GameDatabase->StaminaList().freeStaminaRequestPerUser
-                             : holder.freeStaminaRequestPerUser;
+  return holder.GameDatabase ? holder.GameDatabase->StaminaList().freeStaminaRequestPerUser : holder.freeStaminaRequestPerUser;
 }
 
 bool IsAutoBattlerScene() {
@@ -99,8 +98,7 @@ engine::Event<>& Play_Scene_Controller::onRefreshIAPPrice() {
 }
 
 bool Play_Scene_Controller::IsBusy() {
-  return Debugger::isReloadingScene || Scene_Modes::isPortalPanelWarping || Ads::isAdsDisplaying ||
-         IAP_Controller::isIAPDisplaying;
+  return Debugger::isReloadingScene || Scene_Modes::isPortalPanelWarping || Ads::isAdsDisplaying || IAP_Controller::isIAPDisplaying;
 }
 
 // ---------------------------------------------------------------- scene start
@@ -124,8 +122,7 @@ void Play_Scene_Controller::OnDestroy() {
 }
 
 engine::Routine Play_Scene_Controller::WaitForHolder() {
-  co_await engine::WaitUntil{
-      [] { return DataHolder::Data() && SaveStatic::Save() && !Scriptable_Object_Holder::isSaveLoading; }};
+  co_await engine::WaitUntil{[] { return DataHolder::Data() && SaveStatic::Save() && !Scriptable_Object_Holder::isSaveLoading; }};
   StartGameNow();
 }
 
@@ -145,8 +142,8 @@ void Play_Scene_Controller::StartGameNow() {
   // Decided on the day of the last leave, before this start stamps a new one.
   const bool isDailyResetDue = save.IsDailyResetDue(engine::Clock::LocalCivil());
 
-  const bool isRunningGame = save.isInitialize && std::find(save.cutSceneWatched.begin(), save.cutSceneWatched.end(),
-                                                            0) != save.cutSceneWatched.end();
+  const bool isRunningGame =
+      save.isInitialize && std::find(save.cutSceneWatched.begin(), save.cutSceneWatched.end(), 0) != save.cutSceneWatched.end();
   if (isRunningGame) {
     if (save.currentWorld < 0 || save.currentWorld >= WorldCount(*holder)) save.currentWorld = 0;
     if (!save.GetWorldData(-1)) {
@@ -205,15 +202,15 @@ void Play_Scene_Controller::StartGameNow() {
   if (Save::Data* w = save.GetWorldData(-1)) {
     if (save.isFirstWisemanPass)
       w->wiseman_Inventory.AddTimeOut(
-          "wiseman", engine::Random::Range(tuning.wisemanAdditionalCooldownMin, tuning.wisemanAdditionalCooldownMax),
-          true, false, false);
+          "wiseman", engine::Random::Range(tuning.wisemanAdditionalCooldownMin, tuning.wisemanAdditionalCooldownMax), true,
+          false, false);
     else
       w->wiseman_Inventory.AddTimeOut("wiseman", tuning.wisemanCooldown, true, true, false);
     if (save.isFirstWisemanSpeedPass)
-      w->wiseman_Inventory.AddTimeOut(
-          "wisemanSpeedTimer",
-          engine::Random::Range(tuning.wisemanSpeedAdditionalCooldownMin, tuning.wisemanSpeedAdditionalCooldownMax),
-          true, false, false);
+      w->wiseman_Inventory.AddTimeOut("wisemanSpeedTimer",
+                                      engine::Random::Range(tuning.wisemanSpeedAdditionalCooldownMin,
+                                                            tuning.wisemanSpeedAdditionalCooldownMax),
+                                      true, false, false);
     else
       w->wiseman_Inventory.AddTimeOut("wisemanSpeedTimer", tuning.wisemanSpeedCooldown, true, true, false);
   }
@@ -227,15 +224,14 @@ void Play_Scene_Controller::StartGameNow() {
     OnTimePass();
     return;
   }
-  Save_Work_Lists::TimePass(
-      static_cast<float>(save.save_Time_Inventory.totalSecondPassed), &save, [this] { OnTimePass(); }, false);
+  Save_Work_Lists::TimePass(static_cast<float>(save.save_Time_Inventory.totalSecondPassed), &save,
+                            [this] { OnTimePass(); }, false);
 }
 
 void Play_Scene_Controller::RunMigrations(thornveil::Save& save) {
   Save::Data* w0 = save.GetWorldData(0);
   if (!save.isGemMigrated) {
-    if (w0 && save.gem < w0->inventory.gem_Inventory.storageAmount)
-      save.gem = w0->inventory.gem_Inventory.storageAmount;
+    if (w0 && save.gem < w0->inventory.gem_Inventory.storageAmount) save.gem = w0->inventory.gem_Inventory.storageAmount;
     save.isGemMigrated = true;
   }
   if (!save.isExplorerMigrated) {
@@ -393,9 +389,7 @@ void Play_Scene_Controller::OnFocus() {
   Save::Data& w = *save->GetWorldData(-1);
   w.passiveIncomeSecondStack = AddPassiveSeconds(w.passiveIncomeSecondStack, s);
   save->save_Time_Inventory.SetDateTimeOnEnterGame();
-  if (!IsAutoBattlerScene())
-    Save_Work_Lists::TimePass(
-        t, save, [] { onFocus().Raise(); }, true);
+  if (!IsAutoBattlerScene()) Save_Work_Lists::TimePass(t, save, [] { onFocus().Raise(); }, true);
   save->godModeInventory.TimePass(t);
   save->freeSpeedBoostTimer = std::clamp(save->freeSpeedBoostTimer - t, 0.0f, MAX_FREE_SPEED_BOOST_TIMER);
 }

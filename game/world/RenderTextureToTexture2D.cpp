@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/Engine.hpp"
+#include "engine/core/RunSummary.hpp"
+#include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Game_Clock.hpp"
@@ -13,6 +16,8 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/world/Fog_Of_War_Inventory.hpp"
+#include "game/world/King_Discovery.hpp"
+#include "game/world/World_Controller.hpp"
 
 namespace thornveil {
 
@@ -165,13 +170,45 @@ void RenderTextureToTexture2D::OnBecameInvisible() {
 
 void RenderTextureToTexture2D::Update() {
   if (_timer > 0.0f) _timer = std::max(0.0f, _timer - Game_Clock::Delta());
-  if (_timer > 0.0f) return;
+  // A remainder under a tenth of a millisecond is the rounding of the frame steps, not time left.
+  if (_timer > 1e-4f) return;
   _timer = ONE_SECOND;
   if (isUpdatable) TileUpdate();
 }
 
 void RenderTextureToTexture2D::TileUpdate() {
   if (gameObject().ActiveInHierarchy() && isEnableNow && isUpdatable) ReadBackAndMerge(false);
+}
+
+void RenderTextureToTexture2D::RegisterSummary() {
+  engine::RunSummary::Contribute("fog", [] {
+    thornveil::Save* save = SaveStatic::Save();
+    Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+    int tiles = 0, awake = 0;
+    if (auto* e = engine::Engine::CurrentOrNull())
+      for (RenderTextureToTexture2D* t : e->FindObjectsOfType<RenderTextureToTexture2D>(true)) {
+        ++tiles;
+        if (t->isUpdatable) ++awake;
+      }
+    const World_Controller* controller = World_Controller::Instance.Get();
+    std::string out;
+    engine::json::Writer w(out);
+    w.BeginObject();
+    w.Key("revealed");
+    w.Int(world ? static_cast<long long>(world->fog_Of_War_Inventory.datas.Count()) : 0);
+    w.Key("discovery");
+    w.Double(King_Discovery::DiscoveryOf(save, controller ? controller->MaxResources() : 0));
+    w.Key("farestDistance");
+    w.Double(world ? world->farestDistance : 0.0);
+    w.Key("savedMasks");
+    w.Int(world ? static_cast<long long>(world->fog_Of_War_Inventory.fowSaveDatas.Count()) : 0);
+    w.Key("tiles");
+    w.Int(tiles);
+    w.Key("awakeTiles");
+    w.Int(awake);
+    w.EndObject();
+    return out;
+  });
 }
 
 void RenderTextureToTexture2D::OnResetFog() {

@@ -45,6 +45,10 @@ class RenderTextureToTexture2D : public Fog_Texture_Holder,
   // Reads the render texture back and merges it into the mask (clears the mask with isReset).
   void ReadBackAndMerge(bool isReset);
 
+  // Adds the "fog" member: revealed entries, discovery, farthest distance, saved masks and the
+  // scene's tiles, awake and in all.
+  static void RegisterSummary();
+
   bool IsUpdatable() const { return isUpdatable; }
   bool IsEnableNow() const { return isEnableNow; }
   int ReadBackCount() const { return readBacks_; }

@@ -4,6 +4,7 @@
 // frame).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -79,11 +80,18 @@ void BM_SaveEncodesEveryMask(benchmark::State& state) {
       t->ReadBackAndMerge(false);
       tiles.push_back(t);
     }
+  // Explored land is round holes along trails: a few discs per tile, moved every save.
   std::vector<std::uint8_t> px(64 * 64);
   for (auto _ : state) {
     state.PauseTiming();
     for (auto* t : tiles) {
-      for (auto& p : px) p = Random::Range(0, 4) == 0 ? 255 : 0;
+      std::fill(px.begin(), px.end(), std::uint8_t{0});
+      for (int d = 0; d < 4; ++d) {
+        const int cx = Random::Range(0, 64), cy = Random::Range(0, 64), r = Random::Range(4, 14);
+        for (int y = std::max(0, cy - r); y < std::min(64, cy + r); ++y)
+          for (int x = std::max(0, cx - r); x < std::min(64, cx + r); ++x)
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) px[static_cast<std::size_t>(y * 64 + x)] = 255;
+      }
       t->lastTex2D->SetPixels(px);
       t->lastTex2D->Apply();
     }

@@ -48,6 +48,17 @@ void Texture2D::ReadPixels(const RectInt& source, int destX, int destY) {
   }
 }
 
+namespace {
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void FlushNothing(png_structp) {}
+
+}  // namespace
+
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
   std::vector<std::uint8_t> out;
   if (width_ == 0 || height_ == 0) return out;
@@ -60,20 +71,25 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
       ga[d] = 255;
       ga[d + 1] = alpha_[static_cast<std::size_t>(y) * width_ + x];
     }
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width_);
-  image.height = static_cast<png_uint_32>(height_);
-  image.format = PNG_FORMAT_GA;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, ga.data(), 0, nullptr) || size == 0) return out;
-  out.resize(size);
-  if (!png_image_write_to_memory(&image, out.data(), &size, 0, ga.data(), 0, nullptr)) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return out;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, info ? &info : nullptr);
     out.clear();
     return out;
   }
-  out.resize(size);
+  png_set_write_fn(png, &out, AppendBytes, FlushNothing);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8,
+               PNG_COLOR_TYPE_GRAY_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // A mask is long runs of 0 and 255: the fastest deflate over unfiltered rows packs it as well
+  // as the slow settings, and every save encodes every changed tile.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 1);
+  png_write_info(png, info);
+  for (int y = 0; y < height_; ++y) png_write_row(png, ga.data() + static_cast<std::size_t>(y) * width_ * 2);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Object.hpp"
+#include "engine/render/Texture2D.hpp"
 
 namespace thornveil::engine {
 
@@ -12,6 +13,8 @@ enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask }
 class SpriteMask : public Component {
  public:
   std::string spriteKey;
+  // A sprite made from a picture at run time (a fog tile's mask), else none.
+  TextureSpritePtr sprite;
 };
 
 }  // namespace thornveil::engine

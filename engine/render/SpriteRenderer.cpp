@@ -9,6 +9,17 @@ void SpriteRenderer::ShowSprite(const Sprite* sprite) {
   spriteKey = sprite ? (packed ? sprite->name : sprite->key) : std::string();
   atlas = packed && sprite->key != sprite->name ? sprite->key : std::string();
   frame = -1;
+  textureSprite_.reset();
+}
+
+void SpriteRenderer::ShowTextureSprite(TextureSpritePtr sprite) {
+  spriteKey.clear();
+  atlas.clear();
+  frame = -1;
+  textureSprite_ = std::move(sprite);
+  if (textureSprite_)
+    size = {static_cast<float>(textureSprite_->rect.width) / textureSprite_->pixelsPerUnit,
+            static_cast<float>(textureSprite_->rect.height) / textureSprite_->pixelsPerUnit};
 }
 
 glm::vec2 SpriteRenderer::WorldSize() const {

@@ -11,6 +11,7 @@
 #include "engine/assets/Assets.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteMask.hpp"
+#include "engine/render/Texture2D.hpp"
 
 namespace thornveil::engine {
 
@@ -40,12 +41,16 @@ class SpriteRenderer : public Renderer {
 
   // Shows a loaded sprite (nothing for null): its name inside its atlas, or its key alone.
   void ShowSprite(const Sprite* sprite);
+  // Shows a sprite made from a picture: no key, sized by its rectangle over its pixels per unit.
+  void ShowTextureSprite(TextureSpritePtr sprite);
+  const TextureSpritePtr& ShownTextureSprite() const { return textureSprite_; }
 
   glm::vec2 WorldSize() const;
   // Kept until the object, a parent or the size changes: the visibility pass asks every frame.
   void GroundBounds(glm::vec2& min, glm::vec2& max) const override;
 
  private:
+  TextureSpritePtr textureSprite_;
   mutable std::uint64_t boundsRevision_ = 0;  // 0: never measured
   mutable glm::vec2 boundsSize_{0.0f};
   mutable glm::vec2 boundsMin_{0.0f}, boundsMax_{0.0f};

@@ -10,6 +10,8 @@
 #include "engine/nav/NavMesh.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/sdl/TextureCache.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/NineSlice.hpp"
@@ -22,7 +24,10 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 2
 
 WorldPainter::WorldPainter(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
 
-WorldPainter::~WorldPainter() = default;
+WorldPainter::~WorldPainter() {
+  for (auto& [picture, mask] : masks_)
+    if (mask.texture) SDL_DestroyTexture(mask.texture);
+}
 
 bool WorldPainter::Paint(const Engine& engine) {
   Camera* cam = nullptr;
@@ -40,7 +45,17 @@ bool WorldPainter::Paint(const Engine& engine) {
   SDL_RenderGetLogicalSize(renderer_, &w, &h);
   if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
   viewSize_ = {static_cast<float>(w), static_cast<float>(h)};
+  for (auto& [picture, mask] : masks_) mask.used = false;
   for (const auto& item : DrawList::Build(engine, *cam)) PaintItem(item);
+  // Textures of masks no longer drawn go (their pictures may be gone).
+  for (auto it = masks_.begin(); it != masks_.end();) {
+    if (it->second.used) {
+      ++it;
+      continue;
+    }
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    it = masks_.erase(it);
+  }
   walkablePainted_ = 0;
   if (drawWalkable_) PaintWalkable(*cam);
   return true;
@@ -85,6 +100,10 @@ void WorldPainter::PaintWalkable(const Camera& camera) {
 void WorldPainter::PaintItem(const DrawItem& item) {
   if (item.size.x <= 0.5f || item.size.y <= 0.5f) return;
   SDL_FRect r{item.center.x - item.size.x / 2, item.center.y - item.size.y / 2, item.size.x, item.size.y};
+  if (item.renderer && item.renderer->ShownTextureSprite() && item.renderer->ShownTextureSprite()->texture) {
+    PaintMask(item, *item.renderer->ShownTextureSprite()->texture, r);
+    return;
+  }
   TextureCache::Shown shown = pictures_ ? pictures_->Find(item.atlas, item.spriteKey) : TextureCache::Shown{};
   if (!shown.texture) {
     PaintBox(item, r);
@@ -156,6 +175,34 @@ void WorldPainter::PaintSliced(const DrawItem& item, const TextureCache::Shown& 
       SDL_RenderCopyExF(renderer_, shown.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
   if (!shown.art && !item.label.empty()) PaintLabel(item, r, Channel(item.color.w));
+}
+
+void WorldPainter::PaintMask(const DrawItem& item, const Texture2D& mask, const SDL_FRect& r) {
+  MaskTexture& m = masks_[&mask];
+  m.used = true;
+  const int w = mask.width(), h = mask.height();
+  if (w <= 0 || h <= 0) return;
+  if (!m.texture) {
+    m.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!m.texture) return;
+    SDL_SetTextureBlendMode(m.texture, SDL_BLENDMODE_BLEND);
+    m.revision = mask.Revision() + 1;
+  }
+  if (m.revision != mask.Revision()) {
+    // The fog's colour is the outline's dark plum; the mask's rows run up the world, the
+    // texture's down the screen.
+    std::vector<Uint32> argb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const auto& alpha = mask.GetPixels();
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const Uint32 fog = 255u - alpha[static_cast<std::size_t>(h - 1 - y) * w + x];
+        argb[static_cast<std::size_t>(y) * w + x] = ((fog * 220u / 255u) << 24) | 0x2b2133u;
+      }
+    SDL_UpdateTexture(m.texture, nullptr, argb.data(), w * static_cast<int>(sizeof(Uint32)));
+    m.revision = mask.Revision();
+  }
+  SDL_SetTextureAlphaMod(m.texture, Channel(item.color.w));
+  SDL_RenderCopyF(renderer_, m.texture, nullptr, &r);
 }
 
 void WorldPainter::PaintBox(const DrawItem& item, const SDL_FRect& r) {

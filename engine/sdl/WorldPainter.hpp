@@ -4,7 +4,9 @@
 // insets nine-sliced, its corners unstretched). A sprite with no
 // picture is a placeholder shape in a colour of its key with a notch on the side it faces; it and
 // a placeholder picture carry their label (never their key), so a gap in the art stays visible.
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -14,11 +16,13 @@
 
 struct SDL_Renderer;
 struct SDL_FRect;
+struct SDL_Texture;
 
 namespace thornveil::engine {
 
 class Engine;
 class TextureCache;
+class Texture2D;
 struct DrawItem;
 
 class WorldPainter {
@@ -41,6 +45,8 @@ class WorldPainter {
 
  private:
   void PaintItem(const DrawItem& item);
+  // A sprite made from a run-time mask (a fog tile): the fog is drawn where the mask is not.
+  void PaintMask(const DrawItem& item, const Texture2D& mask, const SDL_FRect& r);
   void PaintBox(const DrawItem& item, const SDL_FRect& r);
   void PaintSliced(const DrawItem& item, const TextureCache::Shown& shown, const SDL_FRect& r);
   void PaintWalkable(const class Camera& camera);
@@ -57,6 +63,13 @@ class WorldPainter {
   std::vector<glm::vec3> walkable_;
   int walkableBake_ = -1;
   long long walkableRevision_ = -1;
+  // One texture per mask picture, uploaded again when the picture changes.
+  struct MaskTexture {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t revision = 0;
+    bool used = false;
+  };
+  std::unordered_map<const Texture2D*, MaskTexture> masks_;
 };
 
 }  // namespace thornveil::engine

@@ -16,6 +16,7 @@ const std::vector<engine::LayerName>& Game_Layers::Table() {
       {SettingConst::LAYER_KING, "King"},
       {SettingConst::LAYER_BEAST, "Beast"},
       {SettingConst::LAYER_BLOCK_GOD_POWER, "BlockGodPower"},
+      {FOG_HOLE, "FogHole"},
   };
   return table;
 }

@@ -10,6 +10,8 @@ namespace thornveil {
 class Game_Layers {
  public:
   static constexpr int UI = 5;
+  // The fog holes: drawn only by the fog tiles' cameras.
+  static constexpr int FOG_HOLE = 16;
 
   // Every game layer with its name, the engine's own two excluded.
   static const std::vector<engine::LayerName>& Table();

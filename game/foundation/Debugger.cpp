@@ -12,6 +12,11 @@ engine::Event<bool>& Debugger::onAutoOrder() {
   return e;
 }
 
+engine::Event<>& Debugger::onResetFog() {
+  static engine::Event<> e;
+  return e;
+}
+
 void Debugger::SetSpeedMultiplier(float multiplier) {
   speedMultiplier = multiplier;
   onSpeedChange().Raise(GameSpeed());

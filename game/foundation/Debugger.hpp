@@ -22,6 +22,8 @@ class Debugger {
   static engine::Event<float>& onSpeedChange();
   // The cheat panel's automatic-order toggle: every group switches its automatic orders on or off.
   static engine::Event<bool>& onAutoOrder();
+  // The developer panel's fog reset: every fog tile, object and revealer starts over.
+  static engine::Event<>& onResetFog();
 
   static float GameSpeed() { return isSlowMotion ? SLOW_MOTION_SPEED : realSpeedChange + speedMultiplier; }
   static void SetGameSpeed(float speed) { realSpeedChange = speed; }

@@ -38,6 +38,8 @@ void Save_Backup::Update() {
   ++_incremental;
   if (!_scriptableObjectHolder) _scriptableObjectHolder = Scriptable_Object_Holder::Instance.Get();
   if (!_scriptableObjectHolder) return;
+  // The backup holds the explored land of its moment.
+  Scene_Events::onStoreFogTextures.Raise();
   std::int64_t before = 0;
   if (_scriptableObjectHolder->Save().SaveNow(before, true, nullptr)) writeTimes_.push_back(sinceStart_);
 }

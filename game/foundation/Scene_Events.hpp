@@ -28,6 +28,9 @@ struct Scene_Events {
   // Beast::onBeastSync: a beast finished its spawn; the king lists it.
   static inline engine::Event<engine::Handle<Beast>> onBeastSync;
   static inline engine::Event<> onWorldInit;
+  // Save_Backup's fog store before each backup write: the play-scene controller has its fog
+  // tiles store their masks into the save.
+  static inline engine::Event<> onStoreFogTextures;
   // WhatNewPanel::onAutoOpenPassiveIncomePanel() and MoreGamesPanel::onAutoOpenPassiveIncomePanel():
   // the what's-new panel closed or was skipped, or the more-games panel it opened closed; the
   // king's tap opens the offline income waiting at the throne.

@@ -29,7 +29,7 @@ void Museum::OnDestroy() {
 
 bool Museum::IsRevealed() const {
   const Fog_Of_War_Object_SetActive* fog = fog_Of_War_Object_SetActive.Get();
-  return !fog || fog->isRevealed;
+  return !fog || fog->IsRevealed();
 }
 
 void Museum::RevealFogOfWar() {

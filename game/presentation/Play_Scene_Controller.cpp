@@ -110,12 +110,14 @@ void Play_Scene_Controller::Awake() {
   shopEvents_ += IAP_Panel_Item::onAdSuccess().Subscribe([this](IAP_Panel_Item::AnalyticType) { Save(nullptr, true); });
   shopEvents_ += IAP_Panel_Item::onMoneyIAPSuccessBought().Subscribe(
       [this](std::string, std::string, bool) { Save(nullptr, true); });
+  fogStore_ = Scene_Events::onStoreFogTextures.Subscribe([this] { SaveFogTextures(); });
 }
 
 void Play_Scene_Controller::Start() { _waitHolder = StartRoutine(WaitForHolder()); }
 
 void Play_Scene_Controller::OnDestroy() {
   shopEvents_.Clear();
+  fogStore_.Reset();
   Instance.Release(this);
 }
 
@@ -308,7 +310,7 @@ void Play_Scene_Controller::DoneWorldSwitchingCameraZoom2() {
 
 // ---------------------------------------------------------------- save, away and back
 
-void Play_Scene_Controller::Save(std::function<void()> callback, bool /*isSkipFog*/) {
+void Play_Scene_Controller::Save(std::function<void()> callback, bool isSkipFog) {
   thornveil::Save* save = SaveStatic::Save();
   if (!save || !save->GetWorldData(-1)) {
     // Callers such as the exit panel wait for the callback; nothing to write is still an end.
@@ -316,7 +318,13 @@ void Play_Scene_Controller::Save(std::function<void()> callback, bool /*isSkipFo
     return;
   }
   StampUnfocus(*save);
+  if (!isSkipFog) SaveFogTextures();
   save->SaveGameProgress(std::move(callback));
+}
+
+void Play_Scene_Controller::SaveFogTextures() {
+  for (const auto& tile : fows)
+    if (tile) tile->SaveTexture2D();
 }
 
 void Play_Scene_Controller::OnApplicationPause(bool paused) {

@@ -5,11 +5,13 @@
 // runs it saves whenever the app goes away and, on a return after at least MIN_UNFOCUS_SECOND,
 // passes the time away again and announces onFocus.
 #include <functional>
+#include <vector>
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
+#include "game/presentation/Fog_Texture_Holder.hpp"
 
 namespace thornveil {
 
@@ -33,8 +35,13 @@ class Play_Scene_Controller : public engine::Component {
   static engine::Event<>& onFocus();
   static engine::Event<>& onRefreshIAPPrice();
 
+  // The scene's fog tiles, whose masks go into every save that does not skip the fog.
+  std::vector<engine::Handle<Fog_Texture_Holder>> fows;
+
   // Saves the game now; the callback runs once the save is handled (at once when there is none).
   void Save(std::function<void()> callback, bool isSkipFog);
+  // Has every tile in fows store its mask into the save.
+  void SaveFogTextures();
   void StartGameNow();
   void OnTimePass();
   void OnFocus();
@@ -73,6 +80,7 @@ class Play_Scene_Controller : public engine::Component {
   int _kingLastAnimation = 0;
   engine::RoutineHandle _waitHolder;
   engine::Subscriptions shopEvents_;
+  engine::Subscription fogStore_;
 };
 
 }  // namespace thornveil

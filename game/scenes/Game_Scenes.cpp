@@ -98,6 +98,7 @@
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
+#include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/ResourceDropController.hpp"
 #include "game/world/World_Controller.hpp"
 
@@ -391,8 +392,10 @@ void BuildWorld(Engine&, int sceneIndex) {
   play->AddComponent<TimerLanguageWords>();
   // The map of the scene's world; a new game plays the intro on world 0's.
   Scriptable_Object_Holder* data = DataHolder::Data();
-  World_Scene_Builder::BuildFromFile(World_Scene_Builder::WorldOfScene(sceneIndex),
-                                     data ? data->GameDatabase.get() : nullptr);
+  auto built = World_Scene_Builder::BuildFromFile(World_Scene_Builder::WorldOfScene(sceneIndex),
+                                                data ? data->GameDatabase.get() : nullptr);
+  for (RenderTextureToTexture2D* tile : built.fogTiles)
+    play->GetComponent<Play_Scene_Controller>()->fows.emplace_back(tile);
   ResourceDropController::Build();
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
   GameObject::Create("Dailyman_Controller")->AddComponent<Dailyman_Controller>();
@@ -518,6 +521,7 @@ std::string Bool(bool b) { return b ? "true" : "false"; }
 void RegisterSummary(Engine& engine) {
   State_Checksum::RegisterSummary(engine);
   Save_Backup::RegisterSummary();
+  RenderTextureToTexture2D::RegisterSummary();
   Hud_Templates::RegisterSummary();
   RunSummary::Contribute("requestPanel", Request_Panel_Template::SummaryJson);
   Load_Scene_Controller::RegisterSummary();

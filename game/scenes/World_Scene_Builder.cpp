@@ -5,7 +5,10 @@
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/render/Layers.hpp"
+#include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextureCamera.hpp"
 #include "game/buildings/BuildOrderController.hpp"
 #include "game/buildings/Need_More_Land.hpp"
 #include "game/buildings/Resource_Priority.hpp"
@@ -23,7 +26,9 @@
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Action_Position.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
+#include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/StumpController.hpp"
 #include "game/world/World_Controller.hpp"
 #include "game/world/World_File_Loader.hpp"
@@ -75,6 +80,41 @@ void BuildGround(const World_File& w, GameObject* map) {
                    g.colorType);
     o->SetActive(true);
   }
+}
+
+// The fog grid: each tile a trigger for the workers walking in, a camera drawing the fog holes
+// over it into its render texture, and the sprite and mask showing what it uncovered.
+void BuildFog(const World_File& w, GameObject* map, std::vector<RenderTextureToTexture2D*>& tiles) {
+  Fog_Of_War_Object_SetActive::isFogLaidOut = w.fog.IsLaidOut();
+  if (!w.fog.IsLaidOut()) return;
+  GameObject* fog = GameObject::Create("Fog", map);
+  const int holeLayer = Layers::NameToLayer(World_Scene_Builder::FOG_HOLE_LAYER);
+  const float side = static_cast<float>(RenderTextureToTexture2D::RENDER_TEXTURE_SIZE) / 100.0f;  // at scale 1
+  const float scale = w.fog.tileSize / side;
+  for (int r = 0; r < w.fog.rows; ++r)
+    for (int c = 0; c < w.fog.columns; ++c) {
+      GameObject* o = Place("FOW " + std::to_string(r) + " " + std::to_string(c), fog, w.fog.TileCenter(r, c), false);
+      o->transform().SetLocalScale({scale, 1.0f, scale});
+      GameObject* cam = GameObject::Create("Camera", o, false);
+      auto* camera = cam->AddComponent<TextureCamera>();
+      camera->orthographicSize = w.fog.tileSize * 0.5f;
+      camera->cullingMask = holeLayer >= 0 ? Layers::Mask(holeLayer) : 0u;
+      auto texture = std::make_shared<RenderTexture>(RenderTextureToTexture2D::RENDER_TEXTURE_SIZE,
+                                                     RenderTextureToTexture2D::RENDER_TEXTURE_SIZE);
+      camera->SetTargetTexture(texture);
+      auto* trigger = o->AddComponent<BoxCollider>(glm::vec3(side, 2.0f, side));
+      trigger->isTrigger = true;
+      auto* shown = o->AddComponent<SpriteRenderer>();
+      shown->sortingOrder = World_Scene_Builder::FOG_SORTING_ORDER;
+      auto* tile = o->AddComponent<RenderTextureToTexture2D>();
+      tile->spriteRenderer = shown;
+      tile->spriteMask = o->AddComponent<SpriteMask>();
+      tile->renderTexture = std::move(texture);
+      tile->objCamera = cam;
+      o->SetActive(true);
+      tile->SetActiveThisFog(false);
+      tiles.push_back(tile);
+    }
 }
 
 // The idle area and the other spot sets as stand-point pools, each spot a child marker.
@@ -242,6 +282,7 @@ World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const
   CalculateDistance::AddTo(*built.map);
   BuildGround(w, built.map);
   BuildSpots(w, built.map);
+  BuildFog(w, built.map, built.fogTiles);
   // Inactive while filled: the controller wakes with its zones, sites and dungeons in place.
   GameObject* controllerObject = GameObject::Create("World_Controller", nullptr, false);
   built.controller = controllerObject->AddComponent<World_Controller>();

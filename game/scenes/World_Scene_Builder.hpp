@@ -1,7 +1,7 @@
 #pragma once
 // Builds a world scene's map from its world file: the walkable mesh (before any zone), the
 // controller with its zones of markers, the hand-placed nodes and sites, the dungeons, the idle
-// area and spot sets, and the tinted ground. Scenes and scene tests build through it.
+// area and spot sets, the tinted ground and the fog grid. Scenes and scene tests build through it.
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 namespace thornveil {
 
 class Game_Database;
+class RenderTextureToTexture2D;
 class World_Controller;
 
 class World_Scene_Builder {
@@ -25,7 +26,13 @@ class World_Scene_Builder {
     std::vector<engine::GameObject*> zones;
     bool mapLoaded = false;  // false: the scene runs without a map (the fault is logged)
     glm::vec3 thronePosition{0.0f};
+    // The fog tiles, row by row; empty for a world without fog.
+    std::vector<RenderTextureToTexture2D*> fogTiles;
   };
+  // The layer the fog tiles' cameras draw: the fog holes.
+  static constexpr const char* FOG_HOLE_LAYER = "FogHole";
+  // The fog draws over everything of the world.
+  static constexpr int FOG_SORTING_ORDER = 1000;
 
   // The collider kind of a site of the world file ("house", "museum", ...); None for others.
   static ColliderType::Type ColliderTypeOf(const std::string& kind);

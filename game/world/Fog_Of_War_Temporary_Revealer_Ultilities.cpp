@@ -9,15 +9,19 @@ namespace thornveil {
 using namespace engine;
 
 void Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(GameObject* actor, bool isOn, float scale,
-                                                      [[maybe_unused]] bool isNotTurnOffObjsRevealer) {
+                                                      bool isNotTurnOffObjsRevealer) {
   if (!actor) return;
   auto* container = actor->GetComponent<Fog_Of_War_Temporary_Revealer_Container>();
   if (!isOn) {
     if (!container) return;
+    container->TurnOff();
     if (GameObject* revealer = container->TemporaryFogRevealer.Get()) revealer->SetActive(false);
     return;
   }
-  if (!container) container = actor->AddComponent<Fog_Of_War_Temporary_Revealer_Container>();
+  if (!container) {
+    container = actor->AddComponent<Fog_Of_War_Temporary_Revealer_Container>();
+    if (scale > 0.0f) container->scale = scale;
+  }
   GameObject* revealer = container->TemporaryFogRevealer.Get();
   if (!revealer) {
     auto* pool = Fog_Of_War_Temporary_Revealer_Pooling::Instance.Get();
@@ -29,6 +33,7 @@ void Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(GameObject* actor, bool is
   }
   if (scale > 0.0f) revealer->transform().SetLocalScale(glm::vec3(scale));
   revealer->SetActive(true);
+  container->TemporaryReveal(actor, isNotTurnOffObjsRevealer);
 }
 
 void Fog_Of_War_Temporary_Revealer_Ultilities::ReturnAll(GameObject& root) {

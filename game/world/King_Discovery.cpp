@@ -1,5 +1,8 @@
 #include "game/world/King_Discovery.hpp"
 
+#include "game/foundation/Save.hpp"
+#include "game/foundation/Save_Data.hpp"
+
 namespace thornveil {
 
 engine::Event<float>& King_Discovery::onDiscoveryPercentageChanged() {
@@ -10,6 +13,15 @@ engine::Event<float>& King_Discovery::onDiscoveryPercentageChanged() {
 float King_Discovery::GetDiscoveryPercentage() {
   onDiscoveryPercentageChanged().Raise(discoveryPercentage);
   return discoveryPercentage;
+}
+
+float King_Discovery::DiscoveryOf(Save* save, int markerCount) {
+  Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  if (!world || markerCount <= 0) return 0.0f;
+  const std::size_t entries = world->fog_Of_War_Inventory.datas.Count();
+  if (entries == 0) return 0.0f;
+  world->discoveryPercentage = static_cast<float>(entries) / static_cast<float>(markerCount);
+  return world->discoveryPercentage;
 }
 
 }  // namespace thornveil

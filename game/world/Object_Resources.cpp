@@ -687,7 +687,7 @@ void Object_Resources::VisualizeCleaning(Worker* worker, bool isDamageOverTime) 
     if (Save_Damaged_Resources* list = DamagedList()) list->MarkAsClean(UID());
   }
   if (auto* stumps = StumpController::Instance.Get()) stumps->DeleteStump(this);
-  if (fog_Of_War_Object_SetActive) fog_Of_War_Object_SetActive->isForceHidden = true;
+  if (fog_Of_War_Object_SetActive) fog_Of_War_Object_SetActive->isForceHide = true;
   _isCleaned = true;
   if (auto* puffs = State_Change_Particle_Pooling::Instance.Get()) puffs->Spawn(transform().Position(), 1.0f);
   _spriteState = std::max(static_cast<int>(sprites.size()) - 1, 0);

@@ -179,6 +179,26 @@ struct World_File {
     }
   };
 
+  // The fog-of-war grid: tile (row r, column c) stands at origin + (c, 0, r) x tileSize and
+  // covers tileSize on a side. A tile's saved mask is keyed by its position, so a grid must not
+  // move once players have explored it. No rows: the world has no fog.
+  struct Fog {
+    glm::vec3 origin{0.0f};
+    float tileSize = 0.0f;
+    int rows = 0;
+    int columns = 0;
+    bool IsLaidOut() const { return rows > 0 && columns > 0; }
+    glm::vec3 TileCenter(int row, int column) const {
+      return origin + glm::vec3(static_cast<float>(column) * tileSize, 0.0f, static_cast<float>(row) * tileSize);
+    }
+    template <class V>
+    void Fields(V& v) {
+      v.Field("origin", origin).Field("tileSize", tileSize).Field("rows", rows).Field("columns", columns);
+    }
+  };
+  // The largest grid side a file may ask for: the world's disc needs far fewer.
+  static constexpr int MAX_FOG_SIDE = 64;
+
   int version = FORMAT_VERSION;
   int world = 0;
   long long seed = 0;  // the generator's seed, recorded for regeneration
@@ -193,6 +213,7 @@ struct World_File {
   std::vector<Site> sites;
   std::vector<Dungeon> dungeons;  // in id order
   std::vector<Zone> zones;        // in order; empty in a layout
+  Fog fog;
 
   template <class V>
   void Fields(V& v) {
@@ -209,7 +230,8 @@ struct World_File {
         .Field("nodes", nodes)
         .Field("sites", sites)
         .Field("dungeons", dungeons)
-        .Field("zones", zones);
+        .Field("zones", zones)
+        .Field("fog", fog);
   }
 };
 

@@ -9,7 +9,9 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/data/Rounding.hpp"
+#include "game/world/CalculateDistance.hpp"
 #include "game/world/Map_Generator.hpp"
+#include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/World_File_Loader.hpp"
 
 namespace thornveil {
@@ -146,6 +148,26 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
   for (const auto& z : world.zones)
     for (std::size_t i = 0; i < z.markers.size(); ++i)
       claim(Map_Generator::MarkerUID(z.markers[i]), MarkerName(z, i, z.markers[i]));
+
+  // ---- the fog grid: over the whole disc of the game, one key per tile
+  if (world.fog.IsLaidOut()) {
+    const World_File::Fog& f = world.fog;
+    const float half = f.tileSize * 0.5f, reach = CalculateDistance::MAXIMUM_GAME_DISTANCE;
+    const glm::vec3 last = f.TileCenter(f.rows - 1, f.columns - 1);
+    if (f.origin.x - half > -reach || f.origin.z - half > -reach || last.x + half < reach || last.z + half < reach)
+      faults.push_back({"fog", "the fog grid",
+                        "covers x " + Str(static_cast<int>(f.origin.x - half)) + " to " +
+                            Str(static_cast<int>(last.x + half)) + " and z " + Str(static_cast<int>(f.origin.z - half)) +
+                            " to " + Str(static_cast<int>(last.z + half)) + ", short of the disc of " +
+                            Str(static_cast<int>(reach))});
+    std::unordered_map<std::string, std::string> keys;
+    for (int r = 0; r < f.rows; ++r)
+      for (int c = 0; c < f.columns; ++c) {
+        const std::string who = "fog tile " + Str(r) + "," + Str(c);
+        auto [it, added] = keys.emplace(RenderTextureToTexture2D::KeyOf(f.TileCenter(r, c)), who);
+        if (!added) faults.push_back({"fog", who, "shares the key " + it->first + " with " + it->second});
+      }
+  }
 
   // ---- markers inside their ring and the map
   if (!map) faults.push_back({"ring", "world " + Str(world.world), "the zone table has no map for this world"});

@@ -201,6 +201,15 @@ bool World_File_Loader::Validate(const World_File& w, const Game_Database* datab
                                                              std::to_string(i + 1) + ", found " +
                                                              std::to_string(w.dungeons[i].id)));
   if (!(w.throne.radius > 0.0f)) return done(c.Fail("$.throne.radius", "the throne needs a positive radius"));
+  if (w.fog.rows != 0 || w.fog.columns != 0) {
+    // Refused before any tile is made: a file asking for a huge grid would build it.
+    if (w.fog.rows < 1 || w.fog.columns < 1 || w.fog.rows > World_File::MAX_FOG_SIDE ||
+        w.fog.columns > World_File::MAX_FOG_SIDE)
+      return done(c.Fail("$.fog", "the fog grid needs 1 to " + std::to_string(World_File::MAX_FOG_SIDE) +
+                                      " rows and columns"));
+    if (!(w.fog.tileSize >= 1.0f) || !std::isfinite(w.fog.tileSize))
+      return done(c.Fail("$.fog.tileSize", "fog tiles need a size of at least 1"));
+  }
   return done(true);
 }
 

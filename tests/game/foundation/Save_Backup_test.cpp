@@ -5,6 +5,7 @@
 #include "engine/storage/Storage.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Writer.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -35,7 +36,8 @@ TEST_F(SaveBackup, BackupsComeAtWideningGapsAfterTheWorldStarts) {
   double expected[] = {30, 60, 120, 210, 330};
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(at[i], expected[i], 0.25) << i;  // a frame or two per cycle
   EXPECT_EQ(Save::CompletedSaveWriteCount() - start, 5);
-  EXPECT_TRUE(engine::Storage::Exists(data_.Path() / "qen_bk") || engine::Storage::Exists(data_.Path() / "qen_bk_path_b"));
+  EXPECT_TRUE(engine::Storage::Exists(data_.Path() / "qen_bk") ||
+              engine::Storage::Exists(data_.Path() / "qen_bk_path_b"));
   EXPECT_FALSE(engine::Storage::Exists(data_.Path() / "qen"));
 }
 
@@ -57,6 +59,24 @@ TEST_F(SaveBackup, AReplacedHolderIsFoundAgainForTheNextBackup) {
   StepSeconds(30.5);
   Save_Writer::Instance().WaitForIdle();
   EXPECT_EQ(Save::CompletedSaveWriteCount() - start, 2);
+}
+
+// The fog is stored before each backup write, so the pair holds the masks of its moment.
+TEST_F(SaveBackup, EachBackupStoresTheFogFirst) {
+  engine_->CreateObject("Holder")->AddComponent<Scriptable_Object_Holder>();
+  engine_->CreateObject("Backup")->AddComponent<Save_Backup>();
+  StepFrames(1);
+  World_Controller::onInit().Raise();
+  std::vector<std::int64_t> writesAtStore;
+  engine::Subscription store = Scene_Events::onStoreFogTextures.Subscribe([&] {
+    Save_Writer::Instance().WaitForIdle();
+    writesAtStore.push_back(Save::CompletedSaveWriteCount());
+  });
+  std::int64_t start = Save::CompletedSaveWriteCount();
+  StepSeconds(60.5);
+  Save_Writer::Instance().WaitForIdle();
+  ASSERT_EQ(Save::CompletedSaveWriteCount() - start, 2);
+  EXPECT_EQ(writesAtStore, (std::vector<std::int64_t>{start, start + 1}));
 }
 
 }  // namespace

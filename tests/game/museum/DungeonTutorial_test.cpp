@@ -53,9 +53,9 @@ TEST_F(DungeonTutorialTest, TheDungeonNearestTheOriginIsUncoveredAndPointedAt) {
   Museum::onMuseumBuilt.Raise();
   ASSERT_TRUE(hints_->IsAlreadyHadSameHintType(HintType::DungeonTap));
   EXPECT_EQ(hints_->GetWorldHintPosition(HintType::DungeonTap), glm::vec3(0, 0, -2));
-  EXPECT_TRUE(near->isRevealed);
+  EXPECT_TRUE(near->IsRevealed());
   EXPECT_TRUE(near->spriteRenderers[0]->Enabled());
-  EXPECT_FALSE(far->isRevealed);
+  EXPECT_FALSE(far->IsRevealed());
   EXPECT_EQ(hints_->Datas().size(), 1u);
 }
 
@@ -66,7 +66,7 @@ TEST_F(DungeonTutorialTest, NoDungeonOrANearestDungeonWithoutItsNodeShowsNothing
   Fog_Of_War_Object_SetActive* far = AddDungeon({30, 0, 0});
   Museum::onMuseumBuilt.Raise();
   EXPECT_FALSE(hints_->IsHadHintTutorial());
-  EXPECT_FALSE(far->isRevealed);
+  EXPECT_FALSE(far->IsRevealed());
 }
 
 }  // namespace

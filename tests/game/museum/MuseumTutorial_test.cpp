@@ -57,7 +57,7 @@ class MuseumTutorialTest : public testing::EngineTest {
 TEST_F(MuseumTutorialTest, TheWorldsSpawnAsksForThePointerOnceThereIsAnExplorer) {
   World_Controller::onZoneSpawnDone().Raise();
   EXPECT_FALSE(Pointed());
-  EXPECT_FALSE(fog_->isRevealed);
+  EXPECT_FALSE(fog_->IsRevealed());
   AddExplorer();
   World_Controller::onZoneSpawnDone().Raise();
   EXPECT_TRUE(Pointed());
@@ -80,7 +80,7 @@ TEST_F(MuseumTutorialTest, ARevealedMuseumOrAMissingTutorialAsksNothing) {
   EXPECT_FALSE(Pointed());
   EXPECT_EQ(save_.museumTutorial, 0);
 
-  fog_->isRevealed = false;
+  fog_->ReviveFromDead();
   Destroy(&Tutorial::Instance->gameObject());
   StepFrames(1);
   World_Controller::onZoneSpawnDone().Raise();

@@ -12,6 +12,7 @@
 #include "game/presentation/Lower_Panel.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
+#include "game/world/Fog_Of_War_Inventory.hpp"
 #include "game/world/PortalWarping.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 
@@ -385,6 +386,41 @@ TEST_F(PlaySceneStart, AWorldSwitchArrivalHidesTheMenuBars) {
   EXPECT_FALSE(menu->ActiveSelf());
   StepSeconds(8);
   EXPECT_FALSE(Play_Scene_Controller::isCameraZoomWorldSwitching);
+}
+
+// A fog tile that stores a new mask each time it is asked.
+class StampingFogTile : public Fog_Texture_Holder {
+ public:
+  std::uint8_t stamp = 0;
+  void SaveTexture2D() override {
+    if (Save::Data* w = SaveStatic::Save()->GetWorldData(-1))
+      w->fog_Of_War_Inventory.UpdateFoWSaveData(gameObject().Name(), {++stamp});
+  }
+};
+
+TEST_F(PlaySceneAway, ASaveStoresEveryTilesMaskInTheWrittenFileUnlessItSkipsTheFog) {
+  StampingFogTile* a = engine_->CreateObject("FOW_0_0_0")->AddComponent<StampingFogTile>();
+  StampingFogTile* b = engine_->CreateObject("FOW_8_0_0")->AddComponent<StampingFogTile>();
+  play_->fows = {a, b};
+  auto written = [this](const char* key) -> int {
+    Save_Writer::Instance().WaitForIdle();
+    int best = -1;
+    for (const char* file : {"qen", "qen_path_b"}) {
+      auto loaded = Save::CreateFromJSON(engine::Storage::Read(Save::AppPath() / file).value_or(""), true);
+      if (!loaded) continue;
+      const auto* d = loaded->GetWorldData(0)->fog_Of_War_Inventory.GetFoWSaveData(key);
+      if (d && d->texture2D.size() == 1) best = std::max(best, static_cast<int>(d->texture2D[0]));
+    }
+    return best;
+  };
+  play_->Save(nullptr, false);
+  EXPECT_EQ(written("FOW_0_0_0"), 1);
+  EXPECT_EQ(written("FOW_8_0_0"), 1);
+  play_->Save(nullptr, true);
+  EXPECT_EQ(a->stamp, 1);
+  EXPECT_EQ(Loaded().GetWorldData(0)->fog_Of_War_Inventory.GetFoWSaveData("FOW_0_0_0")->texture2D[0], 1);
+  play_->Save(nullptr, false);
+  EXPECT_EQ(written("FOW_8_0_0"), 2);
 }
 
 }  // namespace

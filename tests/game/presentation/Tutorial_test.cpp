@@ -239,9 +239,9 @@ TEST_F(TutorialTest, TheMuseumPointerRevealsTheMuseumAndPointsAboveItsTakeDownBu
   tutorial_->OnExplorerHired();
   tutorial_->OnExplorerHired();
   StepSeconds(4.9);
-  EXPECT_FALSE(fog_->isRevealed);
+  EXPECT_FALSE(fog_->IsRevealed());
   StepSeconds(0.2);
-  EXPECT_TRUE(fog_->isRevealed);
+  EXPECT_TRUE(fog_->IsRevealed());
   EXPECT_EQ(save_.museumTutorial, 1);
   ASSERT_TRUE(HasAnyHint());
   EXPECT_EQ(AnyHintAt(), glm::vec3(20, 0, 14));
@@ -253,7 +253,7 @@ TEST_F(TutorialTest, TheMuseumPointerIsNotShownDuringACutsceneNorRetriedAfterIt)
   Cutscene::isUsing = true;
   tutorial_->OnExplorerHired();
   StepSeconds(5.1);
-  EXPECT_TRUE(fog_->isRevealed);
+  EXPECT_TRUE(fog_->IsRevealed());
   EXPECT_FALSE(HasAnyHint());
   EXPECT_EQ(save_.museumTutorial, 0);
   Cutscene::isUsing = false;
@@ -267,7 +267,7 @@ TEST_F(TutorialTest, TheMuseumPointerIsAskedOnlyUntilItWasShown) {
   save_.museumTutorial = 1;
   tutorial_->OnExplorerHired();
   StepSeconds(6.0);
-  EXPECT_FALSE(fog_->isRevealed);
+  EXPECT_FALSE(fog_->IsRevealed());
   EXPECT_FALSE(HasAnyHint());
 }
 

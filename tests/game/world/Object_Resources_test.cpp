@@ -500,7 +500,7 @@ TEST_F(NodeTest, MarkingRevealsTheNodeAndTellsItsGroup) {
   plot->IsMarked(true);
   EXPECT_TRUE(plot->IsMarked());
   EXPECT_TRUE(group->IsWorking());
-  EXPECT_TRUE(plot->fog_Of_War_Object_SetActive->isRevealed);
+  EXPECT_TRUE(plot->fog_Of_War_Object_SetActive->IsRevealed());
   plot->IsMarked(false);
   EXPECT_FALSE(plot->IsMarked());
   EXPECT_FALSE(group->IsWorking());

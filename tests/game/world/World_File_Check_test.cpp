@@ -66,6 +66,13 @@ TEST_F(WorldCheckTest, AGeneratedWorldPasses) {
   EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
+TEST_F(WorldCheckTest, AFogGridOverTheWholeDiscPasses) {
+  World_File w = good;
+  w.fog = {{-104.0f, 0.0f, -104.0f}, 16.0f, 14, 14};
+  auto faults = Check(w);
+  EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
 // Each broken world fails on its rule, naming the object at fault.
 TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
   struct Case {
@@ -144,6 +151,17 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
          }
        },
        "build order", "site 4 (house SITE_HOUSE_1)"},
+      {"a fog grid a row short of the disc",
+       [](World_File& w) {
+         w.fog = {{-104.0f, 0.0f, -104.0f}, 16.0f, 13, 14};
+       },
+       "fog", "the fog grid"},
+      // Tiles at x -0.5 and 0.5 both truncate to 0.
+      {"two fog tiles on one key",
+       [](World_File& w) {
+         w.fog = {{-32.5f, 0.0f, -32.5f}, 1.0f, 2, 64};
+       },
+       "fog", "fog tile 0,33"},
   };
   for (const auto& c : cases) {
     World_File broken = good;

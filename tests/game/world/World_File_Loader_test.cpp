@@ -91,6 +91,18 @@ TEST(WorldFileLoader, AFaultNamesTheMemberThatCausedIt) {
        },
        "$.sites[3].plots[1]", "$.sites[3].plots[0]"},
       {"a newer format", [](World_File& w) { w.version = 2; }, "$.version", "version 2"},
+      {"a fog grid of a million tiles",
+       [](World_File& w) {
+         w.fog.rows = w.fog.columns = 1000;
+         w.fog.tileSize = 16.0f;
+       },
+       "$.fog", "1 to 64"},
+      {"a fog grid of tiles of no size",
+       [](World_File& w) {
+         w.fog.rows = w.fog.columns = 14;
+         w.fog.tileSize = 0.0f;
+       },
+       "$.fog.tileSize", "at least 1"},
   };
   auto db = Database();
   ASSERT_TRUE(db);

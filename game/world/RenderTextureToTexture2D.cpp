@@ -1,0 +1,219 @@
+#include "game/world/RenderTextureToTexture2D.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/RunSummary.hpp"
+#include "engine/json/Json.hpp"
+#include "engine/log/Log.hpp"
+#include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scene_Events.hpp"
+#include "game/world/Fog_Of_War_Inventory.hpp"
+#include "game/world/King_Discovery.hpp"
+#include "game/world/World_Controller.hpp"
+
+namespace thornveil {
+
+namespace {
+
+Fog_Of_War_Inventory* CurrentFogRecord() {
+  thornveil::Save* save = SaveStatic::Save();
+  Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  return world ? &world->fog_Of_War_Inventory : nullptr;
+}
+
+std::int32_t Truncated(float v) {
+  if (!std::isfinite(v)) return 0;
+  const double t = std::trunc(static_cast<double>(v));
+  return static_cast<std::int32_t>(std::clamp(t, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
+                                              static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+}
+
+}  // namespace
+
+std::string RenderTextureToTexture2D::KeyOf(const glm::vec3& p, const char* prefix) {
+  return std::string(prefix) + std::to_string(Truncated(p.x)) + "_" + std::to_string(Truncated(p.y)) + "_" +
+         std::to_string(Truncated(p.z));
+}
+
+const std::string& RenderTextureToTexture2D::UID() {
+  if (_uid.empty()) _uid = KeyOf(transform().Position());
+  return _uid;
+}
+
+void RenderTextureToTexture2D::Awake() {
+  isEnableNow = false;
+  _isCameraFocusing = false;
+  SetActiveThisFog(false);
+  _timer = ONE_SECOND;
+  subs_ += Scene_Events::onWorldInit.Subscribe([this] { OnWorldInit(); });
+  subs_ += Debugger::onResetFog().Subscribe([this] { OnResetFog(); });
+}
+
+void RenderTextureToTexture2D::OnDestroy() { subs_.Clear(); }
+
+void RenderTextureToTexture2D::SetActiveThisFog(bool isEnable) {
+  isUpdatable = isEnable;
+  SetWantsUpdate(isEnable);
+  if (engine::GameObject* cam = objCamera.Get()) cam->SetActive(isEnable);
+}
+
+void RenderTextureToTexture2D::OnWorldInit() {
+  Fog_Of_War_Inventory* record = CurrentFogRecord();
+  if (const Fog_Of_War_Inventory::FoWSaveData* saved = record ? record->GetFoWSaveData(UID()) : nullptr) {
+    const int w = renderTexture ? renderTexture->width() : RENDER_TEXTURE_SIZE;
+    const int h = renderTexture ? renderTexture->height() : RENDER_TEXTURE_SIZE;
+    auto mask = std::make_shared<engine::Texture2D>(w, h);
+    mask->wrapMode = engine::Texture2D::WrapMode::Clamp;
+    std::string error;
+    // A saved mask is outside input: a bad one is dropped and the tile starts afresh; its entry
+    // is replaced at the next save.
+    if (mask->LoadImage(saved->texture2D, &error)) {
+      lastTex2D = std::move(mask);
+      _baseTextureColors.clear();
+      encoded_.clear();
+    } else {
+      engine::Log::Warning("Fog tile " + UID() + ": saved mask discarded (" + error + ")");
+    }
+  }
+  ReadBackAndMerge(false);
+}
+
+void RenderTextureToTexture2D::ReadBackAndMerge(bool isReset) {
+  ++readBacks_;
+  const int w = renderTexture ? renderTexture->width() : RENDER_TEXTURE_SIZE;
+  const int h = renderTexture ? renderTexture->height() : RENDER_TEXTURE_SIZE;
+  _rect = {0, 0, w, h};
+  if (!_currentTexture2D) {
+    _currentTexture2D = std::make_shared<engine::Texture2D>(w, h);
+    _currentTexture2D->wrapMode = engine::Texture2D::WrapMode::Clamp;
+  }
+  engine::RenderTexture* previous = engine::RenderTexture::active;
+  engine::RenderTexture::active = renderTexture.get();
+  _currentTexture2D->ReadPixels(_rect, 0, 0);
+  engine::RenderTexture::active = previous;
+  _currentTexture2D->Apply();
+
+  if (!lastTex2D) {
+    // The first read-back is the starting mask. A copy, so the next read-back into the buffer
+    // cannot take back what this one uncovered.
+    lastTex2D = std::make_shared<engine::Texture2D>(*_currentTexture2D);
+  } else {
+    if (_baseTextureColors.size() != lastTex2D->GetPixels().size()) _baseTextureColors = lastTex2D->GetPixels();
+    if (isReset) {
+      std::fill(_baseTextureColors.begin(), _baseTextureColors.end(), std::uint8_t{0});
+    } else {
+      const std::vector<std::uint8_t>& read = _currentTexture2D->GetPixels();
+      const std::size_t n = std::min(read.size(), _baseTextureColors.size());
+      for (std::size_t i = 0; i < n; ++i)
+        if (read[i] > 0) _baseTextureColors[i] = 255;
+    }
+    lastTex2D->SetPixels(_baseTextureColors);
+  }
+  lastTex2D->wrapMode = engine::Texture2D::WrapMode::Clamp;
+  lastTex2D->Apply();
+  auto sprite = engine::CreateSprite(lastTex2D, _rect, {0.5f, 0.5f}, 100.0f);
+  if (spriteRenderer) spriteRenderer->ShowTextureSprite(sprite);
+  if (spriteMask) spriteMask->sprite = sprite;
+}
+
+void RenderTextureToTexture2D::SaveTexture2D() {
+  if (!lastTex2D) return;
+  Fog_Of_War_Inventory* record = CurrentFogRecord();
+  if (!record) return;
+  // An unchanged mask keeps its bytes: a save of many sleeping tiles encodes nothing.
+  if (encodedRevision_ != lastTex2D->Revision() || encoded_.empty()) {
+    encoded_ = lastTex2D->EncodeToPNG();
+    encodedRevision_ = lastTex2D->Revision();
+  }
+  if (!encoded_.empty()) record->UpdateFoWSaveData(UID(), encoded_);
+}
+
+void RenderTextureToTexture2D::OnTriggerEnter(engine::Collider& other) {
+  if (other.Tag() != "Worker" || isEnableNow) return;
+  engine::GameObject* worker = &other.gameObject();
+  for (const auto& w : _workersInside)
+    if (w.Get() == worker) return;
+  _workersInside.emplace_back(worker);
+  SetActiveThisFog(true);
+  ReadBackAndMerge(false);
+  isEnableNow = true;
+}
+
+void RenderTextureToTexture2D::OnTriggerExit(engine::Collider& other) {
+  if (other.Tag() != "Worker") return;
+  engine::GameObject* worker = &other.gameObject();
+  auto it =
+      std::find_if(_workersInside.begin(), _workersInside.end(), [&](const auto& w) { return w.Get() == worker; });
+  if (it == _workersInside.end()) return;
+  _workersInside.erase(it);
+  if (!_isCameraFocusing && _workersInside.empty()) SetActiveThisFog(false);
+}
+
+void RenderTextureToTexture2D::OnBecameVisible() {
+  _isCameraFocusing = true;
+  SetActiveThisFog(true);
+}
+
+void RenderTextureToTexture2D::OnBecameInvisible() {
+  _isCameraFocusing = false;
+  std::erase_if(_workersInside, [](const auto& w) { return !w; });
+  if (_workersInside.empty()) SetActiveThisFog(false);
+}
+
+void RenderTextureToTexture2D::Update() {
+  if (_timer > 0.0f) _timer = std::max(0.0f, _timer - Game_Clock::Delta());
+  // A remainder under a tenth of a millisecond is the rounding of the frame steps, not time left.
+  if (_timer > 1e-4f) return;
+  _timer = ONE_SECOND;
+  if (isUpdatable) TileUpdate();
+}
+
+void RenderTextureToTexture2D::TileUpdate() {
+  if (gameObject().ActiveInHierarchy() && isEnableNow && isUpdatable) ReadBackAndMerge(false);
+}
+
+void RenderTextureToTexture2D::RegisterSummary() {
+  engine::RunSummary::Contribute("fog", [] {
+    thornveil::Save* save = SaveStatic::Save();
+    Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+    int tiles = 0, awake = 0;
+    if (auto* e = engine::Engine::CurrentOrNull())
+      for (RenderTextureToTexture2D* t : e->FindObjectsOfType<RenderTextureToTexture2D>(true)) {
+        ++tiles;
+        if (t->isUpdatable) ++awake;
+      }
+    const World_Controller* controller = World_Controller::Instance.Get();
+    std::string out;
+    engine::json::Writer w(out);
+    w.BeginObject();
+    w.Key("revealed");
+    w.Int(world ? static_cast<long long>(world->fog_Of_War_Inventory.datas.Count()) : 0);
+    w.Key("discovery");
+    w.Double(King_Discovery::DiscoveryOf(save, controller ? controller->MaxResources() : 0));
+    w.Key("farestDistance");
+    w.Double(world ? world->farestDistance : 0.0);
+    w.Key("savedMasks");
+    w.Int(world ? static_cast<long long>(world->fog_Of_War_Inventory.fowSaveDatas.Count()) : 0);
+    w.Key("tiles");
+    w.Int(tiles);
+    w.Key("awakeTiles");
+    w.Int(awake);
+    w.EndObject();
+    return out;
+  });
+}
+
+void RenderTextureToTexture2D::OnResetFog() {
+  ReadBackAndMerge(true);
+  SetActiveThisFog(true);
+}
+
+}  // namespace thornveil

@@ -1,0 +1,67 @@
+#include "game/scenes/World_Scene_Builder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/data/DataTemplates.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Object_Resources_Templates.hpp"
+#include "game/world/RenderTextureToTexture2D.hpp"
+#include "game/world/World_File_Loader.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path FIVE_ZONES = fs::path(TEST_SOURCE_ROOT) / "tests/game/world/fixtures/five_zones.json";
+const fs::path DATA = fs::path(TEST_BIN_DIR).parent_path() / "data";
+
+class WorldFogTest : public testing::EngineTest {
+ protected:
+  WorldFogTest() {
+    DataTemplates::RegisterPlaceholders();
+    Object_Resources_Templates::RegisterTemplates();
+    std::string error;
+    db_ = Game_Database::LoadFromFile(DATA / "Game_Database.json", error);
+    EXPECT_TRUE(db_) << error;
+    EXPECT_TRUE(World_File_Loader::Load(FIVE_ZONES, db_.get(), world_, error)) << error;
+  }
+  std::unique_ptr<Game_Database> db_;
+  World_File world_;
+};
+
+TEST_F(WorldFogTest, TheGridLaysOneSleepingTilePerCellCoveringItAndKeyedByItsPlace) {
+  world_.fog = {{-104.0f, 0.0f, -104.0f}, 16.0f, 14, 14};
+  World_Scene_Builder::Built built = World_Scene_Builder::Build(world_, db_.get());
+  ASSERT_EQ(built.fogTiles.size(), 196u);
+  EXPECT_TRUE(Fog_Of_War_Object_SetActive::isFogLaidOut);
+  EXPECT_EQ(built.fogTiles[0]->UID(), "FOW_-104_0_-104");
+  EXPECT_EQ(built.fogTiles[14 + 2]->UID(), "FOW_-72_0_-88");  // row 1, column 2
+  for (RenderTextureToTexture2D* tile : built.fogTiles) {
+    EXPECT_FALSE(tile->IsUpdatable());
+    EXPECT_FALSE(tile->objCamera->ActiveSelf());
+  }
+  StepFrames(1);
+  RenderTextureToTexture2D* tile = built.fogTiles[100];
+  engine::GameObject* worker = engine::GameObject::Create("Worker");
+  worker->SetTag("Worker");
+  tile->OnTriggerEnter(*worker->AddComponent<engine::SphereCollider>(0.3f));
+  ASSERT_TRUE(tile->lastTex2D);
+  const glm::vec2 shown = tile->spriteRenderer->WorldSize();
+  EXPECT_FLOAT_EQ(shown.x, 16.0f);
+  EXPECT_FLOAT_EQ(shown.y, 16.0f);
+}
+
+TEST_F(WorldFogTest, AWorldWithoutFogLaysNoTileAndHidesNothing) {
+  Fog_Of_War_Object_SetActive::isFogLaidOut = true;
+  World_Scene_Builder::Built built = World_Scene_Builder::Build(world_, db_.get());
+  EXPECT_TRUE(built.fogTiles.empty());
+  EXPECT_FALSE(Fog_Of_War_Object_SetActive::isFogLaidOut);
+}
+
+}  // namespace
+}  // namespace thornveil

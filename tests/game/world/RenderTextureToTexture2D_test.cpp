@@ -1,0 +1,208 @@
+#include "game/world/RenderTextureToTexture2D.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.hpp"
+#include "engine/render/TextureCamera.hpp"
+#include "game/foundation/Debugger.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scene_Events.hpp"
+#include "game/world/Fog_Of_War_Inventory.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using engine::GameObject;
+
+constexpr int HOLE_LAYER = 9;
+
+// A tile over x -2..2, z -2..2 (one pixel is 1/16 unit) whose camera draws HOLE_LAYER.
+class FogTileTest : public testing::EngineTest {
+ protected:
+  FogTileTest() {
+    save_.InitializeWorldData(save_.currentWorld, 0);
+    SaveStatic::SetSave(&save_);
+  }
+  ~FogTileTest() override { SaveStatic::SetSave(nullptr); }
+
+  RenderTextureToTexture2D* Tile(glm::vec3 at = {0, 0, 0}) {
+    GameObject* o = engine_->CreateObject("Fog");
+    o->transform().SetPosition(at);
+    GameObject* cam = engine_->CreateObject("TileCamera", o);
+    auto* camera = cam->AddComponent<engine::TextureCamera>();
+    camera->orthographicSize = 2.0f;
+    camera->cullingMask = engine::Layers::Mask(HOLE_LAYER);
+    auto texture = std::make_shared<engine::RenderTexture>(64, 64);
+    camera->SetTargetTexture(texture);
+    auto* shown = o->AddComponent<engine::SpriteRenderer>();
+    auto* mask = o->AddComponent<engine::SpriteMask>();
+    auto* tile = o->AddComponent<RenderTextureToTexture2D>();
+    tile->spriteRenderer = shown;
+    tile->spriteMask = mask;
+    tile->renderTexture = texture;
+    tile->objCamera = cam;
+    tile->SetActiveThisFog(false);
+    return tile;
+  }
+  engine::SpriteRenderer* Hole(glm::vec3 at) {
+    GameObject* o = engine_->CreateObject("Hole");
+    o->SetLayer(HOLE_LAYER);
+    o->transform().SetPosition(at);
+    return o->AddComponent<engine::SpriteRenderer>("hole", glm::vec2{1.0f, 1.0f});
+  }
+  engine::Collider* Worker(const char* name = "Worker") {
+    GameObject* o = engine_->CreateObject(name);
+    o->SetTag("Worker");
+    return o->AddComponent<engine::SphereCollider>(0.3f);
+  }
+  static int Mask(RenderTextureToTexture2D* tile, float x, float z) {
+    if (!tile->lastTex2D) return -1;
+    return tile->lastTex2D->GetPixel(static_cast<int>((x + 2.0f) * 16.0f), static_cast<int>((z + 2.0f) * 16.0f));
+  }
+  Fog_Of_War_Inventory& Record() { return save_.GetWorldData(-1)->fog_Of_War_Inventory; }
+
+  Save save_;
+};
+
+TEST(FogTileKey, TruncatesEachCoordinateTowardZero) {
+  struct Case {
+    glm::vec3 at;
+    const char* key;
+  };
+  const Case cases[] = {{{-0.5f, 0.0f, 3.9f}, "FOW_0_0_3"},
+                        {{-1.2f, 0.0f, -7.0f}, "FOW_-1_0_-7"},
+                        {{12.9f, 0.0f, -36.4f}, "FOW_12_0_-36"}};
+  for (const Case& c : cases) EXPECT_EQ(RenderTextureToTexture2D::KeyOf(c.at), c.key);
+}
+
+TEST_F(FogTileTest, UncoveredLandStaysAfterTheRevealerLeavesAndAfterSaveAndLoad) {
+  RenderTextureToTexture2D* tile = Tile();
+  engine::SpriteRenderer* hole = Hole({1.0f, 0.0f, 1.0f});
+  StepFrames(1);
+  tile->OnTriggerEnter(*Worker());
+  ASSERT_EQ(Mask(tile, 1.0f, 1.0f), 255);
+  hole->transform().SetPosition({-1.0f, 0.0f, -1.0f});
+  StepSeconds(1.1);
+  EXPECT_EQ(Mask(tile, 1.0f, 1.0f), 255);
+  EXPECT_EQ(Mask(tile, -1.0f, -1.0f), 255);
+  EXPECT_EQ(Mask(tile, 1.0f, -1.0f), 0);
+
+  tile->SaveTexture2D();
+  const std::vector<std::uint8_t> pixels = tile->lastTex2D->GetPixels();
+  Save reloaded = save_;
+  engine::Destroy(&tile->gameObject());
+  engine::Destroy(&hole->gameObject());
+  StepFrames(1);
+  SaveStatic::SetSave(&reloaded);
+  RenderTextureToTexture2D* again = Tile();
+  StepFrames(1);
+  Scene_Events::onWorldInit.Raise();
+  ASSERT_TRUE(again->lastTex2D);
+  EXPECT_EQ(again->lastTex2D->GetPixels(), pixels);
+  SaveStatic::SetSave(&save_);
+}
+
+TEST_F(FogTileTest, OnlyTheFirstWorkerWakesATileTheCameraAlwaysDoes) {
+  RenderTextureToTexture2D* tile = Tile();
+  StepFrames(1);
+  engine::Collider* first = Worker("First");
+  engine::Collider* second = Worker("Second");
+  tile->OnTriggerEnter(*first);
+  EXPECT_TRUE(tile->IsUpdatable());
+  tile->OnTriggerEnter(*second);
+  tile->OnTriggerExit(*second);  // never counted: changes nothing
+  EXPECT_TRUE(tile->IsUpdatable());
+  tile->OnTriggerExit(*first);
+  EXPECT_FALSE(tile->IsUpdatable());
+  EXPECT_FALSE(tile->objCamera->ActiveSelf());
+  tile->OnTriggerEnter(*second);
+  EXPECT_FALSE(tile->IsUpdatable());
+  tile->OnBecameVisible();
+  EXPECT_TRUE(tile->IsUpdatable());
+  EXPECT_TRUE(tile->objCamera->ActiveSelf());
+  tile->OnBecameInvisible();
+  EXPECT_FALSE(tile->IsUpdatable());
+}
+
+TEST_F(FogTileTest, ReadBacksFollowGameSpeedAndNeedAWorkerFirst) {
+  RenderTextureToTexture2D* tile = Tile();
+  StepFrames(1);
+  tile->OnBecameVisible();  // seen, but no worker walked in yet
+  StepSeconds(3);
+  EXPECT_EQ(tile->ReadBackCount(), 0);
+  tile->OnTriggerEnter(*Worker());
+  ASSERT_EQ(tile->ReadBackCount(), 1);
+  Debugger::SetGameSpeed(2.0f);
+  StepSeconds(3.01);
+  EXPECT_EQ(tile->ReadBackCount(), 1 + 6);
+}
+
+TEST_F(FogTileTest, SavingBeforeAnyReadBackAddsNoEntry) {
+  RenderTextureToTexture2D* tile = Tile({4.0f, 0.0f, 4.0f});
+  StepFrames(1);
+  tile->SaveTexture2D();
+  EXPECT_EQ(Record().fowSaveDatas.Count(), 0u);
+  Scene_Events::onWorldInit.Raise();
+  tile->SaveTexture2D();
+  ASSERT_NE(Record().GetFoWSaveData("FOW_4_0_4"), nullptr);
+}
+
+TEST_F(FogTileTest, ABadSavedMaskIsDiscardedWithALogLineAndReplacedAtTheNextSave) {
+  std::vector<std::uint8_t> good = [] {
+    engine::Texture2D t(64, 64);
+    t.SetPixels(std::vector<std::uint8_t>(64 * 64, 255));
+    return t.EncodeToPNG();
+  }();
+  std::vector<std::uint8_t> hugeHeader = {0x89, 'P', 'N', 'G',  '\r', '\n', 0x1a, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
+                                          'R',  0,   1,   0x86, 0xa0, 0,    1,    0x86, 0xa0, 8, 4, 0,  0,   0};
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"32 x 32",
+       [] {
+         engine::Texture2D t(32, 32);
+         t.SetPixels(std::vector<std::uint8_t>(32 * 32, 255));
+         return t.EncodeToPNG();
+       }()},
+      {"truncated", std::vector<std::uint8_t>(good.begin(), good.begin() + 40)},
+      {"100000 x 100000", hugeHeader},
+      {"not a PNG", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+  };
+  for (const Case& c : cases) {
+    Record().UpdateFoWSaveData("FOW_0_0_0", c.bytes);
+    log_->Clear();
+    RenderTextureToTexture2D* tile = Tile();
+    StepFrames(1);
+    Scene_Events::onWorldInit.Raise();
+    EXPECT_TRUE(log_->Contains("FOW_0_0_0: saved mask discarded")) << c.name;
+    EXPECT_EQ(Mask(tile, 0.0f, 0.0f), 0) << c.name;  // afresh: the first read-back, no holes
+    tile->SaveTexture2D();
+    engine::Texture2D back(64, 64);
+    EXPECT_TRUE(back.LoadImage(Record().GetFoWSaveData("FOW_0_0_0")->texture2D)) << c.name;
+    engine::Destroy(&tile->gameObject());
+    StepFrames(1);
+  }
+}
+
+TEST_F(FogTileTest, TheDebugResetClearsTheMaskAndWakesTheTile) {
+  RenderTextureToTexture2D* tile = Tile();
+  engine::SpriteRenderer* hole = Hole({1.0f, 0.0f, 1.0f});
+  StepFrames(1);
+  tile->OnTriggerEnter(*Worker());
+  ASSERT_EQ(Mask(tile, 1.0f, 1.0f), 255);
+  engine::Destroy(&hole->gameObject());
+  tile->OnTriggerExit(*engine_->Find("Worker")->GetComponent<engine::Collider>());
+  StepFrames(1);
+  Debugger::onResetFog().Raise();
+  EXPECT_EQ(Mask(tile, 1.0f, 1.0f), 0);
+  EXPECT_TRUE(tile->IsUpdatable());
+  EXPECT_EQ(tile->spriteMask->sprite->texture, tile->lastTex2D);
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -90,6 +90,7 @@
 #include "game/services/Analytics_Hub.hpp"
 #include "game/services/FacebookController.hpp"
 #include "game/services/PlatformSignIn_Controller.hpp"
+#include "game/foundation/Ads.hpp"
 #include "game/shop/AdsController.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/units/Unit_Templates.hpp"
@@ -291,6 +292,11 @@ void BuildLoading(Engine&) {
   one->_iapController = GameObject::Create("IAP", init)->AddComponent<IAP_Controller>();
   init->SetActive(true);
 
+  // The advert service outlives the loading scene; the bootstrap gathers consent in it.
+  if (!Ads::Instance) GameObject::Create("Ads")->AddComponent<Ads>();
+  Ads::showToast = [](const std::string& key) {
+    if (ToastMessage::Instance) ToastMessage::Instance->Show(Localization::GetTranslation(key));
+  };
   GameObject::Create("AdsController")->AddComponent<AdsController>();
 }
 
@@ -524,6 +530,7 @@ void RegisterSummary(Engine& engine) {
   RunSummary::Contribute("world", World_Controller::SummaryJson);
   RunSummary::Contribute("workerTaps", Worker_Group_Hover_Tap_From_Worker::SummaryJson);
   Audio_Init::RegisterSummary();
+  Ads::RegisterSummary();
   Village_Summary::RegisterSummary(engine);
   // The loading scene as assembled here: which of its parts exist.
   RunSummary::Contribute("startup", [&engine] {

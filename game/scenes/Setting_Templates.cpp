@@ -1,3 +1,4 @@
+#include "game/shop/ImportantRewardedPanel.hpp"
 #include "game/scenes/Setting_Templates.hpp"
 
 #include <string>
@@ -185,6 +186,21 @@ void Setting_Templates::RegisterTemplates() {
     panel->_optOutButton = KeyButton("OptOut", *w, {0, -240}, "setting_panel_do_not_sell", {560, 110}, BERRY);
   });
   Simple<Restore_Purchase_Panel>("panel_restore_purchase", "restore_purchase_title");
+  // The rewards and message dialog: its title is set with each page, not by a text key.
+  TemplateLibrary::Register("panel_important_rewarded", [](GameObject& root) {
+    auto* panel = root.AddComponent<ImportantRewardedPanel>();
+    GameObject* w = Window(root, panel, "", {900, 900});
+    panel->_titleText = Label(*Place("PageTitle", *w, {0, 400 - 80 - 110}, {820, 90}), "", 52, INK);
+    panel->_normalObject = Place("NormalLook", *w, {0, 250}, {260, 260});
+    panel->_normalObject->AddComponent<Image>()->color = MOSS;
+    panel->_godObject = Place("GodLook", *w, {0, 250}, {260, 260});
+    panel->_godObject->AddComponent<Image>()->color = {0.93f, 0.75f, 0.25f, 1.0f};
+    panel->_godObject->SetActive(false);
+    Text* description = Label(*Place("Description", *w, {0, -20}, {760, 260}), "", 40, INK);
+    description->alignment = TextAnchor::UpperCenter;
+    panel->_descriptionText = description;
+    panel->_okayButton = KeyButton("Okay", *w, {0, -330}, "save_recovery_okay");
+  });
   TemplateLibrary::Register("panel_mail_box", [](GameObject& root) {
     auto* panel = root.AddComponent<MailBoxPanel>();
     GameObject* w = Window(root, panel, "setting_panel_mail");

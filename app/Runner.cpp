@@ -27,6 +27,8 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Visibility.hpp"
+#include "engine/sdk/AdvertPlaceholder.hpp"
+#include "engine/sdk/ConsentForm.hpp"
 #include "engine/sdl/Sound.hpp"
 #include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
@@ -526,6 +528,11 @@ int Run(const RunnerOptions& options) {
     RegisterGameScenes(engine);
     AdNetwork::QueueTokens(options.adTokens);
     if (options.consent) Consent::RequireConsent(*options.consent);
+    // In a window the player answers the consent form and watches or closes the advert.
+    if (window) {
+      AdvertPlaceholder::Install();
+      ConsentForm::Install();
+    }
     RunSummary::Contribute("units", Scenario_Player::SummaryJson);
     RunSummary::Contribute("nodes", Scenario_Player::NodesSummaryJson);
     RunSummary::Contribute("workers", Scenario_Player::WorkersJson);

@@ -190,13 +190,13 @@ void Setting_Templates::RegisterTemplates() {
   TemplateLibrary::Register("panel_important_rewarded", [](GameObject& root) {
     auto* panel = root.AddComponent<ImportantRewardedPanel>();
     GameObject* w = Window(root, panel, "", {900, 900});
-    panel->_titleText = Label(*Place("PageTitle", *w, {0, 400 - 80 - 110}, {820, 90}), "", 52, INK);
-    panel->_normalObject = Place("NormalLook", *w, {0, 250}, {260, 260});
+    panel->_titleText = Label(*Place("PageTitle", *w, {0, 330}, {700, 90}), "", 52, INK);
+    panel->_normalObject = Place("NormalLook", *w, {0, 150}, {220, 220});
     panel->_normalObject->AddComponent<Image>()->color = MOSS;
-    panel->_godObject = Place("GodLook", *w, {0, 250}, {260, 260});
+    panel->_godObject = Place("GodLook", *w, {0, 150}, {220, 220});
     panel->_godObject->AddComponent<Image>()->color = {0.93f, 0.75f, 0.25f, 1.0f};
     panel->_godObject->SetActive(false);
-    Text* description = Label(*Place("Description", *w, {0, -20}, {760, 260}), "", 40, INK);
+    Text* description = Label(*Place("Description", *w, {0, -110}, {760, 220}), "", 40, INK);
     description->alignment = TextAnchor::UpperCenter;
     panel->_descriptionText = description;
     panel->_okayButton = KeyButton("Okay", *w, {0, -330}, "save_recovery_okay");

@@ -171,7 +171,8 @@ bool AdNetwork::ParseTokenList(std::string_view list, std::vector<AdToken>& out,
   std::size_t start = 0;
   while (start <= list.size()) {
     std::size_t comma = list.find(',', start);
-    std::string_view word = list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    std::string_view word =
+        list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     auto token = ParseToken(word);
     if (!token) {
       error = "unknown ad token '" + std::string(word) + "' (rewarded, closed, failed or nofill)";

@@ -176,10 +176,14 @@ int Consent::formShownCount() { return C().formsShown; }
 
 const char* Consent::Name(ConsentStatus s) {
   switch (s) {
-    case ConsentStatus::NotRequired: return "notRequired";
-    case ConsentStatus::Required: return "required";
-    case ConsentStatus::Obtained: return "obtained";
-    default: return "unknown";
+    case ConsentStatus::NotRequired:
+      return "notRequired";
+    case ConsentStatus::Required:
+      return "required";
+    case ConsentStatus::Obtained:
+      return "obtained";
+    default:
+      return "unknown";
   }
 }
 

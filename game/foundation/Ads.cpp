@@ -262,7 +262,9 @@ void Ads::RegisterSummary() {
     const Save* save = SaveStatic::Save();
     auto num = [](auto v) { return std::to_string(v); };
     std::string consentString = ConsentHelper::GetConsent();
-    std::string answer = consentString.empty() ? "none" : (ConsentHelper::IsConsentStringInPlayerPref(consentString) ? "accepted" : "declined");
+    std::string answer = consentString.empty()
+                             ? "none"
+                             : (ConsentHelper::IsConsentStringInPlayerPref(consentString) ? "accepted" : "declined");
     std::string out = "{\"consent\":\"";
     out += engine::Consent::Name(engine::Consent::Status());
     out += "\",\"answer\":\"" + answer + "\"";
@@ -272,7 +274,8 @@ void Ads::RegisterSummary() {
     out += ",\"fills\":" + num(net.fills) + ",\"loadErrors\":" + num(net.loadErrors);
     out += ",\"loaded\":" + std::string(ads && ads->HasRewardedAd() ? "true" : "false");
     out += ",\"shows\":{\"requests\":" + num(counts->showRequests) + ",\"rewarded\":" + num(net.showsRewarded) +
-           ",\"closed\":" + num(net.showsClosed) + ",\"failed\":" + num(net.showsFailed) + ",\"noAd\":" + num(counts->noAd) + "}";
+           ",\"closed\":" + num(net.showsClosed) + ",\"failed\":" + num(net.showsFailed) +
+           ",\"noAd\":" + num(counts->noAd) + "}";
     out += ",\"rewards\":" + num(counts->rewards) + ",\"adWatched\":" + num(save ? save->adWatched : 0);
     out += ",\"doNotSell\":" + num(Save::isDoNotSell());
     float cooldown = -1;

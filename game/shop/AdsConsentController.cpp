@@ -37,7 +37,8 @@ void AdsConsentController::GatherConsent(std::function<void(std::optional<std::s
       complete(std::nullopt);
       return;
     }
-    Consent::LoadAndShowConsentFormIfRequired([complete](std::optional<std::string> formError) { complete(formError); });
+    Consent::LoadAndShowConsentFormIfRequired(
+        [complete](std::optional<std::string> formError) { complete(formError); });
   });
 }
 

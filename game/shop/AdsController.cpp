@@ -17,7 +17,9 @@ std::vector<std::string> AdsController::TestDeviceIdsFor(bool isDebugBuild) {
   return {SIMULATOR_ID, TEST_DEVICE_ID};
 }
 
-std::vector<std::string> AdsController::TestDeviceIds() { return TestDeviceIdsFor(engine::Device::Facts().isDebugBuild); }
+std::vector<std::string> AdsController::TestDeviceIds() {
+  return TestDeviceIdsFor(engine::Device::Facts().isDebugBuild);
+}
 
 bool AdsController::IsConsentOrPrivacyOptionsRequired() {
   return isConsentOrPrivacyOptionsRequired || AdsConsentController::IsRequired();

@@ -92,7 +92,8 @@ void ImportantRewardedPanel::OnBoughtIAP(const std::string& sku) {
   if (const Game_Database* db = Database(); db && !db->godModeDatas.empty()) {
     isGod = _isAllGodPowerSku;
     for (const auto& g : db->godModeDatas) {
-      const IAP_Other_Data* product = g.iapOtherData.Get() ? g.iapOtherData.Get() : db->GetIAPOtherData(g.iapOtherData.Uid());
+      const IAP_Other_Data* product =
+          g.iapOtherData.Get() ? g.iapOtherData.Get() : db->GetIAPOtherData(g.iapOtherData.Uid());
       if (product && product->sku == sku) isGod = true;
     }
   }

@@ -12,9 +12,9 @@ struct Important_Rewarded_List {
     std::string_view titleKey;
   };
   static constexpr Entry ENTRIES[] = {
-      {"IAP_018", "important_double_speed"}, {"IAP_023", "important_double_speed_late"},
-      {"IAP_030", "important_rainfall"},     {"IAP_031", "important_thunder"},
-      {"IAP_032", "important_zombie"},       {"IAP_036", "important_meteor"},
+      {"IAP_018", "important_double_speed"},  {"IAP_023", "important_double_speed_late"},
+      {"IAP_030", "important_rainfall"},      {"IAP_031", "important_thunder"},
+      {"IAP_032", "important_zombie"},        {"IAP_036", "important_meteor"},
       {"IAP_037", "important_all_god_power"}, {"IAP_044", "important_double_ads_payout"},
   };
   static constexpr std::string_view CONFIRM_SUFFIX = "_confirm";

@@ -35,8 +35,14 @@ class RewardedAdsRun : public ::testing::Test {
   Run Play(const std::vector<std::string>& extra, int seconds = PLAY_SECONDS) {
     const fs::path folder = data_.Path() / ("village" + std::to_string(++runs_));
     fs::copy(MIDGAME, folder, fs::copy_options::recursive);
-    std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds",
-                                  std::to_string(seconds), "--seed", "3", "--data-dir", folder.string(),
+    std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil",
+                                  "--headless",
+                                  "--seconds",
+                                  std::to_string(seconds),
+                                  "--seed",
+                                  "3",
+                                  "--data-dir",
+                                  folder.string(),
                                   "--auto-order"};
     args.insert(args.end(), extra.begin(), extra.end());
     testing::ProcessRun process = testing::RunProcess(args, scratch_.Path());

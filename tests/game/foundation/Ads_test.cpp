@@ -200,8 +200,9 @@ TEST_F(AdsTest, TheApiLevelIsTheNumberAfterTheFirstApiToken) {
     const char* os;
     int level;
   };
-  for (const Case& c : {Case{"Android OS 8.1.0 / API-27 (OPM1)", 27}, Case{"API-33", 33}, Case{"Linux 6.1.0-18-amd64", 0},
-                        Case{"Android API-2x", 0}, Case{"API-", 0}, Case{"", 0}, Case{"a API-19 API-27", 19}}) {
+  for (const Case& c :
+       {Case{"Android OS 8.1.0 / API-27 (OPM1)", 27}, Case{"API-33", 33}, Case{"Linux 6.1.0-18-amd64", 0},
+        Case{"Android API-2x", 0}, Case{"API-", 0}, Case{"", 0}, Case{"a API-19 API-27", 19}}) {
     SCOPED_TRACE(c.os);
     EXPECT_EQ(Ads::GetAndroidAPILevel(c.os), c.level);
   }

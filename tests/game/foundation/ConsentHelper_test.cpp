@@ -22,7 +22,8 @@ TEST_F(ConsentHelperTest, OnlyAStringThatBeginsWithTheRefusalGrantsNothing) {
     const char* s;
     bool consent;
   };
-  for (const Case& c : {Case{"2~~", false}, Case{"2~~abc", false}, Case{"1~5", true}, Case{"", true}, Case{"2~", true}}) {
+  for (const Case& c :
+       {Case{"2~~", false}, Case{"2~~abc", false}, Case{"1~5", true}, Case{"", true}, Case{"2~", true}}) {
     SCOPED_TRACE(c.s);
     EXPECT_EQ(ConsentHelper::IsConsentStringInPlayerPref(c.s), c.consent);
   }
@@ -60,7 +61,8 @@ TEST_F(ConsentHelperTest, ConsentFollowsTheStatusAndTheStoredString) {
     StepFrames(2);
     ASSERT_EQ(Consent::Status(), c.status);
     EXPECT_EQ(ConsentHelper::IsConsent(), c.consent);
-    EXPECT_EQ(ConsentHelper::IsRequired(), c.regionRequires && c.step != Step::None && c.answer != ConsentAnswer::Error);
+    EXPECT_EQ(ConsentHelper::IsRequired(),
+              c.regionRequires && c.step != Step::None && c.answer != ConsentAnswer::Error);
   }
   Device::Facts().isEditor = true;
   EXPECT_TRUE(ConsentHelper::IsConsent()) << "the editor asks nothing";

@@ -167,7 +167,8 @@ TEST_F(ImportantRewardedPanelTest, GrantsWalkTheirPages) {
 TEST_F(ImportantRewardedPanelTest, TheLastGodPageAsksForACutsceneWhenTheGodPanelWasOpen) {
   Build(false);
   std::vector<std::string> cutscenes;
-  auto sub = ImportantRewardedPanel::onGodCutsceneRequested().Subscribe([&](const std::string& uid) { cutscenes.push_back(uid); });
+  auto sub = ImportantRewardedPanel::onGodCutsceneRequested().Subscribe(
+      [&](const std::string& uid) { cutscenes.push_back(uid); });
   ImportantRewardedPanel::isActiveGod = true;
   IAP_Controller::onIAPPurchaseSuccess().Raise("thornveil_all_god_power");
   for (int i = 0; i < 4; ++i) Okay();

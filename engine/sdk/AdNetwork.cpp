@@ -31,21 +31,29 @@ NetworkState& N() {
 }
 
 // Runs fn on the main thread once `seconds` of real time have passed, never inside the caller.
+// The wait re-posts itself each frame; nothing holds it but the engine's queue, so a queue that
+// goes with its engine takes the wait along.
+struct PendingAnswer {
+  Engine* engine = nullptr;
+  double due = 0;
+  std::function<void()> fn;
+};
+
+void Poll(const std::shared_ptr<PendingAnswer>& p) {
+  if (p->engine->RealtimeSinceStartup() + 1e-9 < p->due) {
+    p->engine->Post([p] { Poll(p); });
+    return;
+  }
+  auto run = std::move(p->fn);
+  if (run) run();
+}
+
 void PostAfter(double seconds, std::function<void()> fn) {
   Engine* engine = Engine::CurrentOrNull();
   if (!engine) return;
-  const double due = engine->RealtimeSinceStartup() + seconds;
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [engine, due, fn = std::move(fn), poll]() mutable {
-    if (engine->RealtimeSinceStartup() + 1e-9 < due) {
-      engine->Post([poll] { (*poll)(); });
-      return;
-    }
-    auto run = std::move(fn);
-    *poll = nullptr;  // breaks the self-reference
-    run();
-  };
-  engine->Post([poll] { (*poll)(); });
+  auto p =
+      std::make_shared<PendingAnswer>(PendingAnswer{engine, engine->RealtimeSinceStartup() + seconds, std::move(fn)});
+  engine->Post([p] { Poll(p); });
 }
 
 std::optional<AdToken> TakeToken(bool forShow) {

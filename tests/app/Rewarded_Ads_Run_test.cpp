@@ -76,15 +76,18 @@ TEST_F(RewardedAdsRun, WithoutAConsentRegionTheSdkStartsWithTheSceneAndAnAdvertS
   EXPECT_GE(ads["rewardedRequestCooldown"].get<double>(), 0.0);
 }
 
-// Whatever the answer the village loads; a decline gets non-personalised adverts, an error
+// Whatever the answer the village loads; an accept gets personalised adverts, a decline
+// non-personalised ones, an error
 // leaves the status unknown and nothing asks the ad network.
 TEST_F(RewardedAdsRun, TheConsentAnswerDecidesWhatTheAdNetworkIsAsked) {
   struct Case {
     const char* answer;
     const char* status;
     bool loads;
+    bool personalised;
   };
-  for (const Case& c : {Case{"decline", "obtained", true}, Case{"error", "unknown", false}}) {
+  for (const Case& c : {Case{"accept", "obtained", true, true}, Case{"decline", "obtained", true, false},
+                        Case{"error", "unknown", false, false}}) {
     SCOPED_TRACE(c.answer);
     const Run run = Play({"--consent", c.answer});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -93,10 +96,10 @@ TEST_F(RewardedAdsRun, TheConsentAnswerDecidesWhatTheAdNetworkIsAsked) {
     EXPECT_EQ(ads["consent"], c.status);
     EXPECT_GT(run.summary["requestOrder"].get<int>(), 0) << "the village was played";
     if (c.loads) {
-      EXPECT_EQ(ads["answer"], "declined");
+      EXPECT_EQ(ads["answer"], c.personalised ? "accepted" : "declined");
       EXPECT_GE(ads["sdkStarts"].get<int>(), 1);
       EXPECT_GE(ads["loads"].get<int>(), 1);
-      EXPECT_EQ(ads["personalisedLoads"], 0) << ads.dump();
+      EXPECT_EQ(ads["personalisedLoads"], c.personalised ? ads["loads"] : json(0)) << ads.dump();
     } else {
       EXPECT_EQ(ads["sdkStarts"], 0);
       EXPECT_EQ(ads["loads"], 0);

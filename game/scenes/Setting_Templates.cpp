@@ -192,9 +192,9 @@ void Setting_Templates::RegisterTemplates() {
     GameObject* w = Window(root, panel, "", {900, 900});
     panel->_titleText = Label(*Place("PageTitle", *w, {0, 330}, {700, 90}), "", 52, INK);
     panel->_normalObject = Place("NormalLook", *w, {0, 150}, {220, 220});
-    panel->_normalObject->AddComponent<Image>()->color = MOSS;
+    panel->_normalObject->AddComponent<Image>()->sprite = std::make_shared<Sprite>(Sprite{"shop", "dialog_reward_look"});
     panel->_godObject = Place("GodLook", *w, {0, 150}, {220, 220});
-    panel->_godObject->AddComponent<Image>()->color = {0.93f, 0.75f, 0.25f, 1.0f};
+    panel->_godObject->AddComponent<Image>()->sprite = std::make_shared<Sprite>(Sprite{"shop", "dialog_god_look"});
     panel->_godObject->SetActive(false);
     Text* description = Label(*Place("Description", *w, {0, -110}, {760, 220}), "", 40, INK);
     description->alignment = TextAnchor::UpperCenter;

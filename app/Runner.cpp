@@ -27,6 +27,8 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Visibility.hpp"
+#include "engine/sdk/AdvertPlaceholder.hpp"
+#include "engine/sdk/ConsentForm.hpp"
 #include "engine/sdl/Sound.hpp"
 #include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
@@ -224,6 +226,8 @@ class ScriptPlayer {
         Input::InjectScroll(std::stof(s.args[0]));
       } else if (s.command == "pan") {
         Input::InjectPan({std::stof(s.args[0]), std::stof(s.args[1])});
+      } else if (s.command == "ad") {
+        AdNetwork::QueueTokens({*AdNetwork::ParseToken(s.args[0])});
       } else if (s.command == "key") {
         KeyCode k = Input::KeyFromName(s.args[0]);
         if (k == KeyCode::None) Log::Warning("script line " + std::to_string(s.line) + ": unknown key " + s.args[0]);
@@ -252,7 +256,7 @@ class ScriptPlayer {
 std::string Usage() {
   return "usage: thornveil [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
          "[--screenshot FILE] [--overview | --camera-at X,Z] [--camera-zoom S] [--design-data DIR] [--scenario FILE] "
-         "[--auto-order]\n"
+         "[--auto-order] [--ads LIST] [--consent accept|decline|error]\n"
          "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
@@ -267,7 +271,12 @@ std::string Usage() {
          "                    moves and game speed (a fresh data folder unless --data-dir names one\n"
          "                    without a save; format: tests/app/fixtures/scenarios/README.md)\n"
          "  --startup-seconds S  pretend the app spent S seconds starting before its first frame\n"
-         "  --auto-order      tap and answer the workers' requests for the player\n";
+         "  --auto-order      tap and answer the workers' requests for the player\n"
+         "  --ads LIST        outcomes of the headless adverts in order, comma-separated: rewarded, closed\n"
+         "                    (early) or failed (to open) for shows, nofill for loads; beyond them shows pay\n"
+         "                    and loads fill\n"
+         "  --consent ANSWER  the region requires ad consent; the headless form answers accept or decline,\n"
+         "                    or error fails the consent update\n";
 }
 
 std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args, std::string& error) {
@@ -341,6 +350,24 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
       o.scenario = v;
     } else if (a == "--auto-order") {
       o.autoOrder = true;
+    } else if (a == "--ads") {
+      if (!value(v)) return std::nullopt;
+      std::vector<AdToken> tokens;
+      std::string why;
+      if (!AdNetwork::ParseTokenList(v, tokens, why)) {
+        error = "--ads: " + why;
+        return std::nullopt;
+      }
+      o.adTokens = tokens;
+    } else if (a == "--consent") {
+      if (!value(v)) return std::nullopt;
+      if (v == "accept") o.consent = ConsentAnswer::Accept;
+      else if (v == "decline") o.consent = ConsentAnswer::Decline;
+      else if (v == "error") o.consent = ConsentAnswer::Error;
+      else {
+        error = "--consent takes accept, decline or error, got '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--save-loop") {
       o.saveLoop = true;
     } else {
@@ -499,6 +526,13 @@ int Run(const RunnerOptions& options) {
     Visibility::Attach(engine);
     if (options.startupSeconds) engine.AddRealtimeSinceStartup(*options.startupSeconds);
     RegisterGameScenes(engine);
+    AdNetwork::QueueTokens(options.adTokens);
+    if (options.consent) Consent::RequireConsent(*options.consent);
+    // In a window the player answers the consent form and watches or closes the advert.
+    if (window) {
+      AdvertPlaceholder::Install();
+      ConsentForm::Install();
+    }
     RunSummary::Contribute("units", Scenario_Player::SummaryJson);
     RunSummary::Contribute("nodes", Scenario_Player::NodesSummaryJson);
     RunSummary::Contribute("workers", Scenario_Player::WorkersJson);

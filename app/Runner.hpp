@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdk/AdNetwork.hpp"
+#include "engine/sdk/Consent.hpp"
+
 namespace thornveil::app {
 
 // A point on the ground: world x and z.
@@ -24,6 +27,9 @@ struct RunnerOptions {
   std::optional<std::filesystem::path> designData;  // imported design data; default: the build's
   // Requests are tapped and answered for the player (the tuning value isAutomaticOrder).
   bool autoOrder = false;
+  // The headless adverts' outcomes, and the consent the region asks for (none by default).
+  std::vector<engine::AdToken> adTokens;
+  std::optional<engine::ConsentAnswer> consent;
   bool saveLoop = false;  // test-only: save every frame (the save kill test)
   // Time the device spent before the first frame (tests of the slow-start rules).
   std::optional<double> startupSeconds;

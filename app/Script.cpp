@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/sdk/AdNetwork.hpp"
+
 namespace thornveil::app {
 
 namespace {
@@ -25,7 +27,7 @@ std::string Limit() {
 
 std::optional<Script> Script::Parse(const std::string& text, std::string& error) {
   static const std::set<std::string> known = {"click", "tap",    "key", "pause",    "unfocus",
-                                              "touch", "scroll", "pan", "tapobject"};
+                                              "touch", "scroll", "pan", "tapobject", "ad"};
   Script script;
   std::istringstream in(text);
   std::string line;
@@ -86,6 +88,8 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
       const std::string& phase = step.args[3];
       if (phase != "down" && phase != "move" && phase != "up") return fail("touch phase is down, move or up, got '" + phase + "'");
     }
+    if (step.command == "ad" && !engine::AdNetwork::ParseToken(step.args[0]))
+      return fail("unknown ad token '" + step.args[0] + "' (rewarded, closed, failed or nofill)");
     if (step.command == "scroll" || step.command == "pan") {
       for (auto& a : step.args) {
         double v;

@@ -8,6 +8,8 @@
 //   6   touch 0 540 960 down                  a finger (id, x, y) goes down, moves or lifts
 //   7   scroll -2                             wheel steps: pinch zoom (negative zooms out)
 //   8   pan 120 -40                           a right drag by this many pixels
+//   9   ad closed                             the next advert shown is closed early (rewarded,
+//                                         closed or failed; nofill fails the next load)
 //   9   tapobject King/Worker Group #0/WORKER_1  tap the screen point where that object stands,
 //                                         through the map camera; the rest of the line is the
 //                                         path (spaces and '#' included, so no comment after it)

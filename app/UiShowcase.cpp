@@ -16,6 +16,11 @@
 #include "game/foundation/GetAsset.hpp"
 #include "game/presentation/BasePanelStyle2.hpp"
 #include "game/presentation/ToastMessage.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/sdk/AdvertPlaceholder.hpp"
+#include "engine/sdk/ConsentForm.hpp"
+#include "game/scenes/Setting_Templates.hpp"
+#include "game/shop/ImportantRewardedPanel.hpp"
 
 using namespace thornveil;
 using namespace thornveil::engine;
@@ -123,20 +128,25 @@ ToastMessage* BuildToast(GameObject* canvas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string code = "en", out = "ui-showcase.png", assets = "assets";
+  std::string code = "en", out = "ui-showcase.png", assets = "assets", page = "offer";
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
     if (a == "--language") code = argv[i + 1];
     else if (a == "--out") out = argv[i + 1];
     else if (a == "--assets") assets = argv[i + 1];
+    else if (a == "--page") page = argv[i + 1];
     else {
-      std::fprintf(stderr, "usage: ui_showcase [--language CODE] [--out FILE.png] [--assets DIR]\n");
+      std::fprintf(stderr,
+                   "usage: ui_showcase [--language CODE] [--out FILE.png] [--assets DIR] "
+                   "[--page offer|advert|consent|god]\n");
       return 2;
     }
   }
   auto showcase = app::ShowcaseWindow::Open("ui_showcase", "UiShowcase");
   if (!showcase) return 1;
   if (!Localization::LoadTable(std::filesystem::path(assets) / "localization" / "terms.csv")) return 1;
+  Localization::LoadTable(std::filesystem::path(assets) / "localization" / "rewarded_ads.csv");
+  Localization::LoadTable(std::filesystem::path(assets) / "localization" / "hud.csv");
   std::string language = Localization::GetLanguageFromCode(code);
   if (language.empty()) {
     std::fprintf(stderr, "ui_showcase: no language with code %s\n", code.c_str());
@@ -155,6 +165,34 @@ int main(int argc, char** argv) {
     canvasObject->AddComponent<Canvas>();
     canvasObject->AddComponent<CanvasScaler>()->ApplyAspectRule(Device::Aspect());
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    if (page != "offer") {
+      // The advert and the consent form of the ad network's window, and a god page of the
+      // rewards dialog.
+      if (page == "advert") {
+        AdvertPlaceholder::Open([](bool) {});
+      } else if (page == "consent") {
+        ConsentForm::Open([](bool) {});
+      } else if (page == "god") {
+        Setting_Templates::RegisterTemplates();
+        Template t{"panel_important_rewarded", nullptr};
+        GameObject* dialog = TemplateLibrary::Instantiate(&t, canvasObject, true);
+        auto* panel = dialog ? dialog->GetComponent<ImportantRewardedPanel>() : nullptr;
+        if (!panel) return 1;
+        engine.Step(1.0 / 60.0);
+        panel->Setup(Localization::GetTranslation("important_thunder"),
+                     Localization::GetTranslation("important_thunder_confirm"));
+        panel->ShowPanel(1);
+        panel->_normalObject->SetActive(false);
+        panel->_godObject->SetActive(true);
+      } else {
+        std::fprintf(stderr, "ui_showcase: no page %s\n", page.c_str());
+        return 2;
+      }
+      showcase->Step(150);  // the advert's countdown is half run
+      if (!showcase->SaveScreenshot(out)) return 1;
+      std::printf("%s\n", out.c_str());
+      return 0;
+    }
     auto* panel = BuildOffer(canvasObject);
     auto* toast = BuildToast(canvasObject);
     engine.Step(1.0 / 60.0);

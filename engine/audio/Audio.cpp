@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/RunState.hpp"
 
 namespace thornveil::engine {
 
@@ -116,5 +117,21 @@ void AudioSource::Update() {
 }
 
 void AudioSource::OnDisable() { Stop(); }
+
+}  // namespace thornveil::engine
+
+namespace thornveil::engine {
+
+namespace {
+float& ListenerVolume() {
+  static float volume = 1.0f;
+  static const bool registered = (RunState::OnReset([] { volume = 1.0f; }), true);
+  (void)registered;
+  return volume;
+}
+}  // namespace
+
+float AudioListener::volume() { return ListenerVolume(); }
+void AudioListener::setVolume(float v) { ListenerVolume() = v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 }  // namespace thornveil::engine

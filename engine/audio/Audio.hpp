@@ -126,6 +126,11 @@ class AudioSource : public Component {
   static std::uint64_t NextId();
 };
 
-class AudioListener : public Component {};
+class AudioListener : public Component {
+ public:
+  // The global volume every source is heard at (an advert silences the game with 0).
+  static float volume();
+  static void setVolume(float v);
+};
 
 }  // namespace thornveil::engine

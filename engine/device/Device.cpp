@@ -1,5 +1,7 @@
 #include "engine/device/Device.hpp"
 
+#include <sys/utsname.h>
+
 #include "engine/core/Engine.hpp"
 
 namespace thornveil::engine {
@@ -19,6 +21,12 @@ DeviceState& D() {
   return d;
 }
 }  // namespace
+
+std::string DeviceFacts::DefaultOperatingSystem() {
+  utsname u{};
+  if (::uname(&u) != 0) return "Linux";
+  return std::string("Linux ") + u.release;
+}
 
 DeviceFacts& Device::Facts() { return D().facts; }
 void Device::ResetFacts() { D() = DeviceState{}; }

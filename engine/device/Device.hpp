@@ -21,6 +21,11 @@ struct DeviceFacts {
   bool isEditor = false;
   std::string systemLanguage = "English";
   bool internetReachable = false;
+  // "Linux" and the kernel release, as the platform describes itself to the ad network.
+  std::string operatingSystem = DefaultOperatingSystem();
+  float dpi = 420.0f;
+
+  static std::string DefaultOperatingSystem();
 };
 
 struct ResolutionChange {

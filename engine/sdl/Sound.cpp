@@ -31,7 +31,7 @@ class DeviceAudio : public AudioBackend {
     int channel = Mix_PlayChannel(-1, chunk, r.loop ? -1 : 0);
     if (channel < 0) return;
     float db = r.mixer.empty() ? 0.0f : r.mixerDb;
-    Mix_Volume(channel, static_cast<int>(MIX_MAX_VOLUME * r.volume * Audio::DbToLinear(db)));
+    Mix_Volume(channel, static_cast<int>(MIX_MAX_VOLUME * r.volume * Audio::DbToLinear(db) * AudioListener::volume()));
     channels_[r.sourceId] = channel;
   }
   void Stop(std::uint64_t id) override {
@@ -42,7 +42,7 @@ class DeviceAudio : public AudioBackend {
   }
   void SetVolume(std::uint64_t id, float v) override {
     auto it = channels_.find(id);
-    if (it != channels_.end()) Mix_Volume(it->second, static_cast<int>(MIX_MAX_VOLUME * v));
+    if (it != channels_.end()) Mix_Volume(it->second, static_cast<int>(MIX_MAX_VOLUME * v * AudioListener::volume()));
   }
 
  private:

@@ -1,3 +1,4 @@
+#include "game/shop/Important_Rewarded_List.hpp"
 #include "game/data/DataCheck.hpp"
 
 #include <algorithm>
@@ -334,6 +335,21 @@ struct Checker {
              "needs a power of mode " + std::to_string(static_cast<int>(mode)) + " with a uid and a product");
     }
   }
+
+  // The rewards dialog walks the god powers by their products: a power on sale whose product it
+  // does not present would show the previous page's text.
+  void ImportantRewards() {
+    for (std::size_t i = 0; i < db.godModeDatas.size(); ++i) {
+      const auto& g = db.godModeDatas[i];
+      if (g.isComingSoon || !g.iapOtherData.IsSet()) continue;
+      if (!Important_Rewarded_List::Find(g.iapOtherData.Uid()))
+        Fail("important-rewards", At("godModeDatas", i),
+             "product " + g.iapOtherData.Uid() + " is not in the rewards dialog's list of important records");
+    }
+    for (const auto& e : Important_Rewarded_List::ENTRIES)
+      if (!db.GetIAPOtherData(e.uid))
+        Fail("important-rewards", std::string(e.uid), "names no special-offer record");
+  }
 };
 
 }  // namespace
@@ -345,6 +361,7 @@ std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Ga
   c.Lengths();
   c.Bosses();
   c.GodPowers();
+  c.ImportantRewards();
   c.NodeLooks();
   c.Sites();
   auto tiers = settings.gameSettingData.totalResourcesAmountTiers.size();

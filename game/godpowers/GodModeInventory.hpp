@@ -22,6 +22,8 @@ struct GodModeInventory {
     }
   };
   std::vector<Data> datas;
+  // At least one power is held.
+  bool IsGodModeBought() const { return !datas.empty(); }
   // Refills charges: each full cooldown run gives one charge back, up to the maximum.
   void TimePass(float seconds);
   template <class V>

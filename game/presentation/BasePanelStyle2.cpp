@@ -1,6 +1,7 @@
 #include "game/presentation/BasePanelStyle2.hpp"
 
 #include "game/foundation/AddressableParser.hpp"
+#include "game/foundation/Ads.hpp"
 #include "engine/loc/Localization.hpp"
 #include "game/foundation/Get_Timer_By_Second.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -55,13 +56,25 @@ void BasePanelStyle2::OnBackButtonTap() {
   if (_analyticType != AnalyticType::None) onAdDecline().Raise(_analyticType);
 }
 
-// No ad network is configured yet: the accept is reported and the game saved, and no ad plays.
+// The game is saved first, so a crash during the advert loses nothing; the advert plays from
+// the save's completion. A panel destroyed while its advert plays is not called back.
 void BasePanelStyle2::OnAdButtonTap() {
   if (Tap_Blocker::Instance) Tap_Blocker::Instance->BlockNow(Tap_Blocker::PANEL_TAP_YES_BLOCK_TIMER);
   Save* save = SaveStatic::Save();
   if (!save || !save->IsMaximumAdReach(GetAdType())) {
     if (_analyticType != AnalyticType::None) onAdAccept().Raise(_analyticType);
-    if (save) save->SaveGameProgress([] {});
+    engine::Handle<BasePanelStyle2> self(this);
+    auto show = [self] {
+      Ads* ads = Ads::Instance.Get();
+      if (!ads) return;
+      ads->ShowRewardedAd([self](bool isSuccess) {
+        if (self) self->OnAdSuccess(isSuccess);
+      });
+    };
+    if (save)
+      save->SaveGameProgress(show);
+    else
+      show();
     return;
   }
   if (ToastMessage::Instance) {

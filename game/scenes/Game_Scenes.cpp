@@ -90,7 +90,10 @@
 #include "game/services/Analytics_Hub.hpp"
 #include "game/services/FacebookController.hpp"
 #include "game/services/PlatformSignIn_Controller.hpp"
+#include "game/foundation/Ads.hpp"
+#include "game/services/MailBoxItem.hpp"
 #include "game/shop/AdsController.hpp"
+#include "game/shop/ImportantRewardedPanel.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
@@ -295,6 +298,31 @@ void BuildLoading(Engine&) {
   one->_iapController = GameObject::Create("IAP", init)->AddComponent<IAP_Controller>();
   init->SetActive(true);
 
+  // The rewards and message dialog, hidden until a page or a consent error shows it; it stays
+  // for the world scenes.
+  if (!ImportantRewardedPanel::Instance) {
+    GameObject* dialogCanvas = CanvasRoot("ImportantRewardedCanvas", 60);
+    DontDestroyOnLoad(dialogCanvas);
+    if (TemplateLibrary::Has("panel_important_rewarded")) {
+      Template t{"panel_important_rewarded", nullptr};
+      GameObject* dialog = TemplateLibrary::Instantiate(&t, dialogCanvas, false);
+      if (auto* panel = dialog ? dialog->GetComponent<ImportantRewardedPanel>() : nullptr) {
+        for (auto& o : panel->objsPanel)
+          if (o) o->SetActive(false);
+      }
+      if (dialog) dialog->SetActive(true);
+    }
+    dialogCanvas->SetActive(true);
+    static Subscription mailClaims;
+    mailClaims = MailBoxItem::onRestoreIAP().Subscribe([](const std::string& sku, const MailInfo&) {
+      if (ImportantRewardedPanel::Instance) ImportantRewardedPanel::Instance->OnBoughtIAP(sku);
+    });
+  }
+  // The advert service outlives the loading scene; the bootstrap gathers consent in it.
+  if (!Ads::Instance) GameObject::Create("Ads")->AddComponent<Ads>();
+  Ads::showToast = [](const std::string& key) {
+    if (ToastMessage::Instance) ToastMessage::Instance->Show(Localization::GetTranslation(key));
+  };
   GameObject::Create("AdsController")->AddComponent<AdsController>();
 }
 
@@ -531,6 +559,7 @@ void RegisterSummary(Engine& engine) {
   RunSummary::Contribute("world", World_Controller::SummaryJson);
   RunSummary::Contribute("workerTaps", Worker_Group_Hover_Tap_From_Worker::SummaryJson);
   Audio_Init::RegisterSummary();
+  Ads::RegisterSummary();
   Village_Summary::RegisterSummary(engine);
   // The loading scene as assembled here: which of its parts exist.
   RunSummary::Contribute("startup", [&engine] {

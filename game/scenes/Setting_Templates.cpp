@@ -1,3 +1,4 @@
+#include "game/shop/ImportantRewardedPanel.hpp"
 #include "game/scenes/Setting_Templates.hpp"
 
 #include <string>
@@ -185,6 +186,21 @@ void Setting_Templates::RegisterTemplates() {
     panel->_optOutButton = KeyButton("OptOut", *w, {0, -240}, "setting_panel_do_not_sell", {560, 110}, BERRY);
   });
   Simple<Restore_Purchase_Panel>("panel_restore_purchase", "restore_purchase_title");
+  // The rewards and message dialog: its title is set with each page, not by a text key.
+  TemplateLibrary::Register("panel_important_rewarded", [](GameObject& root) {
+    auto* panel = root.AddComponent<ImportantRewardedPanel>();
+    GameObject* w = Window(root, panel, "", {900, 900});
+    panel->_titleText = Label(*Place("PageTitle", *w, {0, 330}, {700, 90}), "", 52, INK);
+    panel->_normalObject = Place("NormalLook", *w, {0, 150}, {220, 220});
+    panel->_normalObject->AddComponent<Image>()->sprite = std::make_shared<Sprite>(Sprite{"shop", "dialog_reward_look"});
+    panel->_godObject = Place("GodLook", *w, {0, 150}, {220, 220});
+    panel->_godObject->AddComponent<Image>()->sprite = std::make_shared<Sprite>(Sprite{"shop", "dialog_god_look"});
+    panel->_godObject->SetActive(false);
+    Text* description = Label(*Place("Description", *w, {0, -110}, {760, 220}), "", 40, INK);
+    description->alignment = TextAnchor::UpperCenter;
+    panel->_descriptionText = description;
+    panel->_okayButton = KeyButton("Okay", *w, {0, -330}, "save_recovery_okay");
+  });
   TemplateLibrary::Register("panel_mail_box", [](GameObject& root) {
     auto* panel = root.AddComponent<MailBoxPanel>();
     GameObject* w = Window(root, panel, "setting_panel_mail");

@@ -1,3 +1,4 @@
+#include "game/shop/Rewarded_Request_Controller.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
 
 #include "engine/assets/TemplateLibrary.hpp"
@@ -292,6 +293,7 @@ World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const
   controllerObject->AddComponent<Need_More_Land>();
   // Groups whose members leave piles on the ground register here, so an idle member can take one over.
   controllerObject->AddComponent<WorkerGroupHadDrop>();
+  controllerObject->AddComponent<Rewarded_Request_Controller>();
   BuildZones(w, database, controllerObject, built);
   for (GameObject* z : built.zones) built.controller->sectionPrefabs.emplace_back(z);
   BuildNodes(w, database, controllerObject);

@@ -11,6 +11,11 @@ engine::Event<>& IAP_Controller::onProductCatalogReady() {
   return e;
 }
 
+engine::Event<const std::string&>& IAP_Controller::onIAPPurchaseSuccess() {
+  static engine::Event<const std::string&> e;
+  return e;
+}
+
 engine::Event<IAP_Controller::RestorePurchaseState>& IAP_Controller::onRestorePurchase() {
   static engine::Event<RestorePurchaseState> e;
   return e;

@@ -1,6 +1,7 @@
 #pragma once
 // The shop controller. So far its one-time set-up, the store start and the restore of earlier
 // purchases. No store is configured: a restore answers with the states queued in restoreAnswers.
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.hpp"
@@ -30,6 +31,8 @@ class IAP_Controller : public engine::Component {
   }
   void StartSetup() { ++startSetupCount; }
   static engine::Event<>& onProductCatalogReady();
+  // Raised after every product grant, with the product identifier.
+  static engine::Event<const std::string&>& onIAPPurchaseSuccess();
   // Retries the store start when an earlier one failed; no store is configured yet.
   void TryInitialize() { ++tryInitializeCount; }
   // The app is back in front: pending checks are armed again.

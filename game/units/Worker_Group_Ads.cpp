@@ -2,6 +2,16 @@
 
 namespace thornveil {
 
+engine::Event<Worker_Group*>& Worker_Group_Ads::onTimeOut() {
+  static engine::Event<Worker_Group*> e;
+  return e;
+}
+
+engine::Event<const std::string&, const std::string&, int, int>& Worker_Group_Ads::onRewardedRequestPop() {
+  static engine::Event<const std::string&, const std::string&, int, int> e;
+  return e;
+}
+
 void Worker_Group_Ads::SetupFromPooling(engine::GameObject* fillBarObject, engine::Image* fillAmountImage) {
   SetEnabled(false);
   adFillBarObject = fillBarObject;

@@ -173,6 +173,9 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "fighter-reference", "$.invaderSetListData.datas[2]"},
       {"empty god-power slot", [](Game_Database& d) { d.godModeDatas[6] = GodModeData{}; }, "god-power-slots",
        "$.godModeDatas[6]"},
+      {"a god power put on sale that the rewards dialog does not present",
+       [](Game_Database& d) { d.godModeDatas[3].isComingSoon = false; },  // GOD_HORDEOFPETS, IAP_033
+       "important-rewards", "$.godModeDatas[3]"},
       {"a tree pack without its stump", [](Game_Database& d) { d.treeSpirtePacks[1].spritesAA.pop_back(); },
        "node-looks", "$.treeSpirtePacks[1]"},
       {"a marble skin pack of the third world without its stump",

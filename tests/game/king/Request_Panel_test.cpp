@@ -30,6 +30,8 @@
 #include "game/data/New_Worker_Order.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/foundation/AddressableLoading.hpp"
+#include "engine/sdk/AdNetwork.hpp"
+#include "engine/sdk/Consent.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/BuildIndex.hpp"
@@ -1554,9 +1556,13 @@ TEST_F(RequestPanelAnswerTest, ADeclineSnoozesTheGroupFromTheDismissMinimumOn) {
 // watched to the end leaves the request open.
 TEST_F(RequestPanelAnswerTest, AWatchedAdAcceptsTheRequestForFree) {
   GameObject::Create("Ads")->AddComponent<Ads>();
+  Consent::Update({}, {});
+  StepFrames(2);
+  ASSERT_TRUE(Ads::StartInitializePlugIn());
   for (bool watched : {false, true}) {
     SCOPED_TRACE(watched);
-    ScopedRunValue answer(Ads::isRewardedAdWatched, watched);
+    StepSeconds(4.0);  // the advert of this round has loaded
+    AdNetwork::QueueTokens({watched ? AdToken::Rewarded : AdToken::Closed});
     Worker_Group* group = Woodcutter();
     Tap(group);
     std::vector<std::string> ads;
@@ -1567,7 +1573,7 @@ TEST_F(RequestPanelAnswerTest, AWatchedAdAcceptsTheRequestForFree) {
     Save_Writer::Instance().WaitForIdle();
     EXPECT_EQ(CountOf("accept"), 0u) << "the ad answers on a later frame";
     StepFrames(2);
-    StepSeconds(1.2);
+    StepSeconds(AdNetwork::ADVERT_SECONDS + 1.2);
     EXPECT_EQ(CountOf("order"), watched ? 1u : 0u);
     EXPECT_EQ(ads, watched ? std::vector<std::string>{"rewardedRequest"} : std::vector<std::string>{});
     EXPECT_EQ(Wood(), 20);

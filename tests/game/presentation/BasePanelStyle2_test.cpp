@@ -3,9 +3,13 @@
 #include "engine/assets/Assets.hpp"
 #include "engine/ui/UiQuery.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/sdk/AdNetwork.hpp"
+#include "engine/sdk/Consent.hpp"
+#include "game/foundation/Ads.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Writer.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "game/presentation/Not_Enough_Cost_Hint.hpp"
 #include "tests/game/presentation/Panel_Builder.hpp"
@@ -116,6 +120,70 @@ TEST_F(BasePanelStyle2Test, AtTheAdCapTheGreyCoverShowsAndTheTapOnlyTellsTheWait
   SaveStatic::SetSave(nullptr);
   ToastMessage::Instance.Reset();
   Localization::Reset();
+}
+
+// Below the cap the tap reports the accept, saves, and plays the advert from the save's
+// completion; only a paid advert raises the success, and an unpaid one leaves the panel open.
+TEST_F(BasePanelStyle2Test, AnAdTapSavesThenPlaysTheAdvertAndOnlyAPaidOneSucceeds) {
+  Save save;
+  SaveStatic::SetSave(&save);
+  auto* ads = GameObject::Create("Ads")->AddComponent<Ads>();
+  Consent::Update({}, {});
+  StepFrames(2);
+  ASSERT_TRUE(Ads::StartInitializePlugIn());
+  panel_->_analyticType = Analytic::FreeGemTotem;
+  std::vector<std::string> seen;
+  Subscriptions subs;
+  subs += BasePanelStyle2::onAdAccept().Subscribe([&](Analytic) { seen.push_back("accept"); });
+  subs += BasePanelStyle2::onAdSuccess().Subscribe([&](Analytic) { seen.push_back("success"); });
+  for (AdToken token : {AdToken::Closed, AdToken::Failed, AdToken::Rewarded}) {
+    SCOPED_TRACE(static_cast<int>(token));
+    StepSeconds(4.0);
+    ASSERT_TRUE(ads->HasRewardedAd());
+    AdNetwork::QueueTokens({token});
+    seen.clear();
+    panel_->ShowPanel();
+    ASSERT_TRUE(UiQuery::Click(*engine_, "Canvas/Offer/Body/Ad"));
+    EXPECT_EQ(seen, std::vector<std::string>{"accept"});
+    EXPECT_FALSE(Ads::isAdsDisplaying) << "the advert waits for the save";
+    Save_Writer::Instance().WaitForIdle();
+    StepFrames(3);
+    EXPECT_EQ(Ads::isAdsDisplaying, token != AdToken::Failed);
+    StepSeconds(AdNetwork::ADVERT_SECONDS + 0.5);
+    const bool paid = token == AdToken::Rewarded;
+    EXPECT_EQ(seen, (paid ? std::vector<std::string>{"accept", "success"} : std::vector<std::string>{"accept"}));
+    EXPECT_TRUE(panel_->objsPanel[0]->ActiveSelf()) << "the offer stays open";
+    EXPECT_EQ(save.adWatched, paid ? 1 : 0);
+  }
+  SaveStatic::SetSave(nullptr);
+}
+
+// The reward is counted even when the panel that asked went away during the advert; the gone
+// panel is never called back.
+TEST_F(BasePanelStyle2Test, APanelDestroyedDuringItsAdvertIsNeverCalledBack) {
+  Save save;
+  SaveStatic::SetSave(&save);
+  GameObject::Create("Ads")->AddComponent<Ads>();
+  Consent::Update({}, {});
+  StepFrames(2);
+  ASSERT_TRUE(Ads::StartInitializePlugIn());
+  StepSeconds(1.2);
+  panel_->_analyticType = Analytic::FreeGemTotem;
+  int successes = 0;
+  std::vector<bool> watched;
+  auto s1 = BasePanelStyle2::onAdSuccess().Subscribe([&](Analytic) { ++successes; });
+  auto s2 = Ads::onRewardedAdsWatched().Subscribe([&](bool ok) { watched.push_back(ok); });
+  panel_->ShowPanel();
+  ASSERT_TRUE(UiQuery::Click(*engine_, "Canvas/Offer/Body/Ad"));
+  Save_Writer::Instance().WaitForIdle();
+  StepFrames(3);
+  ASSERT_TRUE(Ads::isAdsDisplaying);
+  Destroy(&panel_->gameObject());
+  StepSeconds(AdNetwork::ADVERT_SECONDS + 0.5);
+  EXPECT_EQ(successes, 0);
+  EXPECT_EQ(watched, std::vector<bool>{true});
+  EXPECT_EQ(save.adWatched, 1);
+  SaveStatic::SetSave(nullptr);
 }
 
 TEST_F(BasePanelStyle2Test, AnyPanelStartingToHideTakesTheNotEnoughHintAway) {

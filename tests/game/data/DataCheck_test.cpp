@@ -195,6 +195,18 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "map-damage-rates", "$.mapDamageRates[1]"},
       {"a world whose damage rate adds to the hit", [](Game_Database& d) { d.mapDamageRates[2] = -0.1f; },
        "map-damage-rates", "$.mapDamageRates[2]"},
+      {"a build-order row of no kind",
+       [](Game_Database& d) {
+         auto& row = d.new_Building_Order[1].datas[2];
+         row.isDecoration = row.isFarm = row.isHouse = row.isStatue = false;
+       },
+       "build-order", "$.new_Building_Order[1].datas[2]"},
+      {"a house site the completing hit would not raise",
+       [](Game_Database& d) {
+         for (auto& t : d.resources_State_Datas)
+           if (t.uid == "STATE_SITE_HOUSE_2") t.resource_State_Datas[0].hitCount = DataCheck::MAX_SITE_HIT_POINTS;
+       },
+       "site-rows", "$.siteDatas[1] (SITE_HOUSE_2)"},
       {"a decoration produce row without its site",
        [](Game_Database& d) { d.decoration_List.datas[1].uid = "DECORATION_FOUNTAIN"; }, "site-rows",
        "$.decoration_List.datas[1]"},

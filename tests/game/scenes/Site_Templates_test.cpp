@@ -147,8 +147,8 @@ TEST_F(SiteTest, AFarmsPlotsTakeTheTierOfTheirSite) {
   }
 }
 
-// The level's free farm stands built once the world starts, and the king then offers its plots
-// to a farmer: the farm carries the plots' group and a ground detector of its own.
+// A free farm stands built once the world starts, and the king then offers its plots to a
+// farmer: the farm carries the plots' group and a ground detector of its own.
 TEST_F(SiteTest, AFreeFarmStandsBuiltAtStartAndItsPlotsWaitForAFarmer) {
   auto* world = GameObject::Create("World_Controller")->AddComponent<World_Controller>();
   auto* king = GameObject::Create("King")->AddComponent<King>();

@@ -631,6 +631,13 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
       {"marbleDatas", &db.marbleDatas}, {"farmDatas", &db.farmDatas}};
   for (auto& [list, records] : nodeLists)
     for (std::size_t i = 0; i < records->size(); ++i) text("resource_name_" + lower((*records)[i].title), At(list, i));
+  // A builder's request names its site the same way.
+  for (std::size_t i = 0; i < db.siteDatas.size(); ++i) {
+    using T = Object_Resources_Data::BuildingsType;
+    const T type = db.siteDatas[i].buildingsType;
+    if (type == T::Building || type == T::Farm || type == T::Decoration || type == T::Statue)
+      text("resource_name_" + lower(db.siteDatas[i].title), At("siteDatas", i));
+  }
   for (const char* key : REQUEST_PANEL_TEXTS) text(key, "request panel");
   for (const char* key : CONSTRUCTION_TEXTS) text(key, "construction site");
   // The request panel's worker line names a group by its workers' title, a hero group's by the

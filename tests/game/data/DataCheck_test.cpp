@@ -237,7 +237,7 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
   db->siteDatas[2].title = "site_name_nowhere";
   db->siteSpirtePacks[0].spritesAA[1].subObjectName = "frame_nowhere";
   failures = DataCheck::CheckAssets(*db, ASSETS);
-  ASSERT_EQ(failures.size(), 8u) << Describe(failures);
+  ASSERT_EQ(failures.size(), 9u) << Describe(failures);
   const std::string expected[] = {
       "asset-key: $.resources_Drop_Datas[1].iconAA: no sprite 'icons/icon_nowhere'",
       "asset-key: $.miner.animatorControllerAdvancedAA: no animation controller 'anim_nowhere'",
@@ -246,6 +246,8 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
       "text-key: $.hunter.rewardTitles[2]: no text 'inventory_resource_name_nowhere'",
       "text-key: $.autoBattlerDatas[0]: no text 'pop_nowhere'",
       "text-key: $.siteDatas[2]: no text 'site_name_nowhere'",
+      // and the builder's request names the site by it
+      "text-key: $.siteDatas[2]: no text 'resource_name_site_name_nowhere'",
       "asset-key: $.siteSpirtePacks[0].spritesAA[1]: no sprite 'sites/frame_nowhere'",
   };
   auto all = Describe(failures);

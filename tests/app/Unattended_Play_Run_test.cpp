@@ -265,6 +265,11 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
         << s.currency << " " << again["offline"].dump();
   }
   EXPECT_GT(offlineTotal, 0) << "the running work earned something while away";
+  // A later load counts what stands built: the run's buildings and the level's free house.
+  int builtOnLoad = 0;
+  for (const auto& [kind, count] : again["buildings"]["built"].items()) builtOnLoad += count.get<int>();
+  EXPECT_GE(builtOnLoad, built + 1) << again["buildings"].dump();
+  EXPECT_GE(again["buildings"]["built"]["house"].get<int>(), 1) << again["buildings"].dump();
 }
 
 TEST_F(UnattendedPlayRun, WithTheStaminaKeyUnlockedTheSameRunEndsCleanly) {

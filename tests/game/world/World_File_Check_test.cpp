@@ -134,8 +134,7 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
       {"a later zone's marker inside a site's clearing range",
        [](World_File& w) { w.zones[1].markers[5].position = w.sites[0].position + glm::vec3(1.0f, 0.0f, 1.0f); },
        "clean range", "zone_1 marker 5"},
-      {"a farm row whose site is gone",
-       [](World_File& w) { w.sites.erase(w.sites.begin() + 1); }, "build order",
+      {"a farm row whose site is gone", [](World_File& w) { w.sites.erase(w.sites.begin() + 1); }, "build order",
        "row 1: finds no farm site: world 0 has 0"},
       {"a second and third house where the build order offers one",
        [](World_File& w) {

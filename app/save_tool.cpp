@@ -15,7 +15,9 @@
 //                                  --unlock KEY marks a feature unlocked, each --storage
 //                                  CURRENCY=AMOUNT stocks the storage and each --piles NAME=COUNT
 //                                  sets a pile counter (wood, stone, meat, tomato, carrot, copper,
-//                                  bean). The same every time, for test fixtures.
+//                                  bean). --explored DISTANCE sets how far from the centre the
+//                                  village has explored (the builders' reach grows with it). The
+//                                  same every time, for test fixtures.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,7 +41,7 @@ constexpr const char* USAGE =
     "       thornveil-save dump FILE\n"
     "       thornveil-save village DIR [LAST_ZONE [WORLD]] [--floor CURRENCY=AMOUNT]...\n"
     "                      [--group CLASS:COUNT[:hero|:advanced|:SUBCLASS]...]... [--unlock KEY]...\n"
-    "                      [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]...\n";
+    "                      [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n";
 
 int Usage() {
   std::fprintf(stderr, "%s", USAGE);
@@ -64,6 +66,7 @@ struct VillagePlan {
   std::vector<std::string> unlocks;
   std::vector<FloorPile> storage;
   std::vector<std::pair<std::string, int>> piles;
+  int explored = 0;  // 0: a new world's distance
 };
 
 bool ParseCount(std::string_view text, int max, int& out) {
@@ -166,6 +169,7 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
   for (const auto& key : plan.unlocks) save.unlockedFeatures.push_back(key);
   for (const auto& [currency, amount] : plan.storage) data.inventory.StorageStore(amount, currency);
   for (const auto& [name, count] : plan.piles) SetPileCount(data.save_Piles, name, count);
+  if (plan.explored > 0) data.farestDistance = static_cast<float>(plan.explored);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::string text = save.ToJSON();
@@ -217,6 +221,9 @@ int main(int argc, char** argv) {
       } else if (option == "--unlock") {
         if (!hasValue || !*argv[i + 1]) return Usage();
         plan.unlocks.emplace_back(argv[++i]);
+      } else if (option == "--explored") {
+        if (!hasValue || !ParseCount(argv[i + 1], 1000, plan.explored)) return Usage();
+        ++i;
       } else if (option == "--piles") {
         if (!hasValue) return Usage();
         const std::string_view text(argv[i + 1]);

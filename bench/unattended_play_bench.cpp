@@ -2,7 +2,8 @@
 // automatic orders and once with ordering off. Each run reports its frames per second, its
 // slowest frame once the village plays (the loading screen gone) and, apart, the slowest frame of
 // the start (scene loads, zone spawns, the walkable mesh's bake). The king is tapped once a game
-// minute, so that the village keeps paying for its requests.
+// minute, so that the village keeps paying for its requests. Beside the timings it reports the
+// builders at work: the buildings they completed and the piles left in progress.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Visibility.hpp"
 #include "engine/storage/Storage.hpp"
+#include "game/buildings/Building_Built.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
@@ -52,6 +54,7 @@ void BM_UnattendedPlay(benchmark::State& state) {
   double slowestMs = 0.0, slowestStartMs = 0.0, totalSeconds = 0.0;
   int playFrames = 0;
   int requestOrder = 0;
+  int built = 0, piles = 0;
   for (auto _ : state) {
     std::filesystem::remove_all(folder);
     std::filesystem::copy(FIXTURE, folder, std::filesystem::copy_options::recursive);
@@ -81,6 +84,16 @@ void BM_UnattendedPlay(benchmark::State& state) {
       if (!King::Instance) state.SkipWithError("the village did not start");
       if (Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get())
         requestOrder = holder->Save().requestOrder;
+      // The village's counts start from the sites loaded built; the fixture has none counted.
+      built = 0;
+      for (auto kind : {Building_Built::Kind::House, Building_Built::Kind::Farm, Building_Built::Kind::Decoration,
+                        Building_Built::Kind::Statue})
+        built += Building_Built::BuiltAmount(kind);
+      piles = 0;
+      if (Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get())
+        if (const Save::Data* world = holder->SaveData())
+          for (const auto& record : world->building_Inventory.datas)
+            piles += record.pileInventory.IsInProgress() ? 1 : 0;
       state.SetIterationTime(iterationSeconds);
       totalSeconds += iterationSeconds;
       Visibility::Detach(engine);
@@ -95,6 +108,8 @@ void BM_UnattendedPlay(benchmark::State& state) {
   state.counters["slowest_start_frame_ms"] = slowestStartMs;
   state.counters["play_frames"] = playFrames;
   state.counters["requestOrder"] = requestOrder;
+  state.counters["buildings_built"] = built;
+  state.counters["piles_in_progress"] = piles;
 }
 BENCHMARK(BM_UnattendedPlay)
     ->ArgName("automatic")

@@ -9,6 +9,7 @@
 #include "game/buildings/Pile.hpp"
 #include "game/buildings/Resource_Priority.hpp"
 #include "game/buildings/Statue.hpp"
+#include "game/data/DataCheck.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/foundation/DataHolder.hpp"
@@ -33,6 +34,9 @@ namespace thornveil {
 using BuildingsType = Object_Resources_Data::BuildingsType;
 
 namespace {
+
+// The data check holds every site's hit points to this hit.
+static_assert(Building_Built::COMPLETION_DAMAGE == static_cast<float>(DataCheck::MAX_SITE_HIT_POINTS));
 
 constexpr float STATUE_HINT_HEIGHT = 11.0f;
 constexpr float STATUE_ZOOM = 21.0f;

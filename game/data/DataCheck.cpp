@@ -195,6 +195,12 @@ struct Checker {
         auto& o = db.new_Building_Order[w];
         auto at = At("new_Building_Order", w);
         if (o.datas.empty()) Fail("cost-lists", at + ".datas", world + ": empty");
+        // A row of no kind gives no slot, and every later slot then reads the row after its own.
+        for (std::size_t r = 0; r < o.datas.size(); ++r) {
+          auto& row = o.datas[r];
+          if (!row.isDecoration && !row.isHouse && !row.isFarm && !row.isStatue)
+            Fail("build-order", at + ".datas[" + std::to_string(r) + "]", world + ": the row names no building kind");
+        }
         if (o.decorationData.empty()) Fail("cost-lists", at + ".decorationData", world + ": empty");
         if (o.farmData.empty()) Fail("cost-lists", at + ".farmData", world + ": empty");
         if (o.houseData.empty()) Fail("cost-lists", at + ".houseData", world + ": empty");
@@ -301,6 +307,14 @@ struct Checker {
       if (built && states < 2)
         Fail("site-rows", row,
              "needs a construction stage and the built state, has " + std::to_string(states) + " state rows");
+      // The pile's last hit deals MAX_SITE_HIT_POINTS at once: a site of more would stay a site.
+      int hitPoints = 0;
+      for (std::size_t k = 0; k + 1 < states; ++k)
+        hitPoints += site.resources_State_Data->resource_State_Datas[k].hitCount;
+      if (built && hitPoints > DataCheck::MAX_SITE_HIT_POINTS)
+        Fail("site-rows", row,
+             "takes " + std::to_string(hitPoints) + " hit points to build, more than the " +
+                 std::to_string(DataCheck::MAX_SITE_HIT_POINTS) + " of the completing hit");
       if (site.spritePack < 0 || static_cast<std::size_t>(site.spritePack) >= db.siteSpirtePacks.size())
         Fail("site-rows", row, "sprite pack " + std::to_string(site.spritePack) + " does not exist");
       else if (db.siteSpirtePacks[static_cast<std::size_t>(site.spritePack)].spritesAA.size() < states)
@@ -634,7 +648,15 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
       {"marbleDatas", &db.marbleDatas}, {"farmDatas", &db.farmDatas}};
   for (auto& [list, records] : nodeLists)
     for (std::size_t i = 0; i < records->size(); ++i) text("resource_name_" + lower((*records)[i].title), At(list, i));
+  // A builder's request names its site the same way.
+  for (std::size_t i = 0; i < db.siteDatas.size(); ++i) {
+    using T = Object_Resources_Data::BuildingsType;
+    const T type = db.siteDatas[i].buildingsType;
+    if (type == T::Building || type == T::Farm || type == T::Decoration || type == T::Statue)
+      text("resource_name_" + lower(db.siteDatas[i].title), At("siteDatas", i));
+  }
   for (const char* key : REQUEST_PANEL_TEXTS) text(key, "request panel");
+  for (const char* key : CONSTRUCTION_TEXTS) text(key, "construction site");
   // The request panel's worker line names a group by its workers' title, a hero group's by the
   // title and "_hero" (buff casters have no hero name).
   const std::pair<const char*, const Worker_Data*> lineWorkers[] = {

@@ -53,6 +53,11 @@ class DataCheck {
       "boss_fight_description", "rest_panel", "heal_panel", "need_more_farmer", "instant",
       "warning_explorer_not_avaliable", "warning_need_more", "minute", "minutes", "inventory_resource_name_marble"};
 
+  // The texts a construction site shows by name: the action timer's and the builder's bubble.
+  static constexpr const char* CONSTRUCTION_TEXTS[] = {"building", "upgrading", "warning_need_more_land"};
+  // The damage the completing hit of a construction pile deals: a building site's hit points
+  // must not exceed it.
+  static constexpr int MAX_SITE_HIT_POINTS = 9999;
   // Rules over the imported records.
   static std::vector<Failure> Run(const Game_Database& db, const Game_Settings& settings);
   // The map generator reads a zone row's radius in zone units of ZONE_UNIT world units, and the

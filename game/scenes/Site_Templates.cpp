@@ -9,6 +9,7 @@
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
+#include "game/buildings/Free_Building.hpp"
 #include "game/buildings/Hotspring.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/buildings/Pile.hpp"
@@ -106,6 +107,7 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
     pile->objectResources = node;
     built->pile = pile;
     node->building_Built = built;
+    if (site.freeBuilding) root->AddComponent<Free_Building>()->objRes = node;
   }
   if (site.kind == "statue") root->AddComponent<Statue>();
   if (site.kind == "hotspring") root->AddComponent<Hotspring>();
@@ -114,7 +116,9 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
     node->building_Upgrade = root->AddComponent<Building_Upgrade>();
     node->house_Healing_Upgrade = root->AddComponent<House_Healing_Upgrade>();
   }
-  if (site.cleanRange > 0.0f || site.notStoreStump) {
+  // Builders build and farmers farm only on ground that reports cleaned, so every building site
+  // has a detector, whether or not nodes stand on its ground.
+  if (site.cleanRange > 0.0f || site.notStoreStump || IsBuilding(site.kind)) {
     auto* detector = root->AddComponent<Object_Resources_Clean_Detector>();
     detector->object_Resources = node;
     detector->detectRange = site.cleanRange > 0.0f ? site.cleanRange : detector->detectRange;
@@ -133,6 +137,8 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
     group->farmAutoComplete = root->AddComponent<FarmAutoComplete>();
     group->farmAutoComplete->group = group;
     link->targetGroup = group;
+    // The king's farm queries read the plots' group from the farm itself.
+    node->_resourceGroup = group;
     for (std::size_t i = 0; i < site.plots.size(); ++i) {
       Object_Resources* plot = BuildPlot(parent, site.plots[i], database, link, static_cast<int>(i));
       plot->_resourceGroup = group;

@@ -89,6 +89,7 @@ struct World_File {
     bool notStoreStump = false;  // the detector's isNotStoreStump
     bool freeGem = false;        // carries the free-gem totem (decorations)
     bool upgrade = false;        // carries a Building_Upgrade (houses, farms)
+    bool freeBuilding = false;   // stands built from the start (a Free_Building; building kinds only)
     std::string oldUid;
     std::vector<Plot> plots;  // farm sites only
     std::vector<glm::vec3> workPositions;
@@ -102,6 +103,7 @@ struct World_File {
           .Field("notStoreStump", notStoreStump)
           .Field("freeGem", freeGem)
           .Field("upgrade", upgrade)
+          .Field("freeBuilding", freeBuilding)
           .Field("oldUid", oldUid)
           .Field("plots", plots)
           .Field("workPositions", workPositions);

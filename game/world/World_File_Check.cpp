@@ -267,21 +267,30 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
             : nullptr;
     const char* kinds[4] = {"decoration", "house", "farm", "statue"};
     int offered[4] = {0, 0, 0, 0};
+    std::vector<std::size_t> rowsOf[4];  // the rows of each kind, in order
     if (order)
-      for (const auto& row : order->datas) {
-        if (row.isDecoration)
-          ++offered[0];
-        else if (row.isHouse)
-          ++offered[1];
-        else if (row.isFarm)
-          ++offered[2];
-        else if (row.isStatue)
-          ++offered[3];
+      for (std::size_t r = 0; r < order->datas.size(); ++r) {
+        const auto& row = order->datas[r];
+        int kind = row.isDecoration ? 0 : row.isHouse ? 1 : row.isFarm ? 2 : row.isStatue ? 3 : -1;
+        // A row that finds no site gives no slot, and every later slot then reads the row after
+        // its own: the builders would be offered the wrong kind and price from there on.
+        if (kind < 0) {
+          faults.push_back({"build order", "row " + Str(static_cast<int>(r)),
+                            "the build order of world " + Str(world.world) + " names no building kind"});
+          continue;
+        }
+        ++offered[kind];
+        rowsOf[kind].push_back(r);
       }
     for (int k = 0; k < 4; ++k) {
       std::vector<std::size_t> sites;
       for (std::size_t i = 0; i < world.sites.size(); ++i)
         if (world.sites[i].kind == kinds[k]) sites.push_back(i);
+      for (std::size_t n = sites.size(); n < rowsOf[k].size(); ++n)
+        faults.push_back({"build order", "row " + Str(static_cast<int>(rowsOf[k][n])),
+                          std::string("finds no ") + kinds[k] + " site: world " + Str(world.world) + " has " +
+                              Str(static_cast<int>(sites.size())) + " and this is the " + kinds[k] + " row number " +
+                              Str(static_cast<int>(n) + 1)});
       std::stable_sort(sites.begin(), sites.end(), [&](std::size_t a, std::size_t b) {
         return FlatDistance(world.sites[a].position) < FlatDistance(world.sites[b].position);
       });

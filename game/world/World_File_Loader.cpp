@@ -183,6 +183,9 @@ bool World_File_Loader::Validate(const World_File& w, const Game_Database* datab
     const auto& site = w.sites[i];
     std::string at = Index("$.sites", i);
     if (!IsSiteKind(site.kind)) return done(c.Fail(at + ".kind", "unknown site kind \"" + site.kind + "\""));
+    if (site.freeBuilding && site.kind != "house" && site.kind != "farm" && site.kind != "decoration" &&
+        site.kind != "statue")
+      return done(c.Fail(at + ".freeBuilding", "only a house, farm, decoration or statue stands built for free"));
     if (site.kind == "museum" || site.kind == "hiringBoard") continue;
     BuildingsType type;
     if (!c.Row(site.row, at + ".row", type)) return done(false);

@@ -54,7 +54,7 @@ class RequestBubbleRun : public ::testing::Test {
 
 // Every group at a centre spot offers a request in a bubble with its class icon (a hunter group
 // with no beast to hunt excepted: beasts come later); a group queued at a temporary spot shows
-// none. The builder has no site to build here, so its bubble is red.
+// none. The builders are offered sites within their reach, so no bubble is red.
 TEST_F(RequestBubbleRun, EveryGroupAtACentreSpotShowsItsRequestAndQueuedGroupsNone) {
   const auto summary = Run("");
   ASSERT_TRUE(summary.is_object());
@@ -75,7 +75,7 @@ TEST_F(RequestBubbleRun, EveryGroupAtACentreSpotShowsItsRequestAndQueuedGroupsNo
     std::string cls = g["class"];
     for (auto& c : cls) c = static_cast<char>(std::tolower(c));
     EXPECT_EQ(bubble["icon"], "icon_class_" + cls);
-    EXPECT_EQ(bubble["red"].get<bool>(), g["class"] == "Builder");
+    EXPECT_FALSE(bubble["red"].get<bool>());
   }
   EXPECT_GE(centre, 6);
   EXPECT_GE(queued, 1);

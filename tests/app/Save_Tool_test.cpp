@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -63,6 +65,29 @@ TEST(SaveTool, DumpIndentsTheDocumentInItsOrder) {
   auto r = RunTool({"dump", file.string()}, scratch.Path());
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "{\n  \"isInitialize\": true,\n  \"gem\": 5,\n  \"extra\": [\n    1\n  ]\n}\n");
+}
+
+// A village explored further than a new world's 10 lets its builders reach further sites.
+TEST(SaveTool, VillageExploredSetsTheWorldsExploredDistance) {
+  testing::TempFolder scratch;
+  struct Case {
+    std::vector<std::string> extra;
+    int exitCode;
+    double distance;
+  } cases[] = {{{}, 0, 10.0}, {{"--explored", "24"}, 0, 24.0}, {{"--explored", "0"}, 2, 0}, {{"--explored"}, 2, 0}};
+  int n = 0;
+  for (const auto& c : cases) {
+    const auto folder = scratch.Path() / std::to_string(n++);
+    std::vector<std::string> args{"village", folder.string()};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    auto r = RunTool(args, scratch.Path());
+    ASSERT_EQ(r.exitCode, c.exitCode) << r.err;
+    if (c.exitCode != 0) continue;
+    auto text = engine::Storage::Read(folder / "qen");
+    ASSERT_TRUE(text);
+    const auto save = nlohmann::json::parse(*text);
+    EXPECT_DOUBLE_EQ(save["datas"][0]["farestDistance"].get<double>(), c.distance);
+  }
 }
 
 }  // namespace

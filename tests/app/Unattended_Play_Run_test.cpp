@@ -130,7 +130,7 @@ class UnattendedPlayRun : public ::testing::Test {
   testing::TempFolder scratch_, data_;
 };
 
-TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageAndOrderEveryGatheringGroup) {
+TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGroupAndRaiseABuilding) {
   const fs::path folder = Village("locked", true);
   const json start = Save(folder);
   ASSERT_TRUE(start.is_object());
@@ -163,20 +163,93 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageAndOrderEvery
   EXPECT_GE(gathering, 7) << "the village's woodcutter, miner and harvester groups are all listed";
   EXPECT_GT(summary["sceneObjects"].get<int>(), 0);
 
+  // The builders: each group was sent at least once and at least one site was completed. The
+  // village starts with none counted (the level's free farm is raised, not counted, in the run
+  // that raises it).
+  int builders = 0;
+  for (const json& group : summary["orders"])
+    if (group["class"] == "Builder") {
+      ++builders;
+      EXPECT_GE(group["orders"].get<int>(), 1) << group.dump();
+    }
+  EXPECT_GE(builders, 2) << "the village's two builder groups are listed";
+  int built = 0;
+  for (const auto& [kind, count] : summary["buildings"]["built"].items()) built += count.get<int>();
+  EXPECT_GE(built, 1) << summary["buildings"].dump();
+
+  // The completed site is saved built, and its pile record back at rest with its need kept.
+  json saved = Save(folder);
+  ASSERT_TRUE(saved.is_object());
+  const json& damaged = saved["datas"][0]["save_Damaged_Resources"]["dictDamagedRes"];
+  auto damageRow = [&](const std::string& uid) -> json {
+    for (std::size_t i = 0; i < damaged["_keys"].size(); ++i)
+      if (damaged["_keys"][i] == uid) return damaged["_values"][i];
+    return json();
+  };
+  int completed = 0;
+  for (const json& record : saved["datas"][0]["building_Inventory"]["datas"]) {
+    const json row = damageRow(record["uid"].get<std::string>());
+    if (!row.is_object() || !row.value("isDead", false)) continue;
+    ++completed;
+    const json& pile = record["pileInventory"];
+    EXPECT_FALSE(pile["isUsing"].get<bool>()) << record.dump();
+    EXPECT_EQ(pile["deliveryAmount"].get<int>(), 0) << record.dump();
+    EXPECT_EQ(pile["pileHit"].get<float>(), 0.0f) << record.dump();
+    EXPECT_EQ(pile["timeLeft"].get<float>(), 0.0f) << record.dump();
+    EXPECT_EQ(pile["maxTimeLeft"].get<float>(), 0.0f) << record.dump();
+    EXPECT_GT(pile["maxCost"].get<int>(), 0) << record.dump();
+  }
+  EXPECT_GE(completed, 1) << "a built site in the saved damage rows with its pile record";
+
+  const long long now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  auto moveBack = [&](json& stamp, int seconds) {
+    const long long was = StampSeconds(stamp.get<std::string>());
+    ASSERT_GE(was, 0) << stamp;
+    stamp = StampText(std::min(was, now) - seconds);
+  };
+
+  // Mid-construction and back two minutes later: each pile left in progress has carried on
+  // while away, yet stays at least one delivery short (the last load and the hits are live).
+  {
+    const fs::path later = data_.Path() / "two_minutes_later";
+    fs::copy(folder, later, fs::copy_options::recursive);
+    json away = saved;
+    moveBack(away["save_Time_Inventory"]["dtOnUnfocusGame"], 120);
+    moveBack(away["datas"][0]["dtOnUnfocusGame"], 120);
+    WriteSave(later, away);
+    struct Pile {
+      std::string uid;
+      int delivered, needed;
+    };
+    std::vector<Pile> before;
+    for (const json& record : saved["datas"][0]["building_Inventory"]["datas"]) {
+      const json& pile = record["pileInventory"];
+      if (pile["timeLeft"].get<float>() > 0.0f)
+        before.push_back({record["uid"], pile["deliveryAmount"].get<int>(), pile["maxCost"].get<int>()});
+    }
+    ASSERT_FALSE(before.empty()) << "the run left a pile being carried to";
+    const Run back = Play(later, {}, 5);
+    ASSERT_EQ(back.exitCode, 0) << back.err;
+    ASSERT_TRUE(back.summary.is_object());
+    for (const Pile& p : before) {
+      bool found = false;
+      for (const json& pile : back.summary["buildings"]["piles"]) {
+        if (pile["uid"] != p.uid) continue;
+        found = true;
+        EXPECT_EQ(pile["needed"].get<int>(), p.needed) << p.uid;
+        EXPECT_GT(pile["delivered"].get<int>(), p.delivered) << p.uid;
+        EXPECT_LT(pile["delivered"].get<int>(), p.needed) << p.uid;
+      }
+      EXPECT_TRUE(found) << p.uid << " " << back.summary["buildings"].dump();
+    }
+  }
+
   // Time away: the leave stamps are moved back ten minutes and the village is opened for five
   // seconds without automatic orders. The throne's floor then holds what was saved plus what the
   // work left running earned meanwhile.
-  json saved = Save(folder);
-  ASSERT_TRUE(saved.is_object());
-  const long long now =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  auto moveBack = [&](json& stamp) {
-    const long long was = StampSeconds(stamp.get<std::string>());
-    ASSERT_GE(was, 0) << stamp;
-    stamp = StampText(std::min(was, now) - PLAY_SECONDS);
-  };
-  moveBack(saved["save_Time_Inventory"]["dtOnUnfocusGame"]);
-  moveBack(saved["datas"][0]["dtOnUnfocusGame"]);
+  moveBack(saved["save_Time_Inventory"]["dtOnUnfocusGame"], PLAY_SECONDS);
+  moveBack(saved["datas"][0]["dtOnUnfocusGame"], PLAY_SECONDS);
   WriteSave(folder, saved);
   const json& savedInventory = saved["datas"][0]["inventory"];
   const Run rerun = Play(folder, {}, 5);
@@ -192,6 +265,11 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageAndOrderEvery
         << s.currency << " " << again["offline"].dump();
   }
   EXPECT_GT(offlineTotal, 0) << "the running work earned something while away";
+  // A later load counts what stands built: the run's buildings and the level's free house.
+  int builtOnLoad = 0;
+  for (const auto& [kind, count] : again["buildings"]["built"].items()) builtOnLoad += count.get<int>();
+  EXPECT_GE(builtOnLoad, built + 1) << again["buildings"].dump();
+  EXPECT_GE(again["buildings"]["built"]["house"].get<int>(), 1) << again["buildings"].dump();
 }
 
 TEST_F(UnattendedPlayRun, WithTheStaminaKeyUnlockedTheSameRunEndsCleanly) {

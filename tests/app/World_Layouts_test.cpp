@@ -106,7 +106,9 @@ TEST_F(WorldLayoutsTest, TheBuildOrderMeetsASiteForEveryRowNearOnesFirst) {
     }
     std::map<std::string, float> nearest;
     int freeGems = 0;
+    std::vector<const World_File::Site*> freeBuildings;
     for (auto& s : layout.sites) {
+      if (s.freeBuilding) freeBuildings.push_back(&s);
       ++sites[s.kind];
       float d = FromCentre(s.position);
       if (!nearest.count(s.kind) || d < nearest[s.kind]) nearest[s.kind] = d;
@@ -129,6 +131,15 @@ TEST_F(WorldLayoutsTest, TheBuildOrderMeetsASiteForEveryRowNearOnesFirst) {
       EXPECT_EQ(sites[kind], 1) << kind << " " << w;
     EXPECT_EQ(sites["hiringBoard"], 2) << w;
     EXPECT_EQ(freeGems, 1) << w;
+    // World 0 gives its first house, the nearest, standing built; the later worlds give nothing.
+    if (w == 0) {
+      ASSERT_EQ(freeBuildings.size(), 1u);
+      EXPECT_EQ(freeBuildings[0]->kind, "house");
+      EXPECT_EQ(FromCentre(freeBuildings[0]->position), nearest["house"]);
+      EXPECT_EQ(freeBuildings[0]->cleanRange, 0.0f) << "no nodes to clear on a house that stands built";
+    } else {
+      EXPECT_TRUE(freeBuildings.empty()) << w;
+    }
     ASSERT_GE(layout.dungeons.size(), 2u) << w;
     for (std::size_t i = 0; i < layout.dungeons.size(); ++i) {
       EXPECT_EQ(layout.dungeons[i].id, static_cast<int>(i) + 1) << w;

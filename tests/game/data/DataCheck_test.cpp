@@ -198,6 +198,18 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "map-damage-rates", "$.mapDamageRates[1]"},
       {"a world whose damage rate adds to the hit", [](Game_Database& d) { d.mapDamageRates[2] = -0.1f; },
        "map-damage-rates", "$.mapDamageRates[2]"},
+      {"a build-order row of no kind",
+       [](Game_Database& d) {
+         auto& row = d.new_Building_Order[1].datas[2];
+         row.isDecoration = row.isFarm = row.isHouse = row.isStatue = false;
+       },
+       "build-order", "$.new_Building_Order[1].datas[2]"},
+      {"a house site the completing hit would not raise",
+       [](Game_Database& d) {
+         for (auto& t : d.resources_State_Datas)
+           if (t.uid == "STATE_SITE_HOUSE_2") t.resource_State_Datas[0].hitCount = DataCheck::MAX_SITE_HIT_POINTS;
+       },
+       "site-rows", "$.siteDatas[1] (SITE_HOUSE_2)"},
       {"a decoration produce row without its site",
        [](Game_Database& d) { d.decoration_List.datas[1].uid = "DECORATION_FOUNTAIN"; }, "site-rows",
        "$.decoration_List.datas[1]"},
@@ -228,7 +240,7 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
   db->siteDatas[2].title = "site_name_nowhere";
   db->siteSpirtePacks[0].spritesAA[1].subObjectName = "frame_nowhere";
   failures = DataCheck::CheckAssets(*db, ASSETS);
-  ASSERT_EQ(failures.size(), 8u) << Describe(failures);
+  ASSERT_EQ(failures.size(), 9u) << Describe(failures);
   const std::string expected[] = {
       "asset-key: $.resources_Drop_Datas[1].iconAA: no sprite 'icons/icon_nowhere'",
       "asset-key: $.miner.animatorControllerAdvancedAA: no animation controller 'anim_nowhere'",
@@ -237,6 +249,8 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
       "text-key: $.hunter.rewardTitles[2]: no text 'inventory_resource_name_nowhere'",
       "text-key: $.autoBattlerDatas[0]: no text 'pop_nowhere'",
       "text-key: $.siteDatas[2]: no text 'site_name_nowhere'",
+      // and the builder's request names the site by it
+      "text-key: $.siteDatas[2]: no text 'resource_name_site_name_nowhere'",
       "asset-key: $.siteSpirtePacks[0].spritesAA[1]: no sprite 'sites/frame_nowhere'",
   };
   auto all = Describe(failures);

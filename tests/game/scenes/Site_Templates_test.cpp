@@ -5,15 +5,19 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
+#include "game/buildings/Free_Building.hpp"
 #include "game/buildings/Statue.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/king/King.hpp"
 #include "game/visitors/FreeGem.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
 #include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/world/Object_Resources_Obstacle.hpp"
+#include "game/world/World_Controller.hpp"
+#include "game/world/Zone.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 
 namespace thornveil {
@@ -82,8 +86,9 @@ TEST_F(SiteTest, EachKindCarriesItsParts) {
     bool built, statue, gem, upgradePart, detector;
   } cases[] = {
       {"house", "SITE_HOUSE_1", false, true, 2.5f, Classes::Builder, true, false, false, true, true},
-      {"decoration", "DECORATION_TOTEM", true, false, 0, Classes::Builder, true, false, true, false, false},
-      {"statue", "SITE_STATUE_1", false, false, 0, Classes::Builder, true, true, false, false, false},
+      // A building site without nodes on its ground still has its detector: it reports cleaned.
+      {"decoration", "DECORATION_TOTEM", true, false, 0, Classes::Builder, true, false, true, false, true},
+      {"statue", "SITE_STATUE_1", false, false, 0, Classes::Builder, true, true, false, false, true},
       {"explorer", "SITE_EXPLORER", false, false, 3, Classes::Explorer, false, false, false, false, true},
   };
   float x = 0;
@@ -140,6 +145,32 @@ TEST_F(SiteTest, AFarmsPlotsTakeTheTierOfTheirSite) {
     EXPECT_EQ(plot->ObjectResourceData(), &db_->farmDatas[0]);
     EXPECT_EQ(plot->SpriteState(), 0);
   }
+}
+
+// A free farm stands built once the world starts, and the king then offers its plots to a
+// farmer: the farm carries the plots' group and a ground detector of its own.
+TEST_F(SiteTest, AFreeFarmStandsBuiltAtStartAndItsPlotsWaitForAFarmer) {
+  auto* world = GameObject::Create("World_Controller")->AddComponent<World_Controller>();
+  auto* king = GameObject::Create("King")->AddComponent<King>();
+  auto farm = Site("farm", "SITE_FARM_1", {0, 0, 8});
+  farm.plots = {{"FARM_1", {-1, 0, 10}}, {"FARM_1", {1, 0, 10}}};
+  farm.freeBuilding = true;
+  Object_Resources* site = Site_Templates::BuildSite(*parent_, farm, *db_);
+  auto* free = site->gameObject().GetComponent<Free_Building>();
+  ASSERT_NE(free, nullptr);
+  EXPECT_EQ(free->objRes.Get(), site);
+  EXPECT_FALSE(Site_Templates::BuildSite(*parent_, Site("house", "SITE_HOUSE_1", {9, 0, 9}), *db_)
+                   ->gameObject()
+                   .GetComponent<Free_Building>())
+      << "only a site marked free";
+  world->_farms.emplace_back(site);
+  World_Controller::onResourcesInit().Raise();
+  Zone::onZoneInitialized().Raise();
+  EXPECT_FALSE(king->IsStillHadFarm()) << "not built yet";
+  World_Controller::onInit().Raise();
+  EXPECT_TRUE(site->IsDead());
+  EXPECT_TRUE(king->IsStillHadFarm());
+  EXPECT_EQ(king->GetNearestFarm(), site->object_Resources_Invisible_Built->TargetGroup());
 }
 
 }  // namespace

@@ -141,7 +141,9 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
       {"a later zone's marker inside a site's clearing range",
        [](World_File& w) { w.zones[1].markers[5].position = w.sites[0].position + glm::vec3(1.0f, 0.0f, 1.0f); },
        "clean range", "zone_1 marker 5"},
-      {"a third house where the build order offers two",
+      {"a farm row whose site is gone", [](World_File& w) { w.sites.erase(w.sites.begin() + 1); }, "build order",
+       "row 1: finds no farm site: world 0 has 0"},
+      {"a second and third house where the build order offers one",
        [](World_File& w) {
          for (float x : {30.0f, 31.0f}) {
            World_File::Site s = w.sites[0];
@@ -171,6 +173,16 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
     for (const auto& f : faults) found = found || (f.rule == c.rule && f.Line().find(c.object) != std::string::npos);
     EXPECT_TRUE(found) << c.name << "; the faults were:\n" << Lines(faults);
   }
+}
+
+TEST_F(WorldCheckTest, ABuildOrderRowOfNoKindIsNamed) {
+  auto& row = db->new_Building_Order[0].datas[1];
+  row.isFarm = false;
+  // The farm site it took is then offered by no row either.
+  EXPECT_EQ(Lines(Check(good)),
+            "build order: row 1: the build order of world 0 names no building kind\n"
+            "build order: site 1 (farm SITE_FARM_1): the build order of world 0 offers 0 farm sites and this is "
+            "number 1 by distance\n");
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ TEST(WorldFileLoader, AFaultNamesTheMemberThatCausedIt) {
        },
        "$.nodes[0]", "$.zones[0].markers[0]"},
       {"unknown site kind", [](World_File& w) { w.sites[0].kind = "castle"; }, "$.sites[0].kind", "castle"},
+      {"a free portal", [](World_File& w) { w.sites[7].freeBuilding = true; }, "$.sites[7].freeBuilding",
+       "only a house"},
       {"a polygon of two points", [](World_File& w) { w.walkable[0].outer.resize(2); }, "$.walkable[0].outer",
        "3 points"},
       {"a hole of one point", [](World_File& w) { w.walkable[0].holes = {{glm::vec3(1.0f)}}; },

@@ -79,8 +79,7 @@ void BM_ZoneOf400MarkersOpens(benchmark::State& state) {
   auto folder = std::filesystem::temp_directory_path() / ("thornveil_zone_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   Storage::SetDataFolder(folder);
-  double meshSeconds = 0.0, slowestUpdate = 0.0, updates = 0.0, nodes = 0.0, added = 0.0, standing = 0.0,
-         pending = 0.0;
+  double meshSeconds = 0.0, slowestUpdate = 0.0, updates = 0.0, nodes = 0.0, added = 0.0, standing = 0.0, pending = 0.0;
   for (auto _ : state) {
     RunState::ResetAll();
     Engine engine;

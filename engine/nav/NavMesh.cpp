@@ -178,9 +178,7 @@ struct NavMesh::Impl {
     ++revision;
   }
 
-  bool Pending() const {
-    return queuedRequests > 0 || !unsubmitted.empty() || !removals.empty() || deferredLeft > 0;
-  }
+  bool Pending() const { return queuedRequests > 0 || !unsubmitted.empty() || !removals.empty() || deferredLeft > 0; }
 
   void Flush() {
     if (!tileCache) return;

@@ -207,8 +207,8 @@ TEST_F(NavMeshTest, DeferredBoxesGoInAFewTilesAnUpdateAndEndAsAnOrdinaryBatch) {
   std::vector<glm::vec3> centers;
   for (int t = 0; t < 30; ++t)
     for (int k = 0; k < 3; ++k)
-      centers.push_back({-112 + tile * (1.5f + static_cast<float>(t % 10)) + 2.0f * static_cast<float>(k) - 2.0f,
-                         0.5f, -112 + tile * (3.5f + static_cast<float>(t / 10))});
+      centers.push_back({-112 + tile * (1.5f + static_cast<float>(t % 10)) + 2.0f * static_cast<float>(k) - 2.0f, 0.5f,
+                         -112 + tile * (3.5f + static_cast<float>(t / 10))});
   const NavBox late{{-88, 0.5f, 70}, {0.5f, 0.5f, 0.5f}, 0};
   mesh_.DeferAdditions(true);
   std::vector<int> ids;
@@ -257,8 +257,8 @@ TEST_F(NavMeshTest, DeferredBoxesCanBeTakenAwayOrAppliedAllAtOnce) {
   const float tile = NavMesh::TILE_CELLS * NavMesh::CELL_SIZE;
   std::vector<glm::vec3> centers;
   for (int t = 0; t < 40; ++t)
-    centers.push_back({-112 + tile * (1.5f + static_cast<float>(t % 10)), 0.5f,
-                       -112 + tile * (1.5f + static_cast<float>(t / 10))});
+    centers.push_back(
+        {-112 + tile * (1.5f + static_cast<float>(t % 10)), 0.5f, -112 + tile * (1.5f + static_cast<float>(t / 10))});
   mesh_.DeferAdditions(true);
   std::vector<int> ids;
   for (const auto& c : centers) ids.push_back(mesh_.AddObstacle(NavBox{c, {0.5f, 0.5f, 0.5f}, 0}));

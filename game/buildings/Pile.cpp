@@ -256,6 +256,8 @@ void Pile::IncreaseProcess(Worker* worker, int deliveryAmount) {
     inventory->deliveryAmount = std::clamp(inventory->deliveryAmount + deliveryAmount, 0, static_cast<int>(_maxCost));
     d = inventory->deliveryAmount;
   }
+  // A heap whose template arrived since the set-up is made now, so this drop shows its frame.
+  CreateHeap();
   const Game_Database* db = Database();
   const int m = db ? std::max(0, static_cast<int>(db->spritesWoodPile.size()) - 1) : 0;
   const int frame =

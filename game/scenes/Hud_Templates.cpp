@@ -199,8 +199,13 @@ void RegisterPoolTemplates() {
     root.AddComponent<SpriteRenderer>("fx_run_trail", glm::vec2(1.0f, 1.0f))->sortingOrder = 5;
     root.AddComponent<RunTrailParticle>();
   });
+  // Over the site or node it is placed at: a small world canvas of its own, as the pop-ups have.
   TemplateLibrary::Register("pool_action_timer", [](GameObject& root) {
-    RectTransform::Of(root)->Place({0.5f, 0.5f}, {0, 0}, {120, 120});
+    auto* canvas = root.AddComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->sortingOrder = 6;
+    // Wide enough for the caption and its moving dots on one line.
+    RectTransform::Of(root)->Place({0.5f, 0.5f}, {0, 0}, {300, 90});
     auto* timer = root.AddComponent<Action_Timer>();
     timer->imgFillAmount = Fill(root, MOSS);
     timer->imgFillAmount->type = ImageType::Filled;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/scenes/Template_Kit.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
@@ -61,7 +60,6 @@
 #include "game/presentation/TargetIndicatorController.hpp"
 #include "game/presentation/TemplateHolder.hpp"
 #include "game/presentation/ThumbsUpPooling.hpp"
-#include "game/units/WorkerGroupBubblePooling.hpp"
 #include "game/presentation/UI_Coin_Fly_Effect.hpp"
 #include "game/presentation/UI_Coin_Fly_Move.hpp"
 #include "game/presentation/Unload_Pop_Up.hpp"
@@ -69,6 +67,8 @@
 #include "game/presentation/World_Pop_Up_Content.hpp"
 #include "game/presentation/ZapObjectParticlePooling.hpp"
 #include "game/presentation/ZombiePoofParticlePooling.hpp"
+#include "game/scenes/Template_Kit.hpp"
+#include "game/units/WorkerGroupBubblePooling.hpp"
 
 namespace thornveil {
 

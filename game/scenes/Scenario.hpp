@@ -112,7 +112,11 @@ class Scenario {
     float time = 0.0f;
     template <class V>
     void Fields(V& v) {
-      v.Field("group", group).Field("hiredGroup", hiredGroup).Field("resources", resources).Field("beasts", beasts).Field("eta", eta);
+      v.Field("group", group)
+          .Field("hiredGroup", hiredGroup)
+          .Field("resources", resources)
+          .Field("beasts", beasts)
+          .Field("eta", eta);
       v.Field("time", time);
     }
   };

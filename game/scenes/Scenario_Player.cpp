@@ -173,9 +173,10 @@ bool Scenario_Player::CheckWithDesignData(const Scenario& scenario, int& world, 
       const bool found = std::any_of(map.sites.begin(), map.sites.end(), [&](const World_File::Site& site) {
         const Object_Resources_Data* row = site.row.empty() ? nullptr : World_File_Loader::FindRow(*db, site.row);
         if (!row) return false;
-        const std::string own = site.oldUid.empty() ? World_File_Loader::NodeUID(World_File_Loader::SiteClass(site.kind),
-                                                                                  row->buildingsType, site.position)
-                                                    : site.oldUid;
+        const std::string own =
+            site.oldUid.empty()
+                ? World_File_Loader::NodeUID(World_File_Loader::SiteClass(site.kind), row->buildingsType, site.position)
+                : site.oldUid;
         return own == uid;
       });
       if (found) continue;
@@ -270,8 +271,8 @@ void Scenario_Player::HireWorkers() {
   if (!king) return;
   for (const Scenario::Hire& h : scenario->hires)
     for (int i = 0; i < h.count; ++i) {
-      Worker* w = king->AddWorker(h.classes, nullptr, false, false, nullptr, false, false, glm::vec3(0.0f), 0.0f,
-                                  0.0f, false, worker_group::SubClasses::None, false);
+      Worker* w = king->AddWorker(h.classes, nullptr, false, false, nullptr, false, false, glm::vec3(0.0f), 0.0f, 0.0f,
+                                  false, worker_group::SubClasses::None, false);
       Worker_Group* group = w ? w->WorkerGroup() : nullptr;
       if (group && std::none_of(_hiredGroups.begin(), _hiredGroups.end(),
                                 [&](const engine::Handle<Worker_Group>& g) { return g.Raw() == group; }))
@@ -297,8 +298,8 @@ void Scenario_Player::GiveDueJobs() {
       const auto n = static_cast<std::size_t>(job.hiredGroup);
       if (n <= _hiredGroups.size()) group = _hiredGroups[n - 1].Get();
       if (!group)
-        return fail(at + ".hiredGroup", "the hires filled " + std::to_string(_hiredGroups.size()) +
-                                            " groups, not " + std::to_string(job.hiredGroup));
+        return fail(at + ".hiredGroup", "the hires filled " + std::to_string(_hiredGroups.size()) + " groups, not " +
+                                            std::to_string(job.hiredGroup));
     } else {
       for (const auto& h : king->WorkerGroups())
         if (h && h->gameObject().Name() == job.group) group = h.Get();
@@ -308,8 +309,8 @@ void Scenario_Player::GiveDueJobs() {
       const auto nodes = engine->FindObjectsOfType<Object_Resources>(false);
       std::vector<Object_Resources*> targets;
       for (std::size_t j = 0; j < job.resources.size(); ++j) {
-        auto it = std::find_if(nodes.begin(), nodes.end(),
-                               [&](Object_Resources* n) { return n->UID() == job.resources[j]; });
+        auto it =
+            std::find_if(nodes.begin(), nodes.end(), [&](Object_Resources* n) { return n->UID() == job.resources[j]; });
         if (it == nodes.end())
           return fail(at + ".resources[" + std::to_string(j) + "]",
                       "no node with uid \"" + job.resources[j] + "\" on the map");

@@ -207,7 +207,9 @@ void RegisterPoolTemplates() {
     // Wide enough for the caption and its moving dots on one line.
     RectTransform::Of(root)->Place({0.5f, 0.5f}, {0, 0}, {300, 90});
     auto* timer = root.AddComponent<Action_Timer>();
-    timer->imgFillAmount = Fill(root, MOSS);
+    // The share still to do shows dark behind the fill.
+    Fill(root, BAR);
+    timer->imgFillAmount = Fill(*Place("Fill", root, {0, 0}, {300, 90}), MOSS);
     timer->imgFillAmount->type = ImageType::Filled;
     timer->_messageText = Label(root, "", 32, Color::White());
   });

@@ -1,11 +1,13 @@
 // A zone of 400 markers opening during play, beside 1,600 nodes already standing (2,000 in all):
-// the frame in which its markers become nodes (aim: under 16 ms), and the walkable mesh update
-// that takes in their obstacles (aim: under 100 ms more), timed apart: the surface's own
-// late-update flush is held back for the measured frame.
+// the frame in which its markers become nodes (aim: under 16 ms), and the walkable mesh updates
+// that take in their obstacles (aim: under 100 ms more in all), timed apart: the surface's own
+// late-update flush is held back for the measured frame. The cuts go in a few tiles an update, so
+// the updates are counted and the slowest is shown.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -77,7 +79,7 @@ void BM_ZoneOf400MarkersOpens(benchmark::State& state) {
   auto folder = std::filesystem::temp_directory_path() / ("thornveil_zone_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   Storage::SetDataFolder(folder);
-  double meshSeconds = 0.0, nodes = 0.0, added = 0.0, standing = 0.0, pending = 0.0;
+  double meshSeconds = 0.0, slowestUpdate = 0.0, updates = 0.0, nodes = 0.0, added = 0.0, standing = 0.0, pending = 0.0;
   for (auto _ : state) {
     RunState::ResetAll();
     Engine engine;
@@ -111,7 +113,13 @@ void BM_ZoneOf400MarkersOpens(benchmark::State& state) {
     engine.Step(STEP);
     auto spawned = std::chrono::steady_clock::now();
     pending += mesh && mesh->HasPendingChanges() ? 1.0 : 0.0;
-    if (mesh) mesh->Update();
+    for (int u = 0; mesh && mesh->HasPendingChanges() && u < 1000; ++u) {
+      auto from = std::chrono::steady_clock::now();
+      mesh->Update();
+      slowestUpdate =
+          std::max(slowestUpdate, std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count());
+      updates += 1.0;
+    }
     auto updated = std::chrono::steady_clock::now();
     if (surface) surface->SetEnabled(true);
     state.SetIterationTime(std::chrono::duration<double>(spawned - begin).count());
@@ -122,8 +130,10 @@ void BM_ZoneOf400MarkersOpens(benchmark::State& state) {
   }
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
-  state.counters["mesh_update_ms"] = meshSeconds * 1e3 / static_cast<double>(state.iterations());
   const double n = static_cast<double>(state.iterations());
+  state.counters["mesh_update_ms"] = meshSeconds * 1e3 / n;
+  state.counters["mesh_updates"] = updates / n;
+  state.counters["slowest_mesh_update_ms"] = slowestUpdate * 1e3;
   state.counters["zone_children"] = nodes / n;
   state.counters["obstacles_added"] = added / n;
   state.counters["obstacles_standing"] = standing / n;

@@ -133,6 +133,7 @@ struct NavMesh::Impl {
   struct Obstacle {
     std::vector<Piece> pieces;
     bool submitted = false;
+    bool deferred = false;
   };
   // Run-time obstacles: each id stands for one or more tile-cache boxes.
   std::unordered_map<int, Obstacle> obstacles;
@@ -142,6 +143,9 @@ struct NavMesh::Impl {
   // Boxes taken away since the last flush, handed over the same way (before the new ones, so their
   // slots come free). A mesh torn down with its scene never pays for them.
   std::vector<Piece> removals;
+  // Held back while the mesh defers additions; cut in a budget of layers per update.
+  std::vector<int> deferred;
+  int deferredLeft = 0;
   int nextId = 1;
   int liveRefs = 0;
   long long revision = 0;
@@ -164,6 +168,8 @@ struct NavMesh::Impl {
     obstacles.clear();
     unsubmitted.clear();
     removals.clear();
+    deferred.clear();
+    deferredLeft = 0;
     queuedTiles.clear();
     queuedLayers = 0;
     layersAt.clear();
@@ -172,7 +178,7 @@ struct NavMesh::Impl {
     ++revision;
   }
 
-  bool Pending() const { return queuedRequests > 0 || !unsubmitted.empty() || !removals.empty(); }
+  bool Pending() const { return queuedRequests > 0 || !unsubmitted.empty() || !removals.empty() || deferredLeft > 0; }
 
   void Flush() {
     if (!tileCache) return;
@@ -222,6 +228,45 @@ struct NavMesh::Impl {
     unsubmitted.clear();
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& e : entries) SubmitPiece(*e.second);
+  }
+
+  // Held-back obstacles in tile order, until the next would take this update past budget layers
+  // (a negative budget takes them all). One that costs nothing new always goes, so each update
+  // makes progress.
+  void SubmitDeferred(int budget) {
+    if (!tileCache || deferred.empty()) return;
+    std::vector<std::pair<int, int>> order;  // tile key, id
+    order.reserve(deferred.size());
+    for (int id : deferred) {
+      auto it = obstacles.find(id);
+      if (it == obstacles.end() || it->second.submitted || it->second.pieces.empty()) continue;
+      order.emplace_back(TileKey(it->second.pieces.front(), tilesAcross), id);
+    }
+    deferred.clear();
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int spent = 0;
+    std::size_t i = 0;
+    for (; i < order.size(); ++i) {
+      Obstacle& obstacle = obstacles.at(order[i].second);
+      const int fresh = FreshLayers(obstacle);
+      if (budget >= 0 && spent > 0 && spent + fresh > budget) break;
+      spent += fresh;
+      obstacle.submitted = true;
+      --deferredLeft;
+      for (auto& piece : obstacle.pieces) SubmitPiece(piece);
+    }
+    for (; i < order.size(); ++i) deferred.push_back(order[i].second);
+  }
+
+  // Layers an obstacle's tiles add to the rebuild beyond those already queued.
+  int FreshLayers(const Obstacle& obstacle) const {
+    std::set<Tile> fresh;
+    for (const auto& piece : obstacle.pieces)
+      for (const auto& t : piece.tiles)
+        if (!queuedTiles.count(t)) fresh.insert(t);
+    int layers = 0;
+    for (const auto& t : fresh) layers += LayersAt(t);
+    return layers;
   }
 
   std::vector<Tile> TilesOf(const float* bmin, const float* bmax) const {
@@ -620,8 +665,14 @@ int NavMesh::AddObstacle(const NavBox& box) {
   }
   m.liveRefs += static_cast<int>(obstacle.pieces.size());
   const int id = m.nextId++;
+  obstacle.deferred = deferAdditions_;
   m.obstacles.emplace(id, std::move(obstacle));
-  m.unsubmitted.push_back(id);
+  if (deferAdditions_) {
+    m.deferred.push_back(id);
+    ++m.deferredLeft;
+  } else {
+    m.unsubmitted.push_back(id);
+  }
   return id;
 }
 
@@ -629,6 +680,7 @@ void NavMesh::RemoveObstacle(int id) {
   Impl& m = *impl_;
   auto it = m.obstacles.find(id);
   if (it == m.obstacles.end()) return;
+  if (it->second.deferred && !it->second.submitted) --m.deferredLeft;
   for (auto& piece : it->second.pieces)
     if (piece.ref) m.removals.push_back(std::move(piece));
   m.liveRefs -= static_cast<int>(it->second.pieces.size());
@@ -637,7 +689,19 @@ void NavMesh::RemoveObstacle(int id) {
 
 int NavMesh::ObstacleCount() const { return static_cast<int>(impl_->obstacles.size()); }
 
-void NavMesh::Update() { impl_->Flush(); }
+void NavMesh::Update() {
+  impl_->Flush();
+  impl_->SubmitDeferred(DEFERRED_LAYERS_PER_UPDATE);
+  impl_->FlushQueued();
+}
+
+void NavMesh::ApplyDeferred() {
+  impl_->Flush();
+  impl_->SubmitDeferred(-1);
+  impl_->FlushQueued();
+}
+
+int NavMesh::DeferredCount() const { return impl_->deferredLeft; }
 
 bool NavMesh::HasPendingChanges() const { return impl_->Pending(); }
 

@@ -75,6 +75,18 @@ class NavMesh {
   void Update();
   bool HasPendingChanges() const;
 
+  // While on, added obstacles are held back: each update then cuts in at most
+  // DEFERRED_LAYERS_PER_UPDATE tile layers of them, nearest tiles together, and queries do not
+  // wait for them. For a large batch nobody walks beside yet (a zone's nodes appearing beyond
+  // the area units may enter), whose tiles would otherwise all be rebuilt in one frame.
+  void DeferAdditions(bool defer) { deferAdditions_ = defer; }
+  bool IsDeferringAdditions() const { return deferAdditions_; }
+  // Held-back obstacles not cut in yet.
+  int DeferredCount() const;
+  // Cuts in every held-back obstacle now.
+  void ApplyDeferred();
+  static constexpr int DEFERRED_LAYERS_PER_UPDATE = 12;
+
   long long PathQueryCount() const { return pathQueries_; }
 
   // The walkable polygons as triangles, three points each, in world space (the debug draw).
@@ -100,6 +112,7 @@ class NavMesh {
   std::unique_ptr<Impl> impl_;
   long long pathQueries_ = 0;
   int bakeCount_ = 0;
+  bool deferAdditions_ = false;
 };
 
 }  // namespace thornveil::engine::nav

@@ -36,7 +36,13 @@ bool NavMeshObstacle::MovedSinceCarved() const {
 }
 
 void NavMeshObstacle::Refresh() {
-  if (IsActiveAndEnabled()) Carve();
+  if (!IsActiveAndEnabled()) return;
+  // Cut again exactly where it is cut already, it would only rebuild the same tiles.
+  NavMesh* active = NavMesh::Active();
+  if (id_ != 0 && active == mesh_ && active && active->BakeCount() == bake_ && center == carvedCenter_ &&
+      size == carvedSize_ && transform().LocalToWorld() == carvedMatrix_)
+    return;
+  Carve();
 }
 
 NavMeshObstacle::Placement NavMeshObstacle::Current() const {

@@ -21,8 +21,9 @@ class NavMeshObstacle : public Component {
   glm::vec3 size{1.0f};
 
   bool IsCarving() const { return id_ != 0; }
-  // Cuts again where the object and box stand now. Its update does so by itself once the object
-  // (or a parent) has moved past a small threshold, turned or been scaled, or the box changed.
+  // Cuts again where the object and box stand now (nothing to do when that is where it is cut).
+  // Its update does so by itself once the object (or a parent) has moved past a small threshold,
+  // turned or been scaled, or the box changed.
   void Refresh();
 
   static constexpr float MOVE_THRESHOLD = 0.1f;

@@ -69,6 +69,12 @@ int FrameList(CurrencyType currency) {
   }
 }
 
+int FrameCount(const Game_Database& db, int list) {
+  const std::vector<engine::AssetReference>* refs[] = {&db.spritesWoodPile, &db.spritesStonePile,
+                                                       &db.spritesMarblePile};
+  return list >= 0 && list < 3 ? static_cast<int>(refs[list]->size()) : 0;
+}
+
 }  // namespace
 
 int Pile::WorkerAmount(const Worker* worker) {
@@ -129,6 +135,12 @@ void Pile::Setup(CurrencyType currencyType) {
   engine::Log::Info(gameObject().Name() + " setup currencyType:" + std::string(engine::json::EnumToName(currencyType)));
   CreateHeap();
   _currentCurrencyType = currencyType;
+  // The frames load in the background: asked for now, they are in by the first drop, which
+  // otherwise shows an empty heap until the next one.
+  if (const Game_Database* db = Database()) {
+    const int list = FrameList(currencyType);
+    for (int frame = 0; frame < FrameCount(*db, list); ++frame) db->GetPileSprite(list, frame);
+  }
   // Without a record no delivery would count and the builders would carry for ever.
   if (objectResources)
     if (Building_Inventory* buildings = WorldBuildings()) buildings->AddData(objectResources->UID());
@@ -244,13 +256,15 @@ void Pile::IncreaseProcess(Worker* worker, int deliveryAmount) {
     inventory->deliveryAmount = std::clamp(inventory->deliveryAmount + deliveryAmount, 0, static_cast<int>(_maxCost));
     d = inventory->deliveryAmount;
   }
+  // A heap whose template arrived since the set-up is made now, so this drop shows its frame.
+  CreateHeap();
   const Game_Database* db = Database();
   const int m = db ? std::max(0, static_cast<int>(db->spritesWoodPile.size()) - 1) : 0;
   const int frame =
       std::clamp(static_cast<int>(std::ceil(static_cast<float>(d) / _maxCost * static_cast<float>(m))), 0, m);
   engine::SpritePtr sprite = db ? db->GetPileSprite(FrameList(_currentCurrencyType), frame) : nullptr;
   if (engine::SpriteRenderer* renderer = _pileSpriteRenderer.Get()) {
-    renderer->spriteKey = sprite ? (sprite->name.empty() ? sprite->key : sprite->name) : std::string();
+    renderer->ShowSprite(sprite.get());
     if (sprite != _latestSprite) {
       _latestSprite = sprite;
       if (State_Change_Particle_Pooling* puffs = State_Change_Particle_Pooling::Instance.Get())

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/scenes/Template_Kit.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
@@ -61,7 +60,6 @@
 #include "game/presentation/TargetIndicatorController.hpp"
 #include "game/presentation/TemplateHolder.hpp"
 #include "game/presentation/ThumbsUpPooling.hpp"
-#include "game/units/WorkerGroupBubblePooling.hpp"
 #include "game/presentation/UI_Coin_Fly_Effect.hpp"
 #include "game/presentation/UI_Coin_Fly_Move.hpp"
 #include "game/presentation/Unload_Pop_Up.hpp"
@@ -69,6 +67,8 @@
 #include "game/presentation/World_Pop_Up_Content.hpp"
 #include "game/presentation/ZapObjectParticlePooling.hpp"
 #include "game/presentation/ZombiePoofParticlePooling.hpp"
+#include "game/scenes/Template_Kit.hpp"
+#include "game/units/WorkerGroupBubblePooling.hpp"
 
 namespace thornveil {
 
@@ -199,10 +199,17 @@ void RegisterPoolTemplates() {
     root.AddComponent<SpriteRenderer>("fx_run_trail", glm::vec2(1.0f, 1.0f))->sortingOrder = 5;
     root.AddComponent<RunTrailParticle>();
   });
+  // Over the site or node it is placed at: a small world canvas of its own, as the pop-ups have.
   TemplateLibrary::Register("pool_action_timer", [](GameObject& root) {
-    RectTransform::Of(root)->Place({0.5f, 0.5f}, {0, 0}, {120, 120});
+    auto* canvas = root.AddComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->sortingOrder = 6;
+    // Wide enough for the caption and its moving dots on one line.
+    RectTransform::Of(root)->Place({0.5f, 0.5f}, {0, 0}, {300, 90});
     auto* timer = root.AddComponent<Action_Timer>();
-    timer->imgFillAmount = Fill(root, MOSS);
+    // The share still to do shows dark behind the fill.
+    Fill(root, BAR);
+    timer->imgFillAmount = Fill(*Place("Fill", root, {0, 0}, {300, 90}), MOSS);
     timer->imgFillAmount->type = ImageType::Filled;
     timer->_messageText = Label(root, "", 32, Color::White());
   });

@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/storage/Storage.hpp"
+#include "game/buildings/Pile.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 
 namespace thornveil {
@@ -131,6 +132,31 @@ std::string Check(const Scenario& s, const Scenario::TemplateCheck& isTemplate, 
     if (!(j.time >= 0.0f) || !std::isfinite(j.time)) {
       message = "the time must be 0 or more seconds";
       return at + ".time";
+    }
+  }
+  for (std::size_t i = 0; i < s.sites.size(); ++i) {
+    const Scenario::Site& site = s.sites[i];
+    const std::string at = Index("$", "sites", i);
+    if (site.uid.empty()) {
+      message = "a site needs the uid of a building site of the world file";
+      return at + ".uid";
+    }
+    for (std::size_t j = 0; j < i; ++j)
+      if (s.sites[j].uid == site.uid) {
+        message = "the site \"" + site.uid + "\" is given twice";
+        return at + ".uid";
+      }
+    if (site.delivered < 0) {
+      message = "the delivered units must be 0 or more";
+      return at + ".delivered";
+    }
+    if (site.hits < 0 || site.hits >= Pile::REQUIRED_PILE_HIT_COUNT) {
+      message = "the hits must lie in [0, " + std::to_string(Pile::REQUIRED_PILE_HIT_COUNT - 1) + "]";
+      return at + ".hits";
+    }
+    if (site.built && (site.delivered > 0 || site.hits > 0)) {
+      message = "a built site has no construction in progress";
+      return at + ".built";
     }
   }
   for (std::size_t i = 0; i < s.units.size(); ++i) {

@@ -112,7 +112,11 @@ class Scenario {
     float time = 0.0f;
     template <class V>
     void Fields(V& v) {
-      v.Field("group", group).Field("hiredGroup", hiredGroup).Field("resources", resources).Field("beasts", beasts).Field("eta", eta);
+      v.Field("group", group)
+          .Field("hiredGroup", hiredGroup)
+          .Field("resources", resources)
+          .Field("beasts", beasts)
+          .Field("eta", eta);
       v.Field("time", time);
     }
   };
@@ -125,6 +129,18 @@ class Scenario {
     template <class V>
     void Fields(V& v) {
       v.Field("kind", kind).Field("row", row).Field("states", states);
+    }
+  };
+  // A building site of the world file as the save holds it when the run starts: standing built,
+  // or with its construction pile part delivered and hit, as a game closed mid-work leaves it.
+  struct Site {
+    std::string uid;  // "RES_Builder_14_0_-8"
+    bool built = false;
+    int delivered = 0;  // whole units on the pile
+    int hits = 0;       // below the hits that complete it
+    template <class V>
+    void Fields(V& v) {
+      v.Field("uid", uid).Field("built", built).Field("delivered", delivered).Field("hits", hits);
     }
   };
   // Where the camera looks once the world has started; a zoom of 0 leaves it to the game.
@@ -148,12 +164,13 @@ class Scenario {
   std::vector<Group> groups;
   std::vector<Hire> hires;
   std::vector<Job> jobs;
+  std::vector<Site> sites;
 
   template <class V>
   void Fields(V& v) {
     v.Field("world", world).Field("save", save).Field("gameSpeed", gameSpeed).Field("camera", camera);
     v.Field("nodeRows", nodeRows).Field("units", units).Field("groups", groups);
-    v.Field("hires", hires).Field("jobs", jobs);
+    v.Field("hires", hires).Field("jobs", jobs).Field("sites", sites);
   }
 
   // Whether a template name is one a unit can be built from (the plain two always are).

@@ -7,12 +7,16 @@
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
 #include "game/beasts/Beast.hpp"
+#include "game/buildings/Building_Built.hpp"
+#include "game/buildings/Building_Inventory.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Game_Clock.hpp"
+#include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
 #include "game/king/King_Spawn_From_Save.hpp"
@@ -33,6 +37,7 @@
 #include "game/units/Worker_Group_Work_Holder.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/World_Controller.hpp"
+#include "game/world/World_File.hpp"
 #include "game/world/World_File_Loader.hpp"
 
 namespace thornveil {
@@ -161,7 +166,42 @@ bool Scenario_Player::CheckWithDesignData(const Scenario& scenario, int& world, 
   World_File map;
   if (!World_File_Loader::Load(scenario.WorldPath(), db.get(), map, error)) return false;
   world = map.world;
+  // A site's uid follows its row's kind, so it is checked where the rows are known.
+  if (db)
+    for (std::size_t i = 0; i < scenario.sites.size(); ++i) {
+      const std::string& uid = scenario.sites[i].uid;
+      const bool found = std::any_of(map.sites.begin(), map.sites.end(), [&](const World_File::Site& site) {
+        const Object_Resources_Data* row = site.row.empty() ? nullptr : World_File_Loader::FindRow(*db, site.row);
+        if (!row) return false;
+        const std::string own =
+            site.oldUid.empty()
+                ? World_File_Loader::NodeUID(World_File_Loader::SiteClass(site.kind), row->buildingsType, site.position)
+                : site.oldUid;
+        return own == uid;
+      });
+      if (found) continue;
+      error = scenario.file.string() + ": $.sites[" + std::to_string(i) + "].uid: no building site with uid \"" + uid +
+              "\" in " + scenario.WorldPath().string();
+      return false;
+    }
   return true;
+}
+
+void Scenario_Player::ApplySites(Save& save) const {
+  Save::Data* data = save.GetWorldData(world);
+  if (!data || !scenario) return;
+  for (const Scenario::Site& site : scenario->sites) {
+    if (site.built) {
+      // A site's damage is its construction: past every site's hit points it stands built.
+      data->save_Damaged_Resources.StoreDamagedResources(site.uid, Building_Built::COMPLETION_DAMAGE, 0.0f, true);
+      continue;
+    }
+    data->building_Inventory.AddData(site.uid);
+    PileInventory& pile = data->building_Inventory.GetData(site.uid)->pileInventory;
+    pile.pileType = PileInventory::PileType::Build;
+    pile.deliveryAmount = site.delivered;
+    pile.pileHit = static_cast<float>(site.hits);
+  }
 }
 
 void Scenario_Player::Open(engine::Engine& engine, std::shared_ptr<const Scenario> scenario, int world) {
@@ -231,8 +271,8 @@ void Scenario_Player::HireWorkers() {
   if (!king) return;
   for (const Scenario::Hire& h : scenario->hires)
     for (int i = 0; i < h.count; ++i) {
-      Worker* w = king->AddWorker(h.classes, nullptr, false, false, nullptr, false, false, glm::vec3(0.0f), 0.0f,
-                                  0.0f, false, worker_group::SubClasses::None, false);
+      Worker* w = king->AddWorker(h.classes, nullptr, false, false, nullptr, false, false, glm::vec3(0.0f), 0.0f, 0.0f,
+                                  false, worker_group::SubClasses::None, false);
       Worker_Group* group = w ? w->WorkerGroup() : nullptr;
       if (group && std::none_of(_hiredGroups.begin(), _hiredGroups.end(),
                                 [&](const engine::Handle<Worker_Group>& g) { return g.Raw() == group; }))
@@ -258,8 +298,8 @@ void Scenario_Player::GiveDueJobs() {
       const auto n = static_cast<std::size_t>(job.hiredGroup);
       if (n <= _hiredGroups.size()) group = _hiredGroups[n - 1].Get();
       if (!group)
-        return fail(at + ".hiredGroup", "the hires filled " + std::to_string(_hiredGroups.size()) +
-                                            " groups, not " + std::to_string(job.hiredGroup));
+        return fail(at + ".hiredGroup", "the hires filled " + std::to_string(_hiredGroups.size()) + " groups, not " +
+                                            std::to_string(job.hiredGroup));
     } else {
       for (const auto& h : king->WorkerGroups())
         if (h && h->gameObject().Name() == job.group) group = h.Get();
@@ -269,8 +309,8 @@ void Scenario_Player::GiveDueJobs() {
       const auto nodes = engine->FindObjectsOfType<Object_Resources>(false);
       std::vector<Object_Resources*> targets;
       for (std::size_t j = 0; j < job.resources.size(); ++j) {
-        auto it = std::find_if(nodes.begin(), nodes.end(),
-                               [&](Object_Resources* n) { return n->UID() == job.resources[j]; });
+        auto it =
+            std::find_if(nodes.begin(), nodes.end(), [&](Object_Resources* n) { return n->UID() == job.resources[j]; });
         if (it == nodes.end())
           return fail(at + ".resources[" + std::to_string(j) + "]",
                       "no node with uid \"" + job.resources[j] + "\" on the map");
@@ -457,6 +497,7 @@ void Scenario_Player::Update() {
             world, holder->GameDatabase ? holder->GameDatabase->StaminaList().freeStaminaRequestPerUser : 0);
       holder->LoadWorldSprite();
     }
+    ApplySites(save);
     engine::Engine::Current().LoadSceneAsync(sceneIndex);
     return;
   }

@@ -17,6 +17,7 @@
 namespace thornveil {
 
 class Base_Object;
+class Save;
 class Game_Database;
 class Object_Movement;
 class Worker_Group;
@@ -57,6 +58,9 @@ class Scenario_Player : public engine::Component {
     engine::Handle<Object_Movement> movement;
     std::size_t nextMove = 0;
   };
+  // The file's sites go into the save before the world scene reads it: built, or with their
+  // construction piles' counts, as a save closed there would hold them.
+  void ApplySites(Save& save) const;
   void PlaceUnits();
   void OrderGroups();
   // The file's hires go through the king, and each job, once its time comes, through the order

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/nav/NavMesh.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -53,13 +54,46 @@ void Zone::SpawnMarkers() {
   _isSpawned = true;
 }
 
+int Zone::DeferredCuts() {
+  nav::NavMesh* mesh = nav::NavMesh::Active();
+  return mesh ? mesh->DeferredCount() : 0;
+}
+
 Routine Zone::Spawn(bool overtime) {
   if (overtime) World_Controller::isSpawnOvertime = true;
   co_await WaitFrame{};
   if (SceneLoadChecker::IsSwitchingScene()) co_return;
-  SpawnMarkers();
+  if (!overtime) {
+    SpawnMarkers();
+  } else {
+    // Opening during play, the new nodes' cuts in the walkable mesh go in a few tiles a frame
+    // rather than all in this one. Nobody may walk there until the area opens, below.
+    nav::NavMesh* mesh = nav::NavMesh::Active();
+    const bool wasDeferring = mesh && mesh->IsDeferringAdditions();
+    if (mesh) mesh->DeferAdditions(true);
+    struct Restore {
+      nav::NavMesh* mesh;
+      bool deferring;
+      ~Restore() {
+        if (mesh && nav::NavMesh::Active() == mesh) mesh->DeferAdditions(deferring);
+      }
+    } restore{mesh, wasDeferring};
+    SpawnMarkers();
+  }
   co_await WaitFrame{};
   if (SceneLoadChecker::IsSwitchingScene()) co_return;
+  // The area opens once every new node stands in the mesh; should the mesh stop taking them in
+  // (its surface switched off), the rest go in at once.
+  for (int left = DeferredCuts(); overtime && left > 0;) {
+    co_await WaitFrame{};
+    if (SceneLoadChecker::IsSwitchingScene()) co_return;
+    const int now = DeferredCuts();
+    if (now >= left) {
+      if (nav::NavMesh* mesh = nav::NavMesh::Active()) mesh->ApplyDeferred();
+      break;
+    }
+    left = now;
+  }
   _isSpawning = false;
   if (overtime) {
     onMaxDistanceChanged().Raise(static_cast<float>(MaxDistance()));

@@ -31,6 +31,8 @@ class Zone : public engine::Component {
   engine::Routine Spawn(bool overtime);
   // Walks the markers last child first, as they stand now; the nodes made come after them.
   void SpawnMarkers();
+  // Obstacles of the walkable mesh still held back (see Spawn).
+  static int DeferredCuts();
 
   int _zoneNumber = 0;
   bool _isSpawning = false;

@@ -186,6 +186,15 @@ TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
       {"unknown group", "{\"world\": \"walk_world.json\", \"units\": [{\"group\": \"Nobody\"}]}", "$.units[0].group"},
       {"negative drop budget", "{\"world\": \"walk_world.json\", \"groups\": [{\"name\": \"G\", \"dropBudget\": -1}]}",
        "$.groups[0].dropBudget"},
+      {"no such site", "{\"world\": \"walk_world.json\", \"sites\": [{\"uid\": \"RES_Builder_99_0_-8\"}]}",
+       "$.sites[0].uid"},
+      {"hits that would complete it",
+       "{\"world\": \"walk_world.json\", \"sites\": [{\"uid\": \"RES_Builder_14_0_-8\", \"hits\": 60}]}",
+       "$.sites[0].hits"},
+      {"built with a pile at work",
+       "{\"world\": \"walk_world.json\", \"sites\": [{\"uid\": \"RES_Builder_14_0_-8\", \"built\": true, "
+       "\"delivered\": 2}]}",
+       "$.sites[0].built"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -270,6 +279,34 @@ TEST_F(ScenarioRunTest, AWoodcutterFellsItsTreeAndCarriesEveryUnitToTheThrone) {
   EXPECT_EQ(woodcutter["state"], 0) << "idle";
   EXPECT_EQ(woodcutter["carried"], 0);
   EXPECT_EQ(woodcutter["claimedPiles"], 0);
+}
+
+// The file's sites start as the save would hold them: the house site standing built, or its pile
+// part done, which a builder then goes on with from the file's counts (20 hits of 60, 49 of 50
+// units delivered: one trip, then hammering).
+TEST_F(ScenarioRunTest, ASiteStandsBuiltOrItsBuilderGoesOnFromTheFilesCounts) {
+  const std::string site = "RES_Builder_14_0_-8";
+  nlohmann::json built = testing::RunGameSummary(
+      {"--headless", "--seconds", "2", "--scenario", (SCENARIOS / "site_built.json").string()}, scratch_.Path());
+  ASSERT_TRUE(built.is_object());
+  EXPECT_EQ(built["buildings"]["built"]["house"], 1) << built["buildings"].dump();
+  EXPECT_TRUE(built["buildings"]["piles"].empty());
+  nlohmann::json unbuilt = testing::RunGameSummary(
+      {"--headless", "--seconds", "2", "--scenario", (SCENARIOS / "site_unbuilt.json").string()}, scratch_.Path());
+  ASSERT_TRUE(unbuilt.is_object());
+  EXPECT_EQ(unbuilt["buildings"]["built"]["house"], 0) << unbuilt["buildings"].dump();
+
+  nlohmann::json work = testing::RunGameSummary(
+      {"--headless", "--seconds", "14", "--scenario", (SCENARIOS / "construction_timer.json").string()},
+      scratch_.Path());
+  ASSERT_TRUE(work.is_object());
+  const auto& piles = work["buildings"]["piles"];
+  ASSERT_EQ(piles.size(), 1u) << work["buildings"].dump();
+  EXPECT_EQ(piles[0]["uid"], site);
+  EXPECT_EQ(piles[0]["delivered"], piles[0]["needed"]);
+  EXPECT_GT(piles[0]["hits"].get<double>(), 20.0) << "the hammering goes on from the saved hits";
+  EXPECT_LT(piles[0]["hits"].get<double>(), 60.0);
+  EXPECT_EQ(work["buildings"]["built"]["house"], 0);
 }
 
 // A group's order naming a node the map does not hold ends the run with exit 2, naming the uid.

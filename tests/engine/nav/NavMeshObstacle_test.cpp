@@ -127,6 +127,29 @@ TEST_F(NavMeshObstacleTest, ARestingObstacleCutsAgainWhenSmallStepsAddUpOrItsBox
   EXPECT_EQ(NavMesh::Active()->ObstacleCount(), 1);
 }
 
+// A refresh cuts again at once wherever the object now stands, however small the step, and
+// leaves the mesh alone while it stands where it was cut.
+TEST_F(NavMeshObstacleTest, ARefreshCutsAgainOnlyWhenTheObjectOrBoxIsNotWhereItWasCut) {
+  GameObject* cart = engine_->CreateObject("Cart");
+  cart->transform().SetPosition({5, 0, 5});
+  auto* obstacle = cart->AddComponent<NavMeshObstacle>(glm::vec3(0), glm::vec3(1, 1, 1));
+  StepFrames(1);
+  NavMesh& mesh = *NavMesh::Active();
+  mesh.Update();
+  const long long carved = mesh.Revision();
+  obstacle->Refresh();
+  EXPECT_FALSE(mesh.HasPendingChanges());
+  mesh.Update();
+  EXPECT_EQ(mesh.Revision(), carved);
+  cart->transform().Translate({0.05f, 0, 0});
+  obstacle->Refresh();
+  EXPECT_TRUE(mesh.HasPendingChanges());
+  mesh.Update();
+  EXPECT_NE(mesh.Revision(), carved);
+  EXPECT_EQ(mesh.ObstacleCount(), 1);
+  EXPECT_FALSE(Open({5.05f, 0, 5}));
+}
+
 TEST_F(NavMeshObstacleTest, AnObstacleMadeBeforeTheBakeCutsTheNewMesh) {
   GameObject* rock = engine_->CreateObject("Rock");
   rock->transform().SetPosition({5, 0, 5});

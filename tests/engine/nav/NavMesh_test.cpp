@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -189,6 +190,94 @@ TEST_F(NavMeshTest, ABatchOfTurnedBoxesCutsTheSameGroundAsOneAtATime) {
     oneByOne.Update();
   }
   compare("a third taken away");
+}
+
+// Held-back boxes: queries do not wait for them, each update cuts in whole tiles up to its
+// budget of layers, and the ground they end with is the ground an ordinary batch cuts.
+TEST_F(NavMeshTest, DeferredBoxesGoInAFewTilesAnUpdateAndEndAsAnOrdinaryBatch) {
+  NavBakeInput input;
+  input.walkable.push_back(Square(100));
+  input.mapRadius = 112;
+  BakeOrFail(input);
+  NavMesh ordinary;
+  std::string error;
+  ASSERT_TRUE(ordinary.Bake(input, error)) << error;
+  // Three boxes in the middle of each of 30 tiles (one layer each on flat ground).
+  const float tile = NavMesh::TILE_CELLS * NavMesh::CELL_SIZE;
+  std::vector<glm::vec3> centers;
+  for (int t = 0; t < 30; ++t)
+    for (int k = 0; k < 3; ++k)
+      centers.push_back({-112 + tile * (1.5f + static_cast<float>(t % 10)) + 2.0f * static_cast<float>(k) - 2.0f, 0.5f,
+                         -112 + tile * (3.5f + static_cast<float>(t / 10))});
+  const NavBox late{{-88, 0.5f, 70}, {0.5f, 0.5f, 0.5f}, 0};
+  mesh_.DeferAdditions(true);
+  std::vector<int> ids;
+  for (const auto& c : centers) ids.push_back(mesh_.AddObstacle(NavBox{c, {0.5f, 0.5f, 0.5f}, 0}));
+  for (const auto& c : centers) ordinary.AddObstacle(NavBox{c, {0.5f, 0.5f, 0.5f}, 0});
+  // Taken away before it went in: it leaves nothing behind.
+  mesh_.RemoveObstacle(mesh_.AddObstacle(late));
+  mesh_.DeferAdditions(false);
+  EXPECT_EQ(mesh_.DeferredCount(), 90);
+  EXPECT_TRUE(mesh_.HasPendingChanges());
+  glm::vec3 hit;
+  auto open = [&](NavMesh& m, glm::vec3 c) { return m.SamplePosition({c.x, 0, c.z}, 0.3f, AllAreas, hit); };
+  for (const auto& c : centers) EXPECT_TRUE(open(mesh_, c)) << "a query cut a held-back box in";
+  // An ordinary box added meanwhile is cut at the next query as always.
+  const NavBox now{{60, 0.5f, 60}, {0.5f, 0.5f, 0.5f}, 0};
+  ASSERT_NE(mesh_.AddObstacle(now), 0);
+  ordinary.AddObstacle(now);
+  EXPECT_FALSE(open(mesh_, now.center));
+  EXPECT_EQ(mesh_.DeferredCount(), 90);
+  // Each update takes whole tiles, three boxes each, up to its budget of layers.
+  const int perUpdate = 3 * NavMesh::DEFERRED_LAYERS_PER_UPDATE;
+  int updates = 0;
+  for (int left = 90; left > 0; left = std::max(0, left - perUpdate)) {
+    ASSERT_EQ(mesh_.DeferredCount(), left);
+    mesh_.Update();
+    ++updates;
+  }
+  EXPECT_EQ(updates, (90 + perUpdate - 1) / perUpdate);
+  EXPECT_EQ(mesh_.DeferredCount(), 0);
+  EXPECT_FALSE(mesh_.HasPendingChanges());
+  EXPECT_EQ(mesh_.ObstacleCount(), ordinary.ObstacleCount());
+  int differ = 0;
+  for (float x = -99; x <= 99; x += 0.75f)
+    for (float z = -99; z <= 99; z += 0.75f) differ += open(mesh_, {x, 0, z}) != open(ordinary, {x, 0, z});
+  EXPECT_EQ(differ, 0);
+  for (const auto& c : centers) EXPECT_FALSE(open(mesh_, c));
+  EXPECT_TRUE(open(mesh_, late.center));
+}
+
+// A held-back box taken away in the middle of the updates, and the rest applied at once.
+TEST_F(NavMeshTest, DeferredBoxesCanBeTakenAwayOrAppliedAllAtOnce) {
+  NavBakeInput input;
+  input.walkable.push_back(Square(100));
+  input.mapRadius = 112;
+  BakeOrFail(input);
+  const float tile = NavMesh::TILE_CELLS * NavMesh::CELL_SIZE;
+  std::vector<glm::vec3> centers;
+  for (int t = 0; t < 40; ++t)
+    centers.push_back(
+        {-112 + tile * (1.5f + static_cast<float>(t % 10)), 0.5f, -112 + tile * (1.5f + static_cast<float>(t / 10))});
+  mesh_.DeferAdditions(true);
+  std::vector<int> ids;
+  for (const auto& c : centers) ids.push_back(mesh_.AddObstacle(NavBox{c, {0.5f, 0.5f, 0.5f}, 0}));
+  mesh_.DeferAdditions(false);
+  mesh_.Update();
+  const int left = 40 - NavMesh::DEFERRED_LAYERS_PER_UPDATE;
+  ASSERT_EQ(mesh_.DeferredCount(), left);
+  // The first and the last box: one is in by now, the other still held back.
+  mesh_.RemoveObstacle(ids.front());
+  mesh_.RemoveObstacle(ids.back());
+  EXPECT_EQ(mesh_.DeferredCount(), left - 1);
+  mesh_.ApplyDeferred();
+  EXPECT_EQ(mesh_.DeferredCount(), 0);
+  EXPECT_EQ(mesh_.ObstacleCount(), 38);
+  glm::vec3 hit;
+  for (size_t i = 0; i < centers.size(); ++i) {
+    const bool kept = i != 0 && i + 1 != centers.size();
+    EXPECT_EQ(mesh_.SamplePosition({centers[i].x, 0, centers[i].z}, 0.3f, AllAreas, hit), !kept) << i;
+  }
 }
 
 TEST_F(NavMeshTest, SamplingFindsTheNearestPointWithinTheRadiusOnly) {

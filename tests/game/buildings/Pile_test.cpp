@@ -19,6 +19,8 @@
 #include "game/buildings/House_Queue.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
@@ -297,6 +299,38 @@ TEST_F(PileTest, TheHeapFrameFollowsTheDeliveredShareInTheMaterialsFrames) {
     const std::string f = c.frames + "_";
     EXPECT_EQ(shown, (std::vector<std::string>{f + "1", f + "2", f + "3", f + "4", f + "4"})) << uid;
   }
+}
+
+// The heap's template and frames not loaded yet when the pile is set up (as in a running game,
+// where they load in the background): the first drop shows the heap at its frame, from its atlas.
+TEST_F(PileTest, TheFirstDropShowsTheHeapsFrameThoughItsPicturesWereStillLoadingAtSetUp) {
+  AssetService::Reset();
+  AssetService::RegisterSprite("piles", {"wood_0", "wood_1", "wood_2", "wood_3", "wood_4"});
+  auto* loader = GameObject::Create("Loader");
+  loader->AddComponent<GetAsset>();
+  loader->AddComponent<AddressableLoading>();
+  db_->spritesWoodPile.clear();
+  for (int i = 0; i < 5; ++i) db_->spritesWoodPile.push_back(AssetReference{"piles", "wood_" + std::to_string(i)});
+  db_->pileSpritesLoaded[0].clear();
+  const TemplatePtr heap = db_->pileTemplateLoaded;
+  db_->pileTemplateLoaded = nullptr;
+  Object_Resources* site = Site("heap_loading", 5.0f);
+  Pile* pile = PileOf(site);
+  pile->Setup(CurrencyType::Wood);
+  EXPECT_EQ(pile->Heap(), nullptr);
+  // The builder's walk to the throne and back takes far longer than the loads.
+  StepFrames(2);
+  db_->pileTemplateLoaded = heap;
+  Worker* builder = MakeBuilder();
+  pile->OnDropResource(builder);
+  ASSERT_NE(pile->Heap(), nullptr);
+  EXPECT_TRUE(pile->Heap()->ActiveSelf());
+  auto* renderer = pile->Heap()->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(renderer->spriteKey, "wood_1");
+  EXPECT_EQ(renderer->atlas, "piles");
+  GetAsset::Instance.Reset();
+  AddressableLoading::Instance.Reset();
+  AssetService::Reset();
 }
 
 TEST_F(PileTest, AMissingFrameOrFrameListLeavesTheHeapWithoutSprite) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Ui.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/presentation/Action_Timer.hpp"
 #include "game/presentation/Action_Timer_Pooling.hpp"
 #include "game/presentation/AnyDebuffParticlePooling.hpp"
 #include "game/presentation/ArtifactPopParticlePooling.hpp"
@@ -150,6 +151,17 @@ TEST_F(HudTemplatesTest, TheUnloadPopUpShowsTheAmountAtTheWorldPointAndIsReused)
   EXPECT_TRUE(Unload_Pop_Up::Instance->UsingPopUps().empty());
   Unload_Pop_Up::Instance->ShowWorldPopUp({0, 0, 0}, "+1", nullptr, 0.5f);
   EXPECT_EQ(Unload_Pop_Up::Instance->UsingPopUps().front().Get(), shown);
+}
+
+// The action-timer bubble shows over the world point it is placed at, like the pop-ups.
+TEST_F(HudTemplatesTest, TheActionTimerBubbleIsAWorldCanvas) {
+  ASSERT_TRUE(Action_Timer_Pooling::Instance);
+  engine::GameObject* bubble = Action_Timer_Pooling::Instance->GetObjectFromPool();
+  ASSERT_NE(bubble, nullptr);
+  ASSERT_NE(bubble->GetComponentInChildren<Action_Timer>(true), nullptr);
+  auto* canvas = bubble->GetComponent<Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->renderMode, Canvas::RenderMode::WorldSpace);
 }
 
 TEST_F(HudTemplatesTest, TheTutorialsPointersHaveTheirTemplates) {

@@ -24,6 +24,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/beasts/Base_HP_HUD.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/BossController.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
@@ -93,7 +94,9 @@
 #include "game/shop/AdsController.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/units/Unit_Templates.hpp"
+#include "game/units/WorkerHolder.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
+#include "game/units/Worker_Hurt.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
@@ -525,6 +528,9 @@ void RegisterSummary(Engine& engine) {
   RunSummary::Contribute("workerTaps", Worker_Group_Hover_Tap_From_Worker::SummaryJson);
   Audio_Init::RegisterSummary();
   Village_Summary::RegisterSummary(engine);
+  Worker_Hurt::RegisterSummary(engine);
+  WorkerHolder::RegisterSummary();
+  Base_HP_HUD::RegisterSummary(engine);
   // The loading scene as assembled here: which of its parts exist.
   RunSummary::Contribute("startup", [&engine] {
     bool termsShown = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,8 @@ class BarTest : public testing::EngineTest {
     return static_cast<int>(pool->UsingObjects().size() + pool->UnusedObjects().size());
   }
 
+
+ public:
   Pooling *worker_ = nullptr, *chicken_ = nullptr, *boss_ = nullptr, *fighter_ = nullptr;
 };
 
@@ -137,7 +140,9 @@ TEST_F(BarTest, ABarReturnsToItsOwnPoolAfterATypeChangeAndSurvivesItsHolder) {
 TEST_F(BarTest, ManyShowsHidesAndDeathsNeverGrowAPoolPastWhatWasShownAtOnce) {
   std::vector<Beast_HUD*> holders;
   for (int i = 0; i < 8; ++i) holders.push_back(Holder(Type::Worker));
+  std::size_t mostAtOnce = 0;
   for (int round = 0; round < 1000; ++round) {
+    mostAtOnce = std::max(mostAtOnce, worker_->UsingObjects().size());
     Beast_HUD* hud = holders[static_cast<std::size_t>(round % 8)];
     if (hud->IsShown())
       hud->Hide();
@@ -147,10 +152,12 @@ TEST_F(BarTest, ManyShowsHidesAndDeathsNeverGrowAPoolPastWhatWasShownAtOnce) {
       Destroy(&holders[static_cast<std::size_t>(round % 8)]->gameObject());
       holders[static_cast<std::size_t>(round % 8)] = Holder(Type::Worker);
       holders[static_cast<std::size_t>(round % 8)]->Show(10);
+      mostAtOnce = std::max(mostAtOnce, worker_->UsingObjects().size());
       StepFrames(1);
     }
   }
-  EXPECT_LE(Held(worker_), 8);
+  EXPECT_LE(static_cast<std::size_t>(Held(worker_)), mostAtOnce);
+  EXPECT_LE(mostAtOnce, 9u) << "eight holders, and a dying one's bar until the frame's end";
 }
 
 }  // namespace

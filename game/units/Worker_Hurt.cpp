@@ -250,8 +250,9 @@ std::string Worker_Hurt::SummaryJson(engine::Engine& engine) {
   for (Worker_Hurt* hurt : all) {
     const Worker* w = hurt->TheWorker();
     const Save_Workers::Data* record = w ? w->SaveData() : nullptr;
+    const Red_Sprite* tintOf = hurt->RedSprite();
     const engine::SpriteRenderer* body =
-        hurt->RedSprite() ? hurt->gameObject().GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr;
+        tintOf && !tintOf->spriteRenderers.empty() ? tintOf->spriteRenderers.front().Get() : nullptr;
     char tint[64] = "null";
     if (body)
       std::snprintf(tint, sizeof tint, "[%.3f,%.3f,%.3f]", static_cast<double>(body->color.x),

@@ -33,6 +33,8 @@ class HealthBar : public engine::Component {
   void LateUpdate() override;
 
  private:
+  glm::vec3 Over(const engine::GameObject& holder) const;
+
   engine::Handle<engine::GameObject> _holder;
 };
 

@@ -214,16 +214,16 @@ void RegisterPoolTemplates() {
     canvas->renderMode = Canvas::RenderMode::WorldSpace;
     canvas->sortingOrder = 8;
     auto* bar = root.AddComponent<HealthBar>();
-    GameObject* lift = Place("Height", root, {0, 0}, {192, 48});
-    auto* height = root.AddComponent<Bubble_Height>();
-    height->rectTransform = RectTransform::Of(*lift);
-    bar->_bubbleHeight = height;
+    RectTransform::Of(root)->Place({0.5f, 0.5f}, {0, 0}, {192, 48});
+    GameObject* lift = Place("Frame", root, {0, 0}, {192, 48});
+    // The bar itself follows its holder at this height; nothing here moves with it.
+    bar->_bubbleHeight = root.AddComponent<Bubble_Height>();
     Fill(*lift, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"effects", "health_bar_frame"});
     GameObject* fill = Place("Fill", *lift, {0, 0}, {172, 24});
-    bar->_hpFillImage = Fill(*fill, Color::White());
+    bar->_hpFillImage = Fill(*fill, Color{0.3f, 0.85f, 0.35f, 1.0f});
     bar->_hpFillImage->type = ImageType::Filled;
     bar->_hpFillImage->sprite = std::make_shared<Sprite>(Sprite{"effects", "health_bar_fill"});
-    bar->_text = Label(*lift, "", 26, Color::White());
+    bar->_text = Label(*lift, "", 30, Color::White());
     GameObject* regen = Place("BossRegeneration", *lift, {110, 0}, {36, 36}, {0.5f, 0.5f}, false);
     Fill(*regen, MOSS);
     bar->_bossRegenerationObject = regen;

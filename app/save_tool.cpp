@@ -115,8 +115,8 @@ bool ParseCasterBuff(std::string_view text, VillagePlan::CasterBuff& out) {
     out.type = B::BuffCasterDamage;
   else
     return false;
-  return out.type != thornveil::WorkerBuffsInventory::BuffType::None && ParseSeconds(text.substr(eq + 1), out.seconds) &&
-         out.seconds > 0.0f;
+  return out.type != thornveil::WorkerBuffsInventory::BuffType::None &&
+         ParseSeconds(text.substr(eq + 1), out.seconds) && out.seconds > 0.0f;
 }
 
 bool ParseCount(std::string_view text, int max, int& out) {

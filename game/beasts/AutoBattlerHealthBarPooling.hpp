@@ -4,6 +4,7 @@
 
 namespace thornveil {
 
-class AutoBattlerHealthBarPooling : public Pooling_Kind<AutoBattlerHealthBarPooling, PoolRegistration::LastCreatedWins> {};
+class AutoBattlerHealthBarPooling
+    : public Pooling_Kind<AutoBattlerHealthBarPooling, PoolRegistration::LastCreatedWins> {};
 
 }  // namespace thornveil

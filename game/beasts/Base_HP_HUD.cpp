@@ -16,48 +16,73 @@ namespace thornveil {
 
 Pooling* Base_HP_HUD::PoolOf(Type type) const {
   switch (type) {
-    case Type::None: return nullptr;
-    case Type::Worker: return WorkerHealthBarPooling::Instance.Get();
+    case Type::None:
+      return nullptr;
+    case Type::Worker:
+      return WorkerHealthBarPooling::Instance.Get();
     case Type::ChickenLv1:
     case Type::ChickenLv2:
     case Type::ChickenLv3:
     case Type::ChickenLv4:
-    case Type::ChickenLv5: return ChickenHealthBarPooling::Instance.Get();
+    case Type::ChickenLv5:
+      return ChickenHealthBarPooling::Instance.Get();
     case Type::Boss:
-    case Type::Boar: return BossHealthBarPooling::Instance.Get();
-    case Type::AutoBattler: return AutoBattlerHealthBarPooling::Instance.Get();
+    case Type::Boar:
+      return BossHealthBarPooling::Instance.Get();
+    case Type::AutoBattler:
+      return AutoBattlerHealthBarPooling::Instance.Get();
   }
   return nullptr;
 }
 
 float Base_HP_HUD::BarHeightOf(Type type) {
   switch (type) {
-    case Type::None: return 0.0f;
-    case Type::Worker: return NORMAL_WORKER_HEALTH_BAR_HEIGHT;
-    case Type::ChickenLv1: return CHICKEN_LEVEL_1_HEALTH_BAR_HEIGHT;
-    case Type::ChickenLv2: return CHICKEN_LEVEL_2_HEALTH_BAR_HEIGHT;
-    case Type::ChickenLv3: return CHICKEN_LEVEL_3_HEALTH_BAR_HEIGHT;
-    case Type::ChickenLv4: return CHICKEN_LEVEL_4_HEALTH_BAR_HEIGHT;
-    case Type::ChickenLv5: return CHICKEN_LEVEL_5_HEALTH_BAR_HEIGHT;
-    case Type::Boss: return BOSS_HEALTH_BAR_HEIGHT;
-    case Type::Boar: return BOAR_HEALTH_BAR_HEIGHT;
-    case Type::AutoBattler: return AUTO_BATTLER_HEALTH_BAR_HEIGHT;
+    case Type::None:
+      return 0.0f;
+    case Type::Worker:
+      return NORMAL_WORKER_HEALTH_BAR_HEIGHT;
+    case Type::ChickenLv1:
+      return CHICKEN_LEVEL_1_HEALTH_BAR_HEIGHT;
+    case Type::ChickenLv2:
+      return CHICKEN_LEVEL_2_HEALTH_BAR_HEIGHT;
+    case Type::ChickenLv3:
+      return CHICKEN_LEVEL_3_HEALTH_BAR_HEIGHT;
+    case Type::ChickenLv4:
+      return CHICKEN_LEVEL_4_HEALTH_BAR_HEIGHT;
+    case Type::ChickenLv5:
+      return CHICKEN_LEVEL_5_HEALTH_BAR_HEIGHT;
+    case Type::Boss:
+      return BOSS_HEALTH_BAR_HEIGHT;
+    case Type::Boar:
+      return BOAR_HEALTH_BAR_HEIGHT;
+    case Type::AutoBattler:
+      return AUTO_BATTLER_HEALTH_BAR_HEIGHT;
   }
   return 0.0f;
 }
 
 float Base_HP_HUD::GetEmojiBubbleHeight() const {
   switch (_hpBarType) {
-    case Type::None: return 0.0f;
-    case Type::Worker: return NORMAL_WORKER_EMOJI_HEIGHT;
-    case Type::ChickenLv1: return CHICKEN_LEVEL_1_EMOJI_HEIGHT;
-    case Type::ChickenLv2: return CHICKEN_LEVEL_2_EMOJI_HEIGHT;
-    case Type::ChickenLv3: return CHICKEN_LEVEL_3_EMOJI_HEIGHT;
-    case Type::ChickenLv4: return CHICKEN_LEVEL_4_EMOJI_HEIGHT;
-    case Type::ChickenLv5: return CHICKEN_LEVEL_5_EMOJI_HEIGHT;
-    case Type::Boss: return BOSS_EMOJI_HEIGHT;
-    case Type::Boar: return BOAR_EMOJI_HEIGHT;
-    case Type::AutoBattler: return AUTO_BATTLER_EMOJI_HEIGHT;
+    case Type::None:
+      return 0.0f;
+    case Type::Worker:
+      return NORMAL_WORKER_EMOJI_HEIGHT;
+    case Type::ChickenLv1:
+      return CHICKEN_LEVEL_1_EMOJI_HEIGHT;
+    case Type::ChickenLv2:
+      return CHICKEN_LEVEL_2_EMOJI_HEIGHT;
+    case Type::ChickenLv3:
+      return CHICKEN_LEVEL_3_EMOJI_HEIGHT;
+    case Type::ChickenLv4:
+      return CHICKEN_LEVEL_4_EMOJI_HEIGHT;
+    case Type::ChickenLv5:
+      return CHICKEN_LEVEL_5_EMOJI_HEIGHT;
+    case Type::Boss:
+      return BOSS_EMOJI_HEIGHT;
+    case Type::Boar:
+      return BOAR_EMOJI_HEIGHT;
+    case Type::AutoBattler:
+      return AUTO_BATTLER_EMOJI_HEIGHT;
   }
   return 0.0f;
 }
@@ -145,9 +170,9 @@ void Base_HP_HUD::RegisterSummary(engine::Engine& engine) {
       return pool ? std::to_string(pool->UsingObjects().size() + pool->UnusedObjects().size()) : std::string("0");
     };
     return "{\"held\":" + std::to_string(held) + ",\"worker\":" + made(WorkerHealthBarPooling::Instance.Get()) +
-           ",\"chicken\":" + made(ChickenHealthBarPooling::Instance.Get()) + ",\"boss\":" +
-           made(BossHealthBarPooling::Instance.Get()) + ",\"fighter\":" +
-           made(AutoBattlerHealthBarPooling::Instance.Get()) + "}";
+           ",\"chicken\":" + made(ChickenHealthBarPooling::Instance.Get()) +
+           ",\"boss\":" + made(BossHealthBarPooling::Instance.Get()) +
+           ",\"fighter\":" + made(AutoBattlerHealthBarPooling::Instance.Get()) + "}";
   });
 }
 

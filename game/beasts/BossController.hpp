@@ -7,8 +7,8 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
-#include "game/units/WorkerSense.hpp"
 #include "game/foundation/Scene_Events.hpp"
+#include "game/units/WorkerSense.hpp"
 
 namespace thornveil {
 

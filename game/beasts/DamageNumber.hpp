@@ -24,8 +24,7 @@ class DamageNumber : public engine::Component {
   // The size grows by a quarter per point above 1, from 125 % up to 200 % on top of sizePercent;
   // the number is rounded half to even.
   void ChangeText(float damage, std::optional<engine::Color> color, int sizePercent, bool isActiveBlackBox);
-  void ChangeText(const std::string& text, std::optional<engine::Color> color, int sizePercent,
-                  bool isActiveBlackBox);
+  void ChangeText(const std::string& text, std::optional<engine::Color> color, int sizePercent, bool isActiveBlackBox);
   void TextUpdate(bool isActiveBlackBox);
 
   // The size in percent and the number shown for a damage at 100 %.

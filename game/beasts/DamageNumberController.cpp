@@ -28,10 +28,17 @@ DamageNumber* DamageNumberController::ShowDamageNumberInWorld(float damage, glm:
   DamageNumber* number = object ? object->GetComponent<DamageNumber>() : nullptr;
   if (!number) return nullptr;
   switch (textColor) {
-    case TextColor::Player: color = _playerDamageColor; break;
-    case TextColor::Enemy: color = _enemyDamageColor; break;
-    case TextColor::Heal: color = _healColor; break;
-    case TextColor::None: break;
+    case TextColor::Player:
+      color = _playerDamageColor;
+      break;
+    case TextColor::Enemy:
+      color = _enemyDamageColor;
+      break;
+    case TextColor::Heal:
+      color = _healColor;
+      break;
+    case TextColor::None:
+      break;
   }
   number->ChangeText(damage, color, 100, false);
   return number;

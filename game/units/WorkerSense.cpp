@@ -54,9 +54,7 @@ Worker* WorkerSense::TheWorker() const {
   return gameObject().GetComponent<Worker>();
 }
 
-WorkerSense::FighterLink* WorkerSense::AutoBattler() const {
-  return dynamic_cast<FighterLink*>(autoBattler.Get());
-}
+WorkerSense::FighterLink* WorkerSense::AutoBattler() const { return dynamic_cast<FighterLink*>(autoBattler.Get()); }
 
 float WorkerSense::GetHp() const {
   const Base_Object* body = Body();
@@ -175,8 +173,7 @@ void WorkerSense::OnTakeDamageWithDebuff(const WorkerSense& attacker) {
   for (const AbilityData::Data& row : db->abilityData.datas) {
     if (row.ability != autobattler_data::Ability::Chill) continue;
     body->ObjectBuff()->AddAttackSpeedBuff(Object_Buff::BuffType::Chill, row.value, row.duration, false, false, true);
-    body->ObjectBuff()->AddMovementSpeedBuff(Object_Buff::BuffType::Chill, row.value, row.duration, false, false,
-                                             true);
+    body->ObjectBuff()->AddMovementSpeedBuff(Object_Buff::BuffType::Chill, row.value, row.duration, false, false, true);
     body->SetEnabled(true);
     return;
   }
@@ -211,7 +208,8 @@ void WorkerSense::TakeDamage(float dmg, WorkerSense* attacker, bool isReflectDam
   float hit = dmg;
   bool skipToDefence = isReflectDamage;
   if (attacker && attacker->isAutoBattler) {
-    if ((attacker->isAutoBattlerPlayer && isPlayerInfiniteDamage) || (!attacker->isAutoBattlerPlayer && isEnemyInfiniteDamage))
+    if ((attacker->isAutoBattlerPlayer && isPlayerInfiniteDamage) ||
+        (!attacker->isAutoBattlerPlayer && isEnemyInfiniteDamage))
       hit = INFINITE_DAMAGE;
     if (!isReflectDamage)
       if (FighterLink* fighter = attacker->AutoBattler()) fighter->OnDealDamage();
@@ -225,8 +223,7 @@ void WorkerSense::TakeDamage(float dmg, WorkerSense* attacker, bool isReflectDam
       hit -= sent;
     }
     if (isAutoBattler && from && from->isAutoBattler)
-      if (const FighterLink* fighter = AutoBattler())
-        hit = fighter->GetDamageReduction(hit, from->isRangeUnit);
+      if (const FighterLink* fighter = AutoBattler()) hit = fighter->GetDamageReduction(hit, from->isRangeUnit);
     if (from) OnTakeDamageWithDebuff(*from);
   }
   const float defence = body && body->ObjectBuff() ? body->ObjectBuff()->GetDefenseBuff() : 0.0f;
@@ -241,7 +238,8 @@ void WorkerSense::TakeDamage(float dmg, WorkerSense* attacker, bool isReflectDam
       if (FighterLink* fighter = AutoBattler()) fighter->OnDeadAbility();
       if (!self) return;
       ClearFoe();
-      if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr) movement->ForceStopSenseMovingCoroutine();
+      if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr)
+        movement->ForceStopSenseMovingCoroutine();
       HideHpBar();
       CancelInvoke(RECHECK_TARGET_POSITION);
       return;

@@ -21,8 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path INJURED =
-    fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves" / "world0_midgame_injured";
+const fs::path INJURED = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves" / "world0_midgame_injured";
 // The fixture's records: the hurt woodcutter (no heal time), the buffed woodcutter, the hurt
 // miner (two minutes of healing left).
 const char* const HURT_WITHOUT_TIMER = "WORKER_0";

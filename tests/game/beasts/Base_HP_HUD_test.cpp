@@ -56,7 +56,6 @@ class BarTest : public testing::EngineTest {
     return static_cast<int>(pool->UsingObjects().size() + pool->UnusedObjects().size());
   }
 
-
  public:
   Pooling *worker_ = nullptr, *chicken_ = nullptr, *boss_ = nullptr, *fighter_ = nullptr;
 };
@@ -67,9 +66,12 @@ TEST_F(BarTest, EachTypeTakesItsBarFromItsPoolAtItsHeight) {
     Pooling* BarTest::*pool;
     float height;
   } cases[] = {
-      {Type::Worker, &BarTest::worker_, 2.0f},       {Type::ChickenLv1, &BarTest::chicken_, -0.3f},
-      {Type::ChickenLv2, &BarTest::chicken_, -0.15f}, {Type::ChickenLv5, &BarTest::chicken_, 1.0f},
-      {Type::Boss, &BarTest::boss_, 6.0f},           {Type::Boar, &BarTest::boss_, 2.75f},
+      {Type::Worker, &BarTest::worker_, 2.0f},
+      {Type::ChickenLv1, &BarTest::chicken_, -0.3f},
+      {Type::ChickenLv2, &BarTest::chicken_, -0.15f},
+      {Type::ChickenLv5, &BarTest::chicken_, 1.0f},
+      {Type::Boss, &BarTest::boss_, 6.0f},
+      {Type::Boar, &BarTest::boss_, 2.75f},
       {Type::AutoBattler, &BarTest::fighter_, 1.0f},
   };
   for (const Case& c : cases) {

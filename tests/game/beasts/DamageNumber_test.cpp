@@ -40,13 +40,13 @@ TEST_F(DamageNumberTest, TheNumberIsSizedByItsAmountAndRoundedHalfToEven) {
     float damage;
     const char* shown;
   } cases[] = {
-      {1.0f, "<size=100%>1</size>"}, {1.5f, "<size=125%>2</size>"}, {2.0f, "<size=125%>2</size>"},
-      {2.5f, "<size=137%>2</size>"}, {3.0f, "<size=150%>3</size>"}, {3.5f, "<size=162%>4</size>"},
+      {1.0f, "<size=100%>1</size>"}, {1.5f, "<size=125%>2</size>"},   {2.0f, "<size=125%>2</size>"},
+      {2.5f, "<size=137%>2</size>"}, {3.0f, "<size=150%>3</size>"},   {3.5f, "<size=162%>4</size>"},
       {5.0f, "<size=200%>5</size>"}, {40.0f, "<size=200%>40</size>"}, {0.4f, "<size=100%>0</size>"},
   };
   for (const Case& c : cases) {
-    DamageNumber* number = controller_->ShowDamageNumberInWorld(c.damage, {0, 0, 0},
-                                                                DamageNumberController::TextColor::None);
+    DamageNumber* number =
+        controller_->ShowDamageNumberInWorld(c.damage, {0, 0, 0}, DamageNumberController::TextColor::None);
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->_damageNumberText->text(), c.shown) << c.damage;
     EXPECT_FALSE(number->_blackBoxObject->ActiveSelf());

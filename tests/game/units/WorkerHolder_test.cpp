@@ -35,11 +35,16 @@ TEST_F(WorkerHolderTest, EachListedClassGoesToItsOwnListAndOtherClassesToNone) {
     Classes classes;
     const WorkerHolder::List& (WorkerHolder::*list)() const;
   } cases[] = {
-      {Classes::Miner, &WorkerHolder::Miners},         {Classes::Woodcutter, &WorkerHolder::Woodcutters},
-      {Classes::Harvester, &WorkerHolder::Harvesters}, {Classes::Builder, &WorkerHolder::Builders},
-      {Classes::Farmer, &WorkerHolder::Farmers},       {Classes::Hunter, &WorkerHolder::Hunters},
-      {Classes::BuffCaster, &WorkerHolder::BuffCasters}, {Classes::Pet, &WorkerHolder::Pets},
-      {Classes::DinoHarvester, &WorkerHolder::DinoHarvesters}, {Classes::DinoGatherer, &WorkerHolder::DinoGatherer},
+      {Classes::Miner, &WorkerHolder::Miners},
+      {Classes::Woodcutter, &WorkerHolder::Woodcutters},
+      {Classes::Harvester, &WorkerHolder::Harvesters},
+      {Classes::Builder, &WorkerHolder::Builders},
+      {Classes::Farmer, &WorkerHolder::Farmers},
+      {Classes::Hunter, &WorkerHolder::Hunters},
+      {Classes::BuffCaster, &WorkerHolder::BuffCasters},
+      {Classes::Pet, &WorkerHolder::Pets},
+      {Classes::DinoHarvester, &WorkerHolder::DinoHarvesters},
+      {Classes::DinoGatherer, &WorkerHolder::DinoGatherer},
       {Classes::DinoFighter, &WorkerHolder::DinoFighter},
   };
   int listed = 0;

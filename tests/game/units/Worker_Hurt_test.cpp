@@ -21,6 +21,7 @@
 #include "game/presentation/Bubble_Height.hpp"
 #include "game/presentation/Red_Sprite.hpp"
 #include "game/presentation/Take_Damage_Animation.hpp"
+#include "game/units/Idle_Position.hpp"
 #include "game/units/Object_Buff.hpp"
 #include "game/units/Object_Command.hpp"
 #include "game/units/Object_Inventory.hpp"
@@ -32,7 +33,6 @@
 #include "game/units/Worker_Temporary_Group.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/world/Action_Positions.hpp"
-#include "game/units/Idle_Position.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 
@@ -121,9 +121,7 @@ class WorkerHurtTest : public testing::PlayScene {
     w->SaveData(record);
     return w;
   }
-  static glm::vec4 Tint(Worker* w) {
-    return w->gameObject().GetComponentInChildren<SpriteRenderer>()->color;
-  }
+  static glm::vec4 Tint(Worker* w) { return w->gameObject().GetComponentInChildren<SpriteRenderer>()->color; }
   Beast* Wolf(float atkDmg) {
     auto& data = beastData_.emplace_back(std::make_unique<Beast_Data>());
     data->atkDmg = atkDmg;

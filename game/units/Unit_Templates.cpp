@@ -23,6 +23,7 @@
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/units/WorkerBuffCasterBuff.hpp"
 #include "game/units/WorkerCulling.hpp"
+#include "game/units/WorkerSense.hpp"
 #include "game/units/WorkerStatueBuff.hpp"
 #include "game/units/WorkerHitHelper.hpp"
 #include "game/units/Worker_Animation.hpp"
@@ -146,6 +147,10 @@ void Unit_Templates::BuildWorker(GameObject& root) {
   worker->worker_Hurt->take_Damage_Animation = flash;
   AddBuffLook(root, *root.AddComponent<WorkerStatueBuff>(), *worker, *body.sprite, STATUE_TRAIL_SPRITE);
   AddBuffLook(root, *root.AddComponent<WorkerBuffCasterBuff>(), *worker, *body.sprite, CASTER_TRAIL_SPRITE);
+  // The reaction and fighting brain; dormant in ordinary village work.
+  auto* sense = root.AddComponent<WorkerSense>();
+  sense->_worker = worker;
+  worker->_workerSense = sense;
   worker->worker_Temporary_Group = root.AddComponent<Worker_Temporary_Group>();
   auto* hitHelper = root.AddComponent<WorkerHitHelper>();
   hitHelper->_worker = worker;

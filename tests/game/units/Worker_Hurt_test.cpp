@@ -17,6 +17,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/king/King.hpp"
+#include "game/king/Stamina_Inventory.hpp"
 #include "game/king/Worker_Group_Templates.hpp"
 #include "game/presentation/Bubble_Height.hpp"
 #include "game/presentation/Red_Sprite.hpp"
@@ -29,6 +30,7 @@
 #include "game/units/Object_State.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/units/Worker_Group_Stamina.hpp"
 #include "game/units/Worker_HP_HUD.hpp"
 #include "game/units/Worker_Temporary_Group.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
@@ -281,6 +283,35 @@ TEST_F(WorkerHurtTest, HealingHidesTheWorkerAndFinishingBringsItBackToItsGroup) 
     else
       EXPECT_LT(moved, 0.01f);
   }
+}
+
+// Healed out of its hurt group, the worker's main group rests and both its stamina bands become
+// the band of its new fill.
+TEST_F(WorkerHurtTest, HealingOutOfAHurtGroupRestsTheMainGroupAndSetsBothItsBands) {
+  auto& table = holder_->GameDatabase->stamina_List.datas;
+  for (float percent : {0.25f, 0.5f, 1.0f}) {
+    Stamina_List::Data band;
+    band.percent = percent;
+    band.isColorChange = percent < 0.3f;
+    table.push_back(band);
+  }
+  Worker_Group* g = Group("Resting", 2);
+  Loaded().GetWorldData(0)->stamina_Inventory.AddData("Resting", 1);
+  g->_isHealingStamina = true;
+  g->_staminaData = g->_staminaDataPreviously = &table[0];
+  Worker* w = g->Workers()[0].Get();
+  w->WorkerHurt()->TakeDamage(nullptr, 9999.0f, 0.0f);
+  ASSERT_TRUE(w->DynamicWorkerGroup()->IsTemporaryGroup());
+
+  w->WorkerHurt()->FinishHealing(false);
+  const Stamina_Inventory::Data* record = Loaded().GetWorldData(0)->stamina_Inventory.GetData("Resting");
+  ASSERT_NE(record, nullptr);
+  EXPECT_GT(record->stamina, 1) << "the main group rested";
+  EXPECT_FALSE(g->_isHealingStamina);
+  const Stamina_List::Data* full =
+      holder_->GameDatabase->StaminaList().GetData(g->_stamina->GetStaminaLeftFillAmount());
+  EXPECT_EQ(g->_staminaData, full);
+  EXPECT_EQ(g->_staminaDataPreviously, full);
 }
 
 TEST_F(WorkerHurtTest, AWorkerWithoutAGroupRaisesTheNonGroupHeal) {

@@ -16,8 +16,12 @@
 //                                  CURRENCY=AMOUNT stocks the storage and each --piles NAME=COUNT
 //                                  sets a pile counter (wood, stone, meat, tomato, carrot, copper,
 //                                  bean). --explored DISTANCE sets how far from the centre the
-//                                  village has explored (the builders' reach grows with it). The
-//                                  same every time, for test fixtures.
+//                                  village has explored (the builders' reach grows with it). Each
+//                                  --hurt N[:SECONDS] marks the Nth saved worker
+//                                  (from 0, in hiring order) hurt with that heal time left, and
+//                                  each --caster-buff N:TYPE=SECONDS gives it a saved caster buff
+//                                  (BuffCasterSpeed, BuffCasterDamage). The same every time, for
+//                                  test fixtures.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -41,7 +45,8 @@ constexpr const char* USAGE =
     "       thornveil-save dump FILE\n"
     "       thornveil-save village DIR [LAST_ZONE [WORLD]] [--floor CURRENCY=AMOUNT]...\n"
     "                      [--group CLASS:COUNT[:hero|:advanced|:SUBCLASS]...]... [--unlock KEY]...\n"
-    "                      [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n";
+    "                      [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n"
+    "                      [--hurt N[:SECONDS]]... [--caster-buff N:TYPE=SECONDS]...\n";
 
 int Usage() {
   std::fprintf(stderr, "%s", USAGE);
@@ -67,7 +72,55 @@ struct VillagePlan {
   std::vector<FloorPile> storage;
   std::vector<std::pair<std::string, int>> piles;
   int explored = 0;  // 0: a new world's distance
+  // Saved workers by their place in the list: hurt with a heal time, and caster buffs.
+  std::vector<std::pair<int, float>> hurt;
+  struct CasterBuff {
+    int worker = 0;
+    thornveil::WorkerBuffsInventory::BuffType type{};
+    float seconds = 0.0f;
+  };
+  std::vector<CasterBuff> casterBuffs;
 };
+
+bool ParseSeconds(std::string_view text, float& out) {
+  const std::string digits(text);
+  char* end = nullptr;
+  const double v = std::strtod(digits.c_str(), &end);
+  if (digits.empty() || !end || *end || v < 0.0 || v > 1000000.0) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+
+// "3" or "3:120": the fourth saved worker, with 120 s of healing left.
+bool ParseHurt(std::string_view text, std::pair<int, float>& out) {
+  const auto colon = text.find(':');
+  const std::string index(text.substr(0, colon));
+  char* end = nullptr;
+  const long v = std::strtol(index.c_str(), &end, 10);
+  if (index.empty() || !end || *end || v < 0 || v > 10000) return false;
+  out = {static_cast<int>(v), 0.0f};
+  return colon == std::string_view::npos || ParseSeconds(text.substr(colon + 1), out.second);
+}
+
+// "2:BuffCasterSpeed=30".
+bool ParseCasterBuff(std::string_view text, VillagePlan::CasterBuff& out) {
+  const auto colon = text.find(':');
+  const auto eq = text.find('=');
+  if (colon == std::string_view::npos || eq == std::string_view::npos || eq < colon) return false;
+  std::pair<int, float> index;
+  if (!ParseHurt(text.substr(0, colon), index)) return false;
+  out.worker = index.first;
+  using B = thornveil::WorkerBuffsInventory::BuffType;
+  const std::string_view type = text.substr(colon + 1, eq - colon - 1);
+  if (type == "BuffCasterSpeed")
+    out.type = B::BuffCasterSpeed;
+  else if (type == "BuffCasterDamage")
+    out.type = B::BuffCasterDamage;
+  else
+    return false;
+  return out.type != thornveil::WorkerBuffsInventory::BuffType::None &&
+         ParseSeconds(text.substr(eq + 1), out.seconds) && out.seconds > 0.0f;
+}
 
 bool ParseCount(std::string_view text, int max, int& out) {
   const std::string digits(text);
@@ -164,6 +217,22 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
                                   false, "", g.isAdvanced, g.isHero, g.subClasses);
     }
   }
+  auto& workers = data.save_Workers.datas;
+  for (const auto& [index, seconds] : plan.hurt) {
+    if (index >= static_cast<int>(workers.size())) {
+      std::fprintf(stderr, "--hurt %d: the village has %zu workers\n", index, workers.size());
+      return 1;
+    }
+    workers[static_cast<std::size_t>(index)].isHurt = true;
+    workers[static_cast<std::size_t>(index)].healTimer = seconds;
+  }
+  for (const auto& buff : plan.casterBuffs) {
+    if (buff.worker >= static_cast<int>(workers.size())) {
+      std::fprintf(stderr, "--caster-buff %d: the village has %zu workers\n", buff.worker, workers.size());
+      return 1;
+    }
+    workers[static_cast<std::size_t>(buff.worker)].workerBuffsInventory.datas.push_back({buff.type, buff.seconds});
+  }
   for (std::size_t i = 0; i < plan.groups.size(); ++i)
     data.stamina_Inventory.AddData("Worker Group #" + std::to_string(i), STAMINA_OF_A_SAVED_GROUP);
   for (const auto& key : plan.unlocks) save.unlockedFeatures.push_back(key);
@@ -217,6 +286,16 @@ int main(int argc, char** argv) {
         GroupRequest group;
         if (!hasValue || !ParseGroup(argv[i + 1], group)) return Usage();
         plan.groups.push_back(group);
+        ++i;
+      } else if (option == "--hurt") {
+        std::pair<int, float> hurt;
+        if (!hasValue || !ParseHurt(argv[i + 1], hurt)) return Usage();
+        plan.hurt.push_back(hurt);
+        ++i;
+      } else if (option == "--caster-buff") {
+        VillagePlan::CasterBuff buff;
+        if (!hasValue || !ParseCasterBuff(argv[i + 1], buff)) return Usage();
+        plan.casterBuffs.push_back(buff);
         ++i;
       } else if (option == "--unlock") {
         if (!hasValue || !*argv[i + 1]) return Usage();

@@ -9,6 +9,7 @@
 #include "game/foundation/Save_Workers.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scene_Modes.hpp"
+#include "game/units/WorkerSense.hpp"
 
 namespace thornveil {
 
@@ -29,6 +30,11 @@ class AutoBattlerController : public engine::Component {
   // A new battle starts with the test switches of the last one's button panel off.
   AutoBattlerController() {
     Instance.Claim(this);
+    // The units' sense reads the battle's state through its hook.
+    WorkerSense::battleState = [] {
+      const AutoBattlerController* battle = Instance.Get();
+      return battle ? battle->state : -1;
+    };
     isPlayer1HitFullSp = false;
     isEnemy1HitFullSp = false;
   }
@@ -45,6 +51,9 @@ class AutoBattlerController : public engine::Component {
   // Test switches: one hit fills the skill points of the player's or the enemy's fighters.
   static inline engine::RunValue<bool> isPlayer1HitFullSp = false;
   static inline engine::RunValue<bool> isEnemy1HitFullSp = false;
+  // Every hit of that side starts at the sense's infinite damage.
+  static inline auto& isPlayerInfiniteDamage = WorkerSense::isPlayerInfiniteDamage;
+  static inline auto& isEnemyInfiniteDamage = WorkerSense::isEnemyInfiniteDamage;
 
   void AddReviveData(int world, const Save_Workers::Data& data) { reviveDatas.push_back({world, data}); }
   std::vector<ReviveData> reviveDatas;

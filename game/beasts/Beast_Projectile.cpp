@@ -3,6 +3,8 @@
 #include "engine/core/Engine.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Game_Clock.hpp"
+#include "game/foundation/Pooling.hpp"
+#include "game/units/WorkerSense.hpp"
 
 namespace thornveil {
 
@@ -37,10 +39,22 @@ void Beast_Projectile::Update() {
   } else {
     transform().SetPosition(at + toEnd * (step / left));
   }
-  if (!_isMoving && _callback) {
+  if (_isMoving) return;
+  if (_callback) {
     Callback done = std::move(_callback);
     _callback = nullptr;
     done();
+  }
+  if (damage > 0.0f) {
+    const float hit = damage;
+    damage = 0.0f;
+    engine::GameObject* target = _target.Get();
+    if (WorkerSense* sense = target ? target->GetComponent<WorkerSense>() : nullptr)
+      sense->TakeDamage(hit, nullptr, true, _isDeadShot);
+  }
+  if (Pooling* pool = returnPool.Get()) {
+    returnPool = {};
+    pool->Return(&gameObject());
   }
 }
 

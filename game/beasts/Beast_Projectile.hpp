@@ -1,6 +1,7 @@
 #pragma once
 // A thrown thing that flies from a start point to an end point at a given speed and reports its
-// arrival. So far the straight flight; arcs, hits and charge shots come with the beasts' attacks.
+// arrival. So far the straight flight and the reflect shield's damage; arcs and charge shots come
+// with the beasts' attacks.
 #include <functional>
 
 #include <glm/glm.hpp>
@@ -10,9 +11,18 @@
 
 namespace thornveil {
 
+class Pooling;
+
 class Beast_Projectile : public engine::Component {
  public:
   using Callback = std::function<void()>;
+
+  // A shot that carries damage hurts its target's sense on arrival as a reflected hit with no
+  // attacker (a reflect shield's shot), then goes back to the pool it came from, when it has one.
+  float damage = 0.0f;
+  engine::Handle<Pooling> returnPool;
+  float Damage() const { return damage; }
+  void Damage(float v) { damage = v; }
 
   void Fire(glm::vec3 startPosition, glm::vec3 endPosition, float power, bool isProjectileNoHeight, bool isChargeAttack,
             Callback callback, float stopDistance, engine::GameObject* target, bool isSpIncrease, bool isDeadShot);

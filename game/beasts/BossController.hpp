@@ -8,6 +8,7 @@
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/foundation/Scene_Events.hpp"
+#include "game/units/WorkerSense.hpp"
 
 namespace thornveil {
 
@@ -18,7 +19,7 @@ class BossController : public engine::Component {
   static inline engine::InstanceSlot<BossController> Instance;
   static inline engine::Event<>& onSpawned = Scene_Events::onBossSpawned;
   // Uid of the boss the player tapped last; empty once its fight was declined or reported.
-  static inline engine::RunValue<std::string> currentBossUID;
+  static inline auto& currentBossUID = WorkerSense::currentBossUID;
 
   // The boss on the map (among the king's beasts) whose uid is uid, null for none or an empty uid.
   static Beast* GetBossByUID(const std::string& uid);

@@ -331,6 +331,40 @@ struct Checker {
     }
   }
 
+  // A worker needs hit points to be knocked out by; the tints, bars and water flash need their
+  // colours (an unset colour is fully clear and would hide the body); the zombie, the king's
+  // share and the caster buffs need their values.
+  void Injury(const Game_Settings& settings) {
+    if (settings.normalWorkerHP <= 0.0f) Fail("injury-values", "$.normalWorkerHP", "must be above 0");
+    const std::pair<const char*, const engine::Color Game_Database::*> colours[] = {
+        {"redColor", &Game_Database::redColor},
+        {"normalColor", &Game_Database::normalColor},
+        {"greyColor", &Game_Database::greyColor},
+        {"debuffColor", &Game_Database::debuffColor},
+        {"pinkBeanBuffColor", &Game_Database::pinkBeanBuffColor},
+        {"buffCasterBuffColor", &Game_Database::buffCasterBuffColor},
+        {"waterThrowColor", &Game_Database::waterThrowColor},
+        {"zombieHpBarColor", &Game_Database::zombieHpBarColor},
+        {"workerHpBarColor", &Game_Database::workerHpBarColor},
+    };
+    for (const auto& [name, field] : colours)
+      if ((db.*field).a <= 0.0f) Fail("injury-colours", std::string("$.") + name, "is not set");
+    const GameSettingData& t = settings.gameSettingData;
+    const std::pair<const char*, float> values[] = {
+        {"workerExciteZombieHp", t.workerExciteZombieHp},
+        {"workerExciteZombieDamage", t.workerExciteZombieDamage},
+        {"workerExciteKingHpOnZombieMultiplier", t.workerExciteKingHpOnZombieMultiplier},
+        {"speedBuffCasterMovementSpeedMultiplier", t.speedBuffCasterMovementSpeedMultiplier},
+        {"speedBuffCasterAttackSpeedMultiplier", t.speedBuffCasterAttackSpeedMultiplier},
+        {"damageBuffCasterDamageMultiplier", t.damageBuffCasterDamageMultiplier},
+    };
+    for (const auto& [name, value] : values)
+      if (value <= 0.0f) Fail("injury-values", std::string("$.gameSettingData.") + name, "must be above 0");
+    if (t.isDamageTurnToCharge && t.damageTurnToChargeMultiplier <= 0.0f)
+      Fail("injury-values", "$.gameSettingData.damageTurnToChargeMultiplier",
+           "must be above 0 while damage turns to charge");
+  }
+
   void GodPowers() {
     struct Slot {
       std::size_t index;
@@ -378,6 +412,7 @@ std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Ga
   c.ImportantRewards();
   c.NodeLooks();
   c.Sites();
+  c.Injury(settings);
   auto tiers = settings.gameSettingData.totalResourcesAmountTiers.size();
   if (tiers != 5)
     c.Fail("tuning-values", "$.gameSettingData.totalResourcesAmountTiers",

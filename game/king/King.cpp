@@ -48,6 +48,7 @@
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/units/Object_Buff.hpp"
 #include "game/units/Work.hpp"
+#include "game/units/WorkerBuffCasterBuff.hpp"
 #include "game/units/Worker_Hurt.hpp"
 #include "game/units/Worker_Tick.hpp"
 #include "game/units/Worker.hpp"
@@ -1142,8 +1143,14 @@ void King::SetUpAddedWorker(Worker& worker, bool isFromSave, bool isShowThumbsUp
     if (tick) tick->Show(thumbsUpDelay);
   }
   // No statue buffs the class yet; the caster's visual shows while a saved caster buff lasts.
+  if (Save_Workers::Data* record = worker.SaveData()) record->workerBuffsInventory.Setup(&worker);
   worker.isStatueBuffActive = false;
   worker.isBuffCasterVisualActive = worker.IsBuffCasterBuffed(WorkerBuffsInventory::BuffType::None);
+  const Scriptable_Object_Holder* tuning = Scriptable_Object_Holder::Instance.Get();
+  const GameSettingData* settingData = tuning && tuning->GameSetting ? &tuning->GameSetting->gameSettingData : nullptr;
+  // Both the statue's look and the caster's (which re-applies the saved caster buffs).
+  for (const auto& component : worker.gameObject().Components())
+    if (auto* visual = dynamic_cast<WorkerStatueBuff*>(component.get())) visual->Initialize(settingData);
   // The worker reveals the fog once its first walk ends; one from the save reveals it at once.
   if (Object_Movement* movement = worker.ObjectMovement()) {
     movement->SetFogOfWarRevealerWhenDoneMoving(worker.gameObject().GetComponent<Fog_Of_War_Revealer>());

@@ -1,10 +1,16 @@
 #include "game/museum/MuseumBuffController.hpp"
 
+#include "game/units/WorkerSense.hpp"
+
 namespace thornveil {
 
 MuseumBuffController* MuseumBuffController::Instance = nullptr;
 
-MuseumBuffController::MuseumBuffController() { Instance = this; }
+MuseumBuffController::MuseumBuffController() {
+  Instance = this;
+  // The units' sense reads the zombie weakening through its hook: the museum stands later.
+  WorkerSense::zombieWeakenPercentage = [] { return Instance ? Instance->zombieWeakenPercentage : 0.0f; };
+}
 MuseumBuffController::~MuseumBuffController() {
   if (Instance == this) Instance = nullptr;
 }

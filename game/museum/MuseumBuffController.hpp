@@ -49,6 +49,8 @@ class MuseumBuffController {
   // Walking-speed bonus fractions of an empty-handed and of a carrying worker.
   float movementSpeed = 0.0f;
   float carryMovementSpeed = 0.0f;
+  // The share a hit on a zombie grows by; no artifact gives it yet.
+  float zombieWeakenPercentage = 0.0f;
 
   std::vector<DropData> _dropDatas;
   std::vector<BonusDropData> _bonusDropDatas;

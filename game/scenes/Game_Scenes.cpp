@@ -24,6 +24,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/beasts/Base_HP_HUD.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/BossController.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
@@ -96,7 +97,9 @@
 #include "game/shop/ImportantRewardedPanel.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/units/Unit_Templates.hpp"
+#include "game/units/WorkerHolder.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
+#include "game/units/Worker_Hurt.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
@@ -430,6 +433,7 @@ void BuildWorld(Engine&, int sceneIndex) {
   Deck_Step_Runner::Build();
   GameObject::Create("Auto_Order_List")->AddComponent<Auto_Order_List>();
   GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
+  GameObject::Create("WorkerHolder")->AddComponent<WorkerHolder>();
   GameObject::Create("BossController")->AddComponent<BossController>();
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
   GameObject::Create("MuseumTutorial")->AddComponent<MuseumTutorial>();
@@ -561,6 +565,9 @@ void RegisterSummary(Engine& engine) {
   Audio_Init::RegisterSummary();
   Ads::RegisterSummary();
   Village_Summary::RegisterSummary(engine);
+  Worker_Hurt::RegisterSummary(engine);
+  WorkerHolder::RegisterSummary();
+  Base_HP_HUD::RegisterSummary(engine);
   // The loading scene as assembled here: which of its parts exist.
   RunSummary::Contribute("startup", [&engine] {
     bool termsShown = false;

@@ -14,6 +14,17 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Ui.hpp"
+#include "game/beasts/AutoBattlerHealthBarPooling.hpp"
+#include "game/beasts/Beast_Projectile.hpp"
+#include "game/beasts/BossHealthBarPooling.hpp"
+#include "game/beasts/ChickenHealthBarPooling.hpp"
+#include "game/beasts/DamageNumber.hpp"
+#include "game/beasts/DamageNumberAnimation.hpp"
+#include "game/beasts/DamageNumberController.hpp"
+#include "game/beasts/DamageNumberPooling.hpp"
+#include "game/beasts/HealthBar.hpp"
+#include "game/beasts/ReflectShieldProjectilePooling.hpp"
+#include "game/beasts/WorkerHealthBarPooling.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Resources_Data.hpp"
 #include "game/foundation/DataHolder.hpp"
@@ -26,6 +37,7 @@
 #include "game/presentation/ArtifactPopParticlePooling.hpp"
 #include "game/presentation/Auto_Scroll.hpp"
 #include "game/presentation/BackButton.hpp"
+#include "game/presentation/Bubble_Height.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/ChargeAttackHitParticlePooling.hpp"
 #include "game/presentation/ChargingParticlePooling.hpp"
@@ -195,6 +207,45 @@ void RegisterPoolTemplates() {
   RegisterEffect("pool_zap", "fx_zap", {1.6f, 1.6f}, 0.6f);
   RegisterEffect("pool_request_accepted", "fx_request_accepted", {2.0f, 2.0f}, 1.0f);
   RegisterEffect("pool_any_debuff", "fx_debuff", {1.6f, 1.6f}, 1.0f);
+  // A unit's health bar: a world canvas with the frame, the HP fill and the "HP n" line, raised
+  // over its holder by its height.
+  TemplateLibrary::Register("pool_health_bar", [](GameObject& root) {
+    auto* canvas = root.AddComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->sortingOrder = 8;
+    auto* bar = root.AddComponent<HealthBar>();
+    RectTransform::Of(root)->Place({0.5f, 0.5f}, {0, 0}, {192, 48});
+    GameObject* lift = Place("Frame", root, {0, 0}, {192, 48});
+    // The bar itself follows its holder at this height; nothing here moves with it.
+    bar->_bubbleHeight = root.AddComponent<Bubble_Height>();
+    Fill(*lift, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"effects", "health_bar_frame"});
+    GameObject* fill = Place("Fill", *lift, {0, 0}, {172, 24});
+    bar->_hpFillImage = Fill(*fill, Color{0.3f, 0.85f, 0.35f, 1.0f});
+    bar->_hpFillImage->type = ImageType::Filled;
+    bar->_hpFillImage->sprite = std::make_shared<Sprite>(Sprite{"effects", "health_bar_fill"});
+    bar->_text = Label(*lift, "", 30, Color::White());
+    GameObject* regen = Place("BossRegeneration", *lift, {110, 0}, {36, 36}, {0.5f, 0.5f}, false);
+    Fill(*regen, MOSS);
+    bar->_bossRegenerationObject = regen;
+  });
+  // A floating number: its text, its pop-up and the dark box behind ability names.
+  TemplateLibrary::Register("pool_damage_number", [](GameObject& root) {
+    auto* canvas = root.AddComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::WorldSpace;
+    canvas->sortingOrder = 9;
+    RectTransform::Of(root)->Place({0.5f, 0.5f}, {0, 0}, {160, 64});
+    auto* number = root.AddComponent<DamageNumber>();
+    GameObject* box = Place("BlackBox", root, {0, 0}, {160, 64}, {0.5f, 0.5f}, false);
+    Fill(*box, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"effects", "damage_number_box"});
+    number->_blackBoxObject = box;
+    number->_damageNumberText = Label(root, "", 40, Color::White());
+    number->_damageNumberAnimation = root.AddComponent<DamageNumberAnimation>();
+    root.AddComponent<Pooling_Returner>()->returnTimer = 1.0f;
+  });
+  TemplateLibrary::Register("pool_reflect_shot", [](GameObject& root) {
+    root.AddComponent<SpriteRenderer>("effects/reflect_shield_shot", glm::vec2(0.8f, 0.8f))->sortingOrder = 30;
+    root.AddComponent<Beast_Projectile>();
+  });
   TemplateLibrary::Register("pool_run_trail", [](GameObject& root) {
     root.AddComponent<SpriteRenderer>("fx_run_trail", glm::vec2(1.0f, 1.0f))->sortingOrder = 5;
     root.AddComponent<RunTrailParticle>();
@@ -559,6 +610,17 @@ void Hud_Templates::BuildServices(GameObject& hudCanvas) {
   AddPool<EmojiBubblePooling>(*pools, "EmojiBubblePooling", "pool_emoji_bubble");
   AddPool<FloatingTextBubblePooling>(*pools, "FloatingTextBubblePooling", "pool_floating_text");
   AddPool<ThumbsUpPooling>(*pools, "ThumbsUpPooling", "pool_thumbs_up");
+  AddPool<WorkerHealthBarPooling>(*pools, "WorkerHealthBarPooling", "pool_health_bar");
+  AddPool<ChickenHealthBarPooling>(*pools, "ChickenHealthBarPooling", "pool_health_bar");
+  AddPool<BossHealthBarPooling>(*pools, "BossHealthBarPooling", "pool_health_bar");
+  AddPool<AutoBattlerHealthBarPooling>(*pools, "AutoBattlerHealthBarPooling", "pool_health_bar");
+  AddPool<DamageNumberPooling>(*pools, "DamageNumberPooling", "pool_damage_number");
+  AddPool<ReflectShieldProjectilePooling>(*pools, "ReflectShieldProjectilePooling", "pool_reflect_shot");
+  // The numbers' three colours: the player's side, the other side, heals.
+  auto* numbers = GameObject::Create("DamageNumberController", services)->AddComponent<DamageNumberController>();
+  numbers->_playerDamageColor = Color{0.36f, 0.75f, 1.0f, 1.0f};
+  numbers->_enemyDamageColor = Color{0.88f, 0.31f, 0.24f, 1.0f};
+  numbers->_healColor = Color{0.49f, 0.76f, 0.35f, 1.0f};
   WorkerGroupBubblePooling::Create(*pools);
   AddPool<ArtifactPopParticlePooling>(*pools, "ArtifactPopParticlePooling", "pool_artifact_pop");
   AddPool<ChargeAttackHitParticlePooling>(*pools, "ChargeAttackHitParticlePooling", "pool_charge_attack_hit");

@@ -72,11 +72,13 @@ class Scenario {
     std::vector<Move> moves;
     // The name of the group in groups the worker joins; empty for none.
     std::string group;
+    // Seconds of a buff caster's speed buff on the worker's record from the start; 0 for none.
+    float casterBuff = 0.0f;
     template <class V>
     void Fields(V& v) {
       v.Field("name", name).Field("template", unitTemplate).Named("class", classes).Named("subClass", subClasses);
       v.Field("tier", tier).Field("position", position).Field("moveSpeed", moveSpeed).Field("plate", plate);
-      v.Field("buffs", buffs).Field("moves", moves).Field("group", group);
+      v.Field("buffs", buffs).Field("moves", moves).Field("group", group).Field("casterBuff", casterBuff);
     }
   };
   // A worker group: its drop budget (the piles its job may make) and the nodes, by uid, its
@@ -118,6 +120,17 @@ class Scenario {
           .Field("beasts", beasts)
           .Field("eta", eta);
       v.Field("time", time);
+    }
+  };
+  // A hit on a placed worker, as a beast with no record would land it: the amount off its hit
+  // points at a game time after the units are placed (enough of them knock it out).
+  struct Damage {
+    std::string unit;
+    float amount = 0.0f;
+    float time = 0.0f;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("unit", unit).Field("amount", amount).Field("time", time);
     }
   };
   // A data row of a resource node: the fields given go over the database's row of that uid, or
@@ -165,12 +178,13 @@ class Scenario {
   std::vector<Hire> hires;
   std::vector<Job> jobs;
   std::vector<Site> sites;
+  std::vector<Damage> damages;
 
   template <class V>
   void Fields(V& v) {
     v.Field("world", world).Field("save", save).Field("gameSpeed", gameSpeed).Field("camera", camera);
     v.Field("nodeRows", nodeRows).Field("units", units).Field("groups", groups);
-    v.Field("hires", hires).Field("jobs", jobs).Field("sites", sites);
+    v.Field("hires", hires).Field("jobs", jobs).Field("sites", sites).Field("damages", damages);
   }
 
   // Whether a template name is one a unit can be built from (the plain two always are).

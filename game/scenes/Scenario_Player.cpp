@@ -1,5 +1,9 @@
 #include "game/scenes/Scenario_Player.hpp"
 
+#include "game/data/Game_Settings.hpp"
+#include "game/units/WorkerBuffCasterBuff.hpp"
+#include "game/units/Worker_Hurt.hpp"
+
 #include <algorithm>
 
 #include "engine/anim/Animator.hpp"
@@ -265,6 +269,21 @@ void Scenario_Player::PlaceUnits() {
   AimCamera();
 }
 
+void Scenario_Player::ApplyDueDamages() {
+  if (!scenario) return;
+  _damageDone.resize(scenario->damages.size(), false);
+  for (std::size_t d = 0; d < scenario->damages.size(); ++d) {
+    const Scenario::Damage& hit = scenario->damages[d];
+    if (_damageDone[d] || hit.time > _time) continue;
+    _damageDone[d] = true;
+    for (std::size_t i = 0; i < _units.size() && i < scenario->units.size(); ++i) {
+      if (scenario->units[i].name != hit.unit || !_units[i].movement) continue;
+      auto* worker = _units[i].movement->gameObject().GetComponent<Worker>();
+      if (Worker_Hurt* hurt = worker ? worker->WorkerHurt() : nullptr) hurt->TakeDamage(nullptr, hit.amount, 0.0f);
+    }
+  }
+}
+
 void Scenario_Player::HireWorkers() {
   _isHired = true;
   King* king = King::Instance.Get();
@@ -429,6 +448,12 @@ Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
     worker->SaveData()->isAdvanced = u.tier == 1;
     worker->SaveData()->isHero = u.tier == 2;
     worker->Initialize(classData, u.classes, u.moveSpeed, nullptr, u.subClasses, 0.0f, nullptr);
+    if (u.casterBuff > 0.0f)
+      worker->SaveData()->workerBuffsInventory.Add(WorkerBuffsInventory::BuffType::BuffCasterSpeed, u.casterBuff);
+    worker->SaveData()->workerBuffsInventory.Setup(worker);
+    if (Worker_Hurt* hurt = worker->WorkerHurt()) hurt->Initialize(worker);
+    const GameSettingData* tuning = holder && holder->GameSetting ? &holder->GameSetting->gameSettingData : nullptr;
+    if (auto* look = o->GetComponent<WorkerBuffCasterBuff>()) look->Initialize(tuning);
   }
   // The class's state machine for the tier, where neither the template nor the worker's set-up
   // gave the animator one, so the key follows what the unit does.
@@ -506,6 +531,7 @@ void Scenario_Player::Update() {
   // The hires wait for the village's restore from the save, which would list them a second time.
   if (!_isHired && !King_Spawn_From_Save::isSpawningFromSave) HireWorkers();
   GiveDueJobs();
+  ApplyDueDamages();
   for (std::size_t i = 0; i < _units.size() && i < scenario->units.size(); ++i) {
     Placed& p = _units[i];
     const auto& moves = scenario->units[i].moves;

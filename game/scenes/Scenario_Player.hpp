@@ -67,6 +67,8 @@ class Scenario_Player : public engine::Component {
   // the request panel hands him; a job naming no group or target of the map ends the run.
   void HireWorkers();
   void GiveDueJobs();
+  // The file's hits whose time has come land on their units, each once.
+  void ApplyDueDamages();
   Base_Object* BuildUnit(const Scenario::Unit& unit);
   void AimCamera();
 
@@ -74,6 +76,7 @@ class Scenario_Player : public engine::Component {
   std::vector<engine::Handle<Worker_Group>> _groups;
   float _time = 0.0f;
   std::size_t _nextJob = 0;
+  std::vector<bool> _damageDone;
   bool _isHired = false;
   // The groups the file's hires filled, in the order they were first joined.
   std::vector<engine::Handle<Worker_Group>> _hiredGroups;

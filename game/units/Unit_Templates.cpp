@@ -9,6 +9,9 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/presentation/BouncyAnimation.hpp"
 #include "game/presentation/BouncyAttack.hpp"
+#include "game/presentation/Red_Sprite.hpp"
+#include "game/presentation/Take_Damage_Animation.hpp"
+#include "game/presentation/TrailSprite.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Facing.hpp"
@@ -18,7 +21,10 @@
 #include "game/units/WorkerAnimationSfxEvent.hpp"
 #include "game/units/WorkerCollider.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
+#include "game/units/WorkerBuffCasterBuff.hpp"
 #include "game/units/WorkerCulling.hpp"
+#include "game/units/WorkerSense.hpp"
+#include "game/units/WorkerStatueBuff.hpp"
 #include "game/units/WorkerHitHelper.hpp"
 #include "game/units/Worker_Animation.hpp"
 #include "game/units/Worker_Explorer.hpp"
@@ -68,6 +74,26 @@ void AddPlate(GameObject& root, Object_Plate& plate) {
   plate.spriteRenderer = GameObject::Create("Sprite", plateObject)->AddComponent<SpriteRenderer>("", glm::vec2(0.6f));
 }
 
+// After-images that copy the body as it moves, and the particles shown while the look is on.
+void AddBuffLook(GameObject& root, WorkerStatueBuff& look, Worker& worker, SpriteRenderer& body,
+                 const char* particleKey) {
+  look.worker = &worker;
+  for (int i = 0; i < Unit_Templates::TRAIL_SPRITE_COUNT; ++i) {
+    GameObject* trail = GameObject::Create("Trail", &root, false);
+    auto* image = trail->AddComponent<SpriteRenderer>("", glm::vec2(Unit_Templates::BODY_SIZE));
+    auto* after = trail->AddComponent<TrailSprite>();
+    after->targetSpriteRenderer = &body;
+    after->mySpriteRenderer = image;
+    look.trailSprites.emplace_back(after);
+  }
+  GameObject* idle = GameObject::Create("IdleParticle", &root, false);
+  idle->AddComponent<SpriteRenderer>(particleKey, glm::vec2(Unit_Templates::BODY_SIZE));
+  look.idleParticle = idle;
+  GameObject* run = GameObject::Create("RunParticle", &root, false);
+  run->AddComponent<SpriteRenderer>(particleKey, glm::vec2(Unit_Templates::BODY_SIZE * 0.6f));
+  look.runParticle = run;
+}
+
 }  // namespace
 
 void Unit_Templates::BuildWorker(GameObject& root) {
@@ -108,7 +134,23 @@ void Unit_Templates::BuildWorker(GameObject& root) {
   root.AddComponent<Worker_HP_HUD>()->_hpBarType = Base_HP_HUD::Type::Worker;
   root.AddComponent<Fog_Of_War_Revealer>();
 
+  // The tint, the hit flash and the statue's and caster's looks work on the body.
+  auto* tint = root.AddComponent<Red_Sprite>();
+  tint->spriteRenderers = {Handle<SpriteRenderer>(body.sprite)};
+  auto* flash = body.scaler->AddComponent<Take_Damage_Animation>();
   worker->worker_Hurt = root.AddComponent<Worker_Hurt>();
+  worker->worker_Hurt->worker = worker;
+  worker->worker_Hurt->worker_HP_HUD = root.GetComponent<Worker_HP_HUD>();
+  worker->worker_Hurt->_objRenderer = Handle<GameObject>(body.scaler);
+  worker->worker_Hurt->takeDamagePosition = Handle<GameObject>(body.scaler);
+  worker->worker_Hurt->red_Sprite = tint;
+  worker->worker_Hurt->take_Damage_Animation = flash;
+  AddBuffLook(root, *root.AddComponent<WorkerStatueBuff>(), *worker, *body.sprite, STATUE_TRAIL_SPRITE);
+  AddBuffLook(root, *root.AddComponent<WorkerBuffCasterBuff>(), *worker, *body.sprite, CASTER_TRAIL_SPRITE);
+  // The reaction and fighting brain; dormant in ordinary village work.
+  auto* sense = root.AddComponent<WorkerSense>();
+  sense->_worker = worker;
+  worker->_workerSense = sense;
   worker->worker_Temporary_Group = root.AddComponent<Worker_Temporary_Group>();
   auto* hitHelper = root.AddComponent<WorkerHitHelper>();
   hitHelper->_worker = worker;

@@ -23,6 +23,10 @@ class Unit_Templates {
   // Where the carried plate sits over the unit, up the screen.
   static constexpr float PLATE_HEIGHT = 1.5f;
   static constexpr float BODY_SIZE = 1.4f;
+  // After-images per buff look, and the glow each look shows while it is on.
+  static constexpr int TRAIL_SPRITE_COUNT = 3;
+  static constexpr const char* STATUE_TRAIL_SPRITE = "effects/buff_glow_statue";
+  static constexpr const char* CASTER_TRAIL_SPRITE = "effects/buff_glow_caster";
   // A worker's trigger collider is found by the beasts' area attacks on this layer.
   static constexpr int COLLIDER_LAYER = 8;
   static constexpr float COLLIDER_RADIUS = 0.5f;

@@ -34,6 +34,7 @@
 #include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
+#include "game/units/WorkerBuffCasterBuff.hpp"
 #include "game/units/Worker_Hurt.hpp"
 #include "game/units/Worker_Temporary_Group.hpp"
 #include "game/world/Action_Positions.hpp"
@@ -615,13 +616,16 @@ void Worker::OnUpdate() {
   Base_Object::OnUpdate();
   auto& inventory = SaveData()->workerBuffsInventory;
   if (inventory.datas.empty()) return;
-  inventory.Update(Game_Clock::Delta(), [this](WorkerBuffsInventory::BuffType t) { OnBuffTimeOut(t); });
+  if (!inventory.TheWorker()) inventory.Setup(this);
+  inventory.Update(Game_Clock::Delta());
 }
 
 void Worker::OnBuffTimeOut(WorkerBuffsInventory::BuffType /*buffType*/) {
   if (IsBuffCasterBuffed(WorkerBuffsInventory::BuffType::None)) return;
   ++buffCasterVisualOffCount;
   isBuffCasterVisualActive = false;
+  if (WorkerBuffCasterBuff* visual = gameObject().GetComponent<WorkerBuffCasterBuff>()) visual->ForceSetActive(false);
+  RefreshBodyColor();
 }
 
 void Worker::OnBuffDone() {

@@ -1,13 +1,15 @@
 #pragma once
-// The buff-caster buffs on one saved worker, with their time left.
+// The buff-caster buffs on one saved worker, with their time left, and the worker they belong to
+// (set when the worker joins, never saved).
 // thornveil:record
-#include <cstddef>
-#include <string>
 #include <vector>
 
+#include "engine/core/Handle.hpp"
 #include "engine/json/Json.hpp"
 
 namespace thornveil {
+
+class Worker;
 
 struct WorkerBuffsInventory {
   enum class BuffType : int { None = 0, BuffCasterSpeed = 1, BuffCasterDamage = 2 };
@@ -20,32 +22,28 @@ struct WorkerBuffsInventory {
     }
   };
   std::vector<Data> datas;
+  engine::Handle<Worker> _worker;
 
-  // The first entry of the type; none when the worker has no such buff.
-  const Data* GetData(BuffType type) const {
-    for (auto& d : datas)
-      if (d.buffType == type) return &d;
-    return nullptr;
-  }
-
-  // Counts every buff down by delta seconds; one that runs out leaves the list and is named to
-  // onTimeOut after the pass, so the listener may change the list.
-  template <class F>
-  void Update(float delta, F&& onTimeOut) {
-    std::vector<BuffType> ended;
-    for (std::size_t i = datas.size(); i-- > 0;) {
-      datas[i].timeLeft -= delta;
-      if (datas[i].timeLeft > 0.0f) continue;
-      ended.push_back(datas[i].buffType);
-      datas.erase(datas.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-    for (BuffType t : ended) onTimeOut(t);
-  }
+  void Setup(Worker* worker);
+  Worker* TheWorker() const { return _worker.Get(); }
+  // The first entry of the type; none when the worker has no such buff. Entries of no type are
+  // dropped first.
+  const Data* GetData(BuffType type);
+  const Data* GetData(BuffType type) const;
+  // One entry per type: a second buff of a type lengthens the first.
+  void Add(BuffType buffType, float timer);
+  void Remove(BuffType buffType);
+  // Counts every buff down by delta seconds; each one that runs out leaves the list and is told
+  // to the worker, which may add or remove buffs while it hears of it.
+  void Update(float delta);
 
   template <class V>
   void Fields(V& v) {
     v.Field("datas", datas);
   }
+
+ private:
+  void DropEmpty();
 };
 
 }  // namespace thornveil

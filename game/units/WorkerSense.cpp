@@ -1,26 +1,507 @@
 #include "game/units/WorkerSense.hpp"
 
+#include <algorithm>
+
+#include "game/data/Game_Database.hpp"
+#include "game/data/Game_Settings.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/Presentation_Database.hpp"
+#include "game/presentation/Red_Sprite.hpp"
 #include "game/units/Base_Object.hpp"
+#include "game/units/ClassChecker.hpp"
+#include "game/units/Object_Buff.hpp"
+#include "game/units/Object_Command.hpp"
+#include "game/units/Object_Movement.hpp"
+#include "game/units/Object_Plate.hpp"
+#include "game/units/Worker.hpp"
+#include "game/units/Worker_HP_HUD.hpp"
+#include "game/units/Worker_Hurt.hpp"
 
 namespace thornveil {
 
-bool WorkerSense::IsDead(bool isCheckSenseUsing) const {
-  auto* unit = gameObject().GetComponent<Base_Object>();
-  if (!unit) return false;
-  if (isCheckSenseUsing && !unit->isSenseUsing) return false;
-  return unit->senseHp <= 0.0f;
+namespace {
+
+const GameSettingData* Tuning() {
+  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  return holder && holder->GameSetting ? &holder->GameSetting->gameSettingData : nullptr;
 }
 
-void WorkerSense::TakeDamage(float dmg, Base_Object* /*attacker*/, bool /*isReflect*/, bool /*isDeadShot*/) {
-  auto* unit = gameObject().GetComponent<Base_Object>();
-  if (!unit) return;
-  unit->senseHp -= dmg;
-  UpdateHUD();
+float NormalWorkerHP() {
+  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  return holder && holder->GameSetting ? holder->GameSetting->normalWorkerHP : Game_Settings{}.normalWorkerHP;
+}
+
+engine::Color DatabaseColor(engine::Color Game_Database::*field, engine::Color fallback) {
+  const Game_Database* db = Presentation_Database::Get();
+  return db ? db->*field : fallback;
+}
+
+bool IsKingUnit(const Worker* w) { return w && ClassChecker::IsKing(w->Classes()); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- hit and skill points
+
+Base_Object* WorkerSense::Body() const {
+  if (Worker* w = _worker.Get()) return w;
+  return gameObject().GetComponent<Base_Object>();
+}
+
+Worker* WorkerSense::TheWorker() const {
+  if (_worker) return _worker.Get();
+  return gameObject().GetComponent<Worker>();
+}
+
+WorkerSense::FighterLink* WorkerSense::AutoBattler() const { return dynamic_cast<FighterLink*>(autoBattler.Get()); }
+
+float WorkerSense::GetHp() const {
+  const Base_Object* body = Body();
+  return body ? body->senseHp : 0.0f;
+}
+
+void WorkerSense::SetHp(float hp) {
+  if (Base_Object* body = Body()) body->senseHp = hp;
+}
+
+float WorkerSense::GetSp() const {
+  const Base_Object* body = Body();
+  return body ? body->senseSp : 0.0f;
+}
+
+float WorkerSense::GetMaxSp() const {
+  const Base_Object* body = Body();
+  return body ? body->senseMaxSp : 0.0f;
+}
+
+void WorkerSense::SpUpdate(float value) {
+  if (Base_Object* body = Body()) body->SpUpdate(value);
+}
+
+float WorkerSense::GetMaxHp() const {
+  if (IsBoss(false)) return BossData()->maxHp;
+  if (isAutoBattler && autoBattlerData) return autoBattlerData->hp;
+  const GameSettingData* tuning = Tuning();
+  if (isZombie) return tuning ? tuning->workerExciteZombieHp : 0.0f;
+  Worker* w = TheWorker();
+  const Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr;
+  // A unit with no injury of its own has no known maximum.
+  const float maxHp = hurt ? hurt->MaxHp() : 0.0f;
+  if (IsKingUnit(w)) return maxHp * (tuning ? tuning->workerExciteKingHpOnZombieMultiplier : 1.0f);
+  return maxHp;
+}
+
+void WorkerSense::ResetHP(bool isZombieHp) {
+  const GameSettingData* tuning = Tuning();
+  float hp = NormalWorkerHP();
+  if (isAutoBattler && autoBattlerData)
+    hp = autoBattlerData->hp;
+  else if (isZombieHp)
+    hp = tuning ? tuning->workerExciteZombieHp : hp;
+  if (!isZombieHp && IsKingUnit(TheWorker()) && tuning) hp *= tuning->workerExciteKingHpOnZombieMultiplier;
+  SetHp(hp);
+  // A boss resumes with what it had left.
+  if (IsBoss(false)) SetHp(BossData()->hp);
+}
+
+float WorkerSense::Capped(float hp) const {
+  const float maxHp = GetMaxHp();
+  // An unknown maximum (no record, no tuning) caps nothing rather than killing the unit.
+  return maxHp > 0.0f ? std::clamp(hp, 0.0f, maxHp) : std::max(hp, 0.0f);
+}
+
+bool WorkerSense::IsBoss(bool isSkipSave) const {
+  if (!isAutoBattler || !isBossUnit) return false;
+  return isSkipSave || BossData() != nullptr;
+}
+
+BossInventory::Data* WorkerSense::BossData() const {
+  const std::string& uid = currentBossUID.Get();
+  if (_bossData && _bossDataUID == uid) return _bossData;
+  Save* save = SaveStatic::Save();
+  Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  _bossData = world ? world->bossInventory.GetDataByUID(uid) : nullptr;
+  _bossDataUID = uid;
+  return _bossData;
+}
+
+bool WorkerSense::IsDead(bool isFromGameEnding) const {
+  if (GetHp() <= 0.0f) return true;
+  if (!isAutoBattler) return false;
+  if (const FighterLink* fighter = AutoBattler(); fighter && fighter->IsHiding()) return true;
+  if (isFromGameEnding || !battleState.Get()) return false;
+  const int state = battleState.Get()();
+  return state >= 0 && state != 2;
 }
 
 bool WorkerSense::IsReadyToCast() const {
-  auto* unit = gameObject().GetComponent<Base_Object>();
-  return isAutoBattler && unit && unit->senseMaxSp > 0.0f && unit->senseSp >= unit->senseMaxSp;
+  const FighterLink* fighter = AutoBattler();
+  if (!isAutoBattler || IsDead(false) || isCasting) return false;
+  if (fighter && (fighter->IsCasting() || fighter->Cooldown() > 0.0f)) return false;
+  return GetMaxSp() > 0.0f && GetSp() >= GetMaxSp();
+}
+
+void WorkerSense::CastAbility() {
+  ++castCount;
+  if (FighterLink* fighter = AutoBattler()) fighter->CastAbility();
+}
+
+void WorkerSense::Heal(float amount, float percent, bool isSkipDeadCheck) {
+  if (!isSkipDeadCheck && (IsSleepZombie || IsDead(false))) return;
+  if (percent > 0.0f) amount = GetMaxHp() * percent;
+  SetHp(Capped(GetHp() + amount));
+  // The nominal amount shows, not what was actually gained.
+  ShowNumber(amount, NumberColor::Heal);
+  UpdateHUD();
+  Worker* w = TheWorker();
+  if (Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr)
+    if (Red_Sprite* tint = hurt->RedSprite())
+      tint->PlayFadeColor(
+          Presentation_Database::ToVec(DatabaseColor(&Game_Database::buffCasterBuffColor, engine::Color::White())),
+          HEAL_FADE_SECONDS, std::nullopt, false);
+}
+
+void WorkerSense::OnTakeDamageWithDebuff(const WorkerSense& attacker) {
+  if (!attacker.isAutoBattler || !attacker.autoBattlerData ||
+      attacker.autoBattlerData->passiveAbility != autobattler_data::Ability::Chill)
+    return;
+  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr;
+  Base_Object* body = Body();
+  if (!db || !body || !body->ObjectBuff()) return;
+  for (const AbilityData::Data& row : db->abilityData.datas) {
+    if (row.ability != autobattler_data::Ability::Chill) continue;
+    body->ObjectBuff()->AddAttackSpeedBuff(Object_Buff::BuffType::Chill, row.value, row.duration, false, false, true);
+    body->ObjectBuff()->AddMovementSpeedBuff(Object_Buff::BuffType::Chill, row.value, row.duration, false, false, true);
+    body->SetEnabled(true);
+    return;
+  }
+}
+
+float WorkerSense::AdditionalDamageValue(float value) const {
+  if (!isZombie || !zombieWeakenPercentage.Get()) return value;
+  return value + value * zombieWeakenPercentage.Get()();
+}
+
+glm::vec3 WorkerSense::CastPosition() const {
+  glm::vec3 p = transform().Position();
+  if (autoBattlerData) p.z += autoBattlerData->offset;
+  return p;
+}
+
+void WorkerSense::ShowNumber(float amount, NumberColor color) const {
+  if (showDamageNumber.Get()) showDamageNumber.Get()(amount, CastPosition(), static_cast<int>(color));
+}
+
+void WorkerSense::TakeDamage(float dmg, WorkerSense* attacker, bool isReflectDamage, bool /*isDeadShot*/) {
+  if (IsSleepZombie || IsDead(false)) return;
+  if (battleState.Get() && battleState.Get()() >= 0 && battleState.Get()() != 2) return;
+  engine::Handle<WorkerSense> self(this);
+  engine::Handle<WorkerSense> from(attacker);
+  if (attacker && attacker->GetMaxSp() > 0.0f) attacker->UpdateHUD();
+  Base_Object* body = Body();
+  if (body && body->ObjectBuff()) body->ObjectBuff()->ClearDoneMoveBuff();
+  Worker* w = TheWorker();
+  Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr;
+  if (!isAutoBattler && hurt) hurt->PlayTakeDamageAnimation();
+  float hit = dmg;
+  bool skipToDefence = isReflectDamage;
+  if (attacker && attacker->isAutoBattler) {
+    if ((attacker->isAutoBattlerPlayer && isPlayerInfiniteDamage) ||
+        (!attacker->isAutoBattlerPlayer && isEnemyInfiniteDamage))
+      hit = INFINITE_DAMAGE;
+    if (!isReflectDamage)
+      if (FighterLink* fighter = attacker->AutoBattler()) fighter->OnDealDamage();
+  }
+  if (!self) return;
+  if (!skipToDefence) {
+    const float reflect = body && body->ObjectBuff() ? body->ObjectBuff()->GetReflectShieldBuff() : 0.0f;
+    if (hit > 0.0f && reflect > 0.0f && from) {
+      const float sent = hit * std::min(reflect, 1.0f);
+      if (fireReflectShot.Get()) fireReflectShot.Get()(*this, *from, sent);
+      hit -= sent;
+    }
+    if (isAutoBattler && from && from->isAutoBattler)
+      if (const FighterLink* fighter = AutoBattler()) hit = fighter->GetDamageReduction(hit, from->isRangeUnit);
+    if (from) OnTakeDamageWithDebuff(*from);
+  }
+  const float defence = body && body->ObjectBuff() ? body->ObjectBuff()->GetDefenseBuff() : 0.0f;
+  const float d = std::clamp(AdditionalDamageValue(hit) - defence, 0.0f, MAX_DAMAGE_PER_HIT);
+  SetHp(Capped(GetHp() - d));
+  const bool dead = IsDead(false);
+  if (isAutoBattler) {
+    ShowNumber(d, isAutoBattlerPlayer ? NumberColor::Enemy : NumberColor::Player);
+    if (IsBoss(false)) BossData()->isDead = dead;
+    if (dead) {
+      if (from && from->AutoBattler() && !from->IsDead(false)) from->AutoBattler()->OnKillAbility();
+      if (FighterLink* fighter = AutoBattler()) fighter->OnDeadAbility();
+      if (!self) return;
+      ClearFoe();
+      if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr)
+        movement->ForceStopSenseMovingCoroutine();
+      HideHpBar();
+      CancelInvoke(RECHECK_TARGET_POSITION);
+      return;
+    }
+    const GameSettingData* tuning = Tuning();
+    if (d > 0.0f && tuning && tuning->isDamageTurnToCharge) {
+      SpUpdate(d * tuning->damageTurnToChargeMultiplier);
+      if (IsReadyToCast()) CastAbility();
+    }
+    UpdateHUD();
+    if (IsBoss(false)) BossData()->hp = GetHp();
+  } else {
+    if (dead) {
+      if (isZombie) {
+        ClearFoe();
+        if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr)
+          movement->ForceStopSenseMovingCoroutine();
+        HideHpBar();
+      } else {
+        TurnToZombie(true);
+      }
+      CancelInvoke(RECHECK_TARGET_POSITION);
+      return;
+    }
+    ShowHpBar(isZombie ? DatabaseColor(&Game_Database::zombieHpBarColor, engine::Color::White())
+                       : DatabaseColor(&Game_Database::workerHpBarColor, engine::Color::White()),
+              w && w->IsHero(), 0, 0.0f, 0.0f);
+  }
+  if (!self || !from) return;
+  if (IsFighting()) return;
+  if (isAutoBattler) {
+    if (from->isAutoBattlerPlayer == isAutoBattlerPlayer) return;
+    if (const FighterLink* fighter = AutoBattler(); fighter && fighter->IsCasting()) return;
+  } else {
+    if (!isZombie && !IsAbleToFight()) return;
+    if (from->isZombie == isZombie) return;
+  }
+  TurnOn(*from);
+}
+
+void WorkerSense::TurnOn(WorkerSense& attacker) {
+  ClearFoe();
+  Base_Object* body = Body();
+  if (body) body->isPanic = false;
+  if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr) movement->ForceStopSenseMovingCoroutine();
+  if (isAutoBattler)
+    ClearAutoBattlerInvoke();
+  else
+    ClearZombieInvoke();
+  if (!isZombie && !isAutoBattler && body)
+    if (Object_Plate* plate = body->ObjectPlate()) plate->Shocking();
+  foe = engine::Handle<WorkerSense>(&attacker);
+  if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr) {
+    movement->RangeToCheckToStop = GetAttackRange();
+    movement->TargetToCheckToStop = engine::Handle<engine::GameObject>(&attacker.gameObject());
+  }
+  const char* arrival = isAutoBattler ? "OnMoveToAutoBattlerOpponents" : "OnMoveToZombieFoes";
+  const Object_Buff* buffs = body ? body->ObjectBuff() : nullptr;
+  if (isAutoBattler && buffs && buffs->IsStun()) return ScheduleRecheck();
+  if (DistanceTo(attacker.gameObject()) > GetAttackRange()) {
+    MoveTo(attacker.transform().Position(), arrival);
+    ScheduleRecheck();
+  } else {
+    RunArrival(arrival);
+  }
+}
+
+// ---------------------------------------------------------------- tests
+
+bool WorkerSense::IsAbleToFight() const {
+  const Worker* w = TheWorker();
+  return w && !ClassChecker::IsKing(w->Classes()) && !ClassChecker::IsPet(w->Classes());
+}
+
+bool WorkerSense::IsAbleToAct(bool /*isSkipHunterFightChecking*/, bool isSkipAlreadyActChecking) const {
+  const Worker* w = TheWorker();
+  if (!w || !w->gameObject().ActiveInHierarchy()) return false;
+  if (!isSkipAlreadyActChecking && w->isSenseUsing) return false;
+  if (isWorkerSleepInHouse.Get() && isWorkerSleepInHouse.Get()(w)) return false;
+  return !ClassChecker::IsGod(w->Classes());
+}
+
+bool WorkerSense::IsFighting() const {
+  if (_beast) return true;
+  const WorkerSense* other = foe.Get();
+  if (!other) return false;
+  if (isAutoBattler && other->isAutoBattler && other->isAutoBattlerPlayer != isAutoBattlerPlayer &&
+      !other->IsDead(false))
+    return true;
+  if (other->isZombie == isZombie || other->IsDead(false)) return false;
+  const Base_Object* body = Body();
+  const Object_Movement* movement = body ? const_cast<Base_Object*>(body)->ObjectMovement() : nullptr;
+  return movement && DistanceTo(other->gameObject()) <= movement->RangeToCheckToStop;
+}
+
+bool WorkerSense::CheckStateToAct() {
+  if (!IsFighting() && !isZombie) return false;
+  if (Base_Object* body = Body()) body->isPanic = false;
+  return true;
+}
+
+// ---------------------------------------------------------------- foe and chase
+
+void WorkerSense::ClearZombieInvoke() {
+  CancelInvoke(FIND_ZOMBIE);
+  CancelInvoke(FIND_HUMAN);
+  CancelInvoke(RECHECK_TARGET_POSITION);
+}
+
+void WorkerSense::ClearAutoBattlerInvoke() {
+  CancelInvoke(FIND_OPPONENT);
+  CancelInvoke(RECHECK_TARGET_POSITION);
+}
+
+void WorkerSense::ClearFoe() {
+  Base_Object* body = Body();
+  if (Object_Command* command = body ? body->ObjectCommand() : nullptr) {
+    command->StopSenseActionCoroutine();
+    command->Foe(nullptr);
+    command->FoeBeast(nullptr);
+  }
+  ClearZombieInvoke();
+  ClearAutoBattlerInvoke();
+  foe.Reset();
+  _beast.Reset();
+  if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr) movement->TargetToCheckToStop.Reset();
+}
+
+float WorkerSense::GetRePositionRange() const {
+  const WorkerSense* other = foe.Get();
+  return ColliderRange + (other ? std::max(0.0f, other->ColliderRange - 0.75f) : 0.0f);
+}
+
+float WorkerSense::GetAttackRange() const {
+  if (!isAutoBattler) {
+    const GameSettingData* tuning = Tuning();
+    return tuning ? tuning->workerExciteMeleeAttackRange : 0.0f;
+  }
+  if (isRangeUnit) return autoBattlerData ? autoBattlerData->range : 0.0f;
+  return foe ? GetRePositionRange() : 0.0f;
+}
+
+float WorkerSense::RecheckFoeTimer() {
+  if (!isAutoBattler) return RECHECK_FOE_TIMER;
+  const Base_Object* body = Body();
+  const Object_Buff* buffs = body ? body->ObjectBuff() : nullptr;
+  if (buffs && buffs->IsStun()) return buffs->GetStunDuration();
+  const float delay = std::clamp(_recheckIncrementTimer, RECHECK_FOE_INCREMENT_MINUS, RECHECK_FOE_INCREMENT_TIMER);
+  _recheckIncrementTimer += RECHECK_FOE_INCREMENT_MINUS;
+  return delay;
+}
+
+float WorkerSense::DistanceTo(const engine::GameObject& other) const {
+  return glm::distance(transform().Position(), other.transform().Position());
+}
+
+void WorkerSense::ScheduleRecheck() {
+  CancelInvoke(RECHECK_TARGET_POSITION);
+  engine::Handle<WorkerSense> self(this);
+  Invoke(RECHECK_TARGET_POSITION, RecheckFoeTimer(), [self] {
+    if (self) self->RecheckTargetPosition();
+  });
+}
+
+void WorkerSense::MoveTo(glm::vec3 position, const char* arrivalStep) {
+  Base_Object* body = Body();
+  Object_Movement* movement = body ? body->ObjectMovement() : nullptr;
+  if (!movement) return;
+  engine::Handle<WorkerSense> self(this);
+  const std::string step = arrivalStep;
+  movement->MoveSense(
+      position,
+      [self, step](Worker*) {
+        if (self) self->RunArrival(step.c_str());
+      },
+      SENSE_STOP_DISTANCE, nullptr, Object_Movement::BypassNavMesh::No, Object_Movement::AgentWarp::Yes);
+}
+
+void WorkerSense::RunArrival(const char* arrivalStep) {
+  const std::string step = arrivalStep;
+  if (step == "OnMoveToZombieFoes") return OnMoveToZombieFoes();
+  if (step == "OnMoveAutoBattlerPreCheck") return OnMoveAutoBattlerPreCheck();
+  OnMoveToAutoBattlerOpponents();
+}
+
+void WorkerSense::RecheckTargetPosition() {
+  ++recheckCount;
+  CancelInvoke(RECHECK_TARGET_POSITION);
+  if (IsDead(false)) return;
+  if (isAutoBattler)
+    if (const FighterLink* fighter = AutoBattler(); fighter && fighter->IsCasting()) return;
+  const char* arrival = isAutoBattler ? "OnMoveAutoBattlerPreCheck" : "OnMoveToZombieFoes";
+  Base_Object* body = Body();
+  const Object_Movement* movement = body ? body->ObjectMovement() : nullptr;
+  const float range = movement ? movement->RangeToCheckToStop : 0.0f;
+  if (const engine::GameObject* beast = _beast.Get(); beast && DistanceTo(*beast) > range) {
+    MoveTo(beast->transform().Position(), arrival);
+    return ScheduleRecheck();
+  }
+  if (const WorkerSense* other = foe.Get()) {
+    const Base_Object* foeBody = other->Body();
+    const engine::GameObject& target = foeBody ? foeBody->gameObject() : other->gameObject();
+    const float reach = other->isAutoBattler ? COLLIDER_REACH : range;
+    if (DistanceTo(target) > reach) {
+      ScheduleRecheck();
+      MoveTo(target.transform().Position(), arrival);
+      return;
+    }
+  }
+  RunArrival(arrival);
+}
+
+void WorkerSense::OnMoveToZombieFoes() {
+  ++arrivalCalls;
+  lastArrivalStep = "OnMoveToZombieFoes";
+}
+
+void WorkerSense::OnMoveAutoBattlerPreCheck() {
+  ++arrivalCalls;
+  lastArrivalStep = "OnMoveAutoBattlerPreCheck";
+}
+
+void WorkerSense::OnMoveToAutoBattlerOpponents() {
+  ++arrivalCalls;
+  lastArrivalStep = "OnMoveToAutoBattlerOpponents";
+}
+
+void WorkerSense::TurnToZombie(bool /*isFromKilled*/) { ++turnToZombieCalls; }
+
+// ---------------------------------------------------------------- bar
+
+void WorkerSense::HideHpBar() {
+  Worker* w = TheWorker();
+  if (Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr) hurt->HideHPBar();
+}
+
+void WorkerSense::HUDSetActive(bool isSpActive) {
+  if (IsDecorationUnit() || IsBoss(true)) return;
+  Worker* w = TheWorker();
+  Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr;
+  if (Worker_HP_HUD* bar = hurt ? hurt->WorkerHPHUD() : nullptr) bar->HUDSetActive(isSpActive);
+}
+
+void WorkerSense::UpdateHUD() {
+  ++hudRefreshCount;
+  const bool player = isAutoBattler && isAutoBattlerPlayer;
+  const Worker* w = TheWorker();
+  ShowHpBar(player ? DatabaseColor(&Game_Database::workerHpBarColor, engine::Color::White())
+                   : DatabaseColor(&Game_Database::zombieHpBarColor, engine::Color::White()),
+            w && w->IsHero(), 0, 0.0f, 0.0f);
+}
+
+void WorkerSense::ShowHpBar(engine::Color color, bool /*isHero*/, int layer, float overrideHp, float overrideMaxHp) {
+  if (IsBoss(true) || IsDecorationUnit()) return;
+  const float hp = overrideHp > 0.0f ? overrideHp : GetHp();
+  const float maxHp = overrideMaxHp > 0.0f ? overrideMaxHp : GetMaxHp();
+  const FighterLink* fighter = AutoBattler();
+  const float cooldown = fighter ? fighter->GetCooldownValue() : 0.0f;
+  const float offset = fighter && autoBattlerData ? autoBattlerData->offset : 0.0f;
+  Worker* w = TheWorker();
+  if (Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr)
+    hurt->ShowHPBar(hp, maxHp, color, layer, GetSp(), GetMaxSp(), cooldown, offset);
 }
 
 }  // namespace thornveil

@@ -1,53 +1,184 @@
 #pragma once
-// A unit's reaction brain: what drives it instead of its orders during a god-power reaction,
-// zombie mode or a battle. So far what the unit base, its animation and its facing ask of it.
+// A unit's reaction and fighting brain: its hit and skill points while it reacts to a god power
+// or fights in a battle, its bar, the hits it takes and the heals it gets, the foe it turns on
+// and chases. Its later steps are run by name after a delay: a new run of a name does not replace
+// a pending one, and cancelling a name drops every pending run of it.
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
+#include "engine/ui/Color.hpp"
+#include "game/autobattler/AutoBattlerData.hpp"
+#include "game/beasts/BossInventory.hpp"
 
 namespace thornveil {
 
 class Base_Object;
+class Worker;
 
 class WorkerSense : public engine::Component {
  public:
+  // What the sense asks of a fighter's ability component; the battle's fighter implements it.
+  class FighterLink {
+   public:
+    virtual ~FighterLink() = default;
+    virtual bool IsCasting() const = 0;
+    virtual bool IsHiding() const = 0;
+    virtual float Cooldown() const = 0;
+    virtual float GetCooldownValue() const = 0;
+    // What is left of a hit after the fighter's own reduction.
+    virtual float GetDamageReduction(float damage, bool isAttackerRange) const = 0;
+    virtual void OnDealDamage() = 0;
+    virtual void OnKillAbility() = 0;
+    virtual void OnDeadAbility() = 0;
+    virtual void CastAbility() = 0;
+  };
+
+  static constexpr float RECHECK_FOE_TIMER = 1.0f;
+  static constexpr float RECHECK_FOE_INCREMENT_TIMER = 2.0f;
+  static constexpr float RECHECK_FOE_INCREMENT_MINUS = 0.3f;
+  static constexpr float INFINITE_DAMAGE = 9999999.0f;
+  static constexpr float MAX_DAMAGE_PER_HIT = 2147483648.0f;
+  static constexpr float REFLECT_PROJECTILE_POWER = 30.0f;
+  static constexpr float SENSE_STOP_DISTANCE = 0.1f;
+  static constexpr float COLLIDER_REACH = 0.05f;
+  static constexpr float HEAL_FADE_SECONDS = 1.0f;
+  static constexpr const char* RECHECK_TARGET_POSITION = "RecheckTargetPosition";
+  static constexpr const char* FIND_OPPONENT = "FindOpponent";
+  static constexpr const char* FIND_ZOMBIE = "FindZombie";
+  static constexpr const char* FIND_HUMAN = "FindHuman";
+
+  // Text colours of the damage numbers (their controller's order).
+  enum class NumberColor : int { None = 0, Player = 1, Enemy = 2, Heal = 3 };
+
+  // ---- hooks the later subsystems install ----
+  // Shows a floating number (amount, position, colour); the damage-number controller installs it.
+  static inline engine::RunValue<std::function<void(float, glm::vec3, int)>> showDamageNumber;
+  // Sends a share of a hit back at the attacker as a shot that hurts it on arrival; the reflect
+  // shot pool installs it. False when no shot could be sent.
+  static inline engine::RunValue<std::function<bool(WorkerSense&, WorkerSense&, float)>> fireReflectShot;
+  // The battle's state: -1 outside a battle, 2 while fighting; the battle installs it.
+  static inline engine::RunValue<std::function<int()>> battleState;
+  static inline engine::RunValue<bool> isPlayerInfiniteDamage = false;
+  static inline engine::RunValue<bool> isEnemyInfiniteDamage = false;
+  // The boss the village is after now; the boss controller names it too.
+  static inline engine::RunValue<std::string> currentBossUID;
+  // The museum's zombie weakening as a share of a hit; the museum installs it.
+  static inline engine::RunValue<std::function<float()>> zombieWeakenPercentage;
+  // Whether the worker sleeps in a healing house; the healing registry installs it.
+  static inline engine::RunValue<std::function<bool(const Worker*)>> isWorkerSleepInHouse;
+
+  engine::Handle<Worker> _worker;
+  engine::Handle<WorkerSense> foe;
+  // The beast the unit is after, or empty.
+  engine::Handle<engine::GameObject> _beast;
   bool isZombie = false;
+  bool IsSleepZombie = false;
   bool isAutoBattler = false;
   bool isAutoBattlerPlayer = false;
+  bool isSummon = false;
+  // The fighter's ability component (a FighterLink) and its record; empty outside a battle.
+  engine::Handle<engine::Component> autoBattler;
+  const AutoBattlerData* autoBattlerData = nullptr;
+  // The fighter shoots from afar, or is a boss with a saved record; given with its record.
+  bool isRangeUnit = false;
+  bool isBossUnit = false;
+  float ColliderRange = 0.0f;
   // The fighter's attack-speed factor from its battle record.
   float aspd = 1.0f;
   // The fighter is casting an ability; its animation keys wait for the cast.
   bool isCasting = false;
-  // Seconds to the next look for a target position.
+  // Seconds to the next look for a target position; a push sets it back to 0.
   float recheckTimer = 0.0f;
-  // Bumped each time the bar is refreshed (what the bar follows).
+  float _recheckIncrementTimer = RECHECK_FOE_INCREMENT_MINUS;
   int hudRefreshCount = 0;
   int recheckCount = 0;
   // The fighter's damage from its battle record; its hits add as many skill points.
   float damage = 1.0f;
-  // Casts so far (the abilities come with the battle mode).
   int castCount = 0;
-  // The unit this fighter is after; empty for none.
-  engine::Handle<WorkerSense> foe;
-  // The fighter's passive ability clears the battlefield's obstacles.
   bool isTerrainKiller = false;
+  // The steps a chase ends in, and the human's turn at 0 hit points; they come with the
+  // reactions and the battle, and count their calls until then.
+  int arrivalCalls = 0;
+  int turnToZombieCalls = 0;
+  std::string lastArrivalStep;
 
+  // ---- hit and skill points ----
+  Base_Object* Body() const;
+  Worker* TheWorker() const;
+  float GetHp() const;
+  void SetHp(float hp);
+  float GetSp() const;
+  float GetMaxSp() const;
+  void SpUpdate(float value);
+  float GetMaxHp() const;
+  float GetDamage() const { return damage; }
+  void ResetHP(bool isZombieHp);
+  void Heal(float amount, float percent, bool isSkipDeadCheck);
+  // A hit; attacker may be none (damage over time, a reflected shot, the battle's end).
+  void TakeDamage(float dmg, WorkerSense* attacker, bool isReflectDamage, bool isDeadShot);
+  float AdditionalDamageValue(float value) const;
+  // A hit of a fighter whose passive is Chill slows the unit for the ability's time.
+  void OnTakeDamageWithDebuff(const WorkerSense& attacker);
+
+  // ---- tests ----
   bool IsZombie() const { return isZombie; }
   bool IsAutoBattler() const { return isAutoBattler; }
-  bool IsDead(bool isCheckSenseUsing) const;
-  // Lowers the unit's sense hit points; attacker may be none.
-  void TakeDamage(float dmg, Base_Object* attacker, bool isReflect, bool isDeadShot);
-  void ClearFoe() { foe.Reset(); }
-  // A battle decoration: it stands on the grid and never fights back.
+  bool IsFighter() const { return isAutoBattler; }
+  FighterLink* AutoBattler() const;
+  bool IsDead(bool isFromGameEnding) const;
+  bool IsBoss(bool isSkipSave) const;
+  BossInventory::Data* BossData() const;
   bool IsDecorationUnit() const { return isAutoBattler && aspd <= 0.0f; }
   bool IsTerrainKiller() const { return isTerrainKiller; }
-  // The fighter is after an obstacle.
   bool IsOpponentTerrain() const { return foe && foe->IsDecorationUnit(); }
-  float GetDamage() const { return damage; }
-  // Skill points full: the fighter casts instead of swinging again.
   bool IsReadyToCast() const;
-  void CastAbility() { ++castCount; }
-  void RecheckTargetPosition() { ++recheckCount; }
-  void UpdateHUD() { ++hudRefreshCount; }
+  void CastAbility();
+  bool IsAbleToFight() const;
+  bool IsAbleToAct(bool isSkipHunterFightChecking, bool isSkipAlreadyActChecking) const;
+  bool IsFighting() const;
+  bool CheckStateToAct();
+  WorkerSense* Foe() const { return foe.Get(); }
+
+  // ---- foe and chase ----
+  void ClearFoe();
+  void ClearZombieInvoke();
+  void ClearAutoBattlerInvoke();
+  float GetAttackRange() const;
+  float GetRePositionRange() const;
+  // The next chase delay: a fighter's grows by 0.3 each call within [0.3, 2.0], a stunned one
+  // waits its stun, any other unit 1 s.
+  float RecheckFoeTimer();
+  void RecheckIncrementTimer(float v) { _recheckIncrementTimer = v; }
+  void RecheckTargetPosition();
+  // The steps a chase ends in.
+  void OnMoveToZombieFoes();
+  void OnMoveAutoBattlerPreCheck();
+  void OnMoveToAutoBattlerOpponents();
+  void TurnToZombie(bool isFromKilled);
+
+  // ---- bar ----
+  void HideHpBar();
+  void HUDSetActive(bool isSpActive);
+  void UpdateHUD();
+  void ShowHpBar(engine::Color color, bool isHero, int layer, float overrideHp, float overrideMaxHp);
+
+ private:
+  float Capped(float hp) const;
+  float DistanceTo(const engine::GameObject& other) const;
+  glm::vec3 CastPosition() const;
+  void ShowNumber(float amount, NumberColor color) const;
+  void TurnOn(WorkerSense& attacker);
+  void ScheduleRecheck();
+  void MoveTo(glm::vec3 position, const char* arrivalStep);
+  void RunArrival(const char* arrivalStep);
+
+  mutable BossInventory::Data* _bossData = nullptr;
+  mutable std::string _bossDataUID;
 };
 
 }  // namespace thornveil

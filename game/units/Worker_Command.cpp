@@ -426,7 +426,7 @@ engine::Routine Worker_Command::ActionCoroutine(Callback callback, bool isSense,
       float damage = sense ? sense->GetDamage() : worker->Damage();
       WorkerSense* foeSense = foe->GetWorkerSense();
       if (!foeSense) foeSense = foe->gameObject().GetComponent<WorkerSense>();
-      if (foeSense) foeSense->TakeDamage(damage, worker, false, false);
+      if (foeSense) foeSense->TakeDamage(damage, worker->GetWorkerSense(), false, false);
     }
   } else {
     Object_Resources* node = _targetResource.Get();

@@ -6,7 +6,9 @@
 #include "game/king/King_Spawn_From_Save.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/WorkerSense.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/units/Worker_Hurt.hpp"
 #include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
@@ -26,6 +28,10 @@ void Wiseman_Healing_Controller::Awake() {
     return c ? c->GetNearestHouse(holding, false) : nullptr;
   };
   Worker_Group::isRestedWhileAway = &Wiseman_Healing_Controller::IsRestedWhileAway;
+  WorkerSense::isWorkerSleepInHouse = [](const Worker* w) {
+    const Wiseman_Healing_Controller* c = Instance.Get();
+    return c && c->IsWorkerSleepInHouse(w);
+  };
   // The request panel looks for houses for a healing request the same way.
   Request_Panel::getNearestHouse = std::function<Object_Resources*(const std::vector<Object_Resources*>&, bool)>(
       [](const std::vector<Object_Resources*>& holding, bool isFullReturnable) -> Object_Resources* {
@@ -47,6 +53,7 @@ void Wiseman_Healing_Controller::OnDestroy() {
   Worker_Group::isWorkerAssignedToHouse = nullptr;
   Worker_Group::getNearestHouse = nullptr;
   Worker_Group::isRestedWhileAway = nullptr;
+  WorkerSense::isWorkerSleepInHouse = nullptr;
   Request_Panel::getNearestHouse = std::function<Object_Resources*(const std::vector<Object_Resources*>&, bool)>();
   Request_Panel::getAvailableBed = std::function<int(const Object_Resources*)>();
 }
@@ -54,6 +61,12 @@ void Wiseman_Healing_Controller::OnDestroy() {
 bool Wiseman_Healing_Controller::IsWorkerAssignedToHouse(const Worker* worker) const {
   return worker && std::any_of(workersAssignedToHouse.begin(), workersAssignedToHouse.end(),
                                [&](const engine::Handle<Worker>& h) { return h && h.Raw() == worker; });
+}
+
+bool Wiseman_Healing_Controller::IsWorkerSleepInHouse(const Worker* worker) const {
+  if (!IsWorkerAssignedToHouse(worker)) return false;
+  const Worker_Hurt* hurt = const_cast<Worker*>(worker)->WorkerHurt();
+  return hurt && hurt->TemporaryHealTimer() > 0.0f;
 }
 
 Object_Resources* Wiseman_Healing_Controller::GetNearestHouse(const std::vector<Object_Resources*>& holdingResources,

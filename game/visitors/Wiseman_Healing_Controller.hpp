@@ -30,6 +30,8 @@ class Wiseman_Healing_Controller : public engine::Component {
   void OnDestroy() override;
 
   bool IsWorkerAssignedToHouse(const Worker* worker) const;
+  // Taken in by a house and still healing there (hidden inside, out of every reaction).
+  bool IsWorkerSleepInHouse(const Worker* worker) const;
   // A house with room that is not in holdingResources, or null.
   Object_Resources* GetNearestHouse(const std::vector<Object_Resources*>& holdingResources,
                                     bool isFullReturnable) const;

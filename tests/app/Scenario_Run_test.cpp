@@ -391,5 +391,22 @@ TEST_F(ScenarioRunTest, AJobForAnUnknownGroupOrNodeIsRefusedNamingIt) {
   }
 }
 
+// The injury scenario's hits: one worker is knocked out (red, hurt), another keeps its bar over it
+// after a hit it survives, and a third wears the caster's tint for its saved buff.
+TEST_F(ScenarioRunTest, ADamageStepKnocksOutOrShowsTheBarAndACasterBuffTints) {
+  nlohmann::json summary = testing::RunGameSummary(
+      {"--headless", "--seconds", "2", "--scenario", (SCENARIOS / "injury.json").string()}, scratch_.Path());
+  ASSERT_TRUE(summary.is_object());
+  std::map<std::string, nlohmann::json> injury;
+  for (const auto& e : summary["injury"]) injury[e["name"].get<std::string>()] = e;
+  ASSERT_TRUE(injury.count("HurtWorker") && injury.count("HitWorker") && injury.count("BuffedWorker"));
+  EXPECT_TRUE(injury["HurtWorker"]["hurt"].get<bool>());
+  EXPECT_FALSE(injury["HitWorker"]["hurt"].get<bool>()) << "one point off three";
+  EXPECT_EQ(summary["bars"]["held"].get<int>(), 1) << "the survivor's bar, and no bar over the knocked-out one";
+  ASSERT_EQ(injury["BuffedWorker"]["casterBuffs"].size(), 1u);
+  EXPECT_NE(injury["BuffedWorker"]["tint"], injury["HitWorker"]["tint"]);
+  EXPECT_NE(injury["HurtWorker"]["tint"], injury["HitWorker"]["tint"]);
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -213,6 +213,10 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
       {"a decoration produce row without its site",
        [](Game_Database& d) { d.decoration_List.datas[1].uid = "DECORATION_FOUNTAIN"; }, "site-rows",
        "$.decoration_List.datas[1]"},
+      {"an unset hurt tint would hide the knocked-out body", [](Game_Database& d) { d.redColor = engine::Color{0, 0, 0, 0}; },
+       "injury-colours", "$.redColor"},
+      {"an unset worker bar colour", [](Game_Database& d) { d.workerHpBarColor.a = 0.0f; }, "injury-colours",
+       "$.workerHpBarColor"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -494,6 +498,38 @@ TEST_F(DefaultDataTest, EverySiteRowIsFoundByUidAndBuildsToItsLastLook) {
   EXPECT_EQ(db->GetObjectResourcesData("FARM_1"), &db->farmDatas[0]);
   EXPECT_EQ(db->GetObjectResourcesData("SITE_NOWHERE"), nullptr);
   EXPECT_EQ(db->GetObjectResourcesData(""), nullptr);
+}
+
+TEST_F(DefaultDataTest, InjuryValuesMustBeSet) {
+  std::string error;
+  auto db = Game_Database::LoadFromFile(out() / ImportTool::DATABASE_FILE, error);
+  ASSERT_TRUE(db) << error;
+  struct Case {
+    const char* name;
+    std::function<void(Game_Settings&)> seed;
+    const char* row;
+  } cases[] = {
+      {"no worker hit points", [](Game_Settings& s) { s.normalWorkerHP = 0.0f; }, "$.normalWorkerHP"},
+      {"no zombie hit points", [](Game_Settings& s) { s.gameSettingData.workerExciteZombieHp = 0.0f; },
+       "$.gameSettingData.workerExciteZombieHp"},
+      {"a caster buff worth nothing",
+       [](Game_Settings& s) { s.gameSettingData.damageBuffCasterDamageMultiplier = 0.0f; },
+       "$.gameSettingData.damageBuffCasterDamageMultiplier"},
+      {"damage turning to no charge",
+       [](Game_Settings& s) {
+         s.gameSettingData.isDamageTurnToCharge = true;
+         s.gameSettingData.damageTurnToChargeMultiplier = 0.0f;
+       },
+       "$.gameSettingData.damageTurnToChargeMultiplier"},
+  };
+  for (const Case& c : cases) {
+    Game_Settings seeded = settings;
+    c.seed(seeded);
+    auto failures = DataCheck::Run(*db, seeded);
+    ASSERT_EQ(failures.size(), 1u) << c.name << "\n" << Describe(failures);
+    EXPECT_EQ(failures[0].rule, "injury-values") << c.name;
+    EXPECT_EQ(failures[0].row, c.row) << c.name;
+  }
 }
 
 TEST_F(DefaultDataTest, AMissingTuningKeyIsNamed) {

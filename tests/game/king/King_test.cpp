@@ -253,7 +253,11 @@ TEST_F(KingHireTest, AHiredWorkerRevealsTheFogShowsItsThumbsUpAndASavedOneResume
   EXPECT_GE(saved->ObjectBuff()->GetMovementSpeedBuff(), 0.5f) << "the caster buff read from the moved record";
   StepSeconds(1.1);
   EXPECT_FALSE(saved->ObjectBuff()->GetBuffData(Object_Buff::BuffType::System)) << "the hurry lasts a second";
-  EXPECT_FLOAT_EQ(saved->ObjectBuff()->GetMovementSpeedBuff(), 0.5f);
+  // The saved entry counts, and so does the live buff the caster's look put back for its time.
+  EXPECT_FLOAT_EQ(saved->ObjectBuff()->GetMovementSpeedBuff(), 0.5f + 0.5f);
+  const auto live = saved->ObjectBuff()->GetBuffData(Object_Buff::BuffType::BuffCasterSpeed);
+  ASSERT_TRUE(live);
+  EXPECT_NEAR(live->timer, 5.0f - 1.1f, 0.05f);
 }
 
 // The king at (0, 0, 0) over nodes and beasts made by hand and registered with him.

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/assets/TemplateLibrary.hpp"
+#include "game/beasts/AutoBattlerHealthBarPooling.hpp"
+#include "game/beasts/HealthBar.hpp"
+#include "game/beasts/WorkerHealthBarPooling.hpp"
+#include "game/presentation/Bubble_Height.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -10,7 +17,20 @@ namespace {
 using namespace engine;
 using Type = Base_HP_HUD::Type;
 
-class WorkerHpHudTest : public testing::EngineTest {};
+class WorkerHpHudTest : public testing::EngineTest {
+ protected:
+  WorkerHpHudTest() {
+    TemplateLibrary::Register("worker_hud_bar", [](GameObject& o) {
+      auto* bar = o.AddComponent<HealthBar>();
+      auto* height = o.AddComponent<Bubble_Height>();
+      height->_transform = Handle<GameObject>(&o);
+      bar->_bubbleHeight = height;
+    });
+    const auto bar = std::make_shared<Template>(Template{"worker_hud_bar", nullptr});
+    GameObject::Create("WorkerBars")->AddComponent<WorkerHealthBarPooling>()->_template = bar;
+    GameObject::Create("FighterBars")->AddComponent<AutoBattlerHealthBarPooling>()->_template = bar;
+  }
+};
 
 TEST_F(WorkerHpHudTest, AWorkerBarSitsAtTheWorkersHeightUnlessAnOffsetIsGiven) {
   struct Case {
@@ -25,6 +45,7 @@ TEST_F(WorkerHpHudTest, AWorkerBarSitsAtTheWorkersHeightUnlessAnOffsetIsGiven) {
   for (const Case& c : cases) {
     auto* hud = GameObject::Create("Worker")->AddComponent<Worker_HP_HUD>();
     hud->_hpBarType = c.type;
+    hud->Show(0);
     if (c.type == Type::AutoBattler) hud->SetWorkerHeight(false, 3.0f);
     hud->SetWorkerHeight(c.isHero, c.offset);
     EXPECT_FLOAT_EQ(hud->BarHeight(), c.height) << static_cast<int>(c.type) << " hero " << c.isHero;

@@ -1,0 +1,34 @@
+#pragma once
+// A battle fighter's abilities. So far what the units' sense asks of it: whether it is casting or
+// hiding, its cooldown, the share of a hit its defence lets through, and the moments a hit, a
+// kill and its own fall are told to it (its abilities come with the battle).
+#include "engine/core/Object.hpp"
+#include "game/autobattler/AutoBattlerData.hpp"
+#include "game/units/WorkerSense.hpp"
+
+namespace thornveil {
+
+class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
+ public:
+  const AutoBattlerData* data = nullptr;
+  bool isCasting = false;
+  bool isHiding = false;
+  float cooldown = 0.0f;
+  float cooldownValue = 0.0f;
+  // The share of a hit taken off, as a fraction; a ranged attacker's hit may be cut differently.
+  float meleeReduction = 0.0f;
+  float rangeReduction = 0.0f;
+  int dealDamageCount = 0, killAbilityCount = 0, deadAbilityCount = 0, castCount = 0;
+
+  bool IsCasting() const override { return isCasting; }
+  bool IsHiding() const override { return isHiding; }
+  float Cooldown() const override { return cooldown; }
+  float GetCooldownValue() const override { return cooldownValue; }
+  float GetDamageReduction(float damage, bool isAttackerRange) const override;
+  void OnDealDamage() override { ++dealDamageCount; }
+  void OnKillAbility() override { ++killAbilityCount; }
+  void OnDeadAbility() override { ++deadAbilityCount; }
+  void CastAbility() override { ++castCount; }
+};
+
+}  // namespace thornveil

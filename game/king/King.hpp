@@ -49,6 +49,8 @@ class King : public engine::Component {
   static engine::InstanceSlot<King> Instance;
   // Seconds of game time between two workers coming back from a fight.
   static constexpr float COOLDOWN_PER_USED_UNIT_SPAWN = 0.5f;
+  // The temporary fog revealer a newly added worker carries on its first walk.
+  static constexpr float NEW_WORKER_REVEAL_SCALE = 100.0f;
   static constexpr const char* NEW_GROUP_NAME_PREFIX = "Worker Group #";
   // The seated king's arrival after a world switch.
   static constexpr const char* KING_FALL_AND_JUMP_TO_THRONE = "King Fall And Jump To Throne";

@@ -17,12 +17,12 @@
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerAnimationSfxEvent.hpp"
 #include "game/units/WorkerCollider.hpp"
-#include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/units/WorkerCulling.hpp"
 #include "game/units/WorkerHitHelper.hpp"
 #include "game/units/Worker_Animation.hpp"
 #include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Facing.hpp"
+#include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/units/Worker_HP_HUD.hpp"
 #include "game/units/Worker_Hurt.hpp"
 #include "game/units/Worker_Movement.hpp"
@@ -106,7 +106,9 @@ void Unit_Templates::BuildWorker(GameObject& root) {
   worker->_animationSfxEvent = sound;
 
   root.AddComponent<Worker_HP_HUD>()->_hpBarType = Base_HP_HUD::Type::Worker;
-  root.AddComponent<Fog_Of_War_Revealer>();
+  // Its hole and trigger uncover the fog once its first walk ends.
+  Fog_Of_War_Revealer::Attach(root, Fog_Of_War_Revealer::WORKER_HOLE_SIZE,
+                              Fog_Of_War_Revealer::WORKER_HOLE_SIZE * 0.5f);
 
   worker->worker_Hurt = root.AddComponent<Worker_Hurt>();
   worker->worker_Temporary_Group = root.AddComponent<Worker_Temporary_Group>();

@@ -83,7 +83,13 @@ void RenderTextureToTexture2D::OnWorldInit() {
       engine::Log::Warning("Fog tile " + UID() + ": saved mask discarded (" + error + ")");
     }
   }
+  // A sleeping tile's camera draws nothing; for this one read-back it draws what lies uncovered
+  // at the start (the throne's clearing, revealed places).
+  engine::GameObject* cam = objCamera.Get();
+  const bool asleep = cam && !cam->ActiveSelf();
+  if (asleep) cam->SetActive(true);
   ReadBackAndMerge(false);
+  if (asleep) cam->SetActive(false);
 }
 
 void RenderTextureToTexture2D::ReadBackAndMerge(bool isReset) {

@@ -16,6 +16,7 @@
 //                                  CURRENCY=AMOUNT stocks the storage and each --piles NAME=COUNT
 //                                  sets a pile counter (wood, stone, meat, tomato, carrot, copper,
 //                                  bean). The same every time, for test fixtures.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/json/Json.hpp"
 #include "engine/storage/Storage.hpp"
@@ -174,8 +177,10 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
     return 1;
   }
   for (int z = 0; z <= lastEnabledZone && z < static_cast<int>(map.zones.size()); ++z)
-    for (const auto& marker : map.zones[static_cast<std::size_t>(z)].markers)
+    for (const auto& marker : map.zones[static_cast<std::size_t>(z)].markers) {
       data.fog_Of_War_Inventory.datas.Set(thornveil::Map_Generator::MarkerUID(marker), false);
+      data.farestDistance = std::max(data.farestDistance, glm::length(marker.position));
+    }
   for (const auto& key : plan.unlocks) save.unlockedFeatures.push_back(key);
   for (const auto& [currency, amount] : plan.storage) data.inventory.StorageStore(amount, currency);
   for (const auto& [name, count] : plan.piles) SetPileCount(data.save_Piles, name, count);

@@ -140,8 +140,8 @@ void Fog_Of_War_Revealer::PermanentReveal() {
   if (distance > world->farestDistance) {
     world->farestDistance = distance;
     onFarestDistanceChanged().Raise(distance);
-    onRefreshZoomLimits().Raise();
   }
+  onRefreshZoomLimits().Raise();  // the explored share grew
 }
 
 void Fog_Of_War_Revealer::DestroyCollider() {

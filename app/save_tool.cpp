@@ -12,7 +12,8 @@
 //                                  worker group "Worker Group #N" (N counting the groups from 0)
 //                                  of COUNT saved workers and its stamina record; the records are
 //                                  listed in hiring order, taking turns between the groups. Each
-//                                  --unlock KEY marks a feature unlocked, each --storage
+//                                  --unlock KEY marks a feature ready and unlocked (in the order
+//                                  given), --vip-join marks the VIP invitation joined, each --storage
 //                                  CURRENCY=AMOUNT stocks the storage and each --piles NAME=COUNT
 //                                  sets a pile counter (wood, stone, meat, tomato, carrot, copper,
 //                                  bean). The same every time, for test fixtures.
@@ -39,7 +40,7 @@ constexpr const char* USAGE =
     "       thornveil-save dump FILE\n"
     "       thornveil-save village DIR [LAST_ZONE [WORLD]] [--floor CURRENCY=AMOUNT]...\n"
     "                      [--group CLASS:COUNT[:hero|:advanced|:SUBCLASS]...]... [--unlock KEY]...\n"
-    "                      [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]...\n";
+    "                      [--vip-join] [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]...\n";
 
 int Usage() {
   std::fprintf(stderr, "%s", USAGE);
@@ -62,6 +63,7 @@ struct VillagePlan {
   std::vector<FloorPile> floor;
   std::vector<GroupRequest> groups;
   std::vector<std::string> unlocks;
+  bool isVIPJoin = false;
   std::vector<FloorPile> storage;
   std::vector<std::pair<std::string, int>> piles;
 };
@@ -163,7 +165,12 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
   }
   for (std::size_t i = 0; i < plan.groups.size(); ++i)
     data.stamina_Inventory.AddData("Worker Group #" + std::to_string(i), STAMINA_OF_A_SAVED_GROUP);
-  for (const auto& key : plan.unlocks) save.unlockedFeatures.push_back(key);
+  // An unlocked key is ready as well: the game walks the ready list to find what to announce.
+  for (const auto& key : plan.unlocks) {
+    save.readyToUnlockedFeatures.push_back(key);
+    save.unlockedFeatures.push_back(key);
+  }
+  save.isVIPJoin = plan.isVIPJoin;
   for (const auto& [currency, amount] : plan.storage) data.inventory.StorageStore(amount, currency);
   for (const auto& [name, count] : plan.piles) SetPileCount(data.save_Piles, name, count);
   std::error_code ec;
@@ -217,6 +224,8 @@ int main(int argc, char** argv) {
       } else if (option == "--unlock") {
         if (!hasValue || !*argv[i + 1]) return Usage();
         plan.unlocks.emplace_back(argv[++i]);
+      } else if (option == "--vip-join") {
+        plan.isVIPJoin = true;
       } else if (option == "--piles") {
         if (!hasValue) return Usage();
         const std::string_view text(argv[i + 1]);

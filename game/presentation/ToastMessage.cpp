@@ -19,8 +19,9 @@ void ToastMessage::Awake() {
     }
   }
   if (!_iconImage) {
+    // The picture the toast is drawn on is its board, never its icon: hiding it would hide the toast.
     for (auto& img : _images) {
-      if (img->sprite) {
+      if (img->sprite && &img->gameObject() != _objMain.Get()) {
         _iconImage = img;
         break;
       }

@@ -85,6 +85,7 @@
 #include "game/scenes/OneTimeInitialize.hpp"
 #include "game/scenes/Request_Panel_Template.hpp"
 #include "game/scenes/Setting_Templates.hpp"
+#include "game/scenes/Template_Kit.hpp"
 #include "game/scenes/Village_Summary.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
 #include "game/services/Analytics_Hub.hpp"
@@ -258,7 +259,7 @@ void BuildLoading(Engine&) {
   overlay->AddComponent<CanvasGroup>();
   Fill(Stretched("Background", overlay), MOSS);
   GameObject* art = Ui("Art", overlay, {0.5f, 0.35f}, {0, 0}, {800, 400});
-  Fill(art, {0.27f, 0.42f, 0.24f, 1});
+  Template_Kit::Skin(Fill(art, Color::White()), Template_Kit::BOARD);
   Localize::Attach(Label(Stretched("Caption", art), "", 64, PAPER), "loading_screen_caption");
   auto* screen = overlay->AddComponent<Loading_Screen_Dont_Destroy>();
   screen->_animator = overlay->AddComponent<Animator>();
@@ -395,7 +396,8 @@ void BuildHud() {
   GameObject* toastRoot = Stretched("Toast", top, false);
   GameObject* main = Ui("Main", toastRoot, {0.5f, 0.0f}, {0, 230}, {900, 130});
   main->SetActive(false);
-  Fill(main, {0.16f, 0.13f, 0.11f, 0.88f});
+  // A shade under white, so that a positive toast still tints its board green.
+  Template_Kit::Skin(Fill(main, Color::White()), Template_Kit::BOARD)->color = {0.85f, 0.85f, 0.85f, 1.0f};
   GameObject* message = Stretched("Message", main);
   Text* text = Label(message, "", 44, PAPER);
   auto* toast = toastRoot->AddComponent<ToastMessage>();

@@ -258,9 +258,9 @@ void RegisterPoolTemplates() {
     // Wide enough for the caption and its moving dots on one line.
     RectTransform::Of(root)->Place({0.5f, 0.5f}, {0, 0}, {300, 90});
     auto* timer = root.AddComponent<Action_Timer>();
-    // The share still to do shows dark behind the fill.
-    Fill(root, BAR);
-    timer->imgFillAmount = Fill(*Place("Fill", root, {0, 0}, {300, 90}), MOSS);
+    // The share still to do shows dark in the gauge's frame, behind the fill.
+    K::Skin(Fill(root, Color::White()), K::BAR_FRAME);
+    timer->imgFillAmount = K::Skin(Fill(*Place("Fill", root, {0, 0}, {284, 74}), MOSS), K::BAR_FILL_GREEN);
     timer->imgFillAmount->type = ImageType::Filled;
     timer->_messageText = Label(root, "", 32, Color::White());
   });

@@ -22,6 +22,7 @@ struct Template_Kit {
   static constexpr const char* SLOT_DARK = "slot_dark";
   static constexpr const char* NOTE = "bubble_note";
   static constexpr const char* BAR_FRAME = "bar_frame";
+  static constexpr const char* BAR_FILL_GREEN = "bar_fill_green";
   static constexpr const char* BADGE = "badge_red";
 
   // Dresses an image in one of those pictures, shown in its own colours.

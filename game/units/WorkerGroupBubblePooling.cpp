@@ -25,6 +25,7 @@ constexpr float ICON_SIZE = 3.0f;
 constexpr float AD_BAR_WIDTH = 4.0f;
 constexpr float AD_BAR_HEIGHT = 0.6f;
 constexpr float AD_BAR_Y = 2.2f;
+constexpr float AD_BAR_RIM = 0.1f;
 constexpr int BUBBLE_SORTING_ORDER = 20;
 
 Image* AddImage(GameObject& parent, const char* name, glm::vec2 position, glm::vec2 size) {
@@ -67,8 +68,11 @@ void BuildBubble(GameObject& root) {
   Image* icon = AddImage(*canvasObject, "Icon", {0.0f, 0.0f}, {ICON_SIZE, ICON_SIZE});
 
   Image* adBar = AddImage(*canvasObject, "AdFillBar", {0.0f, AD_BAR_Y}, {AD_BAR_WIDTH, AD_BAR_HEIGHT});
-  adBar->color = Color{0.15f, 0.12f, 0.1f, 0.85f};
-  Image* adFill = AddImage(adBar->gameObject(), "Fill", {0.0f, 0.0f}, {AD_BAR_WIDTH, AD_BAR_HEIGHT});
+  // The "ui" atlas's gauge: its frame, and the gold fill inset within the rim.
+  adBar->sprite = std::make_shared<Sprite>(Sprite{"ui", "bar_frame"});
+  Image* adFill = AddImage(adBar->gameObject(), "Fill", {0.0f, 0.0f},
+                           {AD_BAR_WIDTH - 2.0f * AD_BAR_RIM, AD_BAR_HEIGHT - 2.0f * AD_BAR_RIM});
+  adFill->sprite = std::make_shared<Sprite>(Sprite{"ui", "bar_fill_gold"});
   adFill->type = ImageType::Filled;
   adBar->gameObject().SetActive(false);
 

@@ -72,6 +72,27 @@ TEST_F(ToastMessageTest, ANewToastReplacesTheShownOneWithItsStyleAndAFreshTime) 
   EXPECT_EQ(icon_->sprite->name, "icon_warning");
 }
 
+class ToastBoardTest : public testing::EngineTest {};
+
+TEST_F(ToastBoardTest, APositiveToastWithoutIconKeepsItsBoardShownAndTinted) {
+  auto* canvas = testing::MakeCanvas();
+  auto* root = GameObject::Create("Toast", canvas, false);
+  auto* main = GameObject::Create("Main", root);
+  auto* board = main->AddComponent<Image>();
+  board->sprite = std::make_shared<Sprite>(Sprite{"ui", "panel_bar"});
+  board->color = {0.85f, 0.85f, 0.85f, 1.0f};
+  auto* toast = root->AddComponent<ToastMessage>();
+  toast->_objMain = Handle<GameObject>(main);
+  root->SetActive(true);
+  toast->Show("Well done", ToastMessage::ToastStyle::Positive);
+  EXPECT_TRUE(board->Enabled());
+  EXPECT_EQ(board->sprite->name, "panel_bar");
+  EXPECT_EQ(board->color, (Color{0.16f, 0.66f, 0.29f, 1.0f}));
+  toast->Show("Not enough wood", ToastMessage::ToastStyle::Negative);
+  EXPECT_TRUE(board->Enabled());
+  EXPECT_EQ(board->color, (Color{0.85f, 0.85f, 0.85f, 1.0f}));
+}
+
 TEST_F(ToastMessageTest, ZeroDurationHidesWithinTheCall) {
   toast_->Show("gone", ToastMessage::ToastStyle::Negative, 0.0f);
   EXPECT_FALSE(toast_->IsShown());

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/assets/SpriteFiles.hpp"
 
@@ -38,15 +39,29 @@ class TextureCache {
   void AddDefaultFolders();
   // The texture of a sprite (atlas empty: by key alone); texture null when it has no picture.
   Shown Find(const std::string& atlas, const std::string& key);
+  // The picture with its red, green and blue already multiplied by a tint, as a colour mod would
+  // draw it, so a big stretched picture skips the software renderer's slow modulated stretch.
+  // Made once per picture and tint; each picture keeps its few latest tints (a tint that keeps
+  // changing costs a copy per change, never a growing pile of them). White gives Find's picture;
+  // otherwise only the texture differs from it.
+  Shown Tinted(const std::string& atlas, const std::string& key, unsigned char r, unsigned char g, unsigned char b);
   // Files read since creation: one per picture however often it is drawn.
   std::size_t Loads() const { return loads_; }
+  // Tinted copies made since creation.
+  std::size_t Tints() const { return tints_; }
+  static constexpr std::size_t TINTS_KEPT = 4;
   const SpriteFiles& Files() const { return files_; }
 
  private:
   SDL_Renderer* renderer_;
   SpriteFiles files_;
+  struct Tint {
+    unsigned char rgb[3];
+    Shown shown;
+  };
   std::map<std::filesystem::path, Shown> loaded_;
-  std::size_t loads_ = 0;
+  std::map<std::filesystem::path, std::vector<Tint>> tinted_;  // latest last
+  std::size_t loads_ = 0, tints_ = 0;
 };
 
 }  // namespace thornveil::engine

@@ -132,7 +132,15 @@ void WorldPainter::PaintItem(const DrawItem& item) {
                            Channel(f[2] / 255.0f * item.color.z), Channel(f[3] / 255.0f * item.color.w));
     SDL_RenderFillRectF(renderer_, &dst);
   } else {
-    SDL_SetTextureColorMod(shown.texture, Channel(item.color.x), Channel(item.color.y), Channel(item.color.z));
+    Uint8 red = Channel(item.color.x), green = Channel(item.color.y), blue = Channel(item.color.z);
+    // The software renderer stretches a colour-modded picture through two screen-sized scratch
+    // copies; one that covers much of the screen (the map's ground) is drawn from a copy tinted
+    // once instead.
+    if (dst.w * dst.h * 4.0f >= viewSize_.x * viewSize_.y) {
+      shown = pictures_->Tinted(item.atlas, item.spriteKey, red, green, blue);
+      red = green = blue = 255;
+    }
+    SDL_SetTextureColorMod(shown.texture, red, green, blue);
     SDL_SetTextureAlphaMod(shown.texture, Channel(item.color.w));
     bool blend = !shown.opaque || item.color.w < 1.0f;
     SDL_SetTextureBlendMode(shown.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

@@ -1,18 +1,18 @@
 #pragma once
-// The explored share of the current world: a plain object the king owns.
+// The explored share of the current world.
 #include "engine/core/Event.hpp"
+#include "engine/core/Object.hpp"
 
 namespace thornveil {
 
 class Save;
 
-class King_Discovery {
+class King_Discovery : public engine::Component {
  public:
   static engine::Event<float>& onDiscoveryPercentageChanged();
-  // The share of the current world's record over its markers once the record holds an entry
-  // (stored in the record too), else the share held here. Raises onDiscoveryPercentageChanged
-  // with it on every read.
+  // Raises onDiscoveryPercentageChanged with the share on every read.
   float GetDiscoveryPercentage();
+  // Until the king hands it the world's record, the share is held here.
   float discoveryPercentage = 0.0f;
 
   // The share of a world's markers its fog record holds revealed (node, beast and place

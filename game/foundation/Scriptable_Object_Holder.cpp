@@ -83,13 +83,13 @@ void Scriptable_Object_Holder::OnDestroy() {
 
 void Scriptable_Object_Holder::SetSave(thornveil::Save save) {
   *save_ = std::move(save);
-  saveDataCache_ = nullptr;
   SaveStatic::SetSave(save_.get());
 }
 
+// Looked up each time: a world's record moves when the list of worlds grows (a new world started),
+// so a kept pointer would outlive it.
 thornveil::Save::Data* Scriptable_Object_Holder::SaveData() {
-  if (!saveDataCache_) saveDataCache_ = save_->GetWorldData(-1);
-  return saveDataCache_;
+  return save_->GetWorldData(-1);
 }
 
 void Scriptable_Object_Holder::LoadGame() {
@@ -111,7 +111,6 @@ void Scriptable_Object_Holder::Prepare(thornveil::Save& save) {
 void Scriptable_Object_Holder::OnSaveLoaded(thornveil::Save save) {
   SetSave(std::move(save));
   Prepare(*save_);
-  saveDataCache_ = nullptr;
   isSaveLoading = false;
 }
 
@@ -129,7 +128,6 @@ void Scriptable_Object_Holder::ResetSave() {
 }
 
 void Scriptable_Object_Holder::DropWorldCaches() {
-  saveDataCache_ = nullptr;
   newBuildingOrderCache_ = nullptr;
   newWorkerOrderCache_ = nullptr;
 }

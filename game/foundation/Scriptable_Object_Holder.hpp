@@ -118,7 +118,6 @@ class Scriptable_Object_Holder : public engine::Component {
   PlatformSpec platformSpec_ = PlatformSpec::None;
   bool _isInitialized = false;
   engine::Subscription maxDistance_;
-  thornveil::Save::Data* saveDataCache_ = nullptr;
 };
 
 }  // namespace thornveil

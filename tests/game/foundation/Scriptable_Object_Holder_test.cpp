@@ -127,6 +127,20 @@ TEST_F(HolderTest, WorldSwitchDropsTheCachesOfTheOldWorld) {
   EXPECT_EQ(h->SaveData()->world, 1);
 }
 
+// Starting a new world grows the list of world records, which moves them: the current world's
+// record is still the one the holder answers, never the old place.
+TEST_F(HolderTest, TheCurrentWorldsRecordStaysRightWhenANewWorldIsStarted) {
+  WriteSave(true, {0}, 0);
+  auto* h = Holder(Database());
+  StepFrames(1);
+  ASSERT_NE(h->SaveData(), nullptr);
+  for (int world = 1; world < 3; ++world) h->Save().InitializeWorldData(world, 0);
+  Save::Data* current = h->SaveData();
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current, h->Save().GetWorldData(0));
+  EXPECT_EQ(current->world, 0);
+}
+
 TEST_F(HolderTest, KeepsTheLastFarthestZoneDistance) {
   auto* h = Holder();
   StepFrames(1);

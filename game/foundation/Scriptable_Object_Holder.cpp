@@ -88,9 +88,7 @@ void Scriptable_Object_Holder::SetSave(thornveil::Save save) {
 
 // Looked up each time: a world's record moves when the list of worlds grows (a new world started),
 // so a kept pointer would outlive it.
-thornveil::Save::Data* Scriptable_Object_Holder::SaveData() {
-  return save_->GetWorldData(-1);
-}
+thornveil::Save::Data* Scriptable_Object_Holder::SaveData() { return save_->GetWorldData(-1); }
 
 void Scriptable_Object_Holder::LoadGame() {
   thornveil::Save::LoadGameProgress([this](thornveil::Save s) { OnSaveLoaded(std::move(s)); });

@@ -294,26 +294,33 @@ TEST_F(DefaultDataTest, ANodeOrBeastThePanelCannotNameIsReported) {
     EXPECT_NE(all.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << all;
 }
 
-// What the lead reads off the build: the pictures the data names that no source art draws yet,
-// counted by kind. A frame counts for each state of a unit's controller: the frames it lists,
-// else its one frame.
-TEST(DataCheckPlaceholders, ThePicturesNoArtDrawsYetAreCountedByKind) {
-  testing::TempFolder assets;
-  auto write = [&](const std::string& rel, const std::string& text) {
+// An asset folder of its own, written file by file; `open` starts a 64 x 64 drawing.
+class AssetFolderTest : public ::testing::Test {
+ protected:
+  void Write(const std::string& rel, const std::string& text) {
     auto file = assets.Path() / rel;
     fs::create_directories(file.parent_path());
     engine::Storage::Write(file, text);
-  };
+  }
+  testing::TempFolder assets;
   const std::string open = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)";
-  write("art/nodes/tree_p0_s0.svg", open + "<circle cx=\"9\" cy=\"9\" r=\"5\"/></svg>");
-  write("art/icons/resources.family.svg", open + R"(<g id="pic_icon_wood"/><g id="pic_icon_stone"/></svg>)");
-  write("art/units/anim_worker_miner.svg", open + R"(<g id="pic_Walk_0"/><g id="pic_Idle_0"/></svg>)");
-  write("animators/anim_worker_miner.json",
+};
+class DataCheckPlaceholders : public AssetFolderTest {};
+class DataCheckArt : public AssetFolderTest {};
+
+// What the lead reads off the build: the pictures the data names that no source art draws yet,
+// counted by kind. A frame counts for each state of a unit's controller: the frames it lists,
+// else its one frame.
+TEST_F(DataCheckPlaceholders, ThePicturesNoArtDrawsYetAreCountedByKind) {
+  Write("art/nodes/tree_p0_s0.svg", open + "<circle cx=\"9\" cy=\"9\" r=\"5\"/></svg>");
+  Write("art/icons/resources.family.svg", open + R"(<g id="pic_icon_wood"/><g id="pic_icon_stone"/></svg>)");
+  Write("art/units/anim_worker_miner.svg", open + R"(<g id="pic_Walk_0"/><g id="pic_Idle_0"/></svg>)");
+  Write("animators/anim_worker_miner.json",
         R"({"states": [{"name": "Idle", "loop": true},
                        {"name": "Walk", "loop": true, "frames": ["units/anim_worker_miner/Walk_0", "units/anim_worker_miner/Walk_1"]},
                        {"name": "Walk Carry", "loop": true}]})");
-  write("animators/anim_beast_001.json", R"({"states": [{"name": "Idle"}]})");
-  write("animators/anim_node_worked.json", R"({"states": [{"name": "Hit"}]})");  // not a unit's
+  Write("animators/anim_beast_001.json", R"({"states": [{"name": "Idle"}]})");
+  Write("animators/anim_node_worked.json", R"({"states": [{"name": "Hit"}]})");  // not a unit's
 
   Game_Database db;
   db.siteSpirtePacks.emplace_back();
@@ -333,17 +340,10 @@ TEST(DataCheckPlaceholders, ThePicturesNoArtDrawsYetAreCountedByKind) {
 
 // The build rasterises each file on its own: one that does not read, or two that draw one key,
 // fail the check with the file named.
-TEST(DataCheckArt, AnArtFileThatDoesNotReadOrDrawsAnotherFilesKeyIsNamed) {
-  testing::TempFolder assets;
-  auto write = [&](const std::string& rel, const std::string& text) {
-    auto file = assets.Path() / rel;
-    fs::create_directories(file.parent_path());
-    engine::Storage::Write(file, text);
-  };
-  const std::string open = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)";
-  write("art/icons/icon_bean.svg", open + "</svg>");
-  write("art/icons/resources.family.svg", open + R"(<g id="pic_icon_bean"/><g id="pic_icon_wood"/></svg>)");
-  write("art/nodes/rock_p0_s0.svg", open + R"(<text x="1" y="9">Rock</text></svg>)");
+TEST_F(DataCheckArt, AnArtFileThatDoesNotReadOrDrawsAnotherFilesKeyIsNamed) {
+  Write("art/icons/icon_bean.svg", open + "</svg>");
+  Write("art/icons/resources.family.svg", open + R"(<g id="pic_icon_bean"/><g id="pic_icon_wood"/></svg>)");
+  Write("art/nodes/rock_p0_s0.svg", open + R"(<text x="1" y="9">Rock</text></svg>)");
   Game_Database db;
   std::vector<std::string> got;
   for (auto& f : DataCheck::CheckAssets(db, assets.Path()))

@@ -210,7 +210,10 @@ void WorldPainter::PaintMask(const DrawItem& item, const Texture2D& mask, const 
     m.revision = mask.Revision();
   }
   SDL_SetTextureAlphaMod(m.texture, Channel(item.color.w));
-  SDL_RenderCopyF(renderer_, m.texture, nullptr, &r);
+  // Edges on whole pixels, rounded outwards: fog tiles side by side leave no seam of land between.
+  const float left = std::floor(r.x), top = std::floor(r.y);
+  const SDL_FRect snapped{left, top, std::ceil(r.x + r.w) - left, std::ceil(r.y + r.h) - top};
+  SDL_RenderCopyF(renderer_, m.texture, nullptr, &snapped);
 }
 
 void WorldPainter::PaintBox(const DrawItem& item, const SDL_FRect& r) {

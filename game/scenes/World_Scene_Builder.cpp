@@ -14,6 +14,7 @@
 #include "game/buildings/Need_More_Land.hpp"
 #include "game/buildings/Resource_Priority.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/data/Game_Layers.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/museum/Dungeon.hpp"
 #include "game/scenes/Site_Templates.hpp"
@@ -22,12 +23,13 @@
 #include "game/world/Action_Positions.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "game/world/ColliderType.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Idle_Position_Color_Changer.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Action_Position.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
-#include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/StumpController.hpp"
@@ -89,7 +91,9 @@ void BuildFog(const World_File& w, GameObject* map, std::vector<RenderTextureToT
   Fog_Of_War_Object_SetActive::isFogLaidOut = w.fog.IsLaidOut();
   if (!w.fog.IsLaidOut()) return;
   GameObject* fog = GameObject::Create("Fog", map);
-  const int holeLayer = Layers::NameToLayer(World_Scene_Builder::FOG_HOLE_LAYER);
+  // The throne's clearing is explored from the start: the tiles' first read-back draws it.
+  GameObject* clearing = Place("ThroneClearing", fog, w.throne.position, true);
+  Fog_Of_War_Revealer::AddHole(*clearing, World_Scene_Builder::THRONE_CLEARING_SCALE * 2.0f * w.throne.radius);
   const float side = static_cast<float>(RenderTextureToTexture2D::RENDER_TEXTURE_SIZE) / 100.0f;  // at scale 1
   const float scale = w.fog.tileSize / side;
   for (int r = 0; r < w.fog.rows; ++r)
@@ -99,7 +103,7 @@ void BuildFog(const World_File& w, GameObject* map, std::vector<RenderTextureToT
       GameObject* cam = GameObject::Create("Camera", o, false);
       auto* camera = cam->AddComponent<TextureCamera>();
       camera->orthographicSize = w.fog.tileSize * 0.5f;
-      camera->cullingMask = holeLayer >= 0 ? Layers::Mask(holeLayer) : 0u;
+      camera->cullingMask = Layers::Mask(Game_Layers::FOG_HOLE);
       auto texture = std::make_shared<RenderTexture>(RenderTextureToTexture2D::RENDER_TEXTURE_SIZE,
                                                      RenderTextureToTexture2D::RENDER_TEXTURE_SIZE);
       camera->SetTargetTexture(texture);

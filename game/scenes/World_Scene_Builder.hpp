@@ -31,6 +31,8 @@ class World_Scene_Builder {
   };
   // The layer the fog tiles' cameras draw: the fog holes.
   static constexpr const char* FOG_HOLE_LAYER = "FogHole";
+  // The explored clearing around the throne, in throne radii.
+  static constexpr float THRONE_CLEARING_SCALE = 4.0f;
   // The fog draws over everything of the world.
   static constexpr int FOG_SORTING_ORDER = 1000;
 

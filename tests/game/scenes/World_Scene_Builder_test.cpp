@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/RenderTextureToTexture2D.hpp"
@@ -54,6 +56,33 @@ TEST_F(WorldFogTest, TheGridLaysOneSleepingTilePerCellCoveringItAndKeyedByItsPla
   const glm::vec2 shown = tile->spriteRenderer->WorldSize();
   EXPECT_FLOAT_EQ(shown.x, 16.0f);
   EXPECT_FLOAT_EQ(shown.y, 16.0f);
+}
+
+TEST_F(WorldFogTest, TheThronesClearingIsUncoveredAtWorldStartAndNothingFarAway) {
+  world_.fog = {{-104.0f, 0.0f, -104.0f}, 16.0f, 14, 14};
+  world_.throne.position = {0.0f, 0.0f, 0.0f};
+  world_.throne.radius = 1.5f;
+  World_Scene_Builder::Built built = World_Scene_Builder::Build(world_, db_.get());
+  StepFrames(1);
+  Scene_Events::onWorldInit.Raise();
+  // Tile (6, 6) covers x and z from -16 to 0, four mask pixels to a unit; the throne is its corner.
+  auto pixel = [](RenderTextureToTexture2D* tile, float x, float z) {
+    const glm::vec3 c = tile->transform().Position();
+    return tile->lastTex2D->GetPixel(static_cast<int>((x - c.x + 8.0f) * 4.0f),
+                                     static_cast<int>((z - c.z + 8.0f) * 4.0f));
+  };
+  RenderTextureToTexture2D* corner = built.fogTiles[6 * 14 + 6];
+  ASSERT_TRUE(corner->lastTex2D);
+  EXPECT_EQ(pixel(corner, -1.0f, -1.0f), 255);
+  EXPECT_EQ(pixel(corner, -3.0f, -2.0f), 255);
+  EXPECT_EQ(pixel(corner, -15.0f, -15.0f), 0);
+  RenderTextureToTexture2D* opposite = built.fogTiles[7 * 14 + 7];
+  ASSERT_TRUE(opposite->lastTex2D);
+  EXPECT_EQ(pixel(opposite, 1.0f, 1.0f), 255);
+  RenderTextureToTexture2D* far = built.fogTiles[0];
+  ASSERT_TRUE(far->lastTex2D);
+  const std::vector<std::uint8_t> pixels = far->lastTex2D->GetPixels();
+  EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t p) { return p == 0; }));
 }
 
 TEST_F(WorldFogTest, AWorldWithoutFogLaysNoTileAndHidesNothing) {

@@ -27,7 +27,7 @@ TEST(RequestPanelRun, TappingAWoodcutterShowsItsRequestWithDescriptionTimeAndPri
   fs::copy(SAVES / "world0_midgame", folder, fs::copy_options::recursive);
   const fs::path script = scratch.Path() / "tap.script";
   // The camera is panned over the centre spots first, so the worker stands on screen.
-  ASSERT_TRUE(engine::Storage::Write(script, "7 pan 1500 0\n10 tapobject Worker Group #2/WORKER_2\n"));
+  ASSERT_TRUE(engine::Storage::Write(script, "7 pan 1500 0\n8 tapobject Worker Group #2/WORKER_2\n"));
   // A fixed seed: the random source places the workers, and the tap must find its worker on screen.
   auto run = testing::RunProcess({std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "12",
                                   "--seed", "1", "--data-dir", folder.string(), "--script", script.string()},
@@ -81,7 +81,7 @@ const nlohmann::json* GroupNamed(const nlohmann::json& summary, const std::strin
 TEST(RequestPanelRun, YesPaysThePriceAndSendsTheGroupToWork) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const std::string tap = "7 pan 1500 0\n10 tapobject Worker Group #2/WORKER_2\n";
+  const std::string tap = "7 pan 1500 0\n8 tapobject Worker Group #2/WORKER_2\n";
   const auto opened = RunVillage(tap);
   const auto accepted = RunVillage(tap + "11 click HudCanvas/panel_request/Window/ActionPanel/Yes/Button\n");
   ASSERT_TRUE(opened.is_object());

@@ -1,11 +1,12 @@
-#include "game/shop/Rewarded_Request_Controller.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
+#include "game/shop/Rewarded_Request_Controller.hpp"
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/render/Layers.hpp"
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -91,6 +92,12 @@ void BuildFog(const World_File& w, GameObject* map, std::vector<RenderTextureToT
   Fog_Of_War_Object_SetActive::isFogLaidOut = w.fog.IsLaidOut();
   if (!w.fog.IsLaidOut()) return;
   GameObject* fog = GameObject::Create("Fog", map);
+  // A tile listens only for revealers: left to meet every layer, the grid's large boxes would
+  // measure each node, marker and site beneath them every frame.
+  for (int layer = 0; layer < Layers::COUNT; ++layer)
+    Physics::IgnoreLayerCollision(Game_Layers::FOG_TILE, layer, layer != Game_Layers::FOG_HOLE);
+  // Revealers crowd together where workers gather and never listen to one another.
+  Physics::IgnoreLayerCollision(Game_Layers::FOG_HOLE, Game_Layers::FOG_HOLE);
   // The throne's clearing is explored from the start: the tiles' first read-back draws it.
   GameObject* clearing = Place("ThroneClearing", fog, w.throne.position, true);
   Fog_Of_War_Revealer::AddHole(*clearing, World_Scene_Builder::THRONE_CLEARING_SCALE * 2.0f * w.throne.radius);
@@ -100,6 +107,7 @@ void BuildFog(const World_File& w, GameObject* map, std::vector<RenderTextureToT
     for (int c = 0; c < w.fog.columns; ++c) {
       GameObject* o = Place("FOW " + std::to_string(r) + " " + std::to_string(c), fog, w.fog.TileCenter(r, c), false);
       o->transform().SetLocalScale({scale, 1.0f, scale});
+      o->SetLayer(Game_Layers::FOG_TILE);
       GameObject* cam = GameObject::Create("Camera", o, false);
       auto* camera = cam->AddComponent<TextureCamera>();
       camera->orthographicSize = w.fog.tileSize * 0.5f;

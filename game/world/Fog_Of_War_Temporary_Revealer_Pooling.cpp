@@ -2,6 +2,7 @@
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/physics/Collider.hpp"
+#include "game/data/Game_Layers.hpp"
 #include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer.hpp"
 
@@ -13,6 +14,7 @@ void Fog_Of_War_Temporary_Revealer_Pooling::BuildRevealer(GameObject& root) {
   auto* revealer = root.AddComponent<Fog_Of_War_Temporary_Revealer>();
   // Tagged as a revealer, so the tiles it walks into wake and draw its holes.
   root.SetTag(Fog_Of_War_Revealer::REVEALER_TAG);
+  root.SetLayer(Game_Layers::FOG_HOLE);  // the layer the fog tiles listen to
   auto* trigger = root.AddComponent<SphereCollider>(HOLE_SIZE * 0.5f);
   trigger->isTrigger = true;
   for (int i = 0; i < HOLE_COUNT; ++i) {

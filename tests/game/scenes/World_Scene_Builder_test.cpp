@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/physics/Physics.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/World_File_Loader.hpp"
@@ -83,6 +86,46 @@ TEST_F(WorldFogTest, TheThronesClearingIsUncoveredAtWorldStartAndNothingFarAway)
   ASSERT_TRUE(far->lastTex2D);
   const std::vector<std::uint8_t> pixels = far->lastTex2D->GetPixels();
   EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t p) { return p == 0; }));
+}
+
+class HeardTriggers : public engine::Component, public engine::TriggerListener {
+ public:
+  std::vector<std::string> heard;
+  void OnTriggerEnter(engine::Collider& other) override { heard.push_back(other.gameObject().Name()); }
+};
+
+// Through the frame's own trigger pass: a tile wakes for a worker's revealer and for a temporary
+// one, while the triggers resting beneath it (nodes, markers) never meet the tile at all.
+TEST_F(WorldFogTest, TilesMeetOnlyRevealersInTheTriggerPass) {
+  engine::Physics::Attach(*engine_);
+  world_.fog = {{-104.0f, 0.0f, -104.0f}, 16.0f, 14, 14};
+  World_Scene_Builder::Built built = World_Scene_Builder::Build(world_, db_.get());
+  RenderTextureToTexture2D* first = built.fogTiles[3 * 14 + 3];
+  RenderTextureToTexture2D* second = built.fogTiles[3 * 14 + 10];
+  engine::GameObject* node = engine::GameObject::Create("Node");
+  node->transform().SetPosition(first->transform().Position());
+  node->AddComponent<engine::SphereCollider>(1.0f)->isTrigger = true;
+  auto* nodeHeard = node->AddComponent<HeardTriggers>();
+  StepFrames(2);
+  ASSERT_FALSE(first->IsUpdatable());
+  ASSERT_FALSE(second->IsUpdatable());
+
+  engine::GameObject* worker = engine::GameObject::Create("Worker");
+  Fog_Of_War_Revealer::Attach(*worker, Fog_Of_War_Revealer::WORKER_HOLE_SIZE,
+                              Fog_Of_War_Revealer::WORKER_HOLE_SIZE * 0.5f)
+      ->IsRevealable(true);
+  worker->transform().SetPosition(first->transform().Position() + glm::vec3(2.0f, 0.0f, 0.0f));
+  engine::GameObject* actor = engine::GameObject::Create("Actor");
+  Fog_Of_War_Temporary_Revealer_Pooling::BuildRevealer(*actor);
+  actor->transform().SetPosition(second->transform().Position());
+  StepFrames(3);
+  EXPECT_TRUE(first->IsUpdatable());
+  EXPECT_TRUE(first->IsEnableNow());
+  EXPECT_TRUE(second->IsUpdatable());
+  EXPECT_TRUE(second->IsEnableNow());
+  // The node hears the worker's revealer beside it, never the tile around it.
+  EXPECT_EQ(nodeHeard->heard, std::vector<std::string>{"FogHole"});
+  engine::Physics::Detach(*engine_);
 }
 
 TEST_F(WorldFogTest, AWorldWithoutFogLaysNoTileAndHidesNothing) {

@@ -93,6 +93,7 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
   Fog_Of_War_Revealer* revealer = Fog_Of_War_Revealer::Attach(*root, std::max(site.size.x, site.size.z), 0.0f);
   revealer->object_Resources = node;
   fog->fog_Of_War_Revealer = revealer;
+  World_Scene_Builder::UseFogFlags(*node, site.fog);
 
   auto* collider = root->AddComponent<BoxCollider>();
   root->AddComponent<ColliderType>(World_Scene_Builder::ColliderTypeOf(site.kind));

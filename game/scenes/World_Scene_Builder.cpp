@@ -190,6 +190,21 @@ Object_Resources* NewNode(const AssetReference* shape, GameObject* parent, const
   return o->GetComponent<Object_Resources>();
 }
 
+}  // namespace
+
+void World_Scene_Builder::UseFogFlags(Object_Resources& node, const World_File::FogFlags& flags) {
+  Fog_Of_War_Object_SetActive* fog = node.fog_Of_War_Object_SetActive.Get();
+  if (!fog) return;
+  fog->isTurnRevealFoWOnlyWhenTargeted = flags.targetedOnly;
+  fog->isForceHide = flags.forceHide;
+  fog->isOneTimeReveal = flags.oneTimeReveal;
+  if (flags.holeSize > 0.0f)
+    if (Fog_Of_War_Revealer* revealer = fog->fog_Of_War_Revealer.Get())
+      if (SpriteRenderer* hole = revealer->spriteRenderer.Get()) hole->size = glm::vec2(flags.holeSize);
+}
+
+namespace {
+
 // Nodes placed by hand stand from the first frame and spawn with the world's resources.
 void BuildNodes(const World_File& w, const Game_Database* db, GameObject* parent) {
   if (!db) return;
@@ -208,6 +223,7 @@ void BuildNodes(const World_File& w, const Game_Database* db, GameObject* parent
       node->sprite_Changer->UseSpritePack(n.spritePack >= 0 ? n.spritePack : row->spritePack, -1);
     if (!n.workPositions.empty() && node->object_Resources_Action_Position)
       node->object_Resources_Action_Position->AddStandPoints(n.workPositions);
+    World_Scene_Builder::UseFogFlags(*node, n.fog);
     node->gameObject().SetActive(true);
   }
 }

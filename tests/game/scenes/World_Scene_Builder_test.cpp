@@ -128,6 +128,51 @@ TEST_F(WorldFogTest, TilesMeetOnlyRevealersInTheTriggerPass) {
   engine::Physics::Detach(*engine_);
 }
 
+// A hand-placed node's and a site's fog flags from the world file: a targeted-only node stays
+// hidden when a worker walks into it and shows when a feature targets it; a force-hidden site
+// shows for nothing; a one-time reveal stays shown; a hole size replaces the kind's own.
+TEST_F(WorldFogTest, FogFlagsOfTheWorldFileReachTheObjects) {
+  world_.fog = {{-104.0f, 0.0f, -104.0f}, 16.0f, 14, 14};
+  ASSERT_GE(world_.nodes.size(), 2u);
+  ASSERT_GE(world_.sites.size(), 2u);
+  world_.nodes[0].fog = {7.0f, true, false, false};
+  world_.nodes[1].fog = {0.0f, false, false, true};
+  world_.sites[0].fog = {0.0f, false, true, false};
+  World_Scene_Builder::Build(world_, db_.get());
+  StepFrames(2);
+  auto find = [&](const glm::vec3& at) -> Fog_Of_War_Object_SetActive* {
+    for (auto* f : engine_->FindObjectsOfType<Fog_Of_War_Object_SetActive>(true))
+      if (glm::length(f->transform().Position() - at) < 1e-3f) return f;
+    return nullptr;
+  };
+  Fog_Of_War_Object_SetActive* targeted = find(world_.nodes[0].position);
+  Fog_Of_War_Object_SetActive* once = find(world_.nodes[1].position);
+  Fog_Of_War_Object_SetActive* hidden = find(world_.sites[0].position);
+  ASSERT_TRUE(targeted && once && hidden);
+  for (auto* f : {targeted, once, hidden}) ASSERT_FALSE(f->IsActived());
+
+  engine::GameObject* worker = engine::GameObject::Create("Worker");
+  worker->SetTag("Worker");
+  auto* feet = worker->AddComponent<engine::SphereCollider>(0.3f);
+  for (auto* f : {targeted, once, hidden}) f->OnTriggerEnter(*feet);
+  EXPECT_FALSE(targeted->IsActived()) << "a walking worker leaves a targeted-only node hidden";
+  EXPECT_TRUE(once->IsActived());
+  EXPECT_FALSE(hidden->IsActived()) << "a force-hidden site stays hidden";
+  once->SetRendererActive(false, false);
+  EXPECT_TRUE(once->IsActived()) << "a one-time reveal keeps it shown";
+  targeted->SetRendererActive(true, true);
+  EXPECT_TRUE(targeted->IsActived());
+  hidden->SetRendererActive(true, true);
+  EXPECT_FALSE(hidden->IsActived());
+
+  const glm::vec2 hole = targeted->fog_Of_War_Revealer->spriteRenderer->size;
+  EXPECT_FLOAT_EQ(hole.x, 7.0f);
+  EXPECT_FLOAT_EQ(hole.y, 7.0f);
+  const glm::vec2 kindHole = once->fog_Of_War_Revealer->spriteRenderer->size;
+  EXPECT_GT(kindHole.x, 0.0f);
+  EXPECT_NE(kindHole.x, 7.0f);
+}
+
 TEST_F(WorldFogTest, AWorldWithoutFogLaysNoTileAndHidesNothing) {
   Fog_Of_War_Object_SetActive::isFogLaidOut = true;
   World_Scene_Builder::Built built = World_Scene_Builder::Build(world_, db_.get());

@@ -235,6 +235,14 @@ void BuildSites(const World_File& w, const Game_Database* db, GameObject* parent
       // Places the later features stand on.
       GameObject* o = Place(s.kind == "museum" ? "Museum" : "HiringBoard", parent, s.position);
       Detectable(o, o->AddComponent<BoxCollider>(s.size));
+      if (s.kind == "museum") {
+        // The first worker to reach the museum uncovers its surroundings for good; the spread's
+        // reach is the object's height scale.
+        o->transform().SetLocalScale({1.0f, World_Scene_Builder::MUSEUM_REVEAL_RADIUS, 1.0f});
+        auto* fog = o->AddComponent<Fog_Of_War_Object_SetActive>();
+        fog->isSpecialBonusReveal = true;
+        fog->isOneTimeReveal = true;
+      }
       o->AddComponent<ColliderType>(World_Scene_Builder::ColliderTypeOf(s.kind));
       o->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f, s.size.y * 0.5f, 0.0f), s.size);
       continue;

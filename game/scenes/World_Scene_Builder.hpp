@@ -34,6 +34,8 @@ class World_Scene_Builder {
   static constexpr const char* FOG_HOLE_LAYER = "FogHole";
   // The explored clearing around the throne, in throne radii.
   static constexpr float THRONE_CLEARING_SCALE = 4.0f;
+  // How far around the museum the fog objects show once a worker reaches it.
+  static constexpr float MUSEUM_REVEAL_RADIUS = 10.0f;
   // The fog draws over everything of the world.
   static constexpr int FOG_SORTING_ORDER = 1000;
 

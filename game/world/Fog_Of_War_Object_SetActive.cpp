@@ -48,6 +48,11 @@ void Fog_Of_War_Object_SetActive::SetRendererActive(bool isActive, bool isTurnOn
 
 void Fog_Of_War_Object_SetActive::OnTriggerEnter(engine::Collider& other) {
   if (other.Tag() != "Worker" || isTurnRevealFoWOnlyWhenTargeted) return;
+  // A special-bonus object (the museum) hands the reveal on to the fog objects around it.
+  if (isSpecialBonusReveal) {
+    RevealIfNeed();
+    return;
+  }
   SetRendererActive(true, false);
 }
 

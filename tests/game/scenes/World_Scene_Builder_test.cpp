@@ -173,6 +173,38 @@ TEST_F(WorldFogTest, FogFlagsOfTheWorldFileReachTheObjects) {
   EXPECT_NE(kindHole.x, 7.0f);
 }
 
+// A worker reaching the museum uncovers the fog objects within its reach, and nothing farther.
+TEST_F(WorldFogTest, TheMuseumUncoversItsSurroundings) {
+  world_.fog = {{-104.0f, 0.0f, -104.0f}, 16.0f, 14, 14};
+  World_File::Site museum;
+  museum.kind = "museum";
+  museum.position = {14.0f, 0.0f, -3.0f};
+  world_.sites.push_back(museum);
+  World_Scene_Builder::Build(world_, db_.get());
+  StepFrames(2);
+  std::vector<Fog_Of_War_Object_SetActive*> near, far;
+  Fog_Of_War_Object_SetActive* atMuseum = nullptr;
+  for (auto* f : engine_->FindObjectsOfType<Fog_Of_War_Object_SetActive>(true)) {
+    const float d = glm::length(f->transform().Position() - museum.position);
+    if (d < 1e-3f)
+      atMuseum = f;
+    else if (d < World_Scene_Builder::MUSEUM_REVEAL_RADIUS - 1.0f)
+      near.push_back(f);
+    else if (d > World_Scene_Builder::MUSEUM_REVEAL_RADIUS + 1.0f)
+      far.push_back(f);
+  }
+  ASSERT_TRUE(atMuseum);
+  ASSERT_GE(near.size(), 3u) << "the two hand-placed trees and the house";
+  ASSERT_FALSE(far.empty());
+  for (auto* f : near) ASSERT_FALSE(f->IsActived());
+
+  engine::GameObject* worker = engine::GameObject::Create("Worker");
+  worker->SetTag("Worker");
+  atMuseum->OnTriggerEnter(*worker->AddComponent<engine::SphereCollider>(0.3f));
+  for (auto* f : near) EXPECT_TRUE(f->IsActived()) << f->gameObject().Name();
+  for (auto* f : far) EXPECT_FALSE(f->IsActived()) << f->gameObject().Name();
+}
+
 TEST_F(WorldFogTest, AWorldWithoutFogLaysNoTileAndHidesNothing) {
   Fog_Of_War_Object_SetActive::isFogLaidOut = true;
   World_Scene_Builder::Built built = World_Scene_Builder::Build(world_, db_.get());

@@ -22,6 +22,7 @@
 //                                  each --caster-buff N:TYPE=SECONDS gives it a saved caster buff
 //                                  (BuffCasterSpeed, BuffCasterDamage). The same every time, for
 //                                  test fixtures.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,12 +32,16 @@
 #include <utility>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/json/Json.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+#include "game/world/Map_Generator.hpp"
 #include "game/world/ResourceDropController.hpp"
+#include "game/world/World_File_Loader.hpp"
 
 namespace {
 
@@ -235,6 +240,19 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
   }
   for (std::size_t i = 0; i < plan.groups.size(); ++i)
     data.stamina_Inventory.AddData("Worker Group #" + std::to_string(i), STAMINA_OF_A_SAVED_GROUP);
+  // The open zones were walked through: their markers' reveals are on record, so they show
+  // through the fog from the first frame.
+  thornveil::World_File map;
+  std::string error;
+  if (!thornveil::World_File_Loader::Load(thornveil::World_File_Loader::PathFor(world), nullptr, map, error)) {
+    std::fprintf(stderr, "world %d: %s\n", world, error.c_str());
+    return 1;
+  }
+  for (int z = 0; z <= lastEnabledZone && z < static_cast<int>(map.zones.size()); ++z)
+    for (const auto& marker : map.zones[static_cast<std::size_t>(z)].markers) {
+      data.fog_Of_War_Inventory.datas.Set(thornveil::Map_Generator::MarkerUID(marker), false);
+      data.farestDistance = std::max(data.farestDistance, glm::length(marker.position));
+    }
   for (const auto& key : plan.unlocks) save.unlockedFeatures.push_back(key);
   for (const auto& [currency, amount] : plan.storage) data.inventory.StorageStore(amount, currency);
   for (const auto& [name, count] : plan.piles) SetPileCount(data.save_Piles, name, count);

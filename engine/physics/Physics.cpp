@@ -1,9 +1,11 @@
 #include "engine/physics/Physics.hpp"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/RunValue.hpp"
 
 namespace thornveil::engine {
 
@@ -13,6 +15,15 @@ std::map<Engine*, std::size_t>& Hooks() {
   static std::map<Engine*, std::size_t> hooks;
   return hooks;
 }
+
+// Row n: the layers that layer n meets in the trigger pass.
+using LayerMatrix = std::array<LayerMask, Layers::COUNT>;
+constexpr LayerMatrix AllMeet() {
+  LayerMatrix m{};
+  for (auto& row : m) row = Layers::EVERYTHING;
+  return m;
+}
+RunValue<LayerMatrix> meets{AllMeet()};
 
 std::vector<Collider*> Candidates(LayerMask mask, bool hitTriggers) {
   std::vector<Collider*> out;
@@ -106,6 +117,23 @@ std::vector<Collider*> Physics::OverlapCapsule(const glm::vec3& p0, const glm::v
   return SortedOverlaps(hits);
 }
 
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  if (layer1 < 0 || layer1 >= Layers::COUNT || layer2 < 0 || layer2 >= Layers::COUNT) return;
+  LayerMatrix& m = meets.Get();
+  if (ignore) {
+    m[static_cast<std::size_t>(layer1)] &= ~Layers::Mask(layer2);
+    m[static_cast<std::size_t>(layer2)] &= ~Layers::Mask(layer1);
+  } else {
+    m[static_cast<std::size_t>(layer1)] |= Layers::Mask(layer2);
+    m[static_cast<std::size_t>(layer2)] |= Layers::Mask(layer1);
+  }
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+  if (layer1 < 0 || layer1 >= Layers::COUNT || layer2 < 0 || layer2 >= Layers::COUNT) return false;
+  return (meets.Get()[static_cast<std::size_t>(layer1)] & Layers::Mask(layer2)) == 0;
+}
+
 void Physics::TriggerPass(Engine& engine) {
   // The pass runs every frame over every collider: its lists are kept between frames, so a frame
   // in which nothing starts or stops touching allocates nothing.
@@ -113,6 +141,7 @@ void Physics::TriggerPass(Engine& engine) {
     std::size_t index;
     glm::vec3 min, max;
     const GameObject* object;
+    LayerMask layer, meets;
     bool trigger;
   };
   struct Contact {
@@ -144,12 +173,16 @@ void Physics::TriggerPass(Engine& engine) {
     if (a.min.x != b.min.x) return a.min.x < b.min.x;
     return a.index < b.index;
   };
+  const LayerMatrix& matrix = meets.Get();
   auto bound = [&](Entry& e) {
     const Collider* c = all[e.index];
     c->WorldBounds(e.min, e.max);
     e.min -= glm::vec3(SLACK);
     e.max += glm::vec3(SLACK);
     e.object = &c->gameObject();
+    const int layer = c->Layer();
+    e.layer = layer >= 0 && layer < Layers::COUNT ? Layers::Mask(layer) : Layers::EVERYTHING;
+    e.meets = layer >= 0 && layer < Layers::COUNT ? matrix[static_cast<std::size_t>(layer)] : Layers::EVERYTHING;
     e.trigger = c->isTrigger;
   };
   // Most colliders rest, so last frame's order is nearly this frame's: when the same colliders
@@ -169,7 +202,7 @@ void Physics::TriggerPass(Engine& engine) {
     entries.clear();
     for (std::size_t i = 0; i < all.size(); ++i) {
       if (!alive[i]) continue;
-      Entry e{i, {}, {}, nullptr, false};
+      Entry e{i, {}, {}, nullptr, 0, 0, false};
       bound(e);
       entries.push_back(e);
     }
@@ -185,6 +218,8 @@ void Physics::TriggerPass(Engine& engine) {
     if (t->DistanceTo(*o) <= 0.0f) contacts.push_back({ti, oi});
   };
   auto meet = [&](const Entry& ea, const Entry& eb) {
+    // Large resting triggers (the fog tiles) overlap most of the world but listen to one layer.
+    if (!(ea.meets & eb.layer)) return;
     if (eb.min.y > ea.max.y || ea.min.y > eb.max.y || eb.min.z > ea.max.z || ea.min.z > eb.max.z) return;
     if (ea.object == eb.object) return;
     consider(ea.index, eb.index);

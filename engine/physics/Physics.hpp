@@ -38,10 +38,15 @@ class Physics {
   // The ray from the camera through a screen point.
   static std::vector<RaycastHit> RaycastAll(const Camera& camera, glm::vec2 screenPoint, float maxDistance = INFINITE,
                                             LayerMask mask = Layers::DEFAULT_RAYCAST, bool hitTriggers = true);
-  static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, LayerMask mask = Layers::EVERYTHING,
-                                              bool hitTriggers = true);
+  static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
+                                              LayerMask mask = Layers::EVERYTHING, bool hitTriggers = true);
   static std::vector<Collider*> OverlapCapsule(const glm::vec3& point0, const glm::vec3& point1, float radius,
                                                LayerMask mask = Layers::EVERYTHING, bool hitTriggers = true);
+
+  // Which layers meet in the trigger pass; every pair meets until told otherwise, and a run reset
+  // restores that. Queries are not filtered: they name their own masks.
+  static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+  static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
   // Runs the trigger contacts once (the frame hook calls it).
   static void TriggerPass(Engine& engine);

@@ -204,13 +204,17 @@ void WorldPainter::PaintMask(const DrawItem& item, const Texture2D& mask, const 
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         const Uint32 fog = 255u - alpha[static_cast<std::size_t>(h - 1 - y) * w + x];
-        argb[static_cast<std::size_t>(y) * w + x] = ((fog * 220u / 255u) << 24) | 0x2b2133u;
+        argb[static_cast<std::size_t>(y) * w + x] = (fog << 24) | 0x2b2133u;
       }
     SDL_UpdateTexture(m.texture, nullptr, argb.data(), w * static_cast<int>(sizeof(Uint32)));
     m.revision = mask.Revision();
   }
   SDL_SetTextureAlphaMod(m.texture, Channel(item.color.w));
-  SDL_RenderCopyF(renderer_, m.texture, nullptr, &r);
+  // Edges on whole pixels, rounded outwards: fog tiles side by side leave no seam of land between,
+  // and the fog is opaque, so the pixel where two tiles overlap shows no darker line either.
+  const float left = std::floor(r.x), top = std::floor(r.y);
+  const SDL_FRect snapped{left, top, std::ceil(r.x + r.w) - left, std::ceil(r.y + r.h) - top};
+  SDL_RenderCopyF(renderer_, m.texture, nullptr, &snapped);
 }
 
 void WorldPainter::PaintBox(const DrawItem& item, const SDL_FRect& r) {

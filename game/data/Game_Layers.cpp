@@ -17,6 +17,7 @@ const std::vector<engine::LayerName>& Game_Layers::Table() {
       {SettingConst::LAYER_BEAST, "Beast"},
       {SettingConst::LAYER_BLOCK_GOD_POWER, "BlockGodPower"},
       {FOG_HOLE, "FogHole"},
+      {FOG_TILE, "FogTile"},
   };
   return table;
 }

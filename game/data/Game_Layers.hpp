@@ -12,6 +12,8 @@ class Game_Layers {
   static constexpr int UI = 5;
   // The fog holes: drawn only by the fog tiles' cameras.
   static constexpr int FOG_HOLE = 16;
+  // The fog tiles' triggers: they meet only the revealers on the fog-hole layer.
+  static constexpr int FOG_TILE = 17;
 
   // Every game layer with its name, the engine's own two excluded.
   static const std::vector<engine::LayerName>& Table();

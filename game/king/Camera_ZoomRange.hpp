@@ -1,5 +1,6 @@
 #pragma once
 // The curve from the explored share of the world to how far the player may zoom out.
+#include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/render/AnimationCurve.hpp"
@@ -25,6 +26,9 @@ class Camera_ZoomRange : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
   ~Camera_ZoomRange() override { Instance.Release(this); }
+
+ private:
+  engine::Subscription refresh_;
 };
 
 }  // namespace thornveil

@@ -51,7 +51,7 @@ Save::Data* CurrentWorld() {
 
 float DiscoveryPercentage() {
   King* king = King::Instance.Get();
-  King_Discovery* discovery = king ? king->kingDiscovery.Get() : nullptr;
+  King_Discovery* discovery = king ? king->kingDiscovery.get() : nullptr;
   return discovery ? discovery->GetDiscoveryPercentage() : 0.0f;
 }
 

@@ -1152,6 +1152,9 @@ void King::SetUpAddedWorker(Worker& worker, bool isFromSave, bool isShowThumbsUp
   for (const auto& component : worker.gameObject().Components())
     if (auto* visual = dynamic_cast<WorkerStatueBuff*>(component.get())) visual->Initialize(settingData);
   // The worker reveals the fog once its first walk ends; one from the save reveals it at once.
+  // A new worker leaves a trail on its way there.
+  if (!isFromSave)
+    Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(&worker.gameObject(), true, NEW_WORKER_REVEAL_SCALE, false);
   if (Object_Movement* movement = worker.ObjectMovement()) {
     movement->SetFogOfWarRevealerWhenDoneMoving(worker.gameObject().GetComponent<Fog_Of_War_Revealer>());
     if (isFromSave) movement->CheckFogOfWarRevealerWhenDoneMoving();

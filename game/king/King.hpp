@@ -24,6 +24,7 @@
 #include "game/king/Deck_Data.hpp"
 #include "game/units/ComplicateWorkData.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+#include "game/world/King_Discovery.hpp"
 
 namespace thornveil::engine {
 class Animator;
@@ -33,7 +34,6 @@ class Text;
 namespace thornveil {
 
 class Beast;
-class King_Discovery;
 class King_Explorer_Worker_Holder;
 class King_Spawn_From_Save;
 class King_Wiseman_Worker_Holder;
@@ -49,6 +49,8 @@ class King : public engine::Component {
   static engine::InstanceSlot<King> Instance;
   // Seconds of game time between two workers coming back from a fight.
   static constexpr float COOLDOWN_PER_USED_UNIT_SPAWN = 0.5f;
+  // The temporary fog revealer a newly added worker carries on its first walk.
+  static constexpr float NEW_WORKER_REVEAL_SCALE = 100.0f;
   static constexpr const char* NEW_GROUP_NAME_PREFIX = "Worker Group #";
   // The seated king's arrival after a world switch.
   static constexpr const char* KING_FALL_AND_JUMP_TO_THRONE = "King Fall And Jump To Throne";
@@ -67,7 +69,8 @@ class King : public engine::Component {
   static inline engine::RunValue<bool> isRespawnAtDungeon = false;
   static inline engine::RunValue<bool> isRespawnAtBoss = false;
 
-  engine::Handle<King_Discovery> kingDiscovery;
+  // The explored share, his own from the start.
+  std::unique_ptr<King_Discovery> kingDiscovery = std::make_unique<King_Discovery>();
 
   using ComplicateWorkData = thornveil::ComplicateWorkData;
   using NodeList = std::vector<Object_Resources*>;

@@ -51,7 +51,6 @@
 #include "game/king/Deck_Step_Runner.hpp"
 #include "game/king/King.hpp"
 #include "game/king/King_Stage.hpp"
-#include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/DungeonTutorial.hpp"
 #include "game/museum/MuseumTutorial.hpp"
@@ -343,6 +342,8 @@ void BuildMapCamera() {
   camObject->transform().SetPosition({0.0f, MAP_CAMERA_HEIGHT, 1.5f});
   auto* cam = camObject->AddComponent<Camera>();
   cam->orthographicSize = Camera_Lerp_Zoom::DEFAULT_ZOOM;
+  // The fog holes are drawn into the fog tiles only.
+  cam->cullingMask &= ~Layers::Mask(Game_Layers::FOG_HOLE);
   auto* touch = camObject->AddComponent<TouchCamera>();
   touch->minZoom = MAP_CAMERA_MIN_ZOOM;
   touch->zoomRange = Camera_Lerp_Zoom::MAXIMUM_ZOOM - MAP_CAMERA_MIN_ZOOM;
@@ -426,7 +427,7 @@ void BuildWorld(Engine&, int sceneIndex) {
   // The map of the scene's world; a new game plays the intro on world 0's.
   Scriptable_Object_Holder* data = DataHolder::Data();
   auto built = World_Scene_Builder::BuildFromFile(World_Scene_Builder::WorldOfScene(sceneIndex),
-                                                data ? data->GameDatabase.get() : nullptr);
+                                                  data ? data->GameDatabase.get() : nullptr);
   for (RenderTextureToTexture2D* tile : built.fogTiles)
     play->GetComponent<Play_Scene_Controller>()->fows.emplace_back(tile);
   ResourceDropController::Build();

@@ -1,5 +1,6 @@
 #include "game/scenes/Site_Templates.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Object.hpp"
@@ -21,6 +22,7 @@
 #include "game/world/Action_Positions.hpp"
 #include "game/world/ColliderType.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Action_Position.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
@@ -87,6 +89,11 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
   auto* fog = root->AddComponent<Fog_Of_War_Object_SetActive>();
   fog->spriteRenderers.emplace_back(renderer);
   node->fog_Of_War_Object_SetActive = fog;
+  // Once shown, the site keeps its ground uncovered and counts as discovered.
+  Fog_Of_War_Revealer* revealer = Fog_Of_War_Revealer::Attach(*root, std::max(site.size.x, site.size.z), 0.0f);
+  revealer->object_Resources = node;
+  fog->fog_Of_War_Revealer = revealer;
+  World_Scene_Builder::UseFogFlags(*node, site.fog);
 
   auto* collider = root->AddComponent<BoxCollider>();
   root->AddComponent<ColliderType>(World_Scene_Builder::ColliderTypeOf(site.kind));

@@ -1,11 +1,12 @@
-#include "game/shop/Rewarded_Request_Controller.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
+#include "game/shop/Rewarded_Request_Controller.hpp"
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/render/Layers.hpp"
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -14,6 +15,7 @@
 #include "game/buildings/Need_More_Land.hpp"
 #include "game/buildings/Resource_Priority.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/data/Game_Layers.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/museum/Dungeon.hpp"
 #include "game/scenes/Site_Templates.hpp"
@@ -22,12 +24,13 @@
 #include "game/world/Action_Positions.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "game/world/ColliderType.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Idle_Position_Color_Changer.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Action_Position.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
-#include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/StumpController.hpp"
@@ -89,17 +92,26 @@ void BuildFog(const World_File& w, GameObject* map, std::vector<RenderTextureToT
   Fog_Of_War_Object_SetActive::isFogLaidOut = w.fog.IsLaidOut();
   if (!w.fog.IsLaidOut()) return;
   GameObject* fog = GameObject::Create("Fog", map);
-  const int holeLayer = Layers::NameToLayer(World_Scene_Builder::FOG_HOLE_LAYER);
+  // A tile listens only for revealers: left to meet every layer, the grid's large boxes would
+  // measure each node, marker and site beneath them every frame.
+  for (int layer = 0; layer < Layers::COUNT; ++layer)
+    Physics::IgnoreLayerCollision(Game_Layers::FOG_TILE, layer, layer != Game_Layers::FOG_HOLE);
+  // Revealers crowd together where workers gather and never listen to one another.
+  Physics::IgnoreLayerCollision(Game_Layers::FOG_HOLE, Game_Layers::FOG_HOLE);
+  // The throne's clearing is explored from the start: the tiles' first read-back draws it.
+  GameObject* clearing = Place("ThroneClearing", fog, w.throne.position, true);
+  Fog_Of_War_Revealer::AddHole(*clearing, World_Scene_Builder::THRONE_CLEARING_SCALE * 2.0f * w.throne.radius);
   const float side = static_cast<float>(RenderTextureToTexture2D::RENDER_TEXTURE_SIZE) / 100.0f;  // at scale 1
   const float scale = w.fog.tileSize / side;
   for (int r = 0; r < w.fog.rows; ++r)
     for (int c = 0; c < w.fog.columns; ++c) {
       GameObject* o = Place("FOW " + std::to_string(r) + " " + std::to_string(c), fog, w.fog.TileCenter(r, c), false);
       o->transform().SetLocalScale({scale, 1.0f, scale});
+      o->SetLayer(Game_Layers::FOG_TILE);
       GameObject* cam = GameObject::Create("Camera", o, false);
       auto* camera = cam->AddComponent<TextureCamera>();
       camera->orthographicSize = w.fog.tileSize * 0.5f;
-      camera->cullingMask = holeLayer >= 0 ? Layers::Mask(holeLayer) : 0u;
+      camera->cullingMask = Layers::Mask(Game_Layers::FOG_HOLE);
       auto texture = std::make_shared<RenderTexture>(RenderTextureToTexture2D::RENDER_TEXTURE_SIZE,
                                                      RenderTextureToTexture2D::RENDER_TEXTURE_SIZE);
       camera->SetTargetTexture(texture);
@@ -178,6 +190,21 @@ Object_Resources* NewNode(const AssetReference* shape, GameObject* parent, const
   return o->GetComponent<Object_Resources>();
 }
 
+}  // namespace
+
+void World_Scene_Builder::UseFogFlags(Object_Resources& node, const World_File::FogFlags& flags) {
+  Fog_Of_War_Object_SetActive* fog = node.fog_Of_War_Object_SetActive.Get();
+  if (!fog) return;
+  fog->isTurnRevealFoWOnlyWhenTargeted = flags.targetedOnly;
+  fog->isForceHide = flags.forceHide;
+  fog->isOneTimeReveal = flags.oneTimeReveal;
+  if (flags.holeSize > 0.0f)
+    if (Fog_Of_War_Revealer* revealer = fog->fog_Of_War_Revealer.Get())
+      if (SpriteRenderer* hole = revealer->spriteRenderer.Get()) hole->size = glm::vec2(flags.holeSize);
+}
+
+namespace {
+
 // Nodes placed by hand stand from the first frame and spawn with the world's resources.
 void BuildNodes(const World_File& w, const Game_Database* db, GameObject* parent) {
   if (!db) return;
@@ -196,6 +223,7 @@ void BuildNodes(const World_File& w, const Game_Database* db, GameObject* parent
       node->sprite_Changer->UseSpritePack(n.spritePack >= 0 ? n.spritePack : row->spritePack, -1);
     if (!n.workPositions.empty() && node->object_Resources_Action_Position)
       node->object_Resources_Action_Position->AddStandPoints(n.workPositions);
+    World_Scene_Builder::UseFogFlags(*node, n.fog);
     node->gameObject().SetActive(true);
   }
 }
@@ -207,6 +235,14 @@ void BuildSites(const World_File& w, const Game_Database* db, GameObject* parent
       // Places the later features stand on.
       GameObject* o = Place(s.kind == "museum" ? "Museum" : "HiringBoard", parent, s.position);
       Detectable(o, o->AddComponent<BoxCollider>(s.size));
+      if (s.kind == "museum") {
+        // The first worker to reach the museum uncovers its surroundings for good; the spread's
+        // reach is the object's height scale.
+        o->transform().SetLocalScale({1.0f, World_Scene_Builder::MUSEUM_REVEAL_RADIUS, 1.0f});
+        auto* fog = o->AddComponent<Fog_Of_War_Object_SetActive>();
+        fog->isSpecialBonusReveal = true;
+        fog->isOneTimeReveal = true;
+      }
       o->AddComponent<ColliderType>(World_Scene_Builder::ColliderTypeOf(s.kind));
       o->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f, s.size.y * 0.5f, 0.0f), s.size);
       continue;

@@ -15,6 +15,7 @@
 namespace thornveil {
 
 class Game_Database;
+class Object_Resources;
 class RenderTextureToTexture2D;
 class World_Controller;
 
@@ -31,9 +32,15 @@ class World_Scene_Builder {
   };
   // The layer the fog tiles' cameras draw: the fog holes.
   static constexpr const char* FOG_HOLE_LAYER = "FogHole";
+  // The explored clearing around the throne, in throne radii.
+  static constexpr float THRONE_CLEARING_SCALE = 4.0f;
+  // How far around the museum the fog objects show once a worker reaches it.
+  static constexpr float MUSEUM_REVEAL_RADIUS = 10.0f;
   // The fog draws over everything of the world.
   static constexpr int FOG_SORTING_ORDER = 1000;
 
+  // Hands a hand-placed node's or a site's fog flags and hole size to its fog object.
+  static void UseFogFlags(Object_Resources& node, const World_File::FogFlags& flags);
   // The collider kind of a site of the world file ("house", "museum", ...); None for others.
   static ColliderType::Type ColliderTypeOf(const std::string& kind);
   // A world file that every world scene builds in place of its own (a scenario run's).

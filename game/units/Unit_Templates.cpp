@@ -29,6 +29,7 @@
 #include "game/units/Worker_Animation.hpp"
 #include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Facing.hpp"
+#include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/units/Worker_HP_HUD.hpp"
 #include "game/units/Worker_Hurt.hpp"
 #include "game/units/Worker_Movement.hpp"
@@ -132,7 +133,9 @@ void Unit_Templates::BuildWorker(GameObject& root) {
   worker->_animationSfxEvent = sound;
 
   root.AddComponent<Worker_HP_HUD>()->_hpBarType = Base_HP_HUD::Type::Worker;
-  root.AddComponent<Fog_Of_War_Revealer>();
+  // Its hole and trigger uncover the fog once its first walk ends.
+  Fog_Of_War_Revealer::Attach(root, Fog_Of_War_Revealer::WORKER_HOLE_SIZE,
+                              Fog_Of_War_Revealer::WORKER_HOLE_SIZE * 0.5f);
 
   // The tint, the hit flash and the statue's and caster's looks work on the body.
   auto* tint = root.AddComponent<Red_Sprite>();

@@ -20,6 +20,10 @@ Object_Resources* Fog_Of_War_Object_SetActive::ObjectResource() const {
 
 void Fog_Of_War_Object_SetActive::Start() {
   resetFog_ = Debugger::onResetFog().Subscribe([this] { OnResetFog(); });
+  // The hide below refuses a force-hidden object, which must start hidden all the same.
+  if (isForceHide)
+    for (auto& r : spriteRenderers)
+      if (r) r->SetEnabled(false);
   if (!isFogLaidOut) return;
   SetRendererActive(false, false);
   if (isDetectNearbyRevealedWhenSpawned) DetectNearbyRevealed();
@@ -44,6 +48,11 @@ void Fog_Of_War_Object_SetActive::SetRendererActive(bool isActive, bool isTurnOn
 
 void Fog_Of_War_Object_SetActive::OnTriggerEnter(engine::Collider& other) {
   if (other.Tag() != "Worker" || isTurnRevealFoWOnlyWhenTargeted) return;
+  // A special-bonus object (the museum) hands the reveal on to the fog objects around it.
+  if (isSpecialBonusReveal) {
+    RevealIfNeed();
+    return;
+  }
   SetRendererActive(true, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "game/data/Game_Layers.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -30,6 +31,32 @@ engine::Event<float>& Fog_Of_War_Revealer::onFarestDistanceChanged() {
 engine::Event<>& Fog_Of_War_Revealer::onRefreshZoomLimits() {
   static engine::Event<> e;
   return e;
+}
+
+engine::SpriteRenderer* Fog_Of_War_Revealer::AddHole(engine::GameObject& parent, float size) {
+  engine::GameObject* hole = engine::GameObject::Create("FogHole", &parent, false);
+  hole->SetLayer(Game_Layers::FOG_HOLE);
+  auto* sprite = hole->AddComponent<engine::SpriteRenderer>("fog_hole", glm::vec2(size));
+  hole->SetActive(true);
+  return sprite;
+}
+
+Fog_Of_War_Revealer* Fog_Of_War_Revealer::Attach(engine::GameObject& root, float holeSize, float triggerRadius) {
+  engine::SpriteRenderer* hole = AddHole(root, holeSize);
+  engine::GameObject& holder = hole->gameObject();
+  engine::Collider* trigger = nullptr;
+  if (triggerRadius > 0.0f) {
+    holder.SetTag(REVEALER_TAG);
+    auto* sphere = holder.AddComponent<engine::SphereCollider>(triggerRadius);
+    sphere->isTrigger = true;
+    trigger = sphere;
+  }
+  auto* revealer = root.AddComponent<Fog_Of_War_Revealer>();
+  revealer->spriteRenderer = hole;
+  revealer->m_collider = trigger;
+  hole->SetEnabled(false);
+  if (trigger) trigger->SetEnabled(false);
+  return revealer;
 }
 
 void Fog_Of_War_Revealer::Awake() {
@@ -113,8 +140,8 @@ void Fog_Of_War_Revealer::PermanentReveal() {
   if (distance > world->farestDistance) {
     world->farestDistance = distance;
     onFarestDistanceChanged().Raise(distance);
-    onRefreshZoomLimits().Raise();
   }
+  onRefreshZoomLimits().Raise();  // the explored share grew
 }
 
 void Fog_Of_War_Revealer::DestroyCollider() {

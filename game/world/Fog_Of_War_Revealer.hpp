@@ -20,6 +20,10 @@ class Object_Resources;
 class Fog_Of_War_Revealer : public engine::Component {
  public:
   using NoArg = void();
+  // The tag of the colliders that uncover fog: tiles wake and fog objects show when one enters.
+  static constexpr const char* REVEALER_TAG = "Worker";
+  // A worker's hole across, in world units.
+  static constexpr float WORKER_HOLE_SIZE = 5.0f;
 
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
   engine::Handle<engine::Collider> m_collider;
@@ -34,6 +38,13 @@ class Fog_Of_War_Revealer : public engine::Component {
   static engine::Event<float>& onFarestDistanceChanged();
   // The map camera's zoom limits follow the explored share: asked to refresh them.
   static engine::Event<>& onRefreshZoomLimits();
+
+  // A round hole of the given width on the fog-hole layer, a child of parent: the fog tiles'
+  // cameras draw it, the map camera leaves it out.
+  static engine::SpriteRenderer* AddHole(engine::GameObject& parent, float size);
+  // A permanent revealer on root: its hole and, when triggerRadius > 0, a trigger tagged as a
+  // revealer (off until revealable).
+  static Fog_Of_War_Revealer* Attach(engine::GameObject& root, float holeSize, float triggerRadius);
 
   bool IsRevealable() const { return isRevealable; }
   // A change from false to true runs the world-init step; anything else only stores the flag.

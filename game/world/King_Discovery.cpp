@@ -1,7 +1,9 @@
 #include "game/world/King_Discovery.hpp"
 
 #include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/world/World_Controller.hpp"
 
 namespace thornveil {
 
@@ -11,6 +13,11 @@ engine::Event<float>& King_Discovery::onDiscoveryPercentageChanged() {
 }
 
 float King_Discovery::GetDiscoveryPercentage() {
+  Save* save = SaveStatic::Save();
+  const Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  const World_Controller* controller = World_Controller::Instance.Get();
+  if (world && controller && world->fog_Of_War_Inventory.datas.Count() > 0)
+    discoveryPercentage = DiscoveryOf(save, controller->MaxResources());
   onDiscoveryPercentageChanged().Raise(discoveryPercentage);
   return discoveryPercentage;
 }

@@ -1,18 +1,18 @@
 #pragma once
-// The explored share of the current world.
+// The explored share of the current world: a plain object the king owns.
 #include "engine/core/Event.hpp"
-#include "engine/core/Object.hpp"
 
 namespace thornveil {
 
 class Save;
 
-class King_Discovery : public engine::Component {
+class King_Discovery {
  public:
   static engine::Event<float>& onDiscoveryPercentageChanged();
-  // Raises onDiscoveryPercentageChanged with the share on every read.
+  // The share of the current world's record over its markers once the record holds an entry
+  // (stored in the record too), else the share held here. Raises onDiscoveryPercentageChanged
+  // with it on every read.
   float GetDiscoveryPercentage();
-  // Until the king hands it the world's record, the share is held here.
   float discoveryPercentage = 0.0f;
 
   // The share of a world's markers its fog record holds revealed (node, beast and place

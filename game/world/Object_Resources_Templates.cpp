@@ -14,6 +14,7 @@
 #include "game/presentation/Take_Damage_Animation.hpp"
 #include "game/world/ColliderType.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Action_Position.hpp"
 #include "game/world/Object_Resources_Obstacle.hpp"
@@ -25,6 +26,9 @@ using namespace engine;
 using worker_group::Classes;
 
 namespace {
+
+// A node's fog hole across, in world units.
+constexpr float NODE_HOLE_SIZE = 3.0f;
 
 struct NodeKind {
   std::string key;
@@ -83,6 +87,10 @@ void Object_Resources_Templates::BuildNode(GameObject& root, Classes classes, co
   auto* fog = root.AddComponent<Fog_Of_War_Object_SetActive>();
   fog->spriteRenderers.emplace_back(renderer);
   node->fog_Of_War_Object_SetActive = fog;
+  // Once shown, the node keeps its patch of land uncovered and counts as discovered.
+  Fog_Of_War_Revealer* revealer = Fog_Of_War_Revealer::Attach(root, NODE_HOLE_SIZE, 0.0f);
+  revealer->object_Resources = node;
+  fog->fog_Of_War_Revealer = revealer;
 
   node->object_Resources_Action_Position = root.AddComponent<Object_Resources_Action_Position>();
 

@@ -16,6 +16,8 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/world/Fog_Of_War_Inventory.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/King_Discovery.hpp"
 #include "game/world/World_Controller.hpp"
 
@@ -83,7 +85,13 @@ void RenderTextureToTexture2D::OnWorldInit() {
       engine::Log::Warning("Fog tile " + UID() + ": saved mask discarded (" + error + ")");
     }
   }
+  // A sleeping tile's camera draws nothing; for this one read-back it draws what lies uncovered
+  // at the start (the throne's clearing, revealed places).
+  engine::GameObject* cam = objCamera.Get();
+  const bool asleep = cam && !cam->ActiveSelf();
+  if (asleep) cam->SetActive(true);
   ReadBackAndMerge(false);
+  if (asleep) cam->SetActive(false);
 }
 
 void RenderTextureToTexture2D::ReadBackAndMerge(bool isReset) {
@@ -184,12 +192,23 @@ void RenderTextureToTexture2D::RegisterSummary() {
   engine::RunSummary::Contribute("fog", [] {
     thornveil::Save* save = SaveStatic::Save();
     Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
-    int tiles = 0, awake = 0;
-    if (auto* e = engine::Engine::CurrentOrNull())
+    int tiles = 0, awake = 0, shown = 0, hiddenRevealed = 0;
+    long long uncovered = 0;
+    if (auto* e = engine::Engine::CurrentOrNull()) {
       for (RenderTextureToTexture2D* t : e->FindObjectsOfType<RenderTextureToTexture2D>(true)) {
         ++tiles;
         if (t->isUpdatable) ++awake;
+        if (t->lastTex2D)
+          for (std::uint8_t a : t->lastTex2D->GetPixels()) uncovered += a > 0 ? 1 : 0;
       }
+      // An object on record as revealed yet hidden is a reveal lost on the way back.
+      for (Fog_Of_War_Object_SetActive* f : e->FindObjectsOfType<Fog_Of_War_Object_SetActive>(false)) {
+        if (f->IsActived()) ++shown;
+        const Fog_Of_War_Revealer* r = f->fog_Of_War_Revealer.Get();
+        if (!f->IsActived() && !f->isForceHide && r && world && world->fog_Of_War_Inventory.IsHadData(r->UID()))
+          ++hiddenRevealed;
+      }
+    }
     const World_Controller* controller = World_Controller::Instance.Get();
     std::string out;
     engine::json::Writer w(out);
@@ -206,6 +225,12 @@ void RenderTextureToTexture2D::RegisterSummary() {
     w.Int(tiles);
     w.Key("awakeTiles");
     w.Int(awake);
+    w.Key("uncoveredPixels");
+    w.Int(uncovered);
+    w.Key("shownObjects");
+    w.Int(shown);
+    w.Key("hiddenRevealed");
+    w.Int(hiddenRevealed);
     w.EndObject();
     return out;
   });

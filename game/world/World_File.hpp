@@ -37,11 +37,26 @@ struct World_File {
   };
 
   struct Zone {
-    std::string name;  // "zone_" + index
+    std::string name;             // "zone_" + index
     std::vector<Marker> markers;  // in child order
     template <class V>
     void Fields(V& v) {
       v.Field("name", name).Field("markers", markers);
+    }
+  };
+
+  // How a hand-placed node or a site meets the fog. A hole size of 0 keeps its kind's own.
+  struct FogFlags {
+    float holeSize = 0.0f;       // across, in world units, once the object is shown
+    bool targetedOnly = false;   // walking workers leave it hidden; only a feature targeting it shows it
+    bool forceHide = false;      // stays hidden until it is revived
+    bool oneTimeReveal = false;  // once shown, later shows and hides do nothing until revived
+    template <class V>
+    void Fields(V& v) {
+      v.Field("holeSize", holeSize)
+          .Field("targetedOnly", targetedOnly)
+          .Field("forceHide", forceHide)
+          .Field("oneTimeReveal", oneTimeReveal);
     }
   };
 
@@ -52,8 +67,9 @@ struct World_File {
     glm::vec3 position{0.0f};
     std::string oldUid;  // version-1 uid, empty for most nodes
     bool cannotAttack = false;
-    int spritePack = -1;  // -1: the row's pack
+    int spritePack = -1;                   // -1: the row's pack
     std::vector<glm::vec3> workPositions;  // hand-placed stand points; empty: generated
+    FogFlags fog;
     template <class V>
     void Fields(V& v) {
       v.Named("class", workerClass)
@@ -62,7 +78,8 @@ struct World_File {
           .Field("oldUid", oldUid)
           .Field("cannotAttack", cannotAttack)
           .Field("spritePack", spritePack)
-          .Field("workPositions", workPositions);
+          .Field("workPositions", workPositions)
+          .Field("fog", fog);
     }
   };
 
@@ -85,14 +102,15 @@ struct World_File {
     std::string row;  // Object_Resources_Data uid; empty for museum and hiringBoard
     glm::vec3 position{0.0f};
     glm::vec3 size{3.0f, 2.0f, 3.0f};  // footprint of its collider and obstacle
-    float cleanRange = 0.0f;  // > 0: a clean detector of that radius (nodes to clear first)
-    bool notStoreStump = false;  // the detector's isNotStoreStump
-    bool freeGem = false;        // carries the free-gem totem (decorations)
-    bool upgrade = false;        // carries a Building_Upgrade (houses, farms)
-    bool freeBuilding = false;   // stands built from the start (a Free_Building; building kinds only)
+    float cleanRange = 0.0f;           // > 0: a clean detector of that radius (nodes to clear first)
+    bool notStoreStump = false;        // the detector's isNotStoreStump
+    bool freeGem = false;              // carries the free-gem totem (decorations)
+    bool upgrade = false;              // carries a Building_Upgrade (houses, farms)
+    bool freeBuilding = false;         // stands built from the start (a Free_Building; building kinds only)
     std::string oldUid;
     std::vector<Plot> plots;  // farm sites only
     std::vector<glm::vec3> workPositions;
+    FogFlags fog;  // sites with a node only
     template <class V>
     void Fields(V& v) {
       v.Field("kind", kind)
@@ -106,7 +124,8 @@ struct World_File {
           .Field("freeBuilding", freeBuilding)
           .Field("oldUid", oldUid)
           .Field("plots", plots)
-          .Field("workPositions", workPositions);
+          .Field("workPositions", workPositions)
+          .Field("fog", fog);
     }
   };
 

@@ -157,9 +157,9 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
     if (f.origin.x - half > -reach || f.origin.z - half > -reach || last.x + half < reach || last.z + half < reach)
       faults.push_back({"fog", "the fog grid",
                         "covers x " + Str(static_cast<int>(f.origin.x - half)) + " to " +
-                            Str(static_cast<int>(last.x + half)) + " and z " + Str(static_cast<int>(f.origin.z - half)) +
-                            " to " + Str(static_cast<int>(last.z + half)) + ", short of the disc of " +
-                            Str(static_cast<int>(reach))});
+                            Str(static_cast<int>(last.x + half)) + " and z " +
+                            Str(static_cast<int>(f.origin.z - half)) + " to " + Str(static_cast<int>(last.z + half)) +
+                            ", short of the disc of " + Str(static_cast<int>(reach))});
     std::unordered_map<std::string, std::string> keys;
     for (int r = 0; r < f.rows; ++r)
       for (int c = 0; c < f.columns; ++c) {
@@ -168,6 +168,16 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
         if (!added) faults.push_back({"fog", who, "shares the key " + it->first + " with " + it->second});
       }
   }
+
+  // ---- fog flags: a hole is a size across, never below nothing
+  auto holeSize = [&](const std::string& who, float size) {
+    if (!std::isfinite(size) || size < 0.0f)
+      faults.push_back({"fog", who, "hole size " + std::to_string(size) + " is not a size"});
+  };
+  for (std::size_t i = 0; i < world.nodes.size(); ++i)
+    holeSize(NodeName(i, world.nodes[i]), world.nodes[i].fog.holeSize);
+  for (std::size_t i = 0; i < world.sites.size(); ++i)
+    holeSize(SiteName(i, world.sites[i]), world.sites[i].fog.holeSize);
 
   // ---- markers inside their ring and the map
   if (!map) faults.push_back({"ring", "world " + Str(world.world), "the zone table has no map for this world"});

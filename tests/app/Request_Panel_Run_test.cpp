@@ -24,7 +24,7 @@ TEST(RequestPanelRun, TappingAWoodcutterShowsItsRequestWithDescriptionTimeAndPri
   const fs::path folder = testing::CopyFixtureSave("world0_midgame", data.Path() / "village");
   // The camera is panned over the centre spots first, so the worker stands on screen.
   const fs::path script =
-      testing::WriteScript(scratch.Path(), "tap.script", "7 pan 1500 0\n10 tapobject Worker Group #2/WORKER_2\n");
+      testing::WriteScript(scratch.Path(), "tap.script", "7 pan 1500 0\n8 tapobject Worker Group #2/WORKER_2\n");
   // A fixed seed: the random source places the workers, and the tap must find its worker on screen.
   auto run = testing::RunGame(testing::HeadlessArgs(12, 1, folder, {"--script", script.string()}), scratch.Path());
   ASSERT_TRUE(run.started);
@@ -66,7 +66,7 @@ const nlohmann::json* GroupNamed(const nlohmann::json& summary, const std::strin
 TEST(RequestPanelRun, YesPaysThePriceAndSendsTheGroupToWork) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const std::string tap = "7 pan 1500 0\n10 tapobject Worker Group #2/WORKER_2\n";
+  const std::string tap = "7 pan 1500 0\n8 tapobject Worker Group #2/WORKER_2\n";
   const auto opened = RunVillage(tap);
   const auto accepted = RunVillage(tap + "11 click HudCanvas/panel_request/Window/ActionPanel/Yes/Button\n");
   ASSERT_TRUE(opened.is_object());

@@ -67,14 +67,15 @@ TEST(SaveTool, DumpIndentsTheDocumentInItsOrder) {
   EXPECT_EQ(r.out, "{\n  \"isInitialize\": true,\n  \"gem\": 5,\n  \"extra\": [\n    1\n  ]\n}\n");
 }
 
-// A village explored further than a new world's 10 lets its builders reach further sites.
+// By default a village has explored as far as the farthest marker of its open zones (their reveals
+// are on record); --explored sets the distance outright, so a fixture's builders reach exactly so far.
 TEST(SaveTool, VillageExploredSetsTheWorldsExploredDistance) {
   testing::TempFolder scratch;
   struct Case {
     std::vector<std::string> extra;
     int exitCode;
     double distance;
-  } cases[] = {{{}, 0, 10.0}, {{"--explored", "24"}, 0, 24.0}, {{"--explored", "0"}, 2, 0}, {{"--explored"}, 2, 0}};
+  } cases[] = {{{}, 0, -1}, {{"--explored", "24"}, 0, 24.0}, {{"--explored", "0"}, 2, 0}, {{"--explored"}, 2, 0}};
   int n = 0;
   for (const auto& c : cases) {
     const auto folder = scratch.Path() / std::to_string(n++);
@@ -86,7 +87,11 @@ TEST(SaveTool, VillageExploredSetsTheWorldsExploredDistance) {
     auto text = engine::Storage::Read(folder / "qen");
     ASSERT_TRUE(text);
     const auto save = nlohmann::json::parse(*text);
-    EXPECT_DOUBLE_EQ(save["datas"][0]["farestDistance"].get<double>(), c.distance);
+    const double distance = save["datas"][0]["farestDistance"].get<double>();
+    if (c.distance < 0)
+      EXPECT_GT(distance, 2 * 18.0) << "three open zones reach past the second ring";
+    else
+      EXPECT_DOUBLE_EQ(distance, c.distance);
   }
 }
 

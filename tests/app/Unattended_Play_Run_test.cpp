@@ -231,5 +231,51 @@ TEST_F(UnattendedPlayRun, WithTheStaminaKeyUnlockedTheSameRunEndsCleanly) {
   EXPECT_GT(run.summary["requestOrder"].get<int>(), 1);
 }
 
+// The fog in play: walking workers uncover land and objects under automatic orders, the save keeps
+// every tile's mask, and the next run starts with all of it uncovered before anyone walks.
+TEST_F(UnattendedPlayRun, TheRunUncoversTheFogAndTheNextRunStartsWithItsReveals) {
+  const fs::path folder = Village("fog", false);
+  const json start = Save(folder)["datas"][0];
+  const std::size_t revealedAtStart = start["fog_Of_War_Inventory"]["datas"]["_keys"].size();
+  ASSERT_GT(revealedAtStart, 0u) << "the fixture's open zones are on record";
+  const double farestAtStart = start["farestDistance"].get<double>();
+  // The discovery the village loads with, from a copy that plays just past its loading.
+  const Run opening = Play(Village("fog_opening", false), {}, 4);
+  ASSERT_EQ(opening.exitCode, 0) << opening.err;
+  ASSERT_TRUE(opening.summary["fog"].is_object()) << opening.summary.dump();
+  const double discoveryAtStart = opening.summary["fog"]["discovery"].get<double>();
+  EXPECT_GT(discoveryAtStart, 0.0) << "the open zones count as discovered";
+
+  const Run run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_TRUE(run.summary.is_object()) << "the run ended without its summary";
+  const json& fog = run.summary["fog"];
+  ASSERT_TRUE(fog.is_object()) << run.summary.dump();
+  EXPECT_GT(fog["revealed"].get<std::size_t>(), revealedAtStart);
+  EXPECT_GT(fog["discovery"].get<double>(), discoveryAtStart);
+  EXPECT_GE(fog["farestDistance"].get<double>(), farestAtStart - 1e-4);
+  EXPECT_GT(fog["tiles"].get<int>(), 0);
+  EXPECT_EQ(fog["savedMasks"], fog["tiles"]) << "a mask for every tile";
+  EXPECT_GT(fog["uncoveredPixels"].get<long long>(), 0);
+  EXPECT_EQ(fog["hiddenRevealed"], 0);
+  EXPECT_GT(run.summary["requestOrder"].get<int>(), 1) << "the core loop still runs under the fog";
+
+  const json saved = Save(folder)["datas"][0];
+  EXPECT_EQ(saved["fog_Of_War_Inventory"]["datas"]["_keys"].size(), fog["revealed"].get<std::size_t>());
+  EXPECT_GT(saved["discoveryPercentage"].get<double>(), 0.0);
+
+  // Long enough for the village to load, too short for a worker to reach a new tile.
+  const Run again = Play(folder, {}, 4);
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  ASSERT_TRUE(again.summary.is_object());
+  const json& back = again.summary["fog"];
+  EXPECT_EQ(back["revealed"], fog["revealed"]);
+  EXPECT_DOUBLE_EQ(back["discovery"].get<double>(), fog["discovery"].get<double>());
+  EXPECT_EQ(back["hiddenRevealed"], 0) << "every object on record shows at once";
+  EXPECT_GT(back["shownObjects"].get<int>(), 0);
+  EXPECT_GE(back["uncoveredPixels"].get<long long>(), fog["uncoveredPixels"].get<long long>())
+      << "the uncovered land came back from the saved masks";
+}
+
 }  // namespace
 }  // namespace thornveil

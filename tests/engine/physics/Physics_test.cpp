@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/RunState.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil::engine {
@@ -105,8 +106,12 @@ TEST_F(PhysicsTest, OverlapsTakeMasksAndSortByDistance) {
 class Recorder : public Component, public TriggerListener {
  public:
   std::vector<std::string>* log = nullptr;
-  void OnTriggerEnter(Collider& other) override { log->push_back(gameObject().Name() + "+" + other.gameObject().Name()); }
-  void OnTriggerExit(Collider& other) override { log->push_back(gameObject().Name() + "-" + other.gameObject().Name()); }
+  void OnTriggerEnter(Collider& other) override {
+    log->push_back(gameObject().Name() + "+" + other.gameObject().Name());
+  }
+  void OnTriggerExit(Collider& other) override {
+    log->push_back(gameObject().Name() + "-" + other.gameObject().Name());
+  }
 };
 
 TEST_F(PhysicsTest, TriggersTellEnterAndExitOnceToBothSides) {
@@ -128,7 +133,6 @@ TEST_F(PhysicsTest, TriggersTellEnterAndExitOnceToBothSides) {
   EXPECT_EQ(log, (std::vector<std::string>{"zone-unit"}));
 }
 
-
 TEST_F(PhysicsTest, AWalkerAmongManyRestingTriggersMeetsExactlyThoseItTouches) {
   // A row of resting triggers of every shape: the walker hears just those it touches, enters
   // before exits, as a full scan of every pair would tell them.
@@ -140,9 +144,12 @@ TEST_F(PhysicsTest, AWalkerAmongManyRestingTriggersMeetsExactlyThoseItTouches) {
     float x = -15.0f + static_cast<float>(i);
     auto name = "n" + std::to_string(i);
     Collider* c = nullptr;
-    if (i % 3 == 0) c = Make<SphereCollider>(name.c_str(), {x, 0, 1.55f}, 0.6f);
-    else if (i % 3 == 1) c = Make<BoxCollider>(name.c_str(), {x, 0, 1.5f}, glm::vec3(0.4f, 1.0f, 1.0f));
-    else c = Make<CapsuleCollider>(name.c_str(), {x, 0, 3.0f}, 0.3f, 1.0f);  // out of reach
+    if (i % 3 == 0)
+      c = Make<SphereCollider>(name.c_str(), {x, 0, 1.55f}, 0.6f);
+    else if (i % 3 == 1)
+      c = Make<BoxCollider>(name.c_str(), {x, 0, 1.5f}, glm::vec3(0.4f, 1.0f, 1.0f));
+    else
+      c = Make<CapsuleCollider>(name.c_str(), {x, 0, 3.0f}, 0.3f, 1.0f);  // out of reach
     c->isTrigger = true;
   }
   StepFrames(1);
@@ -288,6 +295,57 @@ TEST_F(PhysicsTest, ContactsFollowAMovingParentAndAGrowingTrigger) {
     StepFrames(2);
     EXPECT_EQ(log, c.heard);
   }
+}
+
+// A layer pair told to ignore each other makes no contact in the trigger pass, ends a contact it
+// had, and meets again once allowed; other layers and the queries are untouched, and a run reset
+// lets every pair meet.
+TEST_F(PhysicsTest, IgnoredLayerPairsMakeNoTriggerContacts) {
+  std::vector<std::string> log;
+  auto* zone = Make<BoxCollider>("zone", {0, 0, 0}, glm::vec3(10.0f));
+  zone->isTrigger = true;
+  zone->gameObject().SetLayer(BUBBLE_LAYER);
+  zone->gameObject().AddComponent<Recorder>()->log = &log;
+  auto* unit = Make<SphereCollider>("unit", {1, 0, 0}, 0.5f);
+  unit->gameObject().SetLayer(UNIT_LAYER);
+  Make<SphereCollider>("plain", {-1, 0, 0}, 0.5f);  // on the default layer throughout
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"both meet the zone", [] {}, {"zone+unit", "zone+plain"}},
+      {"the zone's layer ignores the unit's",
+       [] { Physics::IgnoreLayerCollision(UNIT_LAYER, BUBBLE_LAYER); },
+       {"zone-unit"}},
+      {"an ignored unit walking about stays unheard",
+       [&] {
+         unit->transform().SetPosition({2, 0, 2});
+       },
+       {}},
+      {"allowed again", [] { Physics::IgnoreLayerCollision(BUBBLE_LAYER, UNIT_LAYER, false); }, {"zone+unit"}},
+      {"layers out of range change nothing",
+       [] {
+         Physics::IgnoreLayerCollision(-1, BUBBLE_LAYER);
+         Physics::IgnoreLayerCollision(BUBBLE_LAYER, Layers::COUNT);
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    log.clear();
+    c.apply();
+    StepFrames(2);
+    EXPECT_EQ(log, c.heard);
+  }
+  Physics::IgnoreLayerCollision(UNIT_LAYER, BUBBLE_LAYER);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(BUBBLE_LAYER, UNIT_LAYER));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(BUBBLE_LAYER, Layers::DEFAULT));
+  // Queries name their own masks.
+  EXPECT_EQ(Physics::OverlapSphere({2, 0, 2}, 0.1f, Layers::Mask(UNIT_LAYER)), (std::vector<Collider*>{unit}));
+  RunState::ResetAll();
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(BUBBLE_LAYER, UNIT_LAYER));
 }
 
 }  // namespace

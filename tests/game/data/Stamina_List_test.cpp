@@ -113,7 +113,6 @@ TEST_F(StaminaHouses, HealTimerByLevelWithTheExploredShare) {
 
   auto* k = engine::GameObject::Create("king");
   auto* king = k->AddComponent<King>();
-  king->kingDiscovery = k->AddComponent<King_Discovery>();
   king->kingDiscovery->discoveryPercentage = 0.25f;
   Set(-1, 0, Object_Resources_Data::ObjectSize::Small);
   EXPECT_FLOAT_EQ(list.GetHealTimer(house, false), 1 * 60 * 0.75f);

@@ -53,12 +53,12 @@ TEST_F(ZoomRangeTest, TheKingsDiscoveryIsTheExploredShareAndWithoutItNothingChan
 
   GameObject* throne = engine_->CreateObject("Throne");
   auto* king = throne->AddComponent<King>();
+  std::unique_ptr<King_Discovery> discovery = std::move(king->kingDiscovery);
   Camera_ZoomRange::SetupZoom(*touch_);
   EXPECT_EQ(touch_->MaxZoom(), 20) << "a king without his discovery";
 
-  auto* discovery = throne->AddComponent<King_Discovery>();
   discovery->discoveryPercentage = 0.25f;
-  king->kingDiscovery = discovery;
+  king->kingDiscovery = std::move(discovery);
   Camera_ZoomRange::SetupZoom(*touch_);
   EXPECT_NEAR(touch_->MaxZoom(), 8 + 0.25f * 30, 1e-3f);
 }

@@ -73,8 +73,7 @@ class StepRunnerTest : public testing::EngineTest {
     stumps_ = GameObject::Create("Stumps")->AddComponent<StumpController>();
     king_ = GameObject::Create("King")->AddComponent<King>();
     king_->toParentWorkerGroup = GameObject::Create("Groups");
-    discovery_ = king_->gameObject().AddComponent<King_Discovery>();
-    king_->kingDiscovery = discovery_;
+    discovery_ = king_->kingDiscovery.get();
     runner_ = Deck_Step_Runner::Build();
     beastNeed_ = Deck_Step_Runner::onNeedMoreBeast.Subscribe([this](int lv, int amount) {
       beastNeeds_.push_back({lv, amount});

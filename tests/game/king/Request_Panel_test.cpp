@@ -140,7 +140,6 @@ class RequestPanelTest : public testing::EngineTest {
     GameObject::Create("Stumps")->AddComponent<StumpController>();
     king_ = GameObject::Create("King")->AddComponent<King>();
     king_->toParentWorkerGroup = GameObject::Create("Groups");
-    king_->kingDiscovery = king_->gameObject().AddComponent<King_Discovery>();
     panel_ = MakePanel();
   }
   ~RequestPanelTest() override {

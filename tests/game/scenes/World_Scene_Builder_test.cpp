@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/physics/Physics.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/World_File_Loader.hpp"
@@ -54,6 +59,150 @@ TEST_F(WorldFogTest, TheGridLaysOneSleepingTilePerCellCoveringItAndKeyedByItsPla
   const glm::vec2 shown = tile->spriteRenderer->WorldSize();
   EXPECT_FLOAT_EQ(shown.x, 16.0f);
   EXPECT_FLOAT_EQ(shown.y, 16.0f);
+}
+
+TEST_F(WorldFogTest, TheThronesClearingIsUncoveredAtWorldStartAndNothingFarAway) {
+  world_.fog = {{-104.0f, 0.0f, -104.0f}, 16.0f, 14, 14};
+  world_.throne.position = {0.0f, 0.0f, 0.0f};
+  world_.throne.radius = 1.5f;
+  World_Scene_Builder::Built built = World_Scene_Builder::Build(world_, db_.get());
+  StepFrames(1);
+  Scene_Events::onWorldInit.Raise();
+  // Tile (6, 6) covers x and z from -16 to 0, four mask pixels to a unit; the throne is its corner.
+  auto pixel = [](RenderTextureToTexture2D* tile, float x, float z) {
+    const glm::vec3 c = tile->transform().Position();
+    return tile->lastTex2D->GetPixel(static_cast<int>((x - c.x + 8.0f) * 4.0f),
+                                     static_cast<int>((z - c.z + 8.0f) * 4.0f));
+  };
+  RenderTextureToTexture2D* corner = built.fogTiles[6 * 14 + 6];
+  ASSERT_TRUE(corner->lastTex2D);
+  EXPECT_EQ(pixel(corner, -1.0f, -1.0f), 255);
+  EXPECT_EQ(pixel(corner, -3.0f, -2.0f), 255);
+  EXPECT_EQ(pixel(corner, -15.0f, -15.0f), 0);
+  RenderTextureToTexture2D* opposite = built.fogTiles[7 * 14 + 7];
+  ASSERT_TRUE(opposite->lastTex2D);
+  EXPECT_EQ(pixel(opposite, 1.0f, 1.0f), 255);
+  RenderTextureToTexture2D* far = built.fogTiles[0];
+  ASSERT_TRUE(far->lastTex2D);
+  const std::vector<std::uint8_t> pixels = far->lastTex2D->GetPixels();
+  EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t p) { return p == 0; }));
+}
+
+class HeardTriggers : public engine::Component, public engine::TriggerListener {
+ public:
+  std::vector<std::string> heard;
+  void OnTriggerEnter(engine::Collider& other) override { heard.push_back(other.gameObject().Name()); }
+};
+
+// Through the frame's own trigger pass: a tile wakes for a worker's revealer and for a temporary
+// one, while the triggers resting beneath it (nodes, markers) never meet the tile at all.
+TEST_F(WorldFogTest, TilesMeetOnlyRevealersInTheTriggerPass) {
+  engine::Physics::Attach(*engine_);
+  world_.fog = {{-104.0f, 0.0f, -104.0f}, 16.0f, 14, 14};
+  World_Scene_Builder::Built built = World_Scene_Builder::Build(world_, db_.get());
+  RenderTextureToTexture2D* first = built.fogTiles[3 * 14 + 3];
+  RenderTextureToTexture2D* second = built.fogTiles[3 * 14 + 10];
+  engine::GameObject* node = engine::GameObject::Create("Node");
+  node->transform().SetPosition(first->transform().Position());
+  node->AddComponent<engine::SphereCollider>(1.0f)->isTrigger = true;
+  auto* nodeHeard = node->AddComponent<HeardTriggers>();
+  StepFrames(2);
+  ASSERT_FALSE(first->IsUpdatable());
+  ASSERT_FALSE(second->IsUpdatable());
+
+  engine::GameObject* worker = engine::GameObject::Create("Worker");
+  Fog_Of_War_Revealer::Attach(*worker, Fog_Of_War_Revealer::WORKER_HOLE_SIZE,
+                              Fog_Of_War_Revealer::WORKER_HOLE_SIZE * 0.5f)
+      ->IsRevealable(true);
+  worker->transform().SetPosition(first->transform().Position() + glm::vec3(2.0f, 0.0f, 0.0f));
+  engine::GameObject* actor = engine::GameObject::Create("Actor");
+  Fog_Of_War_Temporary_Revealer_Pooling::BuildRevealer(*actor);
+  actor->transform().SetPosition(second->transform().Position());
+  StepFrames(3);
+  EXPECT_TRUE(first->IsUpdatable());
+  EXPECT_TRUE(first->IsEnableNow());
+  EXPECT_TRUE(second->IsUpdatable());
+  EXPECT_TRUE(second->IsEnableNow());
+  // The node hears the worker's revealer beside it, never the tile around it.
+  EXPECT_EQ(nodeHeard->heard, std::vector<std::string>{"FogHole"});
+  engine::Physics::Detach(*engine_);
+}
+
+// A hand-placed node's and a site's fog flags from the world file: a targeted-only node stays
+// hidden when a worker walks into it and shows when a feature targets it; a force-hidden site
+// shows for nothing; a one-time reveal stays shown; a hole size replaces the kind's own.
+TEST_F(WorldFogTest, FogFlagsOfTheWorldFileReachTheObjects) {
+  world_.fog = {{-104.0f, 0.0f, -104.0f}, 16.0f, 14, 14};
+  ASSERT_GE(world_.nodes.size(), 2u);
+  ASSERT_GE(world_.sites.size(), 2u);
+  world_.nodes[0].fog = {7.0f, true, false, false};
+  world_.nodes[1].fog = {0.0f, false, false, true};
+  world_.sites[0].fog = {0.0f, false, true, false};
+  World_Scene_Builder::Build(world_, db_.get());
+  StepFrames(2);
+  auto find = [&](const glm::vec3& at) -> Fog_Of_War_Object_SetActive* {
+    for (auto* f : engine_->FindObjectsOfType<Fog_Of_War_Object_SetActive>(true))
+      if (glm::length(f->transform().Position() - at) < 1e-3f) return f;
+    return nullptr;
+  };
+  Fog_Of_War_Object_SetActive* targeted = find(world_.nodes[0].position);
+  Fog_Of_War_Object_SetActive* once = find(world_.nodes[1].position);
+  Fog_Of_War_Object_SetActive* hidden = find(world_.sites[0].position);
+  ASSERT_TRUE(targeted && once && hidden);
+  for (auto* f : {targeted, once, hidden}) ASSERT_FALSE(f->IsActived());
+
+  engine::GameObject* worker = engine::GameObject::Create("Worker");
+  worker->SetTag("Worker");
+  auto* feet = worker->AddComponent<engine::SphereCollider>(0.3f);
+  for (auto* f : {targeted, once, hidden}) f->OnTriggerEnter(*feet);
+  EXPECT_FALSE(targeted->IsActived()) << "a walking worker leaves a targeted-only node hidden";
+  EXPECT_TRUE(once->IsActived());
+  EXPECT_FALSE(hidden->IsActived()) << "a force-hidden site stays hidden";
+  once->SetRendererActive(false, false);
+  EXPECT_TRUE(once->IsActived()) << "a one-time reveal keeps it shown";
+  targeted->SetRendererActive(true, true);
+  EXPECT_TRUE(targeted->IsActived());
+  hidden->SetRendererActive(true, true);
+  EXPECT_FALSE(hidden->IsActived());
+
+  const glm::vec2 hole = targeted->fog_Of_War_Revealer->spriteRenderer->size;
+  EXPECT_FLOAT_EQ(hole.x, 7.0f);
+  EXPECT_FLOAT_EQ(hole.y, 7.0f);
+  const glm::vec2 kindHole = once->fog_Of_War_Revealer->spriteRenderer->size;
+  EXPECT_GT(kindHole.x, 0.0f);
+  EXPECT_NE(kindHole.x, 7.0f);
+}
+
+// A worker reaching the museum uncovers the fog objects within its reach, and nothing farther.
+TEST_F(WorldFogTest, TheMuseumUncoversItsSurroundings) {
+  world_.fog = {{-104.0f, 0.0f, -104.0f}, 16.0f, 14, 14};
+  World_File::Site museum;
+  museum.kind = "museum";
+  museum.position = {14.0f, 0.0f, -3.0f};
+  world_.sites.push_back(museum);
+  World_Scene_Builder::Build(world_, db_.get());
+  StepFrames(2);
+  std::vector<Fog_Of_War_Object_SetActive*> near, far;
+  Fog_Of_War_Object_SetActive* atMuseum = nullptr;
+  for (auto* f : engine_->FindObjectsOfType<Fog_Of_War_Object_SetActive>(true)) {
+    const float d = glm::length(f->transform().Position() - museum.position);
+    if (d < 1e-3f)
+      atMuseum = f;
+    else if (d < World_Scene_Builder::MUSEUM_REVEAL_RADIUS - 1.0f)
+      near.push_back(f);
+    else if (d > World_Scene_Builder::MUSEUM_REVEAL_RADIUS + 1.0f)
+      far.push_back(f);
+  }
+  ASSERT_TRUE(atMuseum);
+  ASSERT_GE(near.size(), 3u) << "the two hand-placed trees and the house";
+  ASSERT_FALSE(far.empty());
+  for (auto* f : near) ASSERT_FALSE(f->IsActived());
+
+  engine::GameObject* worker = engine::GameObject::Create("Worker");
+  worker->SetTag("Worker");
+  atMuseum->OnTriggerEnter(*worker->AddComponent<engine::SphereCollider>(0.3f));
+  for (auto* f : near) EXPECT_TRUE(f->IsActived()) << f->gameObject().Name();
+  for (auto* f : far) EXPECT_FALSE(f->IsActived()) << f->gameObject().Name();
 }
 
 TEST_F(WorldFogTest, AWorldWithoutFogLaysNoTileAndHidesNothing) {

@@ -164,6 +164,7 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
          w.fog = {{-32.5f, 0.0f, -32.5f}, 1.0f, 2, 64};
        },
        "fog", "fog tile 0,33"},
+      {"a site's fog hole below nothing", [](World_File& w) { w.sites[0].fog.holeSize = -2.0f; }, "fog", "site 0 ("},
   };
   for (const auto& c : cases) {
     World_File broken = good;

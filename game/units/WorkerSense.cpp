@@ -280,7 +280,12 @@ void WorkerSense::TakeDamage(float dmg, WorkerSense* attacker, bool isReflectDam
   const bool dead = IsDead(false);
   if (isAutoBattler) {
     ShowNumber(d, isAutoBattlerPlayer ? NumberColor::Enemy : NumberColor::Player);
-    if (IsBoss(false)) BossData()->isDead = dead;
+    // Every hit, the fatal one too, is written back: the record and the panel's bar never keep
+    // a fallen boss's last hit points.
+    if (IsBoss(false)) {
+      BossData()->isDead = dead;
+      BossData()->hp = GetHp();
+    }
     if (dead) return OnFighterDead(from.Get());
     const GameSettingData* tuning = Tuning();
     if (d > 0.0f && tuning && tuning->isDamageTurnToCharge) {
@@ -288,7 +293,7 @@ void WorkerSense::TakeDamage(float dmg, WorkerSense* attacker, bool isReflectDam
       if (IsReadyToCast()) CastAbility();
     }
     UpdateHUD();
-    if (IsBoss(false)) BossData()->hp = GetHp();
+    if (BattlePanelLink* panel = BattlePanel(); panel && IsBoss(false)) panel->BossHpBarUpdate(*BossData());
   } else {
     if (dead) return isZombie ? OnZombieDead() : OnHumanDead();
     ShowHpBar(isZombie ? DatabaseColor(&Game_Database::zombieHpBarColor, engine::Color::White())
@@ -356,8 +361,37 @@ void WorkerSense::OnFighterDead(WorkerSense* from) {
   // A fallen fighter blocks nobody and triggers nothing until the battle ends.
   if (engine::Collider* collider = myCollider.Get()) collider->SetEnabled(false);
   if (engine::Collider* probe = myMovementDetectCollider.Get()) probe->SetEnabled(false);
+  if (BattleLink* fight = Battle()) fight->CheckBattleEnded(*this, isBossUnit);
+  if (!self) return;
+  if (BattlePanelLink* panel = BattlePanel(); panel && IsBoss(false)) panel->BossHpBarUpdate(*BossData());
+  if (isAutoBattlerPlayer && !isSummon && !IsDecorationUnit() && autoBattlerData) {
+    const AutoBattlerData& character = *autoBattlerData;
+    if (BattlePanelLink* panel = BattlePanel()) panel->DeadAmountUpdate(character, true);
+    const GameSettingData* tuning = Tuning();
+    if (tuning && tuning->isPermanentDead) {
+      BattleLink* fight = Battle();
+      const bool isSafe = fight && fight->IsSafeRound();
+      Base_Object* saved = Body();
+      // A special or resistant fighter is only hurt; any other is gone from the save for good.
+      if (!character.isNormal || character.isPermanentDeadResist) {
+        if (!isSafe && saved)
+          saved->AutoBattlerSetHurt(character._refClasses, character._refSubClasses, character._refIsAdvanced,
+                                    character._refIsHero, true);
+        if (fight) fight->AddDeadUnit(character, true);
+      } else {
+        if (!isSafe && saved)
+          saved->DeleteFromSave(character._refClasses, character._refSubClasses, character._refIsAdvanced,
+                                character._refIsHero);
+        if (fight) fight->AddPermanentDeadUnit(character, true);
+      }
+    }
+  }
   CancelInvoke(RECHECK_TARGET_POSITION);
 }
+
+WorkerSense::BattleLink* WorkerSense::Battle() { return battle.Get() ? battle.Get()() : nullptr; }
+
+WorkerSense::BattlePanelLink* WorkerSense::BattlePanel() { return battlePanel.Get() ? battlePanel.Get()() : nullptr; }
 
 bool WorkerSense::IsVillageUnit() const {
   const Worker* w = TheWorker();

@@ -65,6 +65,24 @@ class WorkerSense : public engine::Component {
     virtual bool BodyHUDSetActive(bool isSpActive) = 0;
   };
 
+  // What the sense tells the battle and its panel of its fighters; the battle controller and
+  // the battle panel implement it, each answering for its own part.
+  class BattleLink {
+   public:
+    virtual ~BattleLink() = default;
+    // A round whose losses are not kept.
+    virtual bool IsSafeRound() const = 0;
+    virtual void CheckBattleEnded(WorkerSense& lastDead, bool isBoss) = 0;
+    virtual void AddDeadUnit(const AutoBattlerData& character, bool isAdd) = 0;
+    virtual void AddPermanentDeadUnit(const AutoBattlerData& character, bool isAdd) = 0;
+  };
+  class BattlePanelLink {
+   public:
+    virtual ~BattlePanelLink() = default;
+    virtual void DeadAmountUpdate(const AutoBattlerData& character, bool isDead) = 0;
+    virtual void BossHpBarUpdate(const BossInventory::Data& bossData) = 0;
+  };
+
   static constexpr float RECHECK_FOE_TIMER = 1.0f;
   static constexpr float RECHECK_FOE_INCREMENT_TIMER = 2.0f;
   static constexpr float RECHECK_FOE_INCREMENT_MINUS = 0.3f;
@@ -95,6 +113,11 @@ class WorkerSense : public engine::Component {
   static inline engine::RunValue<std::function<bool(WorkerSense&, WorkerSense&, float)>> fireReflectShot;
   // The battle's state: -1 outside a battle, 2 while fighting; the battle installs it.
   static inline engine::RunValue<std::function<int()>> battleState;
+  // The battle and its panel, none outside a battle; each installs its own.
+  static inline engine::RunValue<std::function<BattleLink*()>> battle;
+  static inline engine::RunValue<std::function<BattlePanelLink*()>> battlePanel;
+  static BattleLink* Battle();
+  static BattlePanelLink* BattlePanel();
   static inline engine::RunValue<bool> isPlayerInfiniteDamage = false;
   static inline engine::RunValue<bool> isEnemyInfiniteDamage = false;
   // The boss the village is after now; the boss controller names it too.

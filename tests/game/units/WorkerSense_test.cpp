@@ -12,7 +12,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/autobattler/AutoBattler.hpp"
+#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
+#include "game/autobattler/AutoBattlerPanel.hpp"
 #include "game/beasts/Beast_HUD.hpp"
 #include "game/beasts/HealthBar.hpp"
 #include "game/beasts/Hunter.hpp"
@@ -539,6 +541,89 @@ TEST_F(SenseEffectsTest, TheFloatingTextIsTakenOnceAndFollowsTheUnit) {
   unit->transform().SetPosition({7, 0, 2});
   StepFrames(1);
   EXPECT_EQ(bubble->transform().Position(), glm::vec3(7, 0, 2));
+}
+
+// What a fallen player fighter does to its saved worker, by the permanent-death switch, its
+// character and the round; the battle and its panel hear of every fall.
+TEST_F(WorkerSenseTest, AFallenPlayerFighterIsHurtOrGoneFromTheSaveByItsCharacter) {
+  struct Case {
+    const char* name;
+    bool permanentDead, isNormal, resist, safe, summon;
+    std::size_t recordsLeft;
+    bool hurt;
+    int deadRows, permanentRows, cardDead;
+  } cases[] = {
+      {"switch off: kept as it was", false, true, false, false, false, 1, false, 0, 0, 1},
+      {"normal: gone for good", true, true, false, false, false, 0, false, 0, 1, 1},
+      {"resistant: only hurt", true, true, true, false, false, 1, true, 1, 0, 1},
+      {"special: only hurt", true, false, false, false, false, 1, true, 1, 0, 1},
+      {"safe round: counted, save untouched", true, true, false, true, false, 1, false, 0, 1, 1},
+      {"summoned: nobody's worker", true, true, false, false, true, 1, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Save save;
+    save.InitializeWorldData(0, 0);
+    save.GetWorldData(0)->save_Workers.AddWorker(worker_group::Classes::Woodcutter, "0", "Worker Group #0", false, "",
+                                                 false, false, worker_group::SubClasses::None);
+    SaveStatic::SetSave(&save);
+    Tuning().isPermanentDead = c.permanentDead;
+    AutoBattlerController::isSafeRound = c.safe;
+    auto* battle = GameObject::Create("Battle")->AddComponent<AutoBattlerController>();
+    battle->state = AutoBattlerController::STATE_BATTLE;
+    auto* panel = GameObject::Create("Panel")->AddComponent<AutoBattlerPanel>();
+
+    WorkerSense* fighter = Fighter("Fallen", true, 5.0f);
+    auto* data = const_cast<AutoBattlerData*>(fighter->autoBattlerData);
+    data->isNormal = c.isNormal;
+    data->isPermanentDeadResist = c.resist;
+    data->_refClasses = worker_group::Classes::Woodcutter;
+    fighter->isSummon = c.summon;
+    battle->playerUnits.emplace_back(fighter);
+    fighter->TakeDamage(50.0f, nullptr, false, false);
+
+    const auto& records = save.GetWorldData(0)->save_Workers.datas;
+    ASSERT_EQ(records.size(), c.recordsLeft);
+    if (!records.empty()) {
+      EXPECT_EQ(records[0].isHurt, c.hurt);
+    }
+    EXPECT_EQ(battle->reviveDatas.size(), 1u - c.recordsLeft) << "a removed record can be revived";
+    EXPECT_EQ(static_cast<int>(battle->deadUnits.size()), c.deadRows);
+    EXPECT_EQ(static_cast<int>(battle->permanentDeadUnits.size()), c.permanentRows);
+    EXPECT_EQ(panel->DeadAmounts().empty() ? 0 : panel->DeadAmounts()[0].amount, c.cardDead);
+    EXPECT_EQ(battle->state, AutoBattlerController::STATE_ENDING) << "the only player unit fell";
+
+    SaveStatic::SetSave(nullptr);
+    AutoBattlerController::isSafeRound = false;
+    Destroy(&battle->gameObject());
+    Destroy(&panel->gameObject());
+    Destroy(&fighter->gameObject());
+    StepFrames(1);
+  }
+}
+
+TEST_F(WorkerSenseTest, EveryHitOnABossFighterRefreshesThePanelsBossBar) {
+  Save save;
+  save.InitializeWorldData(0, 0);
+  BossInventory::Data boss;
+  boss.uid = "BOSS_1";
+  boss.bossUID = "BOSS_1";
+  boss.hp = 80.0f;
+  boss.maxHp = 100.0f;
+  save.GetWorldData(0)->bossInventory.datas.push_back(boss);
+  SaveStatic::SetSave(&save);
+  WorkerSense::currentBossUID = std::string("BOSS_1");
+  auto* panel = GameObject::Create("Panel")->AddComponent<AutoBattlerPanel>();
+  WorkerSense* bossFighter = Fighter("Boss", false, 100.0f);
+  bossFighter->isBossUnit = true;
+  bossFighter->ResetHP(false);
+  bossFighter->TakeDamage(30.0f, nullptr, false, false);
+  EXPECT_EQ(panel->BossHpLine(), "50 / 100");
+  bossFighter->TakeDamage(60.0f, nullptr, false, false);
+  EXPECT_EQ(panel->BossHpLine(), "0 / 100") << "the fall shows on the bar too";
+  EXPECT_FLOAT_EQ(save.GetWorldData(0)->bossInventory.datas[0].hp, 0.0f) << "the fatal hit is written back";
+  EXPECT_TRUE(save.GetWorldData(0)->bossInventory.datas[0].isDead);
+  SaveStatic::SetSave(nullptr);
 }
 
 }  // namespace

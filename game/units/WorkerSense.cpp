@@ -125,6 +125,22 @@ float WorkerSense::GetMaxHp() const {
   return maxHp;
 }
 
+float WorkerSense::GetDamage() const {
+  float base = damage;
+  if (isAutoBattler) {
+    if (autoBattlerData) base = autoBattlerData->damage;
+  } else if (isZombie) {
+    const GameSettingData* tuning = Tuning();
+    if (tuning) base = tuning->workerExciteZombieDamage;
+  } else if (Worker* w = TheWorker()) {
+    // The worker's own damage already has its damage buffs: adding them again would count
+    // each twice.
+    return w->Damage();
+  }
+  const Base_Object* body = Body();
+  return body ? body->GetAttackDamage(base) : base;
+}
+
 void WorkerSense::ResetHP(bool isZombieHp) {
   const GameSettingData* tuning = Tuning();
   float hp = NormalWorkerHP();

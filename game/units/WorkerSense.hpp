@@ -191,7 +191,9 @@ class WorkerSense : public engine::Component {
   float GetMaxSp() const;
   void SpUpdate(float value);
   float GetMaxHp() const;
-  float GetDamage() const { return damage; }
+  // A hit's damage with the unit's damage buffs: a fighter's from its record, a zombie's from the
+  // tuning values, anybody else's the worker's own.
+  float GetDamage() const;
   void ResetHP(bool isZombieHp);
   void Heal(float amount, float percent, bool isSkipDeadCheck);
   // A hit; attacker may be none (damage over time, a reflected shot, the battle's end).

@@ -626,5 +626,25 @@ TEST_F(WorkerSenseTest, EveryHitOnABossFighterRefreshesThePanelsBossBar) {
   SaveStatic::SetSave(nullptr);
 }
 
+TEST_F(WorkerSenseTest, AHitsDamageComesFromTheUnitsKindWithItsDamageBuffs) {
+  Tuning().workerExciteZombieDamage = 3.0f;
+  WorkerSense* villager = Unit("Villager");
+  WorkerSense* zombie = Unit("Zombie");
+  zombie->isZombie = true;
+  WorkerSense* fighter = Fighter("Fighter", true, 100.0f);
+  const_cast<AutoBattlerData*>(fighter->autoBattlerData)->damage = 7.0f;
+  fighter->isZombie = true;
+  struct Case {
+    WorkerSense* unit;
+    float base;
+  } cases[] = {{villager, villager->TheWorker()->Damage()}, {zombie, 3.0f}, {fighter, 7.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit->gameObject().Name());
+    EXPECT_FLOAT_EQ(c.unit->GetDamage(), c.base);
+    Buffs(c.unit)->AddDamageBuff(Object_Buff::BuffType::Defense, 0.5f, 10.0f, false, false);
+    EXPECT_FLOAT_EQ(c.unit->GetDamage(), c.base + 0.5f);
+  }
+}
+
 }  // namespace
 }  // namespace thornveil

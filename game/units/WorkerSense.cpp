@@ -332,6 +332,7 @@ void WorkerSense::TurnOn(WorkerSense& attacker) {
   ClearFoe();
   Base_Object* body = Body();
   if (body) body->isPanic = false;
+  _isFright = false;
   if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr) movement->ForceStopSenseMovingCoroutine();
   if (isAutoBattler)
     ClearAutoBattlerInvoke();
@@ -543,6 +544,7 @@ bool WorkerSense::IsFighting() const {
 bool WorkerSense::CheckStateToAct() {
   if (!IsFighting() && !isZombie) return false;
   if (Base_Object* body = Body()) body->isPanic = false;
+  _isFright = false;
   return true;
 }
 
@@ -676,6 +678,21 @@ void WorkerSense::OnMoveToAutoBattlerOpponents() {
 void WorkerSense::TurnToZombie(bool /*isFromKilled*/) { ++turnToZombieCalls; }
 
 void WorkerSense::OnCompleteZombie() { ++completeZombieCalls; }
+
+void WorkerSense::Shock(glm::vec3 worldPosition, GodModeEnum::Mode mode, bool isFright) {
+  ++shockCalls;
+  _latestPowerPosition = worldPosition;
+  _mode = mode;
+  _isFright = isFright;
+}
+
+void WorkerSense::FireLit(glm::vec4 /*fadeColor*/, bool /*isKing*/, bool /*isShowShock*/) { ++fireLitCalls; }
+
+void WorkerSense::FireLitZombie() {
+  if (isZombie) ++fireLitCalls;
+}
+
+void WorkerSense::DoneFireLit() {}
 
 // ---------------------------------------------------------------- bar
 

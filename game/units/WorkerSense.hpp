@@ -15,6 +15,7 @@
 #include "engine/ui/Color.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/beasts/BossInventory.hpp"
+#include "game/godpowers/GodModeEnum.hpp"
 #include "game/presentation/Emoji_Bubble_Types.hpp"
 
 namespace thornveil {
@@ -237,6 +238,16 @@ class WorkerSense : public engine::Component {
   void OnMoveAutoBattlerPreCheck();
   void OnMoveToAutoBattlerOpponents();
   void TurnToZombie(bool isFromKilled);
+  // The reactions to the god powers; they come with the reactions and count their calls until
+  // then. Shock starts a reaction to a power at a point; FireLit sets the unit on fire (a
+  // zombie burns through FireLitZombie); DoneFireLit puts its fire out.
+  void Shock(glm::vec3 worldPosition, GodModeEnum::Mode mode, bool isFright);
+  void FireLit(glm::vec4 fadeColor, bool isKing, bool isShowShock);
+  void FireLitZombie();
+  void DoneFireLit();
+  int shockCalls = 0;
+  bool IsFright() const { return _isFright; }
+  int fireLitCalls = 0;
   // The outbreak's end for this unit; the zombie power calls it when it clears up.
   void OnCompleteZombie();
   int completeZombieCalls = 0;
@@ -277,6 +288,10 @@ class WorkerSense : public engine::Component {
   void RunArrival(const char* arrivalStep);
 
   engine::Handle<thornveil::FloatingTextBubble> _floatingTextBubble;
+  // Where the last power that shocked the unit struck, which power, and whether it frightened it.
+  glm::vec3 _latestPowerPosition{0.0f};
+  GodModeEnum::Mode _mode = GodModeEnum::Mode::None;
+  bool _isFright = false;
   mutable BossInventory::Data* _bossData = nullptr;
   mutable std::string _bossDataUID;
 };

@@ -646,5 +646,26 @@ TEST_F(WorkerSenseTest, AHitsDamageComesFromTheUnitsKindWithItsDamageBuffs) {
   }
 }
 
+// A frightened unit forgets its panic once it turns on whoever hit it, or once it is busy.
+TEST_F(WorkerSenseTest, TurningOnAnAttackerOrBeingBusyEndsTheFright) {
+  WorkerSense* human = Unit("Human");
+  WorkerSense* biter = Unit("Biter", {5, 0, 0});
+  biter->isZombie = true;
+  human->Shock({1, 0, 1}, GodModeEnum::Mode::Zombie, true);
+  human->TheWorker()->isPanic = true;
+  ASSERT_TRUE(human->IsFright());
+  human->TakeDamage(1.0f, biter, false, false);
+  EXPECT_EQ(human->Foe(), biter);
+  EXPECT_FALSE(human->IsFright());
+  EXPECT_FALSE(human->TheWorker()->isPanic);
+
+  biter->Shock({1, 0, 1}, GodModeEnum::Mode::Zombie, true);
+  biter->TheWorker()->isPanic = true;
+  EXPECT_TRUE(biter->CheckStateToAct()) << "a zombie is always busy";
+  EXPECT_FALSE(biter->IsFright());
+  EXPECT_FALSE(biter->TheWorker()->isPanic);
+  EXPECT_FALSE(Unit("Idle")->CheckStateToAct());
+}
+
 }  // namespace
 }  // namespace thornveil

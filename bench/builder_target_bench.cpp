@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "bench/Bench_Holder.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunState.hpp"
 #include "engine/storage/Storage.hpp"
@@ -50,11 +51,7 @@ void BM_TargetForEveryBuilder(benchmark::State& state) {
     auto* holder = engine.CreateObject("Holder")->AddComponent<Scriptable_Object_Holder>();
     holder->GameDatabase = std::make_shared<Game_Database>();
     holder->GameSetting = std::make_shared<Game_Settings>();
-    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) engine.Step(STEP);
-    Save save;
-    save.isInitialize = true;
-    save.InitializeWorldData(0, 0);
-    holder->SetSave(std::move(save));
+    bench::Bench_Holder::GiveNewSave(engine, *holder);
     holder->SaveData()->farestDistance = 1000.0f;
     // Every builder pairs with the cycling gate on, as the request step asks.
     holder->GameSetting->gameSettingData.isBuilderCanCyclingRequest = true;

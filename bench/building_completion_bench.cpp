@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "bench/Bench_Holder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunState.hpp"
@@ -43,11 +44,7 @@ void BM_CompletionFrame(benchmark::State& state) {
     Engine engine;
     auto* holder = engine.CreateObject("Holder")->AddComponent<Scriptable_Object_Holder>();
     holder->GameDatabase = std::make_shared<Game_Database>();
-    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) engine.Step(STEP);
-    Save save;
-    save.isInitialize = true;
-    save.InitializeWorldData(0, 0);
-    holder->SetSave(std::move(save));
+    bench::Bench_Holder::GiveNewSave(engine, *holder);
     engine.CreateObject("Priority")->AddComponent<Resource_Priority>();
     TemplateLibrary::Register("bench_puff", [](GameObject& o) { o.SetName("Puff"); });
     GameObject* puffObject = GameObject::Create("Puffs", nullptr, false);

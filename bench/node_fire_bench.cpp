@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "bench/Bench_Holder.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunState.hpp"
 #include "engine/storage/Storage.hpp"
@@ -42,11 +43,7 @@ void BM_FrameWith200Nodes(benchmark::State& state) {
     Engine engine;
     auto* holder = engine.CreateObject("Holder")->AddComponent<Scriptable_Object_Holder>();
     holder->GameDatabase = std::make_shared<Game_Database>();
-    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) engine.Step(STEP);
-    Save save;
-    save.isInitialize = true;
-    save.InitializeWorldData(0, 0);
-    holder->SetSave(std::move(save));
+    bench::Bench_Holder::GiveNewSave(engine, *holder);
     // Trees that take far longer to fell than the run lasts: every tick is a plain hit.
     Resources_State_Data states;
     states.worker_Group_Type = worker_group::Classes::Woodcutter;

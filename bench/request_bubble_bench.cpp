@@ -4,21 +4,17 @@
 // and works out its proposed price again (the gatherers look for their nearest free nodes).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/Bench_Village.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/Random.hpp"
-#include "engine/core/RunState.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Visibility.hpp"
-#include "engine/storage/Storage.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/Deck_Data.hpp"
@@ -39,9 +35,6 @@ using namespace thornveil::engine;
 constexpr double STEP = 1.0 / 60.0;
 constexpr int WARM_UP_FRAMES = 60 * 8;
 constexpr int BUBBLES = 20;
-
-const std::filesystem::path FIXTURE =
-    std::filesystem::path(THORNVEIL_SOURCE_DIR) / "tests" / "app" / "fixtures" / "saves" / "world0_midgame";
 
 using C = worker_group::Classes;
 
@@ -69,14 +62,7 @@ Worker_Group* MakeGroup(C classes, int members, int index) {
 }
 
 void BM_WorkerCountChangeWith20Bubbles(benchmark::State& state) {
-  Log::SetMinLevel(LogLevel::Error);
-  RunState::ResetAll();
-  Scriptable_Object_Holder::designDataFolder = THORNVEIL_DATA_DIR;
-  const auto folder = std::filesystem::temp_directory_path() / ("thornveil_bubble_bench_" + std::to_string(getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::copy(FIXTURE, folder, std::filesystem::copy_options::recursive);
-  Storage::SetDataFolder(folder);
-  Random::InitState(7);
+  const bench::Bench_Village village("bubble");
   int shown = 0;
   {
     Engine engine;
@@ -109,8 +95,6 @@ void BM_WorkerCountChangeWith20Bubbles(benchmark::State& state) {
     }
     Visibility::Detach(engine);
   }
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
   state.counters["bench_bubbles_shown"] = shown;
 }
 BENCHMARK(BM_WorkerCountChangeWith20Bubbles)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -3,22 +3,13 @@
 // runs it, without the wait for the panel's pictures.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
+#include "bench/Bench_Village.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/Random.hpp"
-#include "engine/core/RunState.hpp"
-#include "engine/log/Log.hpp"
-#include "engine/physics/Physics.hpp"
-#include "engine/render/Visibility.hpp"
-#include "engine/storage/Storage.hpp"
-#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
 #include "game/king/Request_Panel.hpp"
-#include "game/scenes/Game_Scenes.hpp"
 #include "game/units/Worker_Group.hpp"
 
 namespace {
@@ -27,8 +18,6 @@ using namespace thornveil;
 using namespace thornveil::engine;
 
 constexpr double STEP = 1.0 / 60.0;
-const std::filesystem::path VILLAGE =
-    std::filesystem::path(THORNVEIL_SOURCE_DIR) / "tests" / "app" / "fixtures" / "saves" / "world0_midgame";
 
 // The woodcutter group with the most members.
 Worker_Group* FullestWoodcutters() {
@@ -43,20 +32,10 @@ Worker_Group* FullestWoodcutters() {
 }
 
 void BM_WoodcutterRequestAnalysis(benchmark::State& state) {
-  Log::SetMinLevel(LogLevel::Error);
-  RunState::ResetAll();
-  Scriptable_Object_Holder::designDataFolder = THORNVEIL_DATA_DIR;
-  const auto folder = std::filesystem::temp_directory_path() / ("thornveil_panel_bench_" + std::to_string(getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::copy(VILLAGE, folder, std::filesystem::copy_options::recursive);
-  Storage::SetDataFolder(folder);
-  Random::InitState(7);
+  const bench::Bench_Village village("panel");
   {
     Engine engine;
-    Physics::Attach(engine);
-    Visibility::Attach(engine);
-    RegisterGameTemplates();
-    RegisterGameScenes(engine);
+    bench::Bench_Village::AttachGame(engine);
     engine.OpenFirstScene(0);
     for (int f = 0; f < 60 * 12 && !(Request_Panel::Instance && FullestWoodcutters()); ++f) engine.Step(STEP);
     Request_Panel* panel = Request_Panel::Instance.Get();
@@ -77,7 +56,6 @@ void BM_WoodcutterRequestAnalysis(benchmark::State& state) {
       state.counters["targets"] = static_cast<double>(panel->_targets.size());
     }
   }
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_WoodcutterRequestAnalysis)->Unit(benchmark::kMicrosecond);
 

@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "bench/Bench_Holder.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunState.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
@@ -153,12 +154,7 @@ void BM_NodeHitEndingAStageOf47WithAWorker(benchmark::State& state) {
     db->resources_Drop_Datas.push_back(wood);
     auto* holder = engine.CreateObject("Holder")->AddComponent<Scriptable_Object_Holder>();
     holder->GameDatabase = db;
-    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i)
-      engine.Step(1.0 / 60.0);
-    Save save;
-    save.isInitialize = true;
-    save.InitializeWorldData(0, 0);
-    holder->SetSave(std::move(save));
+    bench::Bench_Holder::GiveNewSave(engine, *holder);
     ResourceDropController::Build();
     // A tree whose first stage (10 hits) drops 47 wood.
     Resources_State_Data states;

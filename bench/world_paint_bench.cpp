@@ -5,24 +5,15 @@
 // steps one frame between paints so workers walk and their frames change.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/Bench_Village.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/Random.hpp"
-#include "engine/core/RunState.hpp"
-#include "engine/log/Log.hpp"
-#include "engine/physics/Physics.hpp"
-#include "engine/render/Visibility.hpp"
 #include "engine/sdl/TextureCache.hpp"
 #include "engine/sdl/Window.hpp"
-#include "engine/storage/Storage.hpp"
-#include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/scenes/Game_Scenes.hpp"
 
 namespace {
 
@@ -30,25 +21,13 @@ using namespace thornveil;
 using namespace thornveil::engine;
 
 constexpr double STEP = 1.0 / 60.0;
-const std::filesystem::path VILLAGE =
-    std::filesystem::path(THORNVEIL_SOURCE_DIR) / "tests" / "app" / "fixtures" / "saves" / "world0_midgame";
 
 void BM_PaintMidGameVillage(benchmark::State& state) {
   const bool pictures = state.range(0) != 0;
-  Log::SetMinLevel(LogLevel::Error);
-  RunState::ResetAll();
-  Scriptable_Object_Holder::designDataFolder = THORNVEIL_DATA_DIR;
-  const auto folder = std::filesystem::temp_directory_path() / ("thornveil_paint_bench_" + std::to_string(getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::copy(VILLAGE, folder, std::filesystem::copy_options::recursive);
-  Storage::SetDataFolder(folder);
-  Random::InitState(7);
+  const bench::Bench_Village village("paint");
   {
     Engine engine;
-    Physics::Attach(engine);
-    Visibility::Attach(engine);
-    RegisterGameTemplates();
-    RegisterGameScenes(engine);
+    bench::Bench_Village::AttachGame(engine);
     WindowOptions options;  // 540 x 960 over the 1080 x 1920 canvas, as the screenshots
     options.drawWalkable = false;
     options.drawPictures = pictures;
@@ -69,7 +48,6 @@ void BM_PaintMidGameVillage(benchmark::State& state) {
       state.counters["pictures_loaded"] = window->Pictures() ? static_cast<double>(window->Pictures()->Loads()) : 0.0;
     }
   }
-  std::filesystem::remove_all(folder);
 }
 // 0: the labelled boxes; 1: the pictures.
 BENCHMARK(BM_PaintMidGameVillage)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);

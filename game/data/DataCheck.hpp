@@ -51,7 +51,10 @@ class DataCheck {
       "action_panel_explorer_dungeon_3rd_time", "action_panel_explorer_dungeon_4th_time",
       "action_panel_buff_caster_speed", "action_panel_buff_caster_damage", "explorer_harvest_bean_desc",
       "boss_fight_description", "rest_panel", "heal_panel", "need_more_farmer", "instant",
-      "warning_explorer_not_avaliable", "warning_need_more", "minute", "minutes", "inventory_resource_name_marble"};
+      "warning_explorer_not_avaliable", "warning_need_more", "minute", "minutes", "inventory_resource_name_marble",
+      // The stamina hint under the worker line, for a group and for a worker alone.
+      "stamina_lv0", "stamina_lv1", "stamina_lv2", "stamina_lv3", "stamina_lv4", "stamina_lv0_alone",
+      "stamina_lv1_alone", "stamina_lv2_alone", "stamina_lv3_alone", "stamina_lv4_alone"};
 
   // The texts a construction site shows by name: the action timer's and the builder's bubble.
   static constexpr const char* CONSTRUCTION_TEXTS[] = {"building", "upgrading", "warning_need_more_land"};

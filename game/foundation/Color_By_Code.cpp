@@ -13,6 +13,8 @@ int Hex(char c) {
 
 engine::Color Color_By_Code::GetColor(std::string_view code) {
   const engine::Color white = engine::Color::White();
+  // Codes are written both ways, as in "#CB7417" in a rich text and bare in a sheet.
+  if (!code.empty() && code.front() == '#') code.remove_prefix(1);
   const std::size_t n = code.size();
   if (n != 3 && n != 4 && n != 6 && n != 8) return white;
   for (char c : code)

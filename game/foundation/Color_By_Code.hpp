@@ -1,5 +1,5 @@
 #pragma once
-// A colour from hexadecimal digits without the leading "#": RGB, RGBA, RRGGBB or RRGGBBAA.
+// A colour from hexadecimal digits, with or without a leading "#": RGB, RGBA, RRGGBB or RRGGBBAA.
 // Anything else gives opaque white.
 #include <string_view>
 

@@ -84,6 +84,12 @@ std::string Lower(std::string s) {
   return s;
 }
 
+// A resource's shown name from its title; a group that gathers nothing (a builder, a caster) has
+// no title, and its panel shows no reward rather than asking for a key that cannot exist.
+std::string ResourceName(const std::string& title) {
+  return title.empty() ? std::string() : Tr("inventory_resource_name_" + title);
+}
+
 // Whole numbers as the panel writes them ("f0"): rounded, never out of range.
 std::string F0(double value) {
   if (!std::isfinite(value)) value = 0.0;
@@ -706,12 +712,12 @@ void Request_Panel::SetupReward() {
   } else if (!_huntingTargets.empty() && _huntingTargets.front()) {
     const Beast* b = _huntingTargets.front();
     const Resources_Drop_Data* drop = db && b->beast_Data ? db->GetResourcesDrop(b->beast_Data->objDrop) : nullptr;
-    if (drop) _rewardName = Tr("inventory_resource_name_" + Lower(drop->title));
+    if (drop) _rewardName = ResourceName(Lower(drop->title));
   } else if (group && db) {
     const C cls = group->GetClasses();
     const std::string title =
         db->GetTargetResourcesDataByWorkerGroupType(cls, group->_subClasses, cls == C::Harvester ? 1 : 0);
-    _rewardName = Tr("inventory_resource_name_" + title);
+    _rewardName = ResourceName(title);
   }
 }
 
@@ -1201,7 +1207,7 @@ void Request_Panel::OnNotEnoughBtnTap() {
         if (!d || !d->inventory.IsEnough(_cost.costAmount, _cost.currencyType)) {
           const Game_Database* db = Database();
           const Resources_Data* res = db ? db->GetResourcesDataByCurrencyType(_cost.currencyType) : nullptr;
-          const std::string name = res ? Tr("inventory_resource_name_" + Lower(res->title)) : std::string();
+          const std::string name = res ? ResourceName(Lower(res->title)) : std::string();
           if (Not_Enough_Cost_Hint* hint = NotEnoughCostHint())
             hint->SetText(Localization::Format(Tr("warning_need_more"), {F0(_cost.costAmount), name}), 2.0f);
         }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
-#include "tests/app/Game_Run.hpp"
+#include "tests/support/Game_Run.hpp"
 #include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path FIXTURE = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves" / "world0_floor";
+const fs::path FIXTURE = testing::FixtureSaves() / "world0_floor";
 // Two piles of wood (4 and 3) and one of stone (3) on world 0's ground.
 const std::vector<std::string> MAKE = {"village", "",        "2",      "0",       "--floor",
                                        "Wood=4",  "--floor", "Wood=3", "--floor", "Stone=3"};
@@ -50,8 +50,7 @@ TEST_F(FloorRowsRun, TheFixtureFolderIsWhatTheSaveToolMakes) {
 }
 
 TEST_F(FloorRowsRun, TheStartOfTheGameHandsThePilesOnTheGroundToTheFloorStorage) {
-  fs::path folder = data_.Path() / "world0_floor";
-  fs::copy(FIXTURE, folder, fs::copy_options::recursive);
+  fs::path folder = testing::CopyFixtureSave("world0_floor", data_.Path() / "world0_floor");
   auto summary =
       testing::RunGameSummary({"--headless", "--seconds", "3", "--data-dir", folder.string()}, scratch_.Path());
   ASSERT_TRUE(summary.is_object());

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
-#include "tests/support/Run_Process.hpp"
+#include "tests/support/Game_Run.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -21,7 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path INJURED = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves" / "world0_midgame_injured";
 // The fixture's records: the hurt woodcutter (no heal time), the buffed woodcutter, the hurt
 // miner (two minutes of healing left).
 const char* const HURT_WITHOUT_TIMER = "WORKER_0";
@@ -38,42 +37,26 @@ class InjuryRun : public ::testing::Test {
   // A copy of the village with the stamina key locked, last reset today so that no new day heals
   // everybody at the start.
   fs::path Village(const std::string& name) {
-    const fs::path folder = data_.Path() / name;
-    fs::copy(INJURED, folder, fs::copy_options::recursive);
-    auto text = engine::Storage::Read(folder / "qen");
-    EXPECT_TRUE(text);
-    json save = json::parse(text ? *text : std::string("{}"), nullptr, false);
-    json kept = json::array();
-    for (const auto& key : save["unlockedFeatures"])
-      if (key != "STAMINA") kept.push_back(key);
-    save["unlockedFeatures"] = kept;
+    const fs::path folder = testing::CopyFixtureSave("world0_midgame_injured", data_.Path() / name);
+    json save = testing::ReadSave(folder);
+    EXPECT_TRUE(save.is_object());
+    testing::LockFeature(save, "STAMINA");
     const time_t now = ::time(nullptr);
     tm local{};
     localtime_r(&now, &local);
     char today[48];
     std::snprintf(today, sizeof today, "%04d/%02d/%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     save["save_Time_Inventory"]["dtOnDailyReset"] = today;
-    EXPECT_TRUE(engine::Storage::Write(folder / "qen", save.dump()));
+    EXPECT_TRUE(testing::WriteSave(folder, save));
     return folder;
   }
 
   json Play(const fs::path& folder, int seconds) {
-    const std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil",
-                                        "--headless",
-                                        "--seconds",
-                                        std::to_string(seconds),
-                                        "--seed",
-                                        "3",
-                                        "--data-dir",
-                                        folder.string(),
-                                        "--auto-order"};
-    testing::ProcessRun process = testing::RunProcess(args, scratch_.Path());
-    EXPECT_TRUE(process.started);
-    EXPECT_EQ(process.exitCode, 0) << process.err;
-    std::string out = process.out;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    const auto nl = out.rfind('\n');
-    return json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
+    testing::GameRun run =
+        testing::RunGame(testing::HeadlessArgs(seconds, 3, folder, {"--auto-order"}), scratch_.Path());
+    EXPECT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return run.summary;
   }
 
   static const json* Entry(const json& summary, const std::string& name) {

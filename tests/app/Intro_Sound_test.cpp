@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
-#include "tests/app/Game_Run.hpp"
+#include "tests/support/Game_Run.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

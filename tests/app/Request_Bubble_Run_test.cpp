@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
-#include "tests/support/Run_Process.hpp"
+#include "tests/support/Game_Run.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -16,32 +16,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path SAVES = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves";
-
 class RequestBubbleRun : public ::testing::Test {
  protected:
   RequestBubbleRun() {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    folder_ = data_.Path() / "village";
-    fs::copy(SAVES / "world0_midgame", folder_, fs::copy_options::recursive);
+    folder_ = testing::CopyFixtureSave("world0_midgame", data_.Path() / "village");
   }
   nlohmann::json Run(const std::string& script) {
     // A fixed seed: the random source places the workers, and a tap must find its worker on screen.
-    std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "10",
-                                  "--seed", "1", "--data-dir", folder_.string()};
-    if (!script.empty()) {
-      const fs::path file = scratch_.Path() / "bubbles.script";
-      EXPECT_TRUE(engine::Storage::Write(file, script));
-      args.insert(args.end(), {"--script", file.string()});
-    }
-    auto run = testing::RunProcess(args, scratch_.Path());
+    std::vector<std::string> args = testing::HeadlessArgs(10, 1, folder_);
+    if (!script.empty())
+      args.insert(args.end(), {"--script", testing::WriteScript(scratch_.Path(), "bubbles.script", script).string()});
+    auto run = testing::RunGame(args, scratch_.Path());
     EXPECT_TRUE(run.started);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::string out = run.out;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    const auto nl = out.rfind('\n');
-    return nlohmann::json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
+    return run.summary;
   }
   static const nlohmann::json* Group(const nlohmann::json& summary, const std::string& name) {
     for (const auto& g : summary["groups"])

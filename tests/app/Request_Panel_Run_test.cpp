@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/storage/Storage.hpp"
-#include "tests/support/Run_Process.hpp"
+#include "tests/support/Game_Run.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -17,28 +17,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path SAVES = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves";
-
 TEST(RequestPanelRun, TappingAWoodcutterShowsItsRequestWithDescriptionTimeAndPrice) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   testing::TempFolder data, scratch;
-  const fs::path folder = data.Path() / "village";
-  fs::copy(SAVES / "world0_midgame", folder, fs::copy_options::recursive);
-  const fs::path script = scratch.Path() / "tap.script";
+  const fs::path folder = testing::CopyFixtureSave("world0_midgame", data.Path() / "village");
   // The camera is panned over the centre spots first, so the worker stands on screen.
-  ASSERT_TRUE(engine::Storage::Write(script, "7 pan 1500 0\n10 tapobject Worker Group #2/WORKER_2\n"));
+  const fs::path script =
+      testing::WriteScript(scratch.Path(), "tap.script", "7 pan 1500 0\n10 tapobject Worker Group #2/WORKER_2\n");
   // A fixed seed: the random source places the workers, and the tap must find its worker on screen.
-  auto run = testing::RunProcess({std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "12",
-                                  "--seed", "1", "--data-dir", folder.string(), "--script", script.string()},
-                                 scratch.Path());
+  auto run = testing::RunGame(testing::HeadlessArgs(12, 1, folder, {"--script", script.string()}), scratch.Path());
   ASSERT_TRUE(run.started);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  std::string out = run.out;
-  while (!out.empty() && out.back() == '\n') out.pop_back();
-  const auto nl = out.rfind('\n');
-  const auto summary = nlohmann::json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
-  ASSERT_TRUE(summary.is_object()) << out;
+  const auto& summary = run.summary;
+  ASSERT_TRUE(summary.is_object()) << run.out;
   const auto& panel = summary["requestPanel"];
   ASSERT_TRUE(panel.is_object()) << summary.dump();
   EXPECT_TRUE(panel["shown"].get<bool>());
@@ -57,19 +49,12 @@ TEST(RequestPanelRun, TappingAWoodcutterShowsItsRequestWithDescriptionTimeAndPri
 // The summary of a 12-second run of the mid-game village with the given script.
 nlohmann::json RunVillage(const std::string& scriptText) {
   testing::TempFolder data, scratch;
-  const fs::path folder = data.Path() / "village";
-  fs::copy(SAVES / "world0_midgame", folder, fs::copy_options::recursive);
-  const fs::path script = scratch.Path() / "tap.script";
-  EXPECT_TRUE(engine::Storage::Write(script, scriptText));
-  auto run = testing::RunProcess({std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "12", "--seed",
-                                  "1", "--data-dir", folder.string(), "--script", script.string()},
-                                 scratch.Path());
+  const fs::path folder = testing::CopyFixtureSave("world0_midgame", data.Path() / "village");
+  const fs::path script = testing::WriteScript(scratch.Path(), "tap.script", scriptText);
+  auto run = testing::RunGame(testing::HeadlessArgs(12, 1, folder, {"--script", script.string()}), scratch.Path());
   EXPECT_TRUE(run.started);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  std::string out = run.out;
-  while (!out.empty() && out.back() == '\n') out.pop_back();
-  const auto nl = out.rfind('\n');
-  return nlohmann::json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
+  return run.summary;
 }
 
 const nlohmann::json* GroupNamed(const nlohmann::json& summary, const std::string& name) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
-#include "tests/support/Run_Process.hpp"
+#include "tests/support/Game_Run.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -18,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path MIDGAME = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves" / "world0_midgame";
 constexpr int PLAY_SECONDS = 600;
 
 class RewardedAdsRun : public ::testing::Test {
@@ -27,33 +26,13 @@ class RewardedAdsRun : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  struct Run {
-    int exitCode = -1;
-    std::string err;
-    json summary;
-  };
+  using Run = testing::GameRun;
   Run Play(const std::vector<std::string>& extra, int seconds = PLAY_SECONDS) {
-    const fs::path folder = data_.Path() / ("village" + std::to_string(++runs_));
-    fs::copy(MIDGAME, folder, fs::copy_options::recursive);
-    std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil",
-                                  "--headless",
-                                  "--seconds",
-                                  std::to_string(seconds),
-                                  "--seed",
-                                  "3",
-                                  "--data-dir",
-                                  folder.string(),
-                                  "--auto-order"};
+    const fs::path folder =
+        testing::CopyFixtureSave("world0_midgame", data_.Path() / ("village" + std::to_string(++runs_)));
+    std::vector<std::string> args{"--auto-order"};
     args.insert(args.end(), extra.begin(), extra.end());
-    testing::ProcessRun process = testing::RunProcess(args, scratch_.Path());
-    Run run;
-    run.exitCode = process.started ? process.exitCode : -1;
-    run.err = process.err;
-    std::string out = process.out;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    const auto nl = out.rfind('\n');
-    run.summary = json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
-    return run;
+    return testing::RunGame(testing::HeadlessArgs(seconds, 3, folder, args), scratch_.Path());
   }
   testing::TempFolder scratch_, data_;
   int runs_ = 0;

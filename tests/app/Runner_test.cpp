@@ -10,25 +10,11 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
-#include "tests/support/Run_Process.hpp"
+#include "tests/support/Game_Run.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
 namespace {
-
-// Starts the game with an argument vector (no shell) and collects its output.
-testing::ProcessRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
-  std::vector<std::string> all{std::string(TEST_BIN_DIR) + "/thornveil"};
-  all.insert(all.end(), args.begin(), args.end());
-  return testing::RunProcess(all, scratch);
-}
-
-std::string LastLine(const std::string& s) {
-  std::string t = s;
-  while (!t.empty() && t.back() == '\n') t.pop_back();
-  auto nl = t.rfind('\n');
-  return nl == std::string::npos ? t : t.substr(nl + 1);
-}
 
 class RunnerTest : public ::testing::Test {
  protected:
@@ -37,7 +23,7 @@ class RunnerTest : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  testing::ProcessRun Run(std::vector<std::string> args) { return RunGame(args, scratch_.Path()); }
+  testing::GameRun Run(std::vector<std::string> args) { return testing::RunGame(args, scratch_.Path()); }
   std::filesystem::path DataDir() const { return data_.Path() / "data"; }
   testing::TempFolder scratch_, data_;
 };
@@ -45,7 +31,7 @@ class RunnerTest : public ::testing::Test {
 TEST_F(RunnerTest, HeadlessRunOfSixtySecondsPrintsItsSummary) {
   auto r = Run({"--headless", "--seconds", "60", "--seed", "7", "--data-dir", DataDir().string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  auto summary = nlohmann::json::parse(LastLine(r.out), nullptr, false);
+  auto summary = r.summary;
   ASSERT_TRUE(summary.is_object()) << r.out;
   ASSERT_TRUE(summary.contains("scene"));
   EXPECT_TRUE(summary["scene"].is_number_integer());
@@ -65,7 +51,7 @@ TEST_F(RunnerTest, ScriptedRunExitsCleanly) {
   ASSERT_TRUE(engine::Storage::Write(script, "# inputs\n0.5 key Escape\n1 tap 540 960\n1.5 pause 30\n2 unfocus 5\n"));
   auto r = Run({"--headless", "--seconds", "3", "--data-dir", DataDir().string(), "--script", script.string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  auto summary = nlohmann::json::parse(LastLine(r.out), nullptr, false);
+  auto summary = r.summary;
   ASSERT_TRUE(summary.is_object()) << r.out;
   EXPECT_EQ(summary["frames"], 180);
 }
@@ -87,7 +73,7 @@ TEST_F(RunnerTest, AnUnreachableDisplayFallsBackToAHeadlessRunWithAMessage) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("no display available"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("headless"), std::string::npos) << r.err;
-    auto summary = nlohmann::json::parse(LastLine(r.out), nullptr, false);
+    auto summary = r.summary;
     ASSERT_TRUE(summary.is_object()) << r.out;
     EXPECT_EQ(summary["frames"], 120);
   }
@@ -144,7 +130,7 @@ TEST_F(RunnerTest, TheReadmeExampleScriptAcceptsTheTermsAndReachesTheIntro) {
   auto r = Run({"--headless", "--seconds", "60", "--data-dir", DataDir().string(), "--script", fixture.string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.err.find("nothing to click"), std::string::npos) << r.err;
-  auto summary = nlohmann::json::parse(LastLine(r.out), nullptr, false);
+  auto summary = r.summary;
   ASSERT_TRUE(summary.is_object()) << r.out;
   EXPECT_EQ(summary["markers"]["qen_term_of_use"], true);
   EXPECT_EQ(summary["sceneName"], "World1Cutscene");
@@ -155,7 +141,7 @@ TEST_F(RunnerTest, TheReadmeExampleScriptAcceptsTheTermsAndReachesTheIntro) {
 TEST_F(RunnerTest, TheSummaryListsTheClickablePathsOfTheScene) {
   auto r = Run({"--headless", "--seconds", "3", "--data-dir", DataDir().string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  auto summary = nlohmann::json::parse(LastLine(r.out), nullptr, false);
+  auto summary = r.summary;
   ASSERT_TRUE(summary.is_object()) << r.out;
   ASSERT_TRUE(summary["clickable"].is_array()) << r.out;
   auto& list = summary["clickable"];
@@ -205,7 +191,7 @@ TEST_F(RunnerTest, AnUnopenableLogFileIsReportedOnce) {
   auto first = r.err.find("thornveil.log");
   ASSERT_NE(first, std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("thornveil.log", first + 1), std::string::npos) << r.err;
-  EXPECT_TRUE(nlohmann::json::parse(LastLine(r.out), nullptr, false).is_object()) << r.out;
+  EXPECT_TRUE(r.summary.is_object()) << r.out;
 }
 
 // Times and durations past the runner's own limit would wrap the clock; non-finite ones never run.

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
-#include "tests/app/Game_Run.hpp"
+#include "tests/support/Game_Run.hpp"
 #include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path SCENARIOS = fs::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/scenarios";
-const fs::path SAVE = fs::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/saves/world0_zone2";
+const fs::path SAVE = testing::FixtureSaves() / "world0_zone2";
 
 class ScenarioRunTest : public ::testing::Test {
  protected:
@@ -34,11 +34,7 @@ class ScenarioRunTest : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  testing::ProcessRun Run(const std::vector<std::string>& args) {
-    std::vector<std::string> all{std::string(TEST_BIN_DIR) + "/thornveil"};
-    all.insert(all.end(), args.begin(), args.end());
-    return testing::RunProcess(all, scratch_.Path());
-  }
+  testing::GameRun Run(const std::vector<std::string>& args) { return testing::RunGame(args, scratch_.Path()); }
   static std::map<std::string, std::string> Files(const fs::path& folder) {
     std::map<std::string, std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(folder))

@@ -18,6 +18,7 @@
 
 #include "engine/storage/Storage.hpp"
 #include "game/foundation/Save_Loader.hpp"
+#include "tests/support/Game_Run.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 extern char** environ;
@@ -90,9 +91,8 @@ TEST_P(SignalQuit, ALongHeadlessRunQuitsThroughTheNormalPath) {
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
 
-  std::string text = engine::Storage::Read(out).value_or("");
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  auto summary = nlohmann::json::parse(text.substr(text.rfind('\n') + 1), nullptr, false);
+  const std::string text = engine::Storage::Read(out).value_or("");
+  const auto summary = testing::SummaryLine(text);
   ASSERT_TRUE(summary.is_object()) << text;
   EXPECT_LT(summary["gameSeconds"].get<double>(), 100000.0);
 

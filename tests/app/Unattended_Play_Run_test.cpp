@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
-#include "tests/support/Run_Process.hpp"
+#include "tests/support/Game_Run.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -22,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path MIDGAME = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves" / "world0_midgame";
 constexpr int PLAY_SECONDS = 600;
 
 // "2026/01/15 09:00:05.123" (UTC) and back; nullopt-like -1 for text that is no stamp.
@@ -53,40 +52,15 @@ class UnattendedPlayRun : public ::testing::Test {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
 
-  // The main slot pair's newer file: the game writes its two files in turn and loads the newer.
-  static fs::path Slot(const fs::path& folder) {
-    fs::path best = folder / "qen";
-    std::string bestStamp;
-    for (const char* name : {"qen", "qen_path_b"}) {
-      auto text = engine::Storage::Read(folder / name);
-      if (!text) continue;
-      const json save = json::parse(*text, nullptr, false);
-      const std::string stamp = save.is_object() ? save["save_Time_Inventory"].value("dtOnSave", "") : "";
-      if (bestStamp.empty() || stamp > bestStamp) {
-        best = folder / name;
-        bestStamp = stamp;
-      }
-    }
-    return best;
-  }
-  json Save(const fs::path& folder) {
-    auto text = engine::Storage::Read(Slot(folder));
-    return text ? json::parse(*text, nullptr, false) : json();
-  }
-  void WriteSave(const fs::path& folder, const json& save) {
-    ASSERT_TRUE(engine::Storage::Write(Slot(folder), save.dump()));
-  }
+  static json Save(const fs::path& folder) { return testing::ReadSave(folder); }
+  static void WriteSave(const fs::path& folder, const json& save) { ASSERT_TRUE(testing::WriteSave(folder, save)); }
 
   // A copy of the mid-game village, with the stamina key locked or not.
   fs::path Village(const std::string& name, bool staminaLocked) {
-    const fs::path folder = data_.Path() / name;
-    fs::copy(MIDGAME, folder, fs::copy_options::recursive);
+    const fs::path folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / name);
     if (staminaLocked) {
       json save = Save(folder);
-      json kept = json::array();
-      for (const auto& key : save["unlockedFeatures"])
-        if (key != "STAMINA") kept.push_back(key);
-      save["unlockedFeatures"] = kept;
+      testing::LockFeature(save, "STAMINA");
       WriteSave(folder, save);
     }
     return folder;
@@ -96,35 +70,12 @@ class UnattendedPlayRun : public ::testing::Test {
   fs::path KingTaps() {
     std::string text;
     for (int s = 60; s <= PLAY_SECONDS; s += 60) text += std::to_string(s) + " tapobject king_throne\n";
-    const fs::path script = scratch_.Path() / "king.script";
-    EXPECT_TRUE(engine::Storage::Write(script, text));
-    return script;
+    return testing::WriteScript(scratch_.Path(), "king.script", text);
   }
 
-  struct Run {
-    int exitCode = -1;
-    std::string err;
-    json summary;
-  };
+  using Run = testing::GameRun;
   Run Play(const fs::path& folder, const std::vector<std::string>& extra, int seconds) {
-    std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil",
-                                  "--headless",
-                                  "--seconds",
-                                  std::to_string(seconds),
-                                  "--seed",
-                                  "3",
-                                  "--data-dir",
-                                  folder.string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    testing::ProcessRun process = testing::RunProcess(args, scratch_.Path());
-    Run run;
-    run.exitCode = process.started ? process.exitCode : -1;
-    run.err = process.err;
-    std::string out = process.out;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    const auto nl = out.rfind('\n');
-    run.summary = json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
-    return run;
+    return testing::RunGame(testing::HeadlessArgs(seconds, 3, folder, extra), scratch_.Path());
   }
 
   testing::TempFolder scratch_, data_;

@@ -16,7 +16,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Loader.hpp"
 #include "game/foundation/Save_Writer.hpp"
-#include "tests/app/Game_Run.hpp"
+#include "tests/support/Game_Run.hpp"
 #include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
-#include "tests/app/Game_Run.hpp"
+#include "tests/support/Game_Run.hpp"
 #include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path SAVES = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves";
+const fs::path SAVES = testing::FixtureSaves();
 const char* const VILLAGES[] = {"world0_new", "world0_one_worker", "world0_two_workers", "world0_midgame"};
 
 class VillageLoadRun : public ::testing::Test {
@@ -28,9 +28,7 @@ class VillageLoadRun : public ::testing::Test {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   fs::path Copy(const char* fixture, const char* as = nullptr) {
-    fs::path to = data_.Path() / (as ? as : fixture);
-    fs::copy(SAVES / fixture, to, fs::copy_options::recursive);
-    return to;
+    return testing::CopyFixtureSave(fixture, data_.Path() / (as ? as : fixture));
   }
   testing::TempFolder scratch_, data_;
 };
@@ -56,16 +54,11 @@ TEST_F(VillageLoadRun, TheMidGameVillageComesBackGroupByGroup) {
     expected[record["uid"].get<std::string>()] = record["workerGroupName"].get<std::string>();
   ASSERT_EQ(expected.size(), 41u);
 
-  auto run = testing::RunProcess(
-      {std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "30", "--data-dir", folder.string()},
-      scratch_.Path());
+  auto run = testing::RunGame({"--headless", "--seconds", "30", "--data-dir", folder.string()}, scratch_.Path());
   ASSERT_TRUE(run.started);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  std::string out = run.out;
-  while (!out.empty() && out.back() == '\n') out.pop_back();
-  const auto nl = out.rfind('\n');
-  const auto summary = nlohmann::json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
-  ASSERT_TRUE(summary.is_object()) << out;
+  const auto& summary = run.summary;
+  ASSERT_TRUE(summary.is_object()) << run.out;
   std::map<std::string, std::string> found;
   for (const auto& group : summary["groups"]) {
     if (group["temporary"].get<bool>()) continue;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
-#include "tests/app/Game_Run.hpp"
+#include "tests/support/Game_Run.hpp"
 #include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path SAVES = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves";
+const fs::path SAVES = testing::FixtureSaves();
 
 class WorldStartRun : public ::testing::Test {
  protected:
@@ -27,11 +27,7 @@ class WorldStartRun : public ::testing::Test {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   // A copy: the run writes its own save and log into the folder.
-  fs::path Copy(const char* fixture) {
-    fs::path to = data_.Path() / fixture;
-    fs::copy(SAVES / fixture, to, fs::copy_options::recursive);
-    return to;
-  }
+  fs::path Copy(const char* fixture) { return testing::CopyFixtureSave(fixture, data_.Path() / fixture); }
   nlohmann::json Run(const fs::path& folder, double seconds, const std::string& script = {}) {
     std::vector<std::string> args{"--headless", "--seconds", std::to_string(seconds), "--data-dir", folder.string()};
     if (!script.empty()) {

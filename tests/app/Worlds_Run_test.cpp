@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
-#include "tests/app/Game_Run.hpp"
+#include "tests/support/Game_Run.hpp"
 #include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path SAVES = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves";
+const fs::path SAVES = testing::FixtureSaves();
 
 struct Fixture {
   const char* folder;
@@ -69,8 +69,7 @@ TEST_F(WorldsRun, EachFixtureFolderIsWhatTheSaveToolMakes) {
 TEST_F(WorldsRun, EachWorldStartsOnItsOwnMapWithTheSavedZonesSpawned) {
   for (auto& f : FIXTURES) {
     SCOPED_TRACE(f.folder);
-    fs::path folder = data_.Path() / f.folder;
-    fs::copy(SAVES / f.folder, folder, fs::copy_options::recursive);
+    fs::path folder = testing::CopyFixtureSave(f.folder, data_.Path() / f.folder);
     auto summary =
         testing::RunGameSummary({"--headless", "--seconds", "10", "--data-dir", folder.string()}, scratch_.Path());
     ASSERT_TRUE(summary.is_object());
@@ -115,8 +114,8 @@ TEST_F(WorldsRun, TheLastFrameIsFramedOnTheWholeMapOrOnTheAskedPoint) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(std::string(c.folder) + " " + c.framing[0]);
-    fs::path folder = data_.Path() / (std::string(c.folder) + "_" + std::to_string(&c - cases));
-    fs::copy(SAVES / c.folder, folder, fs::copy_options::recursive);
+    fs::path folder =
+        testing::CopyFixtureSave(c.folder, data_.Path() / (std::string(c.folder) + "_" + std::to_string(&c - cases)));
     std::vector<std::string> args{"--headless", "--seconds", "3", "--data-dir", folder.string()};
     args.insert(args.end(), c.framing.begin(), c.framing.end());
     auto summary = testing::RunGameSummary(args, scratch_.Path());

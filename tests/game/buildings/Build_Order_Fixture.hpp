@@ -22,6 +22,7 @@
 #include "game/units/Worker.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/World_Controller.hpp"
+#include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil::build_order_fixture {
@@ -35,10 +36,7 @@ class BuildOrderTest : public testing::EngineTest {
     holder_ = engine::GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
     holder_->GameSetting = std::make_shared<Game_Settings>();
     holder_->GameDatabase = std::make_shared<Game_Database>();
-    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) StepFrames(1);
-    Save save;
-    save.InitializeWorldData(0, 0);
-    holder_->SetSave(std::move(save));
+    testing::GiveNewSave(*holder_, [this] { StepFrames(1); });
     World().farestDistance = 100.0f;
     Unlock_List::Data miner;
     miner.unlockFeature = std::string(Unlock_List::KeyOf(Unlock_List::UnlockType::Miner));

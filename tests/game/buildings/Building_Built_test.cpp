@@ -19,6 +19,7 @@
 #include "game/presentation/HintTutorial.hpp"
 #include "game/presentation/State_Change_Particle_Pooling.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -39,10 +40,7 @@ class BuildingBuiltTest : public testing::EngineTest {
     holder_->GameSetting = std::make_shared<Game_Settings>();
     db_ = std::make_shared<Game_Database>();
     holder_->GameDatabase = db_;
-    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) StepFrames(1);
-    Save save;
-    save.InitializeWorldData(0, 0);
-    holder_->SetSave(std::move(save));
+    testing::GiveNewSave(*holder_, [this] { StepFrames(1); });
     counts_ = GameObject::Create("Priority")->AddComponent<Resource_Priority>();
     TemplateLibrary::Register("test_puff", [](GameObject& o) { o.SetName("Puff"); });
     TemplateLibrary::Register("test_hint", [](GameObject& o) { o.SetName("Hint"); });

@@ -15,6 +15,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/World_Controller.hpp"
+#include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -30,10 +31,7 @@ class FreeBuildingTest : public testing::EngineTest {
   FreeBuildingTest() {
     auto* holder = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
     holder->GameSetting = std::make_shared<Game_Settings>();
-    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) StepFrames(1);
-    Save save;
-    save.InitializeWorldData(0, 0);
-    holder->SetSave(std::move(save));
+    testing::GiveNewSave(*holder, [this] { StepFrames(1); });
     holder_ = holder;
     order_.datas.resize(4);
     order_.datas[0].isHouse = true;

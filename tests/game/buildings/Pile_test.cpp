@@ -34,6 +34,7 @@
 #include "game/units/Worker_Movement.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/World_Controller.hpp"
+#include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -56,10 +57,7 @@ class PileTest : public testing::EngineTest {
     holder_->GameSetting = std::make_shared<Game_Settings>();
     db_ = std::make_shared<Game_Database>();
     holder_->GameDatabase = db_;
-    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) StepFrames(1);
-    Save save;
-    save.InitializeWorldData(0, 0);
-    holder_->SetSave(std::move(save));
+    testing::GiveNewSave(*holder_, [this] { StepFrames(1); });
 
     TemplateLibrary::Register("test_pile_popup", [](GameObject& o) {
       auto* content = o.AddComponent<World_Pop_Up_Content>();

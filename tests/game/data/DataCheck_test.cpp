@@ -77,6 +77,25 @@ class DefaultDataTest : public ::testing::Test {
     for (auto& f : failures) all += f.ToString() + "\n";
     return all;
   }
+  // The command the build runs over the data, as `thornveil-import check --data <out> <args>`,
+  // its standard error merged into its output.
+  static fs::path ImportCommand() { return fs::path(TEST_BIN_DIR) / "thornveil-import"; }
+  testing::ProcessRun Check(const std::vector<std::string>& args) {
+    std::vector<std::string> all{ImportCommand().string(), "check", "--data", out().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    auto r = testing::RunProcess(all, temp.Path(), true);
+    EXPECT_TRUE(r.started);
+    return r;
+  }
+  // Rewrites a copied file with the first `from` replaced by `to`; false when `from` is not there.
+  static bool ReplaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
+    auto text = ReadAll(file);
+    auto at = text.find(from);
+    if (at == std::string::npos) return false;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    return true;
+  }
 
   testing::TempFolder temp;
   engine::ScopedLogCapture capture;
@@ -275,26 +294,33 @@ TEST_F(DefaultDataTest, ANodeOrBeastThePanelCannotNameIsReported) {
     EXPECT_NE(all.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << all;
 }
 
-// What the lead reads off the build: the pictures the data names that no source art draws yet,
-// counted by kind. A frame counts for each state of a unit's controller: the frames it lists,
-// else its one frame.
-TEST(DataCheckPlaceholders, ThePicturesNoArtDrawsYetAreCountedByKind) {
-  testing::TempFolder assets;
-  auto write = [&](const std::string& rel, const std::string& text) {
+// An asset folder of its own, written file by file; `open` starts a 64 x 64 drawing.
+class AssetFolderTest : public ::testing::Test {
+ protected:
+  void Write(const std::string& rel, const std::string& text) {
     auto file = assets.Path() / rel;
     fs::create_directories(file.parent_path());
     engine::Storage::Write(file, text);
-  };
+  }
+  testing::TempFolder assets;
   const std::string open = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)";
-  write("art/nodes/tree_p0_s0.svg", open + "<circle cx=\"9\" cy=\"9\" r=\"5\"/></svg>");
-  write("art/icons/resources.family.svg", open + R"(<g id="pic_icon_wood"/><g id="pic_icon_stone"/></svg>)");
-  write("art/units/anim_worker_miner.svg", open + R"(<g id="pic_Walk_0"/><g id="pic_Idle_0"/></svg>)");
-  write("animators/anim_worker_miner.json",
+};
+class DataCheckPlaceholders : public AssetFolderTest {};
+class DataCheckArt : public AssetFolderTest {};
+
+// What the lead reads off the build: the pictures the data names that no source art draws yet,
+// counted by kind. A frame counts for each state of a unit's controller: the frames it lists,
+// else its one frame.
+TEST_F(DataCheckPlaceholders, ThePicturesNoArtDrawsYetAreCountedByKind) {
+  Write("art/nodes/tree_p0_s0.svg", open + "<circle cx=\"9\" cy=\"9\" r=\"5\"/></svg>");
+  Write("art/icons/resources.family.svg", open + R"(<g id="pic_icon_wood"/><g id="pic_icon_stone"/></svg>)");
+  Write("art/units/anim_worker_miner.svg", open + R"(<g id="pic_Walk_0"/><g id="pic_Idle_0"/></svg>)");
+  Write("animators/anim_worker_miner.json",
         R"({"states": [{"name": "Idle", "loop": true},
                        {"name": "Walk", "loop": true, "frames": ["units/anim_worker_miner/Walk_0", "units/anim_worker_miner/Walk_1"]},
                        {"name": "Walk Carry", "loop": true}]})");
-  write("animators/anim_beast_001.json", R"({"states": [{"name": "Idle"}]})");
-  write("animators/anim_node_worked.json", R"({"states": [{"name": "Hit"}]})");  // not a unit's
+  Write("animators/anim_beast_001.json", R"({"states": [{"name": "Idle"}]})");
+  Write("animators/anim_node_worked.json", R"({"states": [{"name": "Hit"}]})");  // not a unit's
 
   Game_Database db;
   db.siteSpirtePacks.emplace_back();
@@ -314,17 +340,10 @@ TEST(DataCheckPlaceholders, ThePicturesNoArtDrawsYetAreCountedByKind) {
 
 // The build rasterises each file on its own: one that does not read, or two that draw one key,
 // fail the check with the file named.
-TEST(DataCheckArt, AnArtFileThatDoesNotReadOrDrawsAnotherFilesKeyIsNamed) {
-  testing::TempFolder assets;
-  auto write = [&](const std::string& rel, const std::string& text) {
-    auto file = assets.Path() / rel;
-    fs::create_directories(file.parent_path());
-    engine::Storage::Write(file, text);
-  };
-  const std::string open = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)";
-  write("art/icons/icon_bean.svg", open + "</svg>");
-  write("art/icons/resources.family.svg", open + R"(<g id="pic_icon_bean"/><g id="pic_icon_wood"/></svg>)");
-  write("art/nodes/rock_p0_s0.svg", open + R"(<text x="1" y="9">Rock</text></svg>)");
+TEST_F(DataCheckArt, AnArtFileThatDoesNotReadOrDrawsAnotherFilesKeyIsNamed) {
+  Write("art/icons/icon_bean.svg", open + "</svg>");
+  Write("art/icons/resources.family.svg", open + R"(<g id="pic_icon_bean"/><g id="pic_icon_wood"/></svg>)");
+  Write("art/nodes/rock_p0_s0.svg", open + R"(<text x="1" y="9">Rock</text></svg>)");
   Game_Database db;
   std::vector<std::string> got;
   for (auto& f : DataCheck::CheckAssets(db, assets.Path()))
@@ -547,13 +566,9 @@ TEST_F(DefaultDataTest, AMissingTuningKeyIsNamed) {
 }
 
 TEST_F(DefaultDataTest, ADividerOfZeroStopsTheImportAtItsCell) {
-  auto file = sheets() / "wiseman_request_list.csv";
-  auto text = ReadAll(file);
   // Row 2 of the sheet (line 3): Divider is the eighth cell.
-  auto at = text.find("Food,20,Harvester,Hunter,1.1,,1,1");
-  ASSERT_NE(at, std::string::npos);
-  text.replace(at, 33, "Food,20,Harvester,Hunter,1.1,,0,1");
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  ASSERT_TRUE(ReplaceInFile(sheets() / "wiseman_request_list.csv", "Food,20,Harvester,Hunter,1.1,,1,1",
+                            "Food,20,Harvester,Hunter,1.1,,0,1"));
   fs::remove_all(out());
   capture->Clear();
   EXPECT_EQ(Import(), 1);
@@ -626,36 +641,21 @@ TEST_F(DefaultDataTest, EmptySheetsAndMissingMarkersFailTheCheckNamingTheFile) {
 
 // The command the build runs: a removed fixed row fails it with the rule and the row in its output.
 TEST_F(DefaultDataTest, TheCheckCommandFailsOnASeededFaultAndNamesIt) {
-  fs::path tool = fs::path(TEST_BIN_DIR) / "thornveil-import";
-  if (!fs::exists(tool)) GTEST_SKIP() << "thornveil-import is not built";
-  auto run = [&](const fs::path& data, int& code) {
-    auto r = testing::RunProcess(
-        {tool.string(), "check", "--data", data.string(), "--sheets", sheets().string(), "--assets", ASSETS.string()},
-        temp.Path(), true);
-    EXPECT_TRUE(r.started);
-    code = r.exitCode;
-    return r.out;
-  };
-  int code = -1;
-  auto output = run(out(), code);
-  EXPECT_EQ(code, 0) << output;
+  if (!fs::exists(ImportCommand())) GTEST_SKIP() << "thornveil-import is not built";
+  const std::vector<std::string> args{"--sheets", sheets().string(), "--assets", ASSETS.string()};
+  auto r = Check(args);
+  EXPECT_EQ(r.exitCode, 0) << r.out;
 
-  auto file = sheets() / "chest_list.csv";
-  auto text = ReadAll(file);
-  auto at = text.find(",4,BOSS_CHEST_004,");
-  ASSERT_NE(at, std::string::npos);
-  text.replace(at, 18, ",4,BOSS_CHEST_005,");
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  ASSERT_TRUE(ReplaceInFile(sheets() / "chest_list.csv", ",4,BOSS_CHEST_004,", ",4,BOSS_CHEST_005,"));
   ASSERT_EQ(Import(), 0) << Log();
-  output = run(out(), code);
-  EXPECT_EQ(code, 1);
-  EXPECT_NE(output.find("check failed: fixed-uid: chest BOSS_CHEST_004: missing"), std::string::npos) << output;
+  r = Check(args);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("check failed: fixed-uid: chest BOSS_CHEST_004: missing"), std::string::npos) << r.out;
 }
 
 // The build's command reads the zone tables too: a last ring drawn past the map's edge fails it.
 TEST_F(DefaultDataTest, TheCheckCommandFailsOnAMapSheetWhoseLastRingLeavesTheMap) {
-  fs::path tool = fs::path(TEST_BIN_DIR) / "thornveil-import";
-  if (!fs::exists(tool)) GTEST_SKIP() << "thornveil-import is not built";
+  if (!fs::exists(ImportCommand())) GTEST_SKIP() << "thornveil-import is not built";
   auto file = sheets() / "map_2.csv";
   auto text = ReadAll(file);
   auto last = text.rfind("\n_stop,");
@@ -664,7 +664,7 @@ TEST_F(DefaultDataTest, TheCheckCommandFailsOnAMapSheetWhoseLastRingLeavesTheMap
   text.replace(radiusAt, text.find(',', radiusAt) - radiusAt, "6.3");
   std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
   ASSERT_EQ(Import(), 0) << Log();
-  auto r = testing::RunProcess({tool.string(), "check", "--data", out().string()}, temp.Path(), true);
+  auto r = Check({});
   ASSERT_TRUE(r.started);
   EXPECT_EQ(r.exitCode, 1) << r.out;
   EXPECT_NE(r.out.find("check failed: map-zones: map_2.csv row 6 (sector 6): the last radius 6.3 x 18 reaches past"),
@@ -677,30 +677,16 @@ TEST_F(DefaultDataTest, TheCheckCommandFailsOnAMapSheetWhoseLastRingLeavesTheMap
 // A Thai cell emptied in a copy of the committed tables fails the build's command with exactly
 // that table, term and language; the untouched copy passes.
 TEST_F(DefaultDataTest, ARemovedThaiCellFailsTheCheckCommandNamingTableTermAndLanguage) {
-  fs::path tool = fs::path(TEST_BIN_DIR) / "thornveil-import";
-  if (!fs::exists(tool)) GTEST_SKIP() << "thornveil-import is not built";
+  if (!fs::exists(ImportCommand())) GTEST_SKIP() << "thornveil-import is not built";
   fs::path assets = temp.Path() / "assets";
   fs::copy(ASSETS, assets, fs::copy_options::recursive);
-  auto run = [&](int& code) {
-    auto r = testing::RunProcess({tool.string(), "check", "--data", out().string(), "--assets", assets.string()},
-                                 temp.Path(), true);
-    EXPECT_TRUE(r.started);
-    code = r.exitCode;
-    return r.out;
-  };
-  int code = -1;
-  auto output = run(code);
-  EXPECT_EQ(code, 0) << output;
+  auto r = Check({"--assets", assets.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.out;
 
-  auto file = assets / "localization" / "terms.csv";
-  auto text = ReadAll(file);
-  const std::string row = "\ntoggle_on,On,เปิด,";
-  auto at = text.find(row);
-  ASSERT_NE(at, std::string::npos);
-  text.replace(at, row.size(), "\ntoggle_on,On,,");
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-  output = run(code);
-  EXPECT_EQ(code, 1) << output;
+  ASSERT_TRUE(ReplaceInFile(assets / "localization" / "terms.csv", "\ntoggle_on,On,เปิด,", "\ntoggle_on,On,,"));
+  r = Check({"--assets", assets.string()});
+  EXPECT_EQ(r.exitCode, 1) << r.out;
+  const std::string& output = r.out;
   EXPECT_NE(output.find("check failed: translation: terms.csv: toggle_on: no Thai (th) text"), std::string::npos)
       << output;
   EXPECT_EQ(output.find("translation:"), output.rfind("translation:")) << output;

@@ -112,9 +112,15 @@ TEST_F(HelpersTest, ColourCodes) {
     const char* code;
     Color expected;
   };
-  for (Case c : {Case{"FF000080", {1, 0, 0, 128 / 255.0f}}, Case{"00FF00", {0, 1, 0, 1}}, Case{"F00", {1, 0, 0, 1}},
-                 Case{"F008", {1, 0, 0, 136 / 255.0f}}, Case{"nothex", Color::White()}, Case{"", Color::White()},
-                 Case{"12345", Color::White()}}) {
+  for (Case c :
+       {Case{"FF000080", {1, 0, 0, 128 / 255.0f}}, Case{"00FF00", {0, 1, 0, 1}}, Case{"F00", {1, 0, 0, 1}},
+        Case{"F008", {1, 0, 0, 136 / 255.0f}}, Case{"nothex", Color::White()}, Case{"", Color::White()},
+        Case{"12345", Color::White()},
+        // A leading "#" is accepted in every length, once and only at the front.
+        Case{"#CB7417", {0xCB / 255.0f, 0x74 / 255.0f, 0x17 / 255.0f, 1}},
+        Case{"#cb741780", {0xCB / 255.0f, 0x74 / 255.0f, 0x17 / 255.0f, 128 / 255.0f}}, Case{"#0F0", {0, 1, 0, 1}},
+        Case{"#00F8", {0, 0, 1, 136 / 255.0f}}, Case{"#", Color::White()}, Case{"##CB7417", Color::White()},
+        Case{"CB7417#", Color::White()}, Case{"#CB741", Color::White()}, Case{"#GG0000", Color::White()}}) {
     Color got = Color_By_Code::GetColor(c.code);
     EXPECT_NEAR(got.r, c.expected.r, 1e-4) << c.code;
     EXPECT_NEAR(got.g, c.expected.g, 1e-4) << c.code;

@@ -629,6 +629,18 @@ TEST_F(RequestPanelTest, AMarbleRequestNamesMarbleAsItsReward) {
   EXPECT_EQ(panel_->_rewardName, "Marble");
 }
 
+// A builder gathers nothing: its request names no reward and asks for no resource text.
+TEST_F(RequestPanelTest, ABuildersRequestNamesNoRewardAndAsksForNoResourceText) {
+  Worker_Group* builder = Group(C::Builder);
+  auto* site = GameObject::Create("Site")->AddComponent<Object_Resources>();
+  site->object_Resources_Data = Data("site", BT::Farm);
+  builder->TargetToBuild(site);
+  log_->Clear();
+  Tap(builder);
+  EXPECT_EQ(panel_->_rewardName, "");
+  EXPECT_FALSE(log_->Contains("'inventory_resource_name_'"));
+}
+
 TEST_F(RequestPanelTest, ThePortalTripReadsTheSameEnglishInEveryLanguage) {
   Localization::Reset();
   Localization::LoadTableText("Key,English,Thai\nCode,en,th\nportal_x,x,y\n");

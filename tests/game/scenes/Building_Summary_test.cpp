@@ -10,6 +10,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -22,10 +23,7 @@ class BuildingSummaryTest : public testing::EngineTest {
   BuildingSummaryTest() {
     holder_ = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
     holder_->GameSetting = std::make_shared<Game_Settings>();
-    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) StepFrames(1);
-    Save save;
-    save.InitializeWorldData(0, 0);
-    holder_->SetSave(std::move(save));
+    testing::GiveNewSave(*holder_, [this] { StepFrames(1); });
   }
   Scriptable_Object_Holder* holder_ = nullptr;
 };

@@ -2,29 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/services/WhatNewPanel.hpp"
-#include "tests/game/presentation/Panel_Builder.hpp"
-#include "tests/support/Test_Engine.hpp"
+#include "tests/game/services/Panel_Hand_Over_Fixture.hpp"
 
 namespace thornveil {
 namespace {
 
 using namespace engine;
 
-class MoreGamesClosingTest : public testing::EngineTest {
- protected:
-  MoreGamesClosingTest() {
-    WhatNewPanel::Instance.Reset();
-    MoreGamesPanel::Instance.Reset();
-    MoreGamesPanel::isFromWhatNewPanel = false;
-    canvas_ = testing::MakeCanvas();
-    whatNew_ = WhatNewPanel::onAutoOpenPassiveIncomePanel().Subscribe([this] { ++whatNewOpens_; });
-    moreGames_ = MoreGamesPanel::onAutoOpenPassiveIncomePanel().Subscribe([this] { ++moreGamesOpens_; });
-  }
-  GameObject* canvas_ = nullptr;
-  int whatNewOpens_ = 0, moreGamesOpens_ = 0;
-  Subscription whatNew_, moreGames_;
-};
+class MoreGamesClosingTest : public testing::Panel_Hand_Over_Fixture {};
 
 TEST_F(MoreGamesClosingTest, TheMoreGamesPanelHandsOverOnlyWhenTheWhatsNewPanelOpenedIt) {
   Button* close = nullptr;

@@ -5,6 +5,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/shop/DoNotSellPanel.hpp"
 #include "game/world/World_Controller.hpp"
+#include "tests/game/shop/Do_Not_Sell_Fixture.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -12,19 +13,9 @@ namespace {
 
 using namespace engine;
 
-class DoNotSellToggleTest : public testing::EngineTest {
+class DoNotSellToggleTest : public testing::Do_Not_Sell_Fixture {
  protected:
   DoNotSellToggleTest() {
-    DoNotSellPanel::Instance.Reset();
-    Prefs::Open(data_.Path());
-    auto* root = GameObject::Create("DoNotSellPanel", nullptr, false);
-    auto* body = GameObject::Create("Body", root);
-    panel_ = root->AddComponent<DoNotSellPanel>();
-    panel_->objsPanel = {body};
-    panel_->objsPanelToHide = {body};
-    panel_->_optOutButton = GameObject::Create("OptOut", body)->AddComponent<Button>();
-    root->SetActive(true);
-
     auto* o = GameObject::Create("DoNotSell", nullptr, false);
     toggle_ = o->AddComponent<Setting_Toggle>();
     toggle_->isDoNotSell = true;
@@ -34,9 +25,6 @@ class DoNotSellToggleTest : public testing::EngineTest {
     toggle_->btnOff = GameObject::Create("Off", o)->AddComponent<Button>();
     o->SetActive(true);
   }
-  ~DoNotSellToggleTest() override { Prefs::Close(); }
-
-  DoNotSellPanel* panel_ = nullptr;
   Setting_Toggle* toggle_ = nullptr;
   GameObject* on_ = nullptr;
 };

@@ -2,31 +2,19 @@
 
 #include "engine/prefs/Prefs.hpp"
 #include "game/foundation/Save.hpp"
-#include "tests/support/Test_Engine.hpp"
+#include "tests/game/shop/Do_Not_Sell_Fixture.hpp"
 
 namespace thornveil {
 namespace {
 
 using namespace engine;
 
-class DoNotSellPanelTest : public testing::EngineTest {
+class DoNotSellPanelTest : public testing::Do_Not_Sell_Fixture {
  protected:
   DoNotSellPanelTest() {
-    DoNotSellPanel::Instance.Reset();
-    Prefs::Open(data_.Path());
-    auto* root = GameObject::Create("DoNotSellPanel", nullptr, false);
-    auto* body = GameObject::Create("Body", root);
-    panel_ = root->AddComponent<DoNotSellPanel>();
-    panel_->objsPanel = {body};
-    panel_->objsPanelToHide = {body};
-    panel_->_optInButton = GameObject::Create("OptIn", body)->AddComponent<Button>();
-    panel_->_optOutButton = GameObject::Create("OptOut", body)->AddComponent<Button>();
-    root->SetActive(true);
     sub_ = DoNotSellPanel::onDoNotSellSelect().Subscribe([this] { ++selects_; });
   }
-  ~DoNotSellPanelTest() override { Prefs::Close(); }
 
-  DoNotSellPanel* panel_ = nullptr;
   int selects_ = 0;
   Subscription sub_;
 };

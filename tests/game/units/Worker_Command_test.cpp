@@ -25,6 +25,7 @@
 #include "game/units/Worker_Movement.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Group.hpp"
+#include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -41,11 +42,7 @@ class WorkerCommandTest : public testing::EngineTest {
     holder_ = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
     settings_ = std::make_shared<Game_Settings>();
     holder_->GameSetting = settings_;
-    // The holder's own (empty) load runs first; the test's save replaces it.
-    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) StepFrames(1);
-    Save save;
-    save.InitializeWorldData(0, 0);
-    holder_->SetSave(std::move(save));
+    testing::GiveNewSave(*holder_, [this] { StepFrames(1); });
   }
   Save& save() { return holder_->Save(); }
   ~WorkerCommandTest() override {

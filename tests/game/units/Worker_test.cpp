@@ -40,6 +40,7 @@
 #include "game/world/ResourceDropPilePooling.hpp"
 #include "game/world/ResourceDropPooling.hpp"
 #include "game/world/ResourceDropSpawner.hpp"
+#include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -591,11 +592,7 @@ class WorkerFigureTest : public testing::EngineTest {
     holder_->GameSetting = settings_;
     db_ = std::make_shared<Game_Database>();
     holder_->GameDatabase = db_;
-    // The holder's own (empty) load runs first; the test's save replaces it.
-    for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) StepFrames(1);
-    Save save;
-    save.InitializeWorldData(0, 0);
-    holder_->SetSave(std::move(save));
+    testing::GiveNewSave(*holder_, [this] { StepFrames(1); });
   }
   Save& save() { return holder_->Save(); }
   ~WorkerFigureTest() override {

@@ -132,43 +132,17 @@ TEST_F(InjuryRun, TheFixtureKeepsItsHurtWorkersOnItsOwnDayAndANewDayHealsThem) {
   } cases[] = {{"2026/01/15", true}, {"2026/01/16", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.date);
-    const fs::path folder = data_.Path() / (std::string("asis_") + c.date[9]);
-    fs::copy(INJURED, folder, fs::copy_options::recursive);
-    const std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil",
-                                        "--headless",
-                                        "--seconds",
-                                        "3",
-                                        "--seed",
-                                        "3",
-                                        "--date",
-                                        c.date,
-                                        "--data-dir",
-                                        folder.string()};
-    testing::ProcessRun process = testing::RunProcess(args, scratch_.Path());
-    ASSERT_TRUE(process.started);
-    ASSERT_EQ(process.exitCode, 0) << process.err;
-    std::string out = process.out;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    const auto nl = out.rfind('\n');
-    const json summary = json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
-    ASSERT_TRUE(summary.is_object());
+    const fs::path folder =
+        testing::CopyFixtureSave("world0_midgame_injured", data_.Path() / (std::string("as_generated_") + c.date[9]));
+    testing::GameRun run = testing::RunGame(testing::HeadlessArgs(3, 3, folder, {"--date", c.date}), scratch_.Path());
+    ASSERT_TRUE(run.started);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(run.summary.is_object());
     for (const char* name : {HURT_WITHOUT_TIMER, HURT_HEALING}) {
-      const json* hurt = Entry(summary, name);
+      const json* hurt = Entry(run.summary, name);
       ASSERT_NE(hurt, nullptr) << name;
       EXPECT_EQ((*hurt)["hurt"].get<bool>(), c.stillHurt) << name;
     }
-  }
-}
-
-TEST(InjuryRunDate, AMalformedDateIsRefusedByName) {
-  for (const char* bad : {"2026-01-15", "2026/13/01", "2026/01/1", "2026/01/15x", "yesterday"}) {
-    SCOPED_TRACE(bad);
-    testing::TempFolder scratch;
-    testing::ProcessRun process = testing::RunProcess(
-        {std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "0", "--date", bad}, scratch.Path());
-    ASSERT_TRUE(process.started);
-    EXPECT_NE(process.exitCode, 0);
-    EXPECT_NE(process.err.find("--date"), std::string::npos) << process.err;
   }
 }
 

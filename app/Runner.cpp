@@ -8,6 +8,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <thread>
 
 #include "app/SaveLoop.hpp"
@@ -210,7 +211,8 @@ class ScriptPlayer {
     while (next_ < script_.steps.size() && script_.steps[next_].at <= gameSeconds + 1e-9) {
       const ScriptStep& s = script_.steps[next_++];
       if (s.command == "click") {
-        if (!engine.Click(s.args[0])) Log::Warning("script line " + std::to_string(s.line) + ": nothing to click at " + s.args[0]);
+        if (!engine.Click(s.args[0]))
+          Log::Warning("script line " + std::to_string(s.line) + ": nothing to click at " + s.args[0]);
       } else if (s.command == "tap") {
         Input::InjectTap({std::stof(s.args[0]), std::stof(s.args[1])});
       } else if (s.command == "tapobject") {
@@ -220,7 +222,9 @@ class ScriptPlayer {
         else if (tap == TapObjectResult::OffScreen)
           Log::Warning("script line " + std::to_string(s.line) + ": " + s.args[0] + " stands off the screen");
       } else if (s.command == "touch") {
-        TouchPhase phase = s.args[3] == "down" ? TouchPhase::Began : s.args[3] == "up" ? TouchPhase::Ended : TouchPhase::Moved;
+        TouchPhase phase = s.args[3] == "down" ? TouchPhase::Began
+                           : s.args[3] == "up" ? TouchPhase::Ended
+                                               : TouchPhase::Moved;
         Input::InjectTouch(std::stoi(s.args[0]), {std::stof(s.args[1]), std::stof(s.args[2])}, phase);
       } else if (s.command == "scroll") {
         Input::InjectScroll(std::stof(s.args[0]));
@@ -230,18 +234,24 @@ class ScriptPlayer {
         AdNetwork::QueueTokens({*AdNetwork::ParseToken(s.args[0])});
       } else if (s.command == "key") {
         KeyCode k = Input::KeyFromName(s.args[0]);
-        if (k == KeyCode::None) Log::Warning("script line " + std::to_string(s.line) + ": unknown key " + s.args[0]);
-        else Input::InjectKeyDown(k);
+        if (k == KeyCode::None)
+          Log::Warning("script line " + std::to_string(s.line) + ": unknown key " + s.args[0]);
+        else
+          Input::InjectKeyDown(k);
       } else if (s.command == "pause" || s.command == "unfocus") {
         double away = std::stod(s.args[0]);
         bool pause = s.command == "pause";
-        if (pause) engine.SetApplicationPause(true);
-        else engine.SetApplicationFocus(false);
+        if (pause)
+          engine.SetApplicationPause(true);
+        else
+          engine.SetApplicationFocus(false);
         // Away: no frames run; only the wall clock and the time since app start move on.
         if (clock) clock->Advance(away);
         engine.AddRealtimeSinceStartup(away);
-        if (pause) engine.SetApplicationPause(false);
-        else engine.SetApplicationFocus(true);
+        if (pause)
+          engine.SetApplicationPause(false);
+        else
+          engine.SetApplicationFocus(true);
       }
     }
   }
@@ -256,7 +266,7 @@ class ScriptPlayer {
 std::string Usage() {
   return "usage: thornveil [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
          "[--screenshot FILE] [--overview | --camera-at X,Z] [--camera-zoom S] [--design-data DIR] [--scenario FILE] "
-         "[--auto-order] [--ads LIST] [--consent accept|decline|error]\n"
+         "[--auto-order] [--ads LIST] [--consent accept|decline|error] [--date YYYY/MM/DD]\n"
          "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
@@ -271,6 +281,7 @@ std::string Usage() {
          "                    moves and game speed (a fresh data folder unless --data-dir names one\n"
          "                    without a save; format: tests/app/fixtures/scenarios/README.md)\n"
          "  --startup-seconds S  pretend the app spent S seconds starting before its first frame\n"
+         "  --date YYYY/MM/DD headless: the run's clock starts at noon of that local day\n"
          "  --auto-order      tap and answer the workers' requests for the player\n"
          "  --ads LIST        outcomes of the headless adverts in order, comma-separated: rewarded, closed\n"
          "                    (early) or failed (to open) for shows, nofill for loads; beyond them shows pay\n"
@@ -318,6 +329,17 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
         return std::nullopt;
       }
       o.startupSeconds = s;
+    } else if (a == "--date") {
+      if (!value(v)) return std::nullopt;
+      engine::CivilTime day;
+      char tail = 0;
+      if (v.size() != 10 || std::sscanf(v.c_str(), "%4d/%2d/%2d%c", &day.year, &day.month, &day.day, &tail) != 3 ||
+          day.year < 1970 || day.month < 1 || day.month > 12 || day.day < 1 || day.day > 31) {
+        error = "--date takes a day YYYY/MM/DD, got '" + v + "'";
+        return std::nullopt;
+      }
+      day.hour = 12;
+      o.date = day;
     } else if (a == "--screenshot") {
       if (!value(v)) return std::nullopt;
       o.screenshot = v;
@@ -328,8 +350,8 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
       auto comma = v.find(',');
       GroundPoint p;
       if (comma == std::string::npos || !ParseReach(v.substr(0, comma), p.x) || !ParseReach(v.substr(comma + 1), p.z)) {
-        error = "--camera-at takes a ground point X,Z (each within " + std::to_string(static_cast<int>(MAX_CAMERA_REACH)) +
-                " of the centre), got '" + v + "'";
+        error = "--camera-at takes a ground point X,Z (each within " +
+                std::to_string(static_cast<int>(MAX_CAMERA_REACH)) + " of the centre), got '" + v + "'";
         return std::nullopt;
       }
       o.cameraAt = p;
@@ -361,9 +383,12 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
       o.adTokens = tokens;
     } else if (a == "--consent") {
       if (!value(v)) return std::nullopt;
-      if (v == "accept") o.consent = ConsentAnswer::Accept;
-      else if (v == "decline") o.consent = ConsentAnswer::Decline;
-      else if (v == "error") o.consent = ConsentAnswer::Error;
+      if (v == "accept")
+        o.consent = ConsentAnswer::Accept;
+      else if (v == "decline")
+        o.consent = ConsentAnswer::Decline;
+      else if (v == "error")
+        o.consent = ConsentAnswer::Error;
       else {
         error = "--consent takes accept, decline or error, got '" + v + "'";
         return std::nullopt;
@@ -485,8 +510,9 @@ int Run(const RunnerOptions& options) {
   Log::AddSink(fileSink);
   Log::AddSink(errSink);
   Prefs::Open(folder);
-  Random::InitState(options.seed ? *options.seed
-                                 : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  Random::InitState(options.seed
+                        ? *options.seed
+                        : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
   bool headless = options.headless;
   std::unique_ptr<Window> window;
@@ -495,8 +521,7 @@ int Run(const RunnerOptions& options) {
     if (Window::DisplayAvailable()) window = Window::Open(WindowOptions{}, error);
     if (!window) {
       std::fprintf(stderr, "thornveil: no display available (%s); running %.0f s headless instead\n",
-                   error.empty() ? "DISPLAY is not set" : error.c_str(),
-                   options.seconds.value_or(NO_DISPLAY_SECONDS));
+                   error.empty() ? "DISPLAY is not set" : error.c_str(), options.seconds.value_or(NO_DISPLAY_SECONDS));
       headless = true;
     }
   }
@@ -513,7 +538,17 @@ int Run(const RunnerOptions& options) {
   std::shared_ptr<ManualWallClock> manual;
   std::shared_ptr<WallClockSource> previousClock;
   if (headless) {
-    manual = std::make_shared<ManualWallClock>(std::chrono::system_clock::now());
+    WallTime start = std::chrono::system_clock::now();
+    if (options.date) {
+      tm local{};
+      local.tm_year = options.date->year - 1900;
+      local.tm_mon = options.date->month - 1;
+      local.tm_mday = options.date->day;
+      local.tm_hour = options.date->hour;
+      local.tm_isdst = -1;
+      start = std::chrono::system_clock::from_time_t(::mktime(&local));
+    }
+    manual = std::make_shared<ManualWallClock>(start);
     previousClock = Clock::SetSource(manual);
   }
 

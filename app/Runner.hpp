@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.hpp"
 #include "engine/sdk/AdNetwork.hpp"
 #include "engine/sdk/Consent.hpp"
 
@@ -33,6 +34,8 @@ struct RunnerOptions {
   bool saveLoop = false;  // test-only: save every frame (the save kill test)
   // Time the device spent before the first frame (tests of the slow-start rules).
   std::optional<double> startupSeconds;
+  // Headless: the local calendar day the run's clock starts on (at noon), "YYYY/MM/DD".
+  std::optional<engine::CivilTime> date;
   // A scenario file: the run starts on its world and save with its units.
   std::optional<std::filesystem::path> scenario;
   // How the last frame (the screenshot's) is framed, whatever the player's camera limits: the

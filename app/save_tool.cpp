@@ -20,8 +20,10 @@
 //                                  --hurt N[:SECONDS] marks the Nth saved worker
 //                                  (from 0, in hiring order) hurt with that heal time left, and
 //                                  each --caster-buff N:TYPE=SECONDS gives it a saved caster buff
-//                                  (BuffCasterSpeed, BuffCasterDamage). The same every time, for
-//                                  test fixtures.
+//                                  (BuffCasterSpeed, BuffCasterDamage). --reset-date YYYY/MM/DD
+//                                  records that day's daily reset as done (a run on that date
+//                                  heals nobody for a new day). The same every time, for test
+//                                  fixtures.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +53,7 @@ constexpr const char* USAGE =
     "       thornveil-save village DIR [LAST_ZONE [WORLD]] [--floor CURRENCY=AMOUNT]...\n"
     "                      [--group CLASS:COUNT[:hero|:advanced|:SUBCLASS]...]... [--unlock KEY]...\n"
     "                      [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n"
-    "                      [--hurt N[:SECONDS]]... [--caster-buff N:TYPE=SECONDS]...\n";
+    "                      [--hurt N[:SECONDS]]... [--caster-buff N:TYPE=SECONDS]... [--reset-date YYYY/MM/DD]\n";
 
 int Usage() {
   std::fprintf(stderr, "%s", USAGE);
@@ -85,7 +87,22 @@ struct VillagePlan {
     float seconds = 0.0f;
   };
   std::vector<CasterBuff> casterBuffs;
+  // The local date of the last daily reset; empty leaves none recorded.
+  std::string resetDate;
 };
+
+// "2026/01/15": a real calendar day.
+bool ParseResetDate(std::string_view text, std::string& out) {
+  int y = 0, m = 0, d = 0;
+  char tail = 0;
+  const std::string copy(text);
+  if (copy.size() != 10 || std::sscanf(copy.c_str(), "%4d/%2d/%2d%c", &y, &m, &d, &tail) != 3) return false;
+  static constexpr int DAYS[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (y < 1970 || m < 1 || m > 12 || d < 1 || d > DAYS[m - 1] || (m == 2 && d == 29 && !leap)) return false;
+  out = copy;
+  return true;
+}
 
 bool ParseSeconds(std::string_view text, float& out) {
   const std::string digits(text);
@@ -257,6 +274,10 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
   for (const auto& [currency, amount] : plan.storage) data.inventory.StorageStore(amount, currency);
   for (const auto& [name, count] : plan.piles) SetPileCount(data.save_Piles, name, count);
   if (plan.explored > 0) data.farestDistance = static_cast<float>(plan.explored);
+  if (!plan.resetDate.empty()) {
+    save.save_Time_Inventory.dtOnDailyReset = plan.resetDate;
+    save.save_Time_Inventory.day = std::atoi(plan.resetDate.c_str() + 8);
+  }
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::string text = save.ToJSON();
@@ -314,6 +335,9 @@ int main(int argc, char** argv) {
         VillagePlan::CasterBuff buff;
         if (!hasValue || !ParseCasterBuff(argv[i + 1], buff)) return Usage();
         plan.casterBuffs.push_back(buff);
+        ++i;
+      } else if (option == "--reset-date") {
+        if (!hasValue || !ParseResetDate(argv[i + 1], plan.resetDate)) return Usage();
         ++i;
       } else if (option == "--unlock") {
         if (!hasValue || !*argv[i + 1]) return Usage();

@@ -1,10 +1,14 @@
 // Side by side: the caster buffs ticking and the statue looks of 300 workers over one frame; 200
 // fighters each hit once in a frame with their bars updated; 50 bars shown and hidden from warm
-// pools. Aims: under 0.05 ms, under 0.5 ms and under 0.2 ms a frame.
+// pools. Aims: under 0.05 ms, under 0.5 ms and under 0.2 ms a frame; the bars also count the
+// allocations a frame of shows and hides makes (aim: none).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,21 @@
 #include "game/units/WorkerStatueBuff.hpp"
 #include "game/units/Worker_HP_HUD.hpp"
 #include "game/units/Worker_Hurt.hpp"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long long> allocations{0};
+}  // namespace
+
+// The replaced pair is malloc and free underneath; the compiler cannot see that they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -174,12 +193,18 @@ void BM_FiftyBarsShownAndHiddenFromWarmPools(benchmark::State& state) {
     hud->_hpBarType = Base_HP_HUD::Type::Worker;
     holders.push_back(hud);
   }
-  for (Beast_HUD* h : holders) h->Show(10);
+  // Warm: every bar has been shown once with these numbers.
+  for (Beast_HUD* h : holders) h->ShowHPBar(12.0f, 20.0f, Color::White(), false, 10, 0.0f, 0.0f, 0.0f, 0.0f);
   for (Beast_HUD* h : holders) h->Hide();
+  allocations = 0;
+  counting = true;
   for (auto _ : state) {
     for (Beast_HUD* h : holders) h->ShowHPBar(12.0f, 20.0f, Color::White(), false, 10, 0.0f, 0.0f, 0.0f, 0.0f);
     for (Beast_HUD* h : holders) h->Hide();
   }
+  counting = false;
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(allocations.load()) / static_cast<double>(state.iterations());
   state.SetLabel("50 shows and 50 hides");
 }
 BENCHMARK(BM_FiftyBarsShownAndHiddenFromWarmPools)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "game/autobattler/AutoBattlerController.hpp"
 
+#include <algorithm>
+
 namespace thornveil {
 
 engine::InstanceSlot<AutoBattlerController> AutoBattlerController::Instance;
@@ -7,6 +9,50 @@ engine::InstanceSlot<AutoBattlerController> AutoBattlerController::Instance;
 float AutoBattlerController::GetCameraHigh() const {
   if (isTallScreen) return state == 2 ? 19.0f : 21.0f;
   return state == 2 ? 16.0f : 18.0f;
+}
+
+namespace {
+
+bool AllDown(const std::vector<engine::Handle<WorkerSense>>& units) {
+  return std::all_of(units.begin(), units.end(), [](const auto& unit) {
+    const WorkerSense* sense = unit.Get();
+    return !sense || sense->IsDead(true);
+  });
+}
+
+void Count(std::vector<AutoBattlerController::DeadCount>& rows, const AutoBattlerData& character, bool isAdd) {
+  auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.character == &character; });
+  if (row == rows.end()) {
+    if (!isAdd) return;
+    rows.push_back({&character, 0});
+    row = rows.end() - 1;
+  }
+  row->amount += isAdd ? 1 : -1;
+  if (row->amount <= 0) rows.erase(row);
+}
+
+}  // namespace
+
+void AutoBattlerController::CheckBattleEnded(WorkerSense& lastDead, bool isBoss) {
+  if (state != STATE_BATTLE) return;
+  lastDeadUnit = engine::Handle<WorkerSense>(&lastDead);
+  if (isBoss) {
+    // The boss's side falls with it.
+    auto& side = lastDead.isAutoBattlerPlayer ? playerUnits : opponentUnits;
+    for (const auto& unit : side)
+      if (WorkerSense* sense = unit.Get(); sense && !sense->IsDead(true)) sense->SetHp(0.0f);
+  }
+  if (AllDown(playerUnits) || AllDown(opponentUnits)) state = STATE_ENDING;
+}
+
+void AutoBattlerController::AddDeadUnit(const AutoBattlerData& character, bool isAdd) {
+  if (isTrainingGround) return;
+  Count(deadUnits, character, isAdd);
+}
+
+void AutoBattlerController::AddPermanentDeadUnit(const AutoBattlerData& character, bool isAdd) {
+  if (isTrainingGround) return;
+  Count(permanentDeadUnits, character, isAdd);
 }
 
 }  // namespace thornveil

@@ -1,7 +1,11 @@
 #pragma once
-// The battle scene's controller. So far only what the village reads of it: the flag set while
-// the game is away at (or returning from) a battle, and the battle camera's zoom.
+// The battle scene's controller. So far what the village reads of it (the flag set while the
+// game is away at, or returning from, a battle, and the battle camera's zoom) and what its
+// fighters' senses tell it: the fallen, and the end of the fight when a side is all down.
+#include <vector>
+
 #include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
@@ -13,7 +17,7 @@
 
 namespace thornveil {
 
-class AutoBattlerController : public engine::Component {
+class AutoBattlerController : public engine::Component, public WorkerSense::BattleLink {
  public:
   static engine::InstanceSlot<AutoBattlerController> Instance;
   static inline auto& isWentToAutoBattler = Scene_Modes::isWentToAutoBattler;
@@ -35,6 +39,7 @@ class AutoBattlerController : public engine::Component {
       const AutoBattlerController* battle = Instance.Get();
       return battle ? battle->state : -1;
     };
+    WorkerSense::battle = []() -> WorkerSense::BattleLink* { return Instance.Get(); };
     isPlayer1HitFullSp = false;
     isEnemy1HitFullSp = false;
   }
@@ -57,7 +62,30 @@ class AutoBattlerController : public engine::Component {
 
   void AddReviveData(int world, const Save_Workers::Data& data) { reviveDatas.push_back({world, data}); }
   std::vector<ReviveData> reviveDatas;
+  // The battle's states.
+  static constexpr int STATE_NONE = 0, STATE_PLACEMENT = 1, STATE_BATTLE = 2, STATE_ENDING = 3;
   int state = 0;
+  // A round whose fallen keep their saved records as they were.
+  static inline engine::RunValue<bool> isSafeRound = false;
+  std::vector<engine::Handle<WorkerSense>> playerUnits;
+  std::vector<engine::Handle<WorkerSense>> opponentUnits;
+  std::vector<engine::Handle<WorkerSense>> environmentUnits;
+  // Fallen fighters by character: hurt ones and ones gone for good; a count at 0 leaves its row.
+  struct DeadCount {
+    const AutoBattlerData* character = nullptr;
+    int amount = 0;
+  };
+  std::vector<DeadCount> deadUnits;
+  std::vector<DeadCount> permanentDeadUnits;
+  engine::Handle<WorkerSense> lastDeadUnit;
+
+  bool IsSafeRound() const override { return isSafeRound; }
+  // During the fight: a boss's fall takes its whole side down, and the fight ends once every
+  // player unit or every opponent is down.
+  void CheckBattleEnded(WorkerSense& lastDead, bool isBoss) override;
+  // Nothing on the training ground.
+  void AddDeadUnit(const AutoBattlerData& character, bool isAdd) override;
+  void AddPermanentDeadUnit(const AutoBattlerData& character, bool isAdd) override;
   bool isTallScreen = false;
 };
 

@@ -1,8 +1,10 @@
 #include "game/beasts/Base_HP_HUD.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "engine/core/RunSummary.hpp"
 
@@ -124,9 +126,13 @@ void Base_HP_HUD::UpdateHP(float hp, float maxHp, float sp, float maxSp, float c
   const float spFill = maxSp > 0.0f ? sp / maxSp : 0.0f;
   widget->UpdateBar(hpFill, spFill, cooldownValue);
   if (engine::Text* text = widget->HpText()) {
-    char number[32];
-    std::snprintf(number, sizeof number, "%.0f", static_cast<double>(hp));
-    text->SetText(std::string("<size=65%>HP</size> ") + number);
+    // Built in place and set only when it reads differently: a bar shown again with the same
+    // numbers allocates nothing.
+    char line[64];
+    const int n = std::snprintf(line, sizeof line, "<size=65%%>HP</size> %.0f", static_cast<double>(hp));
+    const std::string_view wanted(line,
+                                  n > 0 ? std::min<std::size_t>(static_cast<std::size_t>(n), sizeof line - 1) : 0);
+    if (text->text() != wanted) text->SetText(std::string(wanted));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/beasts/Hunter.hpp"
 
+#include "game/beasts/Beast_HUD.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Group.hpp"
@@ -9,6 +10,29 @@ namespace thornveil {
 
 void Hunter::Awake() {
   Worker::isHuntFinished = [](const Hunter& body) { return body.IsFinishHunt(); };
+  WorkerSense::fightingBodyOf = [](const Worker& w) -> WorkerSense::FightingBody* { return w.worker_Hunter.Get(); };
+}
+
+bool Hunter::ShowBodyHPBar(float hp, float maxHp, engine::Color color, bool isHero, int layer, float sp, float maxSp,
+                           float cooldownValue, float offset) {
+  Beast_HUD* bar = gameObject().GetComponent<Beast_HUD>();
+  if (!bar) return false;
+  bar->ShowHPBar(hp, maxHp, color, isHero, layer, sp, maxSp, cooldownValue, offset);
+  return true;
+}
+
+bool Hunter::HideBodyHPBar() {
+  Beast_HUD* bar = gameObject().GetComponent<Beast_HUD>();
+  if (!bar) return false;
+  bar->Hide();
+  return true;
+}
+
+bool Hunter::BodyHUDSetActive(bool isSpActive) {
+  Beast_HUD* bar = gameObject().GetComponent<Beast_HUD>();
+  if (!bar) return false;
+  bar->HUDSetActive(isSpActive);
+  return true;
 }
 
 void Hunter::OnSetupHpWhenDead() {

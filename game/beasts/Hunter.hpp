@@ -3,12 +3,13 @@
 // a hunt, holding the worker's sense values. So far what the worker and its orders ask of it.
 #include "engine/core/Handle.hpp"
 #include "game/beasts/Beast.hpp"
+#include "game/units/WorkerSense.hpp"
 
 namespace thornveil {
 
 class Worker;
 
-class Hunter : public Beast {
+class Hunter : public Beast, public WorkerSense::FightingBody {
  public:
   // The worker this body fights for.
   engine::Handle<Worker> worker;
@@ -16,8 +17,16 @@ class Hunter : public Beast {
   static constexpr float HURT_DAMAGE = 9999.0f;
   float attackRange = 1.0f;
 
-  // Tells the workers how to ask a fighting unit whether its hunt is over.
+  // Tells the workers and their senses how to reach a fighting unit.
   void Awake() override;
+  // The sense's view of this body; the bar is the body's own Beast_HUD, when it has one.
+  float BodyMaxHp() const override { return MaxHp(); }
+  float BodyAttackRange() const override { return AttackRange(); }
+  bool IsBodyHuntFinished() const override { return IsFinishHunt(); }
+  bool ShowBodyHPBar(float hp, float maxHp, engine::Color color, bool isHero, int layer, float sp, float maxSp,
+                     float cooldownValue, float offset) override;
+  bool HideBodyHPBar() override;
+  bool BodyHUDSetActive(bool isSpActive) override;
   virtual float AttackRange() const { return attackRange; }
   float GetAttackDamage(float atkDmg) const { return atkDmg; }
   // The body fell: its worker is hurt at once.

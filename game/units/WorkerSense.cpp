@@ -2,15 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/physics/Collider.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/foundation/FollowObject.hpp"
+#include "game/foundation/Pooling.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/ChillParticlePooling.hpp"
+#include "game/presentation/Emoji_Bubble.hpp"
+#include "game/presentation/FloatingTextBubble.hpp"
+#include "game/presentation/FloatingTextBubblePooling.hpp"
 #include "game/presentation/Presentation_Database.hpp"
 #include "game/presentation/Red_Sprite.hpp"
+#include "game/presentation/RunTrailParticle.hpp"
+#include "game/presentation/SpriteOverlay.hpp"
+#include "game/presentation/Take_Damage_Animation.hpp"
+#include "game/presentation/Take_Damage_Particle_Pooling.hpp"
+#include "game/presentation/ZombiePoofParticlePooling.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/ClassChecker.hpp"
+#include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Buff.hpp"
 #include "game/units/Object_Command.hpp"
 #include "game/units/Object_Movement.hpp"
@@ -56,26 +69,45 @@ Worker* WorkerSense::TheWorker() const {
 
 WorkerSense::FighterLink* WorkerSense::AutoBattler() const { return dynamic_cast<FighterLink*>(autoBattler.Get()); }
 
+WorkerSense::FightingBody* WorkerSense::FightingUnit() const {
+  const Worker* w = TheWorker();
+  return w && fightingBodyOf.Get() ? fightingBodyOf.Get()(*w) : nullptr;
+}
+
 float WorkerSense::GetHp() const {
+  if (const FightingBody* fighting = FightingUnit()) return fighting->senseHp;
   const Base_Object* body = Body();
   return body ? body->senseHp : 0.0f;
 }
 
 void WorkerSense::SetHp(float hp) {
+  if (FightingBody* fighting = FightingUnit()) {
+    fighting->senseHp = hp;
+    return;
+  }
   if (Base_Object* body = Body()) body->senseHp = hp;
 }
 
 float WorkerSense::GetSp() const {
+  if (const FightingBody* fighting = FightingUnit()) return fighting->senseSp;
   const Base_Object* body = Body();
   return body ? body->senseSp : 0.0f;
 }
 
 float WorkerSense::GetMaxSp() const {
+  if (const FightingBody* fighting = FightingUnit()) return fighting->senseMaxSp;
   const Base_Object* body = Body();
   return body ? body->senseMaxSp : 0.0f;
 }
 
 void WorkerSense::SpUpdate(float value) {
+  if (FightingBody* fighting = FightingUnit()) {
+    // The worker's buffs still decide whether charge may be gained.
+    Base_Object* body = Body();
+    if (body && body->ObjectBuff() && body->ObjectBuff()->IsSpUpdateBlock()) return;
+    fighting->senseSp = std::clamp(fighting->senseSp + value, 0.0f, fighting->senseMaxSp);
+    return;
+  }
   if (Base_Object* body = Body()) body->SpUpdate(value);
 }
 
@@ -84,12 +116,29 @@ float WorkerSense::GetMaxHp() const {
   if (isAutoBattler && autoBattlerData) return autoBattlerData->hp;
   const GameSettingData* tuning = Tuning();
   if (isZombie) return tuning ? tuning->workerExciteZombieHp : 0.0f;
+  if (const FightingBody* fighting = FightingUnit()) return fighting->BodyMaxHp();
   Worker* w = TheWorker();
   const Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr;
   // A unit with no injury of its own has no known maximum.
   const float maxHp = hurt ? hurt->MaxHp() : 0.0f;
   if (IsKingUnit(w)) return maxHp * (tuning ? tuning->workerExciteKingHpOnZombieMultiplier : 1.0f);
   return maxHp;
+}
+
+float WorkerSense::GetDamage() const {
+  float base = damage;
+  if (isAutoBattler) {
+    if (autoBattlerData) base = autoBattlerData->damage;
+  } else if (isZombie) {
+    const GameSettingData* tuning = Tuning();
+    if (tuning) base = tuning->workerExciteZombieDamage;
+  } else if (Worker* w = TheWorker()) {
+    // The worker's own damage already has its damage buffs: adding them again would count
+    // each twice.
+    return w->Damage();
+  }
+  const Base_Object* body = Body();
+  return body ? body->GetAttackDamage(base) : base;
 }
 
 void WorkerSense::ResetHP(bool isZombieHp) {
@@ -100,6 +149,14 @@ void WorkerSense::ResetHP(bool isZombieHp) {
   else if (isZombieHp)
     hp = tuning ? tuning->workerExciteZombieHp : hp;
   if (!isZombieHp && IsKingUnit(TheWorker()) && tuning) hp *= tuning->workerExciteKingHpOnZombieMultiplier;
+  if (const FightingBody* fighting = FightingUnit()) {
+    if (isAutoBattler && autoBattlerData)
+      hp = autoBattlerData->hp;
+    else if (isZombieHp)
+      hp = tuning ? tuning->workerExciteZombieHp : hp;
+    else
+      hp = fighting->BodyMaxHp();
+  }
   SetHp(hp);
   // A boss resumes with what it had left.
   if (IsBoss(false)) SetHp(BossData()->hp);
@@ -175,6 +232,11 @@ void WorkerSense::OnTakeDamageWithDebuff(const WorkerSense& attacker) {
     body->ObjectBuff()->AddAttackSpeedBuff(Object_Buff::BuffType::Chill, row.value, row.duration, false, false, true);
     body->ObjectBuff()->AddMovementSpeedBuff(Object_Buff::BuffType::Chill, row.value, row.duration, false, false, true);
     body->SetEnabled(true);
+    ActionSpriteOverlay(
+        Presentation_Database::ToVec(DatabaseColor(&Game_Database::waterThrowColor, engine::Color::White())),
+        row.duration);
+    if (ChillParticlePooling* particles = ChillParticlePooling::Instance.Get())
+      particles->Spawn(body->transform().Position(), 1.0f);
     return;
   }
 }
@@ -204,6 +266,8 @@ void WorkerSense::TakeDamage(float dmg, WorkerSense* attacker, bool isReflectDam
   if (body && body->ObjectBuff()) body->ObjectBuff()->ClearDoneMoveBuff();
   Worker* w = TheWorker();
   Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr;
+  if (Take_Damage_Particle_Pooling* particles = Take_Damage_Particle_Pooling::Instance.Get())
+    particles->Spawn(hurt ? hurt->TakeDamagePosition() : transform().Position(), 1.0f);
   if (!isAutoBattler && hurt) hurt->PlayTakeDamageAnimation();
   float hit = dmg;
   bool skipToDefence = isReflectDamage;
@@ -232,38 +296,22 @@ void WorkerSense::TakeDamage(float dmg, WorkerSense* attacker, bool isReflectDam
   const bool dead = IsDead(false);
   if (isAutoBattler) {
     ShowNumber(d, isAutoBattlerPlayer ? NumberColor::Enemy : NumberColor::Player);
-    if (IsBoss(false)) BossData()->isDead = dead;
-    if (dead) {
-      if (from && from->AutoBattler() && !from->IsDead(false)) from->AutoBattler()->OnKillAbility();
-      if (FighterLink* fighter = AutoBattler()) fighter->OnDeadAbility();
-      if (!self) return;
-      ClearFoe();
-      if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr)
-        movement->ForceStopSenseMovingCoroutine();
-      HideHpBar();
-      CancelInvoke(RECHECK_TARGET_POSITION);
-      return;
+    // Every hit, the fatal one too, is written back: the record and the panel's bar never keep
+    // a fallen boss's last hit points.
+    if (IsBoss(false)) {
+      BossData()->isDead = dead;
+      BossData()->hp = GetHp();
     }
+    if (dead) return OnFighterDead(from.Get());
     const GameSettingData* tuning = Tuning();
     if (d > 0.0f && tuning && tuning->isDamageTurnToCharge) {
       SpUpdate(d * tuning->damageTurnToChargeMultiplier);
       if (IsReadyToCast()) CastAbility();
     }
     UpdateHUD();
-    if (IsBoss(false)) BossData()->hp = GetHp();
+    if (BattlePanelLink* panel = BattlePanel(); panel && IsBoss(false)) panel->BossHpBarUpdate(*BossData());
   } else {
-    if (dead) {
-      if (isZombie) {
-        ClearFoe();
-        if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr)
-          movement->ForceStopSenseMovingCoroutine();
-        HideHpBar();
-      } else {
-        TurnToZombie(true);
-      }
-      CancelInvoke(RECHECK_TARGET_POSITION);
-      return;
-    }
+    if (dead) return isZombie ? OnZombieDead() : OnHumanDead();
     ShowHpBar(isZombie ? DatabaseColor(&Game_Database::zombieHpBarColor, engine::Color::White())
                        : DatabaseColor(&Game_Database::workerHpBarColor, engine::Color::White()),
               w && w->IsHero(), 0, 0.0f, 0.0f);
@@ -284,6 +332,7 @@ void WorkerSense::TurnOn(WorkerSense& attacker) {
   ClearFoe();
   Base_Object* body = Body();
   if (body) body->isPanic = false;
+  _isFright = false;
   if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr) movement->ForceStopSenseMovingCoroutine();
   if (isAutoBattler)
     ClearAutoBattlerInvoke();
@@ -307,6 +356,160 @@ void WorkerSense::TurnOn(WorkerSense& attacker) {
   }
 }
 
+void WorkerSense::OnFighterDead(WorkerSense* from) {
+  engine::Handle<WorkerSense> self(this);
+  if (from && from->AutoBattler() && !from->IsDead(false)) from->AutoBattler()->OnKillAbility();
+  if (!self) return;
+  if (FighterLink* fighter = AutoBattler()) fighter->OnDeadAbility();
+  if (!self) return;
+  ClearFoe();
+  Base_Object* body = Body();
+  if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr) movement->ForceStopSenseMovingCoroutine();
+  HideHpBar();
+  if (Object_Animation* animation = body ? body->ObjectAnimation() : nullptr) animation->PlayPanic(true);
+  Worker* w = TheWorker();
+  if (Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr) {
+    if (Take_Damage_Animation* flash = hurt->TakeDamageAnimation())
+      flash->PlayTakeDamage(true, Take_Damage_Animation::AnimationType::Pixel, DEAD_FLASH_SECONDS, DEAD_FLASH_SCALE);
+    if (Red_Sprite* tint = hurt->RedSprite())
+      tint->PlayFadeColor(Presentation_Database::ToVec(DatabaseColor(&Game_Database::redColor, engine::Color::White())),
+                          DEAD_FLASH_SECONDS, std::nullopt, false);
+  }
+  // A fallen fighter blocks nobody and triggers nothing until the battle ends.
+  if (engine::Collider* collider = myCollider.Get()) collider->SetEnabled(false);
+  if (engine::Collider* probe = myMovementDetectCollider.Get()) probe->SetEnabled(false);
+  if (BattleLink* fight = Battle()) fight->CheckBattleEnded(*this, isBossUnit);
+  if (!self) return;
+  if (BattlePanelLink* panel = BattlePanel(); panel && IsBoss(false)) panel->BossHpBarUpdate(*BossData());
+  if (isAutoBattlerPlayer && !isSummon && !IsDecorationUnit() && autoBattlerData) {
+    const AutoBattlerData& character = *autoBattlerData;
+    if (BattlePanelLink* panel = BattlePanel()) panel->DeadAmountUpdate(character, true);
+    const GameSettingData* tuning = Tuning();
+    if (tuning && tuning->isPermanentDead) {
+      BattleLink* fight = Battle();
+      const bool isSafe = fight && fight->IsSafeRound();
+      Base_Object* saved = Body();
+      // A special or resistant fighter is only hurt; any other is gone from the save for good.
+      if (!character.isNormal || character.isPermanentDeadResist) {
+        if (!isSafe && saved)
+          saved->AutoBattlerSetHurt(character._refClasses, character._refSubClasses, character._refIsAdvanced,
+                                    character._refIsHero, true);
+        if (fight) fight->AddDeadUnit(character, true);
+      } else {
+        if (!isSafe && saved)
+          saved->DeleteFromSave(character._refClasses, character._refSubClasses, character._refIsAdvanced,
+                                character._refIsHero);
+        if (fight) fight->AddPermanentDeadUnit(character, true);
+      }
+    }
+  }
+  CancelInvoke(RECHECK_TARGET_POSITION);
+}
+
+WorkerSense::BattleLink* WorkerSense::Battle() { return battle.Get() ? battle.Get()() : nullptr; }
+
+WorkerSense::BattlePanelLink* WorkerSense::BattlePanel() { return battlePanel.Get() ? battlePanel.Get()() : nullptr; }
+
+bool WorkerSense::IsVillageUnit() const {
+  const Worker* w = TheWorker();
+  if (!w) return false;
+  if (w->workerGroup) return true;
+  const worker_group::Classes classes = w->Classes();
+  return ClassChecker::IsCommander(classes) || ClassChecker::IsExplorer(classes) || ClassChecker::IsKing(classes);
+}
+
+namespace {
+
+Pooling* PoolOf(const engine::RunValue<std::function<Pooling*()>>& hook) { return hook.Get() ? hook.Get()() : nullptr; }
+
+// The zombie pool that takes a unit: units with a fighting body go to the hunters' pool.
+Pooling* ZombiePoolFor(const WorkerSense& sense) {
+  return PoolOf(sense.FightingUnit() ? WorkerSense::zombieHunterPool : WorkerSense::zombieWorkerPool);
+}
+
+void DropTemporary(Pooling& pool, const engine::GameObject* object) {
+  auto& list = pool.TemporaryObjects();
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](const engine::Handle<engine::GameObject>& o) { return !o || o.Get() == object; }),
+             list.end());
+}
+
+}  // namespace
+
+void WorkerSense::OnZombieDead() {
+  Worker* w = TheWorker();
+  Base_Object* body = Body();
+  engine::GameObject& unit = body ? body->gameObject() : gameObject();
+  if (ZombiePoofParticlePooling* poof = ZombiePoofParticlePooling::Instance.Get())
+    poof->Spawn(unit.transform().Position(), 1.0f);
+  Pooling* pool = ZombiePoolFor(*this);
+  if (IsVillageUnit()) {
+    // One of the village's own lies down where it fell and wakes as itself after the outbreak.
+    if (pool) DropTemporary(*pool, &unit);
+    ClearFoe();
+    if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr) movement->ForceStopSenseMovingCoroutine();
+    HideHpBar();
+    if (Object_Animation* animation = body ? body->ObjectAnimation() : nullptr) animation->PlaySleep(false);
+    if (RunTrailParticle* trail = body ? body->GetRunTrailParticle() : nullptr) trail->Show(false);
+    if (Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr)
+      if (Red_Sprite* tint = hurt->RedSprite()) {
+        tint->SetNormalColor(glm::vec4(1.0f));
+        tint->SetToNormalColor();
+      }
+    if (endZombie.Get() && (IsAllHumanDead() || IsAllZombieDead())) endZombie.Get()();
+  } else if (pool) {
+    CancelInvoke(RECHECK_TARGET_POSITION);
+    pool->Return(&unit);
+    return;
+  }
+  CancelInvoke(RECHECK_TARGET_POSITION);
+}
+
+void WorkerSense::OnHumanDead() {
+  Base_Object* body = Body();
+  engine::GameObject& unit = body ? body->gameObject() : gameObject();
+  if (Pooling* pool = ZombiePoolFor(*this)) {
+    auto& list = pool->TemporaryObjects();
+    if (std::none_of(list.begin(), list.end(), [&](const auto& o) { return o.Get() == &unit; }))
+      list.emplace_back(&unit);
+  }
+  TurnToZombie(true);
+  CancelInvoke(RECHECK_TARGET_POSITION);
+}
+
+bool WorkerSense::IsAllHumanDead() {
+  const std::vector<engine::Handle<WorkerSense>>* units = excitedWorkers.Get() ? excitedWorkers.Get()() : nullptr;
+  if (!units) return true;
+  return std::none_of(units->begin(), units->end(), [](const auto& unit) {
+    const WorkerSense* sense = unit.Get();
+    return sense && !sense->isZombie && !sense->IsDead(false);
+  });
+}
+
+bool WorkerSense::IsAllZombieDead() {
+  Pooling* workers = PoolOf(zombieWorkerPool);
+  Pooling* hunters = PoolOf(zombieHunterPool);
+  if (!workers || !hunters) return false;
+  for (Pooling* pool : {workers, hunters}) {
+    for (const auto& o : pool->UsingObjects())
+      if (o) return false;
+    for (const auto& o : pool->TemporaryObjects())
+      if (o) return false;
+  }
+  return true;
+}
+
+bool WorkerSense::IsRealZombie() const {
+  const Base_Object* body = Body();
+  const engine::GameObject* unit = body ? &body->gameObject() : &gameObject();
+  for (Pooling* pool : {PoolOf(zombieWorkerPool), PoolOf(zombieHunterPool)}) {
+    if (!pool) continue;
+    for (const auto& o : pool->UsingObjects())
+      if (o.Get() == unit) return true;
+  }
+  return false;
+}
+
 // ---------------------------------------------------------------- tests
 
 bool WorkerSense::IsAbleToFight() const {
@@ -314,9 +517,12 @@ bool WorkerSense::IsAbleToFight() const {
   return w && !ClassChecker::IsKing(w->Classes()) && !ClassChecker::IsPet(w->Classes());
 }
 
-bool WorkerSense::IsAbleToAct(bool /*isSkipHunterFightChecking*/, bool isSkipAlreadyActChecking) const {
+bool WorkerSense::IsAbleToAct(bool isSkipHunterFightChecking, bool isSkipAlreadyActChecking) const {
   const Worker* w = TheWorker();
   if (!w || !w->gameObject().ActiveInHierarchy()) return false;
+  // A hunter still fighting its beast has no time to react.
+  if (const FightingBody* fighting = FightingUnit(); !isSkipHunterFightChecking && fighting)
+    if (!fighting->IsBodyHuntFinished()) return false;
   if (!isSkipAlreadyActChecking && w->isSenseUsing) return false;
   if (isWorkerSleepInHouse.Get() && isWorkerSleepInHouse.Get()(w)) return false;
   return !ClassChecker::IsGod(w->Classes());
@@ -338,6 +544,7 @@ bool WorkerSense::IsFighting() const {
 bool WorkerSense::CheckStateToAct() {
   if (!IsFighting() && !isZombie) return false;
   if (Base_Object* body = Body()) body->isPanic = false;
+  _isFright = false;
   return true;
 }
 
@@ -375,6 +582,7 @@ float WorkerSense::GetRePositionRange() const {
 
 float WorkerSense::GetAttackRange() const {
   if (!isAutoBattler) {
+    if (const FightingBody* fighting = FightingUnit()) return fighting->BodyAttackRange();
     const GameSettingData* tuning = Tuning();
     return tuning ? tuning->workerExciteMeleeAttackRange : 0.0f;
   }
@@ -469,15 +677,34 @@ void WorkerSense::OnMoveToAutoBattlerOpponents() {
 
 void WorkerSense::TurnToZombie(bool /*isFromKilled*/) { ++turnToZombieCalls; }
 
+void WorkerSense::OnCompleteZombie() { ++completeZombieCalls; }
+
+void WorkerSense::Shock(glm::vec3 worldPosition, GodModeEnum::Mode mode, bool isFright) {
+  ++shockCalls;
+  _latestPowerPosition = worldPosition;
+  _mode = mode;
+  _isFright = isFright;
+}
+
+void WorkerSense::FireLit(glm::vec4 /*fadeColor*/, bool /*isKing*/, bool /*isShowShock*/) { ++fireLitCalls; }
+
+void WorkerSense::FireLitZombie() {
+  if (isZombie) ++fireLitCalls;
+}
+
+void WorkerSense::DoneFireLit() {}
+
 // ---------------------------------------------------------------- bar
 
 void WorkerSense::HideHpBar() {
+  if (FightingBody* fighting = FightingUnit(); fighting && fighting->HideBodyHPBar()) return;
   Worker* w = TheWorker();
   if (Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr) hurt->HideHPBar();
 }
 
 void WorkerSense::HUDSetActive(bool isSpActive) {
   if (IsDecorationUnit() || IsBoss(true)) return;
+  if (FightingBody* fighting = FightingUnit(); fighting && fighting->BodyHUDSetActive(isSpActive)) return;
   Worker* w = TheWorker();
   Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr;
   if (Worker_HP_HUD* bar = hurt ? hurt->WorkerHPHUD() : nullptr) bar->HUDSetActive(isSpActive);
@@ -492,16 +719,61 @@ void WorkerSense::UpdateHUD() {
             w && w->IsHero(), 0, 0.0f, 0.0f);
 }
 
-void WorkerSense::ShowHpBar(engine::Color color, bool /*isHero*/, int layer, float overrideHp, float overrideMaxHp) {
+void WorkerSense::ShowHpBar(engine::Color color, bool isHero, int layer, float overrideHp, float overrideMaxHp) {
   if (IsBoss(true) || IsDecorationUnit()) return;
   const float hp = overrideHp > 0.0f ? overrideHp : GetHp();
   const float maxHp = overrideMaxHp > 0.0f ? overrideMaxHp : GetMaxHp();
   const FighterLink* fighter = AutoBattler();
   const float cooldown = fighter ? fighter->GetCooldownValue() : 0.0f;
   const float offset = fighter && autoBattlerData ? autoBattlerData->offset : 0.0f;
+  if (FightingBody* fighting = FightingUnit();
+      fighting && fighting->ShowBodyHPBar(hp, maxHp, color, isHero, layer, GetSp(), GetMaxSp(), cooldown, offset))
+    return;
   Worker* w = TheWorker();
   if (Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr)
     hurt->ShowHPBar(hp, maxHp, color, layer, GetSp(), GetMaxSp(), cooldown, offset);
+}
+
+// ---------------------------------------------------------------- effects
+
+void WorkerSense::WantToShowEmoji(emoji_bubble::EmojiType emojiType, float timer) {
+  Base_Object* body = Body();
+  if (!body) return;
+  if (isWorkerBarCloseTo.Get() && isWorkerBarCloseTo.Get()(body->transform().Position())) return;
+  Emoji_Bubble* bubble = body->EmojiBubble();
+  if (!bubble) return;
+  engine::Handle<Base_Object> unit(body);
+  bubble->ShowEmoji(
+      emojiType,
+      [unit] {
+        if (Base_Object* b = unit.Get()) b->OnEmojiHide();
+      },
+      timer, nullptr, 0, 0.0f, EMOJI_SCALE, 1.0f);
+}
+
+void WorkerSense::ActionSpriteOverlay(glm::vec4 color, float timer) {
+  SpriteOverlay* overlay = actionSpriteOverlay.Get();
+  if (!overlay) return;
+  const Worker* w = TheWorker();
+  overlay->Setup(ACTION_OVERLAY_SORT_ORDER, w ? w->spriteRenderer.Get() : nullptr, true, color, timer);
+}
+
+thornveil::FloatingTextBubble* WorkerSense::FloatingTextBubble() {
+  if (_floatingTextBubble) return _floatingTextBubble.Get();
+  FloatingTextBubblePooling* pool = FloatingTextBubblePooling::Instance.Get();
+  if (!pool) return nullptr;
+  Base_Object* body = Body();
+  engine::GameObject& unit = body ? body->gameObject() : gameObject();
+  engine::GameObject* o = pool->SpawnAndReturnObject(unit.transform().Position(), 1.0f);
+  auto* bubble = o ? o->GetComponent<thornveil::FloatingTextBubble>() : nullptr;
+  if (!bubble) return nullptr;
+  _floatingTextBubble = engine::Handle<thornveil::FloatingTextBubble>(bubble);
+  FollowObject* follow = o->GetComponent<FollowObject>();
+  if (!follow) follow = o->AddComponent<FollowObject>();
+  follow->SetFollowTarget(&unit);
+  follow->SetUpdate(true);
+  o->transform().SetLocalScale(glm::vec3(1.0f));
+  return bubble;
 }
 
 }  // namespace thornveil

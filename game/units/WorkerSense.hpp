@@ -5,6 +5,7 @@
 // a pending one, and cancelling a name drops every pending run of it.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -14,10 +15,19 @@
 #include "engine/ui/Color.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/beasts/BossInventory.hpp"
+#include "game/godpowers/GodModeEnum.hpp"
+#include "game/presentation/Emoji_Bubble_Types.hpp"
 
 namespace thornveil {
 
+namespace engine {
+class Collider;
+}
 class Base_Object;
+class FloatingTextBubble;
+class MaskSpriteUpdate;
+class Pooling;
+class SpriteOverlay;
 class Worker;
 
 class WorkerSense : public engine::Component {
@@ -38,6 +48,42 @@ class WorkerSense : public engine::Component {
     virtual void CastAbility() = 0;
   };
 
+  // What the sense asks of a worker's fighting body (a hunter's). While the worker has one, the
+  // body holds the worker's hit and skill points and shows its bar.
+  class FightingBody {
+   public:
+    virtual ~FightingBody() = default;
+    float senseHp = 0.0f;
+    float senseSp = 0.0f;
+    float senseMaxSp = 0.0f;
+    virtual float BodyMaxHp() const = 0;
+    virtual float BodyAttackRange() const = 0;
+    virtual bool IsBodyHuntFinished() const = 0;
+    // The body's own bar; false when it has none, and the worker's bar serves.
+    virtual bool ShowBodyHPBar(float hp, float maxHp, engine::Color color, bool isHero, int layer, float sp,
+                               float maxSp, float cooldownValue, float offset) = 0;
+    virtual bool HideBodyHPBar() = 0;
+    virtual bool BodyHUDSetActive(bool isSpActive) = 0;
+  };
+
+  // What the sense tells the battle and its panel of its fighters; the battle controller and
+  // the battle panel implement it, each answering for its own part.
+  class BattleLink {
+   public:
+    virtual ~BattleLink() = default;
+    // A round whose losses are not kept.
+    virtual bool IsSafeRound() const = 0;
+    virtual void CheckBattleEnded(WorkerSense& lastDead, bool isBoss) = 0;
+    virtual void AddDeadUnit(const AutoBattlerData& character, bool isAdd) = 0;
+    virtual void AddPermanentDeadUnit(const AutoBattlerData& character, bool isAdd) = 0;
+  };
+  class BattlePanelLink {
+   public:
+    virtual ~BattlePanelLink() = default;
+    virtual void DeadAmountUpdate(const AutoBattlerData& character, bool isDead) = 0;
+    virtual void BossHpBarUpdate(const BossInventory::Data& bossData) = 0;
+  };
+
   static constexpr float RECHECK_FOE_TIMER = 1.0f;
   static constexpr float RECHECK_FOE_INCREMENT_TIMER = 2.0f;
   static constexpr float RECHECK_FOE_INCREMENT_MINUS = 0.3f;
@@ -47,6 +93,11 @@ class WorkerSense : public engine::Component {
   static constexpr float SENSE_STOP_DISTANCE = 0.1f;
   static constexpr float COLLIDER_REACH = 0.05f;
   static constexpr float HEAL_FADE_SECONDS = 1.0f;
+  // A fallen fighter's pixel burst and red fade.
+  static constexpr float DEAD_FLASH_SECONDS = 0.25f;
+  static constexpr float DEAD_FLASH_SCALE = 0.65f;
+  static constexpr int ACTION_OVERLAY_SORT_ORDER = 2;
+  static constexpr float EMOJI_SCALE = 1.2f;
   static constexpr const char* RECHECK_TARGET_POSITION = "RecheckTargetPosition";
   static constexpr const char* FIND_OPPONENT = "FindOpponent";
   static constexpr const char* FIND_ZOMBIE = "FindZombie";
@@ -63,6 +114,11 @@ class WorkerSense : public engine::Component {
   static inline engine::RunValue<std::function<bool(WorkerSense&, WorkerSense&, float)>> fireReflectShot;
   // The battle's state: -1 outside a battle, 2 while fighting; the battle installs it.
   static inline engine::RunValue<std::function<int()>> battleState;
+  // The battle and its panel, none outside a battle; each installs its own.
+  static inline engine::RunValue<std::function<BattleLink*()>> battle;
+  static inline engine::RunValue<std::function<BattlePanelLink*()>> battlePanel;
+  static BattleLink* Battle();
+  static BattlePanelLink* BattlePanel();
   static inline engine::RunValue<bool> isPlayerInfiniteDamage = false;
   static inline engine::RunValue<bool> isEnemyInfiniteDamage = false;
   // The boss the village is after now; the boss controller names it too.
@@ -71,8 +127,26 @@ class WorkerSense : public engine::Component {
   static inline engine::RunValue<std::function<float()>> zombieWeakenPercentage;
   // Whether the worker sleeps in a healing house; the healing registry installs it.
   static inline engine::RunValue<std::function<bool(const Worker*)>> isWorkerSleepInHouse;
+  // A worker's fighting body, none without one; the body kind installs it.
+  static inline engine::RunValue<std::function<FightingBody*(const Worker&)>> fightingBodyOf;
+  // Whether a worker's bar shows close to a point; the worker bar pool installs it.
+  static inline engine::RunValue<std::function<bool(glm::vec3)>> isWorkerBarCloseTo;
+  // The zombie outbreak's pools, its reacting units and its end; the zombie power's pieces
+  // install them, and each answers none while its piece is missing.
+  static inline engine::RunValue<std::function<Pooling*()>> zombieWorkerPool;
+  static inline engine::RunValue<std::function<Pooling*()>> zombieHunterPool;
+  static inline engine::RunValue<std::function<const std::vector<engine::Handle<WorkerSense>>*()>> excitedWorkers;
+  static inline engine::RunValue<std::function<void()>> endZombie;
 
   engine::Handle<Worker> _worker;
+  // Set on the ready-made unit; each may be missing.
+  engine::Handle<SpriteOverlay> actionSpriteOverlay;
+  engine::Handle<SpriteOverlay> enemySpriteOverlay;
+  engine::Handle<MaskSpriteUpdate> actionMaskSpriteUpdate;
+  engine::Handle<MaskSpriteUpdate> enemyMaskSpriteUpdate;
+  // A fighter's body trigger and its small movement probe; switched off when it falls.
+  engine::Handle<engine::Collider> myCollider;
+  engine::Handle<engine::Collider> myMovementDetectCollider;
   engine::Handle<WorkerSense> foe;
   // The beast the unit is after, or empty.
   engine::Handle<engine::GameObject> _beast;
@@ -108,15 +182,19 @@ class WorkerSense : public engine::Component {
   std::string lastArrivalStep;
 
   // ---- hit and skill points ----
+  // The values below live on the worker's fighting body while it has one, else on the unit.
   Base_Object* Body() const;
   Worker* TheWorker() const;
+  FightingBody* FightingUnit() const;
   float GetHp() const;
   void SetHp(float hp);
   float GetSp() const;
   float GetMaxSp() const;
   void SpUpdate(float value);
   float GetMaxHp() const;
-  float GetDamage() const { return damage; }
+  // A hit's damage with the unit's damage buffs: a fighter's from its record, a zombie's from the
+  // tuning values, anybody else's the worker's own.
+  float GetDamage() const;
   void ResetHP(bool isZombieHp);
   void Heal(float amount, float percent, bool isSkipDeadCheck);
   // A hit; attacker may be none (damage over time, a reflected shot, the battle's end).
@@ -160,6 +238,35 @@ class WorkerSense : public engine::Component {
   void OnMoveAutoBattlerPreCheck();
   void OnMoveToAutoBattlerOpponents();
   void TurnToZombie(bool isFromKilled);
+  // The reactions to the god powers; they come with the reactions and count their calls until
+  // then. Shock starts a reaction to a power at a point; FireLit sets the unit on fire (a
+  // zombie burns through FireLitZombie); DoneFireLit puts its fire out.
+  void Shock(glm::vec3 worldPosition, GodModeEnum::Mode mode, bool isFright);
+  void FireLit(glm::vec4 fadeColor, bool isKing, bool isShowShock);
+  void FireLitZombie();
+  void DoneFireLit();
+  int shockCalls = 0;
+  bool IsFright() const { return _isFright; }
+  int fireLitCalls = 0;
+  // The outbreak's end for this unit; the zombie power calls it when it clears up.
+  void OnCompleteZombie();
+  int completeZombieCalls = 0;
+  // No reacting human is left standing (also without a reaction list).
+  static bool IsAllHumanDead();
+  // Both zombie pools hold no zombie, raised or turned; false while either pool is missing.
+  static bool IsAllZombieDead();
+  // The unit is a zombie the power raised, not a village unit that turned.
+  bool IsRealZombie() const;
+  // A village unit: in a group, or the commander, an explorer or the king.
+  bool IsVillageUnit() const;
+
+  // ---- effects ----
+  // An emoji over the unit, unless a worker's bar shows close by (the two would overlap).
+  void WantToShowEmoji(emoji_bubble::EmojiType emojiType, float timer);
+  // Tints the unit's sprite through its action overlay for a while.
+  void ActionSpriteOverlay(glm::vec4 color, float timer);
+  // The text bubble that follows the unit, taken from its pool on first use; null without one.
+  thornveil::FloatingTextBubble* FloatingTextBubble();
 
   // ---- bar ----
   void HideHpBar();
@@ -172,11 +279,19 @@ class WorkerSense : public engine::Component {
   float DistanceTo(const engine::GameObject& other) const;
   glm::vec3 CastPosition() const;
   void ShowNumber(float amount, NumberColor color) const;
+  void OnFighterDead(WorkerSense* from);
+  void OnZombieDead();
+  void OnHumanDead();
   void TurnOn(WorkerSense& attacker);
   void ScheduleRecheck();
   void MoveTo(glm::vec3 position, const char* arrivalStep);
   void RunArrival(const char* arrivalStep);
 
+  engine::Handle<thornveil::FloatingTextBubble> _floatingTextBubble;
+  // Where the last power that shocked the unit struck, which power, and whether it frightened it.
+  glm::vec3 _latestPowerPosition{0.0f};
+  GodModeEnum::Mode _mode = GodModeEnum::Mode::None;
+  bool _isFright = false;
   mutable BossInventory::Data* _bossData = nullptr;
   mutable std::string _bossDataUID;
 };

@@ -123,5 +123,28 @@ TEST_F(InjuryRun, HurtWorkersWaitRedAndUnorderedWhileTheCasterBuffRunsOutAtNinet
   }
 }
 
+// The fixture as generated: its daily reset is done for its own day, so a run on that day keeps
+// the hurt workers hurt, and a run on the next day heals them for the new day.
+TEST_F(InjuryRun, TheFixtureKeepsItsHurtWorkersOnItsOwnDayAndANewDayHealsThem) {
+  struct Case {
+    const char* date;
+    bool stillHurt;
+  } cases[] = {{"2026/01/15", true}, {"2026/01/16", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    const fs::path folder =
+        testing::CopyFixtureSave("world0_midgame_injured", data_.Path() / (std::string("as_generated_") + c.date[9]));
+    testing::GameRun run = testing::RunGame(testing::HeadlessArgs(3, 3, folder, {"--date", c.date}), scratch_.Path());
+    ASSERT_TRUE(run.started);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(run.summary.is_object());
+    for (const char* name : {HURT_WITHOUT_TIMER, HURT_HEALING}) {
+      const json* hurt = Entry(run.summary, name);
+      ASSERT_NE(hurt, nullptr) << name;
+      EXPECT_EQ((*hurt)["hurt"].get<bool>(), c.stillHurt) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace thornveil

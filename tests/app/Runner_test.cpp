@@ -93,6 +93,11 @@ TEST_F(RunnerTest, BadArgumentsExitNonZeroWithAMessage) {
       {"--headless", "--camera-zoom", "0"},
       {"--headless", "--camera-zoom", "-4"},
       {"--headless", "--overview", "--camera-zoom", "20"},
+      {"--headless", "--date", "2026-01-15"},
+      {"--headless", "--date", "2026/13/01"},
+      {"--headless", "--date", "2026/01/1"},
+      {"--headless", "--date", "2026/01/15x"},
+      {"--headless", "--date", "yesterday"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.back());

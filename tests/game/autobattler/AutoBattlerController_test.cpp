@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "game/autobattler/AutoBattlerData.hpp"
 #include "game/units/Base_Object.hpp"
+#include "game/units/WorkerSense.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -24,6 +29,74 @@ TEST_F(AutoBattlerControllerTest, ANewBattleStartsWithBothOneHitSwitchesOff) {
   unit->senseMaxSp = 50.0f;
   unit->IncreaseSp(5.0f);
   EXPECT_FLOAT_EQ(unit->senseSp, 5.0f);
+}
+
+// Two sides of fighters with 10 hit points each; a fall is a sense's hp at 0 told to the battle.
+class BattleEndTest : public testing::EngineTest {
+ protected:
+  BattleEndTest() {
+    battle_ = GameObject::Create("Battle")->AddComponent<AutoBattlerController>();
+    battle_->state = AutoBattlerController::STATE_BATTLE;
+  }
+  WorkerSense* Fighter(bool isPlayer) {
+    auto* o = GameObject::Create("Fighter");
+    o->AddComponent<Base_Object>()->senseHp = 10.0f;
+    auto* sense = o->AddComponent<WorkerSense>();
+    sense->isAutoBattler = true;
+    sense->isAutoBattlerPlayer = isPlayer;
+    (isPlayer ? battle_->playerUnits : battle_->opponentUnits).emplace_back(sense);
+    return sense;
+  }
+  void Fall(WorkerSense* s, bool isBoss = false) {
+    s->SetHp(0.0f);
+    battle_->CheckBattleEnded(*s, isBoss);
+  }
+  AutoBattlerController* battle_ = nullptr;
+};
+
+TEST_F(BattleEndTest, TheFightEndsWhenASideIsDownAndABossTakesItsSideWithIt) {
+  WorkerSense* player = Fighter(true);
+  WorkerSense* first = Fighter(false);
+  WorkerSense* second = Fighter(false);
+  Fall(first);
+  EXPECT_EQ(battle_->state, AutoBattlerController::STATE_BATTLE) << "one opponent still stands";
+  Fall(second);
+  EXPECT_EQ(battle_->state, AutoBattlerController::STATE_ENDING);
+  EXPECT_FALSE(player->IsDead(true));
+
+  battle_->state = AutoBattlerController::STATE_BATTLE;
+  battle_->opponentUnits.clear();
+  WorkerSense* boss = Fighter(false);
+  WorkerSense* minion = Fighter(false);
+  Fall(boss, true);
+  EXPECT_TRUE(minion->IsDead(true)) << "the boss's side falls with it";
+  EXPECT_FALSE(player->IsDead(true));
+  EXPECT_EQ(battle_->state, AutoBattlerController::STATE_ENDING);
+
+  battle_->state = AutoBattlerController::STATE_PLACEMENT;
+  WorkerSense* late = Fighter(false);
+  Fall(player);
+  EXPECT_EQ(battle_->state, AutoBattlerController::STATE_PLACEMENT) << "only the fight itself ends";
+  EXPECT_FALSE(late->IsDead(true));
+}
+
+TEST_F(BattleEndTest, FallenAreCountedByCharacterAndNotOnTheTrainingGround) {
+  AutoBattlerData archer, knight;
+  battle_->AddDeadUnit(archer, true);
+  battle_->AddDeadUnit(archer, true);
+  battle_->AddDeadUnit(knight, false);
+  battle_->AddPermanentDeadUnit(knight, true);
+  ASSERT_EQ(battle_->deadUnits.size(), 1u) << "taking one off a character never counted adds no row";
+  EXPECT_EQ(battle_->deadUnits[0].amount, 2);
+  battle_->AddDeadUnit(archer, false);
+  battle_->AddDeadUnit(archer, false);
+  EXPECT_TRUE(battle_->deadUnits.empty()) << "a row at 0 goes";
+  ASSERT_EQ(battle_->permanentDeadUnits.size(), 1u);
+  AutoBattlerController::isTrainingGround = true;
+  battle_->AddDeadUnit(archer, true);
+  battle_->AddPermanentDeadUnit(knight, true);
+  EXPECT_TRUE(battle_->deadUnits.empty());
+  EXPECT_EQ(battle_->permanentDeadUnits[0].amount, 1);
 }
 
 }  // namespace

@@ -6,16 +6,43 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/autobattler/AutoBattler.hpp"
+#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
+#include "game/autobattler/AutoBattlerPanel.hpp"
+#include "game/beasts/Beast_HUD.hpp"
+#include "game/beasts/HealthBar.hpp"
+#include "game/beasts/Hunter.hpp"
+#include "game/beasts/WorkerHealthBarPooling.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/foundation/FollowObject.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/godpowers/SenseController.hpp"
+#include "game/godpowers/Zombie.hpp"
+#include "game/godpowers/ZombieHunterPooling.hpp"
+#include "game/godpowers/ZombieWorkerPooling.hpp"
+#include "game/presentation/Bubble_Height.hpp"
+#include "game/presentation/ChillParticlePooling.hpp"
+#include "game/presentation/EmojiBubblePooling.hpp"
+#include "game/presentation/Emoji_Bubble.hpp"
+#include "game/presentation/FloatingTextBubble.hpp"
+#include "game/presentation/FloatingTextBubblePooling.hpp"
+#include "game/presentation/Red_Sprite.hpp"
+#include "game/presentation/SpriteOverlay.hpp"
+#include "game/presentation/Take_Damage_Particle_Pooling.hpp"
 #include "game/units/Object_Buff.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/Worker_Group.hpp"
+#include "game/units/Worker_HP_HUD.hpp"
 #include "game/units/Worker_Hurt.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -269,6 +296,375 @@ TEST_F(WorkerSenseTest, AUnitActsOnlyActiveIdleOfReactionsAndAwakeOutsideAHouse)
   WorkerSense::isWorkerSleepInHouse = nullptr;
   unit->TheWorker()->classes = worker_group::Classes::God;
   EXPECT_FALSE(unit->IsAbleToAct(false, false));
+}
+
+// ---- the fighting body, the hit's effects, the outbreak's ends ----
+
+// Pools over plain templates: bars with a fill and a text, bubbles, particles.
+class SenseEffectsTest : public WorkerSenseTest {
+ protected:
+  SenseEffectsTest() {
+    TemplateLibrary::Register("sense_test_bar", [](GameObject& o) {
+      auto* bar = o.AddComponent<HealthBar>();
+      bar->_text = GameObject::Create("Text", &o)->AddComponent<Text>();
+      bar->_hpFillImage = GameObject::Create("Fill", &o)->AddComponent<Image>();
+      auto* height = o.AddComponent<Bubble_Height>();
+      height->_transform = Handle<GameObject>(&o);
+      bar->_bubbleHeight = height;
+    });
+    TemplateLibrary::Register("sense_test_emoji", [](GameObject& o) { o.AddComponent<Emoji_Bubble>(); });
+    TemplateLibrary::Register("sense_test_text", [](GameObject& o) { o.AddComponent<FloatingTextBubble>(); });
+    TemplateLibrary::Register("sense_test_plain", [](GameObject&) {});
+    bars_ = Pool<WorkerHealthBarPooling>("sense_test_bar");
+  }
+  template <class P>
+  P* Pool(const char* templateName) {
+    auto* pool = GameObject::Create(templateName)->AddComponent<P>();
+    pool->_template = std::make_shared<Template>(Template{templateName, nullptr});
+    return pool;
+  }
+  // A hunter with its fighting body on a child object that carries the body's own bar.
+  WorkerSense* HunterUnit(const char* name, float bodyMaxHp, glm::vec3 at = {0, 0, 0}) {
+    WorkerSense* sense = Unit(name, at);
+    Worker* w = sense->TheWorker();
+    w->classes = worker_group::Classes::Hunter;
+    auto* bodyObject = GameObject::Create("Body", &w->gameObject());
+    auto* body = bodyObject->AddComponent<Hunter>();
+    body->_maxHp = bodyMaxHp;
+    body->attackRange = 2.5f;
+    body->worker = Handle<Worker>(w);
+    bodyObject->AddComponent<Beast_HUD>()->_hpBarType = Base_HP_HUD::Type::Worker;
+    w->worker_Hunter = Handle<Hunter>(body);
+    sense->ResetHP(false);
+    return sense;
+  }
+  static Beast_HUD* BodyBar(WorkerSense* s) {
+    return s->TheWorker()->worker_Hunter->gameObject().GetComponent<Beast_HUD>();
+  }
+
+  WorkerHealthBarPooling* bars_ = nullptr;
+};
+
+TEST_F(SenseEffectsTest, AHuntersValuesAndBarLiveOnItsFightingBody) {
+  WorkerSense* hunter = HunterUnit("Hunter", 30.0f);
+  Worker* w = hunter->TheWorker();
+  const float workerHp = w->senseHp;
+  EXPECT_FLOAT_EQ(hunter->GetMaxHp(), 30.0f);
+  EXPECT_FLOAT_EQ(hunter->GetHp(), 30.0f) << "a reset fills the body, not the worker";
+  EXPECT_FLOAT_EQ(hunter->GetAttackRange(), 2.5f);
+
+  WorkerSense* zombie = Unit("Zombie", {0.3f, 0, 0});
+  zombie->isZombie = true;
+  hunter->TakeDamage(5.0f, zombie, false, false);
+  EXPECT_FLOAT_EQ(hunter->FightingUnit()->senseHp, 25.0f);
+  EXPECT_FLOAT_EQ(w->senseHp, workerHp) << "the worker's own value is left alone";
+  EXPECT_TRUE(BodyBar(hunter)->IsShown()) << "the body's bar shows the hit";
+  EXPECT_FALSE(w->WorkerHurt()->WorkerHPHUD() && w->WorkerHurt()->WorkerHPHUD()->IsShown());
+  ASSERT_NE(BodyBar(hunter)->GetHealthBar(), nullptr);
+  hunter->HideHpBar();
+  EXPECT_FALSE(BodyBar(hunter)->IsShown());
+  EXPECT_TRUE(bars_->UsingObjects().empty()) << "the bar went back to its pool";
+
+  hunter->FightingUnit()->senseMaxSp = 10.0f;
+  hunter->SpUpdate(4.0f);
+  hunter->SpUpdate(40.0f);
+  EXPECT_FLOAT_EQ(hunter->GetSp(), 10.0f) << "charge fills the body up to its maximum";
+  EXPECT_FLOAT_EQ(w->senseSp, 0.0f);
+}
+
+TEST_F(SenseEffectsTest, AHunterStillInItsHuntCannotReact) {
+  WorkerSense* hunter = HunterUnit("Hunter", 0.0f);
+  auto* prey = GameObject::Create("Prey")->AddComponent<Beast>();
+  hunter->TheWorker()->worker_Hunter->TargetEnemy = Handle<Beast>(prey);
+  EXPECT_FALSE(hunter->IsAbleToAct(false, false));
+  EXPECT_TRUE(hunter->IsAbleToAct(true, false)) << "unless the hunt is not asked about";
+  Destroy(&prey->gameObject());
+  StepFrames(1);
+  EXPECT_TRUE(hunter->IsAbleToAct(false, false)) << "the prey is gone: the hunt is over";
+}
+
+TEST_F(SenseEffectsTest, AHitBurstsAtTheHitPointAndAChillHitTintsAndFrosts) {
+  auto* hits = Pool<Take_Damage_Particle_Pooling>("sense_test_plain");
+  auto* frost = Pool<ChillParticlePooling>("sense_test_plain");
+  AbilityData::Data chill;
+  chill.ability = autobattler_data::Ability::Chill;
+  chill.value = 0.5f;
+  chill.duration = 3.0f;
+  holder_->GameDatabase->abilityData.datas.push_back(chill);
+  holder_->GameDatabase->waterThrowColor = Color{0.1f, 0.4f, 0.9f, 1.0f};
+
+  WorkerSense* target = Fighter("Target", true, 100.0f, {4, 0, 0});
+  auto* point = GameObject::Create("HitPoint", &target->gameObject());
+  point->transform().SetPosition({4, 1.5f, 0});
+  target->TheWorker()->WorkerHurt()->takeDamagePosition = Handle<GameObject>(point);
+  auto* overlayObject = GameObject::Create("Overlay", &target->gameObject());
+  overlayObject->AddComponent<SpriteRenderer>();
+  auto* overlay = overlayObject->AddComponent<SpriteOverlay>();
+  overlay->_mySpriteRenderer = overlayObject->GetComponent<SpriteRenderer>();
+  target->actionSpriteOverlay = Handle<SpriteOverlay>(overlay);
+
+  WorkerSense* plain = Fighter("Plain", false, 100.0f, {4.5f, 0, 0});
+  target->TakeDamage(1.0f, plain, false, false);
+  ASSERT_EQ(hits->UsingObjects().size(), 1u);
+  EXPECT_EQ(hits->UsingObjects()[0]->transform().Position(), glm::vec3(4, 1.5f, 0));
+  EXPECT_TRUE(frost->UsingObjects().empty()) << "a plain hit does not chill";
+
+  WorkerSense* chiller = Fighter("Chiller", false, 100.0f, {4.5f, 0, 0});
+  const_cast<AutoBattlerData*>(chiller->autoBattlerData)->passiveAbility = autobattler_data::Ability::Chill;
+  target->TakeDamage(1.0f, chiller, false, false);
+  EXPECT_EQ(frost->UsingObjects().size(), 1u);
+  EXPECT_TRUE(overlay->_isUsingTimer);
+  EXPECT_FLOAT_EQ(overlay->_timer, 3.0f) << "the tint lasts the chill";
+  EXPECT_EQ(overlay->_mySpriteRenderer->color, glm::vec4(0.1f, 0.4f, 0.9f, 1.0f));
+  target->TakeDamage(1.0f, chiller, true, false);
+  EXPECT_EQ(frost->UsingObjects().size(), 1u) << "a reflected hit never chills";
+}
+
+TEST_F(SenseEffectsTest, AFallenFighterDropsItsTriggersAndItsBar) {
+  WorkerSense* fighter = Fighter("Fighter", true, 5.0f);
+  auto* body = fighter->gameObject().AddComponent<SphereCollider>();
+  auto* probe = GameObject::Create("Probe", &fighter->gameObject())->AddComponent<SphereCollider>();
+  fighter->myCollider = Handle<Collider>(body);
+  fighter->myMovementDetectCollider = Handle<Collider>(probe);
+  WorkerSense* foe = Fighter("Foe", false, 100.0f, {10, 0, 0});
+  fighter->TakeDamage(1.0f, foe, false, false);
+  ASSERT_EQ(fighter->Foe(), foe);
+  fighter->TakeDamage(10.0f, foe, false, false);
+  EXPECT_TRUE(fighter->IsDead(false));
+  EXPECT_FALSE(body->Enabled());
+  EXPECT_FALSE(probe->Enabled());
+  EXPECT_EQ(fighter->Foe(), nullptr);
+  EXPECT_FALSE(fighter->IsInvoking(WorkerSense::RECHECK_TARGET_POSITION));
+  EXPECT_EQ(Abilities(foe)->killAbilityCount, 1);
+}
+
+// The outbreak's lists: a killed human joins its pool's turned units once; a turned village
+// unit lies down and leaves the list, and the last one down ends the outbreak; a raised zombie
+// goes back to its pool.
+TEST_F(SenseEffectsTest, ZombiesDownAreForgottenAndTheLastEndsTheOutbreak) {
+  auto* workers = Pool<ZombieWorkerPooling>("sense_test_plain");
+  auto* hunters = Pool<ZombieHunterPooling>("sense_test_plain");
+  auto* outbreak = GameObject::Create("Zombie")->AddComponent<Zombie>();
+  auto* reactions = GameObject::Create("Senses")->AddComponent<SenseController>();
+  std::vector<bool> ends;
+  auto sub = Zombie::onZombieEnd.Subscribe([&](bool humansWon) { ends.push_back(humansWon); });
+
+  WorkerSense* human = Unit("Human");
+  human->TheWorker()->workerGroup = Handle<Worker_Group>(GameObject::Create("Group")->AddComponent<Worker_Group>());
+  WorkerSense* hunter = HunterUnit("HunterHuman", 30.0f);
+  hunter->TheWorker()->workerGroup = human->TheWorker()->workerGroup;
+  WorkerSense* biter = Unit("Biter", {0.3f, 0, 0});
+  biter->isZombie = true;
+  reactions->excitedWorkers = {Handle<WorkerSense>(human), Handle<WorkerSense>(hunter), Handle<WorkerSense>(biter)};
+  outbreak->AddZombieWorkerActor(human);
+  outbreak->AddZombieWorkerActor(human);
+  EXPECT_EQ(outbreak->actors.size(), 1u) << "an actor is listed once";
+  EXPECT_FALSE(WorkerSense::IsAllHumanDead());
+
+  human->TakeDamage(100.0f, biter, false, false);
+  human->TakeDamage(100.0f, biter, false, false);
+  hunter->TakeDamage(100.0f, biter, false, false);
+  ASSERT_EQ(workers->TemporaryObjects().size(), 1u);
+  EXPECT_EQ(workers->TemporaryObjects()[0].Get(), &human->gameObject());
+  ASSERT_EQ(hunters->TemporaryObjects().size(), 1u) << "a unit with a fighting body goes to the hunters' pool";
+  EXPECT_EQ(human->turnToZombieCalls, 1);
+  EXPECT_TRUE(WorkerSense::IsAllHumanDead()) << "the biter is a zombie, the others are down";
+  EXPECT_FALSE(WorkerSense::IsAllZombieDead());
+
+  // A zombie the power raised goes back to its pool when it falls.
+  GameObject* raisedObject = workers->SpawnAndReturnObject({5, 0, 0}, 1.0f);
+  raisedObject->AddComponent<Object_Movement>();
+  auto* raisedWorker = raisedObject->AddComponent<Worker>();
+  raisedWorker->worker_Hurt = raisedObject->AddComponent<Worker_Hurt>();
+  auto* raised = raisedObject->AddComponent<WorkerSense>();
+  raised->_worker = Handle<Worker>(raisedWorker);
+  raised->isZombie = true;
+  raised->ResetHP(true);
+  EXPECT_TRUE(raised->IsRealZombie());
+  EXPECT_FALSE(human->IsRealZombie());
+  raised->TakeDamage(100.0f, nullptr, false, false);
+  EXPECT_TRUE(workers->UsingObjects().empty());
+  EXPECT_FALSE(raised->IsRealZombie());
+
+  // The two turned village units fall while a human still stands; the second one down ends the
+  // outbreak, once, and the humans have won.
+  for (WorkerSense* turned : {human, hunter}) {
+    turned->isZombie = true;
+    turned->ResetHP(true);
+  }
+  WorkerSense* survivor = Unit("Survivor", {9, 0, 0});
+  reactions->excitedWorkers = {Handle<WorkerSense>(human), Handle<WorkerSense>(hunter), Handle<WorkerSense>(survivor)};
+  human->TakeDamage(100.0f, nullptr, false, false);
+  EXPECT_TRUE(workers->TemporaryObjects().empty());
+  EXPECT_TRUE(ends.empty()) << "a turned hunter still stands";
+  hunter->TakeDamage(100.0f, nullptr, false, false);
+  EXPECT_TRUE(hunters->TemporaryObjects().empty());
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_TRUE(ends[0]) << "the humans won";
+  EXPECT_TRUE(outbreak->isEnd);
+  outbreak->EndZombie();
+  EXPECT_EQ(ends.size(), 1u) << "an outbreak ends once";
+}
+
+TEST_F(SenseEffectsTest, AnEmojiWaitsWhileAWorkersBarShowsCloseBy) {
+  auto* emojis = Pool<EmojiBubblePooling>("sense_test_emoji");
+  WorkerSense* near = Unit("Near", {0, 0, 0});
+  WorkerSense* barred = Unit("Barred", {0.5f, 0, 0});
+  WorkerSense* far = Unit("Far", {20, 0, 0});
+  auto* hud = GameObject::Create("Hud", &barred->gameObject())->AddComponent<Worker_HP_HUD>();
+  hud->_hpBarType = Base_HP_HUD::Type::Worker;
+  barred->TheWorker()->WorkerHurt()->worker_HP_HUD = Handle<Worker_HP_HUD>(hud);
+  barred->ShowHpBar(Color::White(), false, 0, 0.0f, 0.0f);
+  ASSERT_EQ(bars_->UsingObjects().size(), 1u);
+  near->transform().SetPosition(bars_->UsingObjects()[0]->transform().Position() + glm::vec3(0.5f, 0, 0));
+
+  near->WantToShowEmoji(emoji_bubble::EmojiType::Shock, 2.0f);
+  EXPECT_TRUE(emojis->UsingObjects().empty()) << "the bar next to it would hide the emoji";
+  far->WantToShowEmoji(emoji_bubble::EmojiType::Shock, 2.0f);
+  ASSERT_EQ(emojis->UsingObjects().size(), 1u);
+  auto* bubble = emojis->UsingObjects()[0]->GetComponent<Emoji_Bubble>();
+  EXPECT_TRUE(bubble->IsUsing());
+  EXPECT_FLOAT_EQ(bubble->_showTimer, 2.0f);
+  barred->HideHpBar();
+  near->WantToShowEmoji(emoji_bubble::EmojiType::Happy, 1.0f);
+  EXPECT_EQ(emojis->UsingObjects().size(), 2u) << "with the bar gone the emoji shows";
+}
+
+TEST_F(SenseEffectsTest, TheFloatingTextIsTakenOnceAndFollowsTheUnit) {
+  WorkerSense* unit = Unit("Unit", {3, 0, 0});
+  EXPECT_EQ(unit->FloatingTextBubble(), nullptr) << "no pool, no bubble";
+  auto* texts = Pool<FloatingTextBubblePooling>("sense_test_text");
+  FloatingTextBubble* bubble = unit->FloatingTextBubble();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(unit->FloatingTextBubble(), bubble);
+  EXPECT_EQ(texts->UsingObjects().size(), 1u);
+  unit->transform().SetPosition({7, 0, 2});
+  StepFrames(1);
+  EXPECT_EQ(bubble->transform().Position(), glm::vec3(7, 0, 2));
+}
+
+// What a fallen player fighter does to its saved worker, by the permanent-death switch, its
+// character and the round; the battle and its panel hear of every fall.
+TEST_F(WorkerSenseTest, AFallenPlayerFighterIsHurtOrGoneFromTheSaveByItsCharacter) {
+  struct Case {
+    const char* name;
+    bool permanentDead, isNormal, resist, safe, summon;
+    std::size_t recordsLeft;
+    bool hurt;
+    int deadRows, permanentRows, cardDead;
+  } cases[] = {
+      {"switch off: kept as it was", false, true, false, false, false, 1, false, 0, 0, 1},
+      {"normal: gone for good", true, true, false, false, false, 0, false, 0, 1, 1},
+      {"resistant: only hurt", true, true, true, false, false, 1, true, 1, 0, 1},
+      {"special: only hurt", true, false, false, false, false, 1, true, 1, 0, 1},
+      {"safe round: counted, save untouched", true, true, false, true, false, 1, false, 0, 1, 1},
+      {"summoned: nobody's worker", true, true, false, false, true, 1, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Save save;
+    save.InitializeWorldData(0, 0);
+    save.GetWorldData(0)->save_Workers.AddWorker(worker_group::Classes::Woodcutter, "0", "Worker Group #0", false, "",
+                                                 false, false, worker_group::SubClasses::None);
+    SaveStatic::SetSave(&save);
+    Tuning().isPermanentDead = c.permanentDead;
+    AutoBattlerController::isSafeRound = c.safe;
+    auto* battle = GameObject::Create("Battle")->AddComponent<AutoBattlerController>();
+    battle->state = AutoBattlerController::STATE_BATTLE;
+    auto* panel = GameObject::Create("Panel")->AddComponent<AutoBattlerPanel>();
+
+    WorkerSense* fighter = Fighter("Fallen", true, 5.0f);
+    auto* data = const_cast<AutoBattlerData*>(fighter->autoBattlerData);
+    data->isNormal = c.isNormal;
+    data->isPermanentDeadResist = c.resist;
+    data->_refClasses = worker_group::Classes::Woodcutter;
+    fighter->isSummon = c.summon;
+    battle->playerUnits.emplace_back(fighter);
+    fighter->TakeDamage(50.0f, nullptr, false, false);
+
+    const auto& records = save.GetWorldData(0)->save_Workers.datas;
+    ASSERT_EQ(records.size(), c.recordsLeft);
+    if (!records.empty()) {
+      EXPECT_EQ(records[0].isHurt, c.hurt);
+    }
+    EXPECT_EQ(battle->reviveDatas.size(), 1u - c.recordsLeft) << "a removed record can be revived";
+    EXPECT_EQ(static_cast<int>(battle->deadUnits.size()), c.deadRows);
+    EXPECT_EQ(static_cast<int>(battle->permanentDeadUnits.size()), c.permanentRows);
+    EXPECT_EQ(panel->DeadAmounts().empty() ? 0 : panel->DeadAmounts()[0].amount, c.cardDead);
+    EXPECT_EQ(battle->state, AutoBattlerController::STATE_ENDING) << "the only player unit fell";
+
+    SaveStatic::SetSave(nullptr);
+    AutoBattlerController::isSafeRound = false;
+    Destroy(&battle->gameObject());
+    Destroy(&panel->gameObject());
+    Destroy(&fighter->gameObject());
+    StepFrames(1);
+  }
+}
+
+TEST_F(WorkerSenseTest, EveryHitOnABossFighterRefreshesThePanelsBossBar) {
+  Save save;
+  save.InitializeWorldData(0, 0);
+  BossInventory::Data boss;
+  boss.uid = "BOSS_1";
+  boss.bossUID = "BOSS_1";
+  boss.hp = 80.0f;
+  boss.maxHp = 100.0f;
+  save.GetWorldData(0)->bossInventory.datas.push_back(boss);
+  SaveStatic::SetSave(&save);
+  WorkerSense::currentBossUID = std::string("BOSS_1");
+  auto* panel = GameObject::Create("Panel")->AddComponent<AutoBattlerPanel>();
+  WorkerSense* bossFighter = Fighter("Boss", false, 100.0f);
+  bossFighter->isBossUnit = true;
+  bossFighter->ResetHP(false);
+  bossFighter->TakeDamage(30.0f, nullptr, false, false);
+  EXPECT_EQ(panel->BossHpLine(), "50 / 100");
+  bossFighter->TakeDamage(60.0f, nullptr, false, false);
+  EXPECT_EQ(panel->BossHpLine(), "0 / 100") << "the fall shows on the bar too";
+  EXPECT_FLOAT_EQ(save.GetWorldData(0)->bossInventory.datas[0].hp, 0.0f) << "the fatal hit is written back";
+  EXPECT_TRUE(save.GetWorldData(0)->bossInventory.datas[0].isDead);
+  SaveStatic::SetSave(nullptr);
+}
+
+TEST_F(WorkerSenseTest, AHitsDamageComesFromTheUnitsKindWithItsDamageBuffs) {
+  Tuning().workerExciteZombieDamage = 3.0f;
+  WorkerSense* villager = Unit("Villager");
+  WorkerSense* zombie = Unit("Zombie");
+  zombie->isZombie = true;
+  WorkerSense* fighter = Fighter("Fighter", true, 100.0f);
+  const_cast<AutoBattlerData*>(fighter->autoBattlerData)->damage = 7.0f;
+  fighter->isZombie = true;
+  struct Case {
+    WorkerSense* unit;
+    float base;
+  } cases[] = {{villager, villager->TheWorker()->Damage()}, {zombie, 3.0f}, {fighter, 7.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit->gameObject().Name());
+    EXPECT_FLOAT_EQ(c.unit->GetDamage(), c.base);
+    Buffs(c.unit)->AddDamageBuff(Object_Buff::BuffType::Defense, 0.5f, 10.0f, false, false);
+    EXPECT_FLOAT_EQ(c.unit->GetDamage(), c.base + 0.5f);
+  }
+}
+
+// A frightened unit forgets its panic once it turns on whoever hit it, or once it is busy.
+TEST_F(WorkerSenseTest, TurningOnAnAttackerOrBeingBusyEndsTheFright) {
+  WorkerSense* human = Unit("Human");
+  WorkerSense* biter = Unit("Biter", {5, 0, 0});
+  biter->isZombie = true;
+  human->Shock({1, 0, 1}, GodModeEnum::Mode::Zombie, true);
+  human->TheWorker()->isPanic = true;
+  ASSERT_TRUE(human->IsFright());
+  human->TakeDamage(1.0f, biter, false, false);
+  EXPECT_EQ(human->Foe(), biter);
+  EXPECT_FALSE(human->IsFright());
+  EXPECT_FALSE(human->TheWorker()->isPanic);
+
+  biter->Shock({1, 0, 1}, GodModeEnum::Mode::Zombie, true);
+  biter->TheWorker()->isPanic = true;
+  EXPECT_TRUE(biter->CheckStateToAct()) << "a zombie is always busy";
+  EXPECT_FALSE(biter->IsFright());
+  EXPECT_FALSE(biter->TheWorker()->isPanic);
+  EXPECT_FALSE(Unit("Idle")->CheckStateToAct());
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// The battle's panel. So far what the fighters' senses tell it: the fallen of each character on
+// its card, and the boss's bar with its "HP / max HP" line.
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Singleton.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/units/WorkerSense.hpp"
+
+namespace thornveil {
+
+class AutoBattlerPanel : public engine::Component, public WorkerSense::BattlePanelLink {
+ public:
+  static inline engine::InstanceSlot<AutoBattlerPanel> Instance;
+
+  // Set on the panel; each may be missing.
+  engine::Handle<engine::Text> _bossHpText;
+  engine::Handle<engine::Image> _bossHpFill;
+
+  struct DeadAmount {
+    const AutoBattlerData* character = nullptr;
+    int amount = 0;
+  };
+  const std::vector<DeadAmount>& DeadAmounts() const { return _deadAmounts; }
+  float BossHpFill() const { return _bossHpFillAmount; }
+  const std::string& BossHpLine() const { return _bossHpLine; }
+
+  // The last panel created is the battle's; it lends the senses itself.
+  void Awake() override;
+  void OnDestroy() override { Instance.Release(this); }
+
+  // One more (or one fewer) fallen of the character on its card; none at 0.
+  void DeadAmountUpdate(const AutoBattlerData& character, bool isDead) override;
+  // Fills the boss bar by its share and reads hp and max hp as whole numbers, " / " between.
+  void BossHpBarUpdate(const BossInventory::Data& bossData) override;
+
+ private:
+  std::vector<DeadAmount> _deadAmounts;
+  float _bossHpFillAmount = 0.0f;
+  std::string _bossHpLine;
+};
+
+}  // namespace thornveil

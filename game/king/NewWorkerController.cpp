@@ -100,7 +100,16 @@ void NewWorkerController::Awake() {
 
 void NewWorkerController::OnDestroy() { subs_.Clear(); }
 
+void NewWorkerController::OnGameStarted() {
+  _isStartPending = !Tutorial::isDone.Get();
+  Spawn(true, TradeType::None);
+}
+
 void NewWorkerController::Update() {
+  if (_isStartPending && Tutorial::isDone.Get()) {
+    _isStartPending = false;
+    Spawn(true, TradeType::None);
+  }
   Save::Data* d = WorldData();
   if (!d || d->specialUnitCooldown <= 0.0f) return;
   d->specialUnitCooldown = TimerUpdate::Update(d->specialUnitCooldown, 1.0f);

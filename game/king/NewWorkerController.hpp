@@ -51,7 +51,9 @@ class NewWorkerController : public engine::Component {
   void Update() override;
 
   void Spawn(bool isBoth, TradeType tradeType);
-  void OnGameStarted() { Spawn(true, TradeType::None); }
+  // The world is up: the recruits come once the first tutorial is done, which on a loaded save
+  // is settled only after the world's cut-scene ends.
+  void OnGameStarted();
   void OnWorkerAmountChanged();
   void OnNewWorkerHired(TradeType tradeType);
   void MoveOut(TradeType tradeType);
@@ -70,6 +72,7 @@ class NewWorkerController : public engine::Component {
   bool _isNormalWorkerSpawned = false;
   bool _isSpecialWorkerSpawned = false;
   bool _isExplorerSpawned = false;
+  bool _isStartPending = false;
   std::array<std::optional<glm::vec3>, 5> spots_;
   engine::Subscriptions subs_;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/Storage.hpp"
 #include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -28,7 +29,7 @@ class HiringRun : public ::testing::Test {
   }
 
   // The hiring block of the summary after seconds of automatic play on a fresh copy of the save.
-  json Hiring(int seconds) {
+  json Hiring(int seconds, const std::string& script = "") {
     const fs::path folder = data_.Path() / ("run" + std::to_string(seconds));
     fs::copy(MIDGAME, folder, fs::copy_options::recursive);
     const std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil",
@@ -40,7 +41,14 @@ class HiringRun : public ::testing::Test {
                                         "--data-dir",
                                         folder.string(),
                                         "--auto-order"};
-    testing::ProcessRun process = testing::RunProcess(args, scratch_.Path());
+    std::vector<std::string> all = args;
+    if (!script.empty()) {
+      const fs::path file = scratch_.Path() / ("hire" + std::to_string(seconds) + ".script");
+      EXPECT_TRUE(engine::Storage::Write(file, script));
+      all.push_back("--script");
+      all.push_back(file.string());
+    }
+    testing::ProcessRun process = testing::RunProcess(all, scratch_.Path());
     EXPECT_TRUE(process.started);
     EXPECT_EQ(process.exitCode, 0) << process.err;
     std::string out = process.out;
@@ -99,6 +107,23 @@ TEST_F(HiringRun, TheMerchantOffersItsFreeEggLeavesAfterItsStayAndComesBackWithT
   EXPECT_EQ(back["workers"], early["workers"]) << "nobody traded";
   EXPECT_EQ(back["offer"], early["offer"]) << "the normal offer stays until a trade";
   EXPECT_EQ(back["eggs"], 0);
+}
+
+// The merchant tapped and traded with: its free egg is saved without a gem paid, and the next
+// merchant walks in at once with two different paid kinds.
+TEST_F(HiringRun, TradingWithTheMerchantSavesTheFreeEggAndBringsAPaidPair) {
+  const json hiring =
+      Hiring(70, "30 tapobject LeftSideSpecialWorker\n31 click HudCanvas/NewWorkerPanel/Window/Trade\n");
+  ASSERT_TRUE(hiring.is_object());
+  EXPECT_EQ(hiring["eggs"], 1);
+  EXPECT_FALSE(hiring["special"]["free"]);
+  const std::string left = hiring["special"]["left"], right = hiring["special"]["right"];
+  EXPECT_NE(left, "None");
+  EXPECT_NE(right, "None");
+  EXPECT_NE(left, right);
+  const json* merchant = Recruit(hiring, "LeftSideSpecialWorker");
+  ASSERT_NE(merchant, nullptr);
+  EXPECT_GT((*merchant)["stayLeft"].get<float>(), 0.0f) << "the new merchant has arrived and waits";
 }
 
 }  // namespace

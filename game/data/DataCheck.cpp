@@ -353,7 +353,8 @@ struct Checker {
     using NT = new_worker_classes::Type;
     for (int t = static_cast<int>(NT::BuffCasterSpeed); t <= static_cast<int>(NT::DinoEgg3); ++t)
       if (!db.GetWorkerByType(static_cast<NT>(t)))
-        Fail("hiring", "$.hiringBoardList", "no worker record for offer " + std::string(engine::json::EnumToName(static_cast<NT>(t))));
+        Fail("hiring", "$.hiringBoardList",
+             "no worker record for offer " + std::string(engine::json::EnumToName(static_cast<NT>(t))));
     const Worker_Data& m = db.merchant;
     if (!m.animatorControllerAA.RuntimeKeyIsValid()) Fail("hiring", "$.merchant.animatorControllerAA", "empty");
     if (!m.animatorControllerAdvancedAA.RuntimeKeyIsValid())
@@ -364,7 +365,8 @@ struct Checker {
       bool has = false;
       for (auto& a : m.subClassAnimatorDatas) has |= a.subClasses == sub && a.animatorControllerAA.RuntimeKeyIsValid();
       if (!has)
-        Fail("hiring", "$.merchant.subClassAnimatorDatas", "no animator for " + std::string(engine::json::EnumToName(sub)));
+        Fail("hiring", "$.merchant.subClassAnimatorDatas",
+             "no animator for " + std::string(engine::json::EnumToName(sub)));
     }
   }
 

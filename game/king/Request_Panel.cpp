@@ -297,7 +297,10 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
   if (!IsFromLogin() && !PayCost()) return;
   const bool visitorHire =
       _step.action == Deck_Data::Action::NewWorker && (_step.classes == C::God || _step.classes == C::Commander);
-  if (!visitorHire) {
+  if (visitorHire) {
+    if (Worker* visitor = _newWorkerCallers.empty() ? nullptr : _newWorkerCallers.front().Get())
+      (_step.classes == C::Commander ? onCommanderHired : onGodHired).Raise(visitor);
+  } else {
     const glm::vec3 at = chosen ? chosen->transform().Position()
                                 : CalculateDistance::GetBasicRandomPosition().value_or(glm::vec3(0.0f));
     king->AddWorker(hired, nullptr, true, false, chosen, true, false, at, 0.0f, 0.0f, false,

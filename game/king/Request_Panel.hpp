@@ -63,6 +63,10 @@ class Request_Panel : public Base_Panel {
   static inline OnExplore onExplore;
   static inline OnRequestPanelDecide onRequestPanelDecline;
   static inline OnChooseWorker onChooseWorker;
+  // A visiting commander or god accepted its hire through the newcomer sub-panel; its keeper
+  // takes it on.
+  static inline engine::Event<Worker*> onCommanderHired;
+  static inline engine::Event<Worker*> onGodHired;
   static inline OnRequestPanelDecide onRewardedRequestView;
   static inline OnRequestPanelDecide onRewardedRequestNo;
   static inline OnRequestPanelDecide onRewardedRequestYes;

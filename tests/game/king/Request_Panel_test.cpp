@@ -1801,5 +1801,19 @@ TEST_F(RequestPanelTest, ANewcomerDeclineDuringTheFirstTutorialDoesNothing) {
   Tutorial::isDone = false;
 }
 
+// A visiting commander's hire step hands the commander to its keeper and hires no worker.
+TEST_F(RequestPanelTest, AcceptingACommandersHireHandsItOverInsteadOfHiringAWorker) {
+  auto* commander = GameObject::Create("Commander")->AddComponent<Worker>();
+  commander->classes = C::Commander;
+  std::vector<Worker*> handed;
+  Subscription s = Request_Panel::onCommanderHired.Subscribe([&](Worker* w) { handed.push_back(w); });
+  Subscription g = Request_Panel::onGodHired.Subscribe([&](Worker*) { ADD_FAILURE() << "not a god"; });
+  const int workers = World().save_Workers.GetWorkerCount();
+  panel_->OnNewWorkerTap(false, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Commander), {commander}, false);
+  panel_->OnNewWorkerYesBtnTap();
+  EXPECT_EQ(handed, std::vector<Worker*>{commander});
+  EXPECT_EQ(World().save_Workers.GetWorkerCount(), workers);
+}
+
 }  // namespace
 }  // namespace thornveil

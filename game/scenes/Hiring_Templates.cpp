@@ -87,9 +87,17 @@ NewWorker* BuildRecruit(const std::string& name) {
   return recruit;
 }
 
+// Each side shows its full-width illustration at half size, centred on its half of the window:
+// the panel places the outline at x = -175 or 175 inside the side.
+constexpr float SIDE_SCALE = 0.48f;
+constexpr float SIDE_CENTRE = 230.0f;
+
 void Choice(GameObject& parent, const char* name, glm::vec2 at, Handle<Image>& picture, Handle<Image>& outline,
             Handle<GameObject>& selected) {
-  GameObject* o = Place(std::string(name) + "Outline", parent, at, {900, 800});
+  const float x = at.x < 0.0f ? -SIDE_CENTRE - at.x * SIDE_SCALE : SIDE_CENTRE - at.x * SIDE_SCALE;
+  GameObject* side = Place(std::string(name) + "Side", parent, {x, 0}, {900, 800});
+  side->transform().SetLocalScale(glm::vec3(SIDE_SCALE));
+  GameObject* o = Place(std::string(name) + "Outline", *side, at, {900, 800});
   outline = Fill(*o, Color::White());
   picture = Fill(*Place(std::string(name) + "Picture", *o, {0, 0}, {900, 800}), Color::White());
   selected = Place(std::string(name) + "Selected", *o, {0, -330}, {120, 120}, false);

@@ -29,7 +29,9 @@ class HiringRun : public ::testing::Test {
   }
 
   // The hiring block of the summary after seconds of automatic play on a fresh copy of the save.
-  json Hiring(int seconds, const std::string& script = "") {
+  // With a picture path the run takes the window's picture of its last frame.
+  json Hiring(int seconds, const std::string& script = "", const fs::path& picture = {}) {
+    last_ = json();
     const fs::path folder = data_.Path() / ("run" + std::to_string(seconds));
     fs::copy(MIDGAME, folder, fs::copy_options::recursive);
     const std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil",
@@ -42,6 +44,11 @@ class HiringRun : public ::testing::Test {
                                         folder.string(),
                                         "--auto-order"};
     std::vector<std::string> all = args;
+    if (!picture.empty()) {
+      all.erase(all.begin() + 1);  // the window's run, on the dummy video driver
+      all.push_back("--screenshot");
+      all.push_back(picture.string());
+    }
     if (!script.empty()) {
       const fs::path file = scratch_.Path() / ("hire" + std::to_string(seconds) + ".script");
       EXPECT_TRUE(engine::Storage::Write(file, script));
@@ -55,6 +62,7 @@ class HiringRun : public ::testing::Test {
     while (!out.empty() && out.back() == '\n') out.pop_back();
     const auto nl = out.rfind('\n');
     const json summary = json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
+    last_ = summary;
     return summary.is_object() && summary.contains("hiring") ? summary["hiring"] : json();
   }
   static const json* Recruit(const json& hiring, const std::string& name) {
@@ -63,7 +71,15 @@ class HiringRun : public ::testing::Test {
     return nullptr;
   }
 
+  bool Clickable(const std::string& path) const {
+    if (!last_.is_object() || !last_.contains("clickable")) return false;
+    for (const auto& c : last_["clickable"])
+      if (c == path) return true;
+    return false;
+  }
+
   testing::TempFolder scratch_, data_;
+  json last_;
 };
 
 TEST_F(HiringRun, TheMerchantOffersItsFreeEggLeavesAfterItsStayAndComesBackWithTheSameOffer) {
@@ -124,6 +140,29 @@ TEST_F(HiringRun, TradingWithTheMerchantSavesTheFreeEggAndBringsAPaidPair) {
   const json* merchant = Recruit(hiring, "LeftSideSpecialWorker");
   ASSERT_NE(merchant, nullptr);
   EXPECT_GT((*merchant)["stayLeft"].get<float>(), 0.0f) << "the new merchant has arrived and waits";
+}
+
+// The window's pictures: the merchant waiting near the king with its stay ring, then the trade
+// panel open on the next merchant's two choices.
+TEST_F(HiringRun, TheWindowShowsTheWaitingMerchantAndTheTradePanelWithTwoChoices) {
+  const fs::path merchantPicture = scratch_.Path() / "merchant.png";
+  const json waiting = Hiring(25, "", merchantPicture);
+  ASSERT_TRUE(waiting.is_object());
+  const json* merchant = Recruit(waiting, "LeftSideSpecialWorker");
+  ASSERT_NE(merchant, nullptr);
+  EXPECT_TRUE((*merchant)["waiting"]);
+  EXPECT_GT(fs::file_size(merchantPicture), 0u);
+
+  const fs::path panelPicture = scratch_.Path() / "trade_panel.png";
+  const json open = Hiring(52,
+                           "30 tapobject LeftSideSpecialWorker\n31 click HudCanvas/NewWorkerPanel/Window/Trade\n"
+                           "50 tapobject LeftSideSpecialWorker\n",
+                           panelPicture);
+  ASSERT_TRUE(open.is_object());
+  EXPECT_TRUE(Clickable("HudCanvas/NewWorkerPanel/Window/TwoChoice/LeftSide"));
+  EXPECT_TRUE(Clickable("HudCanvas/NewWorkerPanel/Window/TwoChoice/RightSide"));
+  EXPECT_TRUE(Clickable("HudCanvas/NewWorkerPanel/Window/Trade"));
+  EXPECT_GT(fs::file_size(panelPicture), 0u);
 }
 
 }  // namespace

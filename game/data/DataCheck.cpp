@@ -334,6 +334,42 @@ struct Checker {
   // A worker needs hit points to be knocked out by; the tints, bars and water flash need their
   // colours (an unset colour is fully clear and would hide the body); the zombie, the king's
   // share and the caster buffs need their values.
+  // The merchant's draw reads the chance of all four special kinds and must be able to hit one;
+  // what it sells must find its record and the looks its offers select.
+  void Hiring() {
+    using Special = hiring_board_panel::SpecialType;
+    bool anyChance = false;
+    for (Special kind : {Special::AdvancedWorkers, Special::HeroWorkers, Special::Pets, Special::Eggs}) {
+      const HiringBoardList::Data* found = nullptr;
+      for (auto& row : db.hiringBoardList.datas)
+        if (row.specialType == kind && !found) found = &row;
+      const std::string name(engine::json::EnumToName(kind));
+      if (!found)
+        Fail("hiring", "$.hiringBoardList.datas", "no row for " + name);
+      else
+        anyChance |= found->chance > 0.0f;
+    }
+    if (!anyChance) Fail("hiring", "$.hiringBoardList.datas", "every special chance is 0");
+    using NT = new_worker_classes::Type;
+    for (int t = static_cast<int>(NT::BuffCasterSpeed); t <= static_cast<int>(NT::DinoEgg3); ++t)
+      if (!db.GetWorkerByType(static_cast<NT>(t)))
+        Fail("hiring", "$.hiringBoardList",
+             "no worker record for offer " + std::string(engine::json::EnumToName(static_cast<NT>(t))));
+    const Worker_Data& m = db.merchant;
+    if (!m.animatorControllerAA.RuntimeKeyIsValid()) Fail("hiring", "$.merchant.animatorControllerAA", "empty");
+    if (!m.animatorControllerAdvancedAA.RuntimeKeyIsValid())
+      Fail("hiring", "$.merchant.animatorControllerAdvancedAA", "empty");
+    if (!m.animatorControllerHeroAA.RuntimeKeyIsValid()) Fail("hiring", "$.merchant.animatorControllerHeroAA", "empty");
+    for (auto sub : {worker_group::SubClasses::PetStyle1, worker_group::SubClasses::PetStyle2,
+                     worker_group::SubClasses::PetStyle3, worker_group::SubClasses::PetStyle4}) {
+      bool has = false;
+      for (auto& a : m.subClassAnimatorDatas) has |= a.subClasses == sub && a.animatorControllerAA.RuntimeKeyIsValid();
+      if (!has)
+        Fail("hiring", "$.merchant.subClassAnimatorDatas",
+             "no animator for " + std::string(engine::json::EnumToName(sub)));
+    }
+  }
+
   void Injury(const Game_Settings& settings) {
     if (settings.normalWorkerHP <= 0.0f) Fail("injury-values", "$.normalWorkerHP", "must be above 0");
     const std::pair<const char*, const engine::Color Game_Database::*> colours[] = {
@@ -413,6 +449,7 @@ std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Ga
   c.NodeLooks();
   c.Sites();
   c.Injury(settings);
+  c.Hiring();
   auto tiers = settings.gameSettingData.totalResourcesAmountTiers.size();
   if (tiers != 5)
     c.Fail("tuning-values", "$.gameSettingData.totalResourcesAmountTiers",

@@ -5,6 +5,9 @@
 #include <cstdio>
 
 #include "engine/core/Engine.hpp"
+#include "game/world/CalculateDistance.hpp"
+#include "game/presentation/Emoji_Bubble.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
@@ -33,6 +36,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/SpriteLoader.hpp"
 #include "game/king/BackToKing.hpp"
+#include "game/king/CalculateNewWorkerClass.hpp"
 #include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/king/Request_Panel_Stamina_Dot.hpp"
@@ -194,8 +198,152 @@ void Request_Panel::Awake() {
   subscriptions_ += Tutorial::onTutorialDone().Subscribe([this] { OnDoneTutorial(); });
 }
 
-void Request_Panel::OnNewWorkerTap(bool, const Deck_Data::Step&, const std::vector<Worker*>&, bool) {
+void Request_Panel::OnNewWorkerTap(bool isAutoOrder, const Deck_Data::Step& step, const std::vector<Worker*>& workers,
+                                   bool isForceShow) {
   ++newWorkerTapCount;
+  _isFromAutoOrder = isAutoOrder;
+  _step = step;
+  _newWorkerCallers.clear();
+  for (Worker* w : workers) _newWorkerCallers.emplace_back(w);
+  _workerGroup = {};
+  _isHealing = _isDungeon = _isPinkBean = _isBossFight = false;
+  _hint.clear();
+  ParseNewWorkerData();
+  const GameSettingData* settings = SettingData();
+  if (settings && settings->isAutomaticOrder && isAutoOrder) {
+    Save::Data* d = WorldData();
+    const bool canPay = _cost.costAmount <= 0 || (d && d->inventory.IsEnough(_cost.costAmount, _cost.currencyType));
+    if (!canPay) {
+      OnNewWorkerNoBtnTap();
+      return;
+    }
+    // Among the listed candidates when there are any; the calculator's classes only without.
+    const bool two = _wanderingWorkers.size() > 1 || (_wanderingWorkers.empty() && IsHadCalculateHiringWorker(2));
+    const bool one = !_wanderingWorkers.empty() || IsHadCalculateHiringWorker(1);
+    _selectNewWorkerIndex = two ? engine::Random::Range(0, 2) : (one ? 0 : -1);
+    if (_selectNewWorkerIndex < 0) return;
+    OnNewWorkerYesBtnTap();
+    return;
+  }
+  ShowPanel(1, isForceShow, false);
+  CloseAllPanel();
+  SetActive(objNewWorkerPanel, true);
+}
+
+bool Request_Panel::IsHadWanderingWorker(int amount) const {
+  return amount > 0 && static_cast<int>(_wanderingWorkers.size()) >= amount;
+}
+
+bool Request_Panel::IsHadCalculateHiringWorker(int amount) const {
+  const CalculateNewWorkerClass* calc = CalculateNewWorkerClass::Instance.Get();
+  if (amount <= 0 || !calc) return false;
+  if (amount == 2) return calc->WorkerClassLeftSide != C::Null && calc->WorkerClassRightSide != C::Null;
+  if (amount == 1) return calc->WorkerClassLeftSide != C::Null;
+  return false;
+}
+
+void Request_Panel::ParseNewWorkerData() {
+  _wanderingWorkers.clear();
+  Save* save = SaveStatic::Save();
+  const int count = WorldWorkerCount();
+  const bool firstWorld = save && save->currentWorld == 0;
+  if (King* king = King::Instance.Get())
+    for (const auto& h : king->NewComerWorkers()) {
+      Worker* w = h.Get();
+      if (!w) continue;
+      // The first two hires of the first world teach the food run, then the berry bushes.
+      if (firstWorld && count == 0) {
+        if (w->Classes() != C::Hunter) continue;
+      } else if (firstWorld && count == 1) {
+        if (w->Classes() != C::Harvester) continue;
+      }
+      _wanderingWorkers.emplace_back(w);
+      if (firstWorld && count <= 1) break;
+    }
+  const bool visitorHire = _step.action == Deck_Data::Action::Explore ||
+                           (_step.action == Deck_Data::Action::NewWorker &&
+                            (_step.classes == C::God || _step.classes == C::Commander));
+  if (visitorHire) _wanderingWorkers = _newWorkerCallers;
+  if (CalculateNewWorkerClass* calc = CalculateNewWorkerClass::Instance.Get(); calc && _wanderingWorkers.empty()) {
+    calc->Calculate(false);
+    calc->CalculateNewWorkerCost();
+  }
+  SetupCost();
+  if (_wanderingWorkers.size() == 1)
+    _selectNewWorkerIndex = 0;
+  else if (_wanderingWorkers.size() > 1)
+    _selectNewWorkerIndex = -1;
+  else if (IsHadCalculateHiringWorker(1))
+    _selectNewWorkerIndex = IsHadCalculateHiringWorker(2) ? -1 : 0;
+}
+
+void Request_Panel::SelectNewWorker(int index) {
+  if (HintTutorial* hint = HintTutorial::Instance.Get()) hint->DeleteHint(HintTutorial::HintType::Any);
+  _selectNewWorkerIndex = index;
+}
+
+void Request_Panel::OnNewWorkerYesBtnTap() {
+  King* king = King::Instance.Get();
+  Save* save = SaveStatic::Save();
+  Save::Data* d = WorldData();
+  if (_selectNewWorkerIndex < 0 || !king || !save || !d) return;
+  CalculateNewWorkerClass* calc = CalculateNewWorkerClass::Instance.Get();
+  const std::size_t index = static_cast<std::size_t>(_selectNewWorkerIndex);
+  Worker* chosen = nullptr;
+  C hired = C::Null;
+  if (!_wanderingWorkers.empty()) {
+    // An index with no candidate hires nothing and costs nothing.
+    if (index >= _wanderingWorkers.size() || !(chosen = _wanderingWorkers[index].Get())) return;
+    hired = chosen->Classes();
+  } else if (calc && index <= 1) {
+    hired = index == 0 ? calc->WorkerClassLeftSide : calc->WorkerClassRightSide;
+  }
+  if (hired == C::Null) return;
+  if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
+  if (!IsFromLogin() && !PayCost()) return;
+  const bool visitorHire =
+      _step.action == Deck_Data::Action::NewWorker && (_step.classes == C::God || _step.classes == C::Commander);
+  if (visitorHire) {
+    if (Worker* visitor = _newWorkerCallers.empty() ? nullptr : _newWorkerCallers.front().Get())
+      (_step.classes == C::Commander ? onCommanderHired : onGodHired).Raise(visitor);
+  } else {
+    const glm::vec3 at = chosen ? chosen->transform().Position()
+                                : CalculateDistance::GetBasicRandomPosition().value_or(glm::vec3(0.0f));
+    king->AddWorker(hired, nullptr, true, false, chosen, true, false, at, 0.0f, 0.0f, false,
+                    worker_group::SubClasses::None, false);
+  }
+  if (!IsFromLogin()) {
+    onRequestPanelAccept.Raise(_lastRequestWorkerClass, _lastRequestContent, RequestOrder(), WorldWorkerCount());
+    ++save->requestOrder;
+  }
+  if (_isFromAutoOrder)
+    HidePanel(true, false, 0.0f, false, false, false);
+  else
+    HidePanel(false, false, 0.5f, true, true, false);
+  if (auto* a = MainPanelAnimator()) a->SetInteger("key", 2);
+  if (d->save_Workers.GetWorkerCount() >= 2) {
+    d->lastChooseType = hired;
+    if (!_wanderingWorkers.empty()) {
+      for (std::size_t i = 0; i < _wanderingWorkers.size(); ++i) {
+        Worker* other = _wanderingWorkers[i].Get();
+        if (i == index || !other) continue;
+        king->RejectWanderingWorker(other->WorkerGroup(), other, false, false);
+        d->lastNotChooseType = other->Classes();
+        if (Emoji_Bubble* sad = other->EmojiBubble())
+          sad->ShowEmoji(
+              Emoji_Bubble::EmojiType::Sad,
+              [h = Handle<Worker>(other)] {
+                if (h) h->OnEmojiHide();
+              },
+              2.0f, nullptr, 10, 0.0f, 1.2f, 1.0f);
+      }
+    } else if (calc) {
+      if (index == 0 && calc->WorkerClassRightSide != C::Null) d->lastNotChooseType = calc->WorkerClassRightSide;
+      if (index == 1 && calc->WorkerClassLeftSide != C::Null) d->lastNotChooseType = calc->WorkerClassLeftSide;
+    }
+  }
+  _wanderingWorkers.clear();
+  if (calc) calc->SetIsCalculate(false);
 }
 
 void Request_Panel::OnDestroy() {
@@ -1546,7 +1694,18 @@ void Request_Panel::CloseRequestStandIn(bool isDecline) {
 void Request_Panel::OnHealingYesBtnTap() { CloseRequestStandIn(false); }
 void Request_Panel::OnHealingNoBtnTap() { CloseRequestStandIn(true); }
 void Request_Panel::OnExplorerNoBtnTap() { CloseRequestStandIn(true); }
-void Request_Panel::OnNewWorkerNoBtnTap() { CloseRequestStandIn(true); }
+void Request_Panel::OnNewWorkerNoBtnTap() {
+  if (!Tutorial::isDone.Get()) return;
+  if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
+  onRequestPanelDecline.Raise(_lastRequestWorkerClass, _lastRequestContent, RequestOrder(), WorldWorkerCount());
+  const bool visitorHire =
+      _step.action == Deck_Data::Action::NewWorker && (_step.classes == C::God || _step.classes == C::Commander);
+  Worker* first = _newWorkerCallers.empty() ? nullptr : _newWorkerCallers.front().Get();
+  if (!visitorHire && first)
+    if (King* king = King::Instance.Get()) king->RejectWanderingWorker(first->WorkerGroup(), first, true, false);
+  _wanderingWorkers.clear();
+  CloseRequestStandIn(true);
+}
 
 // ---------------------------------------------------------------- what a summary reads
 

@@ -63,6 +63,10 @@ class Request_Panel : public Base_Panel {
   static inline OnExplore onExplore;
   static inline OnRequestPanelDecide onRequestPanelDecline;
   static inline OnChooseWorker onChooseWorker;
+  // A visiting commander or god accepted its hire through the newcomer sub-panel; its keeper
+  // takes it on.
+  static inline engine::Event<Worker*> onCommanderHired;
+  static inline engine::Event<Worker*> onGodHired;
   static inline OnRequestPanelDecide onRewardedRequestView;
   static inline OnRequestPanelDecide onRewardedRequestNo;
   static inline OnRequestPanelDecide onRewardedRequestYes;
@@ -188,11 +192,25 @@ class Request_Panel : public Base_Panel {
   void OnPortalTap(engine::GameObject* tapped);
   void OnDungeonTap(engine::GameObject* tapped);
   void OnPinkBeanTap(engine::GameObject* tapped);
-  // A job seeker's hire bubble; the hire request itself comes with the hiring flow, so the tap
-  // is only recorded for now.
+  // A job seeker's hire bubble (or an automatic order) asks for a hire: the newcomers standing
+  // by, else the hire calculator's classes, are the candidates. An automatic order decides at
+  // once: it hires when it can pay, else declines.
   void OnNewWorkerTap(bool isAutoOrder, const Deck_Data::Step& step, const std::vector<Worker*>& workers,
                       bool isForceShow);
   int newWorkerTapCount = 0;
+  // Fills the candidates and opens with the single one chosen, or none chosen of two.
+  void ParseNewWorkerData();
+  // Whether the hire calculator offers that many classes (1 or 2).
+  bool IsHadCalculateHiringWorker(int amount) const;
+  bool IsHadWanderingWorker(int amount) const;
+  void OnSelectWorker1BtnTap() { SelectNewWorker(0); }
+  void OnSelectWorker2BtnTap() { SelectNewWorker(1); }
+  void OnDeselectWorkerBtnTap() { _selectNewWorkerIndex = -1; }
+  // Pays and hires the chosen candidate; a choice with nothing to hire stops before paying.
+  void OnNewWorkerYesBtnTap();
+  int _selectNewWorkerIndex = -1;
+  std::vector<engine::Handle<Worker>> _wanderingWorkers;
+  std::vector<engine::Handle<Worker>> _newWorkerCallers;
   void OnActionTap(const std::string& workerType, const std::string& requestContents, int requestOrder,
                    int currentWorkerAmount);
   void OnActionTutorialTap();
@@ -265,6 +283,7 @@ class Request_Panel : public Base_Panel {
   void OnHealingNoBtnTap();
   void OnExplorerNoBtnTap();
   void OnNewWorkerNoBtnTap();
+  void SelectNewWorker(int index);
 
   // The texts a summary reads.
   std::string DescriptionText() const;

@@ -83,6 +83,7 @@
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/King_Panel_Templates.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
+#include "game/scenes/Hiring_Templates.hpp"
 #include "game/scenes/Request_Panel_Template.hpp"
 #include "game/scenes/Setting_Templates.hpp"
 #include "game/scenes/Template_Kit.hpp"
@@ -385,6 +386,7 @@ void BuildHud() {
   Setting_Templates::BuildHud(*hud);
   Hud_Templates::BuildServices(*hud);
   Request_Panel_Template::Build(*hud);
+  Hiring_Templates::BuildPanel(*hud);
   hud->SetActive(true);
 
   GameObject* top = CanvasRoot("TopCanvas", 100);
@@ -433,6 +435,7 @@ void BuildWorld(Engine&, int sceneIndex) {
   ResourceDropController::Build();
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
   GameObject::Create("Dailyman_Controller")->AddComponent<Dailyman_Controller>();
+  Hiring_Templates::BuildRecruits();
   Deck_Step_Runner::Build();
   GameObject::Create("Auto_Order_List")->AddComponent<Auto_Order_List>();
   GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
@@ -559,6 +562,7 @@ void RegisterSummary(Engine& engine) {
   RenderTextureToTexture2D::RegisterSummary();
   Hud_Templates::RegisterSummary();
   RunSummary::Contribute("requestPanel", Request_Panel_Template::SummaryJson);
+  RunSummary::Contribute("hiring", Hiring_Templates::SummaryJson);
   Load_Scene_Controller::RegisterSummary();
   Cutscene::RegisterSummary();
   RunSummary::Contribute("acting", Cutscene::ActingSummaryJson);

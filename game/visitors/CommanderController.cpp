@@ -10,6 +10,8 @@ namespace thornveil {
 
 void CommanderController::Awake() {
   Instance.Claim(this);
+  // The commander's service after its hire comes with the commander's own flow.
+  subscriptions_ += Request_Panel::onCommanderHired.Subscribe([](Worker*) {});
   Worker_Group::isCommanderCommanding = [](const Worker_Group* group) {
     const CommanderController* commander = Instance.Get();
     return commander && commander->IsCommanding(group);

@@ -236,6 +236,24 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "injury-colours", "$.redColor"},
       {"an unset worker bar colour", [](Game_Database& d) { d.workerHpBarColor.a = 0.0f; }, "injury-colours",
        "$.workerHpBarColor"},
+      {"no special-hire row for eggs",
+       [](Game_Database& d) {
+         std::erase_if(d.hiringBoardList.datas,
+                       [](auto& r) { return r.specialType == hiring_board_panel::SpecialType::Eggs; });
+       },
+       "hiring", "$.hiringBoardList.datas"},
+      {"every special-hire chance 0",
+       [](Game_Database& d) {
+         for (auto& r : d.hiringBoardList.datas) r.chance = 0.0f;
+       },
+       "hiring", "$.hiringBoardList.datas"},
+      {"a merchant without the hero look its offers select",
+       [](Game_Database& d) { d.merchant.animatorControllerHeroAA = {}; }, "hiring",
+       "$.merchant.animatorControllerHeroAA"},
+      {"a merchant without a pet look", [](Game_Database& d) { d.merchant.subClassAnimatorDatas.pop_back(); }, "hiring",
+       "$.merchant.subClassAnimatorDatas"},
+      {"a world without hiring order rows", [](Game_Database& d) { d.new_Worker_Order[2].datas.clear(); }, "cost-lists",
+       "$.new_Worker_Order[2].datas"},
   };
   for (auto& c : cases) {
     std::string error;

@@ -58,6 +58,7 @@
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/presentation/ToastMessage.hpp"
+#include "game/king/CalculateNewWorkerClass.hpp"
 #include "game/presentation/Tutorial.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"
@@ -1680,6 +1681,149 @@ TEST_F(RequestPanelBossTest, ADeclinedBossFightForgetsTheBossAndSnoozesItsBubble
                                                      BubbleReductionInventory::ReductionType::Worker),
             nullptr)
       << "the boss is snoozed, not the group";
+}
+
+// Newcomers standing by the throne, in order.
+std::vector<Worker*> Newcomers(King& king, std::initializer_list<C> classes) {
+  std::vector<Worker*> out;
+  king._newComerWorkers.clear();
+  for (C c : classes) {
+    auto* w = GameObject::Create("Newcomer")->AddComponent<Worker>();
+    w->classes = c;
+    king._newComerWorkers.emplace_back(w);
+    out.push_back(w);
+  }
+  return out;
+}
+
+// The first world's first two hires list only a Hunter, then only a Harvester; later every
+// newcomer stands for choice, and two open with none chosen.
+TEST_F(RequestPanelTest, TheNewcomerHireListsTheFirstWorldsTeachingClassesThenEveryNewcomer) {
+  Newcomers(*king_, {C::Miner, C::Hunter, C::Harvester, C::Hunter});
+  struct Case {
+    int workers;
+    std::vector<C> listed;
+    int selected;
+  };
+  const Case cases[] = {
+      {0, {C::Hunter}, 0},
+      {1, {C::Harvester}, 0},
+      {2, {C::Miner, C::Hunter, C::Harvester, C::Hunter}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.workers);
+    World().save_Workers.datas.clear();
+    for (int i = 0; i < c.workers; ++i)
+      World().save_Workers.AddWorker(C::Woodcutter, std::to_string(i), "G", false, "", false, false,
+                                     worker_group::SubClasses::None);
+    panel_->OnNewWorkerTap(false, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Null), {}, false);
+    std::vector<C> listed;
+    for (const auto& h : panel_->_wanderingWorkers) listed.push_back(h->Classes());
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(panel_->_selectNewWorkerIndex, c.selected);
+  }
+}
+
+// Of three newcomers the chosen one is hired at its place and the two others walk out; the last
+// of them is remembered as passed over.
+TEST_F(RequestPanelTest, HiringOneOfThreeNewcomersSendsTheOthersAwayAndRecordsTheChoice) {
+  Tutorial::isDone = true;
+  for (int i = 0; i < 3; ++i)
+    World().save_Workers.AddWorker(C::Woodcutter, std::to_string(i), "G", false, "", false, false,
+                                   worker_group::SubClasses::None);
+  std::vector<Worker*> three = Newcomers(*king_, {C::Builder, C::Farmer, C::Miner});
+  std::vector<Handle<Worker>> handles(three.begin(), three.end());
+  const int order = SaveStatic::Save()->requestOrder;
+  panel_->OnNewWorkerTap(false, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Null), {}, false);
+  panel_->OnSelectWorker1BtnTap();
+  panel_->_selectNewWorkerIndex = 1;
+  panel_->OnNewWorkerYesBtnTap();
+  StepFrames(1);
+  EXPECT_FALSE(handles[1]) << "the chosen newcomer became the hired worker";
+  ASSERT_EQ(World().save_Workers.GetWorkerCount(), 4);
+  EXPECT_EQ(World().save_Workers.datas.back().worker_Group_Type, C::Farmer);
+  EXPECT_EQ(World().lastChooseType, C::Farmer);
+  EXPECT_EQ(World().lastNotChooseType, C::Miner);
+  EXPECT_TRUE(king_->_newComerWorkers.empty()) << "the others walk out";
+  EXPECT_EQ(SaveStatic::Save()->requestOrder, order + 1);
+  Tutorial::isDone = false;
+}
+
+// An accept that names no candidate, or a calculator side without a class, pays nothing; an
+// automatic tap declines what it cannot pay and picks among the listed candidates.
+TEST_F(RequestPanelTest, ANewcomerHireWithNothingToHirePaysNothingAndAnAutomaticTapPicksOnlyListedCandidates) {
+  Tutorial::isDone = true;
+  for (int i = 0; i < 4; ++i)
+    World().save_Workers.AddWorker(C::Woodcutter, std::to_string(i), "G", false, "", false, false,
+                                   worker_group::SubClasses::None);
+  New_Worker_Order order;
+  New_Worker_Order::Data row;
+  row.isHunterIncluded = true;
+  row.resource_Need = 30;
+  order.datas.push_back(row);
+  Db().new_Worker_Order = {order, order, order};
+  World().inventory.StorageStore(100, CurrencyType::Food);
+  auto* calc = GameObject::Create("Calculator")->AddComponent<CalculateNewWorkerClass>();
+  Newcomers(*king_, {});
+  panel_->OnNewWorkerTap(false, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Null), {}, false);
+  EXPECT_EQ(calc->WorkerClassLeftSide, C::Hunter);
+  EXPECT_EQ(calc->WorkerClassRightSide, C::Null);
+  panel_->_selectNewWorkerIndex = 1;  // the calculator's empty right side
+  panel_->OnNewWorkerYesBtnTap();
+  EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Food), 100);
+  EXPECT_EQ(World().save_Workers.GetWorkerCount(), 4);
+
+  Newcomers(*king_, {C::Builder});
+  panel_->OnNewWorkerTap(false, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Null), {}, false);
+  panel_->_selectNewWorkerIndex = 1;  // past the one newcomer
+  panel_->OnNewWorkerYesBtnTap();
+  EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Food), 100);
+  EXPECT_EQ(king_->_newComerWorkers.size(), 1u);
+
+  Settings().isAutomaticOrder = true;
+  for (int i = 0; i < 20; ++i) {
+    std::vector<Worker*> one = Newcomers(*king_, {C::Builder});
+    panel_->OnNewWorkerTap(true, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Null), {}, false);
+    StepFrames(1);
+    if (World().inventory.GetStorageAmount(CurrencyType::Food) < 30) break;
+  }
+  EXPECT_EQ(World().save_Workers.datas.back().worker_Group_Type, C::Builder) << "never the calculator's Hunter";
+  const int paid = World().inventory.GetStorageAmount(CurrencyType::Food);
+  EXPECT_LT(paid, 30);
+  const int workers = World().save_Workers.GetWorkerCount();
+  Newcomers(*king_, {C::Builder});
+  panel_->OnNewWorkerTap(true, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Null), {}, false);
+  EXPECT_EQ(World().save_Workers.GetWorkerCount(), workers) << "too little food: declined";
+  EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Food), paid);
+  Tutorial::isDone = false;
+}
+
+// Declining during the first tutorial does nothing.
+TEST_F(RequestPanelTest, ANewcomerDeclineDuringTheFirstTutorialDoesNothing) {
+  Tutorial::isDone = false;
+  int declines = 0;
+  Subscription s = Request_Panel::onRequestPanelDecline.Subscribe(
+      [&](const std::string&, const std::string&, int, int) { ++declines; });
+  panel_->OnNewWorkerNoBtnTap();
+  EXPECT_EQ(declines, 0);
+  Tutorial::isDone = true;
+  panel_->OnNewWorkerNoBtnTap();
+  EXPECT_EQ(declines, 1);
+  Tutorial::isDone = false;
+}
+
+// A visiting commander's hire step hands the commander to its keeper and hires no worker.
+TEST_F(RequestPanelTest, AcceptingACommandersHireHandsItOverInsteadOfHiringAWorker) {
+  auto* commander = GameObject::Create("Commander")->AddComponent<Worker>();
+  commander->classes = C::Commander;
+  std::vector<Worker*> handed;
+  Subscription s = Request_Panel::onCommanderHired.Subscribe([&](Worker* w) { handed.push_back(w); });
+  Subscription g = Request_Panel::onGodHired.Subscribe([&](Worker*) { ADD_FAILURE() << "not a god"; });
+  const int workers = World().save_Workers.GetWorkerCount();
+  panel_->OnNewWorkerTap(false, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Commander), {commander}, false);
+  panel_->OnNewWorkerYesBtnTap();
+  EXPECT_EQ(handed, std::vector<Worker*>{commander});
+  EXPECT_EQ(World().save_Workers.GetWorkerCount(), workers);
 }
 
 }  // namespace

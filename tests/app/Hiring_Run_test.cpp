@@ -1,0 +1,169 @@
+// Recruits in a played village: the mid-game save, whose first special hire is not made yet,
+// left to automatic orders. The merchant offers its free egg, leaves after its stay and comes
+// back with the same offer; the normal pair and the explorer wait near the king.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Storage.hpp"
+#include "tests/support/Run_Process.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path MIDGAME = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves" / "world0_midgame";
+constexpr float MERCHANT_STAY = 180.0f;
+
+class HiringRun : public ::testing::Test {
+ protected:
+  HiringRun() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  // The hiring block of the summary after seconds of automatic play on a fresh copy of the save.
+  // With a picture path the run takes the window's picture of its last frame.
+  json Hiring(int seconds, const std::string& script = "", const fs::path& picture = {}) {
+    last_ = json();
+    const fs::path folder = data_.Path() / ("run" + std::to_string(seconds));
+    fs::copy(MIDGAME, folder, fs::copy_options::recursive);
+    const std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil",
+                                        "--headless",
+                                        "--seconds",
+                                        std::to_string(seconds),
+                                        "--seed",
+                                        "3",
+                                        "--data-dir",
+                                        folder.string(),
+                                        "--auto-order"};
+    std::vector<std::string> all = args;
+    if (!picture.empty()) {
+      all.erase(all.begin() + 1);  // the window's run, on the dummy video driver
+      all.push_back("--screenshot");
+      all.push_back(picture.string());
+    }
+    if (!script.empty()) {
+      const fs::path file = scratch_.Path() / ("hire" + std::to_string(seconds) + ".script");
+      EXPECT_TRUE(engine::Storage::Write(file, script));
+      all.push_back("--script");
+      all.push_back(file.string());
+    }
+    testing::ProcessRun process = testing::RunProcess(all, scratch_.Path());
+    EXPECT_TRUE(process.started);
+    EXPECT_EQ(process.exitCode, 0) << process.err;
+    std::string out = process.out;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    const auto nl = out.rfind('\n');
+    const json summary = json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
+    last_ = summary;
+    return summary.is_object() && summary.contains("hiring") ? summary["hiring"] : json();
+  }
+  static const json* Recruit(const json& hiring, const std::string& name) {
+    for (const auto& r : hiring["recruits"])
+      if (r["name"] == name) return &r;
+    return nullptr;
+  }
+
+  bool Clickable(const std::string& path) const {
+    if (!last_.is_object() || !last_.contains("clickable")) return false;
+    for (const auto& c : last_["clickable"])
+      if (c == path) return true;
+    return false;
+  }
+
+  testing::TempFolder scratch_, data_;
+  json last_;
+};
+
+TEST_F(HiringRun, TheMerchantOffersItsFreeEggLeavesAfterItsStayAndComesBackWithTheSameOffer) {
+  // Before its stay ends: the pair, the merchant and the explorer wait near the king.
+  const json early = Hiring(120);
+  ASSERT_TRUE(early.is_object());
+  EXPECT_EQ(early["special"]["left"], "DinoEgg1");
+  EXPECT_EQ(early["special"]["right"], "None");
+  EXPECT_TRUE(early["special"]["free"]);
+  const json* merchant = Recruit(early, "LeftSideSpecialWorker");
+  ASSERT_NE(merchant, nullptr);
+  EXPECT_TRUE((*merchant)["waiting"]);
+  EXPECT_GT((*merchant)["stayLeft"].get<float>(), 0.0f);
+  EXPECT_LT((*merchant)["stayLeft"].get<float>(), MERCHANT_STAY);
+  const json* left = Recruit(early, "LeftSideNormalWorker");
+  const json* right = Recruit(early, "RightSideNormalWorker");
+  ASSERT_TRUE(left && right);
+  EXPECT_TRUE((*left)["waiting"]);
+  EXPECT_FALSE((*right)["waiting"]) << "the right job seeker never shows a bubble";
+  EXPECT_NE(early["offer"]["left"], "None");
+  EXPECT_NE(early["offer"]["right"], "None");
+  EXPECT_GT(early["offer"]["cost"].get<int>(), 0);
+  EXPECT_NE(Recruit(early, "ExplorerWorker"), nullptr) << "the save has no explorer yet";
+  EXPECT_EQ(Recruit(early, "RightSideSpecialWorker"), nullptr);
+
+  // Its stay over, it is away and counting its absence.
+  const json away = Hiring(400);
+  ASSERT_TRUE(away.is_object());
+  EXPECT_EQ(Recruit(away, "LeftSideSpecialWorker"), nullptr);
+  EXPECT_GT(away["specialUnitCooldown"].get<float>(), 0.0f);
+  EXPECT_EQ(away["special"], early["special"]);
+
+  // Back within the fifteen minutes, the same offer, a fresh stay under way.
+  const json back = Hiring(900);
+  ASSERT_TRUE(back.is_object());
+  merchant = Recruit(back, "LeftSideSpecialWorker");
+  ASSERT_NE(merchant, nullptr);
+  EXPECT_EQ(back["special"], early["special"]);
+  EXPECT_EQ(back["specialUnitCooldown"].get<float>(), 0.0f);
+  EXPECT_GT((*merchant)["stayLeft"].get<float>(), 0.0f);
+  EXPECT_EQ(back["workers"], early["workers"]) << "nobody traded";
+  EXPECT_EQ(back["offer"], early["offer"]) << "the normal offer stays until a trade";
+  EXPECT_EQ(back["eggs"], 0);
+}
+
+// The merchant tapped and traded with: its free egg is saved without a gem paid, and the next
+// merchant walks in at once with two different paid kinds.
+TEST_F(HiringRun, TradingWithTheMerchantSavesTheFreeEggAndBringsAPaidPair) {
+  const json hiring =
+      Hiring(70, "30 tapobject LeftSideSpecialWorker\n31 click HudCanvas/NewWorkerPanel/Window/Trade\n");
+  ASSERT_TRUE(hiring.is_object());
+  EXPECT_EQ(hiring["eggs"], 1);
+  EXPECT_FALSE(hiring["special"]["free"]);
+  const std::string left = hiring["special"]["left"], right = hiring["special"]["right"];
+  EXPECT_NE(left, "None");
+  EXPECT_NE(right, "None");
+  EXPECT_NE(left, right);
+  const json* merchant = Recruit(hiring, "LeftSideSpecialWorker");
+  ASSERT_NE(merchant, nullptr);
+  EXPECT_GT((*merchant)["stayLeft"].get<float>(), 0.0f) << "the new merchant has arrived and waits";
+}
+
+// The window's pictures: the merchant waiting near the king with its stay ring, then the trade
+// panel open on the next merchant's two choices.
+TEST_F(HiringRun, TheWindowShowsTheWaitingMerchantAndTheTradePanelWithTwoChoices) {
+  const fs::path merchantPicture = scratch_.Path() / "merchant.png";
+  const json waiting = Hiring(25, "", merchantPicture);
+  ASSERT_TRUE(waiting.is_object());
+  const json* merchant = Recruit(waiting, "LeftSideSpecialWorker");
+  ASSERT_NE(merchant, nullptr);
+  EXPECT_TRUE((*merchant)["waiting"]);
+  EXPECT_GT(fs::file_size(merchantPicture), 0u);
+
+  const fs::path panelPicture = scratch_.Path() / "trade_panel.png";
+  const json open = Hiring(52,
+                           "30 tapobject LeftSideSpecialWorker\n31 click HudCanvas/NewWorkerPanel/Window/Trade\n"
+                           "50 tapobject LeftSideSpecialWorker\n",
+                           panelPicture);
+  ASSERT_TRUE(open.is_object());
+  EXPECT_TRUE(Clickable("HudCanvas/NewWorkerPanel/Window/TwoChoice/LeftSide"));
+  EXPECT_TRUE(Clickable("HudCanvas/NewWorkerPanel/Window/TwoChoice/RightSide"));
+  EXPECT_TRUE(Clickable("HudCanvas/NewWorkerPanel/Window/Trade"));
+  EXPECT_GT(fs::file_size(panelPicture), 0u);
+}
+
+}  // namespace
+}  // namespace thornveil

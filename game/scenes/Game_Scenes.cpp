@@ -556,6 +556,7 @@ void RegisterSummary(Engine& engine) {
   State_Checksum::RegisterSummary(engine);
   Save_Backup::RegisterSummary();
   RenderTextureToTexture2D::RegisterSummary();
+  Dailyman_Controller::RegisterSummary();
   Hud_Templates::RegisterSummary();
   RunSummary::Contribute("requestPanel", Request_Panel_Template::SummaryJson);
   Load_Scene_Controller::RegisterSummary();

@@ -15,6 +15,7 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/Dailyman_Text_Hint.hpp"
 
 namespace thornveil {
 
@@ -201,6 +202,8 @@ void Dailyman_Controller::RegisterSummary() {
     w.Int(save ? static_cast<long long>(save->dailyman_Text_Inventory.datas.size()) : 0);
     w.Key("isVIPJoin");
     w.Bool(save && save->isVIPJoin);
+    w.Key("speaking");
+    w.Bool(Dailyman_Text_Hint::Instance && Dailyman_Text_Hint::Instance->IsSpeaking());
     w.EndObject();
     return out;
   });

@@ -178,7 +178,8 @@ TEST_F(DailymanControllerTest, TheSummaryListsTheKeysTheQueueAndTheVipJoin) {
   const std::string line = RunSummary::Build({});
   RunSummary::Remove("progression");
   EXPECT_NE(
-      line.find(R"("progression":{"ready":["PET","MINER"],"unlocked":["PET"],"queuedMessages":2,"isVIPJoin":true})"),
+      line.find(
+          R"("progression":{"ready":["PET","MINER"],"unlocked":["PET"],"queuedMessages":2,"isVIPJoin":true,"speaking":false})"),
       std::string::npos)
       << line;
 }

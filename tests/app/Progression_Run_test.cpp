@@ -1,0 +1,135 @@
+// Headless runs of the mid-game village and its variants: loading the village announces nothing
+// and leaves the HUD to the player; a village that has not heard of its hiring board hears of it
+// at the start and a tap on each message moves the speech on; a village that has not joined the
+// community is invited at the king and joins.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Storage.hpp"
+#include "tests/support/Run_Process.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path SAVES = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves";
+constexpr const char* SPEECH_BUBBLE = "king_throne/KingSpeechBubble";
+
+class ProgressionRun : public ::testing::Test {
+ protected:
+  ProgressionRun() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  // A copy of a fixture village, so the run's saves stay out of the source tree.
+  fs::path Village(const std::string& fixture) {
+    const fs::path folder = data_.Path() / fixture;
+    fs::copy(SAVES / fixture, folder, fs::copy_options::recursive);
+    return folder;
+  }
+  fs::path Script(const std::string& name, const std::string& text) {
+    const fs::path path = scratch_.Path() / name;
+    EXPECT_TRUE(engine::Storage::Write(path, text));
+    return path;
+  }
+  json Play(const fs::path& folder, int seconds, const fs::path& script = {}) {
+    std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil",
+                                  "--headless",
+                                  "--seconds",
+                                  std::to_string(seconds),
+                                  "--seed",
+                                  "5",
+                                  "--data-dir",
+                                  folder.string()};
+    if (!script.empty()) args.insert(args.end(), {"--script", script.string()});
+    testing::ProcessRun run = testing::RunProcess(args, scratch_.Path());
+    EXPECT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::string out = run.out;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    const auto nl = out.rfind('\n');
+    return json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
+  }
+  // The gems in the fixture's storage, as saved.
+  static int SavedGems(const std::string& fixture) {
+    auto text = engine::Storage::Read(SAVES / fixture / "qen");
+    const json save = text ? json::parse(*text, nullptr, false) : json();
+    return save.is_object() ? save["datas"][0]["inventory"]["gem_Inventory"].value("storageAmount", -1) : -1;
+  }
+  static bool Has(const json& list, const std::string& key) {
+    for (const json& k : list)
+      if (k == key) return true;
+    return false;
+  }
+
+  testing::TempFolder scratch_, data_;
+};
+
+// Every key the village's workers ready is on record, so nothing is announced: the lower bar is
+// the player's, nothing holds the camera and the speech bubble stays down.
+TEST_F(ProgressionRun, TheMidGameVillageLoadsWithNothingToSayAndItsHudShown) {
+  const json run = Play(Village("world0_midgame"), 6);
+  ASSERT_TRUE(run.is_object()) << "the run ended without its summary";
+  const json& progression = run["progression"];
+  EXPECT_EQ(progression["queuedMessages"], 0) << progression;
+  EXPECT_EQ(progression["speaking"], false) << progression;
+  EXPECT_EQ(progression["ready"], progression["unlocked"]) << "no key was readied that the village lacked";
+  EXPECT_EQ(progression["isVIPJoin"], true);
+  EXPECT_EQ(run["hud"]["lowerBar"], true) << run["hud"];
+  EXPECT_EQ(run["hud"]["canvasShown"], true) << run["hud"];
+}
+
+TEST_F(ProgressionRun, AVillageWithoutItsHiringBoardHearsOfItAtTheStart) {
+  const fs::path folder = Village("world0_midgame_no_hiring");
+  const json start = Play(folder, 4);
+  ASSERT_TRUE(start.is_object());
+  EXPECT_EQ(start["progression"]["speaking"], true) << start["progression"];
+  EXPECT_EQ(start["progression"]["queuedMessages"], 2) << "both lines about the board wait";
+  EXPECT_EQ(start["hud"]["lowerBar"], false) << "the king has the stage while he speaks";
+  EXPECT_TRUE(Has(start["progression"]["unlocked"], "HIRING"));
+}
+
+// Tapping the bubble until it is gone: each tap pays its line's reward and shows the next; after
+// the last, the HUD comes back. The board's first line pays 5 gems, the second nothing.
+TEST_F(ProgressionRun, TappingTheSpeechBubbleUntilItIsGoneUnlocksTheBoardAndGivesTheHudBack) {
+  const fs::path folder = Village("world0_midgame_no_hiring");
+  std::string taps;
+  for (int s = 3; s <= 9; s += 2) taps += std::to_string(s) + " tapobject " + SPEECH_BUBBLE + "\n";
+  const json run = Play(folder, 14, Script("speech.script", taps));
+  ASSERT_TRUE(run.is_object());
+  const json& progression = run["progression"];
+  EXPECT_TRUE(Has(progression["unlocked"], "HIRING")) << progression;
+  EXPECT_EQ(progression["queuedMessages"], 0) << progression;
+  EXPECT_EQ(progression["speaking"], false) << progression;
+  EXPECT_EQ(run["hud"]["lowerBar"], true) << run["hud"];
+  EXPECT_EQ(run["storage"]["Gem"].get<int>(), SavedGems("world0_midgame_no_hiring") + 5) << run["storage"];
+}
+
+// The king tapped at 5 s collects the floor, at 8 s (no piles left) opens the invitation; Join at
+// 10 s opens the community page once and pays the join reward.
+TEST_F(ProgressionRun, TheKingInvitesAVillageThatHasNotJoinedAndJoinPaysOnce) {
+  const fs::path folder = Village("world0_midgame_no_vip");
+  const json run = Play(folder, 20,
+                        Script("vip.script",
+                               "5 tapobject king_throne\n"
+                               "8 tapobject king_throne\n"
+                               "10 click HudCanvas/panel_vip/Window/JoinButton\n"
+                               "10.05 click HudCanvas/panel_vip/Window/JoinButton\n"));
+  ASSERT_TRUE(run.is_object());
+  EXPECT_EQ(run["progression"]["isVIPJoin"], true);
+  ASSERT_EQ(run["links"].size(), 1u) << run["links"];
+  EXPECT_EQ(run["links"][0].get<std::string>().rfind("https://", 0), 0u) << run["links"];
+  EXPECT_EQ(run["storage"]["Gem"].get<int>(), SavedGems("world0_midgame_no_vip") + 30) << run["storage"];
+  EXPECT_EQ(run["vip"]["panelShown"], false) << "Join closes the invitation";
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -1,5 +1,7 @@
 #include "game/king/Dailyman_Text_Hint.hpp"
 
+#include <memory>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Engine.hpp"
@@ -81,8 +83,16 @@ void Dailyman_Text_Hint::ShowFirstMessage() {
   const unlock_list::Notification* first = save ? save->dailyman_Text_Inventory.GetFirstData() : nullptr;
   if (!first) return;
   if (_messageText) _messageText->SetText(engine::Localization::GetTranslation(first->notification));
-  if (IconDataHolder::Instance && _imgIconInBubble)
-    IconDataHolder::Instance->Parse(first->icon, _imgIconInBubble.Get());
+  if (engine::Image* icon = _imgIconInBubble.Get()) {
+    // The icon table's picture when it lists the key, else the picture of that name; none for a
+    // message without an icon.
+    icon->sprite = nullptr;
+    if (IconDataHolder::Instance && IconDataHolder::Instance->Has(first->icon))
+      IconDataHolder::Instance->Parse(first->icon, icon);
+    else if (!first->icon.empty())
+      icon->sprite = std::make_shared<engine::Sprite>(engine::Sprite{first->icon, ""});
+    icon->SetEnabled(icon->sprite != nullptr);
+  }
   if (_objKingSpeechBubble) _objKingSpeechBubble->SetActive(true);
   if (_canvasAnotherBubble) _canvasAnotherBubble->SetActive(false);
   GlideToKing();

@@ -93,10 +93,10 @@ void King_Stage::BuildSpeech(GameObject& throne) {
   RectTransform::Of(*panel)->Stretch();
   panel->AddComponent<Image>()->sprite = std::make_shared<Sprite>(Sprite{"ui", "king_speech_bubble"});
   GameObject* icon = GameObject::Create("Icon", bubble);
-  RectTransform::Of(*icon)->Place({0.0f, 0.5f}, {100.0f, 20.0f}, {120.0f, 120.0f});
+  RectTransform::Of(*icon)->Place({0.0f, 0.5f}, {110.0f, -20.0f}, {130.0f, 130.0f});
   auto* iconImage = icon->AddComponent<Image>();
   GameObject* line = GameObject::Create("Message", bubble);
-  RectTransform::Of(*line)->Place({0.5f, 0.5f}, {70.0f, 20.0f}, {SPEECH_WIDTH - 200.0f, SPEECH_HEIGHT - 80.0f});
+  RectTransform::Of(*line)->Place({0.5f, 0.5f}, {90.0f, -20.0f}, {SPEECH_WIDTH - 240.0f, SPEECH_HEIGHT - 100.0f});
   auto* text = line->AddComponent<Text>();
   text->fontSize = SPEECH_FONT_SIZE;
   text->color = {0.25f, 0.16f, 0.08f, 1.0f};

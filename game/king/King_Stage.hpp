@@ -12,9 +12,9 @@ struct King_Stage {
   static constexpr int WANDERING_SPOT_COUNT = 6;
   static constexpr float WANDERING_SPOT_RADIUS = 4.5f;
   // The king's speech bubble over the throne, in canvas units of its world canvas.
-  static constexpr float SPEECH_WIDTH = 620.0f;
-  static constexpr float SPEECH_HEIGHT = 300.0f;
-  static constexpr float SPEECH_FONT_SIZE = 44.0f;
+  static constexpr float SPEECH_WIDTH = 760.0f;
+  static constexpr float SPEECH_HEIGHT = 360.0f;
+  static constexpr float SPEECH_FONT_SIZE = 36.0f;
   static constexpr float SPEECH_TAP_RADIUS = 2.4f;
   // The throne at the village's centre; returns its object.
   static engine::GameObject* BuildThrone();

@@ -43,13 +43,10 @@ class InjuryRun : public ::testing::Test {
     auto text = engine::Storage::Read(folder / "qen");
     EXPECT_TRUE(text);
     json save = json::parse(text ? *text : std::string("{}"), nullptr, false);
-    // Off both lists: a key left ready but locked is the next one any readying unlocks.
-    for (const char* list : {"unlockedFeatures", "readyToUnlockedFeatures"}) {
-      json kept = json::array();
-      for (const auto& key : save[list])
-        if (key != "STAMINA") kept.push_back(key);
-      save[list] = kept;
-    }
+    json kept = json::array();
+    for (const auto& key : save["unlockedFeatures"])
+      if (key != "STAMINA") kept.push_back(key);
+    save["unlockedFeatures"] = kept;
     const time_t now = ::time(nullptr);
     tm local{};
     localtime_r(&now, &local);

@@ -40,13 +40,13 @@ class ProgressionRun : public ::testing::Test {
     EXPECT_TRUE(engine::Storage::Write(path, text));
     return path;
   }
-  json Play(const fs::path& folder, int seconds, const fs::path& script = {}) {
+  json Play(const fs::path& folder, int seconds, const fs::path& script = {}, int seed = 5) {
     std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil",
                                   "--headless",
                                   "--seconds",
                                   std::to_string(seconds),
                                   "--seed",
-                                  "5",
+                                  std::to_string(seed),
                                   "--data-dir",
                                   folder.string()};
     if (!script.empty()) args.insert(args.end(), {"--script", script.string()});
@@ -73,18 +73,32 @@ class ProgressionRun : public ::testing::Test {
   testing::TempFolder scratch_, data_;
 };
 
-// Every key the village's workers ready is on record, so nothing is announced: the lower bar is
-// the player's, nothing holds the camera and the speech bubble stays down.
-TEST_F(ProgressionRun, TheMidGameVillageLoadsWithNothingToSayAndItsHudShown) {
-  const json run = Play(Village("world0_midgame"), 6);
+// Every key the village's workers ready is on record, so loading it announces nothing: a request
+// answered Yes gives the lower bar back when its panel closes and has the camera follow the
+// worker it sent. The same taps on a village the king has news for leave both held, zoomed on him.
+TEST_F(ProgressionRun, TheMidGameVillageLoadsWithNothingToSayAndLeavesTheHudAndCameraToThePlayer) {
+  // Seed 1 puts the woodcutter in view once the camera is panned over the centre spots.
+  const fs::path script = Script("player.script",
+                                 "7 pan 1500 0\n"
+                                 "10 tapobject Worker Group #2/WORKER_2\n"
+                                 "11 click HudCanvas/panel_request/Window/ActionPanel/Yes/Button\n");
+  const json run = Play(Village("world0_midgame"), 12, script, 1);
   ASSERT_TRUE(run.is_object()) << "the run ended without its summary";
   const json& progression = run["progression"];
   EXPECT_EQ(progression["queuedMessages"], 0) << progression;
   EXPECT_EQ(progression["speaking"], false) << progression;
   EXPECT_EQ(progression["ready"], progression["unlocked"]) << "no key was readied that the village lacked";
   EXPECT_EQ(progression["isVIPJoin"], true);
+  ASSERT_EQ(run["requestPanel"]["answer"], "yes") << run["requestPanel"];
   EXPECT_EQ(run["hud"]["lowerBar"], true) << run["hud"];
-  EXPECT_EQ(run["hud"]["canvasShown"], true) << run["hud"];
+  EXPECT_EQ(run["hud"]["cameraTarget"], "WORKER_2") << run["hud"];
+
+  const json held = Play(Village("world0_midgame_no_hiring"), 12, script, 1);
+  ASSERT_TRUE(held.is_object());
+  EXPECT_EQ(held["progression"]["speaking"], true) << held["progression"];
+  EXPECT_EQ(held["hud"]["lowerBar"], false) << held["hud"];
+  EXPECT_TRUE(held["hud"]["cameraTarget"].is_null()) << held["hud"];
+  EXPECT_LT(held["camera"]["size"].get<double>(), run["camera"]["size"].get<double>()) << "zoomed in on the king";
 }
 
 TEST_F(ProgressionRun, AVillageWithoutItsHiringBoardHearsOfItAtTheStart) {

@@ -83,13 +83,10 @@ class UnattendedPlayRun : public ::testing::Test {
     fs::copy(MIDGAME, folder, fs::copy_options::recursive);
     if (staminaLocked) {
       json save = Save(folder);
-      // Off both lists: a key left ready but locked is the next one any readying unlocks.
-      for (const char* list : {"unlockedFeatures", "readyToUnlockedFeatures"}) {
-        json kept = json::array();
-        for (const auto& key : save[list])
-          if (key != "STAMINA") kept.push_back(key);
-        save[list] = kept;
-      }
+      json kept = json::array();
+      for (const auto& key : save["unlockedFeatures"])
+        if (key != "STAMINA") kept.push_back(key);
+      save["unlockedFeatures"] = kept;
       WriteSave(folder, save);
     }
     return folder;

@@ -14,6 +14,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
 #include "game/king/King.hpp"
+#include "game/king/KingThroneCooldown.hpp"
 #include "game/king/King_Explorer_Worker_Holder.hpp"
 #include "game/king/King_Sprite_Changer.hpp"
 #include "game/king/King_Tap.hpp"
@@ -125,6 +126,8 @@ GameObject* King_Stage::BuildThrone() {
   throne->AddComponent<King_Tap>();
   BuildThroneDisplay(*throne, seated);
   BuildSpeech(*throne);
+  // Requests that must not land on the throne in the same moment wait their turn here.
+  throne->AddComponent<KingThroneCooldown>();
   // Job seekers and explorers wait on a ring of spots in front of the throne.
   std::vector<glm::vec3> spots;
   for (int i = 0; i < WANDERING_SPOT_COUNT; ++i) {

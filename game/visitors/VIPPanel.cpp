@@ -41,6 +41,8 @@ void VIPPanel::OnDestroy() {
 void VIPPanel::Setup(VIP* vip) {
   _vip = Handle<VIP>(vip);
   if (Save* save = SaveStatic::Save()) save->isVIPJoin = true;
+  // Seen: the bubble stops inviting now, not at the king's next change (Join refreshes nothing).
+  if (vip) vip->RefreshBubble();
 }
 
 void VIPPanel::OnShowPanel() {

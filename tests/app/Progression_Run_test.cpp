@@ -143,6 +143,7 @@ TEST_F(ProgressionRun, TheKingInvitesAVillageThatHasNotJoinedAndJoinPaysOnce) {
   EXPECT_EQ(run["links"][0].get<std::string>().rfind("https://", 0), 0u) << run["links"];
   EXPECT_EQ(run["storage"]["Gem"].get<int>(), SavedGems("world0_midgame_no_vip") + 30) << run["storage"];
   EXPECT_EQ(run["vip"]["panelShown"], false) << "Join closes the invitation";
+  EXPECT_EQ(run["vip"]["bubble"], false) << "a seen invitation is not offered again";
 }
 
 }  // namespace

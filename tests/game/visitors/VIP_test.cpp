@@ -127,6 +127,7 @@ TEST_F(VIPTest, TheInvitationIsSeenOnceAndCloseSnoozesWithoutPaying) {
   TapKing();
   ASSERT_TRUE(PanelOpen());
   EXPECT_TRUE(save_.isVIPJoin);
+  EXPECT_FALSE(bubble_->ActiveSelf()) << "the bubble stops inviting once the invitation is open";
   EXPECT_FALSE(VIPPanel::Instance->objBubbleReward->ActiveSelf()) << "the badge is for an unseen invitation";
   VIPPanel::Instance->btnClose->onClick.Raise();
   StepSeconds(1.0);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/TouchCamera.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
@@ -20,6 +21,7 @@
 #include "game/king/King.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Camera_Lerp_Zoom.hpp"
+#include "game/presentation/FlyEffectController.hpp"
 #include "game/presentation/Hider.hpp"
 #include "game/presentation/IconDataHolder.hpp"
 #include "game/presentation/Lower_Panel.hpp"
@@ -117,6 +119,12 @@ void Dailyman_Text_Hint::OnKingSpeechBubbleTap(engine::GameObject*) {
           (c == CurrencyType::Stone || c == CurrencyType::Gem || c == CurrencyType::Marble || c == CurrencyType::Bean))
         Resource_Bar::Instance->OnAdditionalCurrencyBarGain();
       world->inventory.StorageStore(message.quantity, c);
+      // The reward's icons fly from the bubble to their counter.
+      if (FlyEffectController* fly = FlyEffectController::Instance.Get()) {
+        glm::vec3 start = _objKingSpeechBubble ? _objKingSpeechBubble->transform().Position() : glm::vec3(0.0f);
+        if (engine::Camera* camera = engine::Camera::Main()) start = camera->WorldToScreenPoint(start);
+        fly->FireParticle(start, static_cast<float>(message.quantity), c);
+      }
       if (c == CurrencyType::Bean) onBeanCollect().Raise("beanEvent", message.quantity, save->currentWorld + 1);
     }
     save->dailyman_Text_Inventory.Remove(message);

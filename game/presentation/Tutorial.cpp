@@ -87,12 +87,12 @@ void Tutorial::Awake() {
   using Request = std::function<void(std::string, std::string, int, int)>;
   subs_ += Scene_Events::onWanderingRequestBubbleShow.Subscribe(
       Request([this](auto, auto, int, int) { OnHireBubbleShow(); }));
-  subs_ += Scene_Events::onWanderingRequestBubbleTap.Subscribe(
-      Request([this](auto, auto, int, int) { OnHireBubbleTap(); }));
   subs_ +=
-      Scene_Events::onWorkerGroupRequestBubbleShow.Subscribe(Request([this](auto, auto, int, int) { OnOrderBubbleShow(); }));
-  subs_ +=
-      Scene_Events::onWorkerGroupRequestBubbleTap.Subscribe(Request([this](auto, auto, int, int) { OnOrderBubbleTap(); }));
+      Scene_Events::onWanderingRequestBubbleTap.Subscribe(Request([this](auto, auto, int, int) { OnHireBubbleTap(); }));
+  subs_ += Scene_Events::onWorkerGroupRequestBubbleShow.Subscribe(
+      Request([this](auto, auto, int, int) { OnOrderBubbleShow(); }));
+  subs_ += Scene_Events::onWorkerGroupRequestBubbleTap.Subscribe(
+      Request([this](auto, auto, int, int) { OnOrderBubbleTap(); }));
   subs_ += Scene_Events::onRequestPanelAccept.Subscribe(
       Request([this](auto, auto, int, int currentWorkerAmount) { OnRequestPanelAccept(currentWorkerAmount); }));
   subs_ += Scene_Events::onSuccessTrade.Subscribe([this](new_worker_panel::TradeType) { OnSuccessTrade(); });
@@ -196,6 +196,8 @@ void Tutorial::HideStepHint() {
 
 void Tutorial::OnOneSecondPass() {
   if (id != 1 || (tutorialProgress != 1 && tutorialProgress != 3)) return;
+  // The king's speech has the camera: the step hint's glide waits until it is over.
+  if (Save* save = SaveStatic::Save(); save && !save->dailyman_Text_Inventory.datas.empty()) return;
   _secondStack += 1.0f;
   if (_secondStack >= WAIT_TIMER_TO_SHOW_HINT)
     ShowStepHint(tutorialProgress == 1 ? HIRE_WORKER_HINT_HEIGHT_OFFSET : ORDER_WORKER_HINT_HEIGHT_OFFSET);

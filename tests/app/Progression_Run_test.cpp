@@ -101,14 +101,17 @@ TEST_F(ProgressionRun, TheMidGameVillageLoadsWithNothingToSayAndLeavesTheHudAndC
   EXPECT_LT(held["camera"]["size"].get<double>(), run["camera"]["size"].get<double>()) << "zoomed in on the king";
 }
 
+// The king speaks from the start and keeps the stage: the camera stays framed on him (the throne
+// stands at the world's centre) past the village tutorial's hint, which would glide it away.
 TEST_F(ProgressionRun, AVillageWithoutItsHiringBoardHearsOfItAtTheStart) {
-  const fs::path folder = Village("world0_midgame_no_hiring");
-  const json start = Play(folder, 4);
+  const json start = Play(Village("world0_midgame_no_hiring"), 12);
   ASSERT_TRUE(start.is_object());
   EXPECT_EQ(start["progression"]["speaking"], true) << start["progression"];
   EXPECT_EQ(start["progression"]["queuedMessages"], 2) << "both lines about the board wait";
-  EXPECT_EQ(start["hud"]["lowerBar"], false) << "the king has the stage while he speaks";
   EXPECT_TRUE(Has(start["progression"]["unlocked"], "HIRING"));
+  EXPECT_EQ(start["hud"]["lowerBar"], false) << "the king has the stage while he speaks";
+  EXPECT_NEAR(start["camera"]["x"].get<double>(), 0.0, 0.01) << start["camera"];
+  EXPECT_NEAR(start["camera"]["z"].get<double>(), 1.0, 0.01) << start["camera"];
 }
 
 // Tapping the bubble until it is gone: each tap pays its line's reward and shows the next; after

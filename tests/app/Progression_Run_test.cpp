@@ -114,6 +114,19 @@ TEST_F(ProgressionRun, AVillageWithoutItsHiringBoardHearsOfItAtTheStart) {
   EXPECT_NEAR(start["camera"]["z"].get<double>(), 1.0, 0.01) << start["camera"];
 }
 
+// Left unheard at quit, the lines are saved; the next start shows them again, the first first:
+// one tap pays the first line's 5 gems and leaves the second on show.
+TEST_F(ProgressionRun, LinesLeftUnheardAtQuitAreSpokenAtTheNextStartFirstOneFirst) {
+  const fs::path folder = Village("world0_midgame_no_hiring");
+  ASSERT_TRUE(Play(folder, 5).is_object());
+  const json next = Play(folder, 8, Script("one_tap.script", std::string("4 tapobject ") + SPEECH_BUBBLE + "\n"));
+  ASSERT_TRUE(next.is_object());
+  EXPECT_EQ(next["progression"]["speaking"], true) << next["progression"];
+  EXPECT_EQ(next["progression"]["queuedMessages"], 1) << next["progression"];
+  EXPECT_EQ(next["storage"]["Gem"].get<int>(), SavedGems("world0_midgame_no_hiring") + 5) << next["storage"];
+  EXPECT_EQ(next["hud"]["lowerBar"], false);
+}
+
 // Tapping the bubble until it is gone: each tap pays its line's reward and shows the next; after
 // the last, the HUD comes back. The board's first line pays 5 gems, the second nothing.
 TEST_F(ProgressionRun, TappingTheSpeechBubbleUntilItIsGoneUnlocksTheBoardAndGivesTheHudBack) {

@@ -211,8 +211,7 @@ class ScriptPlayer {
     while (next_ < script_.steps.size() && script_.steps[next_].at <= gameSeconds + 1e-9) {
       const ScriptStep& s = script_.steps[next_++];
       if (s.command == "click") {
-        if (!engine.Click(s.args[0]))
-          Log::Warning("script line " + std::to_string(s.line) + ": nothing to click at " + s.args[0]);
+        if (!engine.Click(s.args[0])) Log::Warning("script line " + std::to_string(s.line) + ": nothing to click at " + s.args[0]);
       } else if (s.command == "tap") {
         Input::InjectTap({std::stof(s.args[0]), std::stof(s.args[1])});
       } else if (s.command == "tapobject") {
@@ -222,9 +221,7 @@ class ScriptPlayer {
         else if (tap == TapObjectResult::OffScreen)
           Log::Warning("script line " + std::to_string(s.line) + ": " + s.args[0] + " stands off the screen");
       } else if (s.command == "touch") {
-        TouchPhase phase = s.args[3] == "down" ? TouchPhase::Began
-                           : s.args[3] == "up" ? TouchPhase::Ended
-                                               : TouchPhase::Moved;
+        TouchPhase phase = s.args[3] == "down" ? TouchPhase::Began : s.args[3] == "up" ? TouchPhase::Ended : TouchPhase::Moved;
         Input::InjectTouch(std::stoi(s.args[0]), {std::stof(s.args[1]), std::stof(s.args[2])}, phase);
       } else if (s.command == "scroll") {
         Input::InjectScroll(std::stof(s.args[0]));
@@ -234,24 +231,18 @@ class ScriptPlayer {
         AdNetwork::QueueTokens({*AdNetwork::ParseToken(s.args[0])});
       } else if (s.command == "key") {
         KeyCode k = Input::KeyFromName(s.args[0]);
-        if (k == KeyCode::None)
-          Log::Warning("script line " + std::to_string(s.line) + ": unknown key " + s.args[0]);
-        else
-          Input::InjectKeyDown(k);
+        if (k == KeyCode::None) Log::Warning("script line " + std::to_string(s.line) + ": unknown key " + s.args[0]);
+        else Input::InjectKeyDown(k);
       } else if (s.command == "pause" || s.command == "unfocus") {
         double away = std::stod(s.args[0]);
         bool pause = s.command == "pause";
-        if (pause)
-          engine.SetApplicationPause(true);
-        else
-          engine.SetApplicationFocus(false);
+        if (pause) engine.SetApplicationPause(true);
+        else engine.SetApplicationFocus(false);
         // Away: no frames run; only the wall clock and the time since app start move on.
         if (clock) clock->Advance(away);
         engine.AddRealtimeSinceStartup(away);
-        if (pause)
-          engine.SetApplicationPause(false);
-        else
-          engine.SetApplicationFocus(true);
+        if (pause) engine.SetApplicationPause(false);
+        else engine.SetApplicationFocus(true);
       }
     }
   }
@@ -338,8 +329,8 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
       auto comma = v.find(',');
       GroundPoint p;
       if (comma == std::string::npos || !ParseReach(v.substr(0, comma), p.x) || !ParseReach(v.substr(comma + 1), p.z)) {
-        error = "--camera-at takes a ground point X,Z (each within " +
-                std::to_string(static_cast<int>(MAX_CAMERA_REACH)) + " of the centre), got '" + v + "'";
+        error = "--camera-at takes a ground point X,Z (each within " + std::to_string(static_cast<int>(MAX_CAMERA_REACH)) +
+                " of the centre), got '" + v + "'";
         return std::nullopt;
       }
       o.cameraAt = p;
@@ -371,12 +362,9 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
       o.adTokens = tokens;
     } else if (a == "--consent") {
       if (!value(v)) return std::nullopt;
-      if (v == "accept")
-        o.consent = ConsentAnswer::Accept;
-      else if (v == "decline")
-        o.consent = ConsentAnswer::Decline;
-      else if (v == "error")
-        o.consent = ConsentAnswer::Error;
+      if (v == "accept") o.consent = ConsentAnswer::Accept;
+      else if (v == "decline") o.consent = ConsentAnswer::Decline;
+      else if (v == "error") o.consent = ConsentAnswer::Error;
       else {
         error = "--consent takes accept, decline or error, got '" + v + "'";
         return std::nullopt;
@@ -498,9 +486,8 @@ int Run(const RunnerOptions& options) {
   Log::AddSink(fileSink);
   Log::AddSink(errSink);
   Prefs::Open(folder);
-  Random::InitState(options.seed
-                        ? *options.seed
-                        : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  Random::InitState(options.seed ? *options.seed
+                                 : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
   bool headless = options.headless;
   std::unique_ptr<Window> window;
@@ -509,7 +496,8 @@ int Run(const RunnerOptions& options) {
     if (Window::DisplayAvailable()) window = Window::Open(WindowOptions{}, error);
     if (!window) {
       std::fprintf(stderr, "thornveil: no display available (%s); running %.0f s headless instead\n",
-                   error.empty() ? "DISPLAY is not set" : error.c_str(), options.seconds.value_or(NO_DISPLAY_SECONDS));
+                   error.empty() ? "DISPLAY is not set" : error.c_str(),
+                   options.seconds.value_or(NO_DISPLAY_SECONDS));
       headless = true;
     }
   }

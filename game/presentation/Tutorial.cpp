@@ -87,12 +87,12 @@ void Tutorial::Awake() {
   using Request = std::function<void(std::string, std::string, int, int)>;
   subs_ += Scene_Events::onWanderingRequestBubbleShow.Subscribe(
       Request([this](auto, auto, int, int) { OnHireBubbleShow(); }));
+  subs_ += Scene_Events::onWanderingRequestBubbleTap.Subscribe(
+      Request([this](auto, auto, int, int) { OnHireBubbleTap(); }));
   subs_ +=
-      Scene_Events::onWanderingRequestBubbleTap.Subscribe(Request([this](auto, auto, int, int) { OnHireBubbleTap(); }));
-  subs_ += Scene_Events::onWorkerGroupRequestBubbleShow.Subscribe(
-      Request([this](auto, auto, int, int) { OnOrderBubbleShow(); }));
-  subs_ += Scene_Events::onWorkerGroupRequestBubbleTap.Subscribe(
-      Request([this](auto, auto, int, int) { OnOrderBubbleTap(); }));
+      Scene_Events::onWorkerGroupRequestBubbleShow.Subscribe(Request([this](auto, auto, int, int) { OnOrderBubbleShow(); }));
+  subs_ +=
+      Scene_Events::onWorkerGroupRequestBubbleTap.Subscribe(Request([this](auto, auto, int, int) { OnOrderBubbleTap(); }));
   subs_ += Scene_Events::onRequestPanelAccept.Subscribe(
       Request([this](auto, auto, int, int currentWorkerAmount) { OnRequestPanelAccept(currentWorkerAmount); }));
   subs_ += Scene_Events::onSuccessTrade.Subscribe([this](new_worker_panel::TradeType) { OnSuccessTrade(); });

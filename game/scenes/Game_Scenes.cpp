@@ -15,8 +15,8 @@
 #include "engine/loc/Localize.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TouchCamera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -34,7 +34,6 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Layers.hpp"
 #include "game/foundation/AddressableLoading.hpp"
-#include "game/foundation/Ads.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/ExitGameScene.hpp"
 #include "game/foundation/FakeScene.hpp"
@@ -52,8 +51,8 @@
 #include "game/king/Dailyman_Controller.hpp"
 #include "game/king/Deck_Step_Runner.hpp"
 #include "game/king/King.hpp"
-#include "game/king/King_Sprite_Changer.hpp"
 #include "game/king/King_Stage.hpp"
+#include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/DungeonTutorial.hpp"
 #include "game/museum/MuseumTutorial.hpp"
@@ -93,18 +92,16 @@
 #include "game/scenes/World_Scene_Builder.hpp"
 #include "game/services/Analytics_Hub.hpp"
 #include "game/services/FacebookController.hpp"
-#include "game/services/MailBoxItem.hpp"
 #include "game/services/PlatformSignIn_Controller.hpp"
-#include "game/services/WhatNewController.hpp"
+#include "game/foundation/Ads.hpp"
+#include "game/services/MailBoxItem.hpp"
 #include "game/shop/AdsController.hpp"
-#include "game/shop/IAP_Controller.hpp"
 #include "game/shop/ImportantRewardedPanel.hpp"
+#include "game/shop/IAP_Controller.hpp"
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/WorkerHolder.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/units/Worker_Hurt.hpp"
-#include "game/visitors/UnlockPanel.hpp"
-#include "game/visitors/VIP.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
@@ -112,6 +109,10 @@
 #include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/ResourceDropController.hpp"
 #include "game/world/World_Controller.hpp"
+#include "game/king/King_Sprite_Changer.hpp"
+#include "game/services/WhatNewController.hpp"
+#include "game/visitors/UnlockPanel.hpp"
+#include "game/visitors/VIP.hpp"
 
 namespace thornveil {
 
@@ -468,7 +469,7 @@ void BuildWorld(Engine&, int sceneIndex) {
   // The map of the scene's world; a new game plays the intro on world 0's.
   Scriptable_Object_Holder* data = DataHolder::Data();
   auto built = World_Scene_Builder::BuildFromFile(World_Scene_Builder::WorldOfScene(sceneIndex),
-                                                  data ? data->GameDatabase.get() : nullptr);
+                                                data ? data->GameDatabase.get() : nullptr);
   for (RenderTextureToTexture2D* tile : built.fogTiles)
     play->GetComponent<Play_Scene_Controller>()->fows.emplace_back(tile);
   ResourceDropController::Build();

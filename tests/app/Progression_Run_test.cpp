@@ -30,8 +30,8 @@ class ProgressionRun : public ::testing::Test {
   }
 
   // A copy of a fixture village, so the run's saves stay out of the source tree.
-  fs::path Village(const std::string& fixture) {
-    const fs::path folder = data_.Path() / fixture;
+  fs::path Village(const std::string& fixture, const std::string& name = "") {
+    const fs::path folder = data_.Path() / (name.empty() ? fixture : name);
     fs::copy(SAVES / fixture, folder, fs::copy_options::recursive);
     return folder;
   }
@@ -141,6 +141,20 @@ TEST_F(ProgressionRun, TappingTheSpeechBubbleUntilItIsGoneUnlocksTheBoardAndGive
   EXPECT_EQ(progression["speaking"], false) << progression;
   EXPECT_EQ(run["hud"]["lowerBar"], true) << run["hud"];
   EXPECT_EQ(run["storage"]["Gem"].get<int>(), SavedGems("world0_midgame_no_hiring") + 5) << run["storage"];
+}
+
+// The invitation's bubble stands at the king only while nothing waits on his floor.
+TEST_F(ProgressionRun, TheVIPBubbleShowsOnceTheKingsFloorIsCollected) {
+  const json waiting = Play(Village("world0_midgame_no_vip"), 7);
+  ASSERT_TRUE(waiting.is_object());
+  EXPECT_GT(waiting["world"]["floorStorage"]["Wood"].get<int>(), 0);
+  EXPECT_EQ(waiting["vip"]["bubble"], false) << waiting["vip"];
+  const json collected =
+      Play(Village("world0_midgame_no_vip", "collected"), 7, Script("collect.script", "5 tapobject king_throne\n"));
+  ASSERT_TRUE(collected.is_object());
+  EXPECT_EQ(collected["world"]["floorStorage"]["Wood"], 0);
+  EXPECT_EQ(collected["vip"]["bubble"], true) << collected["vip"];
+  EXPECT_EQ(collected["progression"]["isVIPJoin"], false) << "a bubble alone marks nothing seen";
 }
 
 // The king tapped at 5 s collects the floor, at 8 s (no piles left) opens the invitation; Join at

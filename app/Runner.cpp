@@ -20,6 +20,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/RunSummary.hpp"
+#include "engine/device/LinkOpener.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
@@ -551,6 +552,21 @@ int Run(const RunnerOptions& options) {
     manual = std::make_shared<ManualWallClock>(start);
     previousClock = Clock::SetSource(manual);
   }
+  // Headless runs open no browser: the links the game asks for are listed in the summary.
+  std::vector<std::string> openedLinks;
+  if (headless)
+    LinkOpener::SetOpener([&openedLinks](const std::string& url) {
+      openedLinks.push_back(url);
+      return true;
+    });
+  RunSummary::Contribute("links", [&openedLinks] {
+    std::string out;
+    json::Writer w(out);
+    w.BeginArray();
+    for (const std::string& url : openedLinks) w.String(url);
+    w.EndArray();
+    return out;
+  });
 
   int exitCode = 0;
   double gameSeconds = 0.0;
@@ -659,6 +675,7 @@ int Run(const RunnerOptions& options) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     RunSummary::Remove("sceneObjectsByHour");
+    RunSummary::Remove("links");
     Visibility::Detach(engine);
     Physics::Detach(engine);
     Input::Detach(engine);
@@ -666,6 +683,7 @@ int Run(const RunnerOptions& options) {
   if (previousAudio) Audio::SetBackend(previousAudio);
   window.reset();
   if (manual) Clock::SetSource(previousClock);
+  if (headless) LinkOpener::SetOpener(nullptr);
   if (scenario) World_Scene_Builder::worldFileOverride.Get().clear();
   if (scenarioFolder) {
     std::error_code ec;

@@ -12,7 +12,8 @@
 //                                  worker group "Worker Group #N" (N counting the groups from 0)
 //                                  of COUNT saved workers and its stamina record; the records are
 //                                  listed in hiring order, taking turns between the groups. Each
-//                                  --unlock KEY marks a feature unlocked, each --storage
+//                                  --unlock KEY marks a feature ready and unlocked (in the order
+//                                  given), --vip-join marks the VIP invitation joined, each --storage
 //                                  CURRENCY=AMOUNT stocks the storage and each --piles NAME=COUNT
 //                                  sets a pile counter (wood, stone, meat, tomato, carrot, copper,
 //                                  bean). --explored DISTANCE sets how far from the centre the
@@ -52,7 +53,7 @@ constexpr const char* USAGE =
     "       thornveil-save dump FILE\n"
     "       thornveil-save village DIR [LAST_ZONE [WORLD]] [--floor CURRENCY=AMOUNT]...\n"
     "                      [--group CLASS:COUNT[:hero|:advanced|:SUBCLASS]...]... [--unlock KEY]...\n"
-    "                      [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n"
+    "                      [--vip-join] [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n"
     "                      [--hurt N[:SECONDS]]... [--caster-buff N:TYPE=SECONDS]... [--reset-date YYYY/MM/DD]\n";
 
 int Usage() {
@@ -76,6 +77,7 @@ struct VillagePlan {
   std::vector<FloorPile> floor;
   std::vector<GroupRequest> groups;
   std::vector<std::string> unlocks;
+  bool isVIPJoin = false;
   std::vector<FloorPile> storage;
   std::vector<std::pair<std::string, int>> piles;
   int explored = 0;  // 0: a new world's distance
@@ -270,7 +272,12 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
       data.fog_Of_War_Inventory.datas.Set(thornveil::Map_Generator::MarkerUID(marker), false);
       data.farestDistance = std::max(data.farestDistance, glm::length(marker.position));
     }
-  for (const auto& key : plan.unlocks) save.unlockedFeatures.push_back(key);
+  // An unlocked key is ready as well: the game walks the ready list to find what to announce.
+  for (const auto& key : plan.unlocks) {
+    save.readyToUnlockedFeatures.push_back(key);
+    save.unlockedFeatures.push_back(key);
+  }
+  save.isVIPJoin = plan.isVIPJoin;
   for (const auto& [currency, amount] : plan.storage) data.inventory.StorageStore(amount, currency);
   for (const auto& [name, count] : plan.piles) SetPileCount(data.save_Piles, name, count);
   if (plan.explored > 0) data.farestDistance = static_cast<float>(plan.explored);
@@ -345,6 +352,8 @@ int main(int argc, char** argv) {
       } else if (option == "--explored") {
         if (!hasValue || !ParseCount(argv[i + 1], 1000, plan.explored)) return Usage();
         ++i;
+      } else if (option == "--vip-join") {
+        plan.isVIPJoin = true;
       } else if (option == "--piles") {
         if (!hasValue) return Usage();
         const std::string_view text(argv[i + 1]);

@@ -289,6 +289,46 @@ struct Checker {
   // A site is built when its damage reaches the hit points of every state row but the last, so
   // a site the build order offers needs a stage before its built state; its look pack must exist
   // and hold a look for each state row (the last one is the built look).
+  // Every feature key has exactly one unlock row, and no row names a key the game lacks.
+  void Unlocks(const GameSettingData& s) {
+    std::map<std::string, int, std::less<>> rows;
+    for (std::size_t i = 0; i < db.unlock_List.datas.size(); ++i) {
+      const std::string& key = db.unlock_List.datas[i].unlockFeature;
+      ++rows[key];
+      bool known = false;
+      for (int t = 0; t <= static_cast<int>(Unlock_List::UnlockType::BossChest) && !known; ++t)
+        known = Unlock_List::KeyOf(static_cast<Unlock_List::UnlockType>(t)) == key;
+      if (!known) Fail("unlock-rows", At("unlock_List.datas", i), "'" + key + "' is no feature key");
+    }
+    for (int t = 0; t <= static_cast<int>(Unlock_List::UnlockType::BossChest); ++t) {
+      std::string key(Unlock_List::KeyOf(static_cast<Unlock_List::UnlockType>(t)));
+      auto it = rows.find(key);
+      int n = it == rows.end() ? 0 : it->second;
+      if (n != 1) Fail("unlock-rows", "$.unlock_List", "'" + key + "' has " + std::to_string(n) + " rows, needs one");
+    }
+    // Worker-count thresholds: a zero would ready its key with the first worker, and a higher
+    // invader level must come later than a lower one.
+    const std::pair<const char*, int> thresholds[] = {
+        {"workerAmountRequiredToUnlockMiner", s.workerAmountRequiredToUnlockMiner},
+        {"workerAmountRequiredToUnlockStamina", s.workerAmountRequiredToUnlockStamina},
+        {"workerAmountRequiredToUnlockBoar", s.workerAmountRequiredToUnlockBoar},
+        {"workerAmountRequiredToUnlockBoss", s.workerAmountRequiredToUnlockBoss},
+        {"workerAmountRequiredToUnlockHiringBoard", s.workerAmountRequiredToUnlockHiringBoard},
+        {"workerAmountRequiredToUnlockSpecialGachapon", s.workerAmountRequiredToUnlockSpecialGachapon},
+        {"workerAmountRequiredToUnlockInvaderLv1", s.workerAmountRequiredToUnlockInvaderLv1},
+        {"workerAmountRequiredToUnlockInvaderLv2", s.workerAmountRequiredToUnlockInvaderLv2},
+        {"workerAmountRequiredToUnlockInvaderLv3", s.workerAmountRequiredToUnlockInvaderLv3},
+        {"workerAmountRequiredToUnlockInvaderLv4", s.workerAmountRequiredToUnlockInvaderLv4},
+        {"workerAmountRequiredToUnlockInvaderLv5", s.workerAmountRequiredToUnlockInvaderLv5},
+    };
+    for (auto& [name, value] : thresholds)
+      if (value <= 0) Fail("unlock-thresholds", std::string("$.gameSettingData.") + name, "needs a count above 0");
+    for (std::size_t i = 7; i < std::size(thresholds); ++i)
+      if (thresholds[i].second <= thresholds[i - 1].second)
+        Fail("unlock-thresholds", std::string("$.gameSettingData.") + thresholds[i].first,
+             "must be above " + std::string(thresholds[i - 1].first));
+  }
+
   void Sites() {
     std::set<std::string> seen;
     for (std::size_t i = 0; i < db.siteDatas.size(); ++i) {
@@ -450,6 +490,7 @@ std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Ga
   c.Sites();
   c.Injury(settings);
   c.Hiring();
+  c.Unlocks(settings.gameSettingData);
   auto tiers = settings.gameSettingData.totalResourcesAmountTiers.size();
   if (tiers != 5)
     c.Fail("tuning-values", "$.gameSettingData.totalResourcesAmountTiers",
@@ -716,8 +757,11 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
   // The request panel names a gathering node or farm plot as "resource_name_" followed by its
   // lower-cased title.
   const std::pair<const char*, const std::vector<Object_Resources_Data>*> nodeLists[] = {
-      {"treeDatas", &db.treeDatas},   {"bushDatas", &db.bushDatas}, {"rockDatas", &db.rockDatas},
-      {"marbleDatas", &db.marbleDatas}, {"farmDatas", &db.farmDatas}};
+      {"treeDatas", &db.treeDatas},
+      {"bushDatas", &db.bushDatas},
+      {"rockDatas", &db.rockDatas},
+      {"marbleDatas", &db.marbleDatas},
+      {"farmDatas", &db.farmDatas}};
   for (auto& [list, records] : nodeLists)
     for (std::size_t i = 0; i < records->size(); ++i) text("resource_name_" + lower((*records)[i].title), At(list, i));
   // A builder's request names its site the same way.

@@ -56,7 +56,9 @@ class SettingConst {
   static constexpr bool IS_DOUBLE_AUTO_BATTLER_GEM_READY = true;
   static constexpr bool IS_OUT_OF_FOOD_READY = false;
   static constexpr bool IS_EDITOR_SEND_ANALYTICS = false;
-  static constexpr bool IS_UNLOCK_PANEL_READY = false;
+  // The unlock panel is not ready in this build: an unlock brings the king's speech alone.
+  // Tests switch it on.
+  static inline engine::RunValue<bool> IS_UNLOCK_PANEL_READY = false;
   static constexpr bool IS_FARMER_AND_AUTO_BATTLER_IAP_READY = false;
   static constexpr bool IS_EXPLORER_ONLY_WORKER_PACKS = true;
   static constexpr bool IS_USING_WORKER_NEED_BUBBLE = false;
@@ -64,6 +66,9 @@ class SettingConst {
   static constexpr bool IS_RESOURCE_AMOUNT_BASED = true;
   static constexpr bool AUTO_BATTLER_RED_DAMAGE_FOR_ENEMY = true;
   static constexpr bool IS_NO_GOD_TRIAL = true;
+
+  // The community page the king's VIP invitation opens.
+  static constexpr const char* VIP_COMMUNITY_URL = "https://www.facebook.com/groups/thornveil.village";
 
   // Map, play and effect limits.
   static constexpr int DUNGEON_MAX_FLOOR = 4;

@@ -7,8 +7,14 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/king/Dailyman_Text_Hint.hpp"
 #include "game/king/King.hpp"
+#include "game/king/KingThroneCooldown.hpp"
 #include "game/king/King_Explorer_Worker_Holder.hpp"
 #include "game/king/King_Sprite_Changer.hpp"
 #include "game/king/King_Tap.hpp"
@@ -74,6 +80,33 @@ void BuildThroneDisplay(GameObject& throne, Animator* seated) {
 
 }  // namespace
 
+void King_Stage::BuildSpeech(GameObject& throne) {
+  GameObject* bubble = GameObject::Create("KingSpeechBubble", &throne, false);
+  bubble->SetTag("DailyTextBubble");
+  // Above the collect bubble, so both stay in view while the camera frames the king.
+  bubble->transform().SetLocalPosition({0.0f, 0.0f, 4.6f});
+  bubble->AddComponent<SphereCollider>(SPEECH_TAP_RADIUS);
+  auto* canvas = bubble->AddComponent<Canvas>();
+  canvas->renderMode = Canvas::RenderMode::WorldSpace;
+  canvas->sortingOrder = 45;
+  RectTransform::Of(*bubble)->sizeDelta = {SPEECH_WIDTH, SPEECH_HEIGHT};
+  GameObject* panel = GameObject::Create("Panel", bubble);
+  RectTransform::Of(*panel)->Stretch();
+  panel->AddComponent<Image>()->sprite = std::make_shared<Sprite>(Sprite{"ui", "king_speech_bubble"});
+  GameObject* icon = GameObject::Create("Icon", bubble);
+  RectTransform::Of(*icon)->Place({0.0f, 0.5f}, {110.0f, -20.0f}, {130.0f, 130.0f});
+  auto* iconImage = icon->AddComponent<Image>();
+  GameObject* line = GameObject::Create("Message", bubble);
+  RectTransform::Of(*line)->Place({0.5f, 0.5f}, {90.0f, -20.0f}, {SPEECH_WIDTH - 240.0f, SPEECH_HEIGHT - 100.0f});
+  auto* text = line->AddComponent<Text>();
+  text->fontSize = SPEECH_FONT_SIZE;
+  text->color = {0.25f, 0.16f, 0.08f, 1.0f};
+  auto* hint = throne.AddComponent<Dailyman_Text_Hint>();
+  hint->_objKingSpeechBubble = bubble;
+  hint->_messageText = text;
+  hint->_imgIconInBubble = iconImage;
+}
+
 GameObject* King_Stage::BuildThrone() {
   GameObject* throne = GameObject::Create("king_throne", nullptr, false);
   throne->SetTag("King");
@@ -92,6 +125,9 @@ GameObject* King_Stage::BuildThrone() {
   }
   throne->AddComponent<King_Tap>();
   BuildThroneDisplay(*throne, seated);
+  BuildSpeech(*throne);
+  // Requests that must not land on the throne in the same moment wait their turn here.
+  throne->AddComponent<KingThroneCooldown>();
   // Job seekers and explorers wait on a ring of spots in front of the throne.
   std::vector<glm::vec3> spots;
   for (int i = 0; i < WANDERING_SPOT_COUNT; ++i) {

@@ -17,6 +17,7 @@ class IconDataHolder : public engine::Component {
   // The first entry named key; no change when none is.
   void Parse(std::string_view key, engine::Image* image) const;
   void Parse(std::string_view key, engine::SpriteRenderer* spriteRenderer) const;
+  bool Has(std::string_view key) const { return Find(key) != nullptr; }
 
   void Awake() override { Instance.Claim(this); }
   void OnDestroy() override { Instance.Release(this); }

@@ -196,6 +196,8 @@ void Tutorial::HideStepHint() {
 
 void Tutorial::OnOneSecondPass() {
   if (id != 1 || (tutorialProgress != 1 && tutorialProgress != 3)) return;
+  // The king's speech has the camera: the step hint's glide waits until it is over.
+  if (Save* save = SaveStatic::Save(); save && !save->dailyman_Text_Inventory.datas.empty()) return;
   _secondStack += 1.0f;
   if (_secondStack >= WAIT_TIMER_TO_SHOW_HINT)
     ShowStepHint(tutorialProgress == 1 ? HIRE_WORKER_HINT_HEIGHT_OFFSET : ORDER_WORKER_HINT_HEIGHT_OFFSET);

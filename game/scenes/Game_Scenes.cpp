@@ -16,6 +16,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/TouchCamera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -108,6 +109,10 @@
 #include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/ResourceDropController.hpp"
 #include "game/world/World_Controller.hpp"
+#include "game/king/King_Sprite_Changer.hpp"
+#include "game/services/WhatNewController.hpp"
+#include "game/visitors/UnlockPanel.hpp"
+#include "game/visitors/VIP.hpp"
 
 namespace thornveil {
 
@@ -165,6 +170,43 @@ Bar LoadingBar(GameObject* parent, float y) {
   fill->sprite = std::make_shared<Sprite>(Sprite{"ui", "bar_fill_gold"});
   fill->type = ImageType::Filled;
   return {bar, box, fill};
+}
+
+// The unlock reveal over everything but the tap blocker: a dark background, the announcer with
+// the feature's number and the detail panel; all hidden until a feature unlocks.
+void BuildUnlockPanel(GameObject* top) {
+  GameObject* root = Stretched("UnlockPanel", top, false);
+  GameObject* background = Stretched("Background", root, false);
+  Fill(background, {0.0f, 0.0f, 0.0f, 0.7f});
+  GameObject* announcer = Stretched("DailymanPart", root, false);
+  Button* announcerButton = announcer->AddComponent<Button>();
+  Fill(announcer, {0, 0, 0, 0});
+  GameObject* king = Ui("King", announcer, {0.5f, 0.5f}, {0, -200}, {520, 520});
+  Fill(king, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"ui", "unlock_announcer"});
+  Text* announcerNumber = Label(Ui("Number", announcer, {0.5f, 0.5f}, {0, 180}, {400, 160}), "", 120, PAPER);
+  GameObject* detail = Ui("PanelPart", root, {0.5f, 0.5f}, {0, 0}, {900, 1300});
+  detail->SetActive(false);
+  Template_Kit::Skin(Fill(detail, Color::White()), Template_Kit::WINDOW);
+  Button* detailButton = detail->AddComponent<Button>();
+  Text* number = Label(Ui("Number", detail, {0.5f, 0.0f}, {0, 90}, {300, 90}), "", 64, INK);
+  Text* title = Label(Ui("Title", detail, {0.5f, 0.0f}, {0, 190}, {800, 100}), "", 60, INK);
+  GameObject* picture = Ui("Illustration", detail, {0.5f, 0.5f}, {0, -40}, {700, 460});
+  Image* illustration = Fill(picture, Color::White());
+  Text* description = Label(Ui("Description", detail, {0.5f, 1.0f}, {0, -330}, {800, 160}), "", 42, INK);
+  Text* extra = Label(Ui("Extra", detail, {0.5f, 1.0f}, {0, -170}, {800, 100}), "", 36, INK);
+  auto* panel = root->AddComponent<UnlockPanel>();
+  panel->_backgroundObject = background;
+  panel->_dailymanPartObject = announcer;
+  panel->_panelPartObject = detail;
+  panel->_dailymanPartButton = announcerButton;
+  panel->_panelPartButton = detailButton;
+  panel->_numberDailymanText = announcerNumber;
+  panel->_numberText = number;
+  panel->_titleText = title;
+  panel->_descriptionText = description;
+  panel->_extraText = extra;
+  panel->_illustrationImage = illustration;
+  root->SetActive(true);
 }
 
 // Placed effects fall silent once the player zooms out past size 35, near the widest view.
@@ -407,6 +449,7 @@ void BuildHud() {
   toast->_messageText = Handle<Text>(text);
   toastRoot->SetActive(true);
 
+  BuildUnlockPanel(top);
   GameObject* blockerRoot = Stretched("Tap_Blocker", top, false);
   GameObject* block = Stretched("Block", blockerRoot, false);
   Fill(block, {0, 0, 0, 0});
@@ -454,6 +497,14 @@ void BuildVillage(Engine& engine, int sceneIndex) {
   BuildWorld(engine, sceneIndex);
   GameObject* throne = King_Stage::BuildThrone();
   throne->transform().SetPosition(World_Scene_Builder::LastThronePosition());
+  GameObject::Create("WhatNewController")->AddComponent<WhatNewController>();
+  // The community invitation's bubble beside the king, above his collect bubble's place.
+  GameObject* vipBubble = GameObject::Create("VIPBubble", throne, false);
+  vipBubble->transform().SetLocalPosition({-2.0f, 0.0f, 2.8f});
+  vipBubble->AddComponent<SpriteRenderer>("king_vip_bubble", glm::vec2(1.6f))->sortingOrder = 40;
+  auto* vip = throne->AddComponent<VIP>();
+  vip->objVIPBubble = vipBubble;
+  vip->king_Sprite_Changer = throne->GetComponent<King_Sprite_Changer>();
   GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
   auto* cutscene = holder->AddComponent<Cutscene>();
   cutscene->cutsceneIndex = 0;
@@ -560,6 +611,8 @@ void RegisterSummary(Engine& engine) {
   State_Checksum::RegisterSummary(engine);
   Save_Backup::RegisterSummary();
   RenderTextureToTexture2D::RegisterSummary();
+  Dailyman_Controller::RegisterSummary();
+  VIP::RegisterSummary();
   Hud_Templates::RegisterSummary();
   RunSummary::Contribute("requestPanel", Request_Panel_Template::SummaryJson);
   RunSummary::Contribute("hiring", Hiring_Templates::SummaryJson);

@@ -11,6 +11,7 @@
 #include "game/king/Passive_Income_Panel.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/scenes/Template_Kit.hpp"
+#include "game/visitors/VIPPanel.hpp"
 
 namespace thornveil {
 
@@ -96,11 +97,39 @@ void King_Panel_Templates::RegisterTemplates() {
     panel->_analyticType = BasePanelStyle2::AnalyticType::DoubleKingFloorResources;
     OfferWindow(root, panel, BasePanelStyle2::MAX_REWARD_SLOTS);
   });
+  // The community invitation: the king's picture, the invitation, the reward badge and the two
+  // buttons.
+  TemplateLibrary::Register("panel_vip", [](GameObject& root) {
+    auto* panel = root.AddComponent<VIPPanel>();
+    RectTransform::Of(root)->Stretch();
+    GameObject* back = GameObject::Create("Back", &root);
+    RectTransform::Of(*back)->Stretch();
+    back->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
+    GameObject* window = Place("Window", root, {0, 0}, {900, 1100});
+    K::Skin(window->AddComponent<Image>(), K::WINDOW);
+    Localize::Attach(K::Label(*Place("Title", *window, {0, 470}, {820, 100}), "", 60, K::INK), "vip_title");
+    Place("Picture", *window, {0, 200}, {520, 360})->AddComponent<Image>()->sprite =
+        std::make_shared<Sprite>(Sprite{"ui", "vip_invitation"});
+    Localize::Attach(K::Label(*Place("Description", *window, {0, -80}, {800, 160}), "", 40, K::INK), "vip_description");
+    GameObject* badge = Place("RewardBadge", *window, {0, -210}, {300, 90});
+    badge->AddComponent<Image>()->sprite = std::make_shared<Sprite>(Sprite{"ui", "bubble_note"});
+    panel->objBubbleReward = badge;
+    panel->imgRewardType = Place("Icon", *badge, {-80, 0}, {70, 70})->AddComponent<Image>();
+    panel->_rewardText = K::Label(*Place("Amount", *badge, {40, 0}, {160, 80}), "", 44, K::INK);
+    Text* joinCaption = nullptr;
+    panel->btnJoin = MakeButton("JoinButton", *window, {0, -380}, {560, 110}, K::MOSS, &joinCaption);
+    Localize::Attach(joinCaption, "vip_join");
+    Button* close = MakeButton("Close", *window, {390, 490}, {90, 90}, K::BERRY);
+    panel->btnClose = close;
+    panel->objsPanel = {back, window};
+    panel->objsPanelToHide = {back, window};
+  });
 }
 
 void King_Panel_Templates::AddSpawnerEntries(PanelSpawner& spawner) {
   const std::pair<PanelType, const char*> rows[] = {{PanelType::PassiveIncome, "panel_passive_income"},
-                                                    {PanelType::DoublePileResources, "panel_double_pile_resources"}};
+                                                    {PanelType::DoublePileResources, "panel_double_pile_resources"},
+                                                    {PanelType::VIP, "panel_vip"}};
   for (const auto& [type, key] : rows)
     if (!spawner.GetPath(type)) spawner._editorDatas.push_back({type, AssetReference{key, ""}});
 }

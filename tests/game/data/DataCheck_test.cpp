@@ -229,6 +229,17 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
            if (t.uid == "STATE_SITE_HOUSE_2") t.resource_State_Datas[0].hitCount = DataCheck::MAX_SITE_HIT_POINTS;
        },
        "site-rows", "$.siteDatas[1] (SITE_HOUSE_2)"},
+      {"a feature key without its unlock row",
+       [](Game_Database& d) { std::erase_if(d.unlock_List.datas, [](auto& r) { return r.unlockFeature == "MAP"; }); },
+       "unlock-rows", "$.unlock_List"},
+      {"an unlock row for a key the game lacks",
+       [](Game_Database& d) {
+         d.unlock_List.datas.push_back(Unlock_List::Data{"TREASURY", {}});
+       },
+       "unlock-rows", "$.unlock_List.datas[32]"},
+      {"an unlock reward naming no drop record",
+       [](Game_Database& d) { d.unlock_List.datas[1].notifications[0].reward = "DROP_NOWHERE"; }, "reward-reference",
+       "$.unlock_List.datas[1].notifications[0]"},
       {"a decoration produce row without its site",
        [](Game_Database& d) { d.decoration_List.datas[1].uid = "DECORATION_FOUNTAIN"; }, "site-rows",
        "$.decoration_List.datas[1]"},
@@ -265,6 +276,24 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
     EXPECT_EQ(failures[0].rule, c.rule) << c.name;
     EXPECT_EQ(failures[0].row.rfind(c.row, 0), 0u) << c.name << ": " << failures[0].row;
   }
+}
+
+// A key named twice and a tuning whose worker-count thresholds are missing or out of order.
+TEST_F(DefaultDataTest, UnlockRowsAndThresholdsThatBreakTheOrderAreNamed) {
+  std::string error;
+  auto copy = Game_Database::LoadFromFile(out() / ImportTool::DATABASE_FILE, error);
+  ASSERT_TRUE(copy) << error;
+  copy->unlock_List.datas.push_back(copy->unlock_List.datas[0]);
+  Game_Settings tuning = settings;
+  tuning.gameSettingData.workerAmountRequiredToUnlockBoar = 0;
+  tuning.gameSettingData.workerAmountRequiredToUnlockInvaderLv4 =
+      tuning.gameSettingData.workerAmountRequiredToUnlockInvaderLv3;
+  std::vector<std::string> seen;
+  for (auto& f : DataCheck::Run(*copy, tuning)) seen.push_back(f.rule + " " + f.row);
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"unlock-rows $.unlock_List",
+                                      "unlock-thresholds $.gameSettingData.workerAmountRequiredToUnlockBoar",
+                                      "unlock-thresholds $.gameSettingData.workerAmountRequiredToUnlockInvaderLv4"}));
 }
 
 TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {

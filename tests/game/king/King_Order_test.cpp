@@ -12,6 +12,7 @@
 #include "engine/storage/Storage.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
 #include "game/buildings/House_Queue.hpp"
+#include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save.hpp"
@@ -396,6 +397,8 @@ TEST_F(KingOrderTest, TheIntroEndBringsTheFirstJobSeekersOnce) {
 // brings nobody.
 TEST_F(KingOrderTest, UnlockingTheMinerTwiceAddsOneMiner) {
   holder_->GameSetting->gameSettingData.workerAmountRequiredToUnlockMiner = 2;
+  holder_->GameDatabase = std::make_shared<Game_Database>();
+  holder_->GameDatabase->unlock_List.datas.push_back(Unlock_List::Data{"MINER", {}});
   GameObject::Create("Dailyman_Controller")->AddComponent<Dailyman_Controller>();
   int unlocks = 0;
   auto counted = Dailyman_Controller::onUnlockMiner().Subscribe([&] { ++unlocks; });

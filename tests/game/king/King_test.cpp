@@ -122,6 +122,15 @@ TEST_F(KingTest, AFarmerCanBeSentOnlyToAnIdleCleanedHarvestedUntakenPlot) {
 
 // A king at (0, 0, 4) with its group parent, tuning values of three workers a group, and a save of
 // world 0 whose roster already holds WORKER_7.
+// A database whose unlock table has a row for every feature key, as the game's has.
+std::shared_ptr<Game_Database> WithEveryUnlockRow() {
+  auto db = std::make_shared<Game_Database>();
+  for (int t = 0; t <= static_cast<int>(Unlock_List::UnlockType::BossChest); ++t)
+    db->unlock_List.datas.push_back(
+        Unlock_List::Data{std::string(Unlock_List::KeyOf(static_cast<Unlock_List::UnlockType>(t))), {}});
+  return db;
+}
+
 class KingHireTest : public testing::EngineTest {
  protected:
   KingHireTest() {
@@ -497,6 +506,7 @@ TEST_F(KingHireTest, TheFirstWorkerOfANewGroupGetsTheFirstColourCode) {
 // The feature a worker's kind brings is readied once, never when it is ready or unlocked already.
 TEST_F(KingHireTest, AWorkersKindReadiesItsFeatureKey) {
   holder_->GameSetting->gameSettingData.workerCountNeedToShowIAPShopButton = 1000;
+  holder_->GameDatabase = WithEveryUnlockRow();
   struct Case {
     const char* name;
     C classes;
@@ -532,6 +542,7 @@ TEST_F(KingHireTest, AWorkersKindReadiesItsFeatureKey) {
 
 TEST_F(KingHireTest, TheShopIsReadiedOnceTheSavedWorkerCountReachesItsMark) {
   holder_->GameSetting->gameSettingData.workerCountNeedToShowIAPShopButton = 3;
+  holder_->GameDatabase = WithEveryUnlockRow();
   auto iapReadied = [&] {
     const auto& ready = save_.readyToUnlockedFeatures;
     return std::count(ready.begin(), ready.end(), "IAP");

@@ -153,6 +153,20 @@ TEST_F(TutorialTest, TheStepHintShowsOnTheFifthTickAboveTheBubbleAndGoesWithTheT
   EXPECT_EQ(done_, 1);
 }
 
+// While the king speaks the hint neither shows nor glides the camera; it counts on after the
+// last message is dismissed.
+TEST_F(TutorialTest, TheStepHintWaitsWhileTheKingSpeaks) {
+  Cutscene::onEndCutscene().Raise();
+  Tutorial::lastHintPosition = {4, 0, 6};
+  Wandering_Worker_Bubble::onRequestBubbleShow.Raise("Miner", "", 0, 1);
+  save_.dailyman_Text_Inventory.Add({{"unlock_hiring", "", "", 0}});
+  for (int i = 0; i < 8; ++i) tutorial_->OnOneSecondPass();
+  EXPECT_FALSE(HasAnyHint());
+  save_.dailyman_Text_Inventory.datas.clear();
+  for (int i = 0; i < 5; ++i) tutorial_->OnOneSecondPass();
+  EXPECT_TRUE(HasAnyHint());
+}
+
 TEST_F(TutorialTest, AHireInStepFourEndsTheTutorialAndTheRunnerTakesStepFourBackToThree) {
   Saved(4);
   Cutscene::onEndCutscene().Raise();

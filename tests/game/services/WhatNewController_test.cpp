@@ -1,0 +1,64 @@
+#include "game/services/WhatNewController.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/RunState.hpp"
+#include "engine/loc/Localization.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/king/Dailyman_Text_Hint.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+
+// Two messages saved in the queue, as a restart leaves them, and the king's speech with its
+// bubble down.
+class WhatNewControllerTest : public testing::EngineTest {
+ protected:
+  WhatNewControllerTest() {
+    WhatNewController::isShownThisRun = false;
+    Localization::Reset();
+    EXPECT_TRUE(Localization::LoadTableText("Key,English\nCode,en\nold_1,OLD ONE\nold_2,OLD TWO\n"));
+    save_.InitializeWorldData(0, 0);
+    save_.dailyman_Text_Inventory.Add({{"old_1", "", "", 0}, {"old_2", "", "", 0}});
+    SaveStatic::SetSave(&save_);
+    hint_ = GameObject::Create("Speech")->AddComponent<Dailyman_Text_Hint>();
+    bubble_ = GameObject::Create("KingSpeechBubble", nullptr, false);
+    hint_->_objKingSpeechBubble = bubble_;
+    hint_->_messageText = bubble_->AddComponent<Text>();
+  }
+  ~WhatNewControllerTest() override {
+    SaveStatic::SetSave(nullptr);
+    Localization::Reset();
+    WhatNewController::isShownThisRun = false;
+  }
+  Save save_;
+  Dailyman_Text_Hint* hint_ = nullptr;
+  GameObject* bubble_ = nullptr;
+};
+
+TEST_F(WhatNewControllerTest, TheVillageStartShowsTheFirstMessageQueuedBeforeARestart) {
+  StepFrames(1);
+  EXPECT_FALSE(bubble_->ActiveSelf()) << "nothing shows until the village start asks";
+  GameObject::Create("WhatNewController")->AddComponent<WhatNewController>();
+  StepFrames(1);
+  ASSERT_TRUE(bubble_->ActiveSelf());
+  EXPECT_EQ(hint_->_messageText->text(), "OLD ONE");
+}
+
+// Once per run: a second village (a world switch) leaves the speech to its own callers.
+TEST_F(WhatNewControllerTest, ALaterVillageInTheSameRunAsksNothing) {
+  GameObject::Create("WhatNewController")->AddComponent<WhatNewController>();
+  StepFrames(1);
+  bubble_->SetActive(false);
+  GameObject::Create("WhatNewController")->AddComponent<WhatNewController>();
+  StepFrames(1);
+  EXPECT_FALSE(bubble_->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -80,8 +80,8 @@ TEST_F(ProgressionRun, TheMidGameVillageLoadsWithNothingToSayAndLeavesTheHudAndC
   // Seed 1 puts the woodcutter in view once the camera is panned over the centre spots.
   const fs::path script = Script("player.script",
                                  "7 pan 1500 0\n"
-                                 "10 tapobject Worker Group #2/WORKER_2\n"
-                                 "11 click HudCanvas/panel_request/Window/ActionPanel/Yes/Button\n");
+                                 "8 tapobject Worker Group #2/WORKER_2\n"
+                                 "9 click HudCanvas/panel_request/Window/ActionPanel/Yes/Button\n");
   const json run = Play(Village("world0_midgame"), 12, script, 1);
   ASSERT_TRUE(run.is_object()) << "the run ended without its summary";
   const json& progression = run["progression"];

@@ -1,6 +1,7 @@
 #pragma once
 // The fighting body of a hunter (and of a dino fighter): a beast that stands for its worker in
-// a hunt, holding the worker's sense values. So far what the worker and its orders ask of it.
+// a hunt. The worker keeps its identity, group and injuries; the body supplies hit points,
+// attacks and the health bar, and never rests between shots.
 #include "engine/core/Handle.hpp"
 #include "game/beasts/Beast.hpp"
 
@@ -14,17 +15,38 @@ class Hunter : public Beast {
   engine::Handle<Worker> worker;
   // More than any worker's hit points: a fallen body always hurts its worker.
   static constexpr float HURT_DAMAGE = 9999.0f;
+  // A body's range before it has a record.
   float attackRange = 1.0f;
 
   // Tells the workers how to ask a fighting unit whether its hunt is over.
   void Awake() override;
-  virtual float AttackRange() const { return attackRange; }
-  float GetAttackDamage(float atkDmg) const { return atkDmg; }
-  // The body fell: its worker is hurt at once.
-  void OnSetupHpWhenDead();
   // Readies the body once its worker stands in a hunting group; away exploring or in another
-  // group it stays as it is. Null data keeps the body's own record.
+  // group only its bar is hidden. Null data keeps the body's own record.
   void PreInitialize(const Beast_Data* beastData);
+  // The current world's damage reduction, read once: 0 for a world beyond the rate list.
+  float DamagePercentPerMap();
+
+  bool IsDead() const override;
+  float GetAttackDamage(float atkDmg) const override;
+  float AttackSpeed() const override;
+  float AttackRange() const override;
+  float MovementSpeed() const override;
+  void RefreshColor() override;
+  void OnBuffDone() override;
+  void SetHealthBarHeight() override;
+  void RunEnemyTakeDamage(const glm::vec3* position, bool isChargeAttack) override;
+  void Dead(Worker* killer, bool isNoDrop) override;
+  // The body fell: its worker is hurt at once.
+  void OnSetupHpWhenDead() override;
+  bool IsHunterNewcomer() const override;
+  bool IsHero() const override;
+
+ protected:
+  void OnCreate() override {}
+
+ private:
+  float _damagePercentPerMap = 0.0f;
+  bool _isDamagePercentFetch = false;
 };
 
 }  // namespace thornveil

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/units/Object_Command.hpp"
-#include "game/units/WorkerSense.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/WorkerSense.hpp"
 #include "game/units/Worker_Hurt.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -25,7 +25,7 @@ TEST_F(HunterTest, AFallenBodyHurtsItsWorkerAndDecidesWhetherTheHunterIsDead) {
   auto* body = bodyObject->AddComponent<Hunter>();
   body->worker = worker;
   auto* bodySense = bodyObject->AddComponent<WorkerSense>();
-  bodyObject->AddComponent<Worker>()->senseHp = 2.0f;
+  body->senseHp = 2.0f;  // the body is the unit its sense reads
   worker->worker_Hunter = body;
   worker->senseHp = 0.0f;  // the worker's own values never decide a hunter's fight
 

@@ -24,6 +24,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/beasts/Beast_Spawn.hpp"
 #include "game/beasts/Base_HP_HUD.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/BossController.hpp"
@@ -433,6 +434,7 @@ void BuildWorld(Engine&, int sceneIndex) {
   GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
   GameObject::Create("Dailyman_Controller")->AddComponent<Dailyman_Controller>();
   Deck_Step_Runner::Build();
+  Beast_Spawn::Build();
   GameObject::Create("Auto_Order_List")->AddComponent<Auto_Order_List>();
   GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
   GameObject::Create("WorkerHolder")->AddComponent<WorkerHolder>();
@@ -528,6 +530,7 @@ void RegisterGameTemplates() {
   Request_Panel_Template::RegisterTemplate();
   Object_Resources_Templates::RegisterTemplates();
   Unit_Templates::RegisterTemplates();
+  Beast_Spawn::RegisterBeastTemplates();
   // Last: fills in only the keys the design data names that nothing above builds.
   DataTemplates::RegisterPlaceholders();
   TemplateLibrary::Register("PortalLoading", [](GameObject& root) {

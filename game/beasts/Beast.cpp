@@ -333,6 +333,7 @@ void Beast::DropResources(Worker* worker) {
     } else {
       SplitPileCalculation::Piles piles{};
       const int count = SplitPileCalculation::Calculate(amount, piles);
+      huntDropAmount = huntDropAmount.Get() + amount;
       FloorDropHelper* floor = ResourceDropSpawner::CurrentFloorDropHelper();
       const glm::vec3 at = transform().Position();
       for (int i = 0; i < count; ++i)

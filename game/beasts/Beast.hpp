@@ -47,6 +47,8 @@ class Beast : public Base_Object {
   // Counted once per kill, by its cause: a hunter's shot, or anything else.
   static inline engine::RunValue<int> killsByHunters = 0;
   static inline engine::RunValue<int> killsByOthers = 0;
+  // Amount laid in piles for hunters, over the run.
+  static inline engine::RunValue<int> huntDropAmount = 0;
 
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
   engine::Handle<engine::SpriteRenderer> spriteRendererShadow;

@@ -48,11 +48,10 @@ void Beast_Spawn::Awake() {
   Instance.Claim(this);
   _onInit = World_Controller::onInit().Subscribe([this] { OnGameStart(); });
   _onNeedMoreBeast = Deck_Step_Runner::onNeedMoreBeast.Subscribe([this](int lv, int n) { OnNeedMoreBeast(lv, n); });
-  King::getBeastSpawnPoint = std::function<std::optional<glm::vec3>(int)>(
-      [](int lv) -> std::optional<glm::vec3> {
-        if (Beast_Spawn* spawn = Instance.Get()) return spawn->GetRandomSpawnPointTransform(lv);
-        return std::nullopt;
-      });
+  King::getBeastSpawnPoint = std::function<std::optional<glm::vec3>(int)>([](int lv) -> std::optional<glm::vec3> {
+    if (Beast_Spawn* spawn = Instance.Get()) return spawn->GetRandomSpawnPointTransform(lv);
+    return std::nullopt;
+  });
 }
 
 void Beast_Spawn::OnDestroy() {
@@ -134,7 +133,8 @@ engine::Routine Beast_Spawn::Spawn(int needAmount, std::array<std::vector<std::s
 
 glm::vec3 Beast_Spawn::GetRandomSpawnPointTransform(int level) const {
   const std::size_t ring = level >= 2 && level <= RING_COUNT ? static_cast<std::size_t>(level - 1) : 0;
-  std::optional<glm::vec3> at = CalculateDistance::GetRandomPosition(minRange[ring], maxRange[ring], RANDOM_POSITION_RETRY);
+  std::optional<glm::vec3> at =
+      CalculateDistance::GetRandomPosition(minRange[ring], maxRange[ring], RANDOM_POSITION_RETRY);
   glm::vec3 p = at.value_or(glm::vec3(0.0f));
   p.y = 0.0f;
   return p;
@@ -177,7 +177,8 @@ Beast_Spawn* Beast_Spawn::Build() {
   if (const Game_Database* db = Database()) {
     const Beast_Spawn_List& table = db->BeastSpawnList();
     for (const auto& row : table.datas)
-      for (const std::string* uid : {&row.huntedMob1, &row.huntedMob2, &row.huntedMob3, &row.huntedMob4, &row.huntedMob5})
+      for (const std::string* uid :
+           {&row.huntedMob1, &row.huntedMob2, &row.huntedMob3, &row.huntedMob4, &row.huntedMob5})
         if (const Beast_Data* data = uid->empty() ? nullptr : db->GetBeastDataByUID(*uid))
           if (std::find(spawn->_spawnBeastDatas.begin(), spawn->_spawnBeastDatas.end(), data) ==
               spawn->_spawnBeastDatas.end())

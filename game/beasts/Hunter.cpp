@@ -44,6 +44,11 @@ void Hunter::PreInitialize(const Beast_Data* beastData) {
     HideHealthBar();
     return;
   }
+  // Without a given record the body keeps its own, else takes the hunters' body record.
+  if (!beastData && !beast_Data) {
+    Scriptable_Object_Holder* holder = DataHolder::Data();
+    if (const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr) beastData = &db->hunterBodyData;
+  }
   // A body's record is a worker's: it is never listed among the map's beasts.
   Initialize(beastData);
 }
@@ -144,6 +149,7 @@ void Hunter::RunEnemyTakeDamage(const glm::vec3* position, bool /*isChargeAttack
 void Hunter::Dead(Worker* killer, bool isNoDrop) { Beast::Dead(killer, isNoDrop); }
 
 void Hunter::OnSetupHpWhenDead() {
+  ++hurtCount;
   Worker* w = worker.Get();
   if (Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr) hurt->TakeDamage(nullptr, HURT_DAMAGE, 0);
 }

@@ -17,6 +17,8 @@ class Hunter : public Beast {
   static constexpr float HURT_DAMAGE = 9999.0f;
   // A body's range before it has a record.
   float attackRange = 1.0f;
+  // Bodies that fell and hurt their worker, over the run.
+  static inline engine::RunValue<int> hurtCount = 0;
 
   // Tells the workers how to ask a fighting unit whether its hunt is over.
   void Awake() override;

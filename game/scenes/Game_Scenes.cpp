@@ -24,9 +24,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/beasts/Beast_Spawn.hpp"
 #include "game/beasts/Base_HP_HUD.hpp"
 #include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Spawn.hpp"
 #include "game/beasts/BossController.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
 #include "game/buildings/House_Queue.hpp"
@@ -34,6 +34,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Layers.hpp"
 #include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/Ads.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/ExitGameScene.hpp"
 #include "game/foundation/FakeScene.hpp"
@@ -52,7 +53,6 @@
 #include "game/king/Deck_Step_Runner.hpp"
 #include "game/king/King.hpp"
 #include "game/king/King_Stage.hpp"
-#include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/DungeonTutorial.hpp"
 #include "game/museum/MuseumTutorial.hpp"
@@ -92,12 +92,11 @@
 #include "game/scenes/World_Scene_Builder.hpp"
 #include "game/services/Analytics_Hub.hpp"
 #include "game/services/FacebookController.hpp"
-#include "game/services/PlatformSignIn_Controller.hpp"
-#include "game/foundation/Ads.hpp"
 #include "game/services/MailBoxItem.hpp"
+#include "game/services/PlatformSignIn_Controller.hpp"
 #include "game/shop/AdsController.hpp"
-#include "game/shop/ImportantRewardedPanel.hpp"
 #include "game/shop/IAP_Controller.hpp"
+#include "game/shop/ImportantRewardedPanel.hpp"
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/WorkerHolder.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
@@ -427,7 +426,7 @@ void BuildWorld(Engine&, int sceneIndex) {
   // The map of the scene's world; a new game plays the intro on world 0's.
   Scriptable_Object_Holder* data = DataHolder::Data();
   auto built = World_Scene_Builder::BuildFromFile(World_Scene_Builder::WorldOfScene(sceneIndex),
-                                                data ? data->GameDatabase.get() : nullptr);
+                                                  data ? data->GameDatabase.get() : nullptr);
   for (RenderTextureToTexture2D* tile : built.fogTiles)
     play->GetComponent<Play_Scene_Controller>()->fows.emplace_back(tile);
   ResourceDropController::Build();

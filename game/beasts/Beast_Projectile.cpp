@@ -26,6 +26,7 @@ void Beast_Projectile::Fire(glm::vec3 startPosition, glm::vec3 endPosition, floa
   _target = target;
   _isSpIncrease = isSpIncrease;
   _isDeadShot = isDeadShot;
+  if (!_isMoving) ++inFlight;
   _isMoving = true;
   _hasOwner = false;
   _owner = {};
@@ -79,7 +80,13 @@ void Beast_Projectile::Update() {
   }
 }
 
+void Beast_Projectile::OnDestroy() {
+  if (_isMoving) --inFlight;
+  _isMoving = false;
+}
+
 void Beast_Projectile::Arrive() {
+  if (_isMoving) --inFlight;
   _isMoving = false;
   if (_hasOwner && !_owner) {
     // The thrower left while the shot flew: nobody is there to take it back.

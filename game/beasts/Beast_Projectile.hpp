@@ -8,6 +8,7 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 
 namespace thornveil {
 
@@ -41,7 +42,10 @@ class Beast_Projectile : public engine::Component {
   void Owner(engine::GameObject* owner);
 
   void Update() override;
+  void OnDestroy() override;
   virtual void OnFire() {}
+  // Shots in the air now, over every thrower.
+  static inline engine::RunValue<int> inFlight = 0;
   virtual void OnReachTarget();
 
   bool IsMoving() const { return _isMoving; }

@@ -5,6 +5,7 @@
 #include "engine/json/Json.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/Beast_Projectile.hpp"
 #include "game/beasts/Beast_Respawn.hpp"
 #include "game/beasts/Beast_Spawn.hpp"
 #include "game/beasts/Hunter.hpp"
@@ -47,6 +48,7 @@ std::string Beast_Summary::BeastsJson() {
   Member(w, "killsByOthers", Beast::killsByOthers.Get());
   Member(w, "huntFoodDropped", Beast::huntDropAmount.Get());
   Member(w, "huntersHurt", Hunter::hurtCount.Get());
+  Member(w, "shotsInFlight", Beast_Projectile::inFlight.Get());
   w.EndObject();
   return out;
 }

@@ -7,7 +7,7 @@ namespace thornveil {
 class Beast_Summary {
  public:
   // {alive: {"1": n…}, dead: {"1": n…} (by level, the king's registry), spawned, recycled,
-  //  killsByHunters, killsByOthers, huntFoodDropped, huntersHurt}
+  //  killsByHunters, killsByOthers, huntFoodDropped, huntersHurt, shotsInFlight}
   static std::string BeastsJson();
 };
 

@@ -471,6 +471,13 @@ Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
       animation->Setup(
           std::make_shared<engine::AnimatorController>(engine::AnimatorController{controller->runtimeKey}));
   }
+  // A beast's body takes the record of its kind, found by its template.
+  if (auto* beast = dynamic_cast<Beast*>(unit); beast && !beast->beast_Data && holder && holder->GameDatabase)
+    for (const Beast_Data& record : holder->GameDatabase->beast_Data)
+      if (record.beastTemplateAA.runtimeKey == key) {
+        beast->beast_Data = &record;
+        break;
+      }
   movement->moveSpeed = u.moveSpeed;
   movement->isUsingNextZoneCheck = true;
   if (!u.plate.empty()) {

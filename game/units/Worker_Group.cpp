@@ -523,6 +523,8 @@ void Worker_Group::AssignEqualBeast(BeastList& beasts, const std::vector<Worker*
     // the job.
     if (Hunter* fighter = w->worker_Hunter.Get(); fighter && best)
       fighter->BeastCommand()->OrderToAction(best, done);
+    else if (w->worker_Hunter && !best)
+      done();  // nothing left alive to hunt: the hunter's part of the job is over
     else
       w->ObjectCommand()->OrderToAction(static_cast<Base_Object*>(best), done);
     if (!self) return;

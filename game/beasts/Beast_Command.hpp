@@ -65,15 +65,17 @@ class Beast_Command : public Object_Command {
   // the target (area, at most maxTarget of them, chosen at random).
   std::vector<Beast*> FindAreaTargets(bool isAroundSelf) const;
 
-  bool IsRangeChecking() const { return static_cast<bool>(_rangeCheck) || static_cast<bool>(_senseRangeCheck); }
-  bool IsAttacking() const { return static_cast<bool>(_attack) || static_cast<bool>(_senseAttack); }
-  bool IsCoolingDown() const { return static_cast<bool>(_cooldown); }
+  bool IsRangeChecking() const { return Runs(_rangeCheck) || Runs(_senseRangeCheck); }
+  bool IsAttacking() const { return Runs(_attack) || Runs(_senseAttack); }
+  bool IsCoolingDown() const { return Runs(_cooldown); }
   // Shots fired and swings that fired nothing, counted for the summary and the tests.
   int shotCount = 0;
   int emptySwingCount = 0;
 
  private:
   Beast* Unit() const { return beast.Get(); }
+  // A handle names a routine that may have run through inside its start.
+  bool Runs(engine::RoutineHandle h) const { return h && IsRunning(h); }
   bool IsHunterBody() const;
   void Stop(engine::RoutineHandle& handle);
   engine::Routine RangeCheck(bool isSense, Callback callback);

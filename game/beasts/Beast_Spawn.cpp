@@ -81,8 +81,14 @@ std::array<std::vector<std::string>, Beast_Spawn::RING_COUNT> Beast_Spawn::Lists
 
 void Beast_Spawn::Generate(int lv, int needAmount) {
   auto lists = Lists(lv, Discovery());
-  if (_spawn) return;
-  if (gameObject().ActiveInHierarchy()) _spawn = StartRoutine(Spawn(needAmount, std::move(lists)));
+  if (IsSpawning()) return;
+  // A spawn with nothing to wait for runs through inside the start: the handle is kept only
+  // while it still runs, or every later call would be dropped.
+  _spawn = {};
+  if (gameObject().ActiveInHierarchy()) {
+    const engine::RoutineHandle started = StartRoutine(Spawn(needAmount, std::move(lists)));
+    if (IsRunning(started)) _spawn = started;
+  }
 }
 
 engine::Routine Beast_Spawn::Spawn(int needAmount, std::array<std::vector<std::string>, RING_COUNT> lists) {
@@ -128,7 +134,6 @@ engine::Routine Beast_Spawn::Spawn(int needAmount, std::array<std::vector<std::s
       }
     }
   }
-  _spawn = {};
 }
 
 glm::vec3 Beast_Spawn::GetRandomSpawnPointTransform(int level) const {

@@ -53,7 +53,7 @@ class Beast_Spawn : public engine::Component {
   // A random reachable ground point in ring level; levels outside 2 .. 5 use ring 1, no point
   // found gives the map centre.
   glm::vec3 GetRandomSpawnPointTransform(int level) const;
-  bool IsSpawning() const { return static_cast<bool>(_spawn); }
+  bool IsSpawning() const { return _spawn && IsRunning(_spawn); }
 
   // The beast bodies: a beast with its fight loop, walking, facing, animation, recycling and
   // health-bar holder under the beast template keys.

@@ -146,9 +146,9 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   } stores[] = {{"Wood", "wood_Inventory"}, {"Stone", "stone_Inventory"}, {"Food", "food_Inventory"}};
   // Food pays the woodcutters' and miners' requests, and with the village's two harvester groups
   // (its farmers find no farm) it runs down: stone must grow. The hunters hunt the hens of the
-  // first ring and pay each hunt in wood (at least HUNT_PRICE), so wood must grow once what the
-  // hunts took is counted back.
-  constexpr int HUNT_PRICE = 9;
+  // first ring and pay each hunt in wood, so wood must grow once what the hunts took is counted
+  // back: 9 plus a quarter of the 2 food each of the group's 3 hunters expects, rounded.
+  constexpr int HUNT_PRICE = 11;
   int hunts = 0;
   for (const json& group : summary["orders"])
     if (group["class"] == "Hunter") hunts += group["orders"].get<int>();

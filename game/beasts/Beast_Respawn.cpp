@@ -40,7 +40,12 @@ void Beast_Respawn::RespawnNoTimer(glm::vec3 position, bool isForce) {
   b->Initialize(nullptr);
   if (Fog_Of_War_Object_SetActive* fog = b->fog_Of_War_Object_SetActive.Get()) {
     fog->ReviveFromDead();
-    fog->DetectNearbyRevealed();
+    // Without a fog on the map every beast stands in the open; under one it shows once a
+    // revealed neighbour is beside it.
+    if (!Fog_Of_War_Object_SetActive::isFogLaidOut.Get())
+      fog->SetRendererActive(true, false);
+    else
+      fog->DetectNearbyRevealed();
   }
 }
 

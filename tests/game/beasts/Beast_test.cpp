@@ -14,6 +14,7 @@
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_State.hpp"
 #include "game/units/Worker.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/ResourceDropController.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -300,6 +301,25 @@ TEST_F(BeastFightTest, TheUidComesFromTheFirstAskedPositionAndSurvivesRecycling)
   respawn->RespawnNoTimer({-40.2f, 0.0f, 7.5f}, true);
   EXPECT_FALSE(hen->IsDead());
   EXPECT_EQ(hen->UID(), "BEAST_12_0_-3");
+}
+
+TEST_F(BeastFightTest, ADeadBeastIsHiddenAndWithoutAFogOnTheMapARecycledOneShowsAgain) {
+  auto* o = GameObject::Create("Hen");
+  auto* sprite = o->AddComponent<SpriteRenderer>("hen");
+  auto* fog = o->AddComponent<Fog_Of_War_Object_SetActive>();
+  fog->spriteRenderers.emplace_back(sprite);
+  Beast* hen = o->AddComponent<Beast>();
+  hen->spriteRenderer = sprite;
+  hen->fog_Of_War_Object_SetActive = fog;
+  auto* respawn = o->AddComponent<Beast_Respawn>();
+  hen->beast_Respawn = respawn;
+  hen->Initialize(&hen_);
+  hen->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
+  EXPECT_FALSE(sprite->Enabled());
+  EXPECT_TRUE(fog->isForceHide);
+  respawn->RespawnNoTimer({3, 0, 3}, true);
+  EXPECT_TRUE(sprite->Enabled()) << "no fog grid: a recycled beast is seen again";
+  EXPECT_FALSE(fog->isForceHide);
 }
 
 TEST_F(BeastFightTest, ADeadBeastIsReadyToRecycleAfterOneSecondOfGameTime) {

@@ -14,8 +14,7 @@ void BossDebuff::Setup(std::vector<BossDebuffType> types, std::vector<float> val
 
 void BossDebuff::OnWorkerEnter(Worker* worker) {
   if (!worker || worker->IsHurt()) return;
-  auto it =
-      std::find_if(_workersInside.begin(), _workersInside.end(), [&](const auto& w) { return w.Get() == worker; });
+  auto it = std::find_if(_workersInside.begin(), _workersInside.end(), [&](const auto& w) { return w.Get() == worker; });
   if (it == _workersInside.end()) _workersInside.emplace_back(worker);
   worker->RefreshDebuff(this, true);
 }

@@ -24,15 +24,7 @@ struct BossInventory {
     bool isDead = false;
     template <class V>
     void Fields(V& v) {
-      v.Field("id", id)
-          .Field("uid", uid)
-          .Field("bossType", bossType)
-          .Field("bossUID", bossUID)
-          .Field("spawnPosition", spawnPosition)
-          .Field("hp", hp)
-          .Field("maxHp", maxHp)
-          .Field("rewardAmount", rewardAmount)
-          .Field("isDead", isDead);
+      v.Field("id", id).Field("uid", uid).Field("bossType", bossType).Field("bossUID", bossUID).Field("spawnPosition", spawnPosition).Field("hp", hp).Field("maxHp", maxHp).Field("rewardAmount", rewardAmount).Field("isDead", isDead);
     }
   };
   std::vector<Data> datas;

@@ -16,7 +16,11 @@ template <>
 struct thornveil::engine::json::EnumNames<thornveil::BossType> {
   using E = thornveil::BossType;
   static constexpr std::pair<E, std::string_view> entries[] = {
-      {E::Rexx, "Rexx"},     {E::Henhen, "Henhen"}, {E::Golle, "Golle"},
-      {E::Masque, "Masque"}, {E::Nian, "Nian"},     {E::None, "None"},
+      {E::Rexx, "Rexx"},
+      {E::Henhen, "Henhen"},
+      {E::Golle, "Golle"},
+      {E::Masque, "Masque"},
+      {E::Nian, "Nian"},
+      {E::None, "None"},
   };
 };

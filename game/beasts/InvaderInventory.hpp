@@ -24,15 +24,7 @@ struct InvaderInventory {
     std::vector<AutoBattlerSetupData::RewardData> rewardDatas;
     template <class V>
     void Fields(V& v) {
-      v.Field("id", id)
-          .Field("lv", lv)
-          .Field("isDead", isDead)
-          .Field("standPosition", standPosition)
-          .Field("character", character)
-          .Field("opponentAmount", opponentAmount)
-          .Field("setListId", setListId)
-          .Field("opponents", opponents)
-          .Field("rewardDatas", rewardDatas);
+      v.Field("id", id).Field("lv", lv).Field("isDead", isDead).Field("standPosition", standPosition).Field("character", character).Field("opponentAmount", opponentAmount).Field("setListId", setListId).Field("opponents", opponents).Field("rewardDatas", rewardDatas);
     }
   };
   std::vector<Data> datas;

@@ -1,6 +1,7 @@
 #pragma once
 // The fighting body of a hunter (and of a dino fighter): a beast that stands for its worker in
-// a hunt, holding the worker's sense values. So far what the worker and its orders ask of it.
+// a hunt. The worker keeps its identity, group and injuries; the body supplies hit points,
+// attacks and the health bar, and never rests between shots.
 #include "engine/core/Handle.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/units/WorkerSense.hpp"
@@ -15,11 +16,17 @@ class Hunter : public Beast, public WorkerSense::FightingBody {
   engine::Handle<Worker> worker;
   // More than any worker's hit points: a fallen body always hurts its worker.
   static constexpr float HURT_DAMAGE = 9999.0f;
+  // A body's range before it has a record.
   float attackRange = 1.0f;
+  // Bodies that fell and hurt their worker, over the run.
+  static inline engine::RunValue<int> hurtCount = 0;
 
   // Tells the workers and their senses how to reach a fighting unit.
   void Awake() override;
-  // The sense's view of this body; the bar is the body's own Beast_HUD, when it has one.
+  // The sense's view of this body: its own sense values, and its own Beast_HUD when it has one.
+  float& BodySenseHp() override { return senseHp; }
+  float& BodySenseSp() override { return senseSp; }
+  float& BodySenseMaxSp() override { return senseMaxSp; }
   float BodyMaxHp() const override { return MaxHp(); }
   float BodyAttackRange() const override { return AttackRange(); }
   bool IsBodyHuntFinished() const override { return IsFinishHunt(); }
@@ -27,13 +34,33 @@ class Hunter : public Beast, public WorkerSense::FightingBody {
                      float cooldownValue, float offset) override;
   bool HideBodyHPBar() override;
   bool BodyHUDSetActive(bool isSpActive) override;
-  virtual float AttackRange() const { return attackRange; }
-  float GetAttackDamage(float atkDmg) const { return atkDmg; }
-  // The body fell: its worker is hurt at once.
-  void OnSetupHpWhenDead();
   // Readies the body once its worker stands in a hunting group; away exploring or in another
-  // group it stays as it is. Null data keeps the body's own record.
+  // group only its bar is hidden. Null data keeps the body's own record.
   void PreInitialize(const Beast_Data* beastData);
+  // The current world's damage reduction, read once: 0 for a world beyond the rate list.
+  float DamagePercentPerMap();
+
+  bool IsDead() const override;
+  float GetAttackDamage(float atkDmg) const override;
+  float AttackSpeed() const override;
+  float AttackRange() const override;
+  float MovementSpeed() const override;
+  void RefreshColor() override;
+  void OnBuffDone() override;
+  void SetHealthBarHeight() override;
+  void RunEnemyTakeDamage(const glm::vec3* position, bool isChargeAttack) override;
+  void Dead(Worker* killer, bool isNoDrop) override;
+  // The body fell: its worker is hurt at once.
+  void OnSetupHpWhenDead() override;
+  bool IsHunterNewcomer() const override;
+  bool IsHero() const override;
+
+ protected:
+  void OnCreate() override {}
+
+ private:
+  float _damagePercentPerMap = 0.0f;
+  bool _isDamagePercentFetch = false;
 };
 
 }  // namespace thornveil

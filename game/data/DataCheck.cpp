@@ -1,5 +1,5 @@
-#include "game/shop/Important_Rewarded_List.hpp"
 #include "game/data/DataCheck.hpp"
+#include "game/shop/Important_Rewarded_List.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -85,6 +85,24 @@ struct Checker {
       Drop(b.objDrop, row);
       Beast("summon-reference", b.summonUID, row);
     }
+    // A hunter's body has to throw: an area blow counts only other hunters' bodies, so its hunt
+    // would never end. Any thrower needs speed, or its shots never leave the hand.
+    const std::pair<const Beast_Data*, const char*> bodies[] = {{&db.hunterBodyData, "$.hunterBodyData"},
+                                                                {&db.dinoFighterStyle2Data, "$.dinoFighterStyle2Data"},
+                                                                {&db.dinoFighterStyle3Data, "$.dinoFighterStyle3Data"}};
+    for (const auto& [body, row] : bodies) {
+      if (body->beastAttackType != BeastAttackType::projectile)
+        Fail("hunter-bodies", row, "a hunter's body must attack with projectile");
+      if (body->projectileStopDistance < 0.1f)
+        Fail("hunter-bodies", row, "projectileStopDistance must be at least 0.1");
+    }
+    auto thrower = [&](const Beast_Data& b, const std::string& row) {
+      if (b.beastAttackType == BeastAttackType::projectile && !(b.projectilePower > 0.0f))
+        Fail("projectile-power", row, "a projectile attacker needs a power above 0");
+    };
+    for (const auto& [body, row] : bodies) thrower(*body, row);
+    for (std::size_t i = 0; i < db.beast_Data.size(); ++i)
+      thrower(db.beast_Data[i], At("beast_Data", i) + " (" + db.beast_Data[i].uid + ")");
     auto& spawn = db.beast_Spawn_List.datas;
     for (std::size_t i = 0; i < spawn.size(); ++i) {
       const std::string* mobs[] = {&spawn[i].huntedMob1, &spawn[i].huntedMob2, &spawn[i].huntedMob3,
@@ -471,8 +489,7 @@ struct Checker {
              "product " + g.iapOtherData.Uid() + " is not in the rewards dialog's list of important records");
     }
     for (const auto& e : Important_Rewarded_List::ENTRIES)
-      if (!db.GetIAPOtherData(e.uid))
-        Fail("important-rewards", std::string(e.uid), "names no special-offer record");
+      if (!db.GetIAPOtherData(e.uid)) Fail("important-rewards", std::string(e.uid), "names no special-offer record");
   }
 };
 

@@ -20,6 +20,7 @@ Beast_Data* DataLinker::Find<Beast_Data>(const std::string& uid) {
     if (b.uid == uid) return &b;
   if (db_.dinoFighterStyle2Data.uid == uid) return &db_.dinoFighterStyle2Data;
   if (db_.dinoFighterStyle3Data.uid == uid) return &db_.dinoFighterStyle3Data;
+  if (db_.hunterBodyData.uid == uid) return &db_.hunterBodyData;
   return nullptr;
 }
 template <>

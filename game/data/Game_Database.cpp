@@ -733,6 +733,7 @@ void Game_Database::LoadNow(int world, const std::vector<Save_Workers::Data>& wo
   LoadAddressable(world, beast_Data);
   LoadAddressable(world, &dinoFighterStyle2Data, false, false, false);
   LoadAddressable(world, &dinoFighterStyle3Data, false, false, false);
+  LoadAddressable(world, &hunterBodyData, false, false, false);
   LoadAddressable(world, iap_Hiring_Board_Datas);
   LoadAddressable(world, iap_Pack_Datas);
   LoadAddressable(world, iap_Gem_Datas);

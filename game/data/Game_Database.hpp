@@ -111,6 +111,8 @@ class Game_Database {
   engine::AssetReference zombieAnimatorAAA, zombieAnimatorBAA, zombieAnimatorCAA;
   std::vector<Beast_Data> beast_Data;
   Beast_Data dinoFighterStyle2Data, dinoFighterStyle3Data;
+  // The fighting body every hunter's unit is built with.
+  Beast_Data hunterBodyData;
   std::vector<IAP_Hiring_Board_Data> iap_Hiring_Board_Datas;
   std::vector<IAP_Pack_Data> iap_Pack_Datas;
   std::vector<IAP_Gem_Data> iap_Gem_Datas;

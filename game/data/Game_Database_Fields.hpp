@@ -86,6 +86,7 @@ void Game_Database::Fields(V& v) {
   v.Field("beast_Data", beast_Data);
   v.Field("dinoFighterStyle2Data", dinoFighterStyle2Data);
   v.Field("dinoFighterStyle3Data", dinoFighterStyle3Data);
+  v.Field("hunterBodyData", hunterBodyData);
   v.Field("iap_Hiring_Board_Datas", iap_Hiring_Board_Datas);
   v.Field("iap_Pack_Datas", iap_Pack_Datas);
   v.Field("iap_Gem_Datas", iap_Gem_Datas);

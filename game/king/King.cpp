@@ -13,51 +13,52 @@
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/Beast_Respawn.hpp"
 #include "game/beasts/Hunter.hpp"
+#include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/data/Unlock_List.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/TimerUpdate.hpp"
 #include "game/king/Dailyman_Controller.hpp"
 #include "game/king/King_Explorer_Worker_Holder.hpp"
 #include "game/king/King_Spawn_From_Save.hpp"
 #include "game/king/King_Wiseman_Worker_Holder.hpp"
-#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/king/Stamina.hpp"
+#include "game/king/Worker_Group_Hover_Links.hpp"
+#include "game/king/Worker_Group_Templates.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/Cutscene.hpp"
-#include "game/presentation/Tutorial.hpp"
-#include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
-#include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/presentation/State_Change_Particle_Pooling.hpp"
+#include "game/presentation/Tutorial.hpp"
 #include "game/presentation/Worker_Count.hpp"
-#include "game/world/CalculateDistance.hpp"
-#include "game/world/King_Idle_Positions.hpp"
-#include "game/world/King_Wandering_Worker_Positions.hpp"
-#include "game/world/Object_Resources_Invisible_Built.hpp"
-#include "game/data/Game_Settings.hpp"
-#include "game/foundation/Save.hpp"
-#include "game/foundation/SaveStatic.hpp"
-#include "game/foundation/Save_Data.hpp"
-#include "game/king/Worker_Group_Templates.hpp"
 #include "game/units/ClassChecker.hpp"
+#include "game/units/Idle_Position.hpp"
 #include "game/units/Object_Animation.hpp"
+#include "game/units/Object_Buff.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Unit_Templates.hpp"
-#include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
-#include "game/units/Object_Buff.hpp"
+#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
 #include "game/units/Work.hpp"
-#include "game/units/WorkerBuffCasterBuff.hpp"
-#include "game/units/Worker_Hurt.hpp"
-#include "game/units/Worker_Tick.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/WorkerBuffCasterBuff.hpp"
+#include "game/units/WorkerCollider.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
+#include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/units/Worker_Group_Stamina.hpp"
-#include "game/units/Idle_Position.hpp"
-#include "game/king/Worker_Group_Hover_Links.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
+#include "game/units/Worker_Hurt.hpp"
+#include "game/units/Worker_Tick.hpp"
+#include "game/world/CalculateDistance.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
+#include "game/world/King_Idle_Positions.hpp"
+#include "game/world/King_Wandering_Worker_Positions.hpp"
+#include "game/world/Object_Resources_Invisible_Built.hpp"
 
 #include "game/data/Game_Database.hpp"
 #include "game/data/Object_Resources_Data.hpp"
@@ -107,8 +108,8 @@ King::King() {
       [this](Worker_Group* group, const NodeList& houses, bool isUpgrading, bool isCleaning, int upgradeToTier,
              int farmTier, bool isHealing, bool isAutomaticAfterClean, const NodeList& after, float eta,
              bool isFromLogin) {
-        OnOrderToHeal(group, houses, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing,
-                      isAutomaticAfterClean, after, eta, isFromLogin);
+        OnOrderToHeal(group, houses, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing, isAutomaticAfterClean,
+                      after, eta, isFromLogin);
       });
   _orderSubscriptions += Request_Panel::onOrderOnBeasts.Subscribe(
       [this](Worker_Group* group, const BeastList& beasts, float eta) { OnOrderOnBeast(group, beasts, eta); });
@@ -307,8 +308,8 @@ void King::OnOrderOnBeast(Worker_Group* group, const BeastList& beasts, float et
   group->AddQueueList(group->GetClasses(), &list, false, eta);
 }
 
-void King::OnOrderToHeal(Worker_Group* group, const NodeList& houses, bool, bool, int, int, bool, bool,
-                         const NodeList&, float, bool) {
+void King::OnOrderToHeal(Worker_Group* group, const NodeList& houses, bool, bool, int, int, bool, bool, const NodeList&,
+                         float, bool) {
   if (!group) return;
   if (group->IsTemporaryGroup()) {
     group->AddQueueListHealing(group->GetClasses(), ToHandles(houses), false);
@@ -334,8 +335,7 @@ bool King::IsHadAvailableStone(worker_group::Classes type, bool, int) const {
 bool King::IsHadAvailableMarble(worker_group::Classes type, bool, int) const {
   for (const auto& h : _cutterResources) {
     const Object_Resources* n = h.Get();
-    if (n && !n->portal && !n->IsMarked() && n->IsMarble() && n->worker_Group_Type == type && !n->IsDead())
-      return true;
+    if (n && !n->portal && !n->IsMarked() && n->IsMarble() && n->worker_Group_Type == type && !n->IsDead()) return true;
   }
   if (IsWorkerTypeCutter(type)) onNeedMoreZone().Raise();
   return false;
@@ -389,8 +389,7 @@ King::NodeList King::GetNearestResources(worker_group::Classes workerClass, bool
           for (Object_Resources* n : clean->GetAllUncleanStump()) stumps.emplace_back(n);
           while (static_cast<int>(found.size()) < count) {
             Object_Resources* best = Nearest(stumps, from, [&](Object_Resources* n) {
-              return n->worker_Group_Type == workerClass && IsResourcesPassCondition(n, false) &&
-                     !IsHolding(found, n);
+              return n->worker_Group_Type == workerClass && IsResourcesPassCondition(n, false) && !IsHolding(found, n);
             });
             if (!best) break;
             if (isMarble) return found;
@@ -528,8 +527,8 @@ CurrencyType King::GetCurrencyTypeFromResourceWithUID(const std::string& uid) co
     const int count = static_cast<int>(states->resource_State_Datas.size());
     const int index = fromEnd < 0 ? 0 : count - fromEnd;
     if (index < 0 || index >= count) return CurrencyType::None;
-    const Resources_Drop_Data* drop =
-        holder->GameDatabase->GetResourcesDrop(states->resource_State_Datas[static_cast<std::size_t>(index)].dropResourceUID);
+    const Resources_Drop_Data* drop = holder->GameDatabase->GetResourcesDrop(
+        states->resource_State_Datas[static_cast<std::size_t>(index)].dropResourceUID);
     return drop ? drop->currency_Type : CurrencyType::None;
   };
   for (const auto& node : _cutterResources)
@@ -594,7 +593,11 @@ void King::RejectWanderingWorker(Worker_Group* worker_Group, Worker* worker, boo
   worker->IsIdleNearKing(false);
   engine::Handle<King> self(this);
   if (auto far = CalculateDistance::GetFarRandomPosition()) {
-    worker->WanderingToNowhere([self](Worker* w) { if (self) self->OnReachNowhere(w); }, *far);
+    worker->WanderingToNowhere(
+        [self](Worker* w) {
+          if (self) self->OnReachNowhere(w);
+        },
+        *far);
   } else {
     OnReachNowhere(worker);
   }
@@ -941,7 +944,8 @@ Worker_Group* King::NewWorkerGroup(worker_group::Classes classes, bool isHero, w
   // A group stands at its idle spot from the start: a centre set by the throne, where it asks for
   // its first request, or its own temporary set at the end of the queue.
   group->IdlePositionTypeCalculate();
-  if (const King_Idle_Positions* idle = group->IdlePositions()) object->transform().SetPosition(idle->transform().Position());
+  if (const King_Idle_Positions* idle = group->IdlePositions())
+    object->transform().SetPosition(idle->transform().Position());
   return group;
 }
 
@@ -962,7 +966,8 @@ void King::SetWorkerColorIndex(Worker* w, Worker_Group* wg) {
         break;
       }
   } else {
-    chosen = workerColorCodes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(workerColorCodes.size())))];
+    chosen =
+        workerColorCodes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(workerColorCodes.size())))];
   }
   if (Save_Workers::Data* record = w->SaveData()) record->colorCode = chosen;
 }
@@ -1023,8 +1028,9 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
   if (!group) return nullptr;
 
   // Feature readying for the kind of worker.
-  const bool isCasterTemplate = classes == worker_group::Classes::BuffCaster &&
-                                (ClassChecker::IsBuffCasterSpeed(subClasses) || ClassChecker::IsBuffCasterDamage(subClasses));
+  const bool isCasterTemplate =
+      classes == worker_group::Classes::BuffCaster &&
+      (ClassChecker::IsBuffCasterSpeed(subClasses) || ClassChecker::IsBuffCasterDamage(subClasses));
   if (isAdvanced && !isPet && !ClassChecker::IsDinoWorkers(classes) && !isCasterTemplate) {
     ReadyFeature(static_cast<int>(Unlock_List::UnlockType::AdvancedWorkers));
   } else if (isHero && !isPet && !ClassChecker::IsDinoWorkers(classes)) {
@@ -1068,8 +1074,8 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
   } else if (world) {
     // One above the highest number in use, so no uid repeats one still in the roster.
     const std::string number = std::to_string(world->save_Workers.GetWorkerCountForNewWorkerUID());
-    Save_Workers::Data& record = world->save_Workers.AddWorker(classes, number, group->gameObject().Name(), isExtra,
-                                                               "", isAdvanced, isHero, subClasses);
+    Save_Workers::Data& record = world->save_Workers.AddWorker(classes, number, group->gameObject().Name(), isExtra, "",
+                                                               isAdvanced, isHero, subClasses);
     worker->SaveData(record);
     SetWorkerColorIndex(worker, group);
     const Scriptable_Object_Holder* data = DataHolder::Data();
@@ -1119,6 +1125,9 @@ void King::GiveFightingBody(Worker& worker, worker_group::Classes classes, worke
     body->worker = engine::Handle<Worker>(&worker);
     worker.worker_Hunter = engine::Handle<Hunter>(body);
   }
+  // The worker's collider stands for its body, so beasts' area blows find the hunter.
+  if (WorkerCollider* collider = worker.gameObject().GetComponentInChildren<WorkerCollider>(true))
+    collider->beast = engine::Handle<Beast>(body);
   const Scriptable_Object_Holder* holder = DataHolder::Data();
   const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr;
   const Beast_Data* style = nullptr;
@@ -1218,10 +1227,10 @@ Worker* King::AddExplorer(engine::GameObject* parent, glm::vec3 particlePosition
   Worker* worker = object->GetComponent<Worker>();
   if (!worker) worker = object->AddComponent<Worker>();
   Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
-  const Worker_Data* data = holder && holder->GameDatabase
-                                ? holder->GameDatabase->GetWorkerByType(worker_group::Classes::Explorer,
-                                                                        worker_group::SubClasses::None)
-                                : nullptr;
+  const Worker_Data* data =
+      holder && holder->GameDatabase
+          ? holder->GameDatabase->GetWorkerByType(worker_group::Classes::Explorer, worker_group::SubClasses::None)
+          : nullptr;
   const float speed = holder && holder->GameSetting
                           ? holder->GameSetting->gameSettingData.GetRandomWorkerMovementSpeed()
                           : Object_Movement::MINIMUM_MOVEMENT_SPEED;
@@ -1279,7 +1288,8 @@ engine::Routine King::AutoBattlerUsedUnitRespawn(bool isFromBuyIap) {
       isFirst = false;
       Camera_Follow_Target* follow = Camera_Follow_Target::Instance.Get();
       Save* save = SaveStatic::Save();
-      if (follow && (!save || save->dailyman_Text_Inventory.datas.empty())) follow->Follow(&w->gameObject(), false, true);
+      if (follow && (!save || save->dailyman_Text_Inventory.datas.empty()))
+        follow->Follow(&w->gameObject(), false, true);
     }
     _delayListWorkers.erase(_delayListWorkers.begin() + static_cast<std::ptrdiff_t>(i));
     float timer = COOLDOWN_PER_USED_UNIT_SPAWN;

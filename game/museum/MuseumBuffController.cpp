@@ -1,5 +1,6 @@
 #include "game/museum/MuseumBuffController.hpp"
 
+#include "game/beasts/Beast.hpp"
 #include "game/units/WorkerSense.hpp"
 
 namespace thornveil {
@@ -10,6 +11,7 @@ MuseumBuffController::MuseumBuffController() {
   Instance = this;
   // The units' sense reads the zombie weakening through its hook: the museum stands later.
   WorkerSense::zombieWeakenPercentage = [] { return Instance ? Instance->zombieWeakenPercentage : 0.0f; };
+  Beast::chickenWeakenPercentage = [] { return Instance ? Instance->_chickenWeakenPercentage : 0.0f; };
 }
 MuseumBuffController::~MuseumBuffController() {
   if (Instance == this) Instance = nullptr;

@@ -51,6 +51,8 @@ class MuseumBuffController {
   float carryMovementSpeed = 0.0f;
   // The share a hit on a zombie grows by; no artifact gives it yet.
   float zombieWeakenPercentage = 0.0f;
+  // The share a hit on the chicken kinds grows by; no artifact gives it yet.
+  float _chickenWeakenPercentage = 0.0f;
 
   std::vector<DropData> _dropDatas;
   std::vector<BonusDropData> _bonusDropDatas;

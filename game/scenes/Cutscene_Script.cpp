@@ -15,15 +15,15 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/king/Cutscene_Delivery.hpp"
-#include "game/king/King.hpp"
-#include "game/presentation/Message_Bubble.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/Cutscene_Delivery.hpp"
+#include "game/king/King.hpp"
 #include "game/presentation/Animator_State_Tint.hpp"
 #include "game/presentation/Fade_Animation.hpp"
+#include "game/presentation/Message_Bubble.hpp"
 #include "game/presentation/Message_Bubble_Framing.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
@@ -155,6 +155,7 @@ void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops, con
     }
     if (p.kind == "beast") {
       auto* beast = o->AddComponent<Beast>();
+      beast->isUseInCutscene = true;
       beast->spriteRenderer = sprite;
       if (!p.beast.empty()) beast->beast_Data = beasts ? beasts(p.beast) : DatabaseBeast(p.beast);
     }
@@ -167,7 +168,8 @@ void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops, con
       auto* plate = o->AddComponent<Object_Plate>();
       plate->objPlate = plateObject;
       plate->isNotTurnOffOnStart = true;  // made hidden; a delivery may show it before the actor starts
-      plate->spriteRenderer = GameObject::Create("Sprite", plateObject)->AddComponent<SpriteRenderer>("", glm::vec2(0.6f));
+      plate->spriteRenderer =
+          GameObject::Create("Sprite", plateObject)->AddComponent<SpriteRenderer>("", glm::vec2(0.6f));
       delivery->object_Plate = plate;
     }
     // Woken either way, so a hidden actor is set up when its cut switches it on.

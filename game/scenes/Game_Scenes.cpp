@@ -27,6 +27,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/beasts/Base_HP_HUD.hpp"
 #include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Spawn.hpp"
 #include "game/beasts/BossController.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
 #include "game/buildings/House_Queue.hpp"
@@ -34,6 +35,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Layers.hpp"
 #include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/Ads.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/ExitGameScene.hpp"
 #include "game/foundation/FakeScene.hpp"
@@ -92,12 +94,11 @@
 #include "game/scenes/World_Scene_Builder.hpp"
 #include "game/services/Analytics_Hub.hpp"
 #include "game/services/FacebookController.hpp"
-#include "game/services/PlatformSignIn_Controller.hpp"
-#include "game/foundation/Ads.hpp"
 #include "game/services/MailBoxItem.hpp"
+#include "game/services/PlatformSignIn_Controller.hpp"
 #include "game/shop/AdsController.hpp"
-#include "game/shop/ImportantRewardedPanel.hpp"
 #include "game/shop/IAP_Controller.hpp"
+#include "game/shop/ImportantRewardedPanel.hpp"
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/WorkerHolder.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
@@ -480,6 +481,7 @@ void BuildWorld(Engine&, int sceneIndex) {
   GameObject::Create("Dailyman_Controller")->AddComponent<Dailyman_Controller>();
   Hiring_Templates::BuildRecruits();
   Deck_Step_Runner::Build();
+  Beast_Spawn::Build();
   GameObject::Create("Auto_Order_List")->AddComponent<Auto_Order_List>();
   GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
   GameObject::Create("WorkerHolder")->AddComponent<WorkerHolder>();
@@ -583,6 +585,7 @@ void RegisterGameTemplates() {
   Request_Panel_Template::RegisterTemplate();
   Object_Resources_Templates::RegisterTemplates();
   Unit_Templates::RegisterTemplates();
+  Beast_Spawn::RegisterBeastTemplates();
   // Last: fills in only the keys the design data names that nothing above builds.
   DataTemplates::RegisterPlaceholders();
   TemplateLibrary::Register("PortalLoading", [](GameObject& root) {

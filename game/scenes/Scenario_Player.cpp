@@ -11,6 +11,7 @@
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
 #include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Data.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Inventory.hpp"
 #include "game/data/Game_Database.hpp"
@@ -340,7 +341,9 @@ void Scenario_Player::GiveDueJobs() {
       const auto beasts = engine->FindObjectsOfType<Beast>(false);
       std::vector<Beast*> targets;
       for (std::size_t j = 0; j < job.beasts.size(); ++j) {
-        auto it = std::find_if(beasts.begin(), beasts.end(), [&](Beast* b) { return b->UID() == job.beasts[j]; });
+        auto it = std::find_if(beasts.begin(), beasts.end(), [&](Beast* b) {
+          return b->UID() == job.beasts[j] || (b->beast_Data && b->beast_Data->uid == job.beasts[j]);
+        });
         if (it == beasts.end())
           return fail(at + ".beasts[" + std::to_string(j) + "]",
                       "no beast with uid \"" + job.beasts[j] + "\" on the map");
@@ -468,6 +471,13 @@ Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
       animation->Setup(
           std::make_shared<engine::AnimatorController>(engine::AnimatorController{controller->runtimeKey}));
   }
+  // A beast's body takes the record of its kind, found by its template.
+  if (auto* beast = dynamic_cast<Beast*>(unit); beast && !beast->beast_Data && holder && holder->GameDatabase)
+    for (const Beast_Data& record : holder->GameDatabase->beast_Data)
+      if (record.beastTemplateAA.runtimeKey == key) {
+        beast->beast_Data = &record;
+        break;
+      }
   movement->moveSpeed = u.moveSpeed;
   movement->isUsingNextZoneCheck = true;
   if (!u.plate.empty()) {

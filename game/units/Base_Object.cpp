@@ -33,8 +33,8 @@ Base_Object::Base_Object()
 Base_Object::~Base_Object() = default;
 
 void Base_Object::Start() {
-  _onDamageOverTime =
-      _objectBuff->onDamageOverTime.Subscribe([this](float d, bool isTimeOut) { OnDamageOverTimeDamaged(d, isTimeOut); });
+  _onDamageOverTime = _objectBuff->onDamageOverTime.Subscribe(
+      [this](float d, bool isTimeOut) { OnDamageOverTimeDamaged(d, isTimeOut); });
   _onPush = _objectBuff->onPush.Subscribe([this](bool isFinishPush) { OnPush(isFinishPush); });
   _onBuffDone = _objectBuff->onBuffDone.Subscribe([this] { OnBuffDone(); });
 }
@@ -61,8 +61,7 @@ bool Base_Object::IsDead() const { return isSenseUsing && senseHp <= 0.0f; }
 
 void Base_Object::OnDamageOverTimeDamaged(float damageOverTime, bool isTimeOut) {
   WorkerSense* sense = _workerSense.Get();
-  if (isSenseUsing && sense && !sense->IsDead(false) && senseHp > 0.0f &&
-      (sense->IsZombie() || sense->IsAutoBattler()))
+  if (isSenseUsing && sense && !sense->IsDead(false) && senseHp > 0.0f && (sense->IsZombie() || sense->IsAutoBattler()))
     sense->TakeDamage(damageOverTime, nullptr, false, false);
   if (isTimeOut && ZapFirePooling::Instance && zapFireParticleObject)
     ZapFirePooling::Instance->Return(zapFireParticleObject.Get());
@@ -83,7 +82,8 @@ glm::vec3 Base_Object::TakeDamagePosition() const { return transform().Position(
 void Base_Object::IncreaseSp(float value) {
   WorkerSense* sense = _workerSense.Get();
   bool isPlayer = sense && sense->isAutoBattlerPlayer;
-  if ((isPlayer && AutoBattlerController::isPlayer1HitFullSp) || (!isPlayer && AutoBattlerController::isEnemy1HitFullSp))
+  if ((isPlayer && AutoBattlerController::isPlayer1HitFullSp) ||
+      (!isPlayer && AutoBattlerController::isEnemy1HitFullSp))
     value = FULL_SP_VALUE;
   SpUpdate(value);
   if (sense) sense->UpdateHUD();
@@ -110,12 +110,21 @@ Object_Facing* Base_Object::ObjectFacing() { return Cached(_objectFacing); }
 Object_Animation* Base_Object::ObjectAnimation() { return Cached(_objectAnimation); }
 Object_Plate* Base_Object::ObjectPlate() { return Cached(_objectPlate); }
 
+void Base_Object::UseObjectCommand(Object_Command* command) { _objectCommand = command; }
+
 Object_Command* Base_Object::ObjectCommand() {
-  if (Object_Command* command = Cached(_objectCommand)) return command;
-  // A worker's orders are the worker kind.
-  if (dynamic_cast<Worker*>(this))
+  if (_objectCommand) return _objectCommand.Get();
+  // A worker's orders are the worker kind, even beside its fighting body's.
+  if (dynamic_cast<Worker*>(this)) {
+    for (const auto& c : gameObject().Components())
+      if (auto* command = dynamic_cast<Object_Command*>(c.get()); command && !command->IsFightingBodyCommand()) {
+        _objectCommand = command;
+        return command;
+      }
     _objectCommand = gameObject().AddComponent<Worker_Command>();
-  else
+  } else if (Object_Command* command = Cached(_objectCommand)) {
+    return command;
+  } else
     _objectCommand = gameObject().AddComponent<Object_Command>();
   return _objectCommand.Get();
 }

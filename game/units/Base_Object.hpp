@@ -120,10 +120,14 @@ class Base_Object : public engine::Component {
   void SpUpdate(float value);
   // After a fight: the first matching saved worker, in the current world first, goes to the
   // battle's revive list and leaves the save, or gets its hurt flag.
-  void DeleteFromSave(worker_group::Classes classes, worker_group::SubClasses subClasses, bool isAdvanced,
-                      bool isHero);
+  void DeleteFromSave(worker_group::Classes classes, worker_group::SubClasses subClasses, bool isAdvanced, bool isHero);
   void AutoBattlerSetHurt(worker_group::Classes classes, worker_group::SubClasses subClasses, bool isAdvanced,
                           bool isHero, bool isHurt);
+
+ protected:
+  // A unit that shares its object with another unit (a hunter's fighting body beside its worker)
+  // names its own orders rather than taking the first on the object.
+  void UseObjectCommand(Object_Command* command);
 
  private:
   template <class T>

@@ -38,6 +38,8 @@ class Object_Command : public engine::Component {
   virtual void OrderToAction(Base_Object* beast, Callback orderCallback);
   virtual void OrderToSenseAction(Worker* worker, Callback callback);
   virtual void OrderToSenseAction(Beast* beast, Callback callback);
+  // The orders of a unit's fighting body, which may share its object with a worker's own.
+  virtual bool IsFightingBodyCommand() const { return false; }
   virtual void StopAllWork() {}
   virtual void StopSenseActionCoroutine() {}
   // A beast's projectile attack, fired by battle abilities; nothing for other units.

@@ -5,6 +5,7 @@
 
 #include "engine/nav/NavMeshAgent.hpp"
 #include "game/beasts/BossDebuff.hpp"
+#include "game/beasts/Hunter.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Resources_Data.hpp"
@@ -27,6 +28,7 @@
 #include "game/units/Object_Command.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Object_Plate.hpp"
+#include "game/units/WorkerBuffCasterBuff.hpp"
 #include "game/units/WorkerGroupHadDrop.hpp"
 #include "game/units/WorkerHitHelper.hpp"
 #include "game/units/WorkerSense.hpp"
@@ -34,7 +36,6 @@
 #include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
-#include "game/units/WorkerBuffCasterBuff.hpp"
 #include "game/units/Worker_Hurt.hpp"
 #include "game/units/Worker_Temporary_Group.hpp"
 #include "game/world/Action_Positions.hpp"
@@ -193,7 +194,8 @@ void Worker::DoneLoadAnimator(engine::AnimatorControllerPtr controller) {
 
 wg::Classes Worker::Classes() const {
   const Save_Workers::Data* record = SaveData();
-  if (record && record->isUsingOverlayClasses && record->overlayClasses != wg::Classes::Null) return record->overlayClasses;
+  if (record && record->isUsingOverlayClasses && record->overlayClasses != wg::Classes::Null)
+    return record->overlayClasses;
   return classes;
 }
 
@@ -241,12 +243,18 @@ bool Worker::IsHeroChargeAttack(bool isZombie) const {
   if (!IsHero() || isZombie) return false;
   const GameSettingData* g = Settings();
   switch (Classes()) {
-    case wg::Classes::Woodcutter: return g && g->isHeroWoodcutterChargeAttack;
-    case wg::Classes::Harvester: return g && g->isHeroHarvesterChargeAttack;
-    case wg::Classes::Farmer: return g && g->isHeroFarmerChargeAttack;
-    case wg::Classes::Miner: return g && g->isHeroMinerChargeAttack;
-    case wg::Classes::Builder: return g && g->isHeroBuilderChargeAttack;
-    default: return true;
+    case wg::Classes::Woodcutter:
+      return g && g->isHeroWoodcutterChargeAttack;
+    case wg::Classes::Harvester:
+      return g && g->isHeroHarvesterChargeAttack;
+    case wg::Classes::Farmer:
+      return g && g->isHeroFarmerChargeAttack;
+    case wg::Classes::Miner:
+      return g && g->isHeroMinerChargeAttack;
+    case wg::Classes::Builder:
+      return g && g->isHeroBuilderChargeAttack;
+    default:
+      return true;
   }
 }
 
@@ -317,12 +325,23 @@ float Worker::GetAttackSpeedWorkerTierBuffValue() const {
   float h = g->heroWorkerAttackSpeedIncreasePercent;
   bool rapid = false;
   switch (Classes()) {
-    case wg::Classes::Harvester: rapid = g->isHeroHarvesterRapidAttack; break;
-    case wg::Classes::Woodcutter: rapid = g->isHeroWoodcutterRapidAttack; break;
-    case wg::Classes::Farmer: rapid = g->isHeroFarmerRapidAttack; break;
-    case wg::Classes::Miner: rapid = g->isHeroMinerRapidAttack; break;
-    case wg::Classes::Builder: rapid = g->isHeroBuilderRapidAttack; break;
-    default: break;
+    case wg::Classes::Harvester:
+      rapid = g->isHeroHarvesterRapidAttack;
+      break;
+    case wg::Classes::Woodcutter:
+      rapid = g->isHeroWoodcutterRapidAttack;
+      break;
+    case wg::Classes::Farmer:
+      rapid = g->isHeroFarmerRapidAttack;
+      break;
+    case wg::Classes::Miner:
+      rapid = g->isHeroMinerRapidAttack;
+      break;
+    case wg::Classes::Builder:
+      rapid = g->isHeroBuilderRapidAttack;
+      break;
+    default:
+      break;
   }
   return rapid ? h + h * g->heroWorkerRapidAttackAttackSpeedIncreasePercent : h;
 }
@@ -408,11 +427,20 @@ float Worker::Damage() {
       p = 1.0f + g->heroWorkerDamageIncreasePercent;
       bool charge = false;
       switch (Classes()) {
-        case wg::Classes::Harvester: charge = g->isHeroHarvesterChargeAttack; break;
-        case wg::Classes::Woodcutter: charge = g->isHeroWoodcutterChargeAttack; break;
-        case wg::Classes::Miner: charge = g->isHeroMinerChargeAttack; break;
-        case wg::Classes::Builder: charge = g->isHeroBuilderChargeAttack; break;
-        default: break;
+        case wg::Classes::Harvester:
+          charge = g->isHeroHarvesterChargeAttack;
+          break;
+        case wg::Classes::Woodcutter:
+          charge = g->isHeroWoodcutterChargeAttack;
+          break;
+        case wg::Classes::Miner:
+          charge = g->isHeroMinerChargeAttack;
+          break;
+        case wg::Classes::Builder:
+          charge = g->isHeroBuilderChargeAttack;
+          break;
+        default:
+          break;
       }
       if (charge) p = p + p * g->heroWorkerChargeAttackDamageIncreasePercent;
     }
@@ -599,8 +627,8 @@ void Worker::GoToSleep() {
   Worker_Group* group = DynamicWorkerGroup();
   King_Idle_Positions* spots = group ? group->IdlePositions() : nullptr;
   if (!spots) return;
-  ObjectCommand()->Move(spots, nullptr, WANDERING_STOP_DISTANCE, nullptr,
-                        Object_Movement::BypassNavMesh::No, Object_Movement::AgentWarp::Yes);
+  ObjectCommand()->Move(spots, nullptr, WANDERING_STOP_DISTANCE, nullptr, Object_Movement::BypassNavMesh::No,
+                        Object_Movement::AgentWarp::Yes);
 }
 
 // Shows the group's request bubble again once the group hover keeps it.
@@ -695,9 +723,7 @@ void Worker::AddPickUpNode(const ResourceDropController::DataPtr& data) {
   if (wasEmpty) WalkToDropItems();
 }
 
-void Worker::RemovePickUpNode(const ResourceDropController::DataPtr& data) {
-  std::erase(_pickupDatas, data);
-}
+void Worker::RemovePickUpNode(const ResourceDropController::DataPtr& data) { std::erase(_pickupDatas, data); }
 
 void Worker::CheckPickUpStatus() {
   for (std::size_t i = _pickupDatas.size(); i-- > 0;) {
@@ -796,9 +822,9 @@ void Worker::OnReachDroppedItems(Worker*) {
                                     record->drop_Type == Resources_Drop_Data::Drop_Type::bossChest);
     if (!isChest && Unload_Pop_Up::Instance) {
       const std::string key = data->GetSprite();
-      Unload_Pop_Up::Instance->ShowWorldPopUp(drop->transform().Position() + PICKUP_POP_UP_OFFSET, "-1",
-                                              key.empty() ? nullptr : std::make_shared<engine::Sprite>(engine::Sprite{key, key}),
-                                              POP_UP_TIMER);
+      Unload_Pop_Up::Instance->ShowWorldPopUp(
+          drop->transform().Position() + PICKUP_POP_UP_OFFSET, "-1",
+          key.empty() ? nullptr : std::make_shared<engine::Sprite>(engine::Sprite{key, key}), POP_UP_TIMER);
     }
     drop->RefreshBubble(data->quantity + static_cast<int>(data->workers.size()) - data->pickupAmount);
   }
@@ -866,7 +892,8 @@ void Worker::Delivery(Worker*) {
   }
   // An explorer on its own has nothing more to do once its last pickup is in.
   if (!DynamicWorkerGroup())
-    if (Worker_Explorer* explorer = worker_Explorer ? worker_Explorer.Get() : gameObject().GetComponent<Worker_Explorer>()) {
+    if (Worker_Explorer* explorer =
+            worker_Explorer ? worker_Explorer.Get() : gameObject().GetComponent<Worker_Explorer>()) {
       explorer->OnCompleteWorking();
       return;
     }
@@ -934,10 +961,9 @@ void Worker::TransferDelivery(bool isClearPickupNodes) {
     const Resources_Data* resource =
         holder && holder->GameDatabase ? holder->GameDatabase->GetResourcesDataByCurrencyType(currency) : nullptr;
     if (resource && !IsChest(_lastDropType) && Unload_Pop_Up::Instance && King::Instance)
-      Unload_Pop_Up::Instance->ShowWorldPopUp(King::Instance->transform().Position() + UNLOAD_POP_UP_OFFSET,
-                                              "+" + std::to_string(amount),
-                                              resource->GetIcon(save ? save->currentWorld : 0, icon_element::IconWeight::icon),
-                                              POP_UP_TIMER);
+      Unload_Pop_Up::Instance->ShowWorldPopUp(
+          King::Instance->transform().Position() + UNLOAD_POP_UP_OFFSET, "+" + std::to_string(amount),
+          resource->GetIcon(save ? save->currentWorld : 0, icon_element::IconWeight::icon), POP_UP_TIMER);
     if (world) {
       world->inventory.FloorStore(amount, currency);
       if (int* counter = Resources_Drop::PileCounterOf(world->save_Piles, _lastDropType)) *counter += 1;
@@ -961,7 +987,9 @@ void Worker::RepeatCurrentWork() {
   const Worker_Group* group = DynamicWorkerGroup();
   const Worker_Group_Work_Holder* holder = group ? group->_workerGroupWorkHolder.Get() : nullptr;
   const bool isCleaning = holder ? holder->IsCleaning() : group && group->IsCleaning();
-  ObjectCommand()->RepeatCurrentWork(Classes(), isCleaning, group ? group->dropLeft : 0);
+  // A hunter's order lives on its fighting body's command.
+  Base_Object* unit = worker_Hunter ? static_cast<Base_Object*>(worker_Hunter.Get()) : this;
+  unit->ObjectCommand()->RepeatCurrentWork(Classes(), isCleaning, group ? group->dropLeft : 0);
 }
 
 void Worker::TryToStealOtherPickUpWork(bool isReturnToIdlePositionIfFailedToSteal) {

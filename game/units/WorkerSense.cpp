@@ -75,27 +75,27 @@ WorkerSense::FightingBody* WorkerSense::FightingUnit() const {
 }
 
 float WorkerSense::GetHp() const {
-  if (const FightingBody* fighting = FightingUnit()) return fighting->senseHp;
+  if (FightingBody* fighting = FightingUnit()) return fighting->BodySenseHp();
   const Base_Object* body = Body();
   return body ? body->senseHp : 0.0f;
 }
 
 void WorkerSense::SetHp(float hp) {
   if (FightingBody* fighting = FightingUnit()) {
-    fighting->senseHp = hp;
+    fighting->BodySenseHp() = hp;
     return;
   }
   if (Base_Object* body = Body()) body->senseHp = hp;
 }
 
 float WorkerSense::GetSp() const {
-  if (const FightingBody* fighting = FightingUnit()) return fighting->senseSp;
+  if (FightingBody* fighting = FightingUnit()) return fighting->BodySenseSp();
   const Base_Object* body = Body();
   return body ? body->senseSp : 0.0f;
 }
 
 float WorkerSense::GetMaxSp() const {
-  if (const FightingBody* fighting = FightingUnit()) return fighting->senseMaxSp;
+  if (FightingBody* fighting = FightingUnit()) return fighting->BodySenseMaxSp();
   const Base_Object* body = Body();
   return body ? body->senseMaxSp : 0.0f;
 }
@@ -105,7 +105,7 @@ void WorkerSense::SpUpdate(float value) {
     // The worker's buffs still decide whether charge may be gained.
     Base_Object* body = Body();
     if (body && body->ObjectBuff() && body->ObjectBuff()->IsSpUpdateBlock()) return;
-    fighting->senseSp = std::clamp(fighting->senseSp + value, 0.0f, fighting->senseMaxSp);
+    fighting->BodySenseSp() = std::clamp(fighting->BodySenseSp() + value, 0.0f, fighting->BodySenseMaxSp());
     return;
   }
   if (Base_Object* body = Body()) body->SpUpdate(value);

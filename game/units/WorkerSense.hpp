@@ -53,9 +53,9 @@ class WorkerSense : public engine::Component {
   class FightingBody {
    public:
     virtual ~FightingBody() = default;
-    float senseHp = 0.0f;
-    float senseSp = 0.0f;
-    float senseMaxSp = 0.0f;
+    virtual float& BodySenseHp() = 0;
+    virtual float& BodySenseSp() = 0;
+    virtual float& BodySenseMaxSp() = 0;
     virtual float BodyMaxHp() const = 0;
     virtual float BodyAttackRange() const = 0;
     virtual bool IsBodyHuntFinished() const = 0;

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Command.hpp"
+#include "game/beasts/Hunter.hpp"
 #include "game/data/Costs.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
@@ -34,8 +36,8 @@
 #include "game/units/WorkerGroupBubblePooling.hpp"
 #include "game/units/WorkerGroupBubbleSetup.hpp"
 #include "game/units/WorkerGroupBubbleSkin.hpp"
-#include "game/units/Worker_Group_Ads.hpp"
 #include "game/units/WorkerHolder.hpp"
+#include "game/units/Worker_Group_Ads.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/units/Worker_Group_Request_Accept_Hover.hpp"
 #include "game/units/Worker_Group_Stamina.hpp"
@@ -321,8 +323,9 @@ void Worker_Group::MarkResources(const std::string& workerUID, bool isMark, bool
   if (!data.resources.empty() && data.resources.front())
     if (const Object_Resources_Data* row = data.resources.front()->ObjectResourceData()) level = row->level;
   const Scriptable_Object_Holder* dataHolder = DataHolder::Data();
-  const int gather =
-      dataHolder && dataHolder->GameDatabase ? dataHolder->GameDatabase->Costs_().GetGatherValue(GetClasses(), level) : 0;
+  const int gather = dataHolder && dataHolder->GameDatabase
+                         ? dataHolder->GameDatabase->Costs_().GetGatherValue(GetClasses(), level)
+                         : 0;
   dropLeft += gather * static_cast<int>(Members(_workers).size());
 }
 
@@ -372,8 +375,8 @@ void Worker_Group::RunFromWorkHolder(bool isOnlyIdleWorker, bool isFromNewWorker
   const std::vector<Worker*> members = Members(_workers);
   std::vector<Worker*> chosen;
   if (isOnlyIdleWorker) {
-    const bool isSpent = ClassChecker::IsResourceBasedClass(GetClasses()) && dropLeft <= 0 &&
-                         !(holder && holder->IsCleaning());
+    const bool isSpent =
+        ClassChecker::IsResourceBasedClass(GetClasses()) && dropLeft <= 0 && !(holder && holder->IsCleaning());
     for (Worker* w : members) {
       if (!w->IsOrderFinished() || w->IsHurt()) continue;
       if (isSpent)
@@ -513,10 +516,17 @@ void Worker_Group::AssignEqualBeast(BeastList& beasts, const std::vector<Worker*
         bestDistance = d;
       }
     }
-    Base_Object* body = best ? best->gameObject().GetComponent<Base_Object>() : nullptr;
-    w->ObjectCommand()->OrderToAction(body, [self] {
+    auto done = [self] {
       if (Worker_Group* g = self.Get()) g->OnWorkersJobDone();
-    });
+    };
+    // A hunter fights through its body; with nothing left to hunt the worker's own orders end
+    // the job.
+    if (Hunter* fighter = w->worker_Hunter.Get(); fighter && best)
+      fighter->BeastCommand()->OrderToAction(best, done);
+    else if (w->worker_Hunter && !best)
+      done();  // nothing left alive to hunt: the hunter's part of the job is over
+    else
+      w->ObjectCommand()->OrderToAction(static_cast<Base_Object*>(best), done);
     if (!self) return;
   }
 }
@@ -544,8 +554,7 @@ void Worker_Group::IsJobDone(Worker* worker, bool isUseFarmGroupTier, bool isFro
       AssignIdleWorkerToHelpOther(nullptr);
       return;
     }
-  } else if (target && !target->IsDead() &&
-             (!ClassChecker::IsResourceBasedClass(GetClasses()) || dropLeft > 0)) {
+  } else if (target && !target->IsDead() && (!ClassChecker::IsResourceBasedClass(GetClasses()) || dropLeft > 0)) {
     if (isUseFarmGroupTier)
       WorkOnFarmSameTier(worker, target->_resourceGroup.Get());
     else
@@ -710,8 +719,8 @@ bool Worker_Group::RunSecondStage() {
   DeleteComplicateWorkSave();
   if (!isAnyAlive) return false;
   const Worker_Group* owner = _complicateWorkData.worker_Group.Get();
-  AddQueueList(owner ? owner->GetClasses() : GetClasses(), after, false, false, -1, _complicateWorkData.farmTier,
-               false, false, _eta, false);
+  AddQueueList(owner ? owner->GetClasses() : GetClasses(), after, false, false, -1, _complicateWorkData.farmTier, false,
+               false, _eta, false);
   return true;
 }
 

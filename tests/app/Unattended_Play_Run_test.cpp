@@ -96,10 +96,19 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
     const char* record;
   } stores[] = {{"Wood", "wood_Inventory"}, {"Stone", "stone_Inventory"}, {"Food", "food_Inventory"}};
   // Food pays the woodcutters' and miners' requests, and with the village's two harvester groups
-  // (its hunters find no beast, its farmers no farm) it runs down: only wood and stone must grow.
-  for (const auto& s : {stores[0], stores[1]})
-    EXPECT_GT(summary["storage"][s.currency].get<int>(), startInventory[s.record]["storageAmount"].get<int>())
-        << s.currency << " " << summary["storage"].dump();
+  // (its farmers find no farm) it runs down: stone must grow. The hunters hunt the hens of the
+  // first ring and pay each hunt in wood, so wood must grow once what the hunts took is counted
+  // back: 9 plus a quarter of the 2 food each of the group's 3 hunters expects, rounded.
+  constexpr int HUNT_PRICE = 11;
+  int hunts = 0;
+  for (const json& group : summary["orders"])
+    if (group["class"] == "Hunter") hunts += group["orders"].get<int>();
+  EXPECT_GT(summary["storage"]["Wood"].get<int>() + hunts * HUNT_PRICE,
+            startInventory["wood_Inventory"]["storageAmount"].get<int>())
+      << hunts << " hunts " << summary["storage"].dump();
+  EXPECT_GT(summary["storage"]["Stone"].get<int>(), startInventory["stone_Inventory"]["storageAmount"].get<int>())
+      << summary["storage"].dump();
+  EXPECT_GT(summary["beasts"]["killsByHunters"].get<int>(), 0) << summary["beasts"].dump();
   EXPECT_GT(summary["requestOrder"].get<int>(), start["requestOrder"].get<int>());
 
   int gathering = 0;

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
+#include "engine/nav/NavMeshSurface.hpp"
 #include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/Beast_Respawn.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/units/Object_Facing.hpp"
+#include "game/units/Object_State.hpp"
 #include "game/units/Worker.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/ResourceDropController.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -39,14 +46,14 @@ TEST_F(BeastTest, InitializeTakesTheGivenRecordOrKeepsItsOwn) {
   EXPECT_EQ(beast->MaxHp(), 0.0f) << "no record: nothing to set up from";
   beast->beast_Data = &own_;
   beast->Initialize(nullptr);
-  EXPECT_EQ(beast->UID(), "BEAST_OWN");
+  EXPECT_EQ(beast->UID(), "BEAST_0_0_0") << "named after where it stood when first asked";
   EXPECT_FLOAT_EQ(beast->Hp(), 20.0f);
   EXPECT_FLOAT_EQ(beast->MoveSpeed(), 1.5f);
   EXPECT_EQ(beast->DropLeft(), 1);
   EXPECT_EQ(beast->AttackPosition(), glm::vec3(0.5f, 0.0f, 0.25f));
   beast->Initialize(&other_);
   EXPECT_EQ(beast->beast_Data, &other_);
-  EXPECT_EQ(beast->UID(), "BEAST_OTHER");
+  EXPECT_EQ(beast->UID(), "BEAST_0_0_0") << "a new record keeps the name";
   EXPECT_FLOAT_EQ(beast->MaxHp(), 80.0f);
   EXPECT_EQ(beast->DropLeft(), 3);
 }
@@ -101,15 +108,16 @@ class BeastDropTest : public testing::PlayScene {
   BeastDropTest() {
     beastData_.uid = "BEAST_BOAR";
     beastData_.maxDrop = 6;
+    beastData_.objDrop = "DROP_MEAT";
     auto db = std::make_shared<Game_Database>();
     Resources_Drop_Data meat;
     meat.uid = "DROP_MEAT";
     meat.currency_Type = CurrencyType::Food;
     meat.drop_Type = Resources_Drop_Data::Drop_Type::meat;
-    meat.beastData.Link(&beastData_);
     Resources_Drop_Data chest;
     chest.uid = "DROP_BOSS_CHEST";
     chest.drop_Type = Resources_Drop_Data::Drop_Type::bossChest;
+    chest.beastData.Link(&beastData_);
     db->resources_Drop_Datas = {meat, chest};
     holder_->GameDatabase = db;
     holder_->SetSave(RunningGame(0));
@@ -129,7 +137,8 @@ class BeastDropTest : public testing::PlayScene {
 TEST_F(BeastDropTest, AKilledBeastLaysItsDropForTheHunterAndABossPieceAsAChestWithoutARow) {
   BossPieceData::Data piece;
   piece.uid = "PIECE_BOAR_TUSK";
-  EXPECT_EQ(beast_->DropResources(worker_, &piece), 2);
+  beastData_.bossPieceData.datas = {piece};
+  beast_->DropResources(worker_);
   std::vector<int> quantities;
   for (const auto& d : ResourceDropController::Instance->Datas()) {
     quantities.push_back(d->quantity);
@@ -140,6 +149,276 @@ TEST_F(BeastDropTest, AKilledBeastLaysItsDropForTheHunterAndABossPieceAsAChestWi
   // The meat keeps its two floor rows; the boss piece is tracked by its own record.
   EXPECT_EQ(Loaded().GetWorldData(0)->floorDropHelper.datas.size(), 2u);
   EXPECT_EQ(worker_->PickupDatas().size(), 3u);
+}
+
+// A hen of 10 hit points that fights back, with two hunters' worth of attackers.
+class BeastFightTest : public testing::EngineTest {
+ protected:
+  BeastFightTest() {
+    hen_.uid = "BEAST_HEN";
+    hen_.hp = 10.0f;
+    hen_.atkRange = 100.0f;
+    hen_.atkCd = 1.0f;
+    hunterBody_.uid = "BEAST_HUNTER_BODY";
+    hunterBody_.hp = 50.0f;
+    hunterBody_.isWorker = true;
+    hunterBody_.atkRange = 100.0f;
+  }
+  Beast* Make(Beast_Data* data, const char* name) {
+    auto* b = GameObject::Create(name)->AddComponent<Beast>();
+    b->Initialize(data);
+    return b;
+  }
+  // A hunter body aimed at the beast.
+  Beast* Attacker(Beast* at) {
+    Beast* a = Make(&hunterBody_, "Attacker");
+    a->TargetEnemy = at;
+    return a;
+  }
+  Beast_Data hen_, hunterBody_;
+};
+
+TEST_F(BeastFightTest, HitsClampToZeroAndToFullAndADeadBeastDiesAgainWithoutNewDrops) {
+  struct Case {
+    float first, second, hpAfter;
+    bool dead;
+  };
+  const Case cases[] = {{3.0f, 25.0f, 0.0f, true}, {3.0f, -50.0f, 10.0f, false}, {0.0f, 10.0f, 0.0f, true}};
+  for (const Case& c : cases) {
+    Beast* hen = Make(&hen_, "Hen");
+    int deaths = 0;
+    auto sub = Beast::onDead.Subscribe([&](Beast* b) { deaths += b == hen; });
+    hen->TakeDamage(nullptr, c.first, nullptr, nullptr, 0);
+    hen->TakeDamage(nullptr, c.second, nullptr, nullptr, 0);
+    EXPECT_EQ(hen->Hp(), c.hpAfter) << c.first << " then " << c.second;
+    EXPECT_EQ(hen->IsDead(), c.dead);
+    EXPECT_EQ(deaths, c.dead ? 1 : 0);
+    if (!c.dead) continue;
+    EXPECT_EQ(hen->DropLeft(), 0);
+    hen->TakeDamage(nullptr, 1.0f, nullptr, nullptr, 0);
+    EXPECT_EQ(deaths, 2) << "a hit on the dead runs the death again";
+    EXPECT_EQ(hen->DropLeft(), 0);
+    EXPECT_EQ(hen->Hp(), 0.0f);
+  }
+}
+
+TEST_F(BeastFightTest, OnlyTheChickenKindsTakeTheMuseumsWeakening) {
+  Beast::chickenWeakenPercentage = std::function<float()>([] { return 0.5f; });
+  struct Case {
+    autobattler_data::Character character;
+    float hpAfter;
+  };
+  const Case cases[] = {{autobattler_data::Character::SmallChicken, 85.0f},
+                        {autobattler_data::Character::MediumChicken, 85.0f},
+                        {autobattler_data::Character::BigChicken, 85.0f},
+                        {autobattler_data::Character::BlueChicken, 85.0f},
+                        {autobattler_data::Character::Boar, 90.0f}};
+  for (const Case& c : cases) {
+    Beast_Data data = hen_;
+    data.hp = 100.0f;
+    data.character = c.character;
+    Beast* b = Make(&data, "Beast");
+    b->TakeDamage(nullptr, 10.0f, nullptr, nullptr, 0);
+    EXPECT_FLOAT_EQ(b->Hp(), c.hpAfter) << static_cast<int>(c.character);
+    Destroy(&b->gameObject());
+    StepFrames(1);
+  }
+}
+
+TEST_F(BeastFightTest, ABeastKeepsALiveTargetRecordsNewAttackersAndRetargetsAtRandomInItsCooldown) {
+  Beast_Data tough = hen_;
+  tough.hp = 1000.0f;
+  Beast* boar = Make(&tough, "Boar");
+  Beast* a = Attacker(boar);
+  Beast* b = Attacker(boar);
+  boar->TakeDamage(nullptr, 1.0f, a, nullptr, 10);
+  EXPECT_EQ(boar->TargetEnemy.Get(), a) << "the first attacker becomes its target";
+  boar->TakeDamage(nullptr, 1.0f, b, nullptr, 10);
+  EXPECT_EQ(boar->TargetEnemy.Get(), a) << "a living target outside cooldown is kept";
+  ASSERT_EQ(boar->Attackers().size(), 2u);
+  EXPECT_EQ(boar->Attackers()[1].Get(), b);
+  boar->TakeDamage(nullptr, 1.0f, b, nullptr, 10);
+  EXPECT_EQ(boar->Attackers().size(), 2u) << "an attacker is listed once";
+
+  std::set<Base_Object*> picks;
+  for (int i = 0; i < 40; ++i) {
+    boar->ObjectState()->CurrentState(Object_State::State::Cooldown);
+    boar->TakeDamage(nullptr, 1.0f, b, nullptr, 10);
+    picks.insert(boar->TargetEnemy.Get());
+  }
+  EXPECT_EQ(picks, (std::set<Base_Object*>{a, b})) << "in its cooldown it turns on any of its attackers";
+}
+
+TEST_F(BeastFightTest, AStaleAttackerListIsEmptiedBeforeTheNewAttackerIsAdded) {
+  Beast_Data tough = hen_;
+  tough.hp = 1000.0f;
+  struct Case {
+    const char* name;
+    std::function<void(Beast*)> spoil;
+  };
+  const Case cases[] = {
+      {"turned to another target", [](Beast* x) { x->TargetEnemy = {}; }},
+      {"dead", [](Beast* x) { x->TakeDamage(nullptr, 9999.0f, nullptr, nullptr, 0); }},
+      {"gone", [](Beast* x) { Destroy(&x->gameObject()); }},
+  };
+  for (const Case& c : cases) {
+    Beast* boar = Make(&tough, "Boar");
+    Beast* a = Attacker(boar);
+    Beast* b = Attacker(boar);
+    boar->TakeDamage(nullptr, 1.0f, a, nullptr, 10);
+    boar->TakeDamage(nullptr, 1.0f, b, nullptr, 10);
+    c.spoil(a);
+    StepFrames(1);
+    Beast* d = Attacker(boar);
+    boar->TakeDamage(nullptr, 1.0f, d, nullptr, 10);
+    ASSERT_EQ(boar->Attackers().size(), 1u) << c.name;
+    EXPECT_EQ(boar->Attackers()[0].Get(), d) << c.name;
+  }
+}
+
+TEST_F(BeastFightTest, AHunterBodyTurnsOnItsAttackerOnlyWithoutALivingTargetAndKeepsNoList) {
+  Beast* body = Make(&hunterBody_, "Body");
+  Beast* prey = Make(&hen_, "Hen");
+  body->TargetEnemy = prey;
+  Beast* biter = Make(&hen_, "Biter");
+  body->TakeDamage(nullptr, 1.0f, biter, nullptr, 10);
+  EXPECT_EQ(body->TargetEnemy.Get(), prey);
+  EXPECT_TRUE(body->Attackers().empty());
+  prey->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
+  body->TakeDamage(nullptr, 1.0f, biter, nullptr, 10);
+  EXPECT_EQ(body->TargetEnemy.Get(), biter);
+}
+
+TEST_F(BeastFightTest, TheUidComesFromTheFirstAskedPositionAndSurvivesRecycling) {
+  auto* o = GameObject::Create("Hen");
+  o->transform().SetPosition({12.7f, 0.0f, -3.9f});
+  Beast* hen = o->AddComponent<Beast>();
+  hen->Initialize(&hen_);
+  auto* respawn = o->AddComponent<Beast_Respawn>();
+  hen->beast_Respawn = respawn;
+  EXPECT_EQ(hen->UID(), "BEAST_12_0_-3");
+  hen->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
+  respawn->RespawnNoTimer({-40.2f, 0.0f, 7.5f}, true);
+  EXPECT_FALSE(hen->IsDead());
+  EXPECT_EQ(hen->UID(), "BEAST_12_0_-3");
+}
+
+TEST_F(BeastFightTest, ADeadBeastIsHiddenAndWithoutAFogOnTheMapARecycledOneShowsAgain) {
+  auto* o = GameObject::Create("Hen");
+  auto* sprite = o->AddComponent<SpriteRenderer>("hen");
+  auto* fog = o->AddComponent<Fog_Of_War_Object_SetActive>();
+  fog->spriteRenderers.emplace_back(sprite);
+  Beast* hen = o->AddComponent<Beast>();
+  hen->spriteRenderer = sprite;
+  hen->fog_Of_War_Object_SetActive = fog;
+  auto* respawn = o->AddComponent<Beast_Respawn>();
+  hen->beast_Respawn = respawn;
+  hen->Initialize(&hen_);
+  hen->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
+  EXPECT_FALSE(sprite->Enabled());
+  EXPECT_TRUE(fog->isForceHide);
+  respawn->RespawnNoTimer({3, 0, 3}, true);
+  EXPECT_TRUE(sprite->Enabled()) << "no fog grid: a recycled beast is seen again";
+  EXPECT_FALSE(fog->isForceHide);
+}
+
+TEST_F(BeastFightTest, ADeadBeastIsReadyToRecycleAfterOneSecondOfGameTime) {
+  Beast* hen = Make(&hen_, "Hen");
+  auto* respawn = hen->gameObject().AddComponent<Beast_Respawn>();
+  hen->beast_Respawn = respawn;
+  hen->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
+  StepSeconds(0.5);
+  EXPECT_FALSE(respawn->IsReadyToRespawn());
+  respawn->RespawnNoTimer({5, 0, 5}, false);
+  EXPECT_TRUE(hen->IsDead()) << "not ready: the king's call does nothing";
+  StepSeconds(0.55);
+  EXPECT_TRUE(respawn->IsReadyToRespawn());
+  respawn->RespawnNoTimer({5, 0, 5}, false);
+  EXPECT_FALSE(hen->IsDead());
+  EXPECT_FLOAT_EQ(hen->Hp(), 10.0f);
+  EXPECT_EQ(hen->transform().Position(), glm::vec3(5, 0, 5));
+  EXPECT_FALSE(respawn->IsReadyToRespawn());
+}
+
+TEST_F(BeastFightTest, TheIdleCountdownRunsOnlyWhileTheBeastIsOnScreen) {
+  Beast_Data wanderer = hen_;
+  wanderer.isWandering = true;
+  wanderer.idleTimerMinMax = {1.0f, 1.0f};
+  for (bool onScreen : {true, false}) {
+    auto* o = GameObject::Create("Hen");
+    auto* sprite = o->AddComponent<SpriteRenderer>("hen");
+    Beast* hen = o->AddComponent<Beast>();
+    hen->spriteRenderer = sprite;
+    hen->Initialize(&wanderer);
+    // The countdown starts on an even draw; a missed draw tries again after 5 s.
+    for (int i = 0; i < 40 && !hen->IsIdleCounting(); ++i) StepSeconds(5.0);
+    ASSERT_TRUE(hen->IsIdleCounting());
+    sprite->SetEnabled(onScreen);
+    StepSeconds(1.2);
+    EXPECT_EQ(hen->IsStoreSpawnPosition(), onScreen) << "the wander centre is kept on the first wander";
+    if (!onScreen) {
+      EXPECT_FALSE(hen->IsIdleCounting()) << "off screen it stands still";
+      EXPECT_GT(hen->IdleTimer(), 0.0f);
+    }
+  }
+}
+
+// A kill by a hunter lays piles for the worker; any other kill pays the drop into storage.
+TEST_F(BeastDropTest, AHuntersKillSplitsTheDropIntoPilesApartAndOtherKillsPayStorage) {
+  auto* surface = GameObject::Create("Nav")->AddComponent<nav::NavMeshSurface>();
+  nav::NavBakeInput input;
+  input.walkable.push_back(nav::NavPolygon{{{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}, {-20, 0, 20}}, {}});
+  input.mapRadius = 32;
+  std::string error;
+  ASSERT_TRUE(surface->Bake(input, error)) << error;
+  beastData_.maxDrop = 47;
+  beastData_.hp = 1.0f;
+  beast_->Initialize(&beastData_);
+  beast_->TakeDamage(nullptr, 1.0f, nullptr, worker_, 0);
+  std::vector<int> quantities;
+  for (const auto& d : ResourceDropController::Instance->Datas()) quantities.push_back(d->quantity);
+  EXPECT_EQ(quantities, (std::vector<int>{20, 20, 5, 1, 1}));
+  const auto& at = beast_->DropPositions();
+  for (std::size_t i = 0; i < at.size(); ++i)
+    for (std::size_t j = i + 1; j < at.size(); ++j) EXPECT_GE(glm::distance(at[i], at[j]), 1.0f);
+
+  const int before = Loaded().GetWorldData(0)->inventory.GetStorageAmount(CurrencyType::Food);
+  auto* o = GameObject::Create("Boar 2");
+  Beast* other = o->AddComponent<Beast>();
+  other->Initialize(&beastData_);
+  other->TakeDamage(nullptr, 1.0f, nullptr, nullptr, 0);
+  EXPECT_EQ(Loaded().GetWorldData(0)->inventory.GetStorageAmount(CurrencyType::Food), before + 47);
+  EXPECT_EQ(ResourceDropController::Instance->Datas().size(), 5u) << "no pile for a kill without a hunter";
+}
+
+TEST_F(BeastDropTest, AKillWithoutItsDropRecordDropsNothingAndSaysSo) {
+  Beast_Data stray = beastData_;
+  stray.uid = "BEAST_STRAY";
+  stray.objDrop = "DROP_NONE";
+  stray.hp = 1.0f;
+  auto* o = GameObject::Create("Stray");
+  Beast* b = o->AddComponent<Beast>();
+  b->Initialize(&stray);
+  const int before = Loaded().GetWorldData(0)->inventory.GetStorageAmount(CurrencyType::Food);
+  b->TakeDamage(nullptr, 1.0f, nullptr, nullptr, 0);
+  EXPECT_TRUE(b->IsDead());
+  EXPECT_EQ(Loaded().GetWorldData(0)->inventory.GetStorageAmount(CurrencyType::Food), before);
+  EXPECT_TRUE(ResourceDropController::Instance->Datas().empty());
+  EXPECT_TRUE(log_->Contains("DROP_NONE"));
+}
+
+TEST_F(BeastDropTest, TheBossPieceIsHandledOncePerLife) {
+  BossPieceData::Data piece;
+  piece.uid = "PIECE_BOAR_TUSK";
+  beastData_.bossPieceData.datas = {piece};
+  beast_->DropResources(nullptr);
+  beast_->DropResources(nullptr);
+  const auto& deliveries = Loaded().bossPieceInventory.deliveryDatas;
+  ASSERT_EQ(deliveries.size(), 1u);
+  EXPECT_TRUE(deliveries[0].isDeliveried) << "without a hunter the piece goes straight to the museum";
+  beast_->Initialize(nullptr);
+  beast_->DropResources(nullptr);
+  EXPECT_EQ(Loaded().bossPieceInventory.deliveryDatas.size(), 2u) << "a new life, a new piece";
 }
 
 }  // namespace

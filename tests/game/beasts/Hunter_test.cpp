@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/BossDebuff.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/foundation/Save.hpp"
 #include "game/units/Object_Command.hpp"
-#include "game/units/WorkerSense.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/WorkerSense.hpp"
+#include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Hurt.hpp"
+#include "tests/game/foundation/Play_Scene_Fixture.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -25,7 +31,7 @@ TEST_F(HunterTest, AFallenBodyHurtsItsWorkerAndDecidesWhetherTheHunterIsDead) {
   auto* body = bodyObject->AddComponent<Hunter>();
   body->worker = worker;
   auto* bodySense = bodyObject->AddComponent<WorkerSense>();
-  bodyObject->AddComponent<Worker>()->senseHp = 2.0f;
+  body->senseHp = 2.0f;  // the body is the unit its sense reads
   worker->worker_Hunter = body;
   worker->senseHp = 0.0f;  // the worker's own values never decide a hunter's fight
 
@@ -39,6 +45,95 @@ TEST_F(HunterTest, AFallenBodyHurtsItsWorkerAndDecidesWhetherTheHunterIsDead) {
   EXPECT_FALSE(worker->IsHurt());
   body->OnSetupHpWhenDead();
   EXPECT_TRUE(worker->IsHurt());
+}
+
+// A hunter worker with its body, in a world-0 game whose tuning gives heroes and advanced
+// workers their damage bonuses.
+class HunterDamageTest : public testing::PlayScene {
+ protected:
+  HunterDamageTest() {
+    auto& g = holder_->GameSetting->gameSettingData;
+    g.heroWorkerDamageIncreasePercent = 0.5f;
+    g.heroWorkerChargeAttackDamageIncreasePercent = 0.2f;
+    g.isHeroHunterChargeAttack = true;
+    g.advancedWorkerDamageIncreasePercent = 0.25f;
+    db_ = std::make_shared<Game_Database>();
+    holder_->GameDatabase = db_;
+    holder_->SetSave(RunningGame(0));
+    bodyData_.uid = "BEAST_HUNTER";
+    bodyData_.isWorker = true;
+    bodyData_.hp = 30.0f;
+    bodyData_.atkDmg = 10.0f;
+    bodyData_.atkRange = 4.0f;
+    bodyData_.heroRange = 7.0f;
+  }
+  Hunter* Body(bool hero, bool advanced) {
+    auto* o = GameObject::Create("Hunter");
+    auto* w = o->AddComponent<Worker>();
+    w->SaveData()->isHero = hero;
+    w->SaveData()->isAdvanced = advanced;
+    auto* body = o->AddComponent<Hunter>();
+    body->worker = w;
+    w->worker_Hunter = body;
+    body->beast_Data = &bodyData_;
+    return body;
+  }
+  std::shared_ptr<Game_Database> db_;
+  Beast_Data bodyData_;
+};
+
+TEST_F(HunterDamageTest, HeroesAndAdvancedWorkersGetTheirBonusAndTheWorldAndAurasTakeTheirShare) {
+  struct Case {
+    const char* name;
+    bool hero, advanced;
+    std::vector<float> mapRates;
+    float aura;  // a boss's damage reduction on the worker, 0 for none
+    float expected;
+  };
+  const Case cases[] = {
+      {"a plain hunter", false, false, {}, 0.0f, 10.0f},
+      {"a hero with its charge", true, false, {}, 0.0f, 10.0f * 1.5f * 1.2f},
+      {"an advanced hero gets only the advanced bonus", true, true, {}, 0.0f, 12.5f},
+      {"world rate 0.1 and an aura of 0.2 leave 70 %", false, false, {0.1f}, 0.2f, 7.0f},
+      {"a world past the rate list takes nothing", false, false, {}, 0.0f, 10.0f},
+      {"rate and aura above 1 leave nothing, never a heal", false, false, {0.7f}, 0.6f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    db_->mapDamageRates = c.mapRates;
+    Hunter* body = Body(c.hero, c.advanced);
+    if (c.aura > 0.0f) {
+      auto* debuff = GameObject::Create("Aura")->AddComponent<BossDebuff>();
+      debuff->Setup({BossDebuffType::moveSpeedReduction, BossDebuffType::damageReduction}, {0.9f, c.aura});
+      body->worker->RefreshDebuff(debuff, true);
+    }
+    EXPECT_NEAR(body->GetAttackDamage(10.0f), c.expected, 1e-4f) << c.name;
+  }
+}
+
+TEST_F(HunterDamageTest, AHerosRangeIsItsHeroRangeAndAHurtWorkersBodyCountsAsDead) {
+  Hunter* hero = Body(true, false);
+  Hunter* plain = Body(false, false);
+  EXPECT_FLOAT_EQ(hero->AttackRange(), 7.0f);
+  EXPECT_FLOAT_EQ(plain->AttackRange(), 4.0f);
+  plain->Initialize(nullptr);
+  EXPECT_FALSE(plain->IsDead());
+  plain->worker->gameObject().AddComponent<Worker_Hurt>()->IsHurted(true);
+  EXPECT_GT(plain->Hp(), 0.0f);
+  EXPECT_TRUE(plain->IsDead());
+}
+
+TEST_F(HunterDamageTest, ABodyOutsideAHuntingGroupStaysUnreadyAndRaisesNoSync) {
+  int synced = 0;
+  auto sub = Beast::onBeastSync.Subscribe([&](engine::Handle<Beast>) { ++synced; });
+  Hunter* away = Body(false, false);
+  away->worker->worker_Explorer = away->gameObject().AddComponent<Worker_Explorer>();
+  away->worker->worker_Explorer->IsUsing(true);
+  away->PreInitialize(nullptr);
+  EXPECT_FLOAT_EQ(away->MaxHp(), 0.0f) << "on an explorer trip the body is not set up";
+  Hunter* loose = Body(false, false);
+  loose->PreInitialize(nullptr);
+  EXPECT_FLOAT_EQ(loose->MaxHp(), 0.0f) << "without a group neither";
+  EXPECT_EQ(synced, 0);
 }
 
 }  // namespace

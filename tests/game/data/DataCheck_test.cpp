@@ -243,7 +243,10 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
       {"a decoration produce row without its site",
        [](Game_Database& d) { d.decoration_List.datas[1].uid = "DECORATION_FOUNTAIN"; }, "site-rows",
        "$.decoration_List.datas[1]"},
-      {"an unset hurt tint would hide the knocked-out body", [](Game_Database& d) { d.redColor = engine::Color{0, 0, 0, 0}; },
+      {"an unset hurt tint would hide the knocked-out body",
+       [](Game_Database& d) {
+         d.redColor = engine::Color{0, 0, 0, 0};
+       },
        "injury-colours", "$.redColor"},
       {"an unset worker bar colour", [](Game_Database& d) { d.workerHpBarColor.a = 0.0f; }, "injury-colours",
        "$.workerHpBarColor"},
@@ -265,6 +268,15 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "$.merchant.subClassAnimatorDatas"},
       {"a world without hiring order rows", [](Game_Database& d) { d.new_Worker_Order[2].datas.clear(); }, "cost-lists",
        "$.new_Worker_Order[2].datas"},
+      {"a dino fighter's body that strikes an area",
+       [](Game_Database& d) { d.dinoFighterStyle2Data.beastAttackType = BeastAttackType::area; }, "hunter-bodies",
+       "$.dinoFighterStyle2Data"},
+      {"a hunter's body whose shots stop short of the flat height",
+       [](Game_Database& d) { d.hunterBodyData.projectileStopDistance = 0.05f; }, "hunter-bodies", "$.hunterBodyData"},
+      {"a hunter's body that throws without speed", [](Game_Database& d) { d.hunterBodyData.projectilePower = 0.0f; },
+       "projectile-power", "$.hunterBodyData"},
+      {"a wild thrower without speed", [](Game_Database& d) { d.beast_Data[4].projectilePower = 0.0f; },  // BEAST_005
+       "projectile-power", "$.beast_Data[4] (BEAST_005)"},
   };
   for (auto& c : cases) {
     std::string error;

@@ -10,8 +10,8 @@
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/foundation/Save.hpp"
-#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/Fade_Animation.hpp"
 #include "game/presentation/Message_Bubble.hpp"
@@ -38,7 +38,8 @@ class CutsceneTest : public EngineTest {
     save_.InitializeWorldData(save_.currentWorld, 0);
     SaveStatic::SetSave(&save_);
     subs_ += Cutscene::onEndCutscene().Subscribe([this] { ++ends_; });
-    subs_ += Cutscene::onCameraLerp().Subscribe([this](GameObject* t, glm::vec3, float, float) { lerps_.push_back(t); });
+    subs_ +=
+        Cutscene::onCameraLerp().Subscribe([this](GameObject* t, glm::vec3, float, float) { lerps_.push_back(t); });
     subs_ += Cutscene::onCameraZoom().Subscribe([this](float z, float, float, bool) { zooms_.push_back(z); });
     subs_ += Cutscene::onIntroFunnel().Subscribe([this](int, bool, int step, std::string) { steps_.push_back(step); });
     king_ = GameObject::Create("King");
@@ -250,7 +251,7 @@ TEST_F(CutsceneTest, ABeastActorIsSetUpFromItsOwnRecordAndStrikesItsTarget) {
   strike.acting.actingTimer = 1.0f;
   Play({strike});
   StepFrames(1);
-  EXPECT_EQ(beast->UID(), "BEAST_TEST");
+  EXPECT_EQ(beast->BeastData(), &record);
   EXPECT_FLOAT_EQ(beast->Hp(), 20.0f);
   EXPECT_FLOAT_EQ(beast->MaxHp(), 20.0f);
   EXPECT_FLOAT_EQ(beast->MoveSpeed(), 1.5f);

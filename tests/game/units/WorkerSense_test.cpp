@@ -356,7 +356,7 @@ TEST_F(SenseEffectsTest, AHuntersValuesAndBarLiveOnItsFightingBody) {
   WorkerSense* zombie = Unit("Zombie", {0.3f, 0, 0});
   zombie->isZombie = true;
   hunter->TakeDamage(5.0f, zombie, false, false);
-  EXPECT_FLOAT_EQ(hunter->FightingUnit()->senseHp, 25.0f);
+  EXPECT_FLOAT_EQ(hunter->FightingUnit()->BodySenseHp(), 25.0f);
   EXPECT_FLOAT_EQ(w->senseHp, workerHp) << "the worker's own value is left alone";
   EXPECT_TRUE(BodyBar(hunter)->IsShown()) << "the body's bar shows the hit";
   EXPECT_FALSE(w->WorkerHurt()->WorkerHPHUD() && w->WorkerHurt()->WorkerHPHUD()->IsShown());
@@ -365,7 +365,7 @@ TEST_F(SenseEffectsTest, AHuntersValuesAndBarLiveOnItsFightingBody) {
   EXPECT_FALSE(BodyBar(hunter)->IsShown());
   EXPECT_TRUE(bars_->UsingObjects().empty()) << "the bar went back to its pool";
 
-  hunter->FightingUnit()->senseMaxSp = 10.0f;
+  hunter->FightingUnit()->BodySenseMaxSp() = 10.0f;
   hunter->SpUpdate(4.0f);
   hunter->SpUpdate(40.0f);
   EXPECT_FLOAT_EQ(hunter->GetSp(), 10.0f) << "charge fills the body up to its maximum";

@@ -1,0 +1,195 @@
+#include "game/beasts/Beast_Spawn.hpp"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Animation.hpp"
+#include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/Beast_Facing.hpp"
+#include "game/beasts/Beast_HUD.hpp"
+#include "game/beasts/Beast_Movement.hpp"
+#include "game/beasts/Beast_Respawn.hpp"
+#include "game/data/DataTemplates.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/foundation/DataHolder.hpp"
+#include "game/foundation/GetAsset.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/Deck_Step_Runner.hpp"
+#include "game/king/King.hpp"
+#include "game/presentation/Red_Sprite.hpp"
+#include "game/world/CalculateDistance.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/King_Discovery.hpp"
+#include "game/world/World_Controller.hpp"
+
+namespace thornveil {
+
+namespace {
+const Game_Database* Database() {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  return holder ? holder->GameDatabase.get() : nullptr;
+}
+float Discovery() {
+  King* king = King::Instance.Get();
+  King_Discovery* discovery = king ? king->kingDiscovery.get() : nullptr;
+  return discovery ? discovery->GetDiscoveryPercentage() : 0.0f;
+}
+void AddOnce(std::vector<std::string>& list, const std::string& uid) {
+  if (!uid.empty() && std::find(list.begin(), list.end(), uid) == list.end()) list.push_back(uid);
+}
+}  // namespace
+
+void Beast_Spawn::Awake() {
+  Instance.Claim(this);
+  _onInit = World_Controller::onInit().Subscribe([this] { OnGameStart(); });
+  _onNeedMoreBeast = Deck_Step_Runner::onNeedMoreBeast.Subscribe([this](int lv, int n) { OnNeedMoreBeast(lv, n); });
+  King::getBeastSpawnPoint = std::function<std::optional<glm::vec3>(int)>([](int lv) -> std::optional<glm::vec3> {
+    if (Beast_Spawn* spawn = Instance.Get()) return spawn->GetRandomSpawnPointTransform(lv);
+    return std::nullopt;
+  });
+}
+
+void Beast_Spawn::OnDestroy() {
+  _onInit.Reset();
+  _onNeedMoreBeast.Reset();
+  if (Instance.Get() == this) King::getBeastSpawnPoint = std::function<std::optional<glm::vec3>(int)>();
+  Instance.Release(this);
+}
+
+std::array<std::vector<std::string>, Beast_Spawn::RING_COUNT> Beast_Spawn::Lists(int lv, float discovery) {
+  std::array<std::vector<std::string>, RING_COUNT> lists;
+  const Game_Database* db = Database();
+  if (!db) return lists;
+  const Beast_Spawn_List& table = db->BeastSpawnList();
+  auto add = [&](const Beast_Spawn_List::Data& row) {
+    const std::string* mobs[RING_COUNT] = {&row.huntedMob1, &row.huntedMob2, &row.huntedMob3, &row.huntedMob4,
+                                           &row.huntedMob5};
+    for (int k = 0; k < RING_COUNT; ++k) AddOnce(lists[static_cast<std::size_t>(k)], *mobs[k]);
+  };
+  if (const Beast_Spawn_List::Data* first = table.GetData(0)) add(*first);
+  for (int n = 2; n <= RING_COUNT; ++n) {
+    const Beast_Spawn_List::Data* row = table.GetData(n - 1);
+    if (row && discovery > table.GetDiscoveryPercentageNeedByLevel(n) && (lv < 1 || lv == n)) add(*row);
+  }
+  return lists;
+}
+
+void Beast_Spawn::Generate(int lv, int needAmount) {
+  auto lists = Lists(lv, Discovery());
+  if (IsSpawning()) return;
+  // A spawn with nothing to wait for runs through inside the start: the handle is kept only
+  // while it still runs, or every later call would be dropped.
+  _spawn = {};
+  if (gameObject().ActiveInHierarchy()) {
+    const engine::RoutineHandle started = StartRoutine(Spawn(needAmount, std::move(lists)));
+    if (IsRunning(started)) _spawn = started;
+  }
+}
+
+engine::Routine Beast_Spawn::Spawn(int needAmount, std::array<std::vector<std::string>, RING_COUNT> lists) {
+  // Bodies first: a body whose load failed counts as loaded without a body, so one broken
+  // template never holds up every later spawn.
+  for (;;) {
+    bool waiting = false;
+    for (const Beast_Data* data : _spawnBeastDatas) {
+      if (!data || data->GetTemplate()) continue;
+      const bool failed = !data->beastTemplateAA.RuntimeKeyIsValid() ||
+                          (GetAsset::Instance && GetAsset::Instance->IsFailed(&data->beastTemplateAA));
+      if (failed) {
+        if (std::find(_failedBodies.begin(), _failedBodies.end(), data->uid) == _failedBodies.end()) {
+          _failedBodies.push_back(data->uid);
+          engine::Log::Warning("beast body of " + data->uid + " did not load: none of it spawns");
+        }
+        continue;
+      }
+      waiting = true;
+    }
+    if (!waiting) break;
+    co_await engine::WaitFrame{};
+  }
+  const Game_Database* db = Database();
+  engine::GameObject* parent = toParent.Get() ? toParent.Get() : &gameObject();
+  for (int k = 1; k <= RING_COUNT && db; ++k) {
+    for (const std::string& uid : lists[static_cast<std::size_t>(k - 1)]) {
+      const int count = needAmount > 0 ? needAmount : initialSpawnMaxAmount[static_cast<std::size_t>(k - 1)];
+      const Beast_Data* data = db->GetBeastDataByUID(uid);
+      engine::TemplatePtr body = data ? data->GetTemplate() : nullptr;
+      if (!body) continue;
+      for (int i = 0; i < count; ++i) {
+        engine::GameObject* o = engine::TemplateLibrary::Instantiate(body.get(), parent, false);
+        if (!o) break;
+        glm::vec3 at = GetRandomSpawnPointTransform(k);
+        at.y = 0.0f;
+        o->transform().SetPosition(at);
+        Beast* beast = o->GetComponent<Beast>();
+        if (!beast) beast = o->AddComponent<Beast>();
+        beast->beast_Data = data;
+        o->SetActive(true);
+        ++spawnedCount;
+      }
+    }
+  }
+}
+
+glm::vec3 Beast_Spawn::GetRandomSpawnPointTransform(int level) const {
+  const std::size_t ring = level >= 2 && level <= RING_COUNT ? static_cast<std::size_t>(level - 1) : 0;
+  std::optional<glm::vec3> at =
+      CalculateDistance::GetRandomPosition(minRange[ring], maxRange[ring], RANDOM_POSITION_RETRY);
+  glm::vec3 p = at.value_or(glm::vec3(0.0f));
+  p.y = 0.0f;
+  return p;
+}
+
+void Beast_Spawn::RegisterBeastTemplates() {
+  for (const std::string& key : DataTemplates::Keys()) {
+    const std::string prefix = "template_beast_";
+    if (key.rfind(prefix, 0) != 0) continue;
+    engine::TemplateLibrary::Register(key, [key, prefix](engine::GameObject& root) {
+      root.AddComponent<engine::nav::NavMeshAgent>();
+      auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+      sprite->spriteKey = key;
+      auto* animator = root.AddComponent<engine::Animator>();
+      animator->runtimeAnimatorController = std::make_shared<engine::AnimatorController>(
+          engine::AnimatorController{"anim_beast_" + key.substr(prefix.size())});
+      root.AddComponent<Beast_Movement>();
+      root.AddComponent<Beast_Facing>()->spriteRenderer = sprite;
+      root.AddComponent<Beast_Animation>()->animator = animator;
+      auto* red = root.AddComponent<Red_Sprite>();
+      red->spriteRenderers.emplace_back(sprite);
+      auto* fog = root.AddComponent<Fog_Of_War_Object_SetActive>();
+      fog->spriteRenderers.emplace_back(sprite);
+      auto* hud = root.AddComponent<Beast_HUD>();
+      auto* respawn = root.AddComponent<Beast_Respawn>();
+      auto* beast = root.AddComponent<Beast>();
+      beast->spriteRenderer = sprite;
+      beast->red_Sprite = red;
+      beast->fog_Of_War_Object_SetActive = fog;
+      beast->beast_HUD = hud;
+      beast->beast_Respawn = respawn;
+      respawn->beast = beast;
+    });
+  }
+}
+
+Beast_Spawn* Beast_Spawn::Build() {
+  Beast_Spawn* spawn = engine::GameObject::Create("Beast_Spawn")->AddComponent<Beast_Spawn>();
+  // The bodies a hunting request may ask for load before anything spawns.
+  if (const Game_Database* db = Database()) {
+    const Beast_Spawn_List& table = db->BeastSpawnList();
+    for (const auto& row : table.datas)
+      for (const std::string* uid :
+           {&row.huntedMob1, &row.huntedMob2, &row.huntedMob3, &row.huntedMob4, &row.huntedMob5})
+        if (const Beast_Data* data = uid->empty() ? nullptr : db->GetBeastDataByUID(*uid))
+          if (std::find(spawn->_spawnBeastDatas.begin(), spawn->_spawnBeastDatas.end(), data) ==
+              spawn->_spawnBeastDatas.end())
+            spawn->_spawnBeastDatas.push_back(data);
+  }
+  return spawn;
+}
+
+}  // namespace thornveil

@@ -1,0 +1,172 @@
+#include "game/beasts/Beast_Command.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/physics/Collider.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Data.hpp"
+#include "game/units/Object_State.hpp"
+#include "game/units/WorkerCollider.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+using State = Object_State::State;
+
+TEST(BeastCommandDurations, AnAttackIsCutIntoWindUpReleaseSwingAndRest) {
+  struct Case {
+    float d;
+    bool aspdOne;
+    float rest, attack, release;
+  };
+  const Case cases[] = {
+      {1.0f, false, -0.5f, 1.0f, 0.5f},
+      {3.0f, false, 1.5f, 1.5f, 0.75f},
+      {3.0f, true, 0.0f, 1.5f, 0.75f},
+      {0.1f, false, -1.4f, 0.1f, 0.1f},
+  };
+  for (const Case& c : cases) {
+    const Beast_Command::Durations d = Beast_Command::GetDurations(c.d, 0.4f, c.aspdOne);
+    EXPECT_FLOAT_EQ(d.rest, c.rest) << c.d;
+    EXPECT_FLOAT_EQ(d.attack, c.attack) << c.d;
+    EXPECT_FLOAT_EQ(d.release, c.release) << c.d;
+    EXPECT_FLOAT_EQ(d.charge, std::max(0.1f, c.attack - 0.4f)) << c.d;
+  }
+}
+
+// Hunters' bodies and a boar on open ground; without a mover a walk ends where it aims.
+class BeastCommandTest : public testing::EngineTest {
+ protected:
+  BeastCommandTest() {
+    body_.uid = "BEAST_HUNTER";
+    body_.isWorker = true;
+    body_.hp = 30.0f;
+    body_.atkDmg = 2.0f;
+    body_.atkRange = 3.0f;
+    body_.projectilePower = 20.0f;
+    body_.projectileStopDistance = 0.1f;
+    boar_.uid = "BEAST_BOAR";
+    boar_.hp = 100.0f;
+    boar_.atkDmg = 1.0f;
+    boar_.atkRange = 3.0f;
+    boar_.atkCd = 2.0f;
+    boar_.aoeRange = 5.0f;
+    boar_.maxTarget = 2;
+    boar_.beastAttackType = BeastAttackType::area;
+  }
+  Beast* Make(Beast_Data* data, glm::vec3 at, const char* name) {
+    auto* o = GameObject::Create(name);
+    o->transform().SetPosition(at);
+    auto* b = o->AddComponent<Beast>();
+    b->Initialize(data);
+    return b;
+  }
+  // A hunter's body an area blow can find.
+  Beast* HittableBody(glm::vec3 at) {
+    Beast* b = Make(&body_, at, "Body");
+    b->gameObject().SetLayer(Beast_Command::HUNTER_LAYER);
+    b->gameObject().AddComponent<SphereCollider>(0.4f);
+    b->gameObject().AddComponent<WorkerCollider>()->beast = b;
+    return b;
+  }
+  Beast_Data body_, boar_;
+};
+
+TEST_F(BeastCommandTest, AUnitInRangeAttacksWhereItStandsAndOneOutOfRangeWalksFirst) {
+  Beast* boar = Make(&boar_, {0, 0, 0}, "Boar");
+  Beast* near = Make(&body_, {2, 0, 0}, "Near");
+  near->BeastCommand()->OrderToAction(boar, nullptr);
+  EXPECT_EQ(near->ObjectState()->CurrentState(), State::Action);
+  EXPECT_EQ(near->transform().Position(), glm::vec3(2, 0, 0));
+
+  Beast* far = Make(&body_, {20, 0, 0}, "Far");
+  far->BeastCommand()->OrderToAction(boar, nullptr);
+  EXPECT_LT(glm::distance(far->transform().Position(), boar->transform().Position()), 3.0f);
+  EXPECT_EQ(far->ObjectState()->CurrentState(), State::Action);
+}
+
+TEST_F(BeastCommandTest, ABeastFightsBackFromAnyDistanceAtAHunterThatTargetsIt) {
+  Beast* boar = Make(&boar_, {30, 0, 0}, "Boar");
+  Beast* body = Make(&body_, {0, 0, 0}, "Body");
+  body->TargetEnemy = boar;
+  boar->BeastCommand()->OrderToAction(body, nullptr);
+  EXPECT_EQ(boar->transform().Position(), glm::vec3(30, 0, 0));
+  EXPECT_EQ(boar->ObjectState()->CurrentState(), State::Action);
+}
+
+TEST_F(BeastCommandTest, AHuntersShotsKillTheBeastAndItsHuntGoesOnToTheNextOrder) {
+  Beast_Data hen = boar_;
+  hen.hp = 4.0f;
+  hen.beastAttackType = BeastAttackType::projectile;
+  hen.projectilePower = 10.0f;
+  Beast* prey = Make(&hen, {2, 0, 0}, "Hen");
+  Beast* body = Make(&body_, {0, 0, 0}, "Body");
+  int done = 0;
+  body->BeastCommand()->OrderToAction(prey, [&] { ++done; });
+  for (int i = 0; i < 600 && !prey->IsDead(); ++i) StepFrames(1);
+  EXPECT_TRUE(prey->IsDead());
+  EXPECT_EQ(body->BeastCommand()->shotCount, 2) << "4 hit points at 2 a shot";
+  StepSeconds(3.0);
+  EXPECT_EQ(done, 1) << "the group's handler runs once when the target has died";
+  EXPECT_EQ(body->ProjectilesInFlight(), 0u);
+  EXPECT_NE(body->ObjectState()->CurrentState(), State::Cooldown);
+}
+
+TEST_F(BeastCommandTest, AHunterWhoseTargetChangedDuringTheWindUpFiresNothingButFinishesItsSwing) {
+  Beast* first = Make(&boar_, {2, 0, 0}, "First");
+  Beast* second = Make(&boar_, {-2, 0, 0}, "Second");
+  Beast* body = Make(&body_, {0, 0, 0}, "Body");
+  Beast_Command* command = body->BeastCommand();
+  command->OrderToAction(first, nullptr);
+  StepSeconds(0.3);
+  body->TargetEnemy = second;
+  StepSeconds(0.6);  // past the release at 0.75 of the 1.5 s swing
+  EXPECT_EQ(command->shotCount, 0);
+  EXPECT_EQ(command->emptySwingCount, 1);
+  EXPECT_TRUE(command->IsAttacking()) << "the swing runs to its end";
+  StepSeconds(1.5);
+  EXPECT_EQ(command->shotCount, 1) << "the next swing, at once and without a rest, fires";
+  EXPECT_FALSE(command->IsCoolingDown());
+}
+
+TEST_F(BeastCommandTest, AMapBeastRestsForItsCooldownBetweenAttacks) {
+  Beast_Data spitter = boar_;
+  spitter.beastAttackType = BeastAttackType::projectile;
+  spitter.projectilePower = 10.0f;
+  Beast* boar = Make(&spitter, {0, 0, 0}, "Boar");
+  Beast* body = Make(&body_, {2, 0, 0}, "Body");
+  boar->BeastCommand()->OrderToAction(body, nullptr);
+  StepSeconds(1.6);
+  EXPECT_EQ(boar->BeastCommand()->shotCount, 1);
+  EXPECT_EQ(boar->ObjectState()->CurrentState(), State::Cooldown);
+  StepSeconds(1.5);
+  EXPECT_EQ(boar->BeastCommand()->shotCount, 1) << "still resting 2 s";
+  StepSeconds(1.5);
+  EXPECT_EQ(boar->BeastCommand()->shotCount, 2);
+}
+
+TEST_F(BeastCommandTest, AnAreaBlowHitsAtMostMaxTargetBodiesAtRandomAndASelfBlowHitsThemAll) {
+  Beast* boar = Make(&boar_, {0, 0, 0}, "Boar");
+  std::vector<Beast*> bodies;
+  for (int i = 0; i < 5; ++i) bodies.push_back(HittableBody({static_cast<float>(i) * 0.5f - 1.0f, 0, 1}));
+  boar->TargetEnemy = bodies[2];
+  StepFrames(1);
+  std::set<Beast*> seen;
+  for (int i = 0; i < 20; ++i) {
+    const auto hit = boar->BeastCommand()->FindAreaTargets(false);
+    EXPECT_EQ(hit.size(), 2u);
+    seen.insert(hit.begin(), hit.end());
+  }
+  EXPECT_GT(seen.size(), 2u) << "the two are drawn at random";
+  EXPECT_EQ(boar->BeastCommand()->FindAreaTargets(true).size(), 5u);
+  bodies[0]->TakeDamage(nullptr, 999.0f, nullptr, nullptr, 0);
+  EXPECT_EQ(boar->BeastCommand()->FindAreaTargets(true).size(), 4u) << "the dead are passed over";
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -1,0 +1,132 @@
+#include "game/beasts/Beast_Spawn.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/core/Random.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Data.hpp"
+#include "game/data/Game_Database.hpp"
+#include "tests/game/foundation/Play_Scene_Fixture.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+using Lists = std::array<std::vector<std::string>, Beast_Spawn::RING_COUNT>;
+
+// A level table of five rows (thresholds 0, 0.1, 0.2, 0.3, 0.4) whose beasts are all known.
+class BeastSpawnTest : public testing::PlayScene {
+ protected:
+  BeastSpawnTest() {
+    db_ = std::make_shared<Game_Database>();
+    auto row = [](int lv, float t, std::vector<std::string> mobs) {
+      Beast_Spawn_List::Data d;
+      d.lv = lv;
+      d.targetedExplorePercentage = t;
+      mobs.resize(5);
+      d.huntedMob1 = mobs[0];
+      d.huntedMob2 = mobs[1];
+      d.huntedMob3 = mobs[2];
+      d.huntedMob4 = mobs[3];
+      d.huntedMob5 = mobs[4];
+      return d;
+    };
+    db_->beast_Spawn_List.datas = {row(1, 0.0f, {"HEN", "HEN_B"}), row(2, 0.1f, {"", "PIG"}),
+                                   row(3, 0.2f, {"HEN", "", "BOAR"}), row(4, 0.3f, {"", "", "", "TUSK"}),
+                                   row(5, 0.4f, {"", "", "", "", "BIG"})};
+    for (const char* uid : {"HEN", "HEN_B", "PIG", "BOAR", "TUSK", "BIG"}) {
+      Beast_Data d;
+      d.uid = uid;
+      d.hp = 5.0f;
+      d.level = 1;
+      d.beastTemplateAA.runtimeKey = std::string("test_body_") + uid;
+      db_->beast_Data.push_back(d);
+    }
+    holder_->GameDatabase = db_;
+    for (auto& d : db_->beast_Data) {
+      TemplateLibrary::Register(d.beastTemplateAA.runtimeKey, [](GameObject&) {});
+      d.beastTemplate = std::make_shared<Template>(Template{d.beastTemplateAA.runtimeKey, nullptr});
+    }
+    spawn_ = GameObject::Create("Spawner")->AddComponent<Beast_Spawn>();
+  }
+  ~BeastSpawnTest() override { TemplateLibrary::Reset(); }
+  // Spawned beasts by kind.
+  std::map<std::string, int> Spawned() {
+    std::map<std::string, int> out;
+    for (Beast* b : engine_->FindObjectsOfType<Beast>(false))
+      if (b->beast_Data) ++out[b->beast_Data->uid];
+    return out;
+  }
+  std::shared_ptr<Game_Database> db_;
+  Beast_Spawn* spawn_ = nullptr;
+};
+
+TEST_F(BeastSpawnTest, DiscoveryOpensTheLevelsStrictlyAboveTheirThresholdAndAColumnDecidesTheRing) {
+  struct Case {
+    const char* name;
+    int lv;
+    float discovery;
+    Lists expected;
+  };
+  const Case cases[] = {
+      {"at T2 exactly: level 1 only", 0, 0.1f, {{{"HEN"}, {"HEN_B"}, {}, {}, {}}}},
+      {"just above T2", 0, 0.1001f, {{{"HEN"}, {"HEN_B", "PIG"}, {}, {}, {}}}},
+      {"a call for level 3 above T3: level 1 and level 3, a uid once per column",
+       3,
+       0.25f,
+       {{{"HEN"}, {"HEN_B"}, {"BOAR"}, {}, {}}}},
+      {"a call for level 3 below T3: level 1 only", 3, 0.15f, {{{"HEN"}, {"HEN_B"}, {}, {}, {}}}},
+      {"the start of a world past every threshold",
+       0,
+       1.0f,
+       {{{"HEN"}, {"HEN_B", "PIG"}, {"BOAR"}, {"TUSK"}, {"BIG"}}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Beast_Spawn::Lists(c.lv, c.discovery), c.expected) << c.name;
+}
+
+TEST_F(BeastSpawnTest, TheRingAmountsApplyWithoutANeedAndANeedSpawnsThatManyOfEachKind) {
+  spawn_->initialSpawnMaxAmount = {3, 2, 1, 1, 1};
+  spawn_->Generate(0, 0);
+  StepFrames(1);
+  EXPECT_EQ(Spawned(), (std::map<std::string, int>{{"HEN", 3}, {"HEN_B", 2}}));
+  spawn_->Generate(3, 2);
+  StepFrames(1);
+  EXPECT_EQ(Spawned(), (std::map<std::string, int>{{"HEN", 5}, {"HEN_B", 4}}));
+}
+
+TEST_F(BeastSpawnTest, ASecondCallWhileBodiesLoadIsDroppedAndAFailedBodyNeverHoldsUpTheRest) {
+  Beast_Data& pig = db_->beast_Data[2];
+  pig.beastTemplate = nullptr;  // still loading
+  spawn_->_spawnBeastDatas = {&pig};
+  spawn_->Generate(0, 0);
+  spawn_->Generate(0, 0);
+  StepFrames(3);
+  EXPECT_TRUE(spawn_->IsSpawning());
+  EXPECT_TRUE(Spawned().empty());
+  pig.beastTemplateAA.runtimeKey.clear();  // the load failed: no key to load it by
+  StepFrames(2);
+  EXPECT_FALSE(spawn_->IsSpawning());
+  EXPECT_EQ(Spawned(), (std::map<std::string, int>{{"HEN", 3}, {"HEN_B", 2}})) << "one spawn, not two";
+  EXPECT_EQ(log_->Count("PIG"), 1u);
+  spawn_->Generate(0, 0);
+  StepFrames(2);
+  EXPECT_EQ(log_->Count("PIG"), 1u) << "said once";
+  EXPECT_EQ(Spawned()["HEN"], 6) << "later spawns run";
+}
+
+TEST_F(BeastSpawnTest, LevelsOutsideTheRingsUseTheFirstRing) {
+  for (int level : {0, 1, 6, 7}) {
+    Random::InitState(21);
+    const glm::vec3 p = spawn_->GetRandomSpawnPointTransform(level);
+    Random::InitState(21);
+    const glm::vec3 first = spawn_->GetRandomSpawnPointTransform(1);
+    EXPECT_EQ(p, first) << level;
+    EXPECT_EQ(p.y, 0.0f);
+  }
+}
+
+}  // namespace
+}  // namespace thornveil

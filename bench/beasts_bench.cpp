@@ -3,6 +3,7 @@
 // Aims: under 0.1 ms a frame, and under 8 ms for the spawn.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,9 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunState.hpp"
+#include "engine/nav/NavMeshAgent.hpp"
+#include "engine/nav/NavMeshSurface.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Command.hpp"
@@ -22,6 +26,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/world/CalculateDistance.hpp"
 
 namespace {
 
@@ -63,6 +68,16 @@ struct Bench_World {
     body.uid = "BODY";
     body.hp = 1e9f;
     body.isWorker = true;
+    // Open ground with its random-point finder: without them a wander finds no spot and the
+    // beasts stand still, which would time nothing.
+    GameObject* ground = GameObject::Create("Ground");
+    auto* surface = ground->AddComponent<nav::NavMeshSurface>();
+    nav::NavBakeInput input;
+    input.walkable.push_back(nav::NavPolygon{{{-80, 0, -80}, {80, 0, -80}, {80, 0, 80}, {-80, 0, 80}}, {}});
+    input.mapRadius = 112;
+    std::string error;
+    if (!surface->Bake(input, error)) std::fprintf(stderr, "bench ground: %s\n", error.c_str());
+    CalculateDistance::AddTo(*ground);
     engine->Step(STEP);
   }
   ~Bench_World() {
@@ -74,8 +89,12 @@ struct Bench_World {
   Beast* Make(Beast_Data* data, glm::vec3 at) {
     GameObject* o = GameObject::Create(data->uid, nullptr, false);
     o->transform().SetPosition(at);
+    o->AddComponent<nav::NavMeshAgent>();
     o->AddComponent<Beast_Movement>();
+    // On screen: an off-screen beast's idle countdown stands still.
+    auto* sprite = o->AddComponent<SpriteRenderer>(data->uid);
     Beast* b = o->AddComponent<Beast>();
+    b->spriteRenderer = sprite;
     b->beast_Data = data;
     o->SetActive(true);
     return b;
@@ -91,8 +110,26 @@ void BM_MidGameBeastsFrame(benchmark::State& state) {
     Beast* hunter = world.Make(&world.body, {42.0f + h * 10.0f, 0.0f, 0.0f});
     hunter->BeastCommand()->OrderToAction(boar, nullptr);
   }
+  std::vector<Beast*> hens;
+  for (Beast* b : world.engine->FindObjectsOfType<Beast>(true))
+    if (b->beast_Data == &world.hen) hens.push_back(b);
+  std::vector<Beast*> hunters;
+  for (Beast* b : world.engine->FindObjectsOfType<Beast>(true))
+    if (b->beast_Data == &world.body) hunters.push_back(b);
   for (int i = 0; i < 120; ++i) world.engine->Step(STEP);
+  std::vector<glm::vec3> before;
+  for (Beast* b : hens) before.push_back(b->transform().Position());
+  int shotsBefore = 0;
+  for (Beast* h : hunters) shotsBefore += h->BeastCommand()->shotCount;
   for (auto _ : state) world.engine->Step(STEP);
+  // What the frames timed really ran: hens that left their first spot and shots fired.
+  int moved = 0;
+  for (std::size_t i = 0; i < hens.size(); ++i) moved += hens[i]->transform().Position() != before[i] ? 1 : 0;
+  int shots = -shotsBefore;
+  for (Beast* h : hunters) shots += h->BeastCommand()->shotCount;
+  state.counters["hensMoved"] = moved;
+  state.counters["shotsTimed"] = shots;
+  if (moved == 0 || shots <= 0) state.SkipWithError("the beasts did not wander or the hunts fired nothing");
 }
 BENCHMARK(BM_MidGameBeastsFrame)->Unit(benchmark::kMillisecond);
 

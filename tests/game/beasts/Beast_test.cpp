@@ -336,8 +336,8 @@ TEST_F(BeastFightTest, ARecycledBeastUnderFogShowsAtOnceOnlyBesideARevealedFogOb
   bush->AddComponent<SphereCollider>(0.5f)->isTrigger = true;
   auto* bushFog = bush->AddComponent<Fog_Of_War_Object_SetActive>();
   bushFog->spriteRenderers.push_back(bush->AddComponent<SpriteRenderer>("bush"));
-  bushFog->SetRendererActive(true, false);
   StepFrames(1);
+  bushFog->SetRendererActive(true, false);
   ASSERT_TRUE(bushFog->IsActived());
   const struct {
     glm::vec3 at;
@@ -354,6 +354,7 @@ TEST_F(BeastFightTest, ARecycledBeastUnderFogShowsAtOnceOnlyBesideARevealedFogOb
     auto* respawn = o->AddComponent<Beast_Respawn>();
     hen->beast_Respawn = respawn;
     hen->Initialize(&hen_);
+    StepFrames(1);
     hen->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
     ASSERT_FALSE(sprite->Enabled());
     respawn->RespawnNoTimer(c.at, true);

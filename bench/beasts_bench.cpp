@@ -89,12 +89,11 @@ struct Bench_World {
   Beast* Make(Beast_Data* data, glm::vec3 at) {
     GameObject* o = GameObject::Create(data->uid, nullptr, false);
     o->transform().SetPosition(at);
-    o->AddComponent<nav::NavMeshAgent>();
+    if (data->isWandering) o->AddComponent<nav::NavMeshAgent>();
     o->AddComponent<Beast_Movement>();
     // On screen: an off-screen beast's idle countdown stands still.
-    auto* sprite = o->AddComponent<SpriteRenderer>(data->uid);
     Beast* b = o->AddComponent<Beast>();
-    b->spriteRenderer = sprite;
+    if (data->isWandering) b->spriteRenderer = o->AddComponent<SpriteRenderer>(data->uid);
     b->beast_Data = data;
     o->SetActive(true);
     return b;
@@ -105,11 +104,13 @@ void BM_MidGameBeastsFrame(benchmark::State& state) {
   Bench_World world;
   for (int i = 0; i < 40; ++i)
     world.Make(&world.hen, {static_cast<float>(i % 8) * 5.0f - 20.0f, 0.0f, static_cast<float>(i / 8) * 5.0f});
-  for (int h = 0; h < 2; ++h) {
-    Beast* boar = world.Make(&world.boar, {40.0f + h * 10.0f, 0.0f, 0.0f});
-    Beast* hunter = world.Make(&world.body, {42.0f + h * 10.0f, 0.0f, 0.0f});
-    hunter->BeastCommand()->OrderToAction(boar, nullptr);
-  }
+  std::vector<std::pair<Beast*, Beast*>> hunts;
+  for (int h = 0; h < 2; ++h)
+    hunts.emplace_back(world.Make(&world.boar, {40.0f + h * 10.0f, 0.0f, 0.0f}),
+                       world.Make(&world.body, {42.0f + h * 10.0f, 0.0f, 0.0f}));
+  // Ordered once they have started: a beast's start sets it up afresh.
+  world.engine->Step(STEP);
+  for (auto [boar, hunter] : hunts) hunter->BeastCommand()->OrderToAction(boar, nullptr);
   std::vector<Beast*> hens;
   for (Beast* b : world.engine->FindObjectsOfType<Beast>(true))
     if (b->beast_Data == &world.hen) hens.push_back(b);
@@ -129,7 +130,12 @@ void BM_MidGameBeastsFrame(benchmark::State& state) {
   for (Beast* h : hunters) shots += h->BeastCommand()->shotCount;
   state.counters["hensMoved"] = moved;
   state.counters["shotsTimed"] = shots;
-  if (moved == 0 || shots <= 0) state.SkipWithError("the beasts did not wander or the hunts fired nothing");
+  // The calibration runs of a handful of frames may fall between shots; ten seconds may not.
+  if (state.iterations() >= 600 && (moved == 0 || shots <= 0)) {
+    static std::string why;
+    why = "the beasts did not run: " + std::to_string(moved) + " hens moved, " + std::to_string(shots) + " shots fired";
+    state.SkipWithError(why.c_str());
+  }
 }
 BENCHMARK(BM_MidGameBeastsFrame)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/beasts/Beast_Command.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/Beast_HUD.hpp"
@@ -585,8 +586,13 @@ Beast_Projectile* Beast::GetAvailableProjectile() {
     _unusedProjectiles.erase(_unusedProjectiles.begin());
   }
   if (!projectile) {
-    engine::GameObject* o = objProjectile ? engine::TemplateLibrary::Instantiate(objProjectile.get())
-                                          : engine::GameObject::Create("Beast shot");
+    engine::GameObject* o = objProjectile ? engine::TemplateLibrary::Instantiate(objProjectile.get()) : nullptr;
+    if (!o) {
+      // Without a template of its own a shot is the plain hunting shot, seen in the air.
+      o = engine::GameObject::Create("Beast shot");
+      o->AddComponent<engine::SpriteRenderer>("effects/hunt_shot", glm::vec2(SHOT_SIZE, SHOT_SIZE))->sortingOrder =
+          SHOT_SORTING_ORDER;
+    }
     projectile = o->GetComponent<Beast_Projectile>();
     if (!projectile) projectile = o->AddComponent<Beast_Projectile>();
   }

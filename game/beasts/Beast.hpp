@@ -58,6 +58,9 @@ class Beast : public Base_Object {
   engine::Handle<Fog_Of_War_Object_SetActive> fog_Of_War_Object_SetActive;
   // The shot copied into the projectile pool.
   engine::TemplatePtr objProjectile;
+  // The plain shot's picture: its side in world units and its place over the ground's drawing.
+  static constexpr float SHOT_SIZE = 0.7f;
+  static constexpr int SHOT_SORTING_ORDER = 30;
 
   const Beast_Data* beast_Data = nullptr;
   // An actor of a cut-scene: never a target of the map's hunts.

@@ -14,6 +14,7 @@
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/TimerUpdate.hpp"
+#include "game/presentation/ChargeAttackHitParticlePooling.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
@@ -414,6 +415,8 @@ void Beast_Command::OnProjectileHit(Beast_Projectile* projectile, bool isChargeA
                                     bool /*isSpIncrease*/, bool isDeadShot) {
   Beast* unit = Unit();
   if (!unit) return;
+  if (projectile && isChargeAttack && ChargeAttackHitParticlePooling::Instance)
+    ChargeAttackHitParticlePooling::Instance->Spawn(projectile->transform().Position(), 1.0f);
   if (projectile) unit->ReturnProjectile(projectile);
   if (!(isDeadShot || (IsAvailableToProcess() && target))) return;
   const float damage = unit->beast_Data ? unit->GetAttackDamage(unit->beast_Data->atkDmg) : 0.0f;

@@ -80,6 +80,7 @@ std::array<std::vector<std::string>, Beast_Spawn::RING_COUNT> Beast_Spawn::Lists
 }
 
 void Beast_Spawn::Generate(int lv, int needAmount) {
+  if (!hasRings) return;
   auto lists = Lists(lv, Discovery());
   if (IsSpawning()) return;
   // A spawn with nothing to wait for runs through inside the start: the handle is kept only
@@ -176,19 +177,35 @@ void Beast_Spawn::RegisterBeastTemplates() {
   }
 }
 
-Beast_Spawn* Beast_Spawn::Build() {
-  Beast_Spawn* spawn = engine::GameObject::Create("Beast_Spawn")->AddComponent<Beast_Spawn>();
+Beast_Spawn* Beast_Spawn::Build(const World_File::BeastSpawn& section) {
+  engine::GameObject* o = engine::GameObject::Create("Beast_Spawn", nullptr, false);
+  Beast_Spawn* spawn = o->AddComponent<Beast_Spawn>();
+  if (static_cast<int>(section.rings.size()) != RING_COUNT) {
+    engine::Log::Warning("the world file has " + std::to_string(section.rings.size()) +
+                         " beast rings, not 5: no beasts spawn");
+    spawn->hasRings = false;
+  } else {
+    for (std::size_t k = 0; k < section.rings.size(); ++k) {
+      spawn->initialSpawnMaxAmount[k] = section.rings[k].initialAmount;
+      spawn->minRange[k] = section.rings[k].minRange;
+      spawn->maxRange[k] = section.rings[k].maxRange;
+    }
+  }
+  spawn->toParent = engine::GameObject::Create(section.parent.empty() ? "Beasts" : section.parent);
   // The bodies a hunting request may ask for load before anything spawns.
   if (const Game_Database* db = Database()) {
-    const Beast_Spawn_List& table = db->BeastSpawnList();
-    for (const auto& row : table.datas)
-      for (const std::string* uid :
-           {&row.huntedMob1, &row.huntedMob2, &row.huntedMob3, &row.huntedMob4, &row.huntedMob5})
-        if (const Beast_Data* data = uid->empty() ? nullptr : db->GetBeastDataByUID(*uid))
-          if (std::find(spawn->_spawnBeastDatas.begin(), spawn->_spawnBeastDatas.end(), data) ==
-              spawn->_spawnBeastDatas.end())
-            spawn->_spawnBeastDatas.push_back(data);
+    for (const std::string& uid : section.beasts) {
+      const Beast_Data* data = db->GetBeastDataByUID(uid);
+      if (!data) {
+        engine::Log::Warning("the world file lists beast " + uid + ", which has no record");
+        continue;
+      }
+      if (std::find(spawn->_spawnBeastDatas.begin(), spawn->_spawnBeastDatas.end(), data) ==
+          spawn->_spawnBeastDatas.end())
+        spawn->_spawnBeastDatas.push_back(data);
+    }
   }
+  o->SetActive(true);
   return spawn;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Routine.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
+#include "game/world/World_File.hpp"
 
 namespace thornveil {
 
@@ -53,13 +54,16 @@ class Beast_Spawn : public engine::Component {
   // A random reachable ground point in ring level; levels outside 2 .. 5 use ring 1, no point
   // found gives the map centre.
   glm::vec3 GetRandomSpawnPointTransform(int level) const;
+  // False when the world file gave no rings: nothing spawns.
+  bool hasRings = true;
   bool IsSpawning() const { return _spawn && IsRunning(_spawn); }
 
   // The beast bodies: a beast with its fight loop, walking, facing, animation, recycling and
   // health-bar holder under the beast template keys.
   static void RegisterBeastTemplates();
-  // The spawner of a world scene.
-  static Beast_Spawn* Build();
+  // The spawner of a world scene, its rings, parent and bodies from the world file. A file
+  // without five rings spawns no beasts (logged): there is no sound place to guess for them.
+  static Beast_Spawn* Build(const World_File::BeastSpawn& section);
 
  private:
   engine::Routine Spawn(int needAmount, std::array<std::vector<std::string>, RING_COUNT> lists);

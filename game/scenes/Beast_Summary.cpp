@@ -10,6 +10,8 @@
 #include "game/beasts/Beast_Spawn.hpp"
 #include "game/beasts/Hunter.hpp"
 #include "game/king/King.hpp"
+#include "game/units/Worker_Group.hpp"
+#include "game/world/ResourceDropController.hpp"
 
 namespace thornveil {
 
@@ -37,6 +39,12 @@ std::string Beast_Summary::BeastsJson() {
       if (!b || !b->beast_Data || b->isUseInCutscene) continue;
       ++(b->IsDead() ? dead : alive)[b->beast_Data->level];
     }
+  int running = 0;
+  if (King* king = King::Instance.Get())
+    for (const auto& h : king->WorkerGroups())
+      if (const Worker_Group* g = h.Get();
+          g && !g->IsDestroyPending() && g->GetClasses() == worker_group::Classes::Hunter && !g->IsJobDone())
+        ++running;
   std::string out;
   engine::json::Writer w(out);
   w.BeginObject();
@@ -47,8 +55,12 @@ std::string Beast_Summary::BeastsJson() {
   Member(w, "killsByHunters", Beast::killsByHunters.Get());
   Member(w, "killsByOthers", Beast::killsByOthers.Get());
   Member(w, "huntFoodDropped", Beast::huntDropAmount.Get());
+  Member(w, "huntFoodDelivered", ResourceDropController::huntFoodDelivered.Get());
   Member(w, "huntersHurt", Hunter::hurtCount.Get());
   Member(w, "shotsInFlight", Beast_Projectile::inFlight.Get());
+  Member(w, "huntsOrdered", huntsOrdered.Get());
+  Member(w, "huntsClosed", Worker_Group::huntsClosed.Get());
+  Member(w, "huntsRunning", running);
   w.EndObject();
   return out;
 }

@@ -481,7 +481,7 @@ void BuildWorld(Engine&, int sceneIndex) {
   GameObject::Create("Dailyman_Controller")->AddComponent<Dailyman_Controller>();
   Hiring_Templates::BuildRecruits();
   Deck_Step_Runner::Build();
-  Beast_Spawn::Build();
+  Beast_Spawn::Build(built.beastSpawn);
   GameObject::Create("Auto_Order_List")->AddComponent<Auto_Order_List>();
   GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
   GameObject::Create("WorkerHolder")->AddComponent<WorkerHolder>();

@@ -108,8 +108,10 @@ void Village_Summary::RegisterSummary(engine::Engine& engine) {
     listeners += Scene_Events::onHealing.Subscribe([](Worker_Group* group, const std::vector<Object_Resources*>&, bool,
                                                       bool, int, int, bool, bool, const std::vector<Object_Resources*>&,
                                                       float, bool) { CountOrder(group); });
-    listeners += Scene_Events::onOrderOnBeasts.Subscribe(
-        [](Worker_Group* group, const std::vector<Beast*>&, float) { CountOrder(group); });
+    listeners += Scene_Events::onOrderOnBeasts.Subscribe([](Worker_Group* group, const std::vector<Beast*>&, float) {
+      CountOrder(group);
+      Beast_Summary::huntsOrdered = Beast_Summary::huntsOrdered.Get() + 1;
+    });
     listeners += Request_Panel::onExplore.Subscribe([](Worker* worker, const std::vector<Object_Resources*>&, float) {
       if (worker) CountOrder(worker->workerGroup.Get());
     });

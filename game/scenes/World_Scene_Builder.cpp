@@ -313,6 +313,7 @@ World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const
   Built built;
   lastThrone_ = w.throne.position;
   built.thronePosition = w.throne.position;
+  built.beastSpawn = w.beastSpawn;
   built.map = GameObject::Create("Map");
   BakeNav(w, built.map);
   // Random reachable map points (spawns, walks, idle spots) are drawn on this mesh.

@@ -29,6 +29,8 @@ class World_Scene_Builder {
     glm::vec3 thronePosition{0.0f};
     // The fog tiles, row by row; empty for a world without fog.
     std::vector<RenderTextureToTexture2D*> fogTiles;
+    // The file's beasts section; no rings when the map did not load.
+    World_File::BeastSpawn beastSpawn;
   };
   // The layer the fog tiles' cameras draw: the fog holes.
   static constexpr const char* FOG_HOLE_LAYER = "FogHole";

@@ -924,6 +924,8 @@ void Worker::TransferDelivery(bool isClearPickupNodes) {
     ReleaseReservation();
   }
   ResourceDropController::DataPtr data = _pickupData;
+  // Read before the pile is forgotten: food off a beast's pile counts as hunt food delivered.
+  const bool fromBeast = data && data->beast;
   if (data)
     if (engine::GameObject* bonus = data->BonusDropObject(); bonus && BonusDropParticlePooling::Instance) {
       BonusDropParticlePooling::Instance->Return(bonus);
@@ -966,6 +968,8 @@ void Worker::TransferDelivery(bool isClearPickupNodes) {
           resource->GetIcon(save ? save->currentWorld : 0, icon_element::IconWeight::icon), POP_UP_TIMER);
     if (world) {
       world->inventory.FloorStore(amount, currency);
+      if (fromBeast && currency == CurrencyType::Food && !IsChest(_lastDropType))
+        ResourceDropController::huntFoodDelivered = ResourceDropController::huntFoodDelivered.Get() + amount;
       if (int* counter = Resources_Drop::PileCounterOf(world->save_Piles, _lastDropType)) *counter += 1;
     }
   }

@@ -199,6 +199,8 @@ class Worker_Group : public engine::Component {
   engine::GameObject* NotEnoughCostBubbleObject();
   void ReturnNotEnoughCostBubble();
   bool IsJobDone() const;
+  // Hunting jobs that came to their close, over the run.
+  static inline engine::RunValue<int> huntsClosed = 0;
 
   // ---- the job cycle ----
   using NodeList = std::vector<engine::Handle<Object_Resources>>;

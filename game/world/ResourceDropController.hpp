@@ -11,6 +11,7 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 
 namespace thornveil {
@@ -52,6 +53,8 @@ class ResourceDropController : public engine::Component {
   using DataPtr = std::shared_ptr<Data>;
 
   static inline engine::InstanceSlot<ResourceDropController> Instance;
+  // Food off beasts' piles that the carriers brought into storage, over the run.
+  static inline engine::RunValue<int> huntFoodDelivered = 0;
 
   // Builds the controller and the drop, pile and bonus pools of a world scene under parent.
   static engine::GameObject* Build(engine::GameObject* parent = nullptr);

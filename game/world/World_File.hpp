@@ -220,6 +220,32 @@ struct World_File {
   // The largest grid side a file may ask for: the world's disc needs far fewer.
   static constexpr int MAX_FOG_SIDE = 64;
 
+  // Where the wild beasts live: five rings around the map centre, ring 1 by the village, each
+  // with how many of every listed kind the world's start places in it; the object they are
+  // parented to, and the beasts whose bodies load before any spawn (every beast a hunting
+  // request may name).
+  struct BeastRing {
+    float minRange = 0.0f;  // inner radius from the map centre
+    float maxRange = 0.0f;  // outer radius
+    int initialAmount = 0;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("minRange", minRange).Field("maxRange", maxRange).Field("initialAmount", initialAmount);
+    }
+  };
+  struct BeastSpawn {
+    std::vector<BeastRing> rings;  // ring 1 first; empty: the file has no beasts section
+    std::string parent = "Beasts";
+    std::vector<std::string> beasts;  // Beast_Data uids
+    template <class V>
+    void Fields(V& v) {
+      v.Field("rings", rings).Field("parent", parent).Field("beasts", beasts);
+    }
+  };
+  static constexpr int BEAST_RING_COUNT = 5;
+  // Ring 1's inner edge stays within this of the centre, so the first beasts live by the village.
+  static constexpr float BEAST_RING1_MAX_INNER = 24.0f;
+
   int version = FORMAT_VERSION;
   int world = 0;
   long long seed = 0;  // the generator's seed, recorded for regeneration
@@ -235,6 +261,7 @@ struct World_File {
   std::vector<Dungeon> dungeons;  // in id order
   std::vector<Zone> zones;        // in order; empty in a layout
   Fog fog;
+  BeastSpawn beastSpawn;
 
   template <class V>
   void Fields(V& v) {
@@ -252,7 +279,8 @@ struct World_File {
         .Field("sites", sites)
         .Field("dungeons", dungeons)
         .Field("zones", zones)
-        .Field("fog", fog);
+        .Field("fog", fog)
+        .Field("beastSpawn", beastSpawn);
   }
 };
 

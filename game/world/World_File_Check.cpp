@@ -104,6 +104,48 @@ bool InMarbleList(const Game_Database& db, const Object_Resources_Data* row) {
   return false;
 }
 
+// Five rings inside the map, each a real band, ring 1 by the village; every beast a hunting
+// request may name has its body loaded first, and every listed beast exists.
+void CheckBeastSpawn(const World_File& world, const Game_Database& db, std::vector<World_File_Check::Fault>& faults) {
+  const World_File::BeastSpawn& b = world.beastSpawn;
+  const std::string rule = "beast spawn";
+  if (static_cast<int>(b.rings.size()) != World_File::BEAST_RING_COUNT)
+    faults.push_back(
+        {rule, "world " + Str(world.world),
+         "has " + Str(static_cast<int>(b.rings.size())) + " beast rings, not " + Str(World_File::BEAST_RING_COUNT)});
+  for (std::size_t i = 0; i < b.rings.size(); ++i) {
+    const World_File::BeastRing& r = b.rings[i];
+    const std::string who = "beast ring " + Str(static_cast<int>(i) + 1);
+    char detail[160];
+    if (!(r.minRange >= 0.0f) || !(r.maxRange <= MAP_RADIUS)) {
+      std::snprintf(detail, sizeof detail, "%.2f .. %.2f leaves the map's disc of 112", static_cast<double>(r.minRange),
+                    static_cast<double>(r.maxRange));
+      faults.push_back({rule, who, detail});
+    }
+    if (!(r.minRange < r.maxRange)) {
+      std::snprintf(detail, sizeof detail, "inner radius %.2f is not below outer %.2f", static_cast<double>(r.minRange),
+                    static_cast<double>(r.maxRange));
+      faults.push_back({rule, who, detail});
+    }
+    if (r.initialAmount < 0) faults.push_back({rule, who, "initial amount " + Str(r.initialAmount) + " is below 0"});
+  }
+  if (!b.rings.empty() && b.rings[0].minRange > World_File::BEAST_RING1_MAX_INNER) {
+    char detail[160];
+    std::snprintf(detail, sizeof detail, "starts %.2f from the centre, beyond %.0f: too far from the village",
+                  static_cast<double>(b.rings[0].minRange), static_cast<double>(World_File::BEAST_RING1_MAX_INNER));
+    faults.push_back({rule, "beast ring 1", detail});
+  }
+  if (b.parent.empty()) faults.push_back({rule, "world " + Str(world.world), "the beasts have no parent name"});
+  for (const std::string& uid : b.beasts)
+    if (!db.GetBeastDataByUID(uid)) faults.push_back({rule, "beast " + uid, "has no beast record"});
+  for (const auto& row : db.BeastSpawnList().datas)
+    for (const std::string* uid : {&row.huntedMob1, &row.huntedMob2, &row.huntedMob3, &row.huntedMob4, &row.huntedMob5,
+                                   &row.huntedMob6, &row.huntedMob7})
+      if (!uid->empty() && std::find(b.beasts.begin(), b.beasts.end(), *uid) == b.beasts.end())
+        faults.push_back({rule, "beast " + *uid,
+                          "a hunting request of level " + Str(row.lv) + " names it but its body is not loaded first"});
+}
+
 }  // namespace
 
 std::string World_File_Check::NodeUID(worker_group::Classes workerClass, const Object_Resources_Data* row,
@@ -313,6 +355,7 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
     }
   }
 
+  CheckBeastSpawn(world, db, faults);
   CheckWalkable(world, db, faults);
   return faults;
 }

@@ -3,7 +3,8 @@
 // row, markers inside their zone's ring and the map, every node's data row and looks present,
 // every site, spot and stand point on the walkable ground with the nodes standing, no marker of
 // a later zone inside a site's clearing range, and every building site reachable by the world's
-// build order, and a fog grid (when laid out) over the whole disc with one key per tile.
+// build order, and a fog grid (when laid out) over the whole disc with one key per tile; five beast
+// rings inside the map, ring 1 by the village, with every hunted beast's body loaded first.
 // thornveil-mapgen check runs them; each fault names the rule and the object.
 #include <string>
 #include <vector>
@@ -22,7 +23,8 @@ class Object_Resources_Data;
 class World_File_Check {
  public:
   struct Fault {
-    std::string rule;    // "duplicate uid", "ring", "data row", "looks", "walkable", "clean range", "build order", "fog"
+    std::string rule;  // "duplicate uid", "ring", "data row", "looks", "walkable", "clean range", "build order", "fog",
+                       // "beast spawn"
     std::string object;  // "zone_2 marker 14 (RES_Woodcutter_20_0_31)", "site 3 (house HOUSE_1)"
     std::string detail;
     std::string Line() const { return rule + ": " + object + ": " + detail; }

@@ -85,6 +85,8 @@ TEST_F(BeastRun, ThreeHuntersKillBothHensCarryTheirFoodToTheFloorAndStandIdle) {
   ASSERT_EQ(run.summary["groups"].size(), 1u);
   EXPECT_TRUE(run.summary["groups"][0]["jobDone"].get<bool>()) << "the hunters stand idle";
   EXPECT_EQ(FloorFood(data_.Path()), 2) << "a hen's one food each, on the throne's floor";
+  EXPECT_EQ(beasts["huntFoodDelivered"].get<int>(), 2) << beasts.dump();
+  EXPECT_EQ(beasts["huntsRunning"].get<int>(), 0) << beasts.dump();
 }
 
 TEST_F(BeastRun, TheMidGameVillageFindsBeastsOnTheRingsAndItsHuntersCarryAKillHome) {
@@ -101,6 +103,13 @@ TEST_F(BeastRun, TheMidGameVillageFindsBeastsOnTheRingsAndItsHuntersCarryAKillHo
   for (const json& group : run.summary["orders"])
     if (group["class"] == "Hunter") hunts += group["orders"].get<int>();
   EXPECT_GE(hunts, 1) << "the hunter group hunted";
+  // Carried home, not only dropped; never more than was dropped.
+  EXPECT_GT(beasts["huntFoodDelivered"].get<int>(), 0) << beasts.dump();
+  EXPECT_LE(beasts["huntFoodDelivered"].get<int>(), beasts["huntFoodDropped"].get<int>()) << beasts.dump();
+  // No hunt is lost on the way: each one ordered came to its close or is the one still running.
+  EXPECT_EQ(beasts["huntsOrdered"].get<int>(), hunts) << beasts.dump();
+  EXPECT_EQ(beasts["huntsOrdered"].get<int>(), beasts["huntsClosed"].get<int>() + beasts["huntsRunning"].get<int>())
+      << beasts.dump();
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/physics/Collider.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
+#include "game/presentation/ChargeAttackHitParticlePooling.hpp"
 #include "game/units/Object_State.hpp"
 #include "game/units/WorkerCollider.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -115,6 +117,33 @@ TEST_F(BeastCommandTest, AHuntersShotsKillTheBeastAndItsHuntGoesOnToTheNextOrder
   EXPECT_EQ(done, 1) << "the group's handler runs once when the target has died";
   EXPECT_EQ(body->ProjectilesInFlight(), 0u);
   EXPECT_NE(body->ObjectState()->CurrentState(), State::Cooldown);
+}
+
+// Only a charged shot bursts where it lands, and only once.
+TEST_F(BeastCommandTest, AChargedShotSpawnsItsHitParticleWhereItLandsAndAPlainOneNone) {
+  auto* poolObject = GameObject::Create("ChargeHitPool", nullptr, false);
+  auto* pool = poolObject->AddComponent<ChargeAttackHitParticlePooling>();
+  pool->_template = std::make_shared<Template>(Template{"fx_charge_hit", nullptr});
+  TemplateLibrary::Register("fx_charge_hit", [](GameObject& o) { o.SetName("Charge hit"); });
+  poolObject->SetActive(true);
+  Beast_Data hen = boar_;
+  hen.hp = 1000.0f;
+  Beast* prey = Make(&hen, {2, 0, 0}, "Hen");
+  const struct {
+    bool charged;
+    std::size_t bursts;
+  } cases[] = {{false, 0u}, {true, 1u}};
+  for (const auto& c : cases) {
+    Beast* body = Make(&body_, {0, 0, 0}, "Body");
+    body->BeastCommand()->ForceLaunchAttack(false, prey, std::nullopt, false, c.charged);
+    for (int i = 0; i < 600 && body->ProjectilesInFlight() > 0; ++i) StepFrames(1);
+    ASSERT_EQ(body->ProjectilesInFlight(), 0u);
+    EXPECT_EQ(pool->UsingObjects().size(), c.bursts) << (c.charged ? "charged" : "plain");
+  }
+  ASSERT_EQ(pool->UsingObjects().size(), 1u);
+  EXPECT_LT(glm::distance(pool->UsingObjects()[0]->transform().Position(), prey->transform().Position()), 1.5f)
+      << "the burst stands where the shot landed, by the hen";
+  TemplateLibrary::Reset();
 }
 
 TEST_F(BeastCommandTest, AHunterWhoseTargetChangedDuringTheWindUpFiresNothingButFinishesItsSwing) {

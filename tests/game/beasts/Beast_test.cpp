@@ -6,14 +6,18 @@
 #include <set>
 
 #include "engine/nav/NavMeshSurface.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/Beast_Respawn.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/units/Object_Buff.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_State.hpp"
 #include "game/units/Worker.hpp"
+#include "game/world/CalculateDistance.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/ResourceDropController.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
@@ -322,6 +326,45 @@ TEST_F(BeastFightTest, ADeadBeastIsHiddenAndWithoutAFogOnTheMapARecycledOneShows
   EXPECT_FALSE(fog->isForceHide);
 }
 
+// Under a laid-out fog a recycled beast shows at once only beside a fog object already shown;
+// elsewhere it waits, hidden, for the fog to open over it.
+TEST_F(BeastFightTest, ARecycledBeastUnderFogShowsAtOnceOnlyBesideARevealedFogObject) {
+  Physics::Attach(*engine_);
+  Fog_Of_War_Object_SetActive::isFogLaidOut = true;
+  auto* bush = GameObject::Create("Bush");
+  bush->transform().SetPosition({10, 0, 10});
+  bush->AddComponent<SphereCollider>(0.5f)->isTrigger = true;
+  auto* bushFog = bush->AddComponent<Fog_Of_War_Object_SetActive>();
+  bushFog->spriteRenderers.push_back(bush->AddComponent<SpriteRenderer>("bush"));
+  StepFrames(1);
+  bushFog->SetRendererActive(true, false);
+  ASSERT_TRUE(bushFog->IsActived());
+  const struct {
+    glm::vec3 at;
+    bool shown;
+  } cases[] = {{{11, 0, 10}, true}, {{30, 0, 30}, false}};
+  for (const auto& c : cases) {
+    auto* o = GameObject::Create("Hen");
+    auto* sprite = o->AddComponent<SpriteRenderer>("hen");
+    auto* fog = o->AddComponent<Fog_Of_War_Object_SetActive>();
+    fog->spriteRenderers.emplace_back(sprite);
+    Beast* hen = o->AddComponent<Beast>();
+    hen->spriteRenderer = sprite;
+    hen->fog_Of_War_Object_SetActive = fog;
+    auto* respawn = o->AddComponent<Beast_Respawn>();
+    hen->beast_Respawn = respawn;
+    hen->Initialize(&hen_);
+    StepFrames(1);
+    hen->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
+    ASSERT_FALSE(sprite->Enabled());
+    respawn->RespawnNoTimer(c.at, true);
+    EXPECT_FALSE(hen->IsDead());
+    EXPECT_EQ(sprite->Enabled(), c.shown) << "recycled at " << c.at.x << ", " << c.at.z;
+  }
+  Fog_Of_War_Object_SetActive::isFogLaidOut = false;
+  Physics::Detach(*engine_);
+}
+
 TEST_F(BeastFightTest, ADeadBeastIsReadyToRecycleAfterOneSecondOfGameTime) {
   Beast* hen = Make(&hen_, "Hen");
   auto* respawn = hen->gameObject().AddComponent<Beast_Respawn>();
@@ -361,6 +404,48 @@ TEST_F(BeastFightTest, TheIdleCountdownRunsOnlyWhileTheBeastIsOnScreen) {
       EXPECT_GT(hen->IdleTimer(), 0.0f);
     }
   }
+}
+
+// A burning beast dashes to a fresh spot around its home every 2 s (a draw of half its wander
+// range, so never beyond the whole range) and stands still once the burn is over.
+TEST_F(BeastFightTest, BurningPanicDashesAroundHomeEveryTwoSecondsUntilTheBurnEnds) {
+  auto* ground = GameObject::Create("Nav");
+  auto* surface = ground->AddComponent<nav::NavMeshSurface>();
+  nav::NavBakeInput input;
+  input.walkable.push_back(nav::NavPolygon{{{-40, 0, -40}, {40, 0, -40}, {40, 0, 40}, {-40, 0, 40}}, {}});
+  input.mapRadius = 48;
+  std::string error;
+  ASSERT_TRUE(surface->Bake(input, error)) << error;
+  CalculateDistance::AddTo(*ground);
+  Beast_Data boar = hen_;
+  boar.hp = 1000.0f;
+  boar.moveSpeed = 1.0f;
+  boar.wanderRange = 6.0f;
+  Beast* b = Make(&boar, "Boar");
+  const glm::vec3 home(10, 0, 5);
+  b->transform().SetPosition(home);
+  b->spawnPosition = home;
+  b->ObjectBuff()->AddDamageOverTimeDebuff(Object_Buff::BuffType::Burning, 1.0f, 1.0f, 9.0f);
+  b->StartBurningPanicMove();
+  std::vector<glm::vec3> spots;
+  glm::vec3 last = b->transform().Position();
+  StepSeconds(1.9);
+  EXPECT_EQ(b->transform().Position(), last) << "the first dash waits 2 s";
+  for (int i = 0; i < 4; ++i) {
+    StepSeconds(0.2);
+    const glm::vec3 at = b->transform().Position();
+    EXPECT_NE(at, last) << "dash " << i;
+    EXPECT_LE(glm::distance(at, home), boar.wanderRange + 1e-3f) << "dash " << i;
+    last = at;
+    StepSeconds(1.8);
+    EXPECT_EQ(b->transform().Position(), last) << "a 2 s pause after dash " << i;
+  }
+  StepSeconds(2.0);  // the burn is over at 9 s
+  last = b->transform().Position();
+  StepSeconds(6.0);
+  EXPECT_EQ(b->transform().Position(), last) << "no dash after the burn";
+  EXPECT_FALSE(b->IsDead());
+  EXPECT_LT(b->Hp(), 1000.0f) << "the burn hurt";
 }
 
 // A kill by a hunter lays piles for the worker; any other kill pays the drop into storage.

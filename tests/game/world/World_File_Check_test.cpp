@@ -165,6 +165,23 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
        },
        "fog", "fog tile 0,33"},
       {"a site's fog hole below nothing", [](World_File& w) { w.sites[0].fog.holeSize = -2.0f; }, "fog", "site 0 ("},
+      {"no beasts section", [](World_File& w) { w.beastSpawn = {}; }, "beast spawn", "has 0 beast rings, not 5"},
+      {"four beast rings", [](World_File& w) { w.beastSpawn.rings.pop_back(); }, "beast spawn", "has 4 beast rings"},
+      {"a ring past the map's edge", [](World_File& w) { w.beastSpawn.rings[4].maxRange = 112.5f; }, "beast spawn",
+       "beast ring 5: 72.00 .. 112.50 leaves"},
+      {"a ring's inner edge on its outer", [](World_File& w) { w.beastSpawn.rings[2].minRange = 52.0f; }, "beast spawn",
+       "beast ring 3: inner radius 52.00 is not below"},
+      {"ring 1 far from the village",
+       [](World_File& w) {
+         w.beastSpawn.rings[0] = {30.0f, 40.0f, 3};
+       },
+       "beast spawn", "beast ring 1: starts 30.00"},
+      {"a ring amount below nothing", [](World_File& w) { w.beastSpawn.rings[1].initialAmount = -1; }, "beast spawn",
+       "beast ring 2: initial amount -1"},
+      {"a hunted beast whose body is not loaded first", [](World_File& w) { w.beastSpawn.beasts.clear(); },
+       "beast spawn", "beast BEAST_001: a hunting request of level 1"},
+      {"a listed beast without a record", [](World_File& w) { w.beastSpawn.beasts.push_back("BEAST_404"); },
+       "beast spawn", "beast BEAST_404: has no beast record"},
   };
   for (const auto& c : cases) {
     World_File broken = good;

@@ -5,10 +5,10 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace thornveil::engine {
 
@@ -72,10 +72,14 @@ float Canvas::ScaleFactor() const {
 
 std::vector<Canvas*> Canvas::InDrawOrder(const Engine& engine) {
   std::vector<Canvas*> roots;
+  // A world canvas is part of the scene: the camera leaves it out with the rest of its layer.
+  const Camera* cam = Camera::Main();
   for (auto* c : engine.FindObjectsOfType<Canvas>()) {
     if (!c->Enabled()) continue;
+    if (c->renderMode == RenderMode::WorldSpace && cam && !cam->DrawsLayer(c->gameObject().Layer())) continue;
     bool nested = false;
-    for (auto* o = c->gameObject().Parent(); o && !nested; o = o->Parent()) nested = o->GetComponent<Canvas>() != nullptr;
+    for (auto* o = c->gameObject().Parent(); o && !nested; o = o->Parent())
+      nested = o->GetComponent<Canvas>() != nullptr;
     if (!nested) roots.push_back(c);
   }
   // World canvases belong to the scene the camera draws; every screen canvas lies over them,

@@ -31,6 +31,7 @@
 #include "game/beasts/BossController.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
 #include "game/buildings/House_Queue.hpp"
+#include "game/data/SettingConst.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Layers.hpp"
@@ -503,6 +504,7 @@ void BuildVillage(Engine& engine, int sceneIndex) {
   // The community invitation's bubble beside the king, above his collect bubble's place.
   GameObject* vipBubble = GameObject::Create("VIPBubble", throne, false);
   vipBubble->transform().SetLocalPosition({-2.0f, 0.0f, 2.8f});
+  vipBubble->SetLayer(SettingConst::LAYER_WORLD_BUBBLE);
   vipBubble->AddComponent<SpriteRenderer>("king_vip_bubble", glm::vec2(1.6f))->sortingOrder = 40;
   auto* vip = throne->AddComponent<VIP>();
   vip->objVIPBubble = vipBubble;

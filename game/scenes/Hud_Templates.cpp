@@ -27,6 +27,7 @@
 #include "game/beasts/WorkerHealthBarPooling.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Resources_Data.hpp"
+#include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
@@ -252,6 +253,7 @@ void RegisterPoolTemplates() {
   });
   // Over the site or node it is placed at: a small world canvas of its own, as the pop-ups have.
   TemplateLibrary::Register("pool_action_timer", [](GameObject& root) {
+    root.SetLayer(SettingConst::LAYER_WORLD_BUBBLE);
     auto* canvas = root.AddComponent<Canvas>();
     canvas->renderMode = Canvas::RenderMode::WorldSpace;
     canvas->sortingOrder = 6;
@@ -294,6 +296,7 @@ void RegisterPoolTemplates() {
   });
   // A small world canvas: the pop-up shows over the world point it is placed at.
   TemplateLibrary::Register("pop_up_unload", [](GameObject& root) {
+    root.SetLayer(SettingConst::LAYER_WORLD_BUBBLE);
     auto* canvas = root.AddComponent<Canvas>();
     canvas->renderMode = Canvas::RenderMode::WorldSpace;
     canvas->sortingOrder = 6;

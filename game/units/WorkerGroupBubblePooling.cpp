@@ -50,12 +50,15 @@ void BuildBubble(GameObject& root) {
 
   // The tail under the picture; the skin dresses it with the bubble sprite too.
   GameObject* tail = GameObject::Create("Tail", pivot);
+  tail->SetLayer(SettingConst::LAYER_WORLD_BUBBLE);
   auto* tailSprite =
       tail->AddComponent<SpriteRenderer>(WorkerGroupBubbleSkin::NORMAL_BUBBLE_SPRITE, glm::vec2(1.0f, 1.0f));
   tailSprite->sortingOrder = BUBBLE_SORTING_ORDER;
   tail->transform().SetLocalPosition({0.0f, -1.2f, 0.0f});
 
   GameObject* canvasObject = GameObject::Create("Canvas", pivot);
+  // The camera culls by each object's own layer, so every drawn part carries the bubble layer.
+  canvasObject->SetLayer(SettingConst::LAYER_WORLD_BUBBLE);
   auto* canvas = canvasObject->AddComponent<Canvas>();
   canvas->renderMode = Canvas::RenderMode::WorldSpace;
   canvas->worldUnitsPerCanvasUnit = WORLD_UNITS_PER_CANVAS_UNIT;

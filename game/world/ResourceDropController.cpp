@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
+#include "game/data/SettingConst.hpp"
 #include "game/presentation/Move_By_Animation_Curve.hpp"
 #include "game/presentation/XActionBubble.hpp"
 #include "game/world/BonusDropParticlePooling.hpp"
@@ -196,6 +197,7 @@ void DressPile(GameObject& root, ResourceDropPile& pile, bool withBubble) {
   if (!withBubble) return;
   // The amount floats just above the pile on screen.
   GameObject* bubbleObject = GameObject::Create("Bubble", &root);
+  bubbleObject->SetLayer(SettingConst::LAYER_WORLD_BUBBLE);
   bubbleObject->transform().SetLocalPosition({0.0f, 0.0f, 1.1f});
   auto* canvas = bubbleObject->AddComponent<Canvas>();
   canvas->renderMode = Canvas::RenderMode::WorldSpace;

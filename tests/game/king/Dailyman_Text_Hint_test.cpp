@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "engine/loc/Localization.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/data/Game_Layers.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
+#include "game/data/SettingConst.hpp"
 #include "game/data/Unlock_List.hpp"
 #include "game/foundation/Inventory.hpp"
 #include "game/foundation/Save.hpp"
@@ -19,6 +23,7 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/Dailyman_Controller.hpp"
+#include "game/presentation/Hider.hpp"
 #include "game/presentation/Touch_Tap.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -111,6 +116,32 @@ TEST_F(DailymanTextHintTest, TwoUnlocksQueueTheirMessagesInOrderAndTheSpeechEnds
   EXPECT_TRUE(save_.dailyman_Text_Inventory.datas.empty());
   EXPECT_EQ(Stored(CurrencyType::Gem), 5) << "the quantity-0 gem message pays nothing";
   EXPECT_EQ(Stored(CurrencyType::Stone), 4);
+}
+
+// A bubble in the world (a world canvas on the bubble layer) is left out of the drawing while the
+// king speaks and drawn again after the last tap; the speech bubble itself stays drawn.
+TEST_F(DailymanTextHintTest, WorldBubblesAreNotDrawnWhileTheKingSpeaks) {
+  Game_Layers::Register();
+  Camera* cam = CreateMainCamera(10.0f, 1080, 1920);
+  GameObject::Create("Hider")->AddComponent<Hider>()->gameCamera = cam;
+  GameObject* group = GameObject::Create("GroupBubble");
+  group->SetLayer(SettingConst::LAYER_WORLD_BUBBLE);
+  group->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+  bubble_->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+  auto drawn = [&](GameObject* o) {
+    for (Canvas* c : Canvas::InDrawOrder(*engine_))
+      if (&c->gameObject() == o) return true;
+    return false;
+  };
+  ASSERT_TRUE(drawn(group));
+  hint_->OnNewSystemUnlocked("PORTAL");
+  EXPECT_FALSE(drawn(group));
+  EXPECT_TRUE(drawn(bubble_));
+  Tap();
+  EXPECT_FALSE(drawn(group)) << "still hidden between two messages";
+  Tap();
+  EXPECT_FALSE(bubble_->ActiveSelf());
+  EXPECT_TRUE(drawn(group));
 }
 
 TEST_F(DailymanTextHintTest, AnUnlockWithoutMessagesOrWithoutARowSaysNothing) {

@@ -8,9 +8,17 @@
 #include <vector>
 
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "game/data/Game_Layers.hpp"
+#include "game/data/SettingConst.hpp"
 #include "game/foundation/FollowObject.hpp"
 #include "game/king/Worker_Group_Templates.hpp"
 #include "game/presentation/Bubble_Height.hpp"
+#include "game/presentation/Hider.hpp"
 #include "game/presentation/NotEnoughCostBubblePooling.hpp"
 #include "game/presentation/ThumbsUpPooling.hpp"
 #include "game/units/WorkerGroupBubbleSetup.hpp"
@@ -107,6 +115,45 @@ TEST_F(BubblePoolTest, ATakenBubbleLendsItsPartsToTheGroupUntilItGoesBack) {
   EXPECT_FALSE(bubble->GetComponent<FollowObject>()->Enabled() &&
                bubble->GetComponent<FollowObject>()->FollowTarget() == &group->gameObject())
       << "a returned bubble no longer rides on the group";
+}
+
+// The speech hides the bubbles through the camera: with the bubble layer off, none of a shown
+// bubble's parts, its sprite tail nor its canvas, is drawn; with it back, both are.
+TEST_F(BubblePoolTest, AShownBubbleIsDrawnOnlyWhileTheCameraDrawsTheBubbleLayer) {
+  Game_Layers::Register();
+  Camera* cam = CreateMainCamera(10.0f, 1080, 1920);
+  cam->transform().SetPosition({0, 30, 0});
+  auto* hider = GameObject::Create("Hider")->AddComponent<Hider>();
+  hider->gameCamera = cam;
+  Worker_Group* group = MakeGroup("Woodcutters");
+  group->GetBubbleObjectFromPool();
+  GameObject* bubble = group->BubbleObject();
+  ASSERT_NE(bubble, nullptr);
+  bubble->GetComponent<WorkerGroupBubbleSetup>()->_pivotHover->SetActive(true);
+  StepFrames(1);
+  auto drawn = [&](GameObject* root) {
+    int sprites = 0, graphics = 0;
+    for (const DrawItem& d : DrawList::Build(*engine_, *cam))
+      for (const GameObject* o = d.renderer ? &d.renderer->gameObject() : nullptr; o; o = o->Parent())
+        if (o == root) {
+          ++sprites;
+          break;
+        }
+    for (Graphic* g : Canvas::GraphicsInDrawOrder(*engine_))
+      for (const GameObject* o = &g->gameObject(); o; o = o->Parent())
+        if (o == root) {
+          ++graphics;
+          break;
+        }
+    return std::pair{sprites, graphics};
+  };
+  auto [sprites, graphics] = drawn(bubble);
+  EXPECT_GT(sprites, 0);
+  EXPECT_GT(graphics, 0);
+  hider->HideBubble();
+  EXPECT_EQ(drawn(bubble), (std::pair{0, 0}));
+  hider->ShowBubble();
+  EXPECT_EQ(drawn(bubble), (std::pair{sprites, graphics}));
 }
 
 TEST_F(BubblePoolTest, ThePoolsNeverHoldMoreObjectsThanWereShownAtOnce) {

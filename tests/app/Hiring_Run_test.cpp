@@ -150,11 +150,8 @@ TEST_F(HiringRun, TradingWithTheMerchantSavesTheFreeEggAndBringsAPaidPair) {
 }
 
 // The job seeker's hire bubble tapped and its trade made: one worker more, the price in food paid.
-// Off until the waiting ring moves: at 30 s the idle group at the idle area's middle centre shows
-// its request bubble (tap radius 1.6) right over the job seekers' and the merchant's hire bubbles,
-// and a group bubble outranks a recruit, so the tap opens that group's request instead.
-TEST_F(HiringRun, DISABLED_TradingWithTheJobSeekerHiresOneWorkerForItsFoodPrice) {
-  const json before = Hiring(32, "", {}, MIDGAME_FED);
+TEST_F(HiringRun, TradingWithTheJobSeekerHiresOneWorkerForItsFoodPrice) {
+  const json before = Hiring(33, "", {}, MIDGAME_FED);
   ASSERT_TRUE(before.is_object());
   const double untradedFood = Stored("Food");
   const int price = before["offer"]["cost"];
@@ -162,11 +159,13 @@ TEST_F(HiringRun, DISABLED_TradingWithTheJobSeekerHiresOneWorkerForItsFoodPrice)
   ASSERT_GE(untradedFood, price) << "the fixture must afford the pair";
 
   const json after =
-      Hiring(32, "30 tapobject LeftSideNormalWorker/Bubble\n31 click HudCanvas/NewWorkerPanel/Window/Trade\n", {},
-             MIDGAME_FED);
+      Hiring(33,
+             "30 tapobject LeftSideNormalWorker/Bubble\n31 click HudCanvas/NewWorkerPanel/Window/TwoChoice/LeftSide\n"
+             "32 click HudCanvas/NewWorkerPanel/Window/Trade\n",
+             {}, MIDGAME_FED);
   ASSERT_TRUE(after.is_object());
   EXPECT_EQ(after["workers"].get<int>(), before["workers"].get<int>() + 1);
-  // A second of play after the trade gathers far less than a price.
+  // The second of play after the trade gathers far less than a price.
   EXPECT_NEAR(untradedFood - Stored("Food"), price, price * 0.05);
 }
 

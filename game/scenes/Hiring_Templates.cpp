@@ -95,7 +95,8 @@ constexpr float SIDE_CENTRE = 230.0f;
 void Choice(GameObject& parent, const char* name, glm::vec2 at, Handle<Image>& picture, Handle<Image>& outline,
             Handle<GameObject>& selected) {
   const float x = at.x < 0.0f ? -SIDE_CENTRE - at.x * SIDE_SCALE : SIDE_CENTRE - at.x * SIDE_SCALE;
-  GameObject* side = Place(std::string(name) + "Side", parent, {x, 0}, {900, 800});
+  // Named apart from the side's button, so a scene path finds the button.
+  GameObject* side = Place(std::string(name) + "Choice", parent, {x, 0}, {900, 800});
   side->transform().SetLocalScale(glm::vec3(SIDE_SCALE));
   GameObject* o = Place(std::string(name) + "Outline", *side, at, {900, 800});
   outline = Fill(*o, Color::White());

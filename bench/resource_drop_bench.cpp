@@ -36,20 +36,10 @@
 #include "game/world/ResourceDropSpawner.hpp"
 #include "game/world/Resources_Drop.hpp"
 
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long long> allocations{0};
-}  // namespace
+#include "bench/Bench_Allocations.hpp"
 
-// The replaced pair is malloc and free underneath; the compiler cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using thornveil::bench::allocations;
+using thornveil::bench::counting;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -18,6 +19,8 @@ void KingFarAway::Awake() {
   Instance.Claim(this);
   _originalScale = transform().LocalScale();
   subs_ += World_Controller::onZoneSpawnDone().Subscribe([this] { RefreshFarAwayDistance(); });
+  // Each area revealed for good may push the farthest explored distance out.
+  subs_ += Fog_Of_War_Revealer::onFarestDistanceChanged().Subscribe([this](float) { RefreshFarAwayDistance(); });
 }
 
 void KingFarAway::OnDestroy() {

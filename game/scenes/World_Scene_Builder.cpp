@@ -17,6 +17,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Layers.hpp"
 #include "game/data/SettingConst.hpp"
+#include "game/king/KingFarAway.hpp"
 #include "game/museum/Dungeon.hpp"
 #include "game/scenes/Site_Templates.hpp"
 #include "game/units/Idle_Position.hpp"
@@ -84,6 +85,18 @@ void BuildGround(const World_File& w, GameObject* map) {
                    g.colorType);
     o->SetActive(true);
   }
+}
+
+// The backdrop on the horizon: placed at its starting scale, which the far-away scaler keeps as
+// its original and grows with the farthest land explored.
+void BuildFarAway(const World_File& w, GameObject* map) {
+  if (w.farAway.sprite.empty()) return;
+  GameObject* o = Place("FarAway", map, w.farAway.position, false);
+  o->transform().SetLocalScale(glm::vec3(w.farAway.scale));
+  o->AddComponent<SpriteRenderer>(w.farAway.sprite, World_Scene_Builder::FAR_AWAY_SIZE)->sortingOrder =
+      GROUND_SORTING_ORDER - 1;
+  o->AddComponent<KingFarAway>();
+  o->SetActive(true);
 }
 
 // The fog grid: each tile a trigger for the workers walking in, a camera drawing the fog holes
@@ -319,6 +332,7 @@ World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const
   // Random reachable map points (spawns, walks, idle spots) are drawn on this mesh.
   CalculateDistance::AddTo(*built.map);
   BuildGround(w, built.map);
+  BuildFarAway(w, built.map);
   BuildSpots(w, built.map);
   BuildFog(w, built.map, built.fogTiles);
   // Inactive while filled: the controller wakes with its zones, sites and dungeons in place.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Object.hpp"
@@ -38,6 +39,8 @@ class World_Scene_Builder {
   static constexpr float THRONE_CLEARING_SCALE = 4.0f;
   // How far around the museum the fog objects show once a worker reaches it.
   static constexpr float MUSEUM_REVEAL_RADIUS = 10.0f;
+  // The far-away backdrop's picture at scale 1, in units (it is twice as wide as it is deep).
+  static constexpr glm::vec2 FAR_AWAY_SIZE{2.0f, 1.0f};
   // The fog draws over everything of the world.
   static constexpr int FOG_SORTING_ORDER = 1000;
 

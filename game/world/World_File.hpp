@@ -242,6 +242,19 @@ struct World_File {
       v.Field("rings", rings).Field("parent", parent).Field("beasts", beasts);
     }
   };
+  // The far-away backdrop behind the throne's land: a picture at a spot, grown with the farthest
+  // land explored. No sprite: the world has none.
+  struct FarAway {
+    std::string sprite;  // asset key
+    glm::vec3 position{0.0f};
+    float scale = 1.0f;  // its scale before any land is explored
+    template <class V>
+    void Fields(V& v) {
+      v.Field("sprite", sprite).Field("position", position).Field("scale", scale);
+    }
+  };
+  // The largest starting scale a file may give the backdrop: grown from more, it would cover the map.
+  static constexpr float MAX_FAR_AWAY_SCALE = 1000.0f;
   static constexpr int BEAST_RING_COUNT = 5;
   // Ring 1's inner edge stays within this of the centre, so the first beasts live by the village.
   static constexpr float BEAST_RING1_MAX_INNER = 24.0f;
@@ -262,6 +275,7 @@ struct World_File {
   std::vector<Zone> zones;        // in order; empty in a layout
   Fog fog;
   BeastSpawn beastSpawn;
+  FarAway farAway;
 
   template <class V>
   void Fields(V& v) {
@@ -280,7 +294,8 @@ struct World_File {
         .Field("dungeons", dungeons)
         .Field("zones", zones)
         .Field("fog", fog)
-        .Field("beastSpawn", beastSpawn);
+        .Field("beastSpawn", beastSpawn)
+        .Field("farAway", farAway);
   }
 };
 

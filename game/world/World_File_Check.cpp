@@ -146,6 +146,24 @@ void CheckBeastSpawn(const World_File& world, const Game_Database& db, std::vect
                           "a hunting request of level " + Str(row.lv) + " names it but its body is not loaded first"});
 }
 
+// The backdrop is what the explored land grows towards: every world has one, standing beyond
+// the map's disc so that, grown, it never covers the land the workers walk.
+void CheckFarAway(const World_File& world, std::vector<World_File_Check::Fault>& faults) {
+  const std::string rule = "far away";
+  const World_File::FarAway& f = world.farAway;
+  if (f.sprite.empty()) {
+    faults.push_back({rule, "world " + Str(world.world), "has no far-away backdrop"});
+    return;
+  }
+  const float distance = std::hypot(f.position.x, f.position.z);
+  if (!(distance > MAP_RADIUS)) {
+    char detail[160];
+    std::snprintf(detail, sizeof detail, "stands %.2f from the centre, inside the map's disc of 112",
+                  static_cast<double>(distance));
+    faults.push_back({rule, "far-away backdrop " + f.sprite, detail});
+  }
+}
+
 }  // namespace
 
 std::string World_File_Check::NodeUID(worker_group::Classes workerClass, const Object_Resources_Data* row,
@@ -356,6 +374,7 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
   }
 
   CheckBeastSpawn(world, db, faults);
+  CheckFarAway(world, faults);
   CheckWalkable(world, db, faults);
   return faults;
 }

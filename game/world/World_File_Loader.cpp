@@ -208,10 +208,18 @@ bool World_File_Loader::Validate(const World_File& w, const Game_Database* datab
     // Refused before any tile is made: a file asking for a huge grid would build it.
     if (w.fog.rows < 1 || w.fog.columns < 1 || w.fog.rows > World_File::MAX_FOG_SIDE ||
         w.fog.columns > World_File::MAX_FOG_SIDE)
-      return done(c.Fail("$.fog", "the fog grid needs 1 to " + std::to_string(World_File::MAX_FOG_SIDE) +
-                                      " rows and columns"));
+      return done(
+          c.Fail("$.fog", "the fog grid needs 1 to " + std::to_string(World_File::MAX_FOG_SIDE) + " rows and columns"));
     if (!(w.fog.tileSize >= 1.0f) || !std::isfinite(w.fog.tileSize))
       return done(c.Fail("$.fog.tileSize", "fog tiles need a size of at least 1"));
+  }
+  if (!w.farAway.sprite.empty()) {
+    const glm::vec3& p = w.farAway.position;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+      return done(c.Fail("$.farAway.position", "the far-away backdrop needs a finite position"));
+    if (!(w.farAway.scale > 0.0f) || !(w.farAway.scale <= World_File::MAX_FAR_AWAY_SCALE))
+      return done(c.Fail("$.farAway.scale", "the far-away backdrop needs a scale above 0 and at most " +
+                                                std::to_string(static_cast<int>(World_File::MAX_FAR_AWAY_SCALE))));
   }
   return done(true);
 }

@@ -5,15 +5,23 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <glm/geometric.hpp>
+
 #include "engine/physics/Physics.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scene_Events.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/KingFarAway.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/RenderTextureToTexture2D.hpp"
+#include "game/world/World_Controller.hpp"
 #include "game/world/World_File_Loader.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -210,6 +218,53 @@ TEST_F(WorldFogTest, AWorldWithoutFogLaysNoTileAndHidesNothing) {
   World_Scene_Builder::Built built = World_Scene_Builder::Build(world_, db_.get());
   EXPECT_TRUE(built.fogTiles.empty());
   EXPECT_FALSE(Fog_Of_War_Object_SetActive::isFogLaidOut);
+}
+
+// Every shipped world places its backdrop from its file; it starts at the floor scale and grows
+// as soon as land is revealed for good farther out.
+TEST_F(WorldFogTest, EachWorldsBackdropStandsFromItsFileAndGrowsWithTheFarthestReveal) {
+  engine::GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
+  StepFrames(1);
+  Save save;
+  save.InitializeWorldData(0, 0);
+  SaveStatic::SetSave(&save);
+  struct Unset {
+    ~Unset() { SaveStatic::SetSave(nullptr); }
+  } unset;
+  for (int w = 0; w < 3; ++w) {
+    save.GetWorldData(-1)->farestDistance = Save::Data::NEW_WORLD_FAREST_DISTANCE;
+    const fs::path file = fs::path(TEST_SOURCE_ROOT) / "assets/worlds" / ("world" + std::to_string(w) + ".json");
+    World_Scene_Builder::Built built = World_Scene_Builder::BuildFromFile(file.string(), db_.get());
+    ASSERT_TRUE(built.mapLoaded) << w;
+    engine::GameObject* backdrop = built.map->FindChild("FarAway");
+    ASSERT_NE(backdrop, nullptr) << w;
+    ASSERT_NE(backdrop->GetComponent<KingFarAway>(), nullptr) << w;
+    ASSERT_NE(backdrop->GetComponent<engine::SpriteRenderer>(), nullptr) << w;
+    EXPECT_EQ(backdrop->GetComponent<engine::SpriteRenderer>()->spriteKey, "ground/far_away") << w;
+    EXPECT_GT(glm::length(backdrop->transform().Position()), 112.0f) << w;
+    World_Controller::onZoneSpawnDone().Raise();
+    EXPECT_EQ(backdrop->transform().LocalScale(), glm::vec3(KingFarAway::MINIMUM_SCALE)) << w;
+
+    // A spot revealed for good 400 away: factor 80 over the file's scale of 10. Each world's
+    // spots stand apart, as the save keeps the reveals of the worlds before.
+    const glm::vec3 away[] = {{0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, -1.0f}, {1.0f, 0.0f, 0.0f}};
+    engine::GameObject* spot = engine::GameObject::Create("Spot");
+    spot->transform().SetPosition(away[w] * 400.0f);
+    spot->AddComponent<Fog_Of_War_Revealer>()->PermanentReveal();
+    EXPECT_EQ(save.GetWorldData(-1)->farestDistance, 400.0f) << w;
+    EXPECT_EQ(backdrop->transform().LocalScale(), glm::vec3(800.0f)) << w;
+    // Nearer land changes nothing: the farthest distance only grows.
+    engine::GameObject* near = engine::GameObject::Create("Near");
+    near->transform().SetPosition(away[w] * 50.0f);
+    near->AddComponent<Fog_Of_War_Revealer>()->PermanentReveal();
+    EXPECT_EQ(backdrop->transform().LocalScale(), glm::vec3(800.0f)) << w;
+
+    engine::Destroy(built.map);
+    engine::Destroy(&built.controller->gameObject());
+    engine::Destroy(spot);
+    engine::Destroy(near);
+    StepFrames(1);
+  }
 }
 
 }  // namespace

@@ -182,6 +182,12 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
        "beast spawn", "beast BEAST_001: a hunting request of level 1"},
       {"a listed beast without a record", [](World_File& w) { w.beastSpawn.beasts.push_back("BEAST_404"); },
        "beast spawn", "beast BEAST_404: has no beast record"},
+      {"no far-away backdrop", [](World_File& w) { w.farAway = {}; }, "far away", "world 0: has no far-away"},
+      {"a backdrop inside the map",
+       [](World_File& w) {
+         w.farAway.position = {60.0f, 0.0f, 90.0f};
+       },
+       "far away", "stands 108.17 from the centre"},
   };
   for (const auto& c : cases) {
     World_File broken = good;

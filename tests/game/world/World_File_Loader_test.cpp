@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -105,6 +106,21 @@ TEST(WorldFileLoader, AFaultNamesTheMemberThatCausedIt) {
          w.fog.tileSize = 0.0f;
        },
        "$.fog.tileSize", "at least 1"},
+      {"a backdrop of no size",
+       [](World_File& w) {
+         w.farAway = {"ground/far_away", {0.0f, 0.0f, 150.0f}, 0.0f};
+       },
+       "$.farAway.scale", "above 0"},
+      {"a backdrop grown past any map",
+       [](World_File& w) {
+         w.farAway = {"ground/far_away", {0.0f, 0.0f, 150.0f}, 1e9f};
+       },
+       "$.farAway.scale", "at most 1000"},
+      {"a backdrop nowhere",
+       [](World_File& w) {
+         w.farAway = {"ground/far_away", {std::nanf(""), 0.0f, 150.0f}, 1.0f};
+       },
+       "$.farAway.position", "finite"},
   };
   auto db = Database();
   ASSERT_TRUE(db);

@@ -12,6 +12,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/Emoji_Bubble.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"
@@ -175,6 +176,17 @@ void Hunter::OnSetupHpWhenDead() {
   ++hurtCount;
   Worker* w = worker.Get();
   if (Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr) hurt->TakeDamage(nullptr, HURT_DAMAGE, 0);
+  if (!w) return;
+  // The player sees over the worker itself that the fight was lost.
+  if (Emoji_Bubble* bubble = w->EmojiBubble()) {
+    engine::Handle<Worker> self(w);
+    bubble->ShowEmoji(
+        Emoji_Bubble::EmojiType::Dead,
+        [self] {
+          if (self) self->OnEmojiHide();
+        },
+        DEAD_EMOJI_SECONDS, nullptr, DEAD_EMOJI_LAYER, 0.0f, 1.2f, 1.0f);
+  }
 }
 
 bool Hunter::IsHunterNewcomer() const {

@@ -16,6 +16,8 @@ class Hunter : public Beast, public WorkerSense::FightingBody {
   engine::Handle<Worker> worker;
   // More than any worker's hit points: a fallen body always hurts its worker.
   static constexpr float HURT_DAMAGE = 9999.0f;
+  static constexpr float DEAD_EMOJI_SECONDS = 2.0f;
+  static constexpr int DEAD_EMOJI_LAYER = 10;
   // A body's range before it has a record.
   float attackRange = 1.0f;
   // Bodies that fell and hurt their worker, over the run.

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/TemplateLibrary.hpp"
+
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/BossDebuff.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/Save.hpp"
+#include "game/presentation/EmojiBubblePooling.hpp"
+#include "game/presentation/Emoji_Bubble.hpp"
 #include "game/units/Object_Command.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerSense.hpp"
@@ -45,6 +49,56 @@ TEST_F(HunterTest, AFallenBodyHurtsItsWorkerAndDecidesWhetherTheHunterIsDead) {
   EXPECT_FALSE(worker->IsHurt());
   body->OnSetupHpWhenDead();
   EXPECT_TRUE(worker->IsHurt());
+}
+
+// The lost fight shows over the worker: the Dead emoji for 2 s on the bubbles' layer, and once it
+// hides the worker lets go of the bubble so a later emoji takes a fresh one.
+TEST_F(HunterTest, AFallenBodyShowsTheDeadEmojiOverItsWorkerForTwoSeconds) {
+  TemplateLibrary::Register("hunter_test_emoji", [](GameObject& o) { o.AddComponent<Emoji_Bubble>(); });
+  auto* emojis = GameObject::Create("Emojis")->AddComponent<EmojiBubblePooling>();
+  emojis->_template = std::make_shared<Template>(Template{"hunter_test_emoji", nullptr});
+
+  auto* o = GameObject::Create("Hunter worker");
+  auto* worker = o->AddComponent<Worker>();
+  o->AddComponent<Worker_Hurt>();
+  auto* body = GameObject::Create("Body", o)->AddComponent<Hunter>();
+  body->worker = worker;
+  worker->worker_Hunter = body;
+  o->transform().SetPosition({4, 0, -2});
+
+  body->OnSetupHpWhenDead();
+  EXPECT_TRUE(worker->IsHurt());
+  ASSERT_EQ(emojis->UsingObjects().size(), 1u);
+  GameObject* shown = emojis->UsingObjects()[0].Get();
+  auto* bubble = shown->GetComponent<Emoji_Bubble>();
+  EXPECT_EQ(worker->EmojiBubble(), bubble) << "the emoji is the worker's, not the body's";
+  EXPECT_TRUE(bubble->IsUsing());
+  EXPECT_FLOAT_EQ(bubble->_showTimer, Hunter::DEAD_EMOJI_SECONDS);
+  EXPECT_FLOAT_EQ(Hunter::DEAD_EMOJI_SECONDS, 2.0f);
+  EXPECT_EQ(shown->Layer(), 10);
+  EXPECT_FLOAT_EQ(shown->transform().LocalScale().x, 1.0f);
+
+  StepSeconds(1.5);
+  EXPECT_TRUE(bubble->IsUsing()) << "still showing before its 2 s are up";
+  StepSeconds(1.0);
+  EXPECT_FALSE(bubble->IsUsing());
+  EXPECT_TRUE(emojis->UsingObjects().empty()) << "the bubble went back to its pool";
+  Emoji_Bubble* next = worker->EmojiBubble();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(emojis->UsingObjects().size(), 1u) << "a later emoji takes a bubble anew";
+}
+
+// Without an emoji pool the fall still hurts the worker.
+TEST_F(HunterTest, AFallenBodyWithoutAnEmojiPoolStillHurtsItsWorker) {
+  auto* o = GameObject::Create("Hunter worker");
+  auto* worker = o->AddComponent<Worker>();
+  o->AddComponent<Worker_Hurt>();
+  auto* body = GameObject::Create("Body", o)->AddComponent<Hunter>();
+  body->worker = worker;
+  worker->worker_Hunter = body;
+  body->OnSetupHpWhenDead();
+  EXPECT_TRUE(worker->IsHurt());
+  EXPECT_EQ(worker->EmojiBubble(), nullptr);
 }
 
 // A hunter worker with its body, in a world-0 game whose tuning gives heroes and advanced

@@ -33,20 +33,10 @@ using K = Template_Kit;
 
 namespace {
 
-GameObject* Place(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size, bool active = true) {
-  GameObject* o = GameObject::Create(name, &parent, active);
-  RectTransform::Of(*o)->Place({0.5f, 0.5f}, position, size);
-  return o;
-}
-Image* Fill(GameObject& o, Color color) {
-  auto* i = o.AddComponent<Image>();
-  i->color = color;
-  return i;
-}
 Button* ButtonAt(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size, Color color,
                  const char* key) {
-  GameObject* b = Place(name, parent, position, size);
-  K::SkinButton(Fill(*b, color), color);
+  GameObject* b = K::Place(name, parent, position, size);
+  K::SkinButton(K::Fill(*b, color), color);
   if (key) K::Keyed(*b, key, 44, Color::White());
   return b->AddComponent<Button>();
 }
@@ -96,13 +86,13 @@ void Choice(GameObject& parent, const char* name, glm::vec2 at, Handle<Image>& p
             Handle<GameObject>& selected) {
   const float x = at.x < 0.0f ? -SIDE_CENTRE - at.x * SIDE_SCALE : SIDE_CENTRE - at.x * SIDE_SCALE;
   // Named apart from the side's button, so a scene path finds the button.
-  GameObject* side = Place(std::string(name) + "Choice", parent, {x, 0}, {900, 800});
+  GameObject* side = K::Place(std::string(name) + "Choice", parent, {x, 0}, {900, 800});
   side->transform().SetLocalScale(glm::vec3(SIDE_SCALE));
-  GameObject* o = Place(std::string(name) + "Outline", *side, at, {900, 800});
-  outline = Fill(*o, Color::White());
-  picture = Fill(*Place(std::string(name) + "Picture", *o, {0, 0}, {900, 800}), Color::White());
-  selected = Place(std::string(name) + "Selected", *o, {0, -330}, {120, 120}, false);
-  K::Skin(Fill(*selected, K::MOSS), K::BADGE);
+  GameObject* o = K::Place(std::string(name) + "Outline", *side, at, {900, 800});
+  outline = K::Fill(*o, Color::White());
+  picture = K::Fill(*K::Place(std::string(name) + "Picture", *o, {0, 0}, {900, 800}), Color::White());
+  selected = K::Place(std::string(name) + "Selected", *o, {0, -330}, {120, 120}, false);
+  K::Skin(K::Fill(*selected, K::MOSS), K::BADGE);
 }
 
 }  // namespace
@@ -123,18 +113,18 @@ void Hiring_Templates::BuildPanel(GameObject& hudCanvas) {
   auto* panel = root->AddComponent<NewWorkerPanel>();
   GameObject* back = GameObject::Create("Back", root, false);
   RectTransform::Of(*back)->Stretch();
-  Fill(*back, {0.0f, 0.0f, 0.0f, 0.6f});
-  GameObject* window = Place("Window", *root, {0, 0}, {1000, 1600}, false);
-  K::Skin(Fill(*window, K::PAPER), K::WINDOW);
+  K::Fill(*back, {0.0f, 0.0f, 0.0f, 0.6f});
+  GameObject* window = K::Place("Window", *root, {0, 0}, {1000, 1600}, false);
+  K::Skin(K::Fill(*window, K::PAPER), K::WINDOW);
   panel->objsPanel = {back, window};
   panel->objsPanelToHide = {back, window};
-  panel->_titleText = K::Label(*Place("Title", *window, {0, -700}, {900, 100}), "", 56, K::INK);
-  panel->_descriptionText = K::Label(*Place("Description", *window, {0, 330}, {900, 160}, true), "", 40, K::INK);
+  panel->_titleText = K::Label(*K::Place("Title", *window, {0, -700}, {900, 100}), "", 56, K::INK);
+  panel->_descriptionText = K::Label(*K::Place("Description", *window, {0, 330}, {900, 160}, true), "", 40, K::INK);
 
-  GameObject* one = Place("OneChoice", *window, {0, -150}, {900, 900});
+  GameObject* one = K::Place("OneChoice", *window, {0, -150}, {900, 900});
   panel->_oneChoiceObject = one;
-  panel->_rewardImage = Fill(*Place("Reward", *one, {0, 195}, {900, 900}), Color::White());
-  GameObject* two = Place("TwoChoice", *window, {0, -150}, {900, 900}, false);
+  panel->_rewardImage = K::Fill(*K::Place("Reward", *one, {0, 195}, {900, 900}), Color::White());
+  GameObject* two = K::Place("TwoChoice", *window, {0, -150}, {900, 900}, false);
   panel->_twoChoiceObject = two;
   Choice(*two, "Left", {-175, 180}, panel->_leftSideRewardImage, panel->_leftSideRewardOutlineImage,
          panel->_leftSideSelectedObject);
@@ -146,20 +136,20 @@ void Hiring_Templates::BuildPanel(GameObject& hudCanvas) {
   Button* trade = ButtonAt("Trade", *window, {0, 560}, {460, 140}, K::MOSS, nullptr);
   panel->_tradeButton = trade;
   GameObject& tradeObject = trade->gameObject();
-  panel->_costImage = Fill(*Place("CostIcon", tradeObject, {-90, 0}, {80, 80}), Color::White());
-  panel->_costText = K::Label(*Place("CostAmount", tradeObject, {50, 0}, {220, 100}), "", 48, Color::White());
-  GameObject* free = Place("Free", tradeObject, {0, 0}, {400, 100}, false);
+  panel->_costImage = K::Fill(*K::Place("CostIcon", tradeObject, {-90, 0}, {80, 80}), Color::White());
+  panel->_costText = K::Label(*K::Place("CostAmount", tradeObject, {50, 0}, {220, 100}), "", 48, Color::White());
+  GameObject* free = K::Place("Free", tradeObject, {0, 0}, {400, 100}, false);
   K::Keyed(*free, "request_panel_free", 48, Color::White());
   panel->_freeCostObject = free;
-  GameObject* notEnough = Place("NotEnough", tradeObject, {0, 0}, {460, 140}, false);
-  Fill(*notEnough, {0.5f, 0.5f, 0.5f, 0.55f});
+  GameObject* notEnough = K::Place("NotEnough", tradeObject, {0, 0}, {460, 140}, false);
+  K::Fill(*notEnough, {0.5f, 0.5f, 0.5f, 0.55f});
   panel->_notEnoughCostObject = notEnough;
   panel->_closeButton = ButtonAt("Close", *window, {430, -730}, {110, 110}, K::BERRY, nullptr);
 
-  GameObject* hintRoot = Place("NotEnoughHint", *window, {0, 430}, {860, 80});
+  GameObject* hintRoot = K::Place("NotEnoughHint", *window, {0, 430}, {860, 80});
   auto* hint = hintRoot->AddComponent<Not_Enough_Cost_Hint>();
-  hint->obj = Place("Box", *hintRoot, {0, 0}, {860, 80}, false);
-  K::Skin(Fill(*hint->obj, {0.16f, 0.13f, 0.11f, 0.9f}), K::BOARD);
+  hint->obj = K::Place("Box", *hintRoot, {0, 0}, {860, 80}, false);
+  K::Skin(K::Fill(*hint->obj, {0.16f, 0.13f, 0.11f, 0.9f}), K::BOARD);
   hint->_text = K::Label(*hint->obj, "", 36, K::PAPER);
   panel->not_Enough_Cost_Hint = hint;
   root->SetActive(true);

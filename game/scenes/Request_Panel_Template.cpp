@@ -25,37 +25,27 @@ namespace {
 const Color HEADER{0.45f, 0.62f, 0.32f, 1.0f};
 const Color GOLD{0.93f, 0.68f, 0.2f, 1.0f};
 
-GameObject* Place(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size, bool active = true) {
-  GameObject* o = GameObject::Create(name, &parent, active);
-  RectTransform::Of(*o)->Place({0.5f, 0.5f}, position, size);
-  return o;
-}
-Image* Fill(GameObject& o, Color color) {
-  auto* i = o.AddComponent<Image>();
-  i->color = color;
-  return i;
-}
 Text* TextAt(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size, float fontSize,
              Color color = K::INK) {
-  return K::Label(*Place(name, parent, position, size), "", fontSize, color);
+  return K::Label(*K::Place(name, parent, position, size), "", fontSize, color);
 }
 // A holder object with its button and caption; returns the button.
 Button* Answer(const std::string& name, GameObject& parent, glm::vec2 position, const char* key, Color color,
                Handle<GameObject>* holder) {
-  GameObject* h = Place(name, parent, position, {300, 110}, false);
+  GameObject* h = K::Place(name, parent, position, {300, 110}, false);
   if (holder) *holder = h;
-  GameObject* b = Place("Button", *h, {0, 0}, {300, 110});
-  K::SkinButton(Fill(*b, color), color);
+  GameObject* b = K::Place("Button", *h, {0, 0}, {300, 110});
+  K::SkinButton(K::Fill(*b, color), color);
   K::Keyed(*b, key, 44, Color::White());
   return b->AddComponent<Button>();
 }
 // A picture the panel fetches only when a request first needs it.
 SpriteLoader* LoadedOnDemand(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size,
                              const char* sprite) {
-  GameObject* o = Place(name, parent, position, size);
+  GameObject* o = K::Place(name, parent, position, size);
   auto* loader = o->AddComponent<SpriteLoader>();
   loader->_isSkipLoadOnStart = true;
-  loader->_image = Fill(*o, Color::White());
+  loader->_image = K::Fill(*o, Color::White());
   loader->spriteAA = AssetReference{"illustrations", sprite};
   return loader;
 }
@@ -63,9 +53,9 @@ SpriteLoader* LoadedOnDemand(const std::string& name, GameObject& parent, glm::v
 Request_Panel::Objects Headers(const std::string& name, GameObject& parent, int count, Color color) {
   Request_Panel::Objects out;
   for (int i = 0; i < count; ++i) {
-    GameObject* o = Place(name + std::to_string(i), parent, {0, 0}, {900, 160}, false);
+    GameObject* o = K::Place(name + std::to_string(i), parent, {0, 0}, {900, 160}, false);
     // The picture is drawn in its own colours; the colour stands in while it has none.
-    Image* image = Fill(*o, color);
+    Image* image = K::Fill(*o, color);
     image->sprite = std::make_shared<Sprite>(Sprite{"request", name + "_" + std::to_string(i)});
     image->color = Color::White();
     out.emplace_back(o);
@@ -111,27 +101,27 @@ void BuildRequestPanel(GameObject& root) {
   auto* panel = root.AddComponent<Request_Panel>();
   GameObject* back = GameObject::Create("Back", &root);
   RectTransform::Of(*back)->Stretch();
-  Fill(*back, {0.0f, 0.0f, 0.0f, 0.6f});
-  GameObject* window = Place("Window", root, {0, 0}, {980, 1380});
-  K::Skin(Fill(*window, K::PAPER), K::WINDOW);
+  K::Fill(*back, {0.0f, 0.0f, 0.0f, 0.6f});
+  GameObject* window = K::Place("Window", root, {0, 0}, {980, 1380});
+  K::Skin(K::Fill(*window, K::PAPER), K::WINDOW);
   panel->objsPanel = {back, window};
   panel->objsPanelToHide = {back, window};
 
   // Shared by every sub-panel: description, time, price.
   panel->_descriptionTexts = {TextAt("Description", *window, {0, 170}, {860, 200}, 42)};
   panel->_etaTexts = {TextAt("Time", *window, {-200, 330}, {420, 80}, 40)};
-  GameObject* cost = Place("Cost", *window, {220, 330}, {300, 80});
-  panel->imgCosts = {Fill(*Place("CostIcon", *cost, {-100, 0}, {70, 70}), Color::White())};
+  GameObject* cost = K::Place("Cost", *window, {220, 330}, {300, 80});
+  panel->imgCosts = {K::Fill(*K::Place("CostIcon", *cost, {-100, 0}, {70, 70}), Color::White())};
   panel->_costTexts = {TextAt("CostAmount", *cost, {40, 0}, {200, 80}, 44)};
-  panel->_greyOverlayObject = Place("GreyOverlay", *cost, {0, 0}, {300, 80}, false);
-  Fill(*panel->_greyOverlayObject, {0.5f, 0.5f, 0.5f, 0.4f});
+  panel->_greyOverlayObject = K::Place("GreyOverlay", *cost, {0, 0}, {300, 80}, false);
+  K::Fill(*panel->_greyOverlayObject, {0.5f, 0.5f, 0.5f, 0.4f});
 
   // The action sub-panel.
-  GameObject* action = Place("ActionPanel", *window, {0, 0}, {980, 1380}, false);
+  GameObject* action = K::Place("ActionPanel", *window, {0, 0}, {980, 1380}, false);
   panel->objActionPanel = action;
-  GameObject* header = Place("Header", *action, {0, -580}, {900, 160});
+  GameObject* header = K::Place("Header", *action, {0, -580}, {900, 160});
   // Clear: the class's own header picture is the banner.
-  Fill(*header, {0.0f, 0.0f, 0.0f, 0.0f});
+  K::Fill(*header, {0.0f, 0.0f, 0.0f, 0.0f});
   panel->imgsHeaderWoodcutterTire = Headers("header_woodcutter", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
   panel->imgsHeaderMinerTire = Headers("header_miner", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
   panel->imgsHeaderHarvesterTire = Headers("header_harvester", *header, Request_Panel_Template::TIRED_TIERS, HEADER);
@@ -148,17 +138,17 @@ void BuildRequestPanel(GameObject& root) {
   // The boss header sits on the panel's own object, which is active from the start, so it hears
   // the first boss request even before the action sub-panel was ever shown.
   auto* bossHeader = root.AddComponent<BossFightPanel>();
-  GameObject* bossRow = Place("BossHeader", *header, {0, 0}, {900, 160}, false);
+  GameObject* bossRow = K::Place("BossHeader", *header, {0, 0}, {900, 160}, false);
   bossHeader->bossRelatedObjects = bossRow;
   bossHeader->_bossNameText = TextAt("BossName", *bossRow, {-180, 0}, {480, 70}, 40, Color::White());
-  GameObject* hpBar = Place("BossHp", *bossRow, {260, 0}, {300, 40});
-  K::Skin(Fill(*hpBar, {0.2f, 0.1f, 0.1f, 1.0f}), K::BAR_FRAME);
+  GameObject* hpBar = K::Place("BossHp", *bossRow, {260, 0}, {300, 40});
+  K::Skin(K::Fill(*hpBar, {0.2f, 0.1f, 0.1f, 1.0f}), K::BAR_FRAME);
   bossHeader->bossHPFillAmount =
-      K::Skin(Fill(*Place("BossHpFill", *hpBar, {0, 0}, {300, 40}), K::BERRY), "bar_fill_red");
+      K::Skin(K::Fill(*K::Place("BossHpFill", *hpBar, {0, 0}, {300, 40}), K::BERRY), "bar_fill_red");
   bossHeader->bossHPFillAmount->type = ImageType::Filled;
   bossHeader->_bossHpText = TextAt("BossHpText", *hpBar, {0, 0}, {300, 40}, 30, Color::White());
-  GameObject* picture = Place("Illustration", *action, {0, -300}, {560, 380});
-  Fill(*picture, Color::White());
+  GameObject* picture = K::Place("Illustration", *action, {0, -300}, {560, 380});
+  K::Fill(*picture, Color::White());
   panel->_objIllustration = picture;
   for (int i = 0; i < Request_Panel_Template::ILLUSTRATION_COUNT; ++i) {
     PanelIllustrationData d;
@@ -168,23 +158,23 @@ void BuildRequestPanel(GameObject& root) {
     panel->_actionIllustrationDatas.push_back(d);
   }
   panel->_workerAmountText = TextAt("Workers", *action, {-220, -70}, {420, 70}, 40);
-  GameObject* dotsRow = Place("StaminaDots", *action, {230, -70}, {420, 60});
+  GameObject* dotsRow = K::Place("StaminaDots", *action, {230, -70}, {420, 60});
   auto* dots = dotsRow->AddComponent<Request_Panel_Stamina_Dot>();
   for (int i = 0; i < 9; ++i) {
     GameObject* dot =
-        Place("Dot" + std::to_string(i), *dotsRow, {-180.0f + 45.0f * static_cast<float>(i), 0}, {40, 40});
-    K::Skin(Fill(*dot, {0.3f, 0.25f, 0.2f, 1.0f}), "dot_empty");
+        K::Place("Dot" + std::to_string(i), *dotsRow, {-180.0f + 45.0f * static_cast<float>(i), 0}, {40, 40});
+    K::Skin(K::Fill(*dot, {0.3f, 0.25f, 0.2f, 1.0f}), "dot_empty");
     dots->objDots.emplace_back(dot);
-    dots->imgDotsFill.emplace_back(K::Skin(Fill(*Place("Fill", *dot, {0, 0}, {32, 32}), K::MOSS), "dot_green"));
+    dots->imgDotsFill.emplace_back(K::Skin(K::Fill(*K::Place("Fill", *dot, {0, 0}, {32, 32}), K::MOSS), "dot_green"));
   }
   dots->staminaDotGreen = std::make_shared<Sprite>(Sprite{"ui", "dot_green"});
   dots->staminaDotYellow = std::make_shared<Sprite>(Sprite{"ui", "dot_yellow"});
   dots->staminaDotRed = std::make_shared<Sprite>(Sprite{"ui", "dot_red"});
   panel->_requestPanelStaminaDot = dots;
-  panel->objStaminaHint = Place("StaminaHint", *action, {0, 30}, {860, 60}, false);
+  panel->objStaminaHint = K::Place("StaminaHint", *action, {0, 30}, {860, 60}, false);
   panel->_staminaHintText = K::Label(*panel->objStaminaHint, "", 34, K::BERRY);
-  panel->objStaminaLocked = Place("StaminaLocked", *action, {230, -70}, {420, 60}, false);
-  Fill(*panel->objStaminaLocked, {0.3f, 0.3f, 0.3f, 0.8f});
+  panel->objStaminaLocked = K::Place("StaminaLocked", *action, {230, -70}, {420, 60}, false);
+  K::Fill(*panel->objStaminaLocked, {0.3f, 0.3f, 0.3f, 0.8f});
   panel->btnActionNo = Answer("No", *action, {-240, 520}, "request_panel_no", K::BERRY, nullptr);
   RectTransform::Of(*panel->btnActionNo->gameObject().Parent())->Place({0.5f, 0.5f}, {-240, 520}, {300, 110});
   panel->btnActionNo->gameObject().Parent()->SetActive(true);
@@ -198,12 +188,12 @@ void BuildRequestPanel(GameObject& root) {
   panel->btnActionRewardedRequest->gameObject().SetActive(false);
 
   // The healing and rest sub-panel.
-  GameObject* healing = Place("HealingPanel", *window, {0, 0}, {980, 1380}, false);
+  GameObject* healing = K::Place("HealingPanel", *window, {0, 0}, {980, 1380}, false);
   panel->objHealingPanel = healing;
-  panel->objHealingGroup = Place("HealingGroup", *healing, {0, -400}, {900, 300}, false);
-  K::Skin(Fill(*panel->objHealingGroup, HEADER), K::SLOT);
-  panel->objRestingGroup = Place("RestingGroup", *healing, {0, -400}, {900, 300}, false);
-  K::Skin(Fill(*panel->objRestingGroup, {0.4f, 0.5f, 0.7f, 1.0f}), K::SLOT);
+  panel->objHealingGroup = K::Place("HealingGroup", *healing, {0, -400}, {900, 300}, false);
+  K::Skin(K::Fill(*panel->objHealingGroup, HEADER), K::SLOT);
+  panel->objRestingGroup = K::Place("RestingGroup", *healing, {0, -400}, {900, 300}, false);
+  K::Skin(K::Fill(*panel->objRestingGroup, {0.4f, 0.5f, 0.7f, 1.0f}), K::SLOT);
   panel->_restingAmountText = TextAt("RestingWorkers", *panel->objRestingGroup, {0, 100}, {800, 70}, 40);
   panel->_healIllustrationLoader =
       LoadedOnDemand("Illustration", *panel->objHealingGroup, {0, -20}, {420, 240}, "illu_heal");
@@ -219,7 +209,7 @@ void BuildRequestPanel(GameObject& root) {
       Answer("HealYesFree", *healing, {240, 520}, "request_panel_free", GOLD, &panel->objHealingYesFree);
 
   // The explorer and newcomer sub-panels: their holders and buttons.
-  GameObject* explorer = Place("ExplorerPanel", *window, {0, 0}, {980, 1380}, false);
+  GameObject* explorer = K::Place("ExplorerPanel", *window, {0, 0}, {980, 1380}, false);
   panel->objExplorerPanel = explorer;
   root.AddComponent<ExplorerPanel>();
   panel->btnExplorerNo = Answer("ExplorerNo", *explorer, {-240, 520}, "request_panel_no", K::BERRY, nullptr);
@@ -232,10 +222,10 @@ void BuildRequestPanel(GameObject& root) {
          &panel->objExplorerYesNotEnoughFree);
   panel->btnExplorerYesFree =
       Answer("ExplorerYesFree", *explorer, {240, 520}, "request_panel_free", GOLD, &panel->objExplorerYesFree);
-  GameObject* newcomer = Place("NewWorkerPanel", *window, {0, 0}, {980, 1380}, false);
+  GameObject* newcomer = K::Place("NewWorkerPanel", *window, {0, 0}, {980, 1380}, false);
   panel->objNewWorkerPanel = newcomer;
-  panel->objNewWorkerNormal = Place("Normal", *newcomer, {0, -300}, {900, 400});
-  panel->objHiringBoard = Place("HiringBoard", *newcomer, {0, -300}, {900, 400}, false);
+  panel->objNewWorkerNormal = K::Place("Normal", *newcomer, {0, -300}, {900, 400});
+  panel->objHiringBoard = K::Place("HiringBoard", *newcomer, {0, -300}, {900, 400}, false);
   panel->btnNewWorkerNo = Answer("NewWorkerNo", *newcomer, {-240, 520}, "request_panel_no", K::BERRY, nullptr);
   panel->btnNewWorkerNo->gameObject().Parent()->SetActive(true);
   panel->btnNewWorkerYes =
@@ -247,10 +237,10 @@ void BuildRequestPanel(GameObject& root) {
   Answer("NewWorkerFreeTrial", *newcomer, {0, 640}, "request_panel_free", GOLD, &panel->objNewWorkerYesFreeTrial);
 
   // The hint under the price that names what is missing.
-  GameObject* hintRoot = Place("NotEnoughHint", *window, {0, 420}, {860, 80});
+  GameObject* hintRoot = K::Place("NotEnoughHint", *window, {0, 420}, {860, 80});
   auto* hint = hintRoot->AddComponent<Not_Enough_Cost_Hint>();
-  hint->obj = Place("Box", *hintRoot, {0, 0}, {860, 80}, false);
-  K::Skin(Fill(*hint->obj, {0.16f, 0.13f, 0.11f, 0.9f}), K::BOARD);
+  hint->obj = K::Place("Box", *hintRoot, {0, 0}, {860, 80}, false);
+  K::Skin(K::Fill(*hint->obj, {0.16f, 0.13f, 0.11f, 0.9f}), K::BOARD);
   hint->_text = K::Label(*hint->obj, "", 36, K::PAPER);
   panel->not_Enough_Cost_Hint = hint;
 }

@@ -53,4 +53,17 @@ const char* Template_Kit::ButtonFor(Color c) {
   return best->picture;
 }
 
+GameObject* Template_Kit::Place(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size,
+                                bool active) {
+  GameObject* o = GameObject::Create(name, &parent, active);
+  RectTransform::Of(*o)->Place({0.5f, 0.5f}, position, size);
+  return o;
+}
+
+Image* Template_Kit::Fill(GameObject& o, Color color) {
+  auto* i = o.AddComponent<Image>();
+  i->color = color;
+  return i;
+}
+
 }  // namespace thornveil

@@ -32,6 +32,12 @@ struct Template_Kit {
   // An image dressed as the button of that colour.
   static engine::Image* SkinButton(engine::Image* image, engine::Color color) { return Skin(image, ButtonFor(color)); }
 
+  // An object placed on its parent by its centre: positions are canvas units, y down.
+  static engine::GameObject* Place(const std::string& name, engine::GameObject& parent, glm::vec2 position,
+                                   glm::vec2 size, bool active = true);
+  // An image of one flat colour on the object.
+  static engine::Image* Fill(engine::GameObject& o, engine::Color color);
+
   // A text stretched over its parent.
   static engine::Text* Label(engine::GameObject& parent, const std::string& text, float size, engine::Color color);
   // A label that shows a text key and follows the player's language.

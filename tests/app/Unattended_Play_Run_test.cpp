@@ -251,6 +251,28 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   EXPECT_GE(again["buildings"]["built"]["house"].get<int>(), 1) << again["buildings"].dump();
 }
 
+// Before the village has a farm its farmers are told so and sent away; the snooze that sends them
+// away runs out and they ask again, so once the builders raise a farm they work it.
+TEST_F(UnattendedPlayRun, FarmersWithoutAFarmAskAgainAndWorkTheFarmOnceOneIsRaised) {
+  const fs::path folder = Village("no_farm", true);
+  json save = Save(folder);
+  json& world = save["datas"][0];
+  world["save_Damaged_Resources"]["dictDamagedRes"] = {{"_keys", json::array()}, {"_values", json::array()}};
+  world["invisible_Built_Inventory"]["builtObjects"] = json::array();
+  WriteSave(folder, save);
+  const Run run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_TRUE(run.summary.is_object()) << "the run ended without its summary";
+  ASSERT_GE(run.summary["buildings"]["built"]["farm"].get<int>(), 1) << run.summary["buildings"].dump();
+  int asked = 0, ordered = 0;
+  for (const json& group : run.summary["groups"])
+    if (group["class"] == "Farmer") asked += group["bubble"]["requestsOpened"].get<int>();
+  for (const json& group : run.summary["orders"])
+    if (group["class"] == "Farmer") ordered += group["orders"].get<int>();
+  EXPECT_GT(asked, 2) << "each of the two farmer groups was asked once at the start";
+  EXPECT_GE(ordered, 1) << run.summary["groups"].dump();
+}
+
 TEST_F(UnattendedPlayRun, WithTheStaminaKeyUnlockedTheSameRunEndsCleanly) {
   const fs::path folder = Village("unlocked", false);
   const Run run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS);

@@ -10,6 +10,7 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "game/beasts/Hunter.hpp"
 #include "game/buildings/Healing_No_House_Queue.hpp"
+#include "game/buildings/House_Queue.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/data/Unlock_List.hpp"
@@ -640,7 +641,12 @@ TEST_F(GroupIdleTest, AfterALoadAMemberSavedHurtGoesToTheNearestHouseOrWaitsForO
     SCOPED_TRACE(withHouse ? "a house with room" : "no house");
     Make(1, 0);
     auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
-    if (withHouse) healing_->availableHouses.emplace_back(house);
+    House_Queue* queue = nullptr;
+    if (withHouse) {
+      queue = house->gameObject().AddComponent<House_Queue>();
+      queue->bedAmount = 2;
+      queue->Initialize();
+    }
     Worker_Group* g = Group(withHouse ? "Builders A" : "Builders B", 2, Classes::Woodcutter);
     Worker* hurt = Member(g, 1);
     hurt->SaveData()->isHurt = true;
@@ -655,6 +661,8 @@ TEST_F(GroupIdleTest, AfterALoadAMemberSavedHurtGoesToTheNearestHouseOrWaitsForO
     if (withHouse) {
       EXPECT_EQ(*job, std::vector<Object_Resources*>{house});
       EXPECT_FALSE(noHouse_->IsWorkerWaiting(hurt));
+      EXPECT_TRUE(queue->IsUser(hurt)) << "queued at the house it was healing in";
+      EXPECT_EQ(hurt->SaveData()->healTimer, 120.0f) << "its saved heal time goes on";
     } else {
       EXPECT_TRUE(job->empty()) << "a healing job of no houses";
       EXPECT_TRUE(noHouse_->IsWorkerWaiting(hurt));
@@ -700,7 +708,8 @@ class GroupStaminaTest : public GroupIdleTest {
     Stamina_List& table = db->stamina_List;
     table.boxDatas.woodcutter = 5;
     table.staminaBoxPerRequest = 1;
-    for (auto [id, percent, forceRest] : {std::tuple{1, 1.0f, false}, {2, 0.6f, false}, {3, 0.2f, false}, {4, 0.0f, true}})
+    for (auto [id, percent, forceRest] :
+         {std::tuple{1, 1.0f, false}, {2, 0.6f, false}, {3, 0.2f, false}, {4, 0.0f, true}})
       table.datas.push_back({id, percent, 0.1f * static_cast<float>(id), 0.0f, false, false, forceRest});
     holder_->GameDatabase = db;
     group_ = Group("Woodcutters", 2);

@@ -15,6 +15,8 @@
 #include "engine/loc/Localization.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/sdk/AdNetwork.hpp"
+#include "engine/sdk/Consent.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/BeastBoss.hpp"
@@ -30,8 +32,6 @@
 #include "game/data/New_Worker_Order.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/foundation/AddressableLoading.hpp"
-#include "engine/sdk/AdNetwork.hpp"
-#include "engine/sdk/Consent.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/BuildIndex.hpp"
@@ -43,6 +43,7 @@
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/SpriteLoader.hpp"
+#include "game/king/CalculateNewWorkerClass.hpp"
 #include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/king/Request_Panel_Stamina_Dot.hpp"
@@ -58,7 +59,6 @@
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/presentation/ToastMessage.hpp"
-#include "game/king/CalculateNewWorkerClass.hpp"
 #include "game/presentation/Tutorial.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"
@@ -264,17 +264,19 @@ class RequestPanelTest : public testing::EngineTest {
   static void Propose(Worker_Group* group, int amount, CurrencyType currency = CurrencyType::Wood) {
     Worker_Group_Hover* hover = group->_workerGroupHover.Get();
     ScopedRunValue price(Worker_Group_Hover::calculateCost,
-                         std::function<Deck_Data::Cost(const Worker_Group_Hover&)>(
-                             [&](const Worker_Group_Hover&) { return Deck_Data::Cost{currency, amount}; }));
+                         std::function<Deck_Data::Cost(const Worker_Group_Hover&)>([&](const Worker_Group_Hover&) {
+                           return Deck_Data::Cost{currency, amount};
+                         }));
     hover->IsCostEnough();
   }
 
   // A player's tap on the group's bubble with its stored request.
   void Tap(Worker_Group* group, const std::string& hint = "", bool isMarble = false, int tier = -1,
-           bool isCleaning = false, bool isHealing = false, int beastLv = 1, bool isAuto = false,
-           bool isLogin = false, int farmTier = 0) {
-    panel_->OnWorkerGroupBubbleTap(isLogin, isAuto, group, Deck_Data::GetStep(Deck_Data::Action::Action, group ? group->GetClasses() : C::Builder),
-                                   tier, isCleaning, farmTier, isHealing, beastLv, hint, isMarble, 0.0f);
+           bool isCleaning = false, bool isHealing = false, int beastLv = 1, bool isAuto = false, bool isLogin = false,
+           int farmTier = 0) {
+    panel_->OnWorkerGroupBubbleTap(
+        isLogin, isAuto, group, Deck_Data::GetStep(Deck_Data::Action::Action, group ? group->GetClasses() : C::Builder),
+        tier, isCleaning, farmTier, isHealing, beastLv, hint, isMarble, 0.0f);
   }
   bool Shown() const { return panel_->IsAnyPanelOpen(); }
   std::string Description() const { return panel_->DescriptionText(); }
@@ -393,11 +395,10 @@ TEST_F(RequestPanelTest, AGroupForcedToRestGetsTheRestRequestInstead) {
   Node(C::Woodcutter, "Tree");
   std::vector<Object_Resources*> houses;
   auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
-  ScopedRunValue nearest(Request_Panel::getNearestHouse,
-                         std::function<Object_Resources*(const std::vector<Object_Resources*>&, bool)>(
-                             [&](const std::vector<Object_Resources*>& held, bool) {
-                               return held.empty() ? house : nullptr;
-                             }));
+  ScopedRunValue nearest(
+      Request_Panel::getNearestHouse,
+      std::function<Object_Resources*(const std::vector<Object_Resources*>&, bool)>(
+          [&](const std::vector<Object_Resources*>& held, bool) { return held.empty() ? house : nullptr; }));
   Tap(group);
   EXPECT_TRUE(group->_isHealingStamina);
   EXPECT_TRUE(panel_->_isHealing);
@@ -583,10 +584,9 @@ TEST_F(RequestPanelTest, AHealingRequestStopsAddingHousesOnceTheirBedsCoverTheGr
                              [&](const std::vector<Object_Resources*>& held, bool) {
                                return held.size() < houses.size() ? houses[held.size()] : nullptr;
                              }));
-  ScopedRunValue beds(Request_Panel::getAvailableBed,
-                      std::function<int(const Object_Resources*)>([&](const Object_Resources* h) {
-                        return h == houses[0] ? 1 : 2;
-                      }));
+  ScopedRunValue beds(
+      Request_Panel::getAvailableBed,
+      std::function<int(const Object_Resources*)>([&](const Object_Resources* h) { return h == houses[0] ? 1 : 2; }));
   Worker_Group* group = Group(C::Woodcutter, 3);
   Tap(group, "", false, -1, false, true);
   EXPECT_EQ(panel_->_targets, (std::vector<Object_Resources*>{houses[0], houses[1]}));
@@ -661,16 +661,26 @@ TEST_F(RequestPanelTest, TheIllustrationFollowsTheClassAndHero) {
     bool hero;
     int index;
   };
-  const Case cases[] = {{C::Builder, S::None, false, 0},        {C::Builder, S::None, true, 23},
-                        {C::Farmer, S::None, false, 1},         {C::Farmer, S::None, true, 16},
-                        {C::Harvester, S::None, false, 2},      {C::Harvester, S::None, true, 14},
-                        {C::Hunter, S::None, false, 3},         {C::Hunter, S::None, true, 13},
-                        {C::Miner, S::None, false, 4},          {C::Miner, S::None, true, 24},
-                        {C::Woodcutter, S::None, false, 5},     {C::Woodcutter, S::None, true, 15},
-                        {C::BuffCaster, S::Speed, false, 11},   {C::BuffCaster, S::Damage, false, 12},
-                        {C::DinoGatherer, S::PetDinoStyle1, false, 17}, {C::DinoHarvester, S::PetDinoStyle1, false, 18},
-                        {C::DinoFighter, S::PetDinoStyle2, false, 19},  {C::DinoHarvester, S::PetDinoStyle2, false, 20},
-                        {C::DinoFighter, S::PetDinoStyle3, false, 21},  {C::DinoGatherer, S::PetDinoStyle3, false, 22}};
+  const Case cases[] = {{C::Builder, S::None, false, 0},
+                        {C::Builder, S::None, true, 23},
+                        {C::Farmer, S::None, false, 1},
+                        {C::Farmer, S::None, true, 16},
+                        {C::Harvester, S::None, false, 2},
+                        {C::Harvester, S::None, true, 14},
+                        {C::Hunter, S::None, false, 3},
+                        {C::Hunter, S::None, true, 13},
+                        {C::Miner, S::None, false, 4},
+                        {C::Miner, S::None, true, 24},
+                        {C::Woodcutter, S::None, false, 5},
+                        {C::Woodcutter, S::None, true, 15},
+                        {C::BuffCaster, S::Speed, false, 11},
+                        {C::BuffCaster, S::Damage, false, 12},
+                        {C::DinoGatherer, S::PetDinoStyle1, false, 17},
+                        {C::DinoHarvester, S::PetDinoStyle1, false, 18},
+                        {C::DinoFighter, S::PetDinoStyle2, false, 19},
+                        {C::DinoHarvester, S::PetDinoStyle2, false, 20},
+                        {C::DinoFighter, S::PetDinoStyle3, false, 21},
+                        {C::DinoGatherer, S::PetDinoStyle3, false, 22}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.classes) * 100 + c.index);
     Worker_Group* group = Group(c.classes, 1, c.hero, c.sub);
@@ -935,9 +945,8 @@ TEST_F(RequestPanelTest, ADungeonCostsMoreAfterEachLostTripAndNothingOnceBought)
   row.initialCost = 10;
   Db().costs.datas.push_back(row);
   Request_Panel::DungeonState state;
-  ScopedRunValue dungeon(Request_Panel::getDungeonState,
-                         std::function<Request_Panel::DungeonState(const GameObject*)>(
-                             [&](const GameObject*) { return state; }));
+  ScopedRunValue dungeon(Request_Panel::getDungeonState, std::function<Request_Panel::DungeonState(const GameObject*)>(
+                                                             [&](const GameObject*) { return state; }));
   panel_->_step = Deck_Data::GetStep(Deck_Data::Action::Explore, C::Explorer);
   panel_->_workerGroup = {};
   panel_->_isDungeon = true;
@@ -1535,6 +1544,64 @@ TEST_F(RequestPanelAnswerTest, AYesTheStorageCanNoLongerPayOrdersNothing) {
   EXPECT_EQ(Wood(), 2);
   EXPECT_EQ(StaminaOf(group), 9);
   EXPECT_FALSE(group->IsUsingRequestPanel());
+}
+
+// A healing request's Yes counts the request and sends the group to the houses once; in the
+// after-load replay it counts nothing. No snoozes the group from workerDismissMinimum on.
+TEST_F(RequestPanelAnswerTest, AHealingAnswerCountsAndOrdersOnceOrSnoozesTheGroup) {
+  auto* registry = GameObject::Create("Wiseman")->AddComponent<Wiseman_Healing_Controller>();
+  auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
+  auto* queue = house->gameObject().AddComponent<House_Queue>();
+  queue->bedAmount = 4;
+  queue->Initialize();
+  ASSERT_TRUE(registry->IsHadHouse());
+  std::vector<std::string> heals;
+  subs_ +=
+      Request_Panel::onHealing.Subscribe([&](Worker_Group*, const std::vector<Object_Resources*>& houses, bool, bool,
+                                             int, int, bool, bool, const std::vector<Object_Resources*>&, float,
+                                             bool) { heals.push_back("heal " + std::to_string(houses.size())); });
+  struct Case {
+    const char* name;
+    bool accept, replay;
+    int minimum;
+    int counted;
+    bool snoozed;
+  } cases[] = {
+      {"yes", true, false, 99, 1, false},
+      {"yes in the replay", true, true, 99, 0, false},
+      {"no below the minimum", false, false, 99, 0, false},
+      {"no from the minimum", false, false, 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings().workerDismissMinimum = c.minimum;
+    World().bubbleReductionInventory.datas.clear();
+    heals.clear();
+    Worker_Group* group = Group(C::Woodcutter, 2);
+    for (const auto& h : group->Workers()) h->SaveData()->isHurt = true;
+    ScopedRunValue replay(ReLogin_ReOrder::isReorderNow, c.replay);
+    Tap(group, "", false, -1, false, true, 1, false, c.replay);
+    ASSERT_EQ(panel_->_targets, std::vector<Object_Resources*>{house});
+    const int before = holder_->Save().requestOrder;
+    log_.clear();
+    // The replay answers the request itself, inside the tap.
+    if (!c.replay) {
+      if (c.accept)
+        panel_->OnHealingYesBtnTap();
+      else
+        panel_->OnHealingNoBtnTap();
+    }
+    EXPECT_EQ(holder_->Save().requestOrder, before + c.counted);
+    EXPECT_EQ(CountOf("accept "), static_cast<std::size_t>(c.counted));
+    EXPECT_EQ(heals.size(), c.accept ? 1u : 0u);
+    EXPECT_EQ(CountOf("decline "), c.accept ? 0u : 1u);
+    EXPECT_EQ(World().bubbleReductionInventory.GetData(group->gameObject().Name(),
+                                                       BubbleReductionInventory::ReductionType::Worker) != nullptr,
+              c.snoozed);
+    EXPECT_FALSE(group->IsUsingRequestPanel());
+    StepSeconds(1.0);
+    panel_->HidePanel(true);
+  }
 }
 
 // From workerDismissMinimum saved workers on, a declined group's bubble is snoozed.

@@ -15,8 +15,6 @@
 #include "engine/loc/Localization.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/sdk/AdNetwork.hpp"
-#include "engine/sdk/Consent.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/BeastBoss.hpp"
@@ -32,6 +30,8 @@
 #include "game/data/New_Worker_Order.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/foundation/AddressableLoading.hpp"
+#include "engine/sdk/AdNetwork.hpp"
+#include "engine/sdk/Consent.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/BuildIndex.hpp"
@@ -43,7 +43,6 @@
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/SpriteLoader.hpp"
-#include "game/king/CalculateNewWorkerClass.hpp"
 #include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/king/Request_Panel_Stamina_Dot.hpp"
@@ -59,6 +58,7 @@
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/presentation/ToastMessage.hpp"
+#include "game/king/CalculateNewWorkerClass.hpp"
 #include "game/presentation/Tutorial.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"
@@ -264,19 +264,17 @@ class RequestPanelTest : public testing::EngineTest {
   static void Propose(Worker_Group* group, int amount, CurrencyType currency = CurrencyType::Wood) {
     Worker_Group_Hover* hover = group->_workerGroupHover.Get();
     ScopedRunValue price(Worker_Group_Hover::calculateCost,
-                         std::function<Deck_Data::Cost(const Worker_Group_Hover&)>([&](const Worker_Group_Hover&) {
-                           return Deck_Data::Cost{currency, amount};
-                         }));
+                         std::function<Deck_Data::Cost(const Worker_Group_Hover&)>(
+                             [&](const Worker_Group_Hover&) { return Deck_Data::Cost{currency, amount}; }));
     hover->IsCostEnough();
   }
 
   // A player's tap on the group's bubble with its stored request.
   void Tap(Worker_Group* group, const std::string& hint = "", bool isMarble = false, int tier = -1,
-           bool isCleaning = false, bool isHealing = false, int beastLv = 1, bool isAuto = false, bool isLogin = false,
-           int farmTier = 0) {
-    panel_->OnWorkerGroupBubbleTap(
-        isLogin, isAuto, group, Deck_Data::GetStep(Deck_Data::Action::Action, group ? group->GetClasses() : C::Builder),
-        tier, isCleaning, farmTier, isHealing, beastLv, hint, isMarble, 0.0f);
+           bool isCleaning = false, bool isHealing = false, int beastLv = 1, bool isAuto = false,
+           bool isLogin = false, int farmTier = 0) {
+    panel_->OnWorkerGroupBubbleTap(isLogin, isAuto, group, Deck_Data::GetStep(Deck_Data::Action::Action, group ? group->GetClasses() : C::Builder),
+                                   tier, isCleaning, farmTier, isHealing, beastLv, hint, isMarble, 0.0f);
   }
   bool Shown() const { return panel_->IsAnyPanelOpen(); }
   std::string Description() const { return panel_->DescriptionText(); }
@@ -395,10 +393,11 @@ TEST_F(RequestPanelTest, AGroupForcedToRestGetsTheRestRequestInstead) {
   Node(C::Woodcutter, "Tree");
   std::vector<Object_Resources*> houses;
   auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
-  ScopedRunValue nearest(
-      Request_Panel::getNearestHouse,
-      std::function<Object_Resources*(const std::vector<Object_Resources*>&, bool)>(
-          [&](const std::vector<Object_Resources*>& held, bool) { return held.empty() ? house : nullptr; }));
+  ScopedRunValue nearest(Request_Panel::getNearestHouse,
+                         std::function<Object_Resources*(const std::vector<Object_Resources*>&, bool)>(
+                             [&](const std::vector<Object_Resources*>& held, bool) {
+                               return held.empty() ? house : nullptr;
+                             }));
   Tap(group);
   EXPECT_TRUE(group->_isHealingStamina);
   EXPECT_TRUE(panel_->_isHealing);
@@ -584,9 +583,10 @@ TEST_F(RequestPanelTest, AHealingRequestStopsAddingHousesOnceTheirBedsCoverTheGr
                              [&](const std::vector<Object_Resources*>& held, bool) {
                                return held.size() < houses.size() ? houses[held.size()] : nullptr;
                              }));
-  ScopedRunValue beds(
-      Request_Panel::getAvailableBed,
-      std::function<int(const Object_Resources*)>([&](const Object_Resources* h) { return h == houses[0] ? 1 : 2; }));
+  ScopedRunValue beds(Request_Panel::getAvailableBed,
+                      std::function<int(const Object_Resources*)>([&](const Object_Resources* h) {
+                        return h == houses[0] ? 1 : 2;
+                      }));
   Worker_Group* group = Group(C::Woodcutter, 3);
   Tap(group, "", false, -1, false, true);
   EXPECT_EQ(panel_->_targets, (std::vector<Object_Resources*>{houses[0], houses[1]}));
@@ -661,26 +661,16 @@ TEST_F(RequestPanelTest, TheIllustrationFollowsTheClassAndHero) {
     bool hero;
     int index;
   };
-  const Case cases[] = {{C::Builder, S::None, false, 0},
-                        {C::Builder, S::None, true, 23},
-                        {C::Farmer, S::None, false, 1},
-                        {C::Farmer, S::None, true, 16},
-                        {C::Harvester, S::None, false, 2},
-                        {C::Harvester, S::None, true, 14},
-                        {C::Hunter, S::None, false, 3},
-                        {C::Hunter, S::None, true, 13},
-                        {C::Miner, S::None, false, 4},
-                        {C::Miner, S::None, true, 24},
-                        {C::Woodcutter, S::None, false, 5},
-                        {C::Woodcutter, S::None, true, 15},
-                        {C::BuffCaster, S::Speed, false, 11},
-                        {C::BuffCaster, S::Damage, false, 12},
-                        {C::DinoGatherer, S::PetDinoStyle1, false, 17},
-                        {C::DinoHarvester, S::PetDinoStyle1, false, 18},
-                        {C::DinoFighter, S::PetDinoStyle2, false, 19},
-                        {C::DinoHarvester, S::PetDinoStyle2, false, 20},
-                        {C::DinoFighter, S::PetDinoStyle3, false, 21},
-                        {C::DinoGatherer, S::PetDinoStyle3, false, 22}};
+  const Case cases[] = {{C::Builder, S::None, false, 0},        {C::Builder, S::None, true, 23},
+                        {C::Farmer, S::None, false, 1},         {C::Farmer, S::None, true, 16},
+                        {C::Harvester, S::None, false, 2},      {C::Harvester, S::None, true, 14},
+                        {C::Hunter, S::None, false, 3},         {C::Hunter, S::None, true, 13},
+                        {C::Miner, S::None, false, 4},          {C::Miner, S::None, true, 24},
+                        {C::Woodcutter, S::None, false, 5},     {C::Woodcutter, S::None, true, 15},
+                        {C::BuffCaster, S::Speed, false, 11},   {C::BuffCaster, S::Damage, false, 12},
+                        {C::DinoGatherer, S::PetDinoStyle1, false, 17}, {C::DinoHarvester, S::PetDinoStyle1, false, 18},
+                        {C::DinoFighter, S::PetDinoStyle2, false, 19},  {C::DinoHarvester, S::PetDinoStyle2, false, 20},
+                        {C::DinoFighter, S::PetDinoStyle3, false, 21},  {C::DinoGatherer, S::PetDinoStyle3, false, 22}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.classes) * 100 + c.index);
     Worker_Group* group = Group(c.classes, 1, c.hero, c.sub);
@@ -945,8 +935,9 @@ TEST_F(RequestPanelTest, ADungeonCostsMoreAfterEachLostTripAndNothingOnceBought)
   row.initialCost = 10;
   Db().costs.datas.push_back(row);
   Request_Panel::DungeonState state;
-  ScopedRunValue dungeon(Request_Panel::getDungeonState, std::function<Request_Panel::DungeonState(const GameObject*)>(
-                                                             [&](const GameObject*) { return state; }));
+  ScopedRunValue dungeon(Request_Panel::getDungeonState,
+                         std::function<Request_Panel::DungeonState(const GameObject*)>(
+                             [&](const GameObject*) { return state; }));
   panel_->_step = Deck_Data::GetStep(Deck_Data::Action::Explore, C::Explorer);
   panel_->_workerGroup = {};
   panel_->_isDungeon = true;

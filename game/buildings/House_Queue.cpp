@@ -1,8 +1,10 @@
 #include "game/buildings/House_Queue.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
+#include "engine/core/RunSummary.hpp"
 #include "game/buildings/BuildOrderController.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
 #include "game/buildings/Healing_No_House_Queue.hpp"
@@ -526,6 +528,34 @@ void House_Queue::RegisterUpgradeHook() {
     queue->ForceHeal(true, true, false);
     return true;
   };
+}
+
+void House_Queue::RegisterSummary(engine::Engine& engine) {
+  engine::RunSummary::Contribute("healing", [&engine] { return SummaryJson(engine); });
+}
+
+std::string House_Queue::SummaryJson(engine::Engine& engine) {
+  std::vector<House_Queue*> all = engine.FindObjectsOfType<House_Queue>(true);
+  std::sort(all.begin(), all.end(), [](const House_Queue* a, const House_Queue* b) {
+    return a->gameObject().Name() < b->gameObject().Name();
+  });
+  std::string out = "{\"houses\":[";
+  bool first = true;
+  for (const House_Queue* q : all) {
+    if (!q->isInitialized && q->UsingWorkers().empty()) continue;
+    char timer[32];
+    std::snprintf(timer, sizeof timer, "%.1f", static_cast<double>(q->HealTimer()));
+    if (!first) out += ",";
+    first = false;
+    out += "{\"name\":\"" + const_cast<House_Queue*>(q)->gameObject().Name() +
+           "\",\"users\":" + std::to_string(Present(q->UsingWorkers())) +
+           ",\"inside\":" + std::to_string(Present(q->WorkersInHouse())) + ",\"timer\":" + timer + "}";
+  }
+  const Healing_No_House_Queue* line = Healing_No_House_Queue::Instance.Get();
+  out += "],\"noHouse\":" + std::to_string(line ? Present(line->WaitForHouseWorkers()) : 0) +
+         ",\"batchesEnded\":" + std::to_string(batchesEnded.Get()) +
+         ",\"workersHealed\":" + std::to_string(workersHealed.Get()) + "}";
+  return out;
 }
 
 }  // namespace thornveil

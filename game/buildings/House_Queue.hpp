@@ -4,10 +4,12 @@
 // together as one batch under one heal timer; when it runs out the batch comes out healed,
 // rejoins its groups and the next waiting worker is called to the door.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
@@ -128,6 +130,11 @@ class House_Queue : public engine::Component {
   void OnReachHouseFillIn(Worker* worker);
   // Time away counts down a running batch, to no less than a moment.
   void OnGameFocused(int secondPassed, bool isFromFocus);
+
+  // The run summary's "healing": each house's users, workers inside and timer, the no-house
+  // list, the batches ended and the workers healed.
+  static void RegisterSummary(engine::Engine& engine);
+  static std::string SummaryJson(engine::Engine& engine);
 
   // Lends the king's upgrade order the heal of the workers waiting at a house node.
   static void RegisterUpgradeHook();

@@ -100,7 +100,8 @@ TEST_F(InjuryRun, HurtWorkersWaitRedAndUnorderedWhileTheCasterBuffRunsOutAtNinet
       for (const json& group : summary["orders"])
         if (group["name"] == std::string("Hurted Temporary Group for ") + name) {
           inHurtGroup = true;
-          EXPECT_EQ(group["orders"].get<int>(), 0) << "a hurt worker is never ordered";
+          // Sent to rest in a house when one has room, never sent to work.
+          EXPECT_EQ(group["orders"].get<int>() - group["heals"].get<int>(), 0) << "a hurt worker is never ordered";
         }
       EXPECT_TRUE(inHurtGroup) << name;
     }

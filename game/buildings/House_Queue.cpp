@@ -536,9 +536,8 @@ void House_Queue::RegisterSummary(engine::Engine& engine) {
 
 std::string House_Queue::SummaryJson(engine::Engine& engine) {
   std::vector<House_Queue*> all = engine.FindObjectsOfType<House_Queue>(true);
-  std::sort(all.begin(), all.end(), [](const House_Queue* a, const House_Queue* b) {
-    return a->gameObject().Name() < b->gameObject().Name();
-  });
+  std::sort(all.begin(), all.end(),
+            [](const House_Queue* a, const House_Queue* b) { return a->gameObject().Name() < b->gameObject().Name(); });
   std::string out = "{\"houses\":[";
   bool first = true;
   for (const House_Queue* q : all) {

@@ -31,7 +31,7 @@ class HealingRegistryTest : public HealingVillage {
 
 TEST_F(HealingRegistryTest, TheFirstPassWantsABedTheSecondAQueuePlaceAndHeldHousesAreSkipped) {
   Make();
-  House_Queue* near = House("Near", 0.0f, 2);   // ranks first
+  House_Queue* near = House("Near", 0.0f, 2);  // ranks first
   House_Queue* far = House("Far", 40.0f, 2);
   struct Case {
     const char* name;
@@ -55,7 +55,8 @@ TEST_F(HealingRegistryTest, TheFirstPassWantsABedTheSecondAQueuePlaceAndHeldHous
     std::vector<Object_Resources*> held;
     if (c.holdNear) held.push_back(near->ObjectResources());
     EXPECT_EQ(registry_->GetAvailableHouse(held, c.isFullReturnable), c.expected);
-    EXPECT_EQ(registry_->GetNearestHouse(held, c.isFullReturnable), c.expected ? c.expected->ObjectResources() : nullptr);
+    EXPECT_EQ(registry_->GetNearestHouse(held, c.isFullReturnable),
+              c.expected ? c.expected->ObjectResources() : nullptr);
   }
 }
 

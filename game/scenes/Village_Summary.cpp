@@ -112,12 +112,12 @@ void Village_Summary::RegisterSummary(engine::Engine& engine) {
     listeners += Scene_Events::onOrderOnResources.Subscribe(
         [](Worker_Group* group, const std::vector<Object_Resources*>&, bool, bool, int, int, bool, bool,
            const std::vector<Object_Resources*>&, float, bool) { CountOrder(group); });
-    listeners += Scene_Events::onHealing.Subscribe([](Worker_Group* group, const std::vector<Object_Resources*>&, bool,
-                                                      bool, int, int, bool, bool, const std::vector<Object_Resources*>&,
-                                                      float, bool) {
-      CountOrder(group);
-      Count(healCounts.Get(), group);
-    });
+    listeners +=
+        Scene_Events::onHealing.Subscribe([](Worker_Group* group, const std::vector<Object_Resources*>&, bool, bool,
+                                             int, int, bool, bool, const std::vector<Object_Resources*>&, float, bool) {
+          CountOrder(group);
+          Count(healCounts.Get(), group);
+        });
     listeners += Scene_Events::onOrderOnBeasts.Subscribe([](Worker_Group* group, const std::vector<Beast*>&, float) {
       CountOrder(group);
       Beast_Summary::huntsOrdered = Beast_Summary::huntsOrdered.Get() + 1;

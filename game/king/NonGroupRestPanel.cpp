@@ -105,10 +105,10 @@ void NonGroupRestPanel::OnSetFinishIn(const engine::nav::NavMeshAgent* agent,
   const float gameSpeed = Debugger::GameSpeed() > 0.0f ? Debugger::GameSpeed() : 1.0f;
   const float seconds = (walk + walk + rest) / gameSpeed;
   const float minutes = std::isfinite(seconds) ? std::trunc(seconds / 60.0f) : 0.0f;
-  std::string text = minutes <= 0.0f ? Localization::Format(Localization::GetTranslation("minute"),
-                                                            {"<color=#fb8a22>1</color>"})
-                                     : Localization::Format(Localization::GetTranslation("minutes"),
-                                                            {"<color=#fb8a22>" + F0(minutes) + "</color>"});
+  std::string text = minutes <= 0.0f
+                         ? Localization::Format(Localization::GetTranslation("minute"), {"<color=#fb8a22>1</color>"})
+                         : Localization::Format(Localization::GetTranslation("minutes"),
+                                                {"<color=#fb8a22>" + F0(minutes) + "</color>"});
   text += "<color=#fb8a22> x " + std::to_string(sumWorkers.size()) + "</color>";
   if (engine::Text* eta = _etaText.Get()) eta->SetText(text);
 }

@@ -32,9 +32,7 @@ class NonGroupRestPanelTest : public HealingVillage {
     }
     GameObject* o = GameObject::Create("NonGroupRestPanel", nullptr, false);
     panel_ = o->AddComponent<NonGroupRestPanel>();
-    auto button = [&](const char* name) {
-      return Handle<Button>(GameObject::Create(name, o)->AddComponent<Button>());
-    };
+    auto button = [&](const char* name) { return Handle<Button>(GameObject::Create(name, o)->AddComponent<Button>()); };
     panel_->btnNo = button("No");
     panel_->btnYes = button("Yes");
     panel_->btnYesFree = button("YesFree");

@@ -345,6 +345,8 @@ void House_Queue::Update() {
   const WorkerList inside = workersInHouse;
   for (const auto& h : inside) Remove(usingWorkers, h.Raw());
   workersInHouse.clear();
+  // The beds show empty again once the batch is out.
+  UpdateZzBar();
   ++batchesEnded;
   std::vector<engine::Handle<Worker_Group>> groups;
   for (const auto& h : inside) {
@@ -470,6 +472,7 @@ void House_Queue::ForceHeal(bool isHealQueueToo, bool isFromUpgrade, bool isFrom
     for (const auto& h : healed) Remove(usingWorkers, h.Raw());
   }
   workersInHouse.clear();
+  UpdateZzBar();
   ++batchesEnded;
   std::vector<engine::Handle<Worker_Group>> groups;
   for (const auto& h : healed) {

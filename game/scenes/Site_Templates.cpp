@@ -102,7 +102,9 @@ void BuildHouseQueue(GameObject& root, Object_Resources& node, const World_File:
     GameObject* used = GameObject::Create("BedUsing_" + std::to_string(i), &root, false);
     const glm::vec3 at = site.position + glm::vec3(-1.2f + 0.4f * static_cast<float>(i), site.size.y, 0.0f);
     bed->transform().SetPosition(at);
-    used->transform().SetPosition(at);
+    used->transform().SetPosition(at + glm::vec3(0.0f, 0.01f, 0.0f));
+    bed->AddComponent<SpriteRenderer>("fx_bed_free", glm::vec2(0.4f, 0.4f))->sortingOrder = 5;
+    used->AddComponent<SpriteRenderer>("fx_bed_used", glm::vec2(0.4f, 0.4f))->sortingOrder = 6;
     queue->_objZzBox.emplace_back(bed);
     queue->_objZzBoxUsing.emplace_back(used);
   }

@@ -495,14 +495,19 @@ void House_Queue::ForceHeal(bool isHealQueueToo, bool isFromUpgrade, bool isFrom
 void House_Queue::SplitWorkers(Object_Resources* emptyHouse) {
   House_Queue* other = emptyHouse ? emptyHouse->gameObject().GetComponent<House_Queue>() : nullptr;
   if (!other || other == this) return;
-  for (const auto& h : usingWorkers) {
+  const WorkerList users = usingWorkers;
+  for (const auto& h : users) {
     Worker* w = h.Get();
     if (!w || IsInside(w)) continue;
     const Object_State* state = w->ObjectState();
     const Object_Movement* movement = w->ObjectMovement();
     if ((state && state->CurrentState() != Object_State::State::Idle) || (movement && movement->IsMoving())) continue;
+    if (other->IsQueuingFull()) return;
+    const engine::Handle<Worker> moving(w);
     Remove(usingWorkers, w);
     other->Add({w});
+    // A worker the other house did not take keeps its place here rather than being lost.
+    if (moving && !other->IsUser(moving.Raw()) && !IsUser(moving.Raw())) usingWorkers.push_back(moving);
     return;
   }
 }

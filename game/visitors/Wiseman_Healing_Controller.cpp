@@ -138,6 +138,8 @@ void Wiseman_Healing_Controller::SortWhenCountChanged() const {
 void Wiseman_Healing_Controller::ForceSortHouse() const {
   std::stable_sort(_houseQueues.begin(), _houseQueues.end(),
                    [](const engine::Handle<House_Queue>& a, const engine::Handle<House_Queue>& b) {
+                     // A house gone meanwhile sorts last.
+                     if (!a || !b) return static_cast<bool>(a);
                      return a->GetHouseHealRarity() < b->GetHouseHealRarity();
                    });
 }

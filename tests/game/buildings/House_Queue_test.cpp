@@ -290,5 +290,25 @@ TEST_F(HouseQueueTest, TheNoHouseListMovingInWhileABatchStartsQueuesNobodyTwice)
   EXPECT_EQ(house->usingWorkers.size(), 4u);
 }
 
+// One idle waiting worker moves to the other house per call; a house that cannot take it
+// leaves it where it waits.
+TEST_F(HouseQueueTest, SplitWorkersMovesOneIdleWaitingWorkerAndLosesNobodyToAFullHouse) {
+  Make();
+  House_Queue* from = House("From", 0.0f, 1);
+  House_Queue* to = House("To", 20.0f, 2);
+  House_Queue* closed = House("Closed spring", 40.0f, 2);
+  closed->_hotspring = closed->gameObject().AddComponent<Hotspring>();
+  std::vector<Worker*> crowd = Crowd(3, "Guest ");
+  for (Worker* w : crowd) from->usingWorkers.emplace_back(w);
+  from->workersInHouse.emplace_back(crowd[0]);
+  from->SplitWorkers(closed->ObjectResources());
+  EXPECT_EQ(from->usingWorkers.size(), 3u) << "nobody lost to a hotspring not bought";
+  from->SplitWorkers(to->ObjectResources());
+  EXPECT_FALSE(from->IsUser(crowd[1]));
+  EXPECT_TRUE(to->IsUser(crowd[1]));
+  EXPECT_TRUE(from->IsUser(crowd[2]));
+  EXPECT_TRUE(from->IsUser(crowd[0])) << "the one inside stays";
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -310,5 +310,30 @@ TEST_F(HouseQueueTest, SplitWorkersMovesOneIdleWaitingWorkerAndLosesNobodyToAFul
   EXPECT_TRUE(from->IsUser(crowd[0])) << "the one inside stays";
 }
 
+// The whole road of a rest order: the group splits into one tired group per member, they go
+// in together, and when the batch ends each is handed back to the group it came from.
+TEST_F(HouseQueueTest, ARestedGroupComesOutOfItsSplitGroupsBackWhole) {
+  Make();
+  House_Queue* house = House("House", 0.0f, 2);
+  Worker_Group* g = Group("Woodcutters", 2);
+  g->CheckIsReadyToOrder(false, false, nullptr);
+  std::vector<Worker*> sick = Sick(g);
+  g->SeperateRestWorker({house->ObjectResources()});
+  ASSERT_EQ(g->temporaryGroups.size(), 2u);
+  for (Worker* w : sick) EXPECT_TRUE(house->IsUser(w));
+  ASSERT_TRUE(StepUntil([&] { return house->IsUsing(); }));
+  house->OnGameFocused(600, true);
+  StepFrames(12);
+  EXPECT_FALSE(house->IsUsing());
+  EXPECT_TRUE(g->temporaryGroups.empty());
+  for (Worker* w : sick) {
+    SCOPED_TRACE(w->gameObject().Name());
+    EXPECT_FALSE(w->SaveData()->isTire);
+    EXPECT_EQ(w->DynamicWorkerGroup(), g);
+    EXPECT_TRUE(Holds(g->Workers(), w));
+    EXPECT_FALSE(house->IsUser(w));
+  }
+}
+
 }  // namespace
 }  // namespace thornveil

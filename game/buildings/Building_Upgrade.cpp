@@ -1,5 +1,8 @@
 #include "game/buildings/Building_Upgrade.hpp"
 
+#include "game/buildings/Pile.hpp"
+#include "game/world/Object_Resources.hpp"
+
 #include <algorithm>
 
 namespace thornveil {
@@ -21,5 +24,12 @@ void Building_Upgrade::Upgrading(Worker* /*builder*/) {
 void Building_Upgrade::SetupUpgradeTimerInSave(bool) { _isUpgradeTimerStarted = true; }
 
 void Building_Upgrade::VisualizeUpgrade() { _shownUpgrade = _upgradeCount; }
+
+bool Building_Upgrade::IsUpgradeInProcess() const {
+  const Object_Resources* node = const_cast<Building_Upgrade*>(this)->gameObject().GetComponent<Object_Resources>();
+  const Pile* pile = node ? node->GetPile() : nullptr;
+  const PileInventory* record = pile ? pile->GetPileInventory() : nullptr;
+  return record && record->isUsing;
+}
 
 }  // namespace thornveil

@@ -32,6 +32,8 @@ class Building_Upgrade : public engine::Component {
   // row come with construction; isReset starts it over rather than going on with it.
   void SetupUpgradeTimerInSave(bool isReset);
   bool IsUpgradeTimerStarted() const { return _isUpgradeTimerStarted; }
+  // The site's pile holds a record in use: builders are at work on it.
+  bool IsUpgradeInProcess() const;
 
  private:
   int _shownUpgrade = -1;  // nothing drawn yet

@@ -1,6 +1,6 @@
 #pragma once
-// Hurt or tired workers that found no house with room wait here, first come first served, until
-// one has room. One per village scene.
+// Hurt or tired workers that found no house with room wait here, each at its group's idle
+// spots, until a house gains room; the last added gets the first place. One per village scene.
 #include <vector>
 
 #include "engine/core/Handle.hpp"
@@ -18,17 +18,16 @@ class Healing_No_House_Queue : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  // Appends the worker unless it already waits.
-  void AddWorker(Worker* worker);
+  // Appends the worker unless it already waits, and sends it to sleep at its group's spots.
+  void AddToWaitForHouseList(Worker* worker);
   bool IsWorkerWaiting(const Worker* worker) const;
-  // A house was built: the waiting line may move in. The beds' side comes with the healing
-  // houses; for now it counts the calls.
-  void FillNow() { ++fillNowCount; }
+  // Offers the list to the houses, last added first, until no house takes one more.
+  void FillNow();
   int fillNowCount = 0;
-  const std::vector<engine::Handle<Worker>>& WaitingWorkers() const { return _waitingWorkers; }
+  const std::vector<engine::Handle<Worker>>& WaitForHouseWorkers() const { return _waitForHouseWorkers; }
 
  private:
-  std::vector<engine::Handle<Worker>> _waitingWorkers;
+  std::vector<engine::Handle<Worker>> _waitForHouseWorkers;
 };
 
 }  // namespace thornveil

@@ -1692,8 +1692,57 @@ void Request_Panel::CloseRequestStandIn(bool isDecline) {
   overrideObjectResource = {};
 }
 
-void Request_Panel::OnHealingYesBtnTap() { CloseRequestStandIn(false); }
-void Request_Panel::OnHealingNoBtnTap() { CloseRequestStandIn(true); }
+void Request_Panel::OnHealingYesBtnTap() {
+  const bool login = IsFromLogin();
+  if (!login) {
+    // A price the storage can no longer pay is not taken for free.
+    Save::Data* world = WorldData();
+    if (_cost.costAmount >= 1 && (!world || !world->inventory.IsEnough(_cost.costAmount, _cost.currencyType))) {
+      OnNotEnoughBtnTap();
+      return;
+    }
+  }
+  if (!_isFromAutoOrder)
+    if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
+  if (auto* sfx = SFX_Controller::Instance.Get()) sfx->PlayRequestAccept();
+  if (!login) {
+    onRequestPanelAccept.Raise(_lastRequestWorkerClass, _lastRequestContent, RequestOrder(), WorldWorkerCount());
+    if (Save* save = SaveStatic::Save()) ++save->requestOrder;
+  }
+  if (_isFromAutoOrder)
+    HidePanel(true, false, 0.0f, false, false, false);
+  else
+    HidePanel(false, false, 0.5f, true, true, false);
+  if (auto* a = MainPanelAnimator()) a->SetInteger("key", 2);
+  // Resting spends no stamina: the price is paid and the order goes out at once.
+  _isHangForStaminaChange = false;
+  OnStaminaDeplated();
+}
+
+void Request_Panel::OnHealingNoBtnTap() {
+  if (!_isFromAutoOrder)
+    if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
+  if (auto* sfx = SFX_Controller::Instance.Get()) sfx->PlayRequestDecline();
+  onRequestPanelDecline.Raise(_lastRequestWorkerClass, _lastRequestContent, RequestOrder(), WorldWorkerCount());
+  if (_isFromAutoOrder)
+    HidePanel(true, false, 0.0f, false, false, false);
+  else
+    HidePanel(false, false, 0.5f, false, true, false);
+  if (auto* a = MainPanelAnimator()) a->SetInteger("key", 1);
+  if (Worker_Group* group = _workerGroup.Get()) {
+    group->_isHealingStamina = false;
+    group->IsUsingRequestPanel(false);
+    group->ReturnIdlePosition(true, false);
+    const GameSettingData* settings = SettingData();
+    if (settings && WorldWorkerCount() >= settings->workerDismissMinimum)
+      if (Save::Data* world = WorldData())
+        world->bubbleReductionInventory.Add(group->gameObject().Name(), BubbleReductionInventory::ReductionType::Worker,
+                                            0.0f);
+    if (!group->IsLineUp()) group->CheckIsReadyToOrder(false, false, nullptr);
+    onRequestClosed.Raise(group);
+  }
+  overrideObjectResource = {};
+}
 void Request_Panel::OnExplorerNoBtnTap() { CloseRequestStandIn(true); }
 void Request_Panel::OnNewWorkerNoBtnTap() {
   if (!Tutorial::isDone.Get()) return;

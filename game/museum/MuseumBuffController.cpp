@@ -1,5 +1,7 @@
 #include "game/museum/MuseumBuffController.hpp"
 
+#include "game/buildings/House_Queue.hpp"
+
 #include "game/beasts/Beast.hpp"
 #include "game/units/WorkerSense.hpp"
 
@@ -12,6 +14,7 @@ MuseumBuffController::MuseumBuffController() {
   // The units' sense reads the zombie weakening through its hook: the museum stands later.
   WorkerSense::zombieWeakenPercentage = [] { return Instance ? Instance->zombieWeakenPercentage : 0.0f; };
   Beast::chickenWeakenPercentage = [] { return Instance ? Instance->_chickenWeakenPercentage : 0.0f; };
+  House_Queue::restSpeedMultiplier = [] { return Instance ? Instance->RestSpeedMultiplier() : 1.0f; };
 }
 MuseumBuffController::~MuseumBuffController() {
   if (Instance == this) Instance = nullptr;

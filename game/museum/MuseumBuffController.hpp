@@ -46,6 +46,8 @@ class MuseumBuffController {
   // the drop bonuses keep what they hold; the count shows the start of the game asked.
   void Calculate() { ++calculateCount; }
   int calculateCount = 0;
+  // How much faster workers rest in houses; no artifact speeds it up yet.
+  float RestSpeedMultiplier() const { return 1.0f; }
   // Walking-speed bonus fractions of an empty-handed and of a carrying worker.
   float movementSpeed = 0.0f;
   float carryMovementSpeed = 0.0f;

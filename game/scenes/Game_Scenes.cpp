@@ -631,6 +631,7 @@ void RegisterSummary(Engine& engine) {
   Ads::RegisterSummary();
   Village_Summary::RegisterSummary(engine);
   Worker_Hurt::RegisterSummary(engine);
+  House_Queue::RegisterSummary(engine);
   WorkerHolder::RegisterSummary();
   Base_HP_HUD::RegisterSummary(engine);
   // The loading scene as assembled here: which of its parts exist.

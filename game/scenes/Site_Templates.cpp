@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
@@ -13,9 +14,12 @@
 #include "game/buildings/Free_Building.hpp"
 #include "game/buildings/Hotspring.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
+#include "game/buildings/House_Queue.hpp"
+#include "game/buildings/House_Queue_Position.hpp"
 #include "game/buildings/Pile.hpp"
 #include "game/buildings/Statue.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/presentation/Action_Timer.hpp"
 #include "game/presentation/Take_Damage_Animation.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
 #include "game/visitors/FreeGem.hpp"
@@ -64,6 +68,46 @@ Object_Resources* BuildPlot(GameObject& parent, const World_File::Plot& plot, co
   node->object_Resources_Invisible_Built = link;
   o->SetActive(true);
   return node;
+}
+
+// A house's or the hotspring's healing queue, laid out from the site's footprint: the door
+// spot before its front edge, the ring of waiting spots around it, its own countdown bubble
+// over the roof and bed markers for the largest bed count.
+void BuildHouseQueue(GameObject& root, Object_Resources& node, const World_File::Site& site, Hotspring* spring) {
+  constexpr int HOUSE_BEDS = 7;   // base 3 and two upgrades of 2
+  constexpr int SPRING_BEDS = 6;  // the hotspring's capacity
+  constexpr float DOOR_GAP = 0.6f;
+  auto* queue = root.AddComponent<House_Queue>();
+  queue->_objectResources = &node;
+  queue->_hotspring = spring;
+  const float front = site.size.z * 0.5f;
+  GameObject* door = GameObject::Create("InfrontOfBuilding", &root);
+  door->transform().SetPosition(site.position + glm::vec3(0.0f, 0.0f, -(front + DOOR_GAP)));
+  queue->_infrontOfBuilding = door;
+  GameObject* ring = GameObject::Create("House_Queue_Position", &root);
+  ring->transform().SetPosition(site.position + glm::vec3(0.0f, 0.0f, -front));
+  auto* spots = ring->AddComponent<House_Queue_Position>();
+  spots->_offsetMultiplier = std::max(1.0f, std::max(site.size.x, site.size.z) / 3.0f);
+  queue->_houseQueuePosition = spots;
+  const Template bubble{"pool_action_timer", nullptr};
+  if (TemplateLibrary::Has("pool_action_timer"))
+    if (GameObject* timer = TemplateLibrary::Instantiate(&bubble, &root, false)) {
+      timer->SetName("HealTimer");
+      timer->transform().SetPosition(site.position + glm::vec3(0.0f, site.size.y + 1.0f, 0.0f));
+      queue->_actionTimer = timer->GetComponent<Action_Timer>();
+    }
+  const int beds = spring ? SPRING_BEDS : HOUSE_BEDS;
+  for (int i = 0; i < beds; ++i) {
+    GameObject* bed = GameObject::Create("Bed_" + std::to_string(i), &root, false);
+    GameObject* used = GameObject::Create("BedUsing_" + std::to_string(i), &root, false);
+    const glm::vec3 at = site.position + glm::vec3(-1.2f + 0.4f * static_cast<float>(i), site.size.y, 0.0f);
+    bed->transform().SetPosition(at);
+    used->transform().SetPosition(at + glm::vec3(0.0f, 0.01f, 0.0f));
+    bed->AddComponent<SpriteRenderer>("fx_bed_free", glm::vec2(0.4f, 0.4f))->sortingOrder = 5;
+    used->AddComponent<SpriteRenderer>("fx_bed_used", glm::vec2(0.4f, 0.4f))->sortingOrder = 6;
+    queue->_objZzBox.emplace_back(bed);
+    queue->_objZzBoxUsing.emplace_back(used);
+  }
 }
 
 }  // namespace
@@ -117,7 +161,8 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
     if (site.freeBuilding) root->AddComponent<Free_Building>()->objRes = node;
   }
   if (site.kind == "statue") root->AddComponent<Statue>();
-  if (site.kind == "hotspring") root->AddComponent<Hotspring>();
+  Hotspring* spring = site.kind == "hotspring" ? root->AddComponent<Hotspring>() : nullptr;
+  if (site.kind == "house" || spring) BuildHouseQueue(*root, *node, site, spring);
   if (site.freeGem) root->AddComponent<FreeGem>();
   if (site.upgrade) {
     node->building_Upgrade = root->AddComponent<Building_Upgrade>();

@@ -25,6 +25,24 @@ namespace {
 
 using OrderCounts = std::vector<std::pair<engine::Handle<Worker_Group>, int>>;
 engine::RunValue<OrderCounts> orderCounts;
+// The healing orders among them: a group sent to rest is not sent to work.
+engine::RunValue<OrderCounts> healCounts;
+
+void Count(OrderCounts& counts, Worker_Group* group) {
+  if (!group) return;
+  for (auto& [h, n] : counts)
+    if (h.Get() == group) {
+      ++n;
+      return;
+    }
+  counts.emplace_back(group, 1);
+}
+
+int CountOf(const OrderCounts& counts, const Worker_Group* group) {
+  for (const auto& [h, n] : counts)
+    if (group && h.Get() == group) return n;
+  return 0;
+}
 
 void Member(engine::json::Writer& w, const char* key, int value) {
   w.Key(key);
@@ -33,21 +51,9 @@ void Member(engine::json::Writer& w, const char* key, int value) {
 
 }  // namespace
 
-void Village_Summary::CountOrder(Worker_Group* group) {
-  if (!group) return;
-  for (auto& [h, n] : orderCounts.Get())
-    if (h.Get() == group) {
-      ++n;
-      return;
-    }
-  orderCounts->emplace_back(group, 1);
-}
+void Village_Summary::CountOrder(Worker_Group* group) { Count(orderCounts.Get(), group); }
 
-int Village_Summary::OrdersOf(const Worker_Group* group) {
-  for (const auto& [h, n] : orderCounts.Get())
-    if (group && h.Get() == group) return n;
-  return 0;
-}
+int Village_Summary::OrdersOf(const Worker_Group* group) { return CountOf(orderCounts.Get(), group); }
 
 std::string Village_Summary::StorageJson() {
   std::string out;
@@ -89,6 +95,7 @@ std::string Village_Summary::OrdersJson() {
       w.Key("class");
       w.String(std::string(engine::json::EnumToName(group->GetClasses())));
       Member(w, "orders", OrdersOf(group));
+      Member(w, "heals", CountOf(healCounts.Get(), group));
       w.Key("isUsingRequestPanel");
       w.Bool(group->IsUsingRequestPanel());
       w.EndObject();
@@ -105,9 +112,12 @@ void Village_Summary::RegisterSummary(engine::Engine& engine) {
     listeners += Scene_Events::onOrderOnResources.Subscribe(
         [](Worker_Group* group, const std::vector<Object_Resources*>&, bool, bool, int, int, bool, bool,
            const std::vector<Object_Resources*>&, float, bool) { CountOrder(group); });
-    listeners += Scene_Events::onHealing.Subscribe([](Worker_Group* group, const std::vector<Object_Resources*>&, bool,
-                                                      bool, int, int, bool, bool, const std::vector<Object_Resources*>&,
-                                                      float, bool) { CountOrder(group); });
+    listeners +=
+        Scene_Events::onHealing.Subscribe([](Worker_Group* group, const std::vector<Object_Resources*>&, bool, bool,
+                                             int, int, bool, bool, const std::vector<Object_Resources*>&, float, bool) {
+          CountOrder(group);
+          Count(healCounts.Get(), group);
+        });
     listeners += Scene_Events::onOrderOnBeasts.Subscribe([](Worker_Group* group, const std::vector<Beast*>&, float) {
       CountOrder(group);
       Beast_Summary::huntsOrdered = Beast_Summary::huntsOrdered.Get() + 1;

@@ -20,7 +20,8 @@ class Village_Summary {
   static std::string StorageJson();
   // {"Wood":n,"Stone":n,"Food":n,"Marble":n,"Bean":n}: the last offline replay's credit.
   static std::string OfflineJson();
-  // [{"name","class","orders"}…] for every group of the king's registry.
+  // [{"name","class","orders","heals"}…] for every group of the king's registry; heals are the
+  // healing orders among the orders.
   static std::string OrdersJson();
   // The orders the group received since the run (or the last reset) began.
   static int OrdersOf(const Worker_Group* group);

@@ -6,6 +6,7 @@
 
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Command.hpp"
+#include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/Hunter.hpp"
 #include "game/data/Costs.hpp"
 #include "game/data/Game_Database.hpp"
@@ -14,6 +15,7 @@
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/FollowObject.hpp"
+#include "game/foundation/Nav_Path_Length.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -258,9 +260,10 @@ void Worker_Group::AddQueueListHealing(worker_group::Classes classes, const Node
   if (FirstWorker()) MarkResources(FirstWorkerUID(), true, false, false, -1, -1, true, 0.0f);
   // Marking clears the holder's healing flag.
   if (Worker_Group_Work_Holder* holder = _workerGroupWorkHolder.Get()) holder->IsHealing(true);
-  // The houses share out their beds and queues; until then the job stays open and ends when
-  // the heal does (ForceRunOnWorkersJobDone).
-  ShowAcceptedHover(isNotShowAcceptedHover);
+  // The job stays open until the heal ends it (ForceRunOnWorkersJobDone).
+  const engine::Handle<Worker_Group> self(this);
+  RunFromWorkHolderHealing();
+  if (self) ShowAcceptedHover(isNotShowAcceptedHover);
 }
 
 // Every new job starts from the same flags: a fresh harvester choice and the job's own kind.
@@ -498,37 +501,176 @@ void Worker_Group::AssignEqualWork(NodeList& targets, const std::vector<Worker*>
   }
 }
 
-void Worker_Group::AssignEqualBeast(BeastList& beasts, const std::vector<Worker*>& workers, bool /*isForce*/) {
-  // The nearest living beast to each hunter; the share by attacker caps comes with the hunts.
+void Worker_Group::AssignEqualBeast(BeastList& beasts, const std::vector<Worker*>& workers, bool isForce) {
   std::erase_if(beasts, [](const engine::Handle<Beast>& h) { return !h; });
+  std::vector<engine::Handle<Worker>> given;
+  for (Worker* w : workers)
+    if (w) given.emplace_back(w);
+  if (beasts.empty()) {
+    for (const auto& h : given)
+      if (Worker* w = h.Get(); w && (isForce || w->IsOrderFinished())) WalkHome(w, false);
+    return;
+  }
+  // Free hunters: a hunter fights through its body; a worker without one orders itself.
+  std::vector<engine::Handle<Worker>> free;
+  for (const auto& h : given) {
+    Worker* w = h.Get();
+    if (!w || !(isForce || w->IsOrderFinished())) continue;
+    if (const Hunter* body = w->worker_Hunter.Get(); body && body->IsDead()) continue;
+    free.push_back(h);
+  }
+  if (beasts.size() > 1) {
+    const Worker* first = given.empty() ? nullptr : given.front().Get();
+    const Object_Movement* movement = first ? const_cast<Worker*>(first)->ObjectMovement() : nullptr;
+    const engine::nav::NavMeshAgent* agent = movement ? movement->agent.Get() : nullptr;
+    const glm::vec3 from = first ? first->transform().Position() : glm::vec3(0.0f);
+    std::vector<std::pair<float, engine::Handle<Beast>>> keyed;
+    for (const auto& b : beasts)
+      keyed.emplace_back(Nav_Path_Length::CalculatePathLength(b->transform().Position(), from, agent), b);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) beasts[i] = keyed[i].second;
+  }
+  int cap = 1;
+  if (const Beast* top = beasts.front().Get())
+    if (const Beast_Data* data = top->BeastData()) cap = data->maxAttackerInit;
+  if (cap <= 0) cap = 1;
+  if (free.empty()) return;
+  // The orders' callbacks may end the job and change the lists: the passes walk copies.
   const BeastList list = beasts;
+  const bool isSingle = list.size() == 1;
   const engine::Handle<Worker_Group> self(this);
-  for (Worker* w : workers) {
-    if (!w) continue;
-    Beast* best = nullptr;
-    float bestDistance = 0.0f;
-    for (const auto& h : list) {
-      Beast* beast = h.Get();
-      if (!beast || beast->IsDead()) continue;
-      const float d = glm::distance(beast->transform().Position(), w->transform().Position());
-      if (!best || d < bestDistance) {
-        best = beast;
-        bestDistance = d;
-      }
-    }
+  auto order = [&](Worker* w, Beast* beast) {
     auto done = [self] {
       if (Worker_Group* g = self.Get()) g->OnWorkersJobDone();
     };
-    // A hunter fights through its body; with nothing left to hunt the worker's own orders end
-    // the job.
-    if (Hunter* fighter = w->worker_Hunter.Get(); fighter && best)
-      fighter->BeastCommand()->OrderToAction(best, done);
-    else if (w->worker_Hunter && !best)
-      done();  // nothing left alive to hunt: the hunter's part of the job is over
+    if (Hunter* fighter = w->worker_Hunter.Get())
+      fighter->BeastCommand()->OrderToAction(beast, done);
     else
-      w->ObjectCommand()->OrderToAction(static_cast<Base_Object*>(best), done);
+      w->ObjectCommand()->OrderToAction(static_cast<Base_Object*>(beast), done);
+  };
+  for (const auto& b : list) {
+    if (free.empty()) break;
+    Beast* beast = b.Get();
+    if (!beast || beast->IsDead()) continue;
+    const Base_Object* enemy = beast->TargetEnemy.Get();
+    if (!isSingle && enemy && !enemy->IsDead()) continue;
+    for (int taken = 0; !free.empty() && (isSingle || taken < cap); ++taken) {
+      const engine::Handle<Worker> h = free.back();
+      free.pop_back();
+      if (Worker* w = h.Get()) order(w, beast);
+      if (!self) return;
+      if (!b) break;
+    }
+  }
+  for (const auto& h : free) {
+    Worker* w = h.Get();
+    if (!w) continue;
+    if (Beast* nearest = GetNearestBeast(list, w->transform().Position()))
+      order(w, nearest);
+    else if (w->worker_Hunter)
+      // Nothing left alive to hunt: the hunter's part of the job is over, or the group would
+      // wait on it for good.
+      OnWorkersJobDone();
     if (!self) return;
   }
+}
+
+Beast* Worker_Group::GetNearestBeast(const BeastList& allBeast, glm::vec3 pos) const {
+  const Worker_Group_Work_Holder* holder = _workerGroupWorkHolder.Get();
+  if (allBeast.empty() || (holder && holder->GetBeastsUnfinishedCount() <= 0)) return nullptr;
+  Beast* best = nullptr;
+  float bestDistance = 0.0f;
+  for (const auto& h : allBeast) {
+    Beast* beast = h.Get();
+    if (!beast || beast->IsDead()) continue;
+    const float d = glm::distance(beast->transform().Position(), pos);
+    if (!best || d < bestDistance) {
+      best = beast;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+void Worker_Group::RunFromWorkHolderHealing() {
+  ReturnIdlePosition(false, false);
+  Worker_Group_Work_Holder* holder = _workerGroupWorkHolder.Get();
+  const std::vector<Worker*> members = Members(_workers);
+  if (members.empty() || !holder || holder->Resources().empty()) return;
+  NodeList houses = holder->Resources();
+  AssignEqualWorkHealing(houses, members);
+}
+
+void Worker_Group::AssignEqualWorkHealing(NodeList& houses, const std::vector<Worker*>& workers) {
+  std::erase_if(houses, [](const engine::Handle<Object_Resources>& h) { return !h; });
+  std::vector<engine::Handle<Worker>> given;
+  for (Worker* w : workers)
+    if (w) given.emplace_back(w);
+  const HealingHouse& hq = healingHouse.Get();
+  auto has = [&](const engine::Handle<Object_Resources>& h) { return h && hq.hasQueue && hq.hasQueue(h.Raw()); };
+  auto assigned = [](const Worker* w) { return isWorkerAssignedToHouse.Get() && isWorkerAssignedToHouse(w); };
+  auto waiting = [](const Worker* w) { return isWorkerWaitingForHouse.Get() && isWorkerWaitingForHouse(w); };
+  auto putOnList = [](Worker* w) {
+    if (waitForHouse.Get()) waitForHouse(w);
+  };
+  std::vector<engine::Handle<Worker>> inHand = given;
+  if (!given.empty() && houses.empty()) {
+    for (const auto& h : given)
+      if (Worker* w = h.Get()) putOnList(w);
+  } else if (!given.empty()) {
+    auto users = [&](const engine::Handle<Object_Resources>& h) { return has(h) ? hq.usingCount(h.Raw()) : 0; };
+    std::stable_sort(houses.begin(), houses.end(), [&](const auto& a, const auto& b) { return users(a) < users(b); });
+    std::vector<engine::Handle<Worker>> candidates;
+    if (isWorkerAssignedToHouse.Get())
+      for (const auto& h : given)
+        if (Worker* w = h.Get(); w && !assigned(w) && TemporaryHealTimer(w) <= 0.0f) candidates.push_back(h);
+    std::vector<SplitGroupToHeal> splits;
+    auto splitFor = [&](Object_Resources* house) -> SplitGroupToHeal& {
+      for (auto& sp : splits)
+        if (sp.house.Raw() == house) return sp;
+      splits.push_back({engine::Handle<Object_Resources>(house), {}});
+      return splits.back();
+    };
+    auto takeLast = [&](SplitGroupToHeal& sp) {
+      sp.workers.push_back(candidates.back());
+      candidates.pop_back();
+    };
+    for (const auto& h : houses) {
+      if (!has(h) || hq.isBedFullPlusQueueAmount(h.Raw()) || hq.availableBed(h.Raw()) <= 0) continue;
+      SplitGroupToHeal& sp = splitFor(h.Get());
+      for (int bed = hq.availableBed(h.Raw()); bed > 0 && !candidates.empty(); --bed) takeLast(sp);
+    }
+    if (!candidates.empty()) {
+      for (const auto& h : houses) {
+        if (candidates.empty()) break;
+        if (!has(h) || hq.isQueuingFull(h.Raw()) || hq.availableQueue(h.Raw()) <= 0) continue;
+        SplitGroupToHeal& sp = splitFor(h.Get());
+        for (int place = hq.availableQueue(h.Raw()); place > 0 && !candidates.empty(); --place) takeLast(sp);
+      }
+      for (auto& sp : splits) {
+        if (candidates.empty()) break;
+        if (!has(sp.house) || hq.isQueuingFull(sp.house.Raw())) continue;
+        while (!candidates.empty()) takeLast(sp);
+      }
+    }
+    // Handing a split to its house runs walks whose arrivals may call back in here; each
+    // split holds its own workers by handle.
+    const engine::Handle<Worker_Group> self(this);
+    for (const auto& sp : splits) {
+      if (!has(sp.house) || sp.workers.empty()) continue;
+      std::vector<Worker*> list;
+      for (const auto& h : sp.workers)
+        if (Worker* w = h.Get()) list.push_back(w);
+      hq.add(sp.house.Get(), list);
+      if (!self) return;
+    }
+    for (const auto& h : candidates)
+      if (Worker* w = h.Get()) putOnList(w);
+    inHand = candidates.empty() ? given : candidates;
+  }
+  if (!isWorkerAssignedToHouse.Get() || !isWorkerWaitingForHouse.Get()) return;
+  for (const auto& h : inHand)
+    if (Worker* w = h.Get(); w && !assigned(w) && !waiting(w)) putOnList(w);
 }
 
 void Worker_Group::IsJobDone(Worker* worker, bool isUseFarmGroupTier, bool isFromExcite, bool isFromBuyIap) {

@@ -134,6 +134,15 @@ class Worker_Group : public engine::Component {
   // The no-house list: is the worker waiting for a house; put it on the list.
   static inline engine::RunValue<std::function<bool(const Worker*)>> isWorkerWaitingForHouse;
   static inline engine::RunValue<std::function<void(Worker*)>> waitForHouse;
+  // A house's healing queue as the share-out reads it; set by the houses (they stand later).
+  // hasQueue false: the node takes nobody.
+  struct HealingHouse {
+    std::function<bool(const Object_Resources*)> hasQueue;
+    std::function<int(const Object_Resources*)> usingCount, availableBed, availableQueue;
+    std::function<bool(const Object_Resources*)> isBedFullPlusQueueAmount, isQueuingFull;
+    std::function<void(Object_Resources*, const std::vector<Worker*>&)> add;
+  };
+  static inline engine::RunValue<HealingHouse> healingHouse;
   // Heals a hunter's fighting unit by this much; set by the beasts.
   static inline engine::RunValue<std::function<void(Hunter*, float)>> healFightingUnit;
   // Whether the group by this name rested while the player was away; set by the healing wiseman.
@@ -214,8 +223,7 @@ class Worker_Group : public engine::Component {
 
   // Up to count free nodes of the class and marble-ness, nearest first, as many asks for the
   // nearest one not yet found would give; the king answers it. None without a king.
-  static inline engine::RunValue<
-      std::function<std::vector<Object_Resources*>(worker_group::Classes, bool, int)>>
+  static inline engine::RunValue<std::function<std::vector<Object_Resources*>(worker_group::Classes, bool, int)>>
       getNearestResources;
   // Whether the commander holds the group back; unset, nobody does.
   static inline engine::RunValue<std::function<bool(const Worker_Group*)>> isCommanderCommanding;
@@ -252,6 +260,8 @@ class Worker_Group : public engine::Component {
   // again from inside its own run, it runs once more on the next frame.
   void OnWorkersJobDone();
   void ForceRunOnWorkersJobDone() { OnWorkersJobDone(); }
+  // A builder ended the group's work elsewhere (a house's bed upgrade).
+  void MarkJobDone() { _isJobDone = true; }
   // Sends idle members to the work left, or places a newly joined worker.
   void AssignIdleWorkerToHelpOther(Worker* newWorker);
 
@@ -265,7 +275,21 @@ class Worker_Group : public engine::Component {
   // unfinished target nearest to it. Walks a copy of the targets, so the orders' callbacks may
   // empty or replace the list given.
   void AssignEqualWork(NodeList& targets, const std::vector<Worker*>& workers, int farmGroupTier, bool isForce);
+  // Hunters to beasts: the nearest beasts first, up to the first beast's attacker cap each,
+  // a lone beast taking every hunter, then the rest each to the beast nearest to it.
   void AssignEqualBeast(BeastList& beasts, const std::vector<Worker*>& workers, bool isForce);
+  // The living beast nearest to pos, or null.
+  Beast* GetNearestBeast(const BeastList& allBeast, glm::vec3 pos) const;
+  // A healing job's dispatch over the houses it holds.
+  void RunFromWorkHolderHealing();
+  // Free beds first, then waiting places of the houses with the fewest users; the rest wait on
+  // the no-house list.
+  void AssignEqualWorkHealing(NodeList& houses, const std::vector<Worker*>& workers);
+  // A house and the members handed to it in one list.
+  struct SplitGroupToHeal {
+    engine::Handle<Object_Resources> house;
+    std::vector<engine::Handle<Worker>> workers;
+  };
   // A destroyed node is done.
   bool IsAlreadyDone(const Object_Resources* node) const;
   // The unfinished target nearest to position (the earlier on a tie); drops missing entries.
@@ -303,7 +327,6 @@ class Worker_Group : public engine::Component {
   // is a single unit are skipped; each member's list is read from its last pile back.
   ResourceDropController::DataPtr StealOtherPickUp(Worker* worker);
   bool IsGroupHadPickUpDataLeft() const;
-
 
  private:
   void CloseJob(bool isForce);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/buildings/Building_Upgrade.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/king/King_Spawn_From_Save.hpp"
 #include "game/king/Request_Panel.hpp"
@@ -39,9 +40,26 @@ void Wiseman_Healing_Controller::Awake() {
         return c ? c->GetNearestHouse(holding, isFullReturnable) : nullptr;
       });
   Request_Panel::getAvailableBed = std::function<int(const Object_Resources*)>([](const Object_Resources* house) {
-    const House_Queue* queue = house ? house->gameObject().GetComponent<House_Queue>() : nullptr;
+    const House_Queue* queue =
+        house ? const_cast<Object_Resources*>(house)->gameObject().GetComponent<House_Queue>() : nullptr;
     return queue ? queue->GetAvailableBed() : 0;
   });
+  House_Queue::registry = House_Queue::Registry{
+      [](House_Queue* q) {
+        if (Wiseman_Healing_Controller* c = Instance.Get()) c->AddHouseToList(q);
+      },
+      [](const House_Queue* q) {
+        if (Wiseman_Healing_Controller* c = Instance.Get()) c->RemoveHouseFromList(q);
+      },
+      [](const Worker* w) {
+        const Wiseman_Healing_Controller* c = Instance.Get();
+        return c && c->IsWorkerAssignedToHouse(w);
+      },
+      [](const std::vector<Object_Resources*>& holding, bool isFullReturnable) -> Object_Resources* {
+        const Wiseman_Healing_Controller* c = Instance.Get();
+        return c ? c->GetNearestHouse(holding, isFullReturnable) : nullptr;
+      },
+      [](int n) { healCount += n; }};
   // The restore of the saved workers waits for this registry.
   King_Spawn_From_Save::healingRegistry.Claim(this);
 }
@@ -55,28 +73,132 @@ void Wiseman_Healing_Controller::OnDestroy() {
   Worker_Group::isRestedWhileAway = nullptr;
   WorkerSense::isWorkerSleepInHouse = nullptr;
   Request_Panel::getNearestHouse = std::function<Object_Resources*(const std::vector<Object_Resources*>&, bool)>();
+  House_Queue::registry = House_Queue::Registry{};
   Request_Panel::getAvailableBed = std::function<int(const Object_Resources*)>();
 }
 
+void Wiseman_Healing_Controller::AddHouseToList(House_Queue* houseQueue) {
+  if (!houseQueue) return;
+  const engine::Handle<House_Queue> h(houseQueue);
+  if (std::find(_houseQueues.begin(), _houseQueues.end(), h) == _houseQueues.end()) _houseQueues.push_back(h);
+}
+
+void Wiseman_Healing_Controller::RemoveHouseFromList(const House_Queue* houseQueue) {
+  std::erase_if(_houseQueues, [&](const engine::Handle<House_Queue>& h) { return h.Raw() == houseQueue; });
+}
+
+std::vector<House_Queue*> Wiseman_Healing_Controller::HouseQueues() const {
+  std::vector<House_Queue*> out;
+  for (const auto& h : _houseQueues)
+    if (House_Queue* q = h.Get()) out.push_back(q);
+  return out;
+}
+
+bool Wiseman_Healing_Controller::IsHadHouse() const { return !HouseQueues().empty(); }
+
+int Wiseman_Healing_Controller::HealingWorkerAmount() const {
+  int n = 0;
+  for (const House_Queue* q : HouseQueues())
+    for (const auto& w : q->UsingWorkers()) n += w ? 1 : 0;
+  return n;
+}
+
+int Wiseman_Healing_Controller::HealingInHouseWorkerAmount() const {
+  int n = 0;
+  for (const House_Queue* q : HouseQueues())
+    for (const auto& w : q->WorkersInHouse()) n += w ? 1 : 0;
+  return n;
+}
+
 bool Wiseman_Healing_Controller::IsWorkerAssignedToHouse(const Worker* worker) const {
-  return worker && std::any_of(workersAssignedToHouse.begin(), workersAssignedToHouse.end(),
-                               [&](const engine::Handle<Worker>& h) { return h && h.Raw() == worker; });
+  if (!worker) return false;
+  for (const House_Queue* q : HouseQueues())
+    if (q->IsUser(worker)) return true;
+  return std::any_of(workersAssignedToHouse.begin(), workersAssignedToHouse.end(),
+                     [&](const engine::Handle<Worker>& h) { return h && h.Raw() == worker; });
 }
 
 bool Wiseman_Healing_Controller::IsWorkerSleepInHouse(const Worker* worker) const {
+  if (!worker) return false;
+  for (const House_Queue* q : HouseQueues())
+    if (q->IsInside(worker)) return true;
   if (!IsWorkerAssignedToHouse(worker)) return false;
   const Worker_Hurt* hurt = const_cast<Worker*>(worker)->WorkerHurt();
   return hurt && hurt->TemporaryHealTimer() > 0.0f;
 }
 
+void Wiseman_Healing_Controller::SortWhenCountChanged() const {
+  std::erase_if(_houseQueues, [](const engine::Handle<House_Queue>& h) { return !h; });
+  // Upgrades alone do not move a house: only a change in the number of houses re-sorts.
+  if (_houseQueues.empty() || _houseQueues.size() == _lastHouseAmount) return;
+  _lastHouseAmount = _houseQueues.size();
+  ForceSortHouse();
+}
+
+void Wiseman_Healing_Controller::ForceSortHouse() const {
+  std::stable_sort(_houseQueues.begin(), _houseQueues.end(),
+                   [](const engine::Handle<House_Queue>& a, const engine::Handle<House_Queue>& b) {
+                     // A house gone meanwhile sorts last.
+                     if (!a || !b) return static_cast<bool>(a);
+                     return a->GetHouseHealRarity() < b->GetHouseHealRarity();
+                   });
+}
+
+bool Wiseman_Healing_Controller::IsHouseConditionPass(const House_Queue& house,
+                                                      const std::vector<Object_Resources*>& holdingHouses) const {
+  const Object_Resources* node = house.ObjectResources();
+  if (std::find(holdingHouses.begin(), holdingHouses.end(), node) != holdingHouses.end()) return false;
+  if (!house.IsHotspringUnlocked()) return false;
+  const Building_Upgrade* upgrade = node ? node->building_Upgrade.Get() : nullptr;
+  return !(upgrade && upgrade->IsUpgradeInProcess());
+}
+
+House_Queue* Wiseman_Healing_Controller::GetAvailableHouse(const std::vector<Object_Resources*>& holdingHouses,
+                                                           bool isFullReturnable) const {
+  SortWhenCountChanged();
+  const std::vector<House_Queue*> houses = HouseQueues();
+  for (House_Queue* q : houses)
+    if (!q->IsBedUpgradeInProcess() && IsHouseConditionPass(*q, holdingHouses) && !q->IsBedFullPlusQueueAmount())
+      return q;
+  for (House_Queue* q : houses)
+    if (!q->IsBedUpgradeInProcess() && IsHouseConditionPass(*q, holdingHouses) &&
+        (isFullReturnable || !q->IsQueuingFull()))
+      return q;
+  return nullptr;
+}
+
 Object_Resources* Wiseman_Healing_Controller::GetNearestHouse(const std::vector<Object_Resources*>& holdingResources,
-                                                              bool /*isFullReturnable*/) const {
+                                                              bool isFullReturnable) const {
+  if (House_Queue* q = GetAvailableHouse(holdingResources, isFullReturnable)) return q->ObjectResources();
+  // Nodes listed without a queue of their own stand in after the queues.
   for (const auto& h : availableHouses) {
     Object_Resources* house = h.Get();
     if (house && std::find(holdingResources.begin(), holdingResources.end(), house) == holdingResources.end())
       return house;
   }
   return nullptr;
+}
+
+void Wiseman_Healing_Controller::FillEmptyHouse() {
+  const std::vector<House_Queue*> houses = HouseQueues();
+  House_Queue* empty = nullptr;
+  for (House_Queue* q : houses) {
+    const Object_Resources* node = q->ObjectResources();
+    const Building_Upgrade* upgrade = node ? node->building_Upgrade.Get() : nullptr;
+    if (!q->IsQueuingFull() && !(upgrade && upgrade->IsUpgradeInProcess()) && q->UsingWorkers().empty()) {
+      empty = q;
+      break;
+    }
+  }
+  if (!empty || !empty->ObjectResources()) return;
+  House_Queue* source = nullptr;
+  for (House_Queue* q : houses) {
+    if (q == empty) continue;
+    const int waiting = q->GetCurrentQueuingAmount();
+    if ((!source && waiting > 0) || (source && waiting > source->GetCurrentQueuingAmount())) source = q;
+    if (source && source->GetCurrentQueuingAmount() >= House_Queue::QUEUE_PER_BED) break;
+  }
+  if (source) source->SplitWorkers(empty->ObjectResources());
 }
 
 bool Wiseman_Healing_Controller::IsRestedWhileAway(const std::string& workerGroupName) {

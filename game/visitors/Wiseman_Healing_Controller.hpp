@@ -12,6 +12,7 @@
 
 namespace thornveil {
 
+class House_Queue;
 class Object_Resources;
 class Worker;
 
@@ -21,21 +22,45 @@ class Wiseman_Healing_Controller : public engine::Component {
   static inline engine::InstanceSlot<Wiseman_Healing_Controller> Instance;
   static engine::RunValue<std::vector<std::string>> restedWorkerGroup;
 
-  // The houses with room, in the order they were built; filled by the houses.
+  // Workers the healer lets off at once, over a visit; the houses add to it.
+  static inline engine::RunValue<int> healCount = 0;
+
+  // Nodes that count as houses with room without a queue of their own (a unit's own rest spot).
   std::vector<engine::Handle<Object_Resources>> availableHouses;
-  // Workers a house has taken in to heal or rest.
+  // Workers that count as sent to a house besides the users of the registered queues.
   std::vector<engine::Handle<Worker>> workersAssignedToHouse;
 
   void Awake() override;
   void OnDestroy() override;
 
+  // Registers a built house once; the list is sorted again when its size changes.
+  void AddHouseToList(House_Queue* houseQueue);
+  void RemoveHouseFromList(const House_Queue* houseQueue);
+  // A user (inside or waiting) of any registered house.
   bool IsWorkerAssignedToHouse(const Worker* worker) const;
-  // Taken in by a house and still healing there (hidden inside, out of every reaction).
+  // Inside a house and healing there (hidden, out of every reaction).
   bool IsWorkerSleepInHouse(const Worker* worker) const;
-  // A house with room that is not in holdingResources, or null.
+  // The best-ranked usable house not held: first one with a bed for one more user, else one
+  // whose queue has room (any usable one with isFullReturnable); null when none.
+  House_Queue* GetAvailableHouse(const std::vector<Object_Resources*>& holdingHouses, bool isFullReturnable) const;
+  // The node of GetAvailableHouse, or null.
   Object_Resources* GetNearestHouse(const std::vector<Object_Resources*>& holdingResources,
                                     bool isFullReturnable) const;
+  bool IsHouseConditionPass(const House_Queue& house, const std::vector<Object_Resources*>& holdingHouses) const;
+  int HealingWorkerAmount() const;
+  int HealingInHouseWorkerAmount() const;
+  bool IsHadHouse() const;
+  std::vector<House_Queue*> HouseQueues() const;
+  void ForceSortHouse() const;
+  // Moves waiting workers from the house with the most waiting to an empty house.
+  void FillEmptyHouse();
   static bool IsRestedWhileAway(const std::string& workerGroupName);
+
+ private:
+  void SortWhenCountChanged() const;
+
+  mutable std::vector<engine::Handle<House_Queue>> _houseQueues;
+  mutable std::size_t _lastHouseAmount = 0;
 };
 
 }  // namespace thornveil

@@ -100,7 +100,8 @@ TEST_F(InjuryRun, HurtWorkersWaitRedAndUnorderedWhileTheCasterBuffRunsOutAtNinet
       for (const json& group : summary["orders"])
         if (group["name"] == std::string("Hurted Temporary Group for ") + name) {
           inHurtGroup = true;
-          EXPECT_EQ(group["orders"].get<int>(), 0) << "a hurt worker is never ordered";
+          // Sent to rest in a house when one has room, never sent to work.
+          EXPECT_EQ(group["orders"].get<int>() - group["heals"].get<int>(), 0) << "a hurt worker is never ordered";
         }
       EXPECT_TRUE(inHurtGroup) << name;
     }
@@ -120,6 +121,35 @@ TEST_F(InjuryRun, HurtWorkersWaitRedAndUnorderedWhileTheCasterBuffRunsOutAtNinet
     EXPECT_EQ(summary["roster"]["live"].get<std::size_t>(), summary["injury"].size())
         << "the roster lists every live worker once";
     EXPECT_EQ(summary["bars"]["held"].get<int>(), 0) << "no bar is held at exit";
+  }
+}
+
+// With a house standing, the two hurt workers are sent to it, heal there in one batch under one
+// countdown and come out well, back in their own groups: their hurt groups are gone.
+TEST_F(InjuryRun, HurtWorkersHealInAHouseAndRejoinTheirGroups) {
+  const json early = Play(Village("house_early"), 60);
+  ASSERT_TRUE(early.is_object());
+  int inside = 0;
+  for (const json& house : early["healing"]["houses"]) {
+    inside += house["inside"].get<int>();
+    if (house["inside"].get<int>() > 0) {
+      EXPECT_GT(house["timer"].get<double>(), 0.0) << "under one countdown";
+    }
+  }
+  EXPECT_EQ(inside, 2) << early["healing"].dump();
+  EXPECT_EQ(early["healing"]["batchesEnded"].get<int>(), 0);
+
+  const json late = Play(Village("house_late"), 240);
+  ASSERT_TRUE(late.is_object());
+  EXPECT_GE(late["healing"]["batchesEnded"].get<int>(), 1) << late["healing"].dump();
+  EXPECT_GE(late["healing"]["workersHealed"].get<int>(), 2);
+  for (const char* name : {HURT_WITHOUT_TIMER, HURT_HEALING}) {
+    SCOPED_TRACE(name);
+    const json* worker = Entry(late, name);
+    ASSERT_NE(worker, nullptr);
+    EXPECT_FALSE((*worker)["hurt"].get<bool>());
+    for (const json& group : late["orders"])
+      EXPECT_NE(group["name"], std::string("Hurted Temporary Group for ") + name) << "handed back to its group";
   }
 }
 

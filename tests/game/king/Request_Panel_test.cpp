@@ -1565,6 +1565,64 @@ TEST_F(RequestPanelAnswerTest, AYesTheStorageCanNoLongerPayOrdersNothing) {
   EXPECT_FALSE(group->IsUsingRequestPanel());
 }
 
+// A healing request's Yes counts the request and sends the group to the houses once; in the
+// after-load replay it counts nothing. No snoozes the group from workerDismissMinimum on.
+TEST_F(RequestPanelAnswerTest, AHealingAnswerCountsAndOrdersOnceOrSnoozesTheGroup) {
+  auto* registry = GameObject::Create("Wiseman")->AddComponent<Wiseman_Healing_Controller>();
+  auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
+  auto* queue = house->gameObject().AddComponent<House_Queue>();
+  queue->bedAmount = 4;
+  queue->Initialize();
+  ASSERT_TRUE(registry->IsHadHouse());
+  std::vector<std::string> heals;
+  subs_ +=
+      Request_Panel::onHealing.Subscribe([&](Worker_Group*, const std::vector<Object_Resources*>& houses, bool, bool,
+                                             int, int, bool, bool, const std::vector<Object_Resources*>&, float,
+                                             bool) { heals.push_back("heal " + std::to_string(houses.size())); });
+  struct Case {
+    const char* name;
+    bool accept, replay;
+    int minimum;
+    int counted;
+    bool snoozed;
+  } cases[] = {
+      {"yes", true, false, 99, 1, false},
+      {"yes in the replay", true, true, 99, 0, false},
+      {"no below the minimum", false, false, 99, 0, false},
+      {"no from the minimum", false, false, 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings().workerDismissMinimum = c.minimum;
+    World().bubbleReductionInventory.datas.clear();
+    heals.clear();
+    Worker_Group* group = Group(C::Woodcutter, 2);
+    for (const auto& h : group->Workers()) h->SaveData()->isHurt = true;
+    ScopedRunValue replay(ReLogin_ReOrder::isReorderNow, c.replay);
+    Tap(group, "", false, -1, false, true, 1, false, c.replay);
+    ASSERT_EQ(panel_->_targets, std::vector<Object_Resources*>{house});
+    const int before = holder_->Save().requestOrder;
+    log_.clear();
+    // The replay answers the request itself, inside the tap.
+    if (!c.replay) {
+      if (c.accept)
+        panel_->OnHealingYesBtnTap();
+      else
+        panel_->OnHealingNoBtnTap();
+    }
+    EXPECT_EQ(holder_->Save().requestOrder, before + c.counted);
+    EXPECT_EQ(CountOf("accept "), static_cast<std::size_t>(c.counted));
+    EXPECT_EQ(heals.size(), c.accept ? 1u : 0u);
+    EXPECT_EQ(CountOf("decline "), c.accept ? 0u : 1u);
+    EXPECT_EQ(World().bubbleReductionInventory.GetData(group->gameObject().Name(),
+                                                       BubbleReductionInventory::ReductionType::Worker) != nullptr,
+              c.snoozed);
+    EXPECT_FALSE(group->IsUsingRequestPanel());
+    StepSeconds(1.0);
+    panel_->HidePanel(true);
+  }
+}
+
 // From workerDismissMinimum saved workers on, a declined group's bubble is snoozed.
 TEST_F(RequestPanelAnswerTest, ADeclineSnoozesTheGroupFromTheDismissMinimumOn) {
   struct Case {

@@ -10,6 +10,7 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "game/beasts/Hunter.hpp"
 #include "game/buildings/Healing_No_House_Queue.hpp"
+#include "game/buildings/House_Queue.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/data/Unlock_List.hpp"
@@ -37,6 +38,7 @@
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Action_Position.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
+#include "tests/game/buildings/Healing_Fixture.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 
 namespace thornveil {
@@ -640,7 +642,12 @@ TEST_F(GroupIdleTest, AfterALoadAMemberSavedHurtGoesToTheNearestHouseOrWaitsForO
     SCOPED_TRACE(withHouse ? "a house with room" : "no house");
     Make(1, 0);
     auto* house = GameObject::Create("House")->AddComponent<Object_Resources>();
-    if (withHouse) healing_->availableHouses.emplace_back(house);
+    House_Queue* queue = nullptr;
+    if (withHouse) {
+      queue = house->gameObject().AddComponent<House_Queue>();
+      queue->bedAmount = 2;
+      queue->Initialize();
+    }
     Worker_Group* g = Group(withHouse ? "Builders A" : "Builders B", 2, Classes::Woodcutter);
     Worker* hurt = Member(g, 1);
     hurt->SaveData()->isHurt = true;
@@ -655,6 +662,8 @@ TEST_F(GroupIdleTest, AfterALoadAMemberSavedHurtGoesToTheNearestHouseOrWaitsForO
     if (withHouse) {
       EXPECT_EQ(*job, std::vector<Object_Resources*>{house});
       EXPECT_FALSE(noHouse_->IsWorkerWaiting(hurt));
+      EXPECT_TRUE(queue->IsUser(hurt)) << "queued at the house it was healing in";
+      EXPECT_EQ(hurt->SaveData()->healTimer, 120.0f) << "its saved heal time goes on";
     } else {
       EXPECT_TRUE(job->empty()) << "a healing job of no houses";
       EXPECT_TRUE(noHouse_->IsWorkerWaiting(hurt));
@@ -700,7 +709,8 @@ class GroupStaminaTest : public GroupIdleTest {
     Stamina_List& table = db->stamina_List;
     table.boxDatas.woodcutter = 5;
     table.staminaBoxPerRequest = 1;
-    for (auto [id, percent, forceRest] : {std::tuple{1, 1.0f, false}, {2, 0.6f, false}, {3, 0.2f, false}, {4, 0.0f, true}})
+    for (auto [id, percent, forceRest] :
+         {std::tuple{1, 1.0f, false}, {2, 0.6f, false}, {3, 0.2f, false}, {4, 0.0f, true}})
       table.datas.push_back({id, percent, 0.1f * static_cast<float>(id), 0.0f, false, false, forceRest});
     holder_->GameDatabase = db;
     group_ = Group("Woodcutters", 2);
@@ -758,6 +768,116 @@ TEST_F(GroupStaminaTest, ARefreshTiresTheMembersOnlyAfterTheForceRestBandWasHeld
   EXPECT_EQ(Saved(), 5);
   EXPECT_FALSE(Member(group_, 0)->SaveData()->isTire);
   EXPECT_EQ(group_->_staminaData->staminaId, 1);
+}
+
+// ---------------------------------------------------------------- hunting and healing share-outs
+
+class GroupShareOutTest : public testing::HealingVillage {
+ protected:
+  Beast* AddBeast(const std::string& name, float x, int maxAttacker) {
+    auto data = std::make_unique<Beast_Data>();
+    data->hp = 10.0f;
+    data->maxAttackerInit = maxAttacker;
+    auto* beast = GameObject::Create(name)->AddComponent<Beast>();
+    beast->transform().SetPosition({x, 0, 0});
+    beast->Initialize(data.get());
+    datas_.push_back(std::move(data));
+    return beast;
+  }
+  // A hunter group whose members stand at the given x, each with its fighting body there.
+  Worker_Group* Hunters(const std::vector<float>& xs) {
+    Worker_Group* g = Group("Hunters " + std::to_string(++groups_), static_cast<int>(xs.size()), Classes::Hunter);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      Worker* w = g->Workers()[i].Get();
+      w->transform().SetPosition({xs[i], 0, 0});
+      auto* body = GameObject::Create(w->gameObject().Name() + " body")->AddComponent<Hunter>();
+      body->transform().SetPosition({xs[i], 0, 0});
+      body->worker = Handle<Worker>(w);
+      w->worker_Hunter = Handle<Hunter>(body);
+    }
+    return g;
+  }
+  static Base_Object* TargetOf(Worker_Group* g, int i) {
+    return g->Workers()[static_cast<std::size_t>(i)]->worker_Hunter->TargetEnemy.Get();
+  }
+  std::vector<std::unique_ptr<Beast_Data>> datas_;
+  int groups_ = 0;
+};
+
+TEST_F(GroupShareOutTest, HuntersGoByTheFirstBeastsCapNearestBeastsFirstThenEachToItsNearest) {
+  Make();
+  Beast* nearBeast = AddBeast("Near hen", 5.0f, 1);
+  Beast* farBeast = AddBeast("Far hen", 20.0f, 1);
+  struct Case {
+    const char* name;
+    std::vector<Beast*> beasts;
+    int cap;
+    bool nearBusy;
+    std::vector<float> xs;
+    std::vector<Beast*> expected;  // per hunter in member order
+  } cases[] = {
+      // Sorted from the first member: the near hen first. Beast pass from the end of the free
+      // list: the third to the near hen, the second to the far one; the first, left over, to
+      // the hen nearest to it.
+      {"two beasts, cap 1", {farBeast, nearBeast}, 1, false, {0, 0, 19}, {nearBeast, farBeast, nearBeast}},
+      {"cap 0 counts as 1", {farBeast, nearBeast}, 0, false, {0, 0, 19}, {nearBeast, farBeast, nearBeast}},
+      {"one beast takes all whatever the cap", {farBeast}, 1, false, {0, 0, 0}, {farBeast, farBeast, farBeast}},
+      {"a busy beast waits for the nearest pass", {nearBeast, farBeast}, 1, true, {0, 0}, {nearBeast, farBeast}},
+  };
+  Worker* enemy = Group("Enemy", 1)->Workers().front().Get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Beast* b : {nearBeast, farBeast}) {
+      const_cast<Beast_Data*>(b->BeastData())->maxAttackerInit = c.cap;
+      b->TargetEnemy = {};
+    }
+    if (c.nearBusy) nearBeast->TargetEnemy = Handle<Base_Object>(enemy);
+    Worker_Group* g = Hunters(c.xs);
+    Worker_Group::BeastList list;
+    for (Beast* b : c.beasts) list.emplace_back(b);
+    // Through the job: the holder marks the beasts the share-out reads.
+    g->AddQueueList(Classes::Hunter, &list, true, 0.0f);
+    for (std::size_t i = 0; i < c.expected.size(); ++i)
+      EXPECT_EQ(TargetOf(g, static_cast<int>(i)), c.expected[i]) << "hunter " << i;
+  }
+}
+
+TEST_F(GroupShareOutTest, AHealingJobWithoutHousesPutsEveryMemberOnTheListAndRecordsNoWork) {
+  Make();
+  Worker_Group* g = Group("Woodcutters", 2);
+  std::vector<Worker*> sick = Sick(g);
+  g->AddQueueListHealing(Classes::Woodcutter, {}, true);
+  Worker_Group::NodeList none;
+  g->AssignEqualWorkHealing(none, sick);
+  for (Worker* w : sick) EXPECT_TRUE(line_->IsWorkerWaiting(w)) << w->gameObject().Name();
+  EXPECT_TRUE(Loaded().GetWorldData(0)->save_Work_Lists.datas.empty());
+}
+
+TEST_F(GroupShareOutTest, ThreeTiredMembersGoToOneHouseInOneListBedsFromTheEndThenItsQueue) {
+  Make();
+  House_Queue* house = House("House", 0.0f, 2);
+  Worker_Group* g = Group("Woodcutters", 3);
+  std::vector<Worker*> sick = Sick(g);
+  Worker_Group::NodeList houses{Handle<Object_Resources>(house->ObjectResources())};
+  g->AssignEqualWorkHealing(houses, sick);
+  ASSERT_EQ(house->UsingWorkers().size(), 3u);
+  EXPECT_EQ(house->UsingWorkers()[0].Raw(), sick[2]) << "the last member takes the first bed";
+  EXPECT_EQ(house->UsingWorkers()[1].Raw(), sick[1]);
+  EXPECT_EQ(house->UsingWorkers()[2].Raw(), sick[0]) << "the first waits in the queue";
+  EXPECT_FLOAT_EQ(sick[0]->SaveData()->healTimer, 3 * TIRED_SECONDS);
+  for (Worker* w : sick) EXPECT_FALSE(line_->IsWorkerWaiting(w));
+}
+
+TEST_F(GroupShareOutTest, AMemberWhoseTemporaryHealStillRunsIsNotSentToAHouse) {
+  Make();
+  House_Queue* house = House("House", 0.0f, 4);
+  Worker_Group* g = Group("Woodcutters", 2);
+  std::vector<Worker*> sick = Sick(g);
+  sick[0]->WorkerHurt()->TemporaryHealTimer(5.0f);
+  Worker_Group::NodeList houses{Handle<Object_Resources>(house->ObjectResources())};
+  g->AssignEqualWorkHealing(houses, sick);
+  EXPECT_FALSE(house->IsUser(sick[0]));
+  EXPECT_TRUE(house->IsUser(sick[1]));
 }
 
 }  // namespace

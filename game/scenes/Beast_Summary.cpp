@@ -43,7 +43,7 @@ std::string Beast_Summary::BeastsJson() {
   if (King* king = King::Instance.Get())
     for (const auto& h : king->WorkerGroups())
       if (const Worker_Group* g = h.Get();
-          g && !g->IsDestroyPending() && g->GetClasses() == worker_group::Classes::Hunter && !g->IsJobDone())
+          g && !g->IsDestroyPending() && g->IsHunting() && !g->IsJobDone())
         ++running;
   std::string out;
   engine::json::Writer w(out);

@@ -899,7 +899,7 @@ void Worker_Group::CloseJob(bool isForce) {
     }
     if (busy) return;
   }
-  if (GetClasses() == worker_group::Classes::Hunter && !IsJobDone()) huntsClosed = huntsClosed.Get() + 1;
+  if (IsHunting() && !IsJobDone()) huntsClosed = huntsClosed.Get() + 1;
   if (Work* work = _work.Get()) work->_workData.isJobDone = true;
   _isJobDone = true;
   if ((_isHealing || _isHealingStamina) && !_isTemporaryGroup) {
@@ -1229,7 +1229,7 @@ void Worker_Group::SeperateWorker(bool isFromInitialize, const std::function<voi
 }
 
 void Worker_Group::ClearWorkOfGoneMembers() {
-  if (GetClasses() == worker_group::Classes::Hunter && !IsJobDone()) huntsClosed = huntsClosed.Get() + 1;
+  if (IsHunting() && !IsJobDone()) huntsClosed = huntsClosed.Get() + 1;
   _isJobDone = true;
   Work* work = _work.Get();
   if (!work) return;

@@ -309,6 +309,10 @@ class Worker_Group : public engine::Component {
   Worker_Group_Work_Holder* WorkerGroupWorkHolder() const { return _workerGroupWorkHolder.Get(); }
   ComplicateWorkHelper* GetComplicateWorkHelper() const { return _complicateWorkHelper.Get(); }
   bool IsHealing() const { return _isHealing; }
+  // A hunter group on a hunt, not hunters sent to heal or rest.
+  bool IsHunting() const {
+    return GetClasses() == worker_group::Classes::Hunter && !_isHealing && !_isHealingStamina;
+  }
   // What a harvester group offered last, so it keeps to stumps or to take-downs while they last.
   HarvesterRequestState GetHarvesterRequestState() const { return _harvesterRequestState; }
   HarvesterRequestState& GetHarvesterRequestState() { return _harvesterRequestState; }

@@ -101,7 +101,7 @@ TEST_F(BeastRun, TheMidGameVillageFindsBeastsOnTheRingsAndItsHuntersCarryAKillHo
   EXPECT_GT(beasts["huntFoodDropped"].get<int>(), 0);
   int hunts = 0;
   for (const json& group : run.summary["orders"])
-    if (group["class"] == "Hunter") hunts += group["orders"].get<int>();
+    if (group["class"] == "Hunter") hunts += group["orders"].get<int>() - group["heals"].get<int>();
   EXPECT_GE(hunts, 1) << "the hunter group hunted";
   // Carried home, not only dropped; never more than was dropped.
   EXPECT_GT(beasts["huntFoodDelivered"].get<int>(), 0) << beasts.dump();

@@ -103,7 +103,7 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   constexpr int HUNT_PRICE = 2;
   int hunts = 0;
   for (const json& group : summary["orders"])
-    if (group["class"] == "Hunter") hunts += group["orders"].get<int>();
+    if (group["class"] == "Hunter") hunts += group["orders"].get<int>() - group["heals"].get<int>();
   EXPECT_GT(summary["storage"]["Wood"].get<int>() + hunts * HUNT_PRICE,
             startInventory["wood_Inventory"]["storageAmount"].get<int>())
       << hunts << " hunts " << summary["storage"].dump();

@@ -198,9 +198,10 @@ float Beast::AdditionalDamageValue(float value) const {
 
 // ---- health bar ----
 
+// Fills the bar the beast holds; showing and hiding it is the hits' and the death's business, so a
+// fallen beast's hidden bar stays hidden.
 void Beast::UpdateHpBar() {
-  if (Beast_HUD* hud = beast_HUD.Get())
-    hud->ShowHPBar(_hp, _maxHp, engine::Color{1.0f, 0.3f, 0.3f, 1.0f}, IsHero(), 0, 0.0f, 0.0f, 0.0f, 0.0f);
+  if (Beast_HUD* hud = beast_HUD.Get()) hud->UpdateHP(_hp, _maxHp, 0.0f, 0.0f, 0.0f);
 }
 void Beast::HideHealthBar() {
   if (Beast_HUD* hud = beast_HUD.Get()) hud->HideHPBar();

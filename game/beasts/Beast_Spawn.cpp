@@ -165,6 +165,14 @@ void Beast_Spawn::RegisterBeastTemplates() {
       auto* fog = root.AddComponent<Fog_Of_War_Object_SetActive>();
       fog->spriteRenderers.emplace_back(sprite);
       auto* hud = root.AddComponent<Beast_HUD>();
+      // The bar's kind follows the record whose body this template is.
+      const Scriptable_Object_Holder* holder = DataHolder::Data();
+      if (const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr)
+        for (const Beast_Data& row : db->beast_Data)
+          if (row.beastTemplateAA.runtimeKey == key) {
+            hud->HpBarType(Beast_HUD::TypeFor(row));
+            break;
+          }
       auto* respawn = root.AddComponent<Beast_Respawn>();
       auto* beast = root.AddComponent<Beast>();
       beast->spriteRenderer = sprite;

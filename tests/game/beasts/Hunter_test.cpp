@@ -205,6 +205,13 @@ TEST_F(HunterDamageTest, TheBodyHoldsAWorkersBarThatABeastsBlowShows) {
   body.TakeDamage(nullptr, 3.0f, hen, nullptr, 10);
   EXPECT_TRUE(body.beast_HUD->IsShown());
   EXPECT_EQ(pool->UsingObjects().size(), 1u);
+
+  // Off on an explorer trip the body is not readied again and its bar goes.
+  w->worker_Explorer = w->gameObject().AddComponent<Worker_Explorer>();
+  w->worker_Explorer->IsUsing(true);
+  body.PreInitialize(nullptr);
+  EXPECT_FALSE(body.beast_HUD->IsShown());
+  EXPECT_TRUE(pool->UsingObjects().empty());
 }
 
 TEST_F(HunterDamageTest, ABodyOutsideAHuntingGroupStaysUnreadyAndRaisesNoSync) {

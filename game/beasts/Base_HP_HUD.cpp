@@ -176,7 +176,7 @@ void Base_HP_HUD::RegisterSummary(engine::Engine& engine) {
       if (!hud->IsShown()) continue;
       ++held;
       // A beast or hunter's body that has a foe shows its bar by right.
-      const Beast* unit = hud->gameObject().GetComponent<Beast>();
+      const Beast* unit = hud->gameObject().GetComponentInParent<Beast>();
       if (unit && unit->TargetEnemy) ++inFight;
     }
     auto made = [](const Pooling* pool) {

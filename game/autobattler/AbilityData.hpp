@@ -39,6 +39,22 @@ struct AbilityData {
   };
   std::vector<Data> datas;
 
+  // The row of an ability, or null.
+  const Data* GetData(autobattler_data::Ability ability) const {
+    for (const Data& row : datas)
+      if (row.ability == ability) return &row;
+    return nullptr;
+  }
+  // A hit of the ability: the base plus the row's extra damage when it has some, else the row's
+  // fixed damage in place of the base when it has that, else the base.
+  float GetDamage(float damage, autobattler_data::Ability ability) const {
+    const Data* row = GetData(ability);
+    if (!row) return damage;
+    if (row->additionalDamage > 0.0f) return damage + row->additionalDamage;
+    if (row->fixedDamage > 0.0f) return row->fixedDamage;
+    return damage;
+  }
+
   template <class V>
   void Fields(V& v) {
     v.Field("datas", datas);

@@ -9,4 +9,9 @@ float AutoBattler::GetDamageReduction(float damage, bool isAttackerRange) const 
   return damage * (1.0f - cut);
 }
 
+void AutoBattler::NormalSplitShot(WorkerSense* opponent, float attackDuration, float range, bool isDeadShot) {
+  lastSplitShot = {engine::Handle<WorkerSense>(opponent), attackDuration, range, isDeadShot, splitShotAmount};
+  ++splitShotCount;
+}
+
 }  // namespace thornveil

@@ -1,7 +1,8 @@
 #pragma once
-// A battle fighter's abilities. So far what the units' sense asks of it: whether it is casting or
-// hiding, its cooldown, the share of a hit its defence lets through, and the moments a hit, a
-// kill and its own fall are told to it (its abilities come with the battle).
+// A battle fighter's abilities. So far what the units' sense and the beasts' fight loop ask of it:
+// whether it is casting or hiding, its cooldown, the share of a hit its defence lets through, the
+// moments a hit, a kill and its own fall are told to it, and its split shot; the abilities
+// themselves come with the battle.
 #include "engine/core/Object.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/units/WorkerSense.hpp"
@@ -19,6 +20,27 @@ class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
   float meleeReduction = 0.0f;
   float rangeReduction = 0.0f;
   int dealDamageCount = 0, killAbilityCount = 0, deadAbilityCount = 0, castCount = 0;
+  // Shots of the next split shot (0: the ability's own count), and whether the fighter lets go of
+  // its opponent after it.
+  int splitShotAmount = 0;
+  bool isSkipContinueOpponent = false;
+  // The last split shot and on-hit abilities asked for.
+  struct SplitShot {
+    engine::Handle<WorkerSense> opponent;
+    float attackDuration = 0.0f;
+    float range = 0.0f;
+    bool isDeadShot = false;
+    int amount = 0;
+  };
+  SplitShot lastSplitShot;
+  int splitShotCount = 0, hitAbilityCount = 0;
+
+  void NormalSplitShot(WorkerSense* opponent, float attackDuration, float range, bool isDeadShot) override;
+  void OnHitAbility() override { ++hitAbilityCount; }
+  void SetupSplitShot(int amount, bool isSkip) override {
+    splitShotAmount = amount;
+    isSkipContinueOpponent = isSkip;
+  }
 
   bool IsCasting() const override { return isCasting; }
   bool IsHiding() const override { return isHiding; }

@@ -17,7 +17,10 @@ struct AutoBattlerSetupData {
     std::string bossUid;
     template <class V>
     void Fields(V& v) {
-      v.Field("currencyType", currencyType).Field("amount", amount).Field("artifactChestUid", artifactChestUid).Field("bossUid", bossUid);
+      v.Field("currencyType", currencyType)
+          .Field("amount", amount)
+          .Field("artifactChestUid", artifactChestUid)
+          .Field("bossUid", bossUid);
     }
   };
 

@@ -9,6 +9,7 @@
 #include "engine/core/RunSummary.hpp"
 
 #include "game/beasts/AutoBattlerHealthBarPooling.hpp"
+#include "game/beasts/Beast.hpp"
 #include "game/beasts/BossHealthBarPooling.hpp"
 #include "game/beasts/ChickenHealthBarPooling.hpp"
 #include "game/beasts/HealthBar.hpp"
@@ -170,12 +171,19 @@ void Base_HP_HUD::OnDestroy() { Hide(); }
 
 void Base_HP_HUD::RegisterSummary(engine::Engine& engine) {
   engine::RunSummary::Contribute("bars", [&engine] {
-    int held = 0;
-    for (const Base_HP_HUD* hud : engine.FindObjectsOfType<Base_HP_HUD>(true)) held += hud->IsShown() ? 1 : 0;
+    int held = 0, inFight = 0;
+    for (const Base_HP_HUD* hud : engine.FindObjectsOfType<Base_HP_HUD>(true)) {
+      if (!hud->IsShown()) continue;
+      ++held;
+      // A beast or hunter's body that has a foe shows its bar by right.
+      const Beast* unit = hud->gameObject().GetComponentInParent<Beast>();
+      if (unit && unit->TargetEnemy) ++inFight;
+    }
     auto made = [](const Pooling* pool) {
       return pool ? std::to_string(pool->UsingObjects().size() + pool->UnusedObjects().size()) : std::string("0");
     };
-    return "{\"held\":" + std::to_string(held) + ",\"worker\":" + made(WorkerHealthBarPooling::Instance.Get()) +
+    return "{\"held\":" + std::to_string(held) + ",\"inFight\":" + std::to_string(inFight) +
+           ",\"worker\":" + made(WorkerHealthBarPooling::Instance.Get()) +
            ",\"chicken\":" + made(ChickenHealthBarPooling::Instance.Get()) +
            ",\"boss\":" + made(BossHealthBarPooling::Instance.Get()) +
            ",\"fighter\":" + made(AutoBattlerHealthBarPooling::Instance.Get()) + "}";

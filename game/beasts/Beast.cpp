@@ -198,9 +198,10 @@ float Beast::AdditionalDamageValue(float value) const {
 
 // ---- health bar ----
 
+// Fills the bar the beast holds; showing and hiding it is the hits' and the death's business, so a
+// fallen beast's hidden bar stays hidden.
 void Beast::UpdateHpBar() {
-  if (Beast_HUD* hud = beast_HUD.Get())
-    hud->ShowHPBar(_hp, _maxHp, engine::Color{1.0f, 0.3f, 0.3f, 1.0f}, IsHero(), 0, 0.0f, 0.0f, 0.0f, 0.0f);
+  if (Beast_HUD* hud = beast_HUD.Get()) hud->UpdateHP(_hp, _maxHp, 0.0f, 0.0f, 0.0f);
 }
 void Beast::HideHealthBar() {
   if (Beast_HUD* hud = beast_HUD.Get()) hud->HideHPBar();
@@ -370,10 +371,11 @@ glm::vec3 Beast::RandomDropPosition(glm::vec3 centre) const {
 void Beast::RunEnemyTakeDamage(const glm::vec3* position, bool /*isChargeAttack*/) {
   Base_Object* target = TargetEnemy.Get();
   if (!target || !beast_Data) return;
-  const float damage = GetAttackDamage(beast_Data->atkDmg);
+  const float damage = WithAbilityTable(GetAttackDamage(beast_Data->atkDmg));
   if (!target->isSenseUsing) {
     target->TakeDamage(position, damage, this, nullptr, 10);
   } else if (WorkerSense* sense = target->GetWorkerSense()) {
+    OnFighterHit();
     sense->TakeDamage(damage, GetWorkerSense(), false, false);
   }
   if (target->IsDead()) {
@@ -386,6 +388,18 @@ void Beast::RunEnemyTakeDamage(const glm::vec3* position, bool /*isChargeAttack*
         });
     }
   }
+}
+
+float Beast::WithAbilityTable(float damage) {
+  const Game_Database* db = Database();
+  return db ? db->abilityData.GetDamage(damage, autobattler_data::Ability::None) : damage;
+}
+
+void Beast::OnFighterHit() {
+  const WorkerSense* sense = GetWorkerSense();
+  if (!isSenseUsing || !sense || !sense->IsAutoBattler()) return;
+  if (sense->autoBattlerData) IncreaseSp(sense->autoBattlerData->damage);
+  if (WorkerSense::FighterLink* fighter = sense->AutoBattler()) fighter->OnHitAbility();
 }
 
 void Beast::RunEnemiesTakeDamage(const std::vector<Beast*>& targets) {

@@ -131,6 +131,12 @@ class Beast : public Base_Object {
   virtual void HideDebuffAura(bool /*isForce*/) {}
   virtual void SetHealthBarHeight() {}
   virtual void RunEnemyTakeDamage(const glm::vec3* position, bool isChargeAttack);
+  // A plain shot's damage after the battle's ability table (its row for no ability may add to it
+  // or replace it); the base without the table.
+  static float WithAbilityTable(float damage);
+  // A battle fighter's hit: it gains skill points of its fighter damage and its on-hit abilities
+  // run. Nothing for other units.
+  void OnFighterHit();
   void RunEnemiesTakeDamage(const std::vector<Beast*>& targets);
   virtual void PlayIdleWhenEnemyIsDead();
   virtual void OnSetupHpWhenDead() {}

@@ -327,6 +327,11 @@ engine::Routine Beast_Command::Attack(bool isSense, Callback callback) {
     giveUp();
     co_return;
   }
+  if (isAutoBattler && unit->GetWorkerSense() && unit->GetWorkerSense()->IsReadyToCast()) {
+    unit->GetWorkerSense()->CastAbility();
+    (isSense ? _senseAttack : _attack) = {};
+    co_return;
+  }
   if (isAutoBattler && d.rest > 0.0f) {
     unit->PlayIdleWhenEnemyIsDead();
     while (d.rest > 0.0f) {
@@ -383,16 +388,40 @@ engine::Routine Beast_Command::Cooldown() {
 
 // ---- shots ----
 
-void Beast_Command::ForceLaunchAttack(bool isDeadShot, Base_Object* target, std::optional<float> /*angle*/,
-                                      bool isForceProjectile, bool isChargeAttack) {
+void Beast_Command::ForceLaunchAttack(bool isDeadShot, Base_Object* target, std::optional<float> angle,
+                                      bool isForceProjectile, bool isChargeAttack, autobattler_data::Ability ability) {
+  using A = autobattler_data::Ability;
   Beast* unit = Unit();
   if (!unit || !unit->beast_Data || !target) return;
   const Beast_Data& data = *unit->beast_Data;
+  WorkerSense* sense = unit->GetWorkerSense();
+  const bool isFighter = unit->isSenseUsing && sense && sense->IsAutoBattler();
+  const AutoBattlerData* fighterData = isFighter ? sense->autoBattlerData : nullptr;
+  const A passive = fighterData ? fighterData->passiveAbility : A::None;
+  const bool isPierce = isFighter && (ability == A::PierceShot || passive == A::PierceShot);
+  const bool isSplit = isFighter && (passive == A::DoubleFire || passive == A::TripleFire || passive == A::SplitShot);
+  const int splitCount = passive == A::DoubleFire ? 2 : passive == A::TripleFire ? 3 : 0;
+  const float speed = fighterData ? fighterData->projectileSpeed : data.projectilePower;
+
   const Object_Facing* facing = unit->gameObject().GetComponent<Object_Facing>();
   const glm::vec3 at = unit->transform().Position();
   const glm::vec3 start(facing && facing->IsFlipX() ? at.x - attackPosition.x : at.x + attackPosition.x, at.y,
                         at.z + attackPosition.z);
-  if (data.beastAttackType != BeastAttackType::projectile && !isForceProjectile) return;
+  if ((data.beastAttackType != BeastAttackType::projectile || isPierce || isSplit) && !isForceProjectile) {
+    if (isPierce || data.beastAttackType == BeastAttackType::line) {
+      if (const LineAttackFire& fire = fireLineAttack.Get()) {
+        ++shotCount;
+        fire(unit, start, at, target->TakeDamagePosition(), speed, !isChargeAttack, angle);
+      }
+    } else if (isSplit || data.beastAttackType == BeastAttackType::split) {
+      if (WorkerSense::FighterLink* fighter = isFighter ? sense->AutoBattler() : nullptr) {
+        fighter->SetupSplitShot(splitCount, true);
+        ++shotCount;
+        fighter->NormalSplitShot(target->GetWorkerSense(), 0.0f, unit->AttackRange(), false);
+      }
+    }
+    return;
+  }
   Beast_Projectile* shot = unit->GetAvailableProjectile();
   if (!shot) return;
   const glm::vec3 end = Scatter(target->TakeDamagePosition(), target->GetRandomTakeDamageOffset());
@@ -402,7 +431,7 @@ void Beast_Command::ForceLaunchAttack(bool isDeadShot, Base_Object* target, std:
   const bool isSpIncrease = !isChargeAttack;
   ++shotCount;
   shot->Fire(
-      start, end, data.projectilePower, false, isChargeAttack,
+      start, end, speed, false, isChargeAttack,
       [self, shotHandle, aimed, isChargeAttack, isSpIncrease, isDeadShot] {
         if (Beast_Command* c = self.Get())
           c->OnProjectileHit(shotHandle.Get(), isChargeAttack, aimed.Get(), isSpIncrease, isDeadShot);
@@ -412,21 +441,25 @@ void Beast_Command::ForceLaunchAttack(bool isDeadShot, Base_Object* target, std:
 }
 
 void Beast_Command::OnProjectileHit(Beast_Projectile* projectile, bool isChargeAttack, Base_Object* target,
-                                    bool /*isSpIncrease*/, bool isDeadShot) {
+                                    bool isSpIncrease, bool isDeadShot) {
   Beast* unit = Unit();
   if (!unit) return;
   if (projectile && isChargeAttack && ChargeAttackHitParticlePooling::Instance)
     ChargeAttackHitParticlePooling::Instance->Spawn(projectile->transform().Position(), 1.0f);
   if (projectile) unit->ReturnProjectile(projectile);
   if (!(isDeadShot || (IsAvailableToProcess() && target))) return;
-  const float damage = unit->beast_Data ? unit->GetAttackDamage(unit->beast_Data->atkDmg) : 0.0f;
+  const float damage =
+      unit->beast_Data ? Beast::WithAbilityTable(unit->GetAttackDamage(unit->beast_Data->atkDmg)) : 0.0f;
   WorkerSense* targetSense = target ? target->GetWorkerSense() : nullptr;
   const WorkerSense* mine = unit->GetWorkerSense();
-  if (targetSense && unit->isSenseUsing && mine && mine->IsAutoBattler()) {
+  const bool isFighter = unit->isSenseUsing && mine && mine->IsAutoBattler();
+  if (targetSense && isFighter) {
+    if (isSpIncrease) unit->OnFighterHit();
     targetSense->TakeDamage(damage, unit->GetWorkerSense(), false, isDeadShot);
   } else if (Beast* foe = _foeBeast.Get()) {
     foe->TakeDamage(nullptr, damage, unit, nullptr, 0);
   } else if (Worker* foe = _foe.Get(); foe && foe->GetWorkerSense()) {
+    unit->OnFighterHit();
     foe->GetWorkerSense()->TakeDamage(damage, unit->GetWorkerSense(), false, isDeadShot);
   } else {
     const glm::vec3 at = projectile ? projectile->transform().Position() : unit->transform().Position();

@@ -2,6 +2,7 @@
 // The fight loop of every beast, of a hunter's fighting body and of a boss: get within range of
 // the target, wind up, hit (a shot or an area blow), finish the swing, rest for the cooldown and
 // start again while the fight is on. A hunter's body never rests.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Routine.hpp"
+#include "engine/core/RunValue.hpp"
 #include "game/units/Object_Command.hpp"
 
 namespace thornveil {
@@ -30,6 +32,12 @@ class Beast_Command : public Object_Command {
   };
   static Durations GetDurations(float attackSpeed, float chargeAttackFixer, bool isAutoBattlerAspdOne);
 
+  // Fires a line attack from the battle's pool: (attacker, where it is taken from the pool, from,
+  // to, speed, isSpIncrease, angle). The battle's pool sets it; without it no line is fired.
+  using LineAttackFire =
+      std::function<void(Base_Object*, glm::vec3, glm::vec3, glm::vec3, float, bool, std::optional<float>)>;
+  static inline engine::RunValue<LineAttackFire> fireLineAttack;
+
   engine::Handle<Beast> beast;
   // The approach point is final (a boss target): the range check does not move the unit again.
   bool isNoChangePosition = false;
@@ -43,8 +51,11 @@ class Beast_Command : public Object_Command {
   bool IsFightingBodyCommand() const override { return true; }
   void StopAllWork() override;
   void StopSenseActionCoroutine() override;
+  // One shot at the target now: a projectile, or for a battle fighter's pierce and split (and a
+  // line or split beast) a line attack or a split shot; area kinds fire nothing here.
   void ForceLaunchAttack(bool isDeadShot, Base_Object* target, std::optional<float> angle, bool isForceProjectile,
-                         bool isChargeAttack) override;
+                         bool isChargeAttack,
+                         autobattler_data::Ability ability = autobattler_data::Ability::None) override;
 
   void StartAttackRangeCheck();
   void StartSenseAttackRangeCheck(Callback callback);

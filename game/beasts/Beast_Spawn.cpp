@@ -164,7 +164,23 @@ void Beast_Spawn::RegisterBeastTemplates() {
       red->spriteRenderers.emplace_back(sprite);
       auto* fog = root.AddComponent<Fog_Of_War_Object_SetActive>();
       fog->spriteRenderers.emplace_back(sprite);
-      auto* hud = root.AddComponent<Beast_HUD>();
+      // The bar's kind follows the record whose body this template is. A hen's bar heights count
+      // from a holder over its head, the others' from the ground.
+      Base_HP_HUD::Type barType = Base_HP_HUD::Type::None;
+      const Scriptable_Object_Holder* holder = DataHolder::Data();
+      if (const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr)
+        for (const Beast_Data& row : db->beast_Data)
+          if (row.beastTemplateAA.runtimeKey == key) {
+            barType = Beast_HUD::TypeFor(row);
+            break;
+          }
+      engine::GameObject* barHolder = &root;
+      if (barType >= Base_HP_HUD::Type::ChickenLv1 && barType <= Base_HP_HUD::Type::ChickenLv5) {
+        barHolder = engine::GameObject::Create("HP bar holder", &root);
+        barHolder->transform().SetLocalPosition({0.0f, 0.0f, Beast_HUD::CHICKEN_BAR_HOLDER_HEIGHT});
+      }
+      auto* hud = barHolder->AddComponent<Beast_HUD>();
+      hud->HpBarType(barType);
       auto* respawn = root.AddComponent<Beast_Respawn>();
       auto* beast = root.AddComponent<Beast>();
       beast->spriteRenderer = sprite;

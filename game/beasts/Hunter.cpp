@@ -30,6 +30,23 @@ const GameSettingData* Tuning() {
 }
 }  // namespace
 
+Hunter& Hunter::GiveTo(Worker& worker) {
+  Hunter* body = worker.worker_Hunter.Get();
+  if (!body) body = worker.gameObject().GetComponent<Hunter>();
+  if (!body) body = worker.gameObject().AddComponent<Hunter>();
+  body->worker = engine::Handle<Worker>(&worker);
+  worker.worker_Hunter = engine::Handle<Hunter>(body);
+  if (!body->beast_HUD) {
+    Beast_HUD* hud = worker.gameObject().GetComponent<Beast_HUD>();
+    if (!hud) {
+      hud = worker.gameObject().AddComponent<Beast_HUD>();
+      hud->HpBarType(Base_HP_HUD::Type::Worker);
+    }
+    body->beast_HUD = engine::Handle<Beast_HUD>(hud);
+  }
+  return *body;
+}
+
 void Hunter::Awake() {
   Beast::Awake();
   Worker::isHuntFinished = [](const Hunter& body) { return body.IsFinishHunt(); };

@@ -23,6 +23,9 @@ class Hunter : public Beast, public WorkerSense::FightingBody {
   // Bodies that fell and hurt their worker, over the run.
   static inline engine::RunValue<int> hurtCount = 0;
 
+  // The worker's fighting body, made on first call with its own bar holder (a worker's bar
+  // height), and linked both ways with the worker.
+  static Hunter& GiveTo(Worker& worker);
   // Tells the workers and their senses how to reach a fighting unit.
   void Awake() override;
   // The sense's view of this body: its own sense values, and its own Beast_HUD when it has one.

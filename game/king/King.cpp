@@ -668,11 +668,7 @@ Worker* King::AddWanderingWorker(worker_group::Classes classes, engine::GameObje
   }
   // A job seeker hunter shows its fighting body from the start; it has no group to ready it in.
   if (ClassChecker::IsHunterPrefabUsing(made)) {
-    Hunter* body = object->GetComponent<Hunter>();
-    if (!body) body = object->AddComponent<Hunter>();
-    body->worker = engine::Handle<Worker>(worker);
-    worker->worker_Hunter = engine::Handle<Hunter>(body);
-    body->PreInitialize(nullptr);
+    Hunter::GiveTo(*worker).PreInitialize(nullptr);
   }
   if (Worker_Hurt* hurt = worker->WorkerHurt()) hurt->Initialize(worker);
   return worker;
@@ -1118,13 +1114,7 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
 }
 
 void King::GiveFightingBody(Worker& worker, worker_group::Classes classes, worker_group::SubClasses subClasses) {
-  Hunter* body = worker.worker_Hunter.Get();
-  if (!body) {
-    body = worker.gameObject().GetComponent<Hunter>();
-    if (!body) body = worker.gameObject().AddComponent<Hunter>();
-    body->worker = engine::Handle<Worker>(&worker);
-    worker.worker_Hunter = engine::Handle<Hunter>(body);
-  }
+  Hunter* body = &Hunter::GiveTo(worker);
   // The worker's collider stands for its body, so beasts' area blows find the hunter.
   if (WorkerCollider* collider = worker.gameObject().GetComponentInChildren<WorkerCollider>(true))
     collider->beast = engine::Handle<Beast>(body);

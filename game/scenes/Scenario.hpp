@@ -172,6 +172,8 @@ class Scenario {
   std::string save;
   float gameSpeed = 1.0f;
   Camera camera;
+  // The village is past its first hire-and-order lesson, so no lesson hint takes the camera.
+  bool tutorialDone = false;
   std::vector<Node_Row> nodeRows;
   std::vector<Unit> units;
   std::vector<Group> groups;
@@ -183,6 +185,7 @@ class Scenario {
   template <class V>
   void Fields(V& v) {
     v.Field("world", world).Field("save", save).Field("gameSpeed", gameSpeed).Field("camera", camera);
+    v.Field("tutorialDone", tutorialDone);
     v.Field("nodeRows", nodeRows).Field("units", units).Field("groups", groups);
     v.Field("hires", hires).Field("jobs", jobs).Field("sites", sites).Field("damages", damages);
   }

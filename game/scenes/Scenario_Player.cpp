@@ -192,6 +192,16 @@ bool Scenario_Player::CheckWithDesignData(const Scenario& scenario, int& world, 
   return true;
 }
 
+void Scenario_Player::MarkTutorialDone(Save& save) {
+  for (Tutorial_Inventory::Data& row : save.tutorial_Inventory.datas)
+    if (row.id == 1) {
+      row.progress = -1;
+      row.isDone = true;
+      return;
+    }
+  save.tutorial_Inventory.datas.push_back({1, -1, true});
+}
+
 void Scenario_Player::ApplySites(Save& save) const {
   Save::Data* data = save.GetWorldData(world);
   if (!data || !scenario) return;
@@ -525,6 +535,7 @@ void Scenario_Player::Update() {
     Save& save = holder->Save();
     // A scenario plays its own units only: the miner's unlock brings it no free miner.
     save.isFreeMinerGet = true;
+    if (scenario->tutorialDone) MarkTutorialDone(save);
     if (save.currentWorld != world) {
       save.currentWorld = world;
       if (!save.GetWorldData(world))

@@ -61,6 +61,8 @@ class Scenario_Player : public engine::Component {
   // The file's sites go into the save before the world scene reads it: built, or with their
   // construction piles' counts, as a save closed there would hold them.
   void ApplySites(Save& save) const;
+  // Marks the first lesson (hiring, then ordering) as learnt in the save.
+  static void MarkTutorialDone(Save& save);
   void PlaceUnits();
   void OrderGroups();
   // The file's hires go through the king, and each job, once its time comes, through the order

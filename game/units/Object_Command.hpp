@@ -9,6 +9,7 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "game/autobattler/AutoBattlerData_Ability.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
@@ -44,7 +45,8 @@ class Object_Command : public engine::Component {
   virtual void StopSenseActionCoroutine() {}
   // A beast's projectile attack, fired by battle abilities; nothing for other units.
   virtual void ForceLaunchAttack(bool /*isDeadShot*/, Base_Object* /*target*/, std::optional<float> /*angle*/,
-                                 bool /*isForceProjectile*/, bool /*isChargeAttack*/) {}
+                                 bool /*isForceProjectile*/, bool /*isChargeAttack*/,
+                                 autobattler_data::Ability /*ability*/ = autobattler_data::Ability::None) {}
 
   // Gives back the spot held from the previous set, takes a free spot of the new one (a loose
   // point near it when none is free; without a set the previous target stays) and walks there.

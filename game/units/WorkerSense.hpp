@@ -46,6 +46,12 @@ class WorkerSense : public engine::Component {
     virtual void OnKillAbility() = 0;
     virtual void OnDeadAbility() = 0;
     virtual void CastAbility() = 0;
+    // A plain shot of the fighter landed.
+    virtual void OnHitAbility() = 0;
+    // The shots of the next split shot (0: the ability's own count) and whether the fighter lets
+    // go of its opponent after it; then the split shot itself.
+    virtual void SetupSplitShot(int amount, bool isSkipContinueOpponent) = 0;
+    virtual void NormalSplitShot(WorkerSense* opponent, float attackDuration, float range, bool isDeadShot) = 0;
   };
 
   // What the sense asks of a worker's fighting body (a hunter's). While the worker has one, the

@@ -120,7 +120,12 @@ TEST_F(InjuryRun, HurtWorkersWaitRedAndUnorderedWhileTheCasterBuffRunsOutAtNinet
 
     EXPECT_EQ(summary["roster"]["live"].get<std::size_t>(), summary["injury"].size())
         << "the roster lists every live worker once";
-    EXPECT_EQ(summary["bars"]["held"].get<int>(), 0) << "no bar is held at exit";
+    // The hunter group may be in a fight at exit: its hunters and their beast show their bars.
+    EXPECT_EQ(summary["bars"]["held"].get<int>(), summary["bars"]["inFight"].get<int>())
+        << "no bar is held at exit outside a fight";
+    if (summary["beasts"]["huntsRunning"].get<int>() == 0) {
+      EXPECT_EQ(summary["bars"]["held"].get<int>(), 0);
+    }
   }
 }
 

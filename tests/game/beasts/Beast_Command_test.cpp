@@ -7,11 +7,16 @@
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/physics/Collider.hpp"
+#include "game/autobattler/AutoBattler.hpp"
+#include "game/autobattler/AutoBattlerData.hpp"
+#include "game/autobattler/LineAttack.hpp"
+#include "game/autobattler/LineAttackPooling.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/presentation/ChargeAttackHitParticlePooling.hpp"
 #include "game/units/Object_State.hpp"
 #include "game/units/WorkerCollider.hpp"
+#include "game/units/WorkerSense.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -117,6 +122,122 @@ TEST_F(BeastCommandTest, AHuntersShotsKillTheBeastAndItsHuntGoesOnToTheNextOrder
   EXPECT_EQ(done, 1) << "the group's handler runs once when the target has died";
   EXPECT_EQ(body->ProjectilesInFlight(), 0u);
   EXPECT_NE(body->ObjectState()->CurrentState(), State::Cooldown);
+}
+
+// Each kind of shot goes its own way: a projectile, a line from the battle's pool (for a line
+// beast and a fighter's pierce), a fighter's split shot with its count, and nothing for area kinds
+// or for a split without a fighter.
+TEST_F(BeastCommandTest, EachShotKindFiresItsOwnAttack) {
+  using A = autobattler_data::Ability;
+  TemplateLibrary::Register("test_line", [](GameObject& o) { o.AddComponent<LineAttack>(); });
+  auto* lines = GameObject::Create("Lines")->AddComponent<LineAttackPooling>();
+  lines->_template = std::make_shared<Template>(Template{"test_line", nullptr});
+  struct Case {
+    const char* name;
+    BeastAttackType type;
+    bool fighter;
+    A passive, ability;
+    bool charged, forceProjectile;
+    std::size_t projectiles;
+    int lines, splits, splitAmount;
+  };
+  const Case cases[] = {
+      {"a projectile beast", BeastAttackType::projectile, false, A::None, A::None, false, false, 1, 0, 0, 0},
+      {"a line beast", BeastAttackType::line, false, A::None, A::None, false, false, 0, 1, 0, 0},
+      {"a charged line", BeastAttackType::line, false, A::None, A::None, true, false, 0, 1, 0, 0},
+      {"a forced projectile of a line beast", BeastAttackType::line, false, A::None, A::None, false, true, 1, 0, 0, 0},
+      {"a fighter's passive pierce", BeastAttackType::projectile, true, A::PierceShot, A::None, false, false, 0, 1, 0,
+       0},
+      {"a pierce ability", BeastAttackType::projectile, true, A::None, A::PierceShot, false, false, 0, 1, 0, 0},
+      {"a pierce ability of no fighter", BeastAttackType::projectile, false, A::None, A::PierceShot, false, false, 1, 0,
+       0, 0},
+      {"double fire", BeastAttackType::projectile, true, A::DoubleFire, A::None, false, false, 0, 0, 1, 2},
+      {"triple fire", BeastAttackType::projectile, true, A::TripleFire, A::None, false, false, 0, 0, 1, 3},
+      {"split shot", BeastAttackType::projectile, true, A::SplitShot, A::None, false, false, 0, 0, 1, 0},
+      {"a split beast fighting", BeastAttackType::split, true, A::None, A::None, false, false, 0, 0, 1, 0},
+      {"a split beast with no fighter", BeastAttackType::split, false, A::None, A::None, false, false, 0, 0, 0, 0},
+      {"an area beast", BeastAttackType::area, false, A::None, A::None, false, false, 0, 0, 0, 0},
+      {"a self area beast", BeastAttackType::areaSelf, false, A::None, A::None, false, false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Beast_Data data = body_;
+    data.beastAttackType = c.type;
+    Beast* prey = Make(&boar_, {3, 0, 0}, "Prey");
+    auto* preySense = prey->gameObject().AddComponent<WorkerSense>();
+    prey->_workerSense = preySense;
+    Beast* unit = Make(&data, {0, 0, 0}, "Shooter");
+    AutoBattlerData fighterData;
+    fighterData.passiveAbility = c.passive;
+    fighterData.projectileSpeed = 7.0f;
+    AutoBattler* fighter = nullptr;
+    if (c.fighter) {
+      auto* sense = unit->gameObject().AddComponent<WorkerSense>();
+      sense->isAutoBattler = true;
+      sense->autoBattlerData = &fighterData;
+      fighter = unit->gameObject().AddComponent<AutoBattler>();
+      sense->autoBattler = Handle<Component>(fighter);
+      unit->_workerSense = sense;
+      unit->isSenseUsing = true;
+    }
+    const std::size_t linesBefore = lines->UsingObjects().size();
+    unit->BeastCommand()->ForceLaunchAttack(false, prey, std::nullopt, c.forceProjectile, c.charged, c.ability);
+    EXPECT_EQ(unit->ProjectilesInFlight(), c.projectiles) << c.name;
+    ASSERT_EQ(static_cast<int>(lines->UsingObjects().size() - linesBefore), c.lines) << c.name;
+    if (c.lines > 0) {
+      const LineAttack* line = lines->UsingObjects().back()->GetComponent<LineAttack>();
+      EXPECT_EQ(line->attacker.Get(), unit) << c.name;
+      EXPECT_EQ(line->startPosition, glm::vec3(0, 0, 0)) << c.name;
+      EXPECT_EQ(line->endPosition, prey->TakeDamagePosition()) << c.name;
+      EXPECT_FLOAT_EQ(line->power, c.fighter ? 7.0f : data.projectilePower) << c.name;
+      EXPECT_EQ(line->isSpIncrease, !c.charged) << c.name;
+    }
+    if (fighter) {
+      EXPECT_EQ(fighter->splitShotCount, c.splits) << c.name;
+      if (c.splits > 0) {
+        EXPECT_EQ(fighter->splitShotAmount, c.splitAmount) << c.name;
+        EXPECT_TRUE(fighter->isSkipContinueOpponent) << c.name;
+        EXPECT_EQ(fighter->lastSplitShot.opponent.Get(), preySense) << c.name;
+        EXPECT_FLOAT_EQ(fighter->lastSplitShot.attackDuration, 0.0f) << c.name;
+        EXPECT_FLOAT_EQ(fighter->lastSplitShot.range, unit->AttackRange()) << c.name;
+        EXPECT_FALSE(fighter->lastSplitShot.isDeadShot) << c.name;
+      }
+    }
+    EXPECT_EQ(unit->BeastCommand()->shotCount, static_cast<int>(c.projectiles) + c.lines + c.splits) << c.name;
+  }
+
+  // The village has no line pool: a line beast fires nothing there.
+  engine::Destroy(&lines->gameObject());
+  StepFrames(1);
+  Beast_Data line = body_;
+  line.beastAttackType = BeastAttackType::line;
+  Beast* prey = Make(&boar_, {3, 0, 0}, "Prey");
+  Beast* unit = Make(&line, {0, 0, 0}, "Liner");
+  unit->BeastCommand()->ForceLaunchAttack(false, prey, std::nullopt, false, false);
+  EXPECT_EQ(unit->BeastCommand()->shotCount, 0);
+  EXPECT_EQ(unit->ProjectilesInFlight(), 0u);
+  TemplateLibrary::Reset();
+}
+
+// A boss is fought from one approach point near it: once there, the hunter shoots from it even
+// when the boss has moved out of its range.
+TEST_F(BeastCommandTest, ABossTargetGivesAFixedApproachPoint) {
+  Beast_Data bossData = boar_;
+  bossData.level = 99;
+  bossData.hp = 1000.0f;
+  Beast* boss = Make(&bossData, {0, 0, 0}, "Boss");
+  ASSERT_TRUE(boss->IsBoss());
+  Beast* body = Make(&body_, {20, 0, 0}, "Body");
+  Beast_Command* command = body->BeastCommand();
+  command->OrderToAction(boss, nullptr);
+  EXPECT_TRUE(command->isNoChangePosition);
+  const glm::vec3 spot = body->transform().Position();
+  EXPECT_LE(std::abs(spot.x), body_.atkRange);
+  EXPECT_LE(spot.z, -body_.atkRange + 1e-4f) << "the approach point lies in front of the boss";
+  EXPECT_EQ(body->ObjectState()->CurrentState(), State::Action);
+  boss->transform().SetPosition({40, 0, 0});
+  StepSeconds(3.0);
+  EXPECT_EQ(body->transform().Position(), spot) << "the hunter never walks again";
+  EXPECT_GE(command->shotCount, 1);
 }
 
 // Only a charged shot bursts where it lands, and only once.

@@ -8,6 +8,7 @@
 #include "engine/core/Random.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/Beast_HUD.hpp"
 #include "game/data/Game_Database.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 
@@ -126,6 +127,27 @@ TEST_F(BeastSpawnTest, LevelsOutsideTheRingsUseTheFirstRing) {
     EXPECT_EQ(p, first) << level;
     EXPECT_EQ(p.y, 0.0f);
   }
+}
+
+// A beast's body takes the bar of its record: a hen's hangs from a holder over its head, a boar's
+// stands on the body and counts from the ground.
+TEST_F(BeastSpawnTest, ABeastsBodyTakesTheBarOfItsRecord) {
+  db_->beast_Data[0].beastTemplateAA.runtimeKey = "template_beast_001";
+  db_->beast_Data[0].character = autobattler_data::Character::MediumChicken;
+  db_->beast_Data[0].level = 2;
+  db_->beast_Data[1].beastTemplateAA.runtimeKey = "template_beast_007";
+  db_->beast_Data[1].character = autobattler_data::Character::Boar;
+  db_->beast_Data[1].level = 4;
+  Beast_Spawn::RegisterBeastTemplates();
+  const Template henBody{"template_beast_001", nullptr}, boarBody{"template_beast_007", nullptr};
+  const Beast* hen = TemplateLibrary::Instantiate(&henBody)->GetComponent<Beast>();
+  const Beast* boar = TemplateLibrary::Instantiate(&boarBody)->GetComponent<Beast>();
+  ASSERT_TRUE(hen && boar && hen->beast_HUD && boar->beast_HUD);
+  EXPECT_EQ(hen->beast_HUD->HpBarType(), Base_HP_HUD::Type::ChickenLv2);
+  EXPECT_NE(&hen->beast_HUD->gameObject(), &hen->gameObject());
+  EXPECT_GT(hen->beast_HUD->transform().Position().z, hen->transform().Position().z);
+  EXPECT_EQ(boar->beast_HUD->HpBarType(), Base_HP_HUD::Type::Boar);
+  EXPECT_EQ(&boar->beast_HUD->gameObject(), &boar->gameObject());
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include <functional>
 #include <set>
 
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/Beast_HUD.hpp"
 #include "game/beasts/Beast_Respawn.hpp"
+#include "game/beasts/ChickenHealthBarPooling.hpp"
+#include "game/beasts/HealthBar.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -204,6 +208,31 @@ TEST_F(BeastFightTest, HitsClampToZeroAndToFullAndADeadBeastDiesAgainWithoutNewD
     EXPECT_EQ(hen->DropLeft(), 0);
     EXPECT_EQ(hen->Hp(), 0.0f);
   }
+}
+
+// A hunter's hit shows the beast's bar; its death hides it, and the fill of the hit that killed
+// it (or of a later hit on the dead) does not bring it back.
+TEST_F(BeastFightTest, AHitShowsTheBarAndTheDeathHidesItForGood) {
+  TemplateLibrary::Register("beast_test_bar", [](GameObject& o) { o.AddComponent<HealthBar>(); });
+  auto* pool = GameObject::Create("Bars")->AddComponent<ChickenHealthBarPooling>();
+  pool->_template = std::make_shared<Template>(Template{"beast_test_bar", nullptr});
+  auto* o = GameObject::Create("Hen");
+  auto* hud = o->AddComponent<Beast_HUD>();
+  hud->HpBarType(Base_HP_HUD::Type::ChickenLv1);
+  auto* hen = o->AddComponent<Beast>();
+  hen->beast_HUD = hud;
+  hen->Initialize(&hen_);
+  EXPECT_FALSE(hud->IsShown()) << "a beast at rest shows no bar";
+  Beast* hunter = Attacker(hen);
+  hen->TakeDamage(nullptr, 4.0f, hunter, nullptr, 10);
+  ASSERT_TRUE(hud->IsShown());
+  EXPECT_EQ(hud->HpBar()->Layer(), 10);
+  hen->TakeDamage(nullptr, 6.0f, hunter, nullptr, 10);
+  EXPECT_FALSE(hud->IsShown()) << "the killing hit hides the bar";
+  hen->TakeDamage(nullptr, 1.0f, hunter, nullptr, 10);
+  hen->UpdateHpBar();
+  EXPECT_FALSE(hud->IsShown()) << "a dead beast's bar stays hidden";
+  EXPECT_TRUE(pool->UsingObjects().empty()) << "the bar went back to its pool";
 }
 
 TEST_F(BeastFightTest, OnlyTheChickenKindsTakeTheMuseumsWeakening) {

@@ -5,7 +5,10 @@
 #include "engine/assets/TemplateLibrary.hpp"
 
 #include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/Beast_HUD.hpp"
 #include "game/beasts/BossDebuff.hpp"
+#include "game/beasts/HealthBar.hpp"
+#include "game/beasts/WorkerHealthBarPooling.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/presentation/EmojiBubblePooling.hpp"
@@ -174,6 +177,41 @@ TEST_F(HunterDamageTest, AHerosRangeIsItsHeroRangeAndAHurtWorkersBodyCountsAsDea
   plain->worker->gameObject().AddComponent<Worker_Hurt>()->IsHurted(true);
   EXPECT_GT(plain->Hp(), 0.0f);
   EXPECT_TRUE(plain->IsDead());
+}
+
+// The body comes with its own bar holder of a worker's bar, once, and a beast's blow shows it: a
+// hunt shows the hunters' bars beside the beast's.
+TEST_F(HunterDamageTest, TheBodyHoldsAWorkersBarThatABeastsBlowShows) {
+  TemplateLibrary::Register("hunter_test_bar", [](GameObject& o) { o.AddComponent<HealthBar>(); });
+  auto* pool = GameObject::Create("Bars")->AddComponent<WorkerHealthBarPooling>();
+  pool->_template = std::make_shared<Template>(Template{"hunter_test_bar", nullptr});
+  auto* w = GameObject::Create("Hunter")->AddComponent<Worker>();
+  Hunter& body = Hunter::GiveTo(*w);
+  EXPECT_EQ(&Hunter::GiveTo(*w), &body);
+  EXPECT_EQ(w->worker_Hunter.Get(), &body);
+  EXPECT_EQ(body.worker.Get(), w);
+  ASSERT_NE(body.beast_HUD.Get(), nullptr);
+  EXPECT_EQ(w->gameObject().GetComponentsInChildren<Beast_HUD>(true).size(), 1u)
+      << "a second call adds no second holder";
+  EXPECT_EQ(body.beast_HUD->HpBarType(), Base_HP_HUD::Type::Worker);
+
+  body.Initialize(&bodyData_);
+  EXPECT_FALSE(body.beast_HUD->IsShown());
+  Beast_Data henData;
+  henData.uid = "BEAST_HEN";
+  henData.hp = 10.0f;
+  auto* hen = GameObject::Create("Hen")->AddComponent<Beast>();
+  hen->Initialize(&henData);
+  body.TakeDamage(nullptr, 3.0f, hen, nullptr, 10);
+  EXPECT_TRUE(body.beast_HUD->IsShown());
+  EXPECT_EQ(pool->UsingObjects().size(), 1u);
+
+  // Off on an explorer trip the body is not readied again and its bar goes.
+  w->worker_Explorer = w->gameObject().AddComponent<Worker_Explorer>();
+  w->worker_Explorer->IsUsing(true);
+  body.PreInitialize(nullptr);
+  EXPECT_FALSE(body.beast_HUD->IsShown());
+  EXPECT_TRUE(pool->UsingObjects().empty());
 }
 
 TEST_F(HunterDamageTest, ABodyOutsideAHuntingGroupStaysUnreadyAndRaisesNoSync) {

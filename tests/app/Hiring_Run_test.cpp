@@ -134,9 +134,7 @@ TEST_F(HiringRun, TheMerchantOffersItsFreeEggLeavesAfterItsStayAndComesBackWithT
 // The merchant tapped and traded with: its free egg is saved without a gem paid, and the next
 // merchant walks in at once with two different paid kinds. The finger taps the hire bubble over the
 // merchant, as a player does: at its feet a passing worker's collider outranks the recruit's.
-// Off, as the job seeker's trade below: the idle group's request bubble covers the merchant's hire
-// bubble at 30 s and takes the tap.
-TEST_F(HiringRun, DISABLED_TradingWithTheMerchantSavesTheFreeEggAndBringsAPaidPair) {
+TEST_F(HiringRun, TradingWithTheMerchantSavesTheFreeEggAndBringsAPaidPair) {
   const json hiring =
       Hiring(70, "30 tapobject LeftSideSpecialWorker/Bubble\n31 click HudCanvas/NewWorkerPanel/Window/Trade\n");
   ASSERT_TRUE(hiring.is_object());
@@ -152,11 +150,9 @@ TEST_F(HiringRun, DISABLED_TradingWithTheMerchantSavesTheFreeEggAndBringsAPaidPa
 }
 
 // The job seeker's hire bubble tapped and its trade made: one worker more, the price in food paid.
-// Off while the recruits' waiting ring lies in front of the throne: at 30 s the idle group at the
-// idle area's middle centre shows its request bubble (tap radius 1.6) over the hire bubbles, and a
-// group's bubble outranks a recruit's, so the tap opens that group's request. With the ring behind
-// the throne this passes, but the ten-minute unattended run then ends with less stone.
-TEST_F(HiringRun, DISABLED_TradingWithTheJobSeekerHiresOneWorkerForItsFoodPrice) {
+// The recruits wait behind the throne, clear of the idle groups' request bubbles in front of it,
+// which outrank a recruit's and would take the tap.
+TEST_F(HiringRun, TradingWithTheJobSeekerHiresOneWorkerForItsFoodPrice) {
   const json before = Hiring(33, "", {}, MIDGAME_FED);
   ASSERT_TRUE(before.is_object());
   const double untradedFood = Stored("Food");
@@ -177,9 +173,7 @@ TEST_F(HiringRun, DISABLED_TradingWithTheJobSeekerHiresOneWorkerForItsFoodPrice)
 
 // The window's pictures: the merchant waiting near the king with its stay ring, then the trade
 // panel open on the next merchant's two choices.
-// Off, as the job seeker's trade below: the idle group's request bubble covers the merchant's hire
-// bubble at 30 s and takes the tap.
-TEST_F(HiringRun, DISABLED_TheWindowShowsTheWaitingMerchantAndTheTradePanelWithTwoChoices) {
+TEST_F(HiringRun, TheWindowShowsTheWaitingMerchantAndTheTradePanelWithTwoChoices) {
   const fs::path merchantPicture = scratch_.Path() / "merchant.png";
   const json waiting = Hiring(25, "", merchantPicture);
   ASSERT_TRUE(waiting.is_object());

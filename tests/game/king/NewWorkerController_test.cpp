@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Object.hpp"
+#include "engine/core/Random.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/AddressableLoading.hpp"
@@ -238,6 +239,26 @@ TEST_F(NewWorkerControllerTest, ReachingTheCountsBringsTheMerchantAtOnceAndTheEx
   King::onWorkerCapacityChange.Raise();
   EXPECT_TRUE(Out()[NewWorkerController::ExplorerSlot]);
   EXPECT_EQ(controller_->ExplorerWorker()->GetTradeType(), Trade::Explorer);
+}
+
+// Where a recruit waits decides when it arrives and leaves; none of its draws may come out of the
+// village's sequence, or moving the waiting spots would change what the workers do next.
+TEST_F(NewWorkerControllerTest, TheRecruitsComingsAndGoingsTakeNoDrawFromTheVillagesSequence) {
+  holder_->Save().isFreeSpecialHiringBoard = true;
+  SetWorkers(9);
+  engine::Random::InitState(11);
+  const auto village = engine::Random::GetState().s;
+  controller_->OnGameStarted();
+  StepSeconds(1.0);
+  ASSERT_EQ(Out(), (std::array<bool, 5>{true, true, true, false, true}));
+  EXPECT_NE(World().leftClassSpecial, T::None) << "the merchant's offer was drawn";
+  EXPECT_EQ(engine::Random::GetState().s, village) << "arrivals";
+  controller_->MoveOut(Trade::Special);
+  World().leftClassNormal = World().rightClassNormal = T::None;
+  CalculateNewWorkerClass::Instance.Get()->SetIsCalculate(false);
+  NewWorkerPanel::onSuccessTrade.Raise(Trade::Normal);
+  StepSeconds(1.0);
+  EXPECT_EQ(engine::Random::GetState().s, village) << "a departure and a trade";
 }
 
 }  // namespace

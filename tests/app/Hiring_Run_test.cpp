@@ -194,5 +194,50 @@ TEST_F(HiringRun, TheWindowShowsTheWaitingMerchantAndTheTradePanelWithTwoChoices
   EXPECT_GT(fs::file_size(panelPicture), 0u);
 }
 
+// A quarter of an hour of the fed village with both trades played early: the job seeker's pair at
+// 30 s, the merchant's free egg at 60 s. The hire adds one worker and a new pair walks in, the egg
+// is saved, and the next merchant, left alone, stays its 180 s, walks off, and is back with the
+// same two paid kinds once its 600 s away have passed.
+TEST_F(HiringRun, BothTradesPlayedThenTheNextMerchantLeftAloneLeavesAndComesBackWithItsOffer) {
+  const std::string script =
+      "30 tapobject LeftSideNormalWorker/Bubble\n31 click HudCanvas/NewWorkerPanel/Window/TwoChoice/LeftSide\n"
+      "32 click HudCanvas/NewWorkerPanel/Window/Trade\n"
+      "60 tapobject LeftSideSpecialWorker/Bubble\n61 click HudCanvas/NewWorkerPanel/Window/Trade\n";
+  const json untraded = Hiring(29, "", {}, MIDGAME_FED);
+  ASSERT_TRUE(untraded.is_object());
+  const json traded = Hiring(120, script, {}, MIDGAME_FED);
+  ASSERT_TRUE(traded.is_object());
+  EXPECT_EQ(traded["workers"].get<int>(), untraded["workers"].get<int>() + 1);
+  EXPECT_EQ(traded["eggs"], 1);
+  const json* pair = Recruit(traded, "LeftSideNormalWorker");
+  ASSERT_NE(pair, nullptr) << "a new pair walked in after the hire";
+  EXPECT_TRUE((*pair)["waiting"]);
+  EXPECT_FALSE(traded["special"]["free"]);
+  EXPECT_NE(traded["special"]["left"], "None");
+  EXPECT_NE(traded["special"]["right"], "None");
+  EXPECT_NE(traded["special"]["left"], traded["special"]["right"]);
+  const json* merchant = Recruit(traded, "LeftSideSpecialWorker");
+  ASSERT_NE(merchant, nullptr);
+  EXPECT_GT((*merchant)["stayLeft"].get<float>(), MERCHANT_STAY - 70.0f) << "arrived just after the trade";
+
+  const json away = Hiring(400, script, {}, MIDGAME_FED);
+  ASSERT_TRUE(away.is_object());
+  EXPECT_EQ(Recruit(away, "LeftSideSpecialWorker"), nullptr) << "its stay ran out and it walked off";
+  EXPECT_GT(away["specialUnitCooldown"].get<float>(), 0.0f);
+  EXPECT_EQ(away["special"], traded["special"]);
+
+  const json late = Hiring(900, script, {}, MIDGAME_FED);
+  ASSERT_TRUE(late.is_object());
+  merchant = Recruit(late, "LeftSideSpecialWorker");
+  ASSERT_NE(merchant, nullptr) << "back from its absence";
+  EXPECT_TRUE((*merchant)["waiting"]);
+  EXPECT_GT((*merchant)["stayLeft"].get<float>(), 0.0f);
+  EXPECT_LT((*merchant)["stayLeft"].get<float>(), MERCHANT_STAY) << "a fresh stay under way";
+  EXPECT_EQ(late["specialUnitCooldown"].get<float>(), 0.0f);
+  EXPECT_EQ(late["special"], traded["special"]);
+  EXPECT_EQ(late["eggs"], 1);
+  EXPECT_EQ(late["workers"], traded["workers"]);
+}
+
 }  // namespace
 }  // namespace thornveil

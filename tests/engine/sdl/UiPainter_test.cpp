@@ -1,13 +1,20 @@
 #include "engine/sdl/UiPainter.hpp"
 
 #include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdint>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/loc/Localization.hpp"
 #include "engine/prefs/Prefs.hpp"
+#include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil::engine {
@@ -69,6 +76,62 @@ TEST_F(UiPainterTest, ACharacterNoFontHasIsReported) {
   EXPECT_EQ(painter.MissingCharacters("Hello, ꀀ and ꀀ"), (std::vector<char32_t>{0xA000}));
   for (const char* text : {"สวัสดี ครับ", "日本語", "한국어", "繁體中文", "Tiếng Việt", "Русский", "¡Sí! «Ça» „Ja“"})
     EXPECT_TRUE(painter.MissingCharacters(text).empty()) << text;
+}
+
+// A radial fill (a stay timer's ring) shows the share of its turn clockwise from twelve o'clock:
+// a quarter is the top-right corner alone, three quarters all but the top-left.
+TEST_F(UiPainterTest, ARadialFillShowsItsShareClockwiseFromTheTop) {
+  WindowOptions options;
+  options.width = 270;
+  options.height = 480;
+  std::string error;
+  auto window = Window::OpenOffscreen(options, error);
+  ASSERT_NE(window, nullptr) << error;
+  CreateMainCamera(5.0f);
+  GameObject* root = GameObject::Create("Canvas");
+  root->AddComponent<Canvas>();
+  GameObject* ring = GameObject::Create("Ring", root);
+  RectTransform::Of(*ring)->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 100.0f});
+  auto* image = ring->AddComponent<Image>();
+  image->color = {1.0f, 0.0f, 0.0f, 1.0f};
+  image->type = ImageType::Filled;
+  image->fillMethod = FillMethod::Radial;
+  const struct {
+    float fill;
+    bool topRight, bottomRight, bottomLeft, topLeft;
+  } cases[] = {{0.0f, false, false, false, false},
+               {0.25f, true, false, false, false},
+               {0.5f, true, true, false, false},
+               {0.75f, true, true, true, false},
+               {1.0f, true, true, true, true}};
+  const std::filesystem::path shot = data_.Path() / "ring.png";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fill);
+    image->SetFillAmount(c.fill);
+    window->Present(*engine_);
+    ASSERT_TRUE(window->SaveScreenshot(shot, error)) << error;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&png, shot.c_str()), 0);
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
+    ASSERT_NE(png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr), 0);
+    const int cx = static_cast<int>(png.width / 2), cy = static_cast<int>(png.height / 2);
+    // The ring's square spans 100 of the canvas's units at the window's scale.
+    const float unit = static_cast<float>(png.width) / Canvas::ScreenSize().x;
+    auto red = [&](float dx, float dy) {
+      const int x = cx + static_cast<int>(dx * unit), y = cy + static_cast<int>(dy * unit);
+      const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * png.width + x) * 4];
+      return p[0] > 200 && p[1] < 60 && p[2] < 60;
+    };
+    EXPECT_EQ(red(30, -30), c.topRight);
+    EXPECT_EQ(red(30, 30), c.bottomRight);
+    EXPECT_EQ(red(-30, 30), c.bottomLeft);
+    EXPECT_EQ(red(-30, -30), c.topLeft);
+    // The corners fill too: the fan reaches the square's border, not a disc inside it.
+    EXPECT_EQ(red(46, -46), c.topRight);
+    EXPECT_FALSE(red(58, -30)) << "nothing outside the square";
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/AddressableLoading.hpp"
@@ -212,15 +213,23 @@ TEST_F(NewWorkerControllerTest, TheMerchantStays180RealSecondsAndReturns600GameS
 TEST_F(NewWorkerControllerTest, TheMerchantsRingStopsWhileItsPanelIsOpen) {
   holder_->Save().isFreeSpecialHiringBoard = true;
   SetWorkers(6);
+  auto* ring = GameObject::Create("Ring", &Merchant()->gameObject())->AddComponent<engine::Image>();
+  ring->type = engine::ImageType::Filled;
+  ring->fillMethod = engine::FillMethod::Radial;
+  Merchant()->_timerFillAmount = ring;
   controller_->OnGameStarted();
   StepSeconds(1.0);
   Merchant()->TapMe();
   const float frozen = Merchant()->ShowTimer();
+  const float shown = ring->fillAmount;
+  EXPECT_NEAR(shown, frozen / NewWorker::SHOW_TIMER, 1e-4f);
   StepSeconds(60.0);
   EXPECT_FLOAT_EQ(Merchant()->ShowTimer(), frozen);
+  EXPECT_FLOAT_EQ(ring->fillAmount, shown) << "the ring holds still while the panel is open";
   NewWorkerPanel::onPanelClosed.Raise();
   StepSeconds(60.0);
   EXPECT_NEAR(Merchant()->ShowTimer(), frozen - 60.0f, 0.5f);
+  EXPECT_NEAR(ring->fillAmount, (frozen - 60.0f) / NewWorker::SHOW_TIMER, 0.01f) << "and empties again once closed";
 }
 
 TEST_F(NewWorkerControllerTest, ReachingTheCountsBringsTheMerchantAtOnceAndTheExplorerOnlyWhileNoneIsSaved) {

@@ -128,7 +128,8 @@ void Choice(GameObject& parent, const char* name, glm::vec2 at, Handle<Image>& p
   outline = K::Fill(*o, Color::White());
   picture = K::Fill(*K::Place(std::string(name) + "Picture", *o, {0, 0}, {900, 800}), Color::White());
   selected = K::Place(std::string(name) + "Selected", *o, {0, -330}, {120, 120}, false);
-  K::Skin(K::Fill(*selected, K::MOSS), K::BADGE);
+  K::Fill(*selected, Color::White())->sprite =
+      std::make_shared<Sprite>(Sprite{"ui", Hiring_Templates::SELECTED_SPRITE});
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ class Hiring_Templates {
   static constexpr const char* MERCHANT_SPRITE = "unit_merchant";
   static constexpr const char* BUBBLE_SPRITE = "bubble_recruit";
   static constexpr const char* RING_SPRITE = "bubble_recruit_ring";
+  // The mark over the chosen side of the trade panel, in the "ui" atlas.
+  static constexpr const char* SELECTED_SPRITE = "choice_selected";
   static constexpr const char* NEW_WORKER_TAG = "NewWorker";
   static constexpr float BUBBLE_HEIGHT = 2.25f;
   // Over the units walking past, as the groups' bubbles are.

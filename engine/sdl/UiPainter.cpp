@@ -49,12 +49,9 @@ const FontFile* FirstExisting(const FontFile (&files)[N]) {
 
 const FontFile* FileOf(UiPainter::Face face) {
   switch (face) {
-    case UiPainter::Face::Cjk:
-      return FirstExisting(kCjk);
-    case UiPainter::Face::Thai:
-      return FirstExisting(kThai);
-    default:
-      return FirstExisting(kLatin);
+    case UiPainter::Face::Cjk: return FirstExisting(kCjk);
+    case UiPainter::Face::Thai: return FirstExisting(kThai);
+    default: return FirstExisting(kLatin);
   }
 }
 
@@ -167,16 +164,9 @@ UiPainter::Face UiPainter::FaceFor(const std::string& s) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     char32_t cp = c;
     int len = 1;
-    if (c >= 0xF0) {
-      cp = c & 0x07;
-      len = 4;
-    } else if (c >= 0xE0) {
-      cp = c & 0x0F;
-      len = 3;
-    } else if (c >= 0xC0) {
-      cp = c & 0x1F;
-      len = 2;
-    }
+    if (c >= 0xF0) { cp = c & 0x07; len = 4; }
+    else if (c >= 0xE0) { cp = c & 0x0F; len = 3; }
+    else if (c >= 0xC0) { cp = c & 0x1F; len = 2; }
     for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     i += len;
     if (cp >= 0x0E00 && cp <= 0x0E7F) return Face::Thai;
@@ -205,16 +195,15 @@ TTF_Font* UiPainter::Font(Face face, int pixels) {
 
 void UiPainter::ReportMissingGlyphs(TTF_Font* font, const std::string& s) {
   for (char32_t cp : MissingIn(font, s))
-    if (reportedMissing_.insert(cp).second) Log::Warning("text drawer: no glyph for " + Hex(cp) + " in \"" + s + "\"");
+    if (reportedMissing_.insert(cp).second)
+      Log::Warning("text drawer: no glyph for " + Hex(cp) + " in \"" + s + "\"");
 }
 
 void UiPainter::Paint(const Engine& engine) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const auto& item : UiDrawList::Build(engine)) {
-    if (item.kind == UiDrawItem::Kind::Image)
-      PaintImage(item);
-    else
-      PaintText(item);
+    if (item.kind == UiDrawItem::Kind::Image) PaintImage(item);
+    else PaintText(item);
   }
 }
 
@@ -341,11 +330,8 @@ void UiPainter::PaintText(const UiDrawItem& item) {
     SDL_Surface* s = nullptr;
     // A single span wraps at the element's width; mixed spans stay on one line.
     if (single) {
-      TTF_SetFontWrappedAlign(font, col == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                    : col == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                               : TTF_WRAPPED_ALIGN_RIGHT);
-      s = TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), colour,
-                                         static_cast<Uint32>(std::max(1.0f, item.rect.width)));
+      TTF_SetFontWrappedAlign(font, col == 0 ? TTF_WRAPPED_ALIGN_LEFT : col == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
+      s = TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), colour, static_cast<Uint32>(std::max(1.0f, item.rect.width)));
     } else {
       s = TTF_RenderUTF8_Blended(font, run.text.c_str(), colour);
     }

@@ -23,8 +23,9 @@
 //                                  each --caster-buff N:TYPE=SECONDS gives it a saved caster buff
 //                                  (BuffCasterSpeed, BuffCasterDamage). --reset-date YYYY/MM/DD
 //                                  records that day's daily reset as done (a run on that date
-//                                  heals nobody for a new day). The same every time, for test
-//                                  fixtures.
+//                                  heals nobody for a new day). --built-farms N stands the N farm
+//                                  sites nearest the centre built, as a village that raised them
+//                                  saves them. The same every time, for test fixtures.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -54,7 +55,8 @@ constexpr const char* USAGE =
     "       thornveil-save village DIR [LAST_ZONE [WORLD]] [--floor CURRENCY=AMOUNT]...\n"
     "                      [--group CLASS:COUNT[:hero|:advanced|:SUBCLASS]...]... [--unlock KEY]...\n"
     "                      [--vip-join] [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n"
-    "                      [--hurt N[:SECONDS]]... [--caster-buff N:TYPE=SECONDS]... [--reset-date YYYY/MM/DD]\n";
+    "                      [--hurt N[:SECONDS]]... [--caster-buff N:TYPE=SECONDS]... [--reset-date YYYY/MM/DD]\n"
+    "                      [--built-farms N]\n";
 
 int Usage() {
   std::fprintf(stderr, "%s", USAGE);
@@ -91,6 +93,7 @@ struct VillagePlan {
   std::vector<CasterBuff> casterBuffs;
   // The local date of the last daily reset; empty leaves none recorded.
   std::string resetDate;
+  int builtFarms = 0;
 };
 
 // "2026/01/15": a real calendar day.
@@ -272,6 +275,28 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
       data.fog_Of_War_Inventory.datas.Set(thornveil::Map_Generator::MarkerUID(marker), false);
       data.farestDistance = std::max(data.farestDistance, glm::length(marker.position));
     }
+  // Built farms, nearest the centre first as the build order takes them: the site's row dead (its
+  // plots come back unworked on load) and the site listed as set up, so loading it sets up nothing.
+  if (plan.builtFarms > 0) {
+    std::vector<const thornveil::World_File::Site*> farms;
+    for (const auto& site : map.sites)
+      if (site.kind == "farm") farms.push_back(&site);
+    std::stable_sort(farms.begin(), farms.end(),
+                     [](const auto* a, const auto* b) { return glm::length(a->position) < glm::length(b->position); });
+    if (plan.builtFarms > static_cast<int>(farms.size())) {
+      std::fprintf(stderr, "--built-farms %d: world %d has %zu farm sites\n", plan.builtFarms, world, farms.size());
+      return 1;
+    }
+    constexpr float BUILT_DAMAGE = 9999.0f;
+    for (int i = 0; i < plan.builtFarms; ++i) {
+      const std::string uid = thornveil::World_File_Loader::NodeUID(
+          thornveil::World_File_Loader::SiteClass("farm"), thornveil::Object_Resources_Data::BuildingsType::Farm,
+          farms[static_cast<std::size_t>(i)]->position);
+      data.save_Damaged_Resources.StoreDamagedResources(uid, BUILT_DAMAGE, 0.0f, true);
+      data.save_Damaged_Resources.MarkAsDead(uid);
+      data.invisible_Built_Inventory.builtObjects.push_back(uid);
+    }
+  }
   // An unlocked key is ready as well: the game walks the ready list to find what to announce.
   for (const auto& key : plan.unlocks) {
     save.readyToUnlockedFeatures.push_back(key);
@@ -351,6 +376,9 @@ int main(int argc, char** argv) {
         plan.unlocks.emplace_back(argv[++i]);
       } else if (option == "--explored") {
         if (!hasValue || !ParseCount(argv[i + 1], 1000, plan.explored)) return Usage();
+        ++i;
+      } else if (option == "--built-farms") {
+        if (!hasValue || !ParseCount(argv[i + 1], 100, plan.builtFarms)) return Usage();
         ++i;
       } else if (option == "--vip-join") {
         plan.isVIPJoin = true;

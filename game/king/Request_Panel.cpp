@@ -1084,7 +1084,8 @@ void Request_Panel::SetupCost() {
       for (auto& img : imgCosts)
         if (img) img->sprite = res->GetIcon(SettingConst::CurrentWorld(), icon_element::IconWeight::icon_20px);
   const bool free = _cost.costAmount <= 0;
-  SetActive(objActionYesFree, free);
+  // A request with a hint cannot be carried out (no farm, no land): it is never taken for free.
+  SetActive(objActionYesFree, free && _hint.empty());
   SetActive(objNewWorkerYesFree, free);
   SetActive(objExplorerYesFree, free);
   SetActive(objHealingYesFree, free);

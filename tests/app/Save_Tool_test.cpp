@@ -95,5 +95,45 @@ TEST(SaveTool, VillageExploredSetsTheWorldsExploredDistance) {
   }
 }
 
+// --built-farms stands the farm sites nearest the centre built, as the game saves a raised farm:
+// the site's row dead and the site listed as set up (its plots then come back unworked). More farms
+// than the world has, or none, is refused.
+TEST(SaveTool, VillageBuiltFarmsStandTheNearestFarmSitesBuilt) {
+  testing::TempFolder scratch;
+  struct Case {
+    std::vector<std::string> extra;
+    int exitCode;
+    std::vector<std::string> built;
+  } cases[] = {
+      {{}, 0, {}},
+      {{"--built-farms", "1"}, 0, {"RES_Builder_B_5_0_-16"}},
+      {{"--built-farms", "2"}, 0, {"RES_Builder_B_5_0_-16", "RES_Builder_B_-13_0_-26"}},
+      {{"--built-farms", "0"}, 2, {}},
+      {{"--built-farms", "99"}, 1, {}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const auto folder = scratch.Path() / std::to_string(n++);
+    std::vector<std::string> args{"village", folder.string(), "2", "0"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    auto r = RunTool(args, scratch.Path());
+    ASSERT_EQ(r.exitCode, c.exitCode) << r.err;
+    if (c.exitCode != 0) continue;
+    auto text = engine::Storage::Read(folder / "qen");
+    ASSERT_TRUE(text);
+    const auto world = nlohmann::json::parse(*text)["datas"][0];
+    const auto& rows = world["save_Damaged_Resources"]["dictDamagedRes"];
+    std::vector<std::string> dead;
+    for (std::size_t i = 0; i < rows["_keys"].size(); ++i) {
+      const auto& row = rows["_values"][i];
+      if (!row["isDead"].get<bool>()) continue;
+      dead.push_back(rows["_keys"][i]);
+      EXPECT_GT(row["damage"].get<double>(), 0.0) << rows["_keys"][i];
+    }
+    EXPECT_EQ(dead, c.built);
+    EXPECT_EQ(world["invisible_Built_Inventory"]["builtObjects"].get<std::vector<std::string>>(), c.built);
+  }
+}
+
 }  // namespace
 }  // namespace thornveil

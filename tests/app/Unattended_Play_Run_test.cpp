@@ -95,11 +95,12 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
     const char* currency;
     const char* record;
   } stores[] = {{"Wood", "wood_Inventory"}, {"Stone", "stone_Inventory"}, {"Food", "food_Inventory"}};
-  // Food pays the woodcutters' and miners' requests, and with the village's two harvester groups
-  // (its farmers find no farm) it runs down: stone must grow. The hunters hunt the hens of the
-  // first ring and pay each hunt in wood, so wood must grow once what the hunts took is counted
-  // back: 9 plus a quarter of the 2 food each of the group's 3 hunters expects, rounded.
-  constexpr int HUNT_PRICE = 11;
+  // Food pays the woodcutters' and miners' requests and the harvesters' stump clearing; the
+  // harvesters, the farmers on the village's two farms and the hunters bring more of it home, so
+  // every store grows. The hunters hunt the hens of the first ring and pay each hunt in wood, so
+  // wood must grow once what the hunts took is counted back: a quarter of the 2 food each of the
+  // group's 3 hunters expects, rounded.
+  constexpr int HUNT_PRICE = 2;
   int hunts = 0;
   for (const json& group : summary["orders"])
     if (group["class"] == "Hunter") hunts += group["orders"].get<int>();
@@ -108,6 +109,15 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
       << hunts << " hunts " << summary["storage"].dump();
   EXPECT_GT(summary["storage"]["Stone"].get<int>(), startInventory["stone_Inventory"]["storageAmount"].get<int>())
       << summary["storage"].dump();
+  EXPECT_GT(summary["storage"]["Food"].get<int>(), startInventory["food_Inventory"]["storageAmount"].get<int>())
+      << summary["storage"].dump();
+  int farmerGroups = 0;
+  for (const json& group : summary["orders"])
+    if (group["class"] == "Farmer") {
+      ++farmerGroups;
+      EXPECT_GE(group["orders"].get<int>(), 1) << "a farmer group found no farm: " << group.dump();
+    }
+  EXPECT_EQ(farmerGroups, 2) << "the village's two farmer groups are listed";
   EXPECT_GT(summary["beasts"]["killsByHunters"].get<int>(), 0) << summary["beasts"].dump();
   EXPECT_GT(summary["requestOrder"].get<int>(), start["requestOrder"].get<int>());
 
@@ -124,8 +134,16 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   EXPECT_GT(summary["sceneObjects"].get<int>(), 0);
 
   // The builders: each group was sent at least once and at least one site was completed. The
-  // village starts with none counted (the level's free farm is raised, not counted, in the run
-  // that raises it).
+  // village starts with its farms counted, the sites saved built (the level's free house is raised,
+  // not counted, in the run that raises it).
+  int builtAtStart = 0;
+  {
+    const json& rows = start["datas"][0]["save_Damaged_Resources"]["dictDamagedRes"];
+    for (std::size_t i = 0; i < rows["_keys"].size(); ++i)
+      if (rows["_keys"][i].get<std::string>().rfind("RES_Builder", 0) == 0 && rows["_values"][i].value("isDead", false))
+        ++builtAtStart;
+  }
+  ASSERT_EQ(builtAtStart, 2) << "the village's two farms stand built";
   int builders = 0;
   for (const json& group : summary["orders"])
     if (group["class"] == "Builder") {
@@ -135,7 +153,8 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   EXPECT_GE(builders, 2) << "the village's two builder groups are listed";
   int built = 0;
   for (const auto& [kind, count] : summary["buildings"]["built"].items()) built += count.get<int>();
-  EXPECT_GE(built, 1) << summary["buildings"].dump();
+  EXPECT_GT(built, builtAtStart) << summary["buildings"].dump();
+  EXPECT_GE(summary["buildings"]["built"]["farm"].get<int>(), builtAtStart) << summary["buildings"].dump();
 
   // The completed site is saved built, and its pile record back at rest with its need kept.
   json saved = Save(folder);
@@ -230,6 +249,28 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   for (const auto& [kind, count] : again["buildings"]["built"].items()) builtOnLoad += count.get<int>();
   EXPECT_GE(builtOnLoad, built + 1) << again["buildings"].dump();
   EXPECT_GE(again["buildings"]["built"]["house"].get<int>(), 1) << again["buildings"].dump();
+}
+
+// Before the village has a farm its farmers are told so and sent away; the snooze that sends them
+// away runs out and they ask again, so once the builders raise a farm they work it.
+TEST_F(UnattendedPlayRun, FarmersWithoutAFarmAskAgainAndWorkTheFarmOnceOneIsRaised) {
+  const fs::path folder = Village("no_farm", true);
+  json save = Save(folder);
+  json& world = save["datas"][0];
+  world["save_Damaged_Resources"]["dictDamagedRes"] = {{"_keys", json::array()}, {"_values", json::array()}};
+  world["invisible_Built_Inventory"]["builtObjects"] = json::array();
+  WriteSave(folder, save);
+  const Run run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_TRUE(run.summary.is_object()) << "the run ended without its summary";
+  ASSERT_GE(run.summary["buildings"]["built"]["farm"].get<int>(), 1) << run.summary["buildings"].dump();
+  int asked = 0, ordered = 0;
+  for (const json& group : run.summary["groups"])
+    if (group["class"] == "Farmer") asked += group["bubble"]["requestsOpened"].get<int>();
+  for (const json& group : run.summary["orders"])
+    if (group["class"] == "Farmer") ordered += group["orders"].get<int>();
+  EXPECT_GT(asked, 2) << "each of the two farmer groups was asked once at the start";
+  EXPECT_GE(ordered, 1) << run.summary["groups"].dump();
 }
 
 TEST_F(UnattendedPlayRun, WithTheStaminaKeyUnlockedTheSameRunEndsCleanly) {

@@ -354,6 +354,34 @@ TEST_F(RequestPanelTest, AHintedRequestShowsOnlyForAFarmer) {
   }
 }
 
+// A farmer told there is no farm cannot farm whatever the price: a free price shows no free answer,
+// and an automatic answer declines it as it declines a priced one, leaving no empty order.
+TEST_F(RequestPanelTest, AHintedFarmerRequestIsNeverTakenForFree) {
+  int orders = 0, declines = 0;
+  auto ordered = Request_Panel::onOrderOnResources.Subscribe(
+      [&](Worker_Group*, const std::vector<Object_Resources*>&, bool, bool, int, int, bool, bool,
+          const std::vector<Object_Resources*>&, float, bool) { ++orders; });
+  auto declined = Request_Panel::onRequestPanelDecline.Subscribe(
+      [&](const std::string&, const std::string&, int, int) { ++declines; });
+  for (const int price : {5, 0}) {
+    for (const bool automatic : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "price " << price << (automatic ? " automatic" : " tapped"));
+      panel_->HidePanel(true);
+      orders = declines = 0;
+      Worker_Group* group = Group(C::Farmer);
+      Propose(group, price);
+      Tap(group, "warning_need_more_farm", false, -1, false, false, 1, automatic, false, 99);
+      if (automatic) {
+        EXPECT_FALSE(Shown());
+        EXPECT_EQ(declines, 1);
+      } else {
+        EXPECT_EQ(panel_->ShownAnswer(), "notEnough");
+      }
+      EXPECT_EQ(orders, 0);
+    }
+  }
+}
+
 TEST_F(RequestPanelTest, ARequestWithNothingToWorkAndNoHintIsDropped) {
   Worker_Group* group = Group(C::Miner);
   int closed = 0;

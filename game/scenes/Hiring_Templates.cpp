@@ -56,6 +56,8 @@ Image* BuildStayRing(GameObject& decoration) {
   auto* canvas = ring->AddComponent<Canvas>();
   canvas->renderMode = Canvas::RenderMode::WorldSpace;
   canvas->worldUnitsPerCanvasUnit = Hiring_Templates::STAY_RING_WORLD_UNITS_PER_CANVAS_UNIT;
+  // Over the ground and the bubble it rings, as the groups' bubble canvases are.
+  canvas->sortingOrder = Hiring_Templates::BUBBLE_SORTING_ORDER + 3;
   RectTransform::Of(*ring)->sizeDelta = {Hiring_Templates::STAY_RING_SIZE, Hiring_Templates::STAY_RING_SIZE};
   GameObject* fill = GameObject::Create("Fill", ring);
   RectTransform::Of(*fill)->Stretch();

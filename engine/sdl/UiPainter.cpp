@@ -127,9 +127,12 @@ std::vector<SDL_FPoint> RadialFan(const Rect& r, float fill) {
 // the rectangle).
 std::vector<SDL_Vertex> FanTriangles(const std::vector<SDL_FPoint>& fan, const Rect& r, SDL_Color colour) {
   std::vector<SDL_Vertex> out;
+  // The renderer refuses a place in the picture a rounding error outside 0..1.
+  auto along = [](float at, float from, float length) {
+    return length > 0 ? std::clamp((at - from) / length, 0.0f, 1.0f) : 0.0f;
+  };
   auto vertex = [&](SDL_FPoint p) {
-    return SDL_Vertex{
-        p, colour, {r.width > 0 ? (p.x - r.x) / r.width : 0.0f, r.height > 0 ? (p.y - r.y) / r.height : 0.0f}};
+    return SDL_Vertex{p, colour, {along(p.x, r.x, r.width), along(p.y, r.y, r.height)}};
   };
   for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
     out.push_back(vertex(fan[0]));

@@ -96,6 +96,52 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
+// What a radial fill shows of its rectangle: a fan from the centre, clockwise from twelve o'clock
+// through the filled share of the turn, its rim on the rectangle's border (so a full fill is the
+// whole rectangle). The centre comes first, then the rim in order.
+std::vector<SDL_FPoint> RadialFan(const Rect& r, float fill) {
+  constexpr float TURN = 6.28318531f;
+  const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
+  const float hw = r.width * 0.5f, hh = r.height * 0.5f;
+  const float end = std::clamp(fill, 0.0f, 1.0f) * TURN;
+  std::vector<float> angles;
+  for (float a = 0.0f; a < end; a += TURN / 72.0f) angles.push_back(a);
+  // The corners, so the rim follows the border round them.
+  const float corner = std::atan2(hw, hh);
+  for (float a : {corner, TURN * 0.5f - corner, TURN * 0.5f + corner, TURN - corner})
+    if (a < end) angles.push_back(a);
+  angles.push_back(end);
+  std::sort(angles.begin(), angles.end());
+  std::vector<SDL_FPoint> out{{cx, cy}};
+  if (end <= 0.0f) return out;
+  for (float a : angles) {
+    const float dx = std::sin(a), dy = -std::cos(a);
+    const float t =
+        std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f, std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f);
+    out.push_back({cx + dx * t, cy + dy * t});
+  }
+  return out;
+}
+
+// The fan as triangles, each vertex in the colour and at its place in the picture (0..1 over
+// the rectangle).
+std::vector<SDL_Vertex> FanTriangles(const std::vector<SDL_FPoint>& fan, const Rect& r, SDL_Color colour) {
+  std::vector<SDL_Vertex> out;
+  // The renderer refuses a place in the picture a rounding error outside 0..1.
+  auto along = [](float at, float from, float length) {
+    return length > 0 ? std::clamp((at - from) / length, 0.0f, 1.0f) : 0.0f;
+  };
+  auto vertex = [&](SDL_FPoint p) {
+    return SDL_Vertex{p, colour, {along(p.x, r.x, r.width), along(p.y, r.y, r.height)}};
+  };
+  for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
+    out.push_back(vertex(fan[0]));
+    out.push_back(vertex(fan[i]));
+    out.push_back(vertex(fan[i + 1]));
+  }
+  return out;
+}
+
 // A rectangle with its edges on whole pixels: two rectangles that share an edge still share it.
 SDL_FRect Snapped(const Rect& r) {
   float x0 = std::round(r.x), y0 = std::round(r.y);
@@ -175,6 +221,20 @@ bool UiPainter::PaintPicture(const UiDrawItem& item) {
   const auto w = static_cast<float>(shown.width), h = static_cast<float>(shown.height);
   std::vector<NineSlice::Piece> pieces =
       NineSlice::Pieces(w, h, shown.slice, item.rect, item.scale / std::max(shown.pixelsPerUnit, 1e-6f));
+  const Color& c = item.color;
+  // A radial fill of a whole picture (a ring, a clock face) is cut as a fan; a sliced one still
+  // reads as a gauge rising from the bottom.
+  if (item.filled && item.fillMethod == FillMethod::Radial && pieces.size() == 1) {
+    SDL_SetTextureColorMod(shown.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(shown.texture, 255);
+    SDL_SetTextureBlendMode(shown.texture, SDL_BLENDMODE_BLEND);
+    const std::vector<SDL_Vertex> triangles =
+        FanTriangles(RadialFan(item.rect, item.fillAmount), item.rect,
+                     SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)});
+    if (!triangles.empty())
+      SDL_RenderGeometry(renderer_, shown.texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+    return true;
+  }
   if (item.filled) {
     float f = std::clamp(item.fillAmount, 0.0f, 1.0f);
     Rect window = item.rect;
@@ -187,7 +247,6 @@ bool UiPainter::PaintPicture(const UiDrawItem& item) {
     pieces = NineSlice::Clip(pieces, window);
   }
   if (pieces.empty()) return true;
-  const Color& c = item.color;
   SDL_SetTextureColorMod(shown.texture, Channel(c.r), Channel(c.g), Channel(c.b));
   SDL_SetTextureAlphaMod(shown.texture, Channel(c.a));
   // The world painter may have drawn the same picture unblended.
@@ -209,12 +268,21 @@ bool UiPainter::PaintPicture(const UiDrawItem& item) {
 void UiPainter::PaintImage(const UiDrawItem& item) {
   if (PaintPicture(item)) return;
   Rect r = item.rect;
+  if (item.filled && item.fillMethod == FillMethod::Radial) {
+    Color c = item.color;
+    if (!item.spriteName.empty())
+      c = {c.r * item.spriteColor.r, c.g * item.spriteColor.g, c.b * item.spriteColor.b, c.a};
+    const std::vector<SDL_Vertex> triangles = FanTriangles(
+        RadialFan(r, item.fillAmount), r, SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)});
+    if (!triangles.empty())
+      SDL_RenderGeometry(renderer_, nullptr, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+    return;
+  }
   if (item.filled) {
     float f = std::clamp(item.fillAmount, 0.0f, 1.0f);
     if (item.fillMethod == FillMethod::Horizontal) {
       r.width *= f;
     } else {
-      // Vertical and radial fills both read as a gauge rising from the bottom.
       r.y += r.height * (1.0f - f);
       r.height *= f;
     }

@@ -128,11 +128,17 @@ GameObject* King_Stage::BuildThrone() {
   BuildSpeech(*throne);
   // Requests that must not land on the throne in the same moment wait their turn here.
   throne->AddComponent<KingThroneCooldown>();
-  // Job seekers and explorers wait on a ring of spots in front of the throne.
+  // Job seekers and explorers wait on a ring of spots behind the throne: the idle area lies in
+  // front, where a waiting group's request bubble would cover their hire bubbles and take the tap
+  // (a group's bubble outranks a recruit's). The ring stands well out from the throne, where the
+  // walks between the king and the work have fanned apart: a passing worker outranks a recruit too.
   std::vector<glm::vec3> spots;
   for (int i = 0; i < WANDERING_SPOT_COUNT; ++i) {
-    const float angle = 3.14159265f * (0.15f + 0.7f * static_cast<float>(i) / (WANDERING_SPOT_COUNT - 1));
-    spots.push_back({WANDERING_SPOT_RADIUS * std::cos(angle), 0.0f, -WANDERING_SPOT_RADIUS * std::sin(angle)});
+    // Up and to the left of the throne, the quietest side of it (the walks to the first trees and
+    // rocks pass up and to its right), and within 4.5 of its line, so the camera glided to one
+    // recruit still shows the others on a portrait screen.
+    const float angle = 3.14159265f * (0.53f + 0.18f * static_cast<float>(i) / (WANDERING_SPOT_COUNT - 1));
+    spots.push_back({WANDERING_SPOT_RADIUS * std::cos(angle), 0.0f, WANDERING_SPOT_RADIUS * std::sin(angle)});
   }
   GameObject* wandering = GameObject::Create("King_Wandering_Worker_Positions", throne);
   king->king_Wandering_Worker_Positions =

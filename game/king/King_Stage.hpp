@@ -10,7 +10,7 @@ struct King_Stage {
   static constexpr float THRONE_TAP_RADIUS = 2.0f;
   static constexpr const char* KING_ANIMATOR = "anim_king_throne";
   static constexpr int WANDERING_SPOT_COUNT = 6;
-  static constexpr float WANDERING_SPOT_RADIUS = 4.5f;
+  static constexpr float WANDERING_SPOT_RADIUS = 7.5f;
   // The king's speech bubble over the throne, in canvas units of its world canvas.
   static constexpr float SPEECH_WIDTH = 760.0f;
   static constexpr float SPEECH_HEIGHT = 360.0f;

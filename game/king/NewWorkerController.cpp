@@ -1,6 +1,7 @@
 #include "game/king/NewWorkerController.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Random.hpp"
@@ -90,8 +91,28 @@ void SetBubble(NewWorker& recruit, bool shown) {
 
 }  // namespace
 
+NewWorkerController::OwnDraws::OwnDraws(NewWorkerController& controller) : controller_(controller) {
+  outermost_ = controller_.drawDepth_++ == 0;
+  if (!outermost_) return;
+  village_ = engine::Random::GetState();
+  engine::Random::SetState(controller_.draws_);
+}
+
+NewWorkerController::OwnDraws::~OwnDraws() {
+  --controller_.drawDepth_;
+  if (!outermost_) return;
+  controller_.draws_ = engine::Random::GetState();
+  engine::Random::SetState(village_);
+}
+
 void NewWorkerController::Awake() {
   Instance.Claim(this);
+  // Seeded from the village's sequence without drawing from it, so a run's seed still decides
+  // the recruits and the village sees no draw taken.
+  draws_ = engine::Random::GetState();
+  constexpr std::uint32_t MIX[4] = {0x9e3779b9u, 0x85ebca6bu, 0xc2b2ae35u, 0x27d4eb2fu};
+  for (std::size_t i = 0; i < draws_.s.size(); ++i) draws_.s[i] ^= MIX[i];
+  if (draws_.s[0] == 0 && draws_.s[1] == 0 && draws_.s[2] == 0 && draws_.s[3] == 0) draws_.s[0] = 1;
   subs_ += World_Controller::onZoneSpawnDone().Subscribe([this] { OnGameStarted(); });
   subs_ += King::onWorkerCapacityChange.Subscribe([this] { OnWorkerAmountChanged(); });
   subs_ += NewWorkerPanel::onSuccessTrade.Subscribe([this](TradeType t) { OnNewWorkerHired(t); });
@@ -137,6 +158,7 @@ void NewWorkerController::Arrive(NewWorker& recruit, TradeType type, glm::vec3 a
 
 void NewWorkerController::WalkToSpot(NewWorker& recruit, std::function<void()> onArrive,
                                      std::optional<glm::vec3> offset) {
+  const OwnDraws draws(*this);
   int slot = 0;
   for (std::size_t i = 0; i < _newWorkers.size(); ++i)
     if (_newWorkers[i].Get() == &recruit) slot = static_cast<int>(i);
@@ -175,6 +197,7 @@ void NewWorkerController::Hide(NewWorker* recruit) {
 
 void NewWorkerController::Spawn(bool isBoth, TradeType tradeType) {
   if (!Tutorial::isDone.Get()) return;
+  const OwnDraws draws(*this);
   CalculateNewWorkerClass* calc = CalculateNewWorkerClass::Instance.Get();
   if (!calc) {
     engine::Log::Warning("calculateNewWorker was null");
@@ -327,6 +350,7 @@ void NewWorkerController::OnNewWorkerHired(TradeType tradeType) {
 }
 
 void NewWorkerController::MoveOut(TradeType tradeType) {
+  const OwnDraws draws(*this);
   const std::optional<glm::vec3> away = CalculateDistance::GetBasicRandomPosition();
   NewWorker* merchant = LeftSideSpecialWorker();
   if (tradeType != TradeType::Special || !merchant) return;

@@ -10,6 +10,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/king/NewWorkerPanel.hpp"
 
@@ -68,6 +69,25 @@ class NewWorkerController : public engine::Component {
   void WalkToSpot(NewWorker& recruit, std::function<void()> onArrive, std::optional<glm::vec3> offset = std::nullopt);
   void Hide(NewWorker* recruit);
   static glm::vec3 StartPoint();
+
+  // The recruits draw from a sequence of their own. When one arrives or leaves depends on how far
+  // it walks to its spot; drawing from the village's sequence at that moment would shift every
+  // later draw of the workers, beasts and drops, so where the recruits wait would change what the
+  // village gathers.
+  class OwnDraws {
+   public:
+    explicit OwnDraws(NewWorkerController& controller);
+    ~OwnDraws();
+    OwnDraws(const OwnDraws&) = delete;
+    OwnDraws& operator=(const OwnDraws&) = delete;
+
+   private:
+    NewWorkerController& controller_;
+    engine::Random::State village_{};
+    bool outermost_ = false;
+  };
+  engine::Random::State draws_{};
+  int drawDepth_ = 0;
 
   bool _isNormalWorkerSpawned = false;
   bool _isSpecialWorkerSpawned = false;

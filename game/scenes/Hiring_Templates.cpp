@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -41,6 +42,33 @@ Button* ButtonAt(const std::string& name, GameObject& parent, glm::vec2 position
   return b->AddComponent<Button>();
 }
 
+// The hire bubble's picture: the job seekers' newcomer, the merchant's sack of wares, the
+// explorer's spyglass.
+const char* BubbleIcon(const std::string& name) {
+  if (name.find("Special") != std::string::npos) return "icon_recruit_merchant";
+  if (name.find("Explorer") != std::string::npos) return "icon_recruit_explorer";
+  return "icon_recruit_hire";
+}
+
+// The merchant's stay: a ring round its bubble that empties as the stay runs out.
+Image* BuildStayRing(GameObject& decoration) {
+  GameObject* ring = GameObject::Create("StayRing", &decoration);
+  auto* canvas = ring->AddComponent<Canvas>();
+  canvas->renderMode = Canvas::RenderMode::WorldSpace;
+  canvas->worldUnitsPerCanvasUnit = Hiring_Templates::STAY_RING_WORLD_UNITS_PER_CANVAS_UNIT;
+  // Over the ground and the bubble it rings, as the groups' bubble canvases are.
+  canvas->sortingOrder = Hiring_Templates::BUBBLE_SORTING_ORDER + 3;
+  RectTransform::Of(*ring)->sizeDelta = {Hiring_Templates::STAY_RING_SIZE, Hiring_Templates::STAY_RING_SIZE};
+  GameObject* fill = GameObject::Create("Fill", ring);
+  RectTransform::Of(*fill)->Stretch();
+  auto* image = fill->AddComponent<Image>();
+  image->sprite = std::make_shared<Sprite>(Sprite{Hiring_Templates::RING_SPRITE, ""});
+  image->type = ImageType::Filled;
+  image->fillMethod = FillMethod::Radial;
+  image->raycastTarget = false;
+  return image;
+}
+
 NewWorker* BuildRecruit(const std::string& name) {
   GameObject* root = GameObject::Create(name, nullptr, false);
   root->AddComponent<nav::NavMeshAgent>();
@@ -59,15 +87,23 @@ NewWorker* BuildRecruit(const std::string& name) {
 
   GameObject* bubble = GameObject::Create("Bubble", root, false);
   bubble->transform().SetLocalPosition({0.0f, 0.0f, Hiring_Templates::BUBBLE_HEIGHT});
-  bubble->AddComponent<SpriteRenderer>("bubble_worker_group", glm::vec2(1.2f));
+  bubble->AddComponent<SpriteRenderer>(Hiring_Templates::BUBBLE_SPRITE, glm::vec2(1.2f))->sortingOrder =
+      Hiring_Templates::BUBBLE_SORTING_ORDER;
   bubble->SetLayer(Unit_Templates::COLLIDER_LAYER);
   bubble->AddComponent<SphereCollider>(0.7f);
   bubble->SetTag(Hiring_Templates::NEW_WORKER_TAG);
   bubble->AddComponent<Tap_Parent_Object>(root);
   recruit->_bubbleObject = bubble;
   GameObject* decoration = GameObject::Create("Decoration", bubble, false);
-  decoration->AddComponent<SpriteRenderer>("bubble_worker_group_hero", glm::vec2(1.4f));
+  decoration->AddComponent<SpriteRenderer>("bubble_worker_group_hero", glm::vec2(1.4f))->sortingOrder =
+      Hiring_Templates::BUBBLE_SORTING_ORDER + 1;
   recruit->_specialBubbleObject = decoration;
+  recruit->_timerFillAmount = BuildStayRing(*decoration);
+  GameObject* icon = GameObject::Create("Icon", bubble);
+  icon->transform().SetLocalPosition({0.0f, 0.0f, 0.08f});
+  auto* iconSprite = icon->AddComponent<SpriteRenderer>(BubbleIcon(name), glm::vec2(0.75f));
+  iconSprite->atlas = "icons";
+  iconSprite->sortingOrder = Hiring_Templates::BUBBLE_SORTING_ORDER + 2;
   // The body takes taps too: a tap on the recruit opens the same trade.
   GameObject* tap = GameObject::Create("Collider", root);
   tap->SetLayer(Unit_Templates::COLLIDER_LAYER);
@@ -81,6 +117,8 @@ NewWorker* BuildRecruit(const std::string& name) {
 // the panel places the outline at x = -175 or 175 inside the side.
 constexpr float SIDE_SCALE = 0.48f;
 constexpr float SIDE_CENTRE = 230.0f;
+// The choices stand in the middle of the room between the title and the description.
+constexpr float CHOICES_Y = -380.0f;
 
 void Choice(GameObject& parent, const char* name, glm::vec2 at, Handle<Image>& picture, Handle<Image>& outline,
             Handle<GameObject>& selected) {
@@ -92,7 +130,8 @@ void Choice(GameObject& parent, const char* name, glm::vec2 at, Handle<Image>& p
   outline = K::Fill(*o, Color::White());
   picture = K::Fill(*K::Place(std::string(name) + "Picture", *o, {0, 0}, {900, 800}), Color::White());
   selected = K::Place(std::string(name) + "Selected", *o, {0, -330}, {120, 120}, false);
-  K::Skin(K::Fill(*selected, K::MOSS), K::BADGE);
+  K::Fill(*selected, Color::White())->sprite =
+      std::make_shared<Sprite>(Sprite{"ui", Hiring_Templates::SELECTED_SPRITE});
 }
 
 }  // namespace
@@ -121,10 +160,10 @@ void Hiring_Templates::BuildPanel(GameObject& hudCanvas) {
   panel->_titleText = K::Label(*K::Place("Title", *window, {0, -700}, {900, 100}), "", 56, K::INK);
   panel->_descriptionText = K::Label(*K::Place("Description", *window, {0, 330}, {900, 160}, true), "", 40, K::INK);
 
-  GameObject* one = K::Place("OneChoice", *window, {0, -150}, {900, 900});
+  GameObject* one = K::Place("OneChoice", *window, {0, CHOICES_Y}, {900, 900});
   panel->_oneChoiceObject = one;
   panel->_rewardImage = K::Fill(*K::Place("Reward", *one, {0, 195}, {900, 900}), Color::White());
-  GameObject* two = K::Place("TwoChoice", *window, {0, -150}, {900, 900}, false);
+  GameObject* two = K::Place("TwoChoice", *window, {0, CHOICES_Y}, {900, 900}, false);
   panel->_twoChoiceObject = two;
   Choice(*two, "Left", {-175, 180}, panel->_leftSideRewardImage, panel->_leftSideRewardOutlineImage,
          panel->_leftSideSelectedObject);
@@ -145,6 +184,7 @@ void Hiring_Templates::BuildPanel(GameObject& hudCanvas) {
   K::Fill(*notEnough, {0.5f, 0.5f, 0.5f, 0.55f});
   panel->_notEnoughCostObject = notEnough;
   panel->_closeButton = ButtonAt("Close", *window, {430, -730}, {110, 110}, K::BERRY, nullptr);
+  K::Label(panel->_closeButton->gameObject(), "X", 60, Color::White());
 
   GameObject* hintRoot = K::Place("NotEnoughHint", *window, {0, 430}, {860, 80});
   auto* hint = hintRoot->AddComponent<Not_Enough_Cost_Hint>();

@@ -134,9 +134,7 @@ TEST_F(HiringRun, TheMerchantOffersItsFreeEggLeavesAfterItsStayAndComesBackWithT
 // The merchant tapped and traded with: its free egg is saved without a gem paid, and the next
 // merchant walks in at once with two different paid kinds. The finger taps the hire bubble over the
 // merchant, as a player does: at its feet a passing worker's collider outranks the recruit's.
-// Off, as the job seeker's trade below: the idle group's request bubble covers the merchant's hire
-// bubble at 30 s and takes the tap.
-TEST_F(HiringRun, DISABLED_TradingWithTheMerchantSavesTheFreeEggAndBringsAPaidPair) {
+TEST_F(HiringRun, TradingWithTheMerchantSavesTheFreeEggAndBringsAPaidPair) {
   const json hiring =
       Hiring(70, "30 tapobject LeftSideSpecialWorker/Bubble\n31 click HudCanvas/NewWorkerPanel/Window/Trade\n");
   ASSERT_TRUE(hiring.is_object());
@@ -152,11 +150,9 @@ TEST_F(HiringRun, DISABLED_TradingWithTheMerchantSavesTheFreeEggAndBringsAPaidPa
 }
 
 // The job seeker's hire bubble tapped and its trade made: one worker more, the price in food paid.
-// Off while the recruits' waiting ring lies in front of the throne: at 30 s the idle group at the
-// idle area's middle centre shows its request bubble (tap radius 1.6) over the hire bubbles, and a
-// group's bubble outranks a recruit's, so the tap opens that group's request. With the ring behind
-// the throne this passes, but the ten-minute unattended run then ends with less stone.
-TEST_F(HiringRun, DISABLED_TradingWithTheJobSeekerHiresOneWorkerForItsFoodPrice) {
+// The recruits wait behind the throne, clear of the idle groups' request bubbles in front of it,
+// which outrank a recruit's and would take the tap.
+TEST_F(HiringRun, TradingWithTheJobSeekerHiresOneWorkerForItsFoodPrice) {
   const json before = Hiring(33, "", {}, MIDGAME_FED);
   ASSERT_TRUE(before.is_object());
   const double untradedFood = Stored("Food");
@@ -177,9 +173,7 @@ TEST_F(HiringRun, DISABLED_TradingWithTheJobSeekerHiresOneWorkerForItsFoodPrice)
 
 // The window's pictures: the merchant waiting near the king with its stay ring, then the trade
 // panel open on the next merchant's two choices.
-// Off, as the job seeker's trade below: the idle group's request bubble covers the merchant's hire
-// bubble at 30 s and takes the tap.
-TEST_F(HiringRun, DISABLED_TheWindowShowsTheWaitingMerchantAndTheTradePanelWithTwoChoices) {
+TEST_F(HiringRun, TheWindowShowsTheWaitingMerchantAndTheTradePanelWithTwoChoices) {
   const fs::path merchantPicture = scratch_.Path() / "merchant.png";
   const json waiting = Hiring(25, "", merchantPicture);
   ASSERT_TRUE(waiting.is_object());
@@ -198,6 +192,51 @@ TEST_F(HiringRun, DISABLED_TheWindowShowsTheWaitingMerchantAndTheTradePanelWithT
   EXPECT_TRUE(Clickable("HudCanvas/NewWorkerPanel/Window/TwoChoice/RightSide"));
   EXPECT_TRUE(Clickable("HudCanvas/NewWorkerPanel/Window/Trade"));
   EXPECT_GT(fs::file_size(panelPicture), 0u);
+}
+
+// A quarter of an hour of the fed village with both trades played early: the job seeker's pair at
+// 30 s, the merchant's free egg at 60 s. The hire adds one worker and a new pair walks in, the egg
+// is saved, and the next merchant, left alone, stays its 180 s, walks off, and is back with the
+// same two paid kinds once its 600 s away have passed.
+TEST_F(HiringRun, BothTradesPlayedThenTheNextMerchantLeftAloneLeavesAndComesBackWithItsOffer) {
+  const std::string script =
+      "30 tapobject LeftSideNormalWorker/Bubble\n31 click HudCanvas/NewWorkerPanel/Window/TwoChoice/LeftSide\n"
+      "32 click HudCanvas/NewWorkerPanel/Window/Trade\n"
+      "60 tapobject LeftSideSpecialWorker/Bubble\n61 click HudCanvas/NewWorkerPanel/Window/Trade\n";
+  const json untraded = Hiring(29, "", {}, MIDGAME_FED);
+  ASSERT_TRUE(untraded.is_object());
+  const json traded = Hiring(120, script, {}, MIDGAME_FED);
+  ASSERT_TRUE(traded.is_object());
+  EXPECT_EQ(traded["workers"].get<int>(), untraded["workers"].get<int>() + 1);
+  EXPECT_EQ(traded["eggs"], 1);
+  const json* pair = Recruit(traded, "LeftSideNormalWorker");
+  ASSERT_NE(pair, nullptr) << "a new pair walked in after the hire";
+  EXPECT_TRUE((*pair)["waiting"]);
+  EXPECT_FALSE(traded["special"]["free"]);
+  EXPECT_NE(traded["special"]["left"], "None");
+  EXPECT_NE(traded["special"]["right"], "None");
+  EXPECT_NE(traded["special"]["left"], traded["special"]["right"]);
+  const json* merchant = Recruit(traded, "LeftSideSpecialWorker");
+  ASSERT_NE(merchant, nullptr);
+  EXPECT_GT((*merchant)["stayLeft"].get<float>(), MERCHANT_STAY - 70.0f) << "arrived just after the trade";
+
+  const json away = Hiring(400, script, {}, MIDGAME_FED);
+  ASSERT_TRUE(away.is_object());
+  EXPECT_EQ(Recruit(away, "LeftSideSpecialWorker"), nullptr) << "its stay ran out and it walked off";
+  EXPECT_GT(away["specialUnitCooldown"].get<float>(), 0.0f);
+  EXPECT_EQ(away["special"], traded["special"]);
+
+  const json late = Hiring(900, script, {}, MIDGAME_FED);
+  ASSERT_TRUE(late.is_object());
+  merchant = Recruit(late, "LeftSideSpecialWorker");
+  ASSERT_NE(merchant, nullptr) << "back from its absence";
+  EXPECT_TRUE((*merchant)["waiting"]);
+  EXPECT_GT((*merchant)["stayLeft"].get<float>(), 0.0f);
+  EXPECT_LT((*merchant)["stayLeft"].get<float>(), MERCHANT_STAY) << "a fresh stay under way";
+  EXPECT_EQ(late["specialUnitCooldown"].get<float>(), 0.0f);
+  EXPECT_EQ(late["special"], traded["special"]);
+  EXPECT_EQ(late["eggs"], 1);
+  EXPECT_EQ(late["workers"], traded["workers"]);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/core/Object.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/AddressableLoading.hpp"
@@ -211,15 +213,23 @@ TEST_F(NewWorkerControllerTest, TheMerchantStays180RealSecondsAndReturns600GameS
 TEST_F(NewWorkerControllerTest, TheMerchantsRingStopsWhileItsPanelIsOpen) {
   holder_->Save().isFreeSpecialHiringBoard = true;
   SetWorkers(6);
+  auto* ring = GameObject::Create("Ring", &Merchant()->gameObject())->AddComponent<engine::Image>();
+  ring->type = engine::ImageType::Filled;
+  ring->fillMethod = engine::FillMethod::Radial;
+  Merchant()->_timerFillAmount = ring;
   controller_->OnGameStarted();
   StepSeconds(1.0);
   Merchant()->TapMe();
   const float frozen = Merchant()->ShowTimer();
+  const float shown = ring->fillAmount;
+  EXPECT_NEAR(shown, frozen / NewWorker::SHOW_TIMER, 1e-4f);
   StepSeconds(60.0);
   EXPECT_FLOAT_EQ(Merchant()->ShowTimer(), frozen);
+  EXPECT_FLOAT_EQ(ring->fillAmount, shown) << "the ring holds still while the panel is open";
   NewWorkerPanel::onPanelClosed.Raise();
   StepSeconds(60.0);
   EXPECT_NEAR(Merchant()->ShowTimer(), frozen - 60.0f, 0.5f);
+  EXPECT_NEAR(ring->fillAmount, (frozen - 60.0f) / NewWorker::SHOW_TIMER, 0.01f) << "and empties again once closed";
 }
 
 TEST_F(NewWorkerControllerTest, ReachingTheCountsBringsTheMerchantAtOnceAndTheExplorerOnlyWhileNoneIsSaved) {
@@ -238,6 +248,26 @@ TEST_F(NewWorkerControllerTest, ReachingTheCountsBringsTheMerchantAtOnceAndTheEx
   King::onWorkerCapacityChange.Raise();
   EXPECT_TRUE(Out()[NewWorkerController::ExplorerSlot]);
   EXPECT_EQ(controller_->ExplorerWorker()->GetTradeType(), Trade::Explorer);
+}
+
+// Where a recruit waits decides when it arrives and leaves; none of its draws may come out of the
+// village's sequence, or moving the waiting spots would change what the workers do next.
+TEST_F(NewWorkerControllerTest, TheRecruitsComingsAndGoingsTakeNoDrawFromTheVillagesSequence) {
+  holder_->Save().isFreeSpecialHiringBoard = true;
+  SetWorkers(9);
+  engine::Random::InitState(11);
+  const auto village = engine::Random::GetState().s;
+  controller_->OnGameStarted();
+  StepSeconds(1.0);
+  ASSERT_EQ(Out(), (std::array<bool, 5>{true, true, true, false, true}));
+  EXPECT_NE(World().leftClassSpecial, T::None) << "the merchant's offer was drawn";
+  EXPECT_EQ(engine::Random::GetState().s, village) << "arrivals";
+  controller_->MoveOut(Trade::Special);
+  World().leftClassNormal = World().rightClassNormal = T::None;
+  CalculateNewWorkerClass::Instance.Get()->SetIsCalculate(false);
+  NewWorkerPanel::onSuccessTrade.Raise(Trade::Normal);
+  StepSeconds(1.0);
+  EXPECT_EQ(engine::Random::GetState().s, village) << "a departure and a trade";
 }
 
 }  // namespace

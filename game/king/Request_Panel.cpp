@@ -1460,7 +1460,9 @@ void Request_Panel::OnActionYesBtnTap() {
 bool Request_Panel::PayCost() {
   Save::Data* world = WorldData();
   if (!world) return _cost.costAmount <= 0;
-  return world->inventory.TrySpend(_cost.costAmount, _cost.currencyType, false);
+  if (!world->inventory.TrySpend(_cost.costAmount, _cost.currencyType, false)) return false;
+  if (_cost.costAmount > 0) onCostPaid.Raise(_workerGroup.Get(), _cost.currencyType, _cost.costAmount);
+  return true;
 }
 
 void Request_Panel::OnStaminaDeplated() {

@@ -102,6 +102,8 @@ class Request_Panel : public Base_Panel {
   static inline engine::RunValue<std::function<void()>> declineBossFight;
   // The commander hears of a group that could not pay.
   static inline engine::Event<Worker_Group*> onGroupNotEnoughCost;
+  // A request's price taken from storage: (the asking group, currency, amount).
+  static inline engine::Event<Worker_Group*, CurrencyType, int> onCostPaid;
   // Raised by this panel once a work request is analysed: (isBossFight, first hunting target).
   // The boss header inside the action sub-panel sets itself up or turns off.
   engine::Event<bool, Beast*> onBossHeader;

@@ -1,5 +1,7 @@
 #include "game/scenes/Village_Summary.hpp"
 
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,10 @@ int CountOf(const OrderCounts& counts, const Worker_Group* group) {
   return 0;
 }
 
+// What the requests' prices took from storage over the run, by the asking group's class.
+using Spending = std::map<std::string, std::map<std::string, int>>;
+engine::RunValue<Spending> spending;
+
 void Member(engine::json::Writer& w, const char* key, int value) {
   w.Key(key);
   w.Int(value);
@@ -64,6 +70,34 @@ std::string Village_Summary::StorageJson() {
     for (CurrencyType currency : {CurrencyType::Wood, CurrencyType::Stone, CurrencyType::Food, CurrencyType::Marble,
                                   CurrencyType::Gem, CurrencyType::Key, CurrencyType::Bean})
       Member(w, std::string(engine::json::EnumToName(currency)).c_str(), world->inventory.GetStorageAmount(currency));
+  w.EndObject();
+  return out;
+}
+
+std::string Village_Summary::FloorJson() {
+  std::string out;
+  engine::json::Writer w(out);
+  w.BeginObject();
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  if (Save::Data* world = holder ? holder->SaveData() : nullptr)
+    for (CurrencyType currency : {CurrencyType::Wood, CurrencyType::Stone, CurrencyType::Food, CurrencyType::Marble,
+                                  CurrencyType::Bean})
+      if (const Inventory::Data* store = world->inventory.Store(currency))
+        Member(w, std::string(engine::json::EnumToName(currency)).c_str(), store->FloorAmount());
+  w.EndObject();
+  return out;
+}
+
+std::string Village_Summary::SpentJson() {
+  std::string out;
+  engine::json::Writer w(out);
+  w.BeginObject();
+  for (const auto& [classes, currencies] : spending.Get()) {
+    w.Key(classes.c_str());
+    w.BeginObject();
+    for (const auto& [currency, amount] : currencies) Member(w, currency.c_str(), amount);
+    w.EndObject();
+  }
   w.EndObject();
   return out;
 }
@@ -122,11 +156,17 @@ void Village_Summary::RegisterSummary(engine::Engine& engine) {
       CountOrder(group);
       Beast_Summary::huntsOrdered = Beast_Summary::huntsOrdered.Get() + 1;
     });
+    listeners += Request_Panel::onCostPaid.Subscribe([](Worker_Group* group, CurrencyType currency, int amount) {
+      const std::string classes(group ? engine::json::EnumToName(group->GetClasses()) : "None");
+      spending.Get()[classes][std::string(engine::json::EnumToName(currency))] += amount;
+    });
     listeners += Request_Panel::onExplore.Subscribe([](Worker* worker, const std::vector<Object_Resources*>&, float) {
       if (worker) CountOrder(worker->workerGroup.Get());
     });
   }
   engine::RunSummary::Contribute("storage", StorageJson);
+  engine::RunSummary::Contribute("floor", FloorJson);
+  engine::RunSummary::Contribute("spent", SpentJson);
   engine::RunSummary::Contribute("offline", OfflineJson);
   engine::RunSummary::Contribute("requestOrder", [] {
     Scriptable_Object_Holder* holder = DataHolder::Data();

@@ -18,6 +18,10 @@ class Village_Summary {
   static void RegisterSummary(engine::Engine& engine);
   // {"Wood":n,"Stone":n,…} of the current world's storage; {} without a save.
   static std::string StorageJson();
+  // {"Wood":n,…}: what lies delivered at the throne, waiting for the king's tap.
+  static std::string FloorJson();
+  // {"Builder":{"Stone":n},…}: what the requests' prices took from storage, by class.
+  static std::string SpentJson();
   // {"Wood":n,"Stone":n,"Food":n,"Marble":n,"Bean":n}: the last offline replay's credit.
   static std::string OfflineJson();
   // [{"name","class","orders","heals"}…] for every group of the king's registry; heals are the

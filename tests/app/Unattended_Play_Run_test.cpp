@@ -97,20 +97,23 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   } stores[] = {{"Wood", "wood_Inventory"}, {"Stone", "stone_Inventory"}, {"Food", "food_Inventory"}};
   // Food pays the woodcutters' and miners' requests and the harvesters' stump clearing; the
   // harvesters, the farmers on the village's two farms and the hunters bring more of it home, so
-  // every store grows. The hunters hunt the hens of the first ring and pay each hunt in wood, so
-  // wood must grow once what the hunts took is counted back: a quarter of the 2 food each of the
-  // group's 3 hunters expects, rounded.
-  constexpr int HUNT_PRICE = 2;
-  int hunts = 0;
-  for (const json& group : summary["orders"])
-    if (group["class"] == "Hunter") hunts += group["orders"].get<int>() - group["heals"].get<int>();
-  EXPECT_GT(summary["storage"]["Wood"].get<int>() + hunts * HUNT_PRICE,
-            startInventory["wood_Inventory"]["storageAmount"].get<int>())
-      << hunts << " hunts " << summary["storage"].dump();
-  EXPECT_GT(summary["storage"]["Stone"].get<int>(), startInventory["stone_Inventory"]["storageAmount"].get<int>())
-      << summary["storage"].dump();
-  EXPECT_GT(summary["storage"]["Food"].get<int>(), startInventory["food_Inventory"]["storageAmount"].get<int>())
-      << summary["storage"].dump();
+  // every store grows. What the village holds is its storage and what lies delivered at the throne
+  // for the king's next tap. Two prices turn stores into something else rather than spend them on
+  // gathering: the hunts are paid in wood (and bring food), and the builders' sites in stone (they
+  // become buildings); those are counted back.
+  const json& spent = summary["spent"];
+  auto spentBy = [&](const char* classes, const char* currency) {
+    return spent.contains(classes) ? spent[classes].value(currency, 0) : 0;
+  };
+  auto holds = [&](const char* currency) {
+    return summary["storage"][currency].get<int>() + summary["floor"][currency].get<int>();
+  };
+  const auto started = [&](const char* record) { return startInventory[record]["storageAmount"].get<int>(); };
+  EXPECT_GT(holds("Wood") + spentBy("Hunter", "Wood"), started("wood_Inventory"))
+      << summary["storage"].dump() << summary["floor"].dump() << spent.dump();
+  EXPECT_GT(holds("Stone") + spentBy("Builder", "Stone"), started("stone_Inventory"))
+      << summary["storage"].dump() << summary["floor"].dump() << spent.dump();
+  EXPECT_GT(holds("Food"), started("food_Inventory")) << summary["storage"].dump() << summary["floor"].dump();
   int farmerGroups = 0;
   for (const json& group : summary["orders"])
     if (group["class"] == "Farmer") {

@@ -1,5 +1,6 @@
 #pragma once
-// The pool of hire bubbles over the visitors at the throne.
+// The pool of bubbles over the visitors at the throne: one template with the hire, wiseman and
+// healer faces.
 #include <glm/glm.hpp>
 
 #include "game/foundation/Pooling_Kind.hpp"
@@ -14,6 +15,9 @@ class Wandering_Worker_Bubble_Pooling
     : public Pooling_Kind<Wandering_Worker_Bubble_Pooling, PoolRegistration::FirstWins> {
  public:
   static constexpr const char* TEMPLATE_KEY = "WanderingWorkerBubble";
+  static constexpr const char* HIRE_ICON = "icon_bubble_hire";
+  static constexpr const char* HEAL_ICON = "icon_bubble_heal";
+  static constexpr const char* WISEMAN_ICON = "icon_worker_wiseman";
 
   // Registers the bubble template and creates the pool under parent (a scene root when null).
   static Wandering_Worker_Bubble_Pooling* Build(engine::GameObject* parent);

@@ -632,6 +632,9 @@ void King::OnDestroy() {
 void King::RejectWanderingWorker(Worker_Group* worker_Group, Worker* worker, bool isNotWalkOut,
                                  bool /*isForceWalkOut*/) {
   if (!worker) return;
+  // One bubble a visitor: a fresh one when it stays, none when it walks off.
+  if (Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Instance.Get())
+    pool->ReturnBubbleOf(worker);
   if (isNotWalkOut) {
     worker->IsIdleNearKing(true);
     OnReachKing(worker, nullptr);
@@ -667,7 +670,8 @@ void King::OnReachNowhere(Worker* worker) {
 void King::OnReachKing(Worker* worker, Worker* workers) {
   if (!worker) return;
   if (Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Instance.Get())
-    pool->SpawnAtPosition(worker->transform().Position() + glm::vec3(0.0f, 0.0f, 2.0f), worker->Step(), workers);
+    pool->SpawnAtPosition(worker->transform().Position() + glm::vec3(0.0f, 0.0f, 2.0f), worker->Step(),
+                          workers ? workers : worker);
 }
 
 Worker* King::AddWanderingWorker(worker_group::Classes classes, engine::GameObject* parentTo, glm::vec3 particlePos,

@@ -103,6 +103,7 @@
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/WorkerHolder.hpp"
 #include "game/units/Wandering_Worker.hpp"
+#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/world/Wandering_Worker_Instant_Spawn_Point.hpp"
 #include "game/units/Worker_Hurt.hpp"
@@ -492,6 +493,8 @@ void BuildWorld(Engine& engine, int sceneIndex) {
   // The visitors' spawner starts them at the map's instant spots when asked to.
   auto* wanderers = GameObject::Create("Wandering_Worker")->AddComponent<Wandering_Worker>();
   wanderers->wandering_Worker_Instant_Spawn_Point = engine.FindObjectOfType<Wandering_Worker_Instant_Spawn_Point>();
+  // The bubbles over them, in the intro's scene too, whose throne is an actor of the story.
+  Wandering_Worker_Bubble_Pooling::Build(nullptr);
   GameObject::Create("WorkerHolder")->AddComponent<WorkerHolder>();
   GameObject::Create("BossController")->AddComponent<BossController>();
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();

@@ -137,6 +137,12 @@ std::string Wandering_Worker::SummaryJson() {
       w.Double(at.x);
       w.Double(at.z);
       w.EndArray();
+      const glm::vec3 bubbleAt = o->transform().Position();
+      w.Key("bubbleAt");
+      w.BeginArray();
+      w.Double(bubbleAt.x);
+      w.Double(bubbleAt.z);
+      w.EndArray();
       w.EndObject();
     }
   w.EndArray();

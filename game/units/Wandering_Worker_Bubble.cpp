@@ -85,8 +85,10 @@ void Wandering_Worker_Bubble::Initialize(const Deck_Data::Step& step, Worker* wo
   _step = step;
   _worker = Handle<Worker>(worker);
   _isReturned = false;
-  RefreshNewWorkerBubble(true);
   const glm::vec3 at = transform().Position();
+  _offsetFromWorker = worker ? at - worker->transform().Position() : glm::vec3(0.0f);
+  _hadWorker = worker != nullptr;
+  RefreshNewWorkerBubble(true);
   Tutorial::lastHintPosition = at;
   if (SFX_Controller* sfx = SFX_Controller::Instance.Get()) sfx->PlayBubbleShow(at);
 }
@@ -179,6 +181,18 @@ void Wandering_Worker_Bubble::Update() {
   if (_selfTimer <= 0.0f) Leave();
 }
 
+void Wandering_Worker_Bubble::LateUpdate() {
+  if (_isReturned) return;
+  const Worker* w = _worker.Get();
+  // Its unit is gone (hired in its place, or removed): nobody is left to ask for.
+  if (!w) {
+    if (_hadWorker) ReturnToPool();
+    return;
+  }
+  const glm::vec3 at = w->transform().Position() + _offsetFromWorker;
+  if (at != transform().Position()) transform().SetPosition(at);
+}
+
 void Wandering_Worker_Bubble::Leave() {
   if (_isReturned) return;
   Worker* w = _worker.Get();
@@ -202,6 +216,7 @@ void Wandering_Worker_Bubble::Leave() {
 }
 
 void Wandering_Worker_Bubble::ReturnToPool() {
+  if (_isReturned) return;
   _isReturned = true;
   _selfTimer = 0.0f;
   CancelInvoke(WAIT_PORTAL_CUT_SCENE);

@@ -73,6 +73,9 @@ class Wandering_Worker_Bubble : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
   void Update() override;
+  // Rides over its unit where it was put, should the unit be moved while it waits; goes back to
+  // the pool once its unit is gone.
+  void LateUpdate() override;
 
   // Takes the step and the unit it offers; the bubble shows.
   void Initialize(const Deck_Data::Step& step, Worker* worker);
@@ -114,6 +117,8 @@ class Wandering_Worker_Bubble : public engine::Component {
   Deck_Data::Step _step;
   engine::Handle<Worker> _worker;
   bool _isReturned = true;
+  glm::vec3 _offsetFromWorker{0.0f};
+  bool _hadWorker = false;
   engine::Subscriptions subscriptions_;
 };
 

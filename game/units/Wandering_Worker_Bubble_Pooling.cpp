@@ -126,4 +126,14 @@ Wandering_Worker_Bubble* Wandering_Worker_Bubble_Pooling::SpawnAtPosition(glm::v
   return bubble;
 }
 
+void Wandering_Worker_Bubble_Pooling::ReturnBubbleOf(const Worker* worker) {
+  if (!worker) return;
+  // A copy: returning a bubble takes it off the list being read.
+  const ObjectList using_ = UsingObjects();
+  for (const auto& h : using_) {
+    auto* bubble = h ? h->GetComponent<Wandering_Worker_Bubble>() : nullptr;
+    if (bubble && !bubble->IsReturned() && bubble->GetWorker() == worker) bubble->ReturnToPool();
+  }
+}
+
 }  // namespace thornveil

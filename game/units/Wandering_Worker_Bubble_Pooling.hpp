@@ -23,6 +23,8 @@ class Wandering_Worker_Bubble_Pooling
   static Wandering_Worker_Bubble_Pooling* Build(engine::GameObject* parent);
   // A bubble at the position offering the step for the worker; null when the pool gives none.
   Wandering_Worker_Bubble* SpawnAtPosition(glm::vec3 position, const Deck_Data::Step& step, Worker* worker);
+  // Gives back every bubble still over the worker (it leaves, or gets a fresh one).
+  void ReturnBubbleOf(const Worker* worker);
 };
 
 }  // namespace thornveil

@@ -125,7 +125,7 @@ TEST_F(WanderingWorkerBubbleTest, EachKindsFirstTimeHintShowsOnce) {
 }
 
 // A bubble offered while the camera zooms through a world switch stays hidden for 6 s; a hire
-// bubble then waits without limit.
+// bubble then waits without limit, over its job seeker.
 TEST_F(WanderingWorkerBubbleTest, ABubbleOfferedDuringTheWorldSwitchZoomShowsSixSecondsLaterAndAHireNeverTimesOut) {
   Worker* seeker = king_->AddWanderingWorker(C::Builder, nullptr, {1, 0, 1}, HireStep(C::Builder));
   ASSERT_NE(seeker, nullptr);
@@ -143,6 +143,10 @@ TEST_F(WanderingWorkerBubbleTest, ABubbleOfferedDuringTheWorldSwitchZoomShowsSix
   StepSeconds(600.0);
   EXPECT_FALSE(bubble->IsReturned());
   EXPECT_TRUE(bubble->IsShowing());
+  // A job seeker moved while it waits keeps its bubble over it.
+  seeker->transform().SetPosition({4, 0, -6});
+  StepFrames(1);
+  EXPECT_EQ(bubble->transform().Position(), glm::vec3(4, 0, -4));
 }
 
 // A tap on a job seeker's body asks for the same hire as a tap on its bubble: the request panel's
@@ -192,6 +196,26 @@ TEST_F(WanderingWorkerBubbleTest, TappingAJobSeekersBodyOpensTheSameHireAsItsBub
   bubble->objBubble->SetActive(false);
   tapBody(seeker);
   EXPECT_EQ(trades.size(), 2u) << "a hidden bubble answers no body tap";
+}
+
+// A visitor has one bubble at most: one kept at the throne gets a fresh one over itself, one sent
+// off or gone takes its bubble with it.
+TEST_F(WanderingWorkerBubbleTest, AJobSeekerKeepsOneBubbleAndTakesItAlongWhenItGoes) {
+  Wandering_Worker_Bubble* bubble = Arrive(HireStep(C::Miner), C::Miner);
+  ASSERT_NE(bubble, nullptr);
+  Worker* seeker = bubble->GetWorker();
+  ASSERT_NE(seeker, nullptr);
+  king_->RejectWanderingWorker(nullptr, seeker, true, false);
+  ASSERT_EQ(Bubbles().size(), 1u) << "declined and kept: a fresh bubble, not a second one";
+  EXPECT_EQ(Bubbles()[0]->GetWorker(), seeker) << "a tap on its body still answers";
+  king_->RejectWanderingWorker(nullptr, seeker, false, false);
+  EXPECT_TRUE(Bubbles().empty()) << "sent away";
+
+  Wandering_Worker_Bubble* other = Arrive(HireStep(C::Builder), C::Builder);
+  ASSERT_NE(other, nullptr);
+  Destroy(&other->GetWorker()->gameObject());
+  StepFrames(2);
+  EXPECT_TRUE(Bubbles().empty()) << "its unit is gone";
 }
 
 }  // namespace

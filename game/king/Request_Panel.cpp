@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/world/CalculateDistance.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/loc/Localization.hpp"
@@ -341,7 +342,13 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
     if (!_wanderingWorkers.empty()) {
       for (std::size_t i = 0; i < _wanderingWorkers.size(); ++i) {
         Worker* other = _wanderingWorkers[i].Get();
-        if (i == index || !other) continue;
+        if (!other) continue;
+        // The fog opened around a waiting candidate follows it again.
+        if (auto* revealer = other->temporaryFogOfWarRevealer.Get()) {
+          revealer->isStayStill = false;
+          revealer->TemporaryReveal(&other->gameObject(), false);
+        }
+        if (i == index) continue;
         king->RejectWanderingWorker(other->WorkerGroup(), other, false, false);
         d->lastNotChooseType = other->Classes();
         if (Emoji_Bubble* sad = other->EmojiBubble())

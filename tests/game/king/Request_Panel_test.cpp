@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
@@ -70,6 +71,7 @@
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/visitors/CommanderController.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/world/King_Discovery.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
@@ -1896,6 +1898,52 @@ TEST_F(RequestPanelTest, AReplayedHireAcceptCountsNoRequest) {
   EXPECT_EQ(World().save_Workers.GetWorkerCount(), 1) << "the hire itself is replayed";
   EXPECT_EQ(accepts, 0);
   EXPECT_EQ(SaveStatic::Save()->requestOrder, order);
+}
+
+// An automatic tap with two affordable candidates hires one of them at random: over a few taps
+// both the left and the right one.
+TEST_F(RequestPanelTest, AnAutomaticTapPicksEitherOfTwoCandidates) {
+  Random::InitState(11);
+  Settings().isAutomaticOrder = true;
+  for (int i = 0; i < 3; ++i)
+    World().save_Workers.AddWorker(C::Woodcutter, std::to_string(i), "G", false, "", false, false,
+                                   worker_group::SubClasses::None);
+  int left = 0, right = 0;
+  for (int tap = 0; tap < 20; ++tap) {
+    king_->_newComerWorkers.clear();
+    Newcomers(*king_, {C::Builder, C::Miner});
+    const int before = World().save_Workers.GetWorkerCount();
+    panel_->OnNewWorkerTap(true, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Null), {}, false);
+    StepFrames(1);
+    ASSERT_EQ(World().save_Workers.GetWorkerCount(), before + 1);
+    (World().save_Workers.datas.back().worker_Group_Type == C::Builder ? left : right)++;
+  }
+  EXPECT_GT(left, 0);
+  EXPECT_GT(right, 0);
+  Settings().isAutomaticOrder = false;
+}
+
+// After a hire the fog opened around each waiting candidate follows it again.
+TEST_F(RequestPanelTest, AfterAHireTheCandidatesFogNoLongerStaysAtTheirSpots) {
+  for (int i = 0; i < 3; ++i)
+    World().save_Workers.AddWorker(C::Woodcutter, std::to_string(i), "G", false, "", false, false,
+                                   worker_group::SubClasses::None);
+  std::vector<Worker*> two = Newcomers(*king_, {C::Builder, C::Miner});
+  std::vector<Handle<Fog_Of_War_Temporary_Revealer_Container>> revealers;
+  for (Worker* w : two) {
+    auto* revealer = w->gameObject().AddComponent<Fog_Of_War_Temporary_Revealer_Container>();
+    revealer->isStayStill = true;
+    w->temporaryFogOfWarRevealer = revealer;
+    revealers.emplace_back(revealer);
+  }
+  panel_->OnNewWorkerTap(false, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Null), {}, false);
+  panel_->_selectNewWorkerIndex = 0;
+  panel_->OnNewWorkerYesBtnTap();
+  ASSERT_TRUE(revealers[1]) << "the passed-over one is on its way out this frame";
+  EXPECT_FALSE(revealers[1]->isStayStill);
+  if (revealers[0]) {
+    EXPECT_FALSE(revealers[0]->isStayStill);
+  }
 }
 
 // Accepting a hire gives the job seeker's tapped bubble back to its pool; a hire that stops

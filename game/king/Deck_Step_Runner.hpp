@@ -13,6 +13,7 @@
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/king/Deck_Data.hpp"
+#include "game/units/Wandering_Worker.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {
@@ -32,7 +33,7 @@ class Deck_Step_Runner : public engine::Component {
   // (lv, amount): the beasts of the level cannot feed a hunt; the beast spawner brings more.
   static inline engine::Event<int, int> onNeedMoreBeast;
   // (step, isUseInstantSpawnPoint, classes): the job-seeker spawner listens; nothing raises it.
-  static inline engine::Event<Deck_Data::Step, bool, worker_group::Classes> onNewWorker;
+  static inline Wandering_Worker::OnNewWorker& onNewWorker = Wandering_Worker::onNewWorkerReady;
   // Raised each time a group's next request is worked out, before the choice.
   static inline engine::Event<Worker_Group*> onRequestActionOrder;
 

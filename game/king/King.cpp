@@ -21,10 +21,13 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/TimerUpdate.hpp"
+#include "game/king/CalculateNewWorkerClass.hpp"
 #include "game/king/Dailyman_Controller.hpp"
 #include "game/king/King_Explorer_Worker_Holder.hpp"
 #include "game/king/King_Spawn_From_Save.hpp"
 #include "game/king/King_Wiseman_Worker_Holder.hpp"
+#include "game/king/NewWorkerClasses.hpp"
+#include "game/king/NewWorkerPanel.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/king/Stamina.hpp"
 #include "game/king/Worker_Group_Hover_Links.hpp"
@@ -41,6 +44,8 @@
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Unit_Templates.hpp"
+#include "game/units/Wandering_Worker.hpp"
+#include "game/units/Wandering_Worker_Bubble.hpp"
 #include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
 #include "game/units/Work.hpp"
 #include "game/units/Worker.hpp"
@@ -545,7 +550,52 @@ CurrencyType King::GetCurrencyTypeFromResourceWithUID(const std::string& uid) co
 
 // ---- registry ----
 
+namespace {
+// What the visitors' spawner and their bubbles ask of the king and the hiring pieces.
+void WireWanderingVisitors() {
+  Wandering_Worker::addWanderingWorker = [](worker_group::Classes classes, const Deck_Data::Step& step,
+                                            glm::vec3 at) -> Worker* {
+    King* king = King::Instance.Get();
+    return king ? king->AddWanderingWorker(classes, nullptr, at, step) : nullptr;
+  };
+  Wandering_Worker::kingWanderingPositions = []() -> Action_Positions* {
+    King* king = King::Instance.Get();
+    return king ? king->king_Wandering_Worker_Positions.Get() : nullptr;
+  };
+  Wandering_Worker::visitorParent = [](Deck_Data::Action action) -> engine::GameObject* {
+    King* king = King::Instance.Get();
+    if (!king) return nullptr;
+    if (action == Deck_Data::Action::Wiseman)
+      return king->king_Wiseman_Worker_Holder ? king->king_Wiseman_Worker_Holder->Parent() : nullptr;
+    if (action == Deck_Data::Action::Explore)
+      return king->king_Explorer_Worker_Holder ? &king->king_Explorer_Worker_Holder->gameObject() : nullptr;
+    return king->gameObject().Parent();
+  };
+  Wandering_Worker::rejectWanderingWorker = [](Worker* w) {
+    if (King* king = King::Instance.Get()) king->RejectWanderingWorker(nullptr, w, false, false);
+  };
+  Wandering_Worker_Bubble::recalculateHire = [] {
+    CalculateNewWorkerClass* calc = CalculateNewWorkerClass::Instance.Get();
+    if (!calc) return false;
+    calc->Calculate(false);
+    calc->CalculateNewWorkerCost();
+    return true;
+  };
+  Wandering_Worker_Bubble::showHireTrade = [](glm::vec3 at) {
+    NewWorkerPanel* panel = NewWorkerPanel::Instance.Get();
+    Save* save = SaveStatic::Save();
+    Save::Data* d = save ? save->GetWorldData(-1) : nullptr;
+    if (!panel || !d) return;
+    panel->Setup(NewWorkerClasses::GetClass(d->leftClassNormal), worker_group::SubClasses::None,
+                 NewWorkerClasses::GetClass(d->rightClassNormal), worker_group::SubClasses::None, at,
+                 NewWorkerPanel::TradeType::Normal);
+    panel->ShowPanel(1);
+  };
+}
+}  // namespace
+
 void King::Awake() {
+  WireWanderingVisitors();
   Worker_Group_Hover_Tap_From_Worker::isNewComer = [](const Worker* w) {
     const King* king = King::Instance.Get();
     if (!king) return false;
@@ -582,6 +632,9 @@ void King::OnDestroy() {
 void King::RejectWanderingWorker(Worker_Group* worker_Group, Worker* worker, bool isNotWalkOut,
                                  bool /*isForceWalkOut*/) {
   if (!worker) return;
+  // One bubble a visitor: a fresh one when it stays, none when it walks off.
+  if (Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Instance.Get())
+    pool->ReturnBubbleOf(worker);
   if (isNotWalkOut) {
     worker->IsIdleNearKing(true);
     OnReachKing(worker, nullptr);
@@ -617,7 +670,8 @@ void King::OnReachNowhere(Worker* worker) {
 void King::OnReachKing(Worker* worker, Worker* workers) {
   if (!worker) return;
   if (Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Instance.Get())
-    pool->SpawnAtPosition(worker->transform().Position() + glm::vec3(0.0f, 0.0f, 2.0f), worker->Step(), workers);
+    pool->SpawnAtPosition(worker->transform().Position() + glm::vec3(0.0f, 0.0f, 2.0f), worker->Step(),
+                          workers ? workers : worker);
 }
 
 Worker* King::AddWanderingWorker(worker_group::Classes classes, engine::GameObject* parentTo, glm::vec3 particlePos,
@@ -718,8 +772,10 @@ void King::OnBeastSync(const engine::Handle<Beast>& beast) {
 }
 
 bool King::IsWanderingWorkerSpawnable() const {
-  return std::none_of(_newComerWorkers.begin(), _newComerWorkers.end(),
-                      [](const engine::Handle<Worker>& h) { return bool(h); });
+  const bool waiting = std::any_of(_newComerWorkers.begin(), _newComerWorkers.end(),
+                                   [](const engine::Handle<Worker>& h) { return bool(h); });
+  if (waiting) return false;
+  return !Wandering_Worker::Instance.Get() || Wandering_Worker::IsNormalWanderingWorkerSpawnUsable();
 }
 
 void King::OnWorldInitializedPhase2() {

@@ -25,6 +25,7 @@
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/presentation/Tutorial.hpp"
+#include "game/units/Wandering_Worker.hpp"
 #include "game/units/Worker_Data.hpp"
 #include "game/visitors/HiringBoardList.hpp"
 
@@ -306,8 +307,10 @@ void NewWorkerPanel::OnTradeButtonTap() {
   if (IsDinoEgg(chosenSub)) {
     addDinoEgg.Get()(chosenSub, _spawnPosition);
   } else if (_tradeType == TradeType::Explorer) {
+    Wandering_Worker::ReturnLatestTapWandererBubble();
     King_Explorer_Worker_Holder::Instance.Get()->AddExplorer(_spawnPosition);
   } else {
+    Wandering_Worker::ReturnLatestTapWandererBubble();
     King* king = King::Instance.Get();
     const auto& newcomers = king->NewComerWorkers();
     const int workers = d->save_Workers.GetWorkerCount();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/world/CalculateDistance.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/loc/Localization.hpp"
@@ -60,6 +61,7 @@
 #include "game/presentation/Touch_Tap.hpp"
 #include "game/presentation/Tutorial.hpp"
 #include "game/units/Object_Movement.hpp"
+#include "game/units/Wandering_Worker.hpp"
 #include "game/units/Wandering_Worker_Bubble.hpp"
 #include "game/units/WorkETA.hpp"
 #include "game/units/Worker.hpp"
@@ -271,10 +273,23 @@ void Request_Panel::ParseNewWorkerData() {
   SetupCost();
   if (_wanderingWorkers.size() == 1)
     _selectNewWorkerIndex = 0;
-  else if (_wanderingWorkers.size() > 1)
-    _selectNewWorkerIndex = -1;
+  else if (_wanderingWorkers.size() > 1 || IsHadCalculateHiringWorker(2))
+    OnDeselectWorkerBtnTap();
   else if (IsHadCalculateHiringWorker(1))
-    _selectNewWorkerIndex = IsHadCalculateHiringWorker(2) ? -1 : 0;
+    _selectNewWorkerIndex = 0;
+}
+
+void Request_Panel::OnDeselectWorkerBtnTap() {
+  _selectNewWorkerIndex = -1;
+  const bool two = _wanderingWorkers.size() > 1 || IsHadCalculateHiringWorker(2);
+  Save* save = SaveStatic::Save();
+  if (!two || !save || save->isTwoNewWorkerTutorialSeen) return;
+  save->isTwoNewWorkerTutorialSeen = true;
+  // The first choice of two points at the right one.
+  HintTutorial* hint = HintTutorial::Instance.Get();
+  if (!hint || !btnRightWorker) return;
+  const glm::vec3 p = btnRightWorker->gameObject().transform().Position();
+  hint->ShowInCanvas({p.x + 50.0f, p.y + 50.0f}, HintTutorial::HintType::Any, &btnRightWorker->gameObject());
 }
 
 void Request_Panel::SelectNewWorker(int index) {
@@ -299,6 +314,7 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
     hired = index == 0 ? calc->WorkerClassLeftSide : calc->WorkerClassRightSide;
   }
   if (hired == C::Null) return;
+  Wandering_Worker::ReturnLatestTapWandererBubble();
   if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
   if (!IsFromLogin() && !PayCost()) return;
   const bool visitorHire =
@@ -326,7 +342,13 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
     if (!_wanderingWorkers.empty()) {
       for (std::size_t i = 0; i < _wanderingWorkers.size(); ++i) {
         Worker* other = _wanderingWorkers[i].Get();
-        if (i == index || !other) continue;
+        if (!other) continue;
+        // The fog opened around a waiting candidate follows it again.
+        if (auto* revealer = other->temporaryFogOfWarRevealer.Get()) {
+          revealer->isStayStill = false;
+          revealer->TemporaryReveal(&other->gameObject(), false);
+        }
+        if (i == index) continue;
         king->RejectWanderingWorker(other->WorkerGroup(), other, false, false);
         d->lastNotChooseType = other->Classes();
         if (Emoji_Bubble* sad = other->EmojiBubble())
@@ -1064,8 +1086,12 @@ void Request_Panel::SetupCost() {
     _cost.currencyType = CurrencyType::Food;
     const int n = WorldWorkerCount();
     const New_Worker_Order* order = Holder() ? Holder()->NewWorkerOrder() : nullptr;
-    // Past the end of the order every hire costs what the last row asks.
-    if (order && !order->datas.empty())
+    // Past the end of the order every hire costs what the last row asks. Once the first world's
+    // job seekers stop coming, the hire calculator sets the price.
+    if (Wandering_Worker::Instance.Get() && !Wandering_Worker::IsNormalWanderingWorkerSpawnUsable()) {
+      const CalculateNewWorkerClass* calc = CalculateNewWorkerClass::Instance.Get();
+      _cost.costAmount = calc ? calc->cost : 0;
+    } else if (order && !order->datas.empty())
       _cost.costAmount = order->datas[std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), order->datas.size() - 1)].resource_Need;
     _lastWorkerAmount = n;
   }

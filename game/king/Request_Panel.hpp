@@ -207,7 +207,8 @@ class Request_Panel : public Base_Panel {
   bool IsHadWanderingWorker(int amount) const;
   void OnSelectWorker1BtnTap() { SelectNewWorker(0); }
   void OnSelectWorker2BtnTap() { SelectNewWorker(1); }
-  void OnDeselectWorkerBtnTap() { _selectNewWorkerIndex = -1; }
+  // None chosen; the first time two candidates stand, the hint points at the right one.
+  void OnDeselectWorkerBtnTap();
   // Pays and hires the chosen candidate; a choice with nothing to hire stops before paying.
   void OnNewWorkerYesBtnTap();
   int _selectNewWorkerIndex = -1;
@@ -227,7 +228,8 @@ class Request_Panel : public Base_Panel {
 
   void ShowPanel(int sfxType = 0, bool isForceShow = false, bool isSkipUnfollow = false) override;
   void HidePanel(bool isForceHide = false, bool isUsingShowReverseToHide = false, float timer = 0.5f,
-                 bool isNotSendEvent = false, bool isShowMenuBar = true, bool isSkipBackPanelAnimation = false) override;
+                 bool isNotSendEvent = false, bool isShowMenuBar = true,
+                 bool isSkipBackPanelAnimation = false) override;
   void OnHidePanelCompleteAnimation() override;
 
   void CloseAllPanel();

@@ -102,8 +102,12 @@
 #include "game/shop/ImportantRewardedPanel.hpp"
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/WorkerHolder.hpp"
+#include "game/units/Wandering_Worker.hpp"
+#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
+#include "game/world/Wandering_Worker_Instant_Spawn_Point.hpp"
 #include "game/units/Worker_Hurt.hpp"
+#include "game/visitors/Wiseman_Controller.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
@@ -463,7 +467,7 @@ void BuildHud() {
 // World and cut-scene scenes: their start-up phases end the loading screen, the tutorial and
 // the first-time pointers wait for the end of the scene's cut-scene. No cut-scene plays yet, so
 // their screen counts as faded in from the start.
-void BuildWorld(Engine&, int sceneIndex) {
+void BuildWorld(Engine& engine, int sceneIndex) {
   Cutscene::isScreenFadeInNow = true;
   BuildMapCamera();
   auto* play = GameObject::Create("Play_Scene_Controller");
@@ -485,6 +489,12 @@ void BuildWorld(Engine&, int sceneIndex) {
   Beast_Spawn::Build(built.beastSpawn);
   GameObject::Create("Auto_Order_List")->AddComponent<Auto_Order_List>();
   GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
+  GameObject::Create("Wiseman_Controller")->AddComponent<Wiseman_Controller>();
+  // The visitors' spawner starts them at the map's instant spots when asked to.
+  auto* wanderers = GameObject::Create("Wandering_Worker")->AddComponent<Wandering_Worker>();
+  wanderers->wandering_Worker_Instant_Spawn_Point = engine.FindObjectOfType<Wandering_Worker_Instant_Spawn_Point>();
+  // The bubbles over them, in the intro's scene too, whose throne is an actor of the story.
+  Wandering_Worker_Bubble_Pooling::Build(nullptr);
   GameObject::Create("WorkerHolder")->AddComponent<WorkerHolder>();
   GameObject::Create("BossController")->AddComponent<BossController>();
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();

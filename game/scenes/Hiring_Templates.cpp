@@ -1,4 +1,5 @@
 #include "game/scenes/Hiring_Templates.hpp"
+#include "game/units/Wandering_Worker.hpp"
 
 #include "engine/anim/Animator.hpp"
 #include "engine/json/Json.hpp"
@@ -260,6 +261,8 @@ std::string Hiring_Templates::SummaryJson() {
   w.Int(d->save_Workers.GetWorkerCount());
   w.Key("eggs");
   w.Int(static_cast<int>(d->dinoEggInventory.datas.size()));
+  w.Key("jobSeekers");
+  w.Raw(Wandering_Worker::SummaryJson());
   w.EndObject();
   return out;
 }

@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
@@ -59,13 +60,18 @@
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "game/king/CalculateNewWorkerClass.hpp"
+#include "game/presentation/HintTutorial.hpp"
 #include "game/presentation/Tutorial.hpp"
+#include "game/units/Wandering_Worker.hpp"
+#include "game/units/Wandering_Worker_Bubble.hpp"
+#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/visitors/CommanderController.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/world/King_Discovery.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
@@ -1910,6 +1916,176 @@ TEST_F(RequestPanelTest, AcceptingACommandersHireHandsItOverInsteadOfHiringAWork
   panel_->OnNewWorkerYesBtnTap();
   EXPECT_EQ(handed, std::vector<Worker*>{commander});
   EXPECT_EQ(World().save_Workers.GetWorkerCount(), workers);
+}
+
+// Two candidates open with none chosen; the first time ever the hint points at the right one,
+// and never again.
+TEST_F(RequestPanelTest, TwoCandidatesOpenUnselectedWithTheHintAtTheRightOneOnlyTheFirstTime) {
+  TemplateLibrary::Register("hint_canvas", [](GameObject&) {});
+  auto* hints = GameObject::Create("Hints")->AddComponent<HintTutorial>();
+  hints->canvasHintTemplate = std::make_shared<Template>(Template{"hint_canvas", nullptr});
+  panel_->btnRightWorker = ButtonOf("Right", panel_->objNewWorkerPanel.Get());
+  for (int i = 0; i < 2; ++i)
+    World().save_Workers.AddWorker(C::Woodcutter, std::to_string(i), "G", false, "", false, false,
+                                   worker_group::SubClasses::None);
+  Newcomers(*king_, {C::Builder, C::Miner});
+  for (int open = 0; open < 2; ++open) {
+    SCOPED_TRACE(open);
+    panel_->OnNewWorkerTap(false, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Null), {}, false);
+    EXPECT_EQ(panel_->_selectNewWorkerIndex, -1);
+    EXPECT_TRUE(SaveStatic::Save()->isTwoNewWorkerTutorialSeen);
+    EXPECT_EQ(hints->IsAlreadyHadSameHintType(HintTutorial::HintType::Any), open == 0);
+    hints->DeleteHint(HintTutorial::HintType::Any);
+    StepFrames(1);
+  }
+}
+
+// The choice is written from the second hire of a save on: the first hire (to one worker)
+// leaves both saved classes alone.
+TEST_F(RequestPanelTest, TheHiredAndPassedOverClassesAreWrittenFromTheSecondHireOn) {
+  struct Case {
+    int workers;
+    C offered;
+    bool written;
+  };
+  const Case cases[] = {{0, C::Hunter, false}, {1, C::Harvester, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.workers);
+    World().save_Workers.datas.clear();
+    World().lastChooseType = World().lastNotChooseType = C::Null;
+    for (int i = 0; i < c.workers; ++i)
+      World().save_Workers.AddWorker(C::Woodcutter, std::to_string(i), "G", false, "", false, false,
+                                     worker_group::SubClasses::None);
+    king_->_newComerWorkers.clear();
+    Newcomers(*king_, {C::Hunter, C::Harvester});
+    panel_->OnNewWorkerTap(false, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Null), {}, false);
+    ASSERT_EQ(panel_->_wanderingWorkers.size(), 1u);
+    panel_->OnNewWorkerYesBtnTap();
+    StepFrames(1);
+    EXPECT_EQ(World().save_Workers.GetWorkerCount(), c.workers + 1);
+    EXPECT_EQ(World().lastChooseType, c.written ? c.offered : C::Null);
+  }
+}
+
+// An accept made by the after-load replay from a replayed request raises no accept and counts
+// no request.
+TEST_F(RequestPanelTest, AReplayedHireAcceptCountsNoRequest) {
+  int accepts = 0;
+  Subscription s = Request_Panel::onRequestPanelAccept.Subscribe(
+      [&](const std::string&, const std::string&, int, int) { ++accepts; });
+  Newcomers(*king_, {C::Hunter});
+  const int order = SaveStatic::Save()->requestOrder;
+  ReLogin_ReOrder::isReorderNow = true;
+  panel_->_isFromLogin = true;
+  panel_->OnNewWorkerTap(false, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Null), {}, false);
+  panel_->OnNewWorkerYesBtnTap();
+  ReLogin_ReOrder::isReorderNow = false;
+  panel_->_isFromLogin = false;
+  EXPECT_EQ(World().save_Workers.GetWorkerCount(), 1) << "the hire itself is replayed";
+  EXPECT_EQ(accepts, 0);
+  EXPECT_EQ(SaveStatic::Save()->requestOrder, order);
+}
+
+// An automatic tap with two affordable candidates hires one of them at random: over a few taps
+// both the left and the right one.
+TEST_F(RequestPanelTest, AnAutomaticTapPicksEitherOfTwoCandidates) {
+  Random::InitState(11);
+  Settings().isAutomaticOrder = true;
+  for (int i = 0; i < 3; ++i)
+    World().save_Workers.AddWorker(C::Woodcutter, std::to_string(i), "G", false, "", false, false,
+                                   worker_group::SubClasses::None);
+  int left = 0, right = 0;
+  for (int tap = 0; tap < 20; ++tap) {
+    king_->_newComerWorkers.clear();
+    Newcomers(*king_, {C::Builder, C::Miner});
+    const int before = World().save_Workers.GetWorkerCount();
+    panel_->OnNewWorkerTap(true, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Null), {}, false);
+    StepFrames(1);
+    ASSERT_EQ(World().save_Workers.GetWorkerCount(), before + 1);
+    (World().save_Workers.datas.back().worker_Group_Type == C::Builder ? left : right)++;
+  }
+  EXPECT_GT(left, 0);
+  EXPECT_GT(right, 0);
+  Settings().isAutomaticOrder = false;
+}
+
+// After a hire the fog opened around each waiting candidate follows it again.
+TEST_F(RequestPanelTest, AfterAHireTheCandidatesFogNoLongerStaysAtTheirSpots) {
+  for (int i = 0; i < 3; ++i)
+    World().save_Workers.AddWorker(C::Woodcutter, std::to_string(i), "G", false, "", false, false,
+                                   worker_group::SubClasses::None);
+  std::vector<Worker*> two = Newcomers(*king_, {C::Builder, C::Miner});
+  std::vector<Handle<Fog_Of_War_Temporary_Revealer_Container>> revealers;
+  for (Worker* w : two) {
+    auto* revealer = w->gameObject().AddComponent<Fog_Of_War_Temporary_Revealer_Container>();
+    revealer->isStayStill = true;
+    w->temporaryFogOfWarRevealer = revealer;
+    revealers.emplace_back(revealer);
+  }
+  panel_->OnNewWorkerTap(false, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Null), {}, false);
+  panel_->_selectNewWorkerIndex = 0;
+  panel_->OnNewWorkerYesBtnTap();
+  ASSERT_TRUE(revealers[1]) << "the passed-over one is on its way out this frame";
+  EXPECT_FALSE(revealers[1]->isStayStill);
+  if (revealers[0]) {
+    EXPECT_FALSE(revealers[0]->isStayStill);
+  }
+}
+
+// Accepting a hire gives the job seeker's tapped bubble back to its pool; a hire that stops
+// before paying keeps it.
+TEST_F(RequestPanelTest, AnAcceptedHireGivesTheTappedJobSeekersBubbleBack) {
+  auto* pool = Wandering_Worker_Bubble_Pooling::Build(nullptr);
+  std::vector<Worker*> seekers = Newcomers(*king_, {C::Hunter});
+  Wandering_Worker_Bubble* bubble =
+      pool->SpawnAtPosition({0, 0, 2}, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Hunter), seekers[0]);
+  ASSERT_NE(bubble, nullptr);
+  Wandering_Worker::latestTapWandererBubble = Handle<GameObject>(&bubble->gameObject());
+  panel_->OnNewWorkerTap(false, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Null), {}, false);
+  panel_->_selectNewWorkerIndex = 1;  // no such candidate
+  panel_->OnNewWorkerYesBtnTap();
+  EXPECT_FALSE(bubble->IsReturned());
+  panel_->_selectNewWorkerIndex = 0;
+  panel_->OnNewWorkerYesBtnTap();
+  EXPECT_TRUE(bubble->IsReturned());
+  EXPECT_FALSE(bubble->gameObject().ActiveSelf());
+  EXPECT_FALSE(Wandering_Worker::latestTapWandererBubble.Get());
+}
+
+// The hire's food price follows the order table while the first world's job seekers come (or
+// no spawner exists), and the hire calculator's price once they have stopped.
+TEST_F(RequestPanelTest, TheHirePriceIsTheCalculatorsOnceJobSeekersStopComing) {
+  New_Worker_Order order;
+  for (int need : {10, 20, 30, 40}) {
+    New_Worker_Order::Data row;
+    row.resource_Need = need;
+    order.datas.push_back(row);
+  }
+  Db().new_Worker_Order = {order, order, order};
+  auto* calc = GameObject::Create("Calculator")->AddComponent<CalculateNewWorkerClass>();
+  struct Case {
+    bool spawner;
+    int workers;
+    int price;
+  };
+  const Case cases[] = {{false, 3, 40}, {true, 1, 20}, {true, 3, 77}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "spawner " << c.spawner << ", " << c.workers << " workers");
+    GameObject* spawner = c.spawner ? GameObject::Create("Wandering_Worker") : nullptr;
+    if (spawner) spawner->AddComponent<Wandering_Worker>();
+    World().save_Workers.datas.clear();
+    for (int i = 0; i < c.workers; ++i)
+      World().save_Workers.AddWorker(C::Woodcutter, std::to_string(i), "G", false, "", false, false,
+                                     worker_group::SubClasses::None);
+    king_->_newComerWorkers.clear();
+    Newcomers(*king_, {C::Harvester, C::Builder});
+    calc->cost = 77;
+    panel_->OnNewWorkerTap(false, Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Null), {}, false);
+    EXPECT_EQ(panel_->_cost.currencyType, CurrencyType::Food);
+    EXPECT_EQ(panel_->_cost.costAmount, c.price);
+    if (spawner) Destroy(spawner);
+    StepFrames(1);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/NewWorkerPanel.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/Museum.hpp"
 #include "game/presentation/Audio_Follow_Camera.hpp"
@@ -31,6 +32,12 @@
 #include "game/presentation/Touch_Tap.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
 #include "game/shop/AdsController.hpp"
+#include "game/units/Wandering_Worker.hpp"
+#include "game/units/Wandering_Worker_Bubble.hpp"
+#include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
+#include "game/units/Worker.hpp"
+#include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
+#include "game/visitors/Wiseman_Controller.hpp"
 #include "game/world/PortalWarping.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/game/foundation/Startup_Reset.hpp"
@@ -103,6 +110,43 @@ TEST_F(GameScenesAudioTest, TheIntroCutsceneHoldsTheTwoJobSeekerSpotsOfItsScript
   std::vector<std::string> names;
   for (const auto& spot : cutscene->objWorkers) names.push_back(spot ? spot->Name() : "gone");
   EXPECT_EQ(names, (std::vector<std::string>{"JobSeekerLeft", "JobSeekerRight"}));
+}
+
+// The intro's scene holds the visitors' spawner on the map's instant spots, the wiseman
+// controller and the bubble pool; once the story ends the Hunter job seeker waits under a hire
+// bubble, and a tap on its body opens the recruit trade.
+TEST_F(GameScenesAudioTest, TheIntrosHunterJobSeekerWaitsUnderAHireBubbleThatItsBodyTapAnswers) {
+  Boot();
+  StepSeconds(3);
+  ASSERT_TRUE(engine_->Click(CONFIRM));
+  StepSeconds(4);
+  ASSERT_EQ(engine_->ActiveSceneIndex(), 2);
+  ASSERT_NE(Wandering_Worker::Instance.Get(), nullptr);
+  EXPECT_NE(Wandering_Worker::Instance->wandering_Worker_Instant_Spawn_Point.Get(), nullptr);
+  EXPECT_NE(Wiseman_Controller::Instance.Get(), nullptr);
+  Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Instance.Get();
+  ASSERT_NE(pool, nullptr);
+  ASSERT_TRUE(engine_->Click("CutsceneCanvas/SkipButton"));
+  StepSeconds(3);
+  std::vector<Wandering_Worker_Bubble*> bubbles;
+  for (const auto& h : pool->UsingObjects())
+    if (auto* b = h ? h->GetComponent<Wandering_Worker_Bubble>() : nullptr; b && !b->IsReturned()) bubbles.push_back(b);
+  ASSERT_EQ(bubbles.size(), 1u);
+  Wandering_Worker_Bubble* bubble = bubbles[0];
+  Worker* hunter = bubble->GetWorker();
+  ASSERT_NE(hunter, nullptr);
+  EXPECT_EQ(hunter->Classes(), worker_group::Classes::Hunter);
+  EXPECT_TRUE(bubble->IsShowing());
+  EXPECT_TRUE(bubble->objNewWorkerNormalBubble->ActiveSelf());
+  auto* tap = hunter->gameObject().GetComponent<Worker_Group_Hover_Tap_From_Worker>();
+  ASSERT_NE(tap, nullptr);
+  NewWorkerPanel* trade = NewWorkerPanel::Instance.Get();
+  ASSERT_NE(trade, nullptr);
+  EXPECT_FALSE(trade->IsAnyPanelOpen());
+  tap->OnWorkersTap(tap->_tapObject.Get());
+  StepSeconds(1);
+  EXPECT_TRUE(trade->IsAnyPanelOpen());
+  EXPECT_EQ(Wandering_Worker::latestTapWandererBubble.Get().Get(), &bubble->gameObject());
 }
 
 TEST_F(GameScenesAudioTest, TheTermsConfirmTapAsksTheKeptPlayerForThePanelSound) {

@@ -1,0 +1,42 @@
+#pragma once
+// The resource wiseman's visits, one controller per world scene: the event that sends a wiseman
+// to the throne, the timer re-armed when his stay ends, and the wiseman part each visitor
+// carries. When a visit is due comes with the wiseman's own flow.
+#include "engine/core/Event.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Singleton.hpp"
+#include "game/units/Wandering_Worker.hpp"
+
+namespace thornveil {
+
+class Worker;
+
+class Wiseman_Controller : public engine::Component {
+ public:
+  static constexpr const char* WISEMAN_UID = "wiseman";
+
+  static inline engine::InstanceSlot<Wiseman_Controller> Instance;
+  // (step, isUseInstantSpawnPoint, classes): a resource wiseman walks in; the visitors' spawner
+  // makes him.
+  static inline Wandering_Worker::OnNewWorker& onWiseman = Wandering_Worker::onWisemanReady;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // The step of a resource wiseman's visit.
+  static Deck_Data::Step WisemanStep();
+  // Sends a resource wiseman now.
+  void ForceSpawnWiseman();
+  // Re-arms the current world's "wiseman" timer: the first cooldown until the first visit has
+  // passed, then a draw in the additional range.
+  void AddWisemanTimer();
+  // A resource wiseman's stay ended untaken: the first visit has passed.
+  void OnWisemanTimeOut();
+  // The new wiseman takes up his visit as a resource wiseman.
+  void OnWisemanSpawned(Worker* worker);
+
+ private:
+  engine::Subscriptions subscriptions_;
+};
+
+}  // namespace thornveil

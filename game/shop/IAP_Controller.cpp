@@ -7,12 +7,16 @@
 #include <cstdlib>
 #include <limits>
 
+#include <exception>
 #include "engine/core/Engine.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/log/Log.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Rounding.hpp"
 #include "game/data/SettingConst.hpp"
+#include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/shop/IAP_Panel_Item.hpp"
 
 namespace thornveil {
 
@@ -50,12 +54,12 @@ bool HasSku(const Records& records, std::string_view sku) {
 }
 
 const Game_Database* HolderDatabase() {
-  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  const Scriptable_Object_Holder* holder = DataHolder::Data();
   return holder ? holder->GameDatabase.get() : nullptr;
 }
 
 std::string HolderCountry() {
-  Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  Scriptable_Object_Holder* holder = DataHolder::Data();
   return holder ? holder->Save().countryCode : std::string("US");
 }
 
@@ -166,6 +170,42 @@ void IAP_Controller::RefreshPriceLabels(const Game_Database* database, std::stri
       if (subject.surface == PriceSurface::OfferPanelHighPrice && labels.highPrice) *labels.highPrice = figure(2.0);
       break;
   }
+}
+
+void IAP_Controller::BuyConsumable(std::string_view sku) {
+  if (!IsHadSKU(sku)) {
+    engine::Log::Warning("IAP_Controller >> BuyConsumable: FAIL. Sku '" + std::string(sku) +
+                         "' is not sold for money, nothing opened.");
+    return;
+  }
+  engine::Log::Warning("IAP_Controller >> BuyConsumable: FAIL. The store is not ready for sku '" + std::string(sku) +
+                       "', nothing opened.");
+}
+
+bool IAP_Controller::GrantConfirmedPurchase(std::string_view sku) {
+  const std::string product(sku);
+  std::string uid;
+  int grantedAmount = 0;
+  if (!IAP_Panel_Item::TryGrantBySku(sku, uid, grantedAmount)) {
+    engine::Log::Warning("IAP_Controller >> BuyProductID: FAIL. Product '" + product + "' was not granted.");
+    return false;
+  }
+  engine::Log::Info("IAP_Controller >> BuyProductID: PASS. Granted " + std::to_string(grantedAmount) + " of sku '" +
+                    product + "' (uid '" + uid + "').");
+  auto guarded = [&](const char* step, auto&& run) {
+    try {
+      run();
+    } catch (const std::exception& e) {
+      engine::Log::Warning("IAP_Controller >> BuyProductID: FAIL. " + std::string(step) + " of product '" + product +
+                           "' threw: " + e.what());
+    } catch (...) {
+      engine::Log::Warning("IAP_Controller >> BuyProductID: FAIL. " + std::string(step) + " of product '" + product +
+                           "' threw.");
+    }
+  };
+  guarded("onIAPPurchaseSuccess", [&] { onIAPPurchaseSuccess().Raise(product); });
+  guarded("onMoneyIAPSuccessBought", [&] { IAP_Panel_Item::onMoneyIAPSuccessBought().Raise(uid, product); });
+  return true;
 }
 
 }  // namespace thornveil

@@ -38,6 +38,14 @@ class IAP_Controller : public engine::Component {
   static engine::Event<>& onProductCatalogReady();
   // Raised after every product grant, with the product identifier.
   static engine::Event<const std::string&>& onIAPPurchaseSuccess();
+
+  // The buy entry of every panel that sells a product for money. Only a purchase the store
+  // confirmed grants; without a store every buy is refused with its line and nothing opens.
+  void BuyConsumable(std::string_view sku);
+  // What a confirmed purchase runs: the grant, then the success events and the presentation,
+  // each guarded so a throwing listener leaves the later steps to run. False when the grant was
+  // refused (nothing changed).
+  bool GrantConfirmedPurchase(std::string_view sku);
   // Retries the store start when an earlier one failed; no store is configured yet.
   void TryInitialize() { ++tryInitializeCount; }
   // The app is back in front: pending checks are armed again.

@@ -178,6 +178,12 @@ struct Checker {
         fixed.emplace_back(uid, Kind::Other);
       SettingConst::currentWorld = saved;
     }
+    for (int world = 0; world < DataCheck::WORLD_COUNT; ++world) {
+      if (static_cast<std::size_t>(world) < db.commanderIAPUids.size())
+        fixed.emplace_back(db.commanderIAPUids[world], Kind::Other);
+      else
+        Fail("fixed-uid", "$.commanderIAPUids", "no commander product for world " + std::to_string(world + 1));
+    }
     auto in = [](const auto& list, const std::string& uid) {
       for (auto& p : list)
         if (p.uid == uid) return true;

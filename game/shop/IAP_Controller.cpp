@@ -16,6 +16,8 @@
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/FlyEffectController.hpp"
+#include "game/shop/IAP_Panel.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
 
 namespace thornveil {
@@ -205,7 +207,28 @@ bool IAP_Controller::GrantConfirmedPurchase(std::string_view sku) {
   };
   guarded("onIAPPurchaseSuccess", [&] { onIAPPurchaseSuccess().Raise(product); });
   guarded("onMoneyIAPSuccessBought", [&] { IAP_Panel_Item::onMoneyIAPSuccessBought().Raise(uid, product); });
+  guarded("The presentation", [&] { PresentGrantedAtFlyEffectPosition(product); });
   return true;
+}
+
+void IAP_Controller::PresentGrantedAtFlyEffectPosition(std::string_view sku) {
+  const glm::vec3 start = IAP_Panel::flyEffectPosition;
+  if (start == glm::vec3(0.0f)) return;
+  IAP_Panel_Item::ResolvedSku resolved;
+  FlyEffectController* fly = FlyEffectController::Instance.Get();
+  if (fly && IAP_Panel_Item::TryResolveSku(HolderDatabase(), sku, resolved)) {
+    const std::vector<IAP_Pack_Data::Data>* datas = resolved.pack    ? &resolved.pack->datas
+                                                    : resolved.other ? &resolved.other->datas
+                                                                     : nullptr;
+    // A copy: a fly effect may reach the catalogue again while it starts.
+    const std::vector<IAP_Pack_Data::Data> entries = datas ? *datas : std::vector<IAP_Pack_Data::Data>{};
+    for (const IAP_Pack_Data::Data& e : entries) {
+      if (e.currency == CurrencyType::None) continue;
+      fly->FireParticle(start, static_cast<float>(e.costOrReward), e.currency, false, 0, nullptr, false, false, false,
+                        true);
+    }
+  }
+  IAP_Panel::flyEffectPosition = glm::vec3(0.0f);
 }
 
 }  // namespace thornveil

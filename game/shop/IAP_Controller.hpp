@@ -46,6 +46,9 @@ class IAP_Controller : public engine::Component {
   // each guarded so a throwing listener leaves the later steps to run. False when the grant was
   // refused (nothing changed).
   bool GrantConfirmedPurchase(std::string_view sku);
+  // A purchase made from an offer panel flies its pack or special product's resources from the
+  // panel's buy button, once: a shop tile that presented it cleared the start point first.
+  static void PresentGrantedAtFlyEffectPosition(std::string_view sku);
   // Retries the store start when an earlier one failed; no store is configured yet.
   void TryInitialize() { ++tryInitializeCount; }
   // The app is back in front: pending checks are armed again.

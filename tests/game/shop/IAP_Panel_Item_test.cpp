@@ -23,6 +23,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
 #include "game/shop/IAP_Controller.hpp"
+#include "game/shop/IAP_Panel.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -327,7 +328,10 @@ TEST_F(IAPPanelItemGrantTest, AConfirmedPurchaseAnnouncesItselfEvenPastAThrowing
   });
   auto second = IAP_Panel_Item::onMoneyIAPSuccessBought().Subscribe(
       [&](const std::string& uid, const std::string& sku) { calls.push_back("money " + uid + " " + sku); });
+  IAP_Panel::flyEffectPosition = glm::vec3(1.0f, 2.0f, 3.0f);
   EXPECT_TRUE(shop->GrantConfirmedPurchase("thornveil_gems_500"));
+  // The presentation ran after the throwing listener: the offer's start point is used up.
+  EXPECT_EQ(static_cast<glm::vec3>(IAP_Panel::flyEffectPosition), glm::vec3(0.0f));
   EXPECT_EQ(calls, (std::vector<std::string>{"success thornveil_gems_500", "money GEM_500 thornveil_gems_500"}));
   EXPECT_TRUE(log_->Contains("BuyProductID: PASS. Granted 550 of sku 'thornveil_gems_500'"));
   calls.clear();

@@ -149,39 +149,128 @@ struct Checker {
     for (auto& d : db.decoration_List.datas) totem = totem || d.uid == SettingConst::TOTEM_DATA_UID;
     if (!totem) Fail("fixed-uid", std::string("decoration ") + SettingConst::TOTEM_DATA_UID, "missing");
 
-    std::vector<std::string> fixed = {SettingConst::EXPLORER_PACK_UID,
-                                      SettingConst::EXPLORER_PACK_2_UID,
-                                      SettingConst::GOLD_PACK_UID,
-                                      SettingConst::AUTO_BATTLER_PACK_1_UID,
-                                      SettingConst::AUTO_BATTLER_PACK_2_UID,
-                                      SettingConst::AUTO_BATTLER_PACK_3_UID,
-                                      SettingConst::AUTO_BATTLER_PACK_4_UID,
-                                      SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID,
-                                      SettingConst::DOUBLE_SPEED_NORMAL_PRICE_UID,
-                                      SettingConst::DINO_PACK_UID,
-                                      SettingConst::RAINFALL_UID,
-                                      SettingConst::THUNDER_UID,
-                                      SettingConst::ZOMBIE_UID,
-                                      SettingConst::HORDE_OF_PETS_UID,
-                                      SettingConst::TORNADO_UID,
-                                      SettingConst::STRANGE_ROCK_UID,
-                                      SettingConst::METEOR_UID,
-                                      SettingConst::ALL_GOD_POWER_UID,
-                                      SettingConst::FARMER_PACK_UID,
-                                      SettingConst::DOUBLE_ADS_PAYOUT_UID};
+    // The products the game names itself, each in the kind the game looks it up in.
+    enum class Kind { Pack, Other, Gem, Resource };
+    std::vector<std::pair<std::string, Kind>> fixed;
+    for (const char* uid :
+         {SettingConst::EXPLORER_PACK_UID, SettingConst::EXPLORER_PACK_2_UID, SettingConst::GOLD_PACK_UID,
+          SettingConst::AUTO_BATTLER_PACK_1_UID, SettingConst::AUTO_BATTLER_PACK_2_UID,
+          SettingConst::AUTO_BATTLER_PACK_3_UID, SettingConst::AUTO_BATTLER_PACK_4_UID, SettingConst::DINO_PACK_UID,
+          SettingConst::FARMER_PACK_UID})
+      fixed.emplace_back(uid, Kind::Pack);
+    for (const char* uid :
+         {SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID, SettingConst::DOUBLE_SPEED_NORMAL_PRICE_UID,
+          SettingConst::RAINFALL_UID, SettingConst::THUNDER_UID, SettingConst::ZOMBIE_UID,
+          SettingConst::HORDE_OF_PETS_UID, SettingConst::TORNADO_UID, SettingConst::STRANGE_ROCK_UID,
+          SettingConst::METEOR_UID, SettingConst::ALL_GOD_POWER_UID, SettingConst::DOUBLE_ADS_PAYOUT_UID})
+      fixed.emplace_back(uid, Kind::Other);
+    for (const char* uid : DataCheck::SMALL_GEM_TILES) fixed.emplace_back(uid, Kind::Gem);
+    for (const char* uid : DataCheck::SMALL_RESOURCE_TILES) fixed.emplace_back(uid, Kind::Resource);
     for (int world = 0; world < DataCheck::WORLD_COUNT; ++world) {
       auto saved = SettingConst::currentWorld.Get();
       SettingConst::currentWorld = [world] { return world; };
       for (auto uid :
            {SettingConst::STARTER_PACK_UID(), SettingConst::BUILDER_PACK_1_UID(), SettingConst::BUILDER_PACK_2_UID(),
             SettingConst::BUILDER_PACK_3_UID(), SettingConst::BUILDER_PACK_A_UID(), SettingConst::BUILDER_PACK_B_UID(),
-            SettingConst::GEM_TOTEM_UPGRADE_UID(), SettingConst::HOTSPRING_UID(), SettingConst::GEMS_PACK_UID(),
-            SettingConst::GEMS_PACK_A_UID(), SettingConst::GEMS_PACK_B_UID()})
-        fixed.push_back(uid);
+            SettingConst::GEMS_PACK_UID(), SettingConst::GEMS_PACK_A_UID(), SettingConst::GEMS_PACK_B_UID()})
+        fixed.emplace_back(uid, Kind::Pack);
+      for (auto uid : {SettingConst::GEM_TOTEM_UPGRADE_UID(), SettingConst::HOTSPRING_UID()})
+        fixed.emplace_back(uid, Kind::Other);
       SettingConst::currentWorld = saved;
     }
-    for (auto& uid : fixed)
-      if (!HasProduct(uid)) Fail("fixed-uid", "product " + uid, "missing");
+    for (int world = 0; world < DataCheck::WORLD_COUNT; ++world) {
+      if (static_cast<std::size_t>(world) < db.commanderIAPUids.size())
+        fixed.emplace_back(db.commanderIAPUids[world], Kind::Other);
+      else
+        Fail("fixed-uid", "$.commanderIAPUids", "no commander product for world " + std::to_string(world + 1));
+    }
+    auto in = [](const auto& list, const std::string& uid) {
+      for (auto& p : list)
+        if (p.uid == uid) return true;
+      return false;
+    };
+    for (auto& [uid, kind] : fixed) {
+      bool found = kind == Kind::Pack    ? in(db.iap_Pack_Datas, uid)
+                   : kind == Kind::Other ? in(db.iap_Other_Datas, uid)
+                   : kind == Kind::Gem   ? in(db.iap_Gem_Datas, uid)
+                                         : in(db.iap_Resource_Datas, uid);
+      static const char* const names[] = {"pack", "special product", "gem product", "resource product"};
+      const char* name = names[static_cast<int>(kind)];
+      if (found) continue;
+      if (HasProduct(uid))
+        Fail("fixed-uid", "product " + uid, std::string("must be a ") + name + ", found in another kind");
+      else
+        Fail("fixed-uid", "product " + uid, std::string("missing (a ") + name + ")");
+    }
+  }
+
+  // Every money-priced product needs one price for each country the price table serves; a sku
+  // sold by two kinds would be granted as the first kind only.
+  void Shop(const GameSettingData& tuning) {
+    std::map<std::string, std::string> owners;
+    std::vector<std::string> priced;
+    auto skus = [&](const char* list, const auto& records, bool money) {
+      for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string& sku = records[i].sku;
+        if (sku.empty()) continue;
+        auto row = At(list, i) + " (" + records[i].uid + ")";
+        auto [it, fresh] = owners.emplace(sku, row);
+        if (!fresh) {
+          Fail("shop-skus", row, "sku '" + sku + "' is already sold by " + it->second);
+          continue;
+        }
+        if (money) priced.push_back(sku);
+      }
+    };
+    skus("iap_Hiring_Board_Datas", db.iap_Hiring_Board_Datas, false);
+    skus("iap_Pack_Datas", db.iap_Pack_Datas, true);
+    skus("iap_Gem_Datas", db.iap_Gem_Datas, true);
+    skus("iap_Other_Datas", db.iap_Other_Datas, true);
+    skus("iap_Resource_Datas", db.iap_Resource_Datas, true);
+
+    const auto& prices = db.localizePriceDatabase;
+    for (std::size_t i = 0; i < prices.skuDatas.size(); ++i)
+      if (prices.skuDatas[i].id == 0)
+        Fail("price-rows", At("localizePriceDatabase.skuDatas", i) + " (" + prices.skuDatas[i].sku + ")",
+             "price id 0 is the key of a sku without a row");
+    for (std::size_t i = 0; i < prices.localizePricingDatas.size(); ++i) {
+      auto& row = prices.localizePricingDatas[i];
+      if (row.id == 0)
+        Fail("price-rows", At("localizePriceDatabase.localizePricingDatas", i) + " (" + row.countryCode + ")",
+             "price id 0 is the key of a sku without a row");
+    }
+    for (const std::string& sku : priced) {
+      for (const char* country : DataCheck::PRICE_COUNTRIES) {
+        if (prices.GetOfflinePrice(sku, country)) continue;
+        Fail("price-rows", "sku " + sku,
+             std::string("no ") + LocalizePriceDatabase::PRICED_PLATFORM + " price row for " + country);
+      }
+    }
+
+    auto entries = [&](const char* list, const auto& records) {
+      for (std::size_t i = 0; i < records.size(); ++i) {
+        auto& datas = records[i].datas;
+        for (std::size_t k = 0; k < datas.size(); ++k) {
+          auto& e = datas[k];
+          auto row = At(list, i) + ".datas[" + std::to_string(k) + "] (" + records[i].uid + ")";
+          if (e.currency != CurrencyType::None) {
+            if (e.costOrReward <= 0) Fail("pack-entries", row, "an amount must be above 0");
+          } else if (e._class != worker_group::Classes::Null) {
+            if (e.costOrReward < 1 || e.costOrReward > DataCheck::MAX_PACK_WORKERS)
+              Fail("pack-entries", row,
+                   "a worker entry needs 1 to " + std::to_string(DataCheck::MAX_PACK_WORKERS) + " workers");
+          } else if (e.subClasses == worker_group::SubClasses::None) {
+            Fail("pack-entries", row, "names no worker, dino egg or amount");
+          }
+        }
+      }
+    };
+    entries("iap_Pack_Datas", db.iap_Pack_Datas);
+    entries("iap_Other_Datas", db.iap_Other_Datas);
+
+    if (!(tuning.godModeTimeToRefillOneEnergy > 0.0f))
+      Fail("tuning-values", "$.gameSettingData.godModeTimeToRefillOneEnergy",
+           "a god power's refill period must be above 0");
   }
 
   void Lengths() {
@@ -508,6 +597,7 @@ std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Ga
   c.Injury(settings);
   c.Hiring();
   c.Unlocks(settings.gameSettingData);
+  c.Shop(settings.gameSettingData);
   auto tiers = settings.gameSettingData.totalResourcesAmountTiers.size();
   if (tiers != 5)
     c.Fail("tuning-values", "$.gameSettingData.totalResourcesAmountTiers",

@@ -27,6 +27,12 @@ class DataCheck {
 
   static constexpr std::size_t MIN_BEAST_LEVELS = 5;
   static constexpr int WORLD_COUNT = 3;
+  // The small shop tiles the shop window scrolls to.
+  static constexpr const char* SMALL_GEM_TILES[] = {"IAP_009"};
+  static constexpr const char* SMALL_RESOURCE_TILES[] = {"IAP_014", "IAP_019"};
+  // The countries the price table prices every money-priced product for.
+  static constexpr const char* PRICE_COUNTRIES[] = {"US", "JP", "TH", "FR"};
+  static constexpr int MAX_PACK_WORKERS = 100;
   // Looks of a tree, bush, rock or marble pack: three stages and the stump.
   static constexpr std::size_t GATHERING_LOOKS = 4;
 

@@ -96,6 +96,8 @@ class Game_Database {
   AbilityData abilityData;
   InvaderSetListData invaderSetListData;
   std::vector<GodModeData> godModeDatas;
+  // Each world's commander product, by the uid of its special-product record.
+  std::vector<std::string> commanderIAPUids;
   std::vector<Resources_State_Data> resources_State_Datas;
   std::vector<Object_Resources_Data> treeDatas, bushDatas, rockDatas, marbleDatas, farmDatas;
   // Rows of the building sites and other places the world files name by uid (houses, farm

@@ -41,6 +41,7 @@ void Game_Database::Fields(V& v) {
   v.Field("abilityData", abilityData);
   v.Field("invaderSetListData", invaderSetListData);
   v.Field("godModeDatas", godModeDatas);
+  v.Field("commanderIAPUids", commanderIAPUids);
   v.Field("resources_State_Datas", resources_State_Datas);
   v.Field("treeDatas", treeDatas);
   v.Field("bushDatas", bushDatas);

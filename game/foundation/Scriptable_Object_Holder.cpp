@@ -243,7 +243,13 @@ float Scriptable_Object_Holder::FarestDistance() {
 
 const IAP_Other_Data* Scriptable_Object_Holder::CommanderIAPData() const {
   const int w = save_->currentWorld;
-  return w >= 0 && static_cast<std::size_t>(w) < _commanderIAPDatas.size() ? _commanderIAPDatas[w] : nullptr;
+  if (w < 0) return nullptr;
+  if (static_cast<std::size_t>(w) < _commanderIAPDatas.size()) return _commanderIAPDatas[w];
+  // Without a list of its own the holder takes the database's: each world's product by uid.
+  const bool fromDatabase = _commanderIAPDatas.empty() && GameDatabase;
+  if (fromDatabase && static_cast<std::size_t>(w) < GameDatabase->commanderIAPUids.size())
+    return GameDatabase->GetIAPOtherData(GameDatabase->commanderIAPUids[w]);
+  return nullptr;
 }
 
 bool Scriptable_Object_Holder::IsFeatureUnlock(Unlock_List::UnlockType unlockType) const {

@@ -109,7 +109,7 @@ void Play_Scene_Controller::Awake() {
   shopEvents_ += IAP_Panel_Item::onGemIAPSuccessBought().Subscribe([this](int, std::string) { Save(nullptr, true); });
   shopEvents_ += IAP_Panel_Item::onAdSuccess().Subscribe([this](IAP_Panel_Item::AnalyticType) { Save(nullptr, true); });
   shopEvents_ += IAP_Panel_Item::onMoneyIAPSuccessBought().Subscribe(
-      [this](std::string, std::string, bool) { Save(nullptr, true); });
+      [this](const std::string&, const std::string&) { Save(nullptr, true); });
   fogStore_ = Scene_Events::onStoreFogTextures.Subscribe([this] { SaveFogTextures(); });
 }
 

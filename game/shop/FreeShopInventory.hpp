@@ -2,6 +2,7 @@
 // The ad-paid shop tiles of one world.
 // thornveil:record
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/Json.hpp"
@@ -19,11 +20,28 @@ struct FreeShopInventory {
     int charge = 0;
     template <class V>
     void Fields(V& v) {
-      v.Field("uid", uid).Field("cooldown", cooldown).Field("classes", classes).Field("isReroll", isReroll)
-          .Field("isFirstTimeUsed", isFirstTimeUsed).Field("charge", charge);
+      v.Field("uid", uid)
+          .Field("cooldown", cooldown)
+          .Field("classes", classes)
+          .Field("isReroll", isReroll)
+          .Field("isFirstTimeUsed", isFirstTimeUsed)
+          .Field("charge", charge);
     }
   };
   std::vector<Data> datas;
+
+  // The tile's entry; a tile seen for the first time in this world gets a new one. The entry is
+  // looked up again on each use: a later Add may move the list.
+  Data& GetData(std::string_view uid) {
+    for (auto& d : datas)
+      if (d.uid == uid) return d;
+    return Add(uid);
+  }
+  Data& Add(std::string_view uid) {
+    datas.push_back({});
+    datas.back().uid = std::string(uid);
+    return datas.back();
+  }
 
   void OnTimePass(float time) {
     for (auto& d : datas)

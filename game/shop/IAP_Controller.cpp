@@ -1,6 +1,24 @@
 #include "game/shop/IAP_Controller.hpp"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include <exception>
 #include "engine/core/Engine.hpp"
+#include "engine/loc/Localization.hpp"
+#include "engine/log/Log.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/data/Rounding.hpp"
+#include "game/data/SettingConst.hpp"
+#include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/FlyEffectController.hpp"
+#include "game/shop/IAP_Panel.hpp"
+#include "game/shop/IAP_Panel_Item.hpp"
 
 namespace thornveil {
 
@@ -26,6 +44,191 @@ void IAP_Controller::RestorePurchases() {
   auto* engine = engine::Engine::CurrentOrNull();
   if (!engine) return;
   for (RestorePurchaseState state : restoreAnswers) engine->Post([state] { onRestorePurchase().Raise(state); });
+}
+
+namespace {
+
+template <class Records>
+bool HasSku(const Records& records, std::string_view sku) {
+  for (const auto& r : records)
+    if (r.sku == sku) return true;
+  return false;
+}
+
+const Game_Database* HolderDatabase() {
+  const Scriptable_Object_Holder* holder = DataHolder::Data();
+  return holder ? holder->GameDatabase.get() : nullptr;
+}
+
+std::string HolderCountry() {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  return holder ? holder->Save().countryCode : std::string("US");
+}
+
+}  // namespace
+
+bool IAP_Controller::IsHadSKU(const Game_Database* database, std::string_view sku) {
+  if (!database || sku.empty()) return false;
+  return HasSku(database->iap_Pack_Datas, sku) || HasSku(database->iap_Gem_Datas, sku) ||
+         HasSku(database->iap_Other_Datas, sku) || HasSku(database->iap_Resource_Datas, sku);
+}
+
+int IAP_Controller::GetHiringBoardGemPrice(const IAP_Hiring_Board_Data& record, int buyCount) {
+  float rise =
+      record.costIncreaseOrBonus * static_cast<float>(record.costOrReward) * static_cast<float>(std::max(buyCount, 0));
+  long long price = static_cast<long long>(record.costOrReward) + Rounding::HalfEven(rise);
+  return static_cast<int>(
+      std::clamp<long long>(price, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+double IAP_Controller::ToDecimal(float value) {
+  if (!std::isfinite(value)) return 0.0;
+  std::array<char, 64> buf{};
+  auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size() - 1, value);
+  if (ec != std::errc()) return static_cast<double>(value);
+  *end = '\0';
+  return std::strtod(buf.data(), nullptr);
+}
+
+std::string IAP_Controller::ToFormattedCurrencyString(double amount, std::string_view isoCurrencyCode,
+                                                      const engine::Culture& culture) {
+  if (culture.HasRegion() && culture.regionCurrency == isoCurrencyCode) return culture.Format(amount, "C");
+  return std::string(isoCurrencyCode) + " " + culture.Format(amount, "N2");
+}
+
+std::string IAP_Controller::GetIAPLocalizedPriceString(const Game_Database* database, std::string_view countryCode,
+                                                       std::string_view sku, const engine::Culture& culture) {
+  if (!database) return {};
+  const auto* row = database->localizePriceDatabase.GetOfflinePrice(sku, countryCode);
+  if (!row) return {};
+  return ToFormattedCurrencyString(ToDecimal(row->displayPrice), row->currency, culture);
+}
+
+double IAP_Controller::GetIAPLocalizedPrice(const Game_Database* database, std::string_view countryCode,
+                                            std::string_view sku) {
+  if (!database) return 0.0;
+  const auto* row = database->localizePriceDatabase.GetOfflinePrice(sku, countryCode);
+  return row ? ToDecimal(row->displayPrice) : 0.0;
+}
+
+bool IAP_Controller::IsHadSKU(std::string_view sku) const { return IsHadSKU(HolderDatabase(), sku); }
+
+std::string IAP_Controller::GetIAPLocalizedPriceString(std::string_view sku) const {
+  return GetIAPLocalizedPriceString(HolderDatabase(), HolderCountry(), sku, engine::Culture::Current());
+}
+
+double IAP_Controller::GetIAPLocalizedPrice(std::string_view sku) const {
+  return GetIAPLocalizedPrice(HolderDatabase(), HolderCountry(), sku);
+}
+
+bool IAP_Controller::TryGetBuyButtonLabel(std::string_view sku, std::string& label) const {
+  if (!IsHadSKU(sku)) {
+    label.clear();
+    return false;
+  }
+  label = GetIAPLocalizedPriceString(sku);
+  return true;
+}
+
+void IAP_Controller::RefreshPriceLabels(const PriceSubject& subject, const PriceLabels& labels) const {
+  RefreshPriceLabels(HolderDatabase(), HolderCountry(), engine::Culture::Current(), subject, labels);
+}
+
+void IAP_Controller::RefreshPriceLabels(const Game_Database* database, std::string_view countryCode,
+                                        const engine::Culture& culture, const PriceSubject& subject,
+                                        const PriceLabels& labels) {
+  const bool priced = IsHadSKU(database, subject.sku);
+  auto price = [&] { return GetIAPLocalizedPriceString(database, countryCode, subject.sku, culture); };
+  auto figure = [&](double times) {
+    return culture.Format(priced ? times * GetIAPLocalizedPrice(database, countryCode, subject.sku) : 0.0, "f2");
+  };
+  switch (subject.surface) {
+    case PriceSurface::CountedTile:
+      if (!labels.cost) break;
+      if (subject.isAdTile)
+        *labels.cost = engine::Localization::GetTranslation("free_btn");
+      else if (subject.gemPrice >= 1)
+        *labels.cost = culture.Format(subject.gemPrice, "f0");
+      else if (priced)
+        *labels.cost = price();
+      break;
+    case PriceSurface::OnceTile:
+      if (labels.cost && priced) *labels.cost = price();
+      if (labels.increasedPrice) *labels.increasedPrice = figure(1.0);
+      if (labels.sale) {
+        if (subject.uid == SettingConst::STARTER_PACK_UID()) {
+          *labels.sale = engine::Localization::GetTranslation("get_now");
+        } else {
+          const char* key = subject.uid == SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID ? "percent_sale" : "sale_off";
+          double percent = static_cast<double>(subject.discountPercentage) * 100.0;
+          *labels.sale = engine::Localization::Format(engine::Localization::GetTranslation(key),
+                                                      {culture.Format(std::isfinite(percent) ? percent : 0.0, "f0")});
+        }
+      }
+      break;
+    case PriceSurface::OfferPanel:
+    case PriceSurface::OfferPanelHighPrice:
+      if (labels.cost && priced) *labels.cost = price();
+      if (subject.surface == PriceSurface::OfferPanelHighPrice && labels.highPrice) *labels.highPrice = figure(2.0);
+      break;
+  }
+}
+
+void IAP_Controller::BuyConsumable(std::string_view sku) {
+  if (!IsHadSKU(sku)) {
+    engine::Log::Warning("IAP_Controller >> BuyConsumable: FAIL. Sku '" + std::string(sku) +
+                         "' is not sold for money, nothing opened.");
+    return;
+  }
+  engine::Log::Warning("IAP_Controller >> BuyConsumable: FAIL. The store is not ready for sku '" + std::string(sku) +
+                       "', nothing opened.");
+}
+
+bool IAP_Controller::GrantConfirmedPurchase(std::string_view sku) {
+  const std::string product(sku);
+  std::string uid;
+  int grantedAmount = 0;
+  if (!IAP_Panel_Item::TryGrantBySku(sku, uid, grantedAmount)) {
+    engine::Log::Warning("IAP_Controller >> BuyProductID: FAIL. Product '" + product + "' was not granted.");
+    return false;
+  }
+  engine::Log::Info("IAP_Controller >> BuyProductID: PASS. Granted " + std::to_string(grantedAmount) + " of sku '" +
+                    product + "' (uid '" + uid + "').");
+  auto guarded = [&](const char* step, auto&& run) {
+    try {
+      run();
+    } catch (const std::exception& e) {
+      engine::Log::Warning("IAP_Controller >> BuyProductID: FAIL. " + std::string(step) + " of product '" + product +
+                           "' threw: " + e.what());
+    } catch (...) {
+      engine::Log::Warning("IAP_Controller >> BuyProductID: FAIL. " + std::string(step) + " of product '" + product +
+                           "' threw.");
+    }
+  };
+  guarded("onIAPPurchaseSuccess", [&] { onIAPPurchaseSuccess().Raise(product); });
+  guarded("onMoneyIAPSuccessBought", [&] { IAP_Panel_Item::onMoneyIAPSuccessBought().Raise(uid, product); });
+  guarded("The presentation", [&] { PresentGrantedAtFlyEffectPosition(product); });
+  return true;
+}
+
+void IAP_Controller::PresentGrantedAtFlyEffectPosition(std::string_view sku) {
+  const glm::vec3 start = IAP_Panel::flyEffectPosition;
+  if (start == glm::vec3(0.0f)) return;
+  IAP_Panel_Item::ResolvedSku resolved;
+  FlyEffectController* fly = FlyEffectController::Instance.Get();
+  if (fly && IAP_Panel_Item::TryResolveSku(HolderDatabase(), sku, resolved)) {
+    const std::vector<IAP_Pack_Data::Data>* datas = resolved.pack    ? &resolved.pack->datas
+                                                    : resolved.other ? &resolved.other->datas
+                                                                     : nullptr;
+    // A copy: a fly effect may reach the catalogue again while it starts.
+    const std::vector<IAP_Pack_Data::Data> entries = datas ? *datas : std::vector<IAP_Pack_Data::Data>{};
+    for (const IAP_Pack_Data::Data& e : entries) {
+      if (e.currency == CurrencyType::None) continue;
+      fly->FireParticle(start, static_cast<float>(e.costOrReward), e.currency, false, 0, nullptr, false, false, false,
+                        true);
+    }
+  }
+  IAP_Panel::flyEffectPosition = glm::vec3(0.0f);
 }
 
 }  // namespace thornveil

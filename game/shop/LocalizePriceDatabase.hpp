@@ -2,6 +2,7 @@
 // The shop's own price texts by country and its product identifier table.
 // thornveil:record
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/Json.hpp"
@@ -43,6 +44,12 @@ struct LocalizePriceDatabase {
   };
   std::vector<LocalizePricingData> localizePricingDatas;
   std::vector<SkuData> skuDatas;
+
+  // Only the store's rows are priced; the other platforms' rows are kept for the sheet's sake.
+  static constexpr const char* PRICED_PLATFORM = "googleplay";
+  // The price row of a product for a country. A product without a sku row looks up key 0,
+  // which no row carries (the import check keeps 0 out of the sheets).
+  const LocalizePricingData* GetOfflinePrice(std::string_view sku, std::string_view countryCode) const;
 
   template <class V>
   void Fields(V& v) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -277,6 +278,66 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "projectile-power", "$.hunterBodyData"},
       {"a wild thrower without speed", [](Game_Database& d) { d.beast_Data[4].projectilePower = 0.0f; },  // BEAST_005
        "projectile-power", "$.beast_Data[4] (BEAST_005)"},
+      {"a fixed pack kept as a gem product",
+       [](Game_Database& d) {
+         auto& packs = d.iap_Pack_Datas;
+         auto it = std::find_if(packs.begin(), packs.end(), [](auto& p) { return p.uid == "IAP_028"; });
+         IAP_Gem_Data gem;
+         gem.uid = it->uid;
+         packs.erase(it);
+         d.iap_Gem_Datas.push_back(gem);
+       },
+       "fixed-uid", "product IAP_028"},
+      {"a small tile removed",
+       [](Game_Database& d) { std::erase_if(d.iap_Resource_Datas, [](auto& r) { return r.uid == "IAP_019"; }); },
+       "fixed-uid", "product IAP_019"},
+      {"a world's hot spring removed",
+       [](Game_Database& d) { std::erase_if(d.iap_Other_Datas, [](auto& r) { return r.uid == "IAP_017_W3"; }); },
+       "fixed-uid", "product IAP_017_W3"},
+      {"a world without its commander product", [](Game_Database& d) { d.commanderIAPUids.pop_back(); }, "fixed-uid",
+       "$.commanderIAPUids"},
+      {"a commander product that is no special product",
+       [](Game_Database& d) { std::erase_if(d.iap_Other_Datas, [](auto& r) { return r.uid == "IAP_040_W2"; }); },
+       "fixed-uid", "product IAP_040_W2"},
+      {"one sku sold by two kinds", [](Game_Database& d) { d.iap_Hiring_Board_Datas[0].sku = "thornveil_meteor"; },
+       "shop-skus", "$.iap_Other_Datas[8] (IAP_036)"},
+      {"a money-priced sku without a country's price",
+       [](Game_Database& d) {
+         auto& rows = d.localizePriceDatabase.localizePricingDatas;
+         std::erase_if(rows, [](auto& r) { return r.id == 8 && r.countryCode == "TH"; });
+       },
+       "price-rows", "sku thornveil_all_god_power"},
+      {"a sku row with price id 0",
+       [](Game_Database& d) {
+         d.localizePriceDatabase.skuDatas.push_back({"x", "y", 0});
+       },
+       "price-rows", "$.localizePriceDatabase.skuDatas["},
+      {"a pack entry of no workers",
+       [](Game_Database& d) {
+         for (auto& p : d.iap_Pack_Datas)
+           if (p.uid == "IAP_001") p.datas[0].costOrReward = 0;
+       },
+       "pack-entries", "$.iap_Pack_Datas[0].datas[0] (IAP_001)"},
+      {"a pack entry of 101 workers",
+       [](Game_Database& d) {
+         for (auto& p : d.iap_Pack_Datas)
+           if (p.uid == "IAP_001") p.datas[0].costOrReward = 101;
+       },
+       "pack-entries", "$.iap_Pack_Datas[0].datas[0] (IAP_001)"},
+      {"a pack entry that grants nothing",
+       [](Game_Database& d) {
+         for (auto& p : d.iap_Pack_Datas)
+           if (p.uid == "IAP_001") p.datas.push_back({});
+       },
+       "pack-entries", "$.iap_Pack_Datas[0].datas["},
+      {"a special product's amount below 1",
+       [](Game_Database& d) {
+         IAP_Pack_Data::Data gems;
+         gems.currency = CurrencyType::Gem;
+         gems.costOrReward = -5;
+         d.iap_Other_Datas[0].datas.push_back(gems);
+       },
+       "pack-entries", "$.iap_Other_Datas[0].datas["},
   };
   for (auto& c : cases) {
     std::string error;
@@ -291,6 +352,18 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
 }
 
 // A key named twice and a tuning whose worker-count thresholds are missing or out of order.
+// A god power with no refill period would fill at once on every step.
+TEST_F(DefaultDataTest, AGodPowerRefillPeriodOfZeroIsRefused) {
+  for (float period : {0.0f, -1.0f}) {
+    Game_Settings tuning = settings;
+    tuning.gameSettingData.godModeTimeToRefillOneEnergy = period;
+    auto failures = DataCheck::Run(*db, tuning);
+    ASSERT_EQ(failures.size(), 1u) << Describe(failures);
+    EXPECT_EQ(failures[0].rule, "tuning-values");
+    EXPECT_EQ(failures[0].row, "$.gameSettingData.godModeTimeToRefillOneEnergy");
+  }
+}
+
 TEST_F(DefaultDataTest, UnlockRowsAndThresholdsThatBreakTheOrderAreNamed) {
   std::string error;
   auto copy = Game_Database::LoadFromFile(out() / ImportTool::DATABASE_FILE, error);

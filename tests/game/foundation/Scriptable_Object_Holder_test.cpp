@@ -188,5 +188,34 @@ TEST_F(HolderDesignDataTest, AMissingDataFolderWarnsAndLeavesTheDataEmpty) {
   EXPECT_TRUE(Warned());
 }
 
+// Each world's commander product comes from the database's list, unless a scene gave its own.
+TEST_F(HolderTest, TheCommanderProductFollowsTheCurrentWorld) {
+  auto db = Database();
+  for (const char* uid : {"IAP_040", "IAP_040_W2"}) {
+    IAP_Other_Data p;
+    p.uid = uid;
+    db->iap_Other_Datas.push_back(p);
+  }
+  db->commanderIAPUids = {"IAP_040", "IAP_040_W2", "IAP_040_W9"};
+  auto* h = Holder(db);
+  const int worlds[] = {0, 1, 2, 3, -1};
+  const char* expected[] = {"IAP_040", "IAP_040_W2", nullptr, nullptr, nullptr};
+  for (int i = 0; i < 5; ++i) {
+    h->Save().currentWorld = worlds[i];
+    const IAP_Other_Data* product = h->CommanderIAPData();
+    if (expected[i])
+      EXPECT_TRUE(product && product->uid == expected[i]) << worlds[i];
+    else
+      EXPECT_EQ(product, nullptr) << worlds[i];
+  }
+  IAP_Other_Data own;
+  own.uid = "OWN";
+  h->_commanderIAPDatas = {&own};
+  h->Save().currentWorld = 1;
+  EXPECT_EQ(h->CommanderIAPData(), nullptr);
+  h->Save().currentWorld = 0;
+  EXPECT_EQ(h->CommanderIAPData(), &own);
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -21,7 +21,7 @@ void BackToKing::OnDestroy() {
 void BackToKing::GoBackNow() {
   auto* follow = Camera_Follow_Target::Instance.Get();
   King* king = King::Instance.Get();
-  if (follow && king) follow->Follow(&king->gameObject(), false, false);
+  if (follow && king) follow->BringIntoView(&king->gameObject());
 }
 
 void BackToKing::ForceHide() {

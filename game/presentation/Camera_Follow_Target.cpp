@@ -8,6 +8,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scene_Modes.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Presentation_Database.hpp"
 
 namespace thornveil {
@@ -71,7 +72,17 @@ void Camera_Follow_Target::Follow(GameObject* target, bool isFromRequestAccepted
 
 void Camera_Follow_Target::UnfollowTarget() { _target.Reset(); }
 
-void Camera_Follow_Target::TickReduction() { _followWorkerAfterOrderCount = std::max(0, _followWorkerAfterOrderCount - 1); }
+void Camera_Follow_Target::BringIntoView(GameObject* target) {
+  if (!target) return;
+  Follow(target, false, false);
+  if (_target.Get() == target || !Settings().isAutomaticOrder) return;
+  if (Camera_Lerp_To_Target* glide = Camera_Lerp_To_Target::Instance.Get())
+    glide->LerpTo(target->transform().Position() + glm::vec3(0.0f, 0.0f, HEIGHT_OFFSET), BRING_INTO_VIEW_SECONDS);
+}
+
+void Camera_Follow_Target::TickReduction() {
+  _followWorkerAfterOrderCount = std::max(0, _followWorkerAfterOrderCount - 1);
+}
 
 void Camera_Follow_Target::LateUpdate() {
   if (!_target) return;

@@ -17,6 +17,7 @@ class Camera_Follow_Target : public engine::Component {
  public:
   static engine::InstanceSlot<Camera_Follow_Target> Instance;  // last created
   static constexpr float HEIGHT_OFFSET = 1.0f;
+  static constexpr float BRING_INTO_VIEW_SECONDS = 1.0f;
 
   // The tuning values; the holder's when not set, defaults before they load.
   const GameSettingData* settingData = nullptr;
@@ -24,6 +25,9 @@ class Camera_Follow_Target : public engine::Component {
   void Follow(engine::GameObject* target, bool isFromRequestAccepted, bool isForce,
               std::optional<glm::vec3> offset = std::nullopt);
   void UnfollowTarget();
+  // The player asked to see the target (the back-to-king control, an edge arrow): follows it, or,
+  // under automatic orders where the camera follows nobody, glides to where following would go.
+  void BringIntoView(engine::GameObject* target);
   void TickReduction();
 
   engine::GameObject* Target() const { return _target.Get(); }

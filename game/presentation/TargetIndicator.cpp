@@ -72,7 +72,7 @@ void TargetIndicator::SetIndicatorPosition() {
 
 void TargetIndicator::OnAlertTap() {
   auto* follow = Camera_Follow_Target::Instance.Get();
-  if (follow && _target) follow->Follow(_target.Get(), false, false);
+  if (follow && _target) follow->BringIntoView(_target.Get());
 }
 
 }  // namespace thornveil

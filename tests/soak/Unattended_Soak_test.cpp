@@ -34,7 +34,11 @@ TEST(UnattendedSoak, HoursOfAutomaticOrdersGrowTheStorageWithoutLeaksOrAGrowingS
   const json start = json::parse(*engine::Storage::Read(folder / "qen"), nullptr, false);
   ASSERT_TRUE(start.is_object());
   std::string text;
-  for (int s = 60; s <= seconds; s += 60) text += std::to_string(s) + " tapobject king_throne\n";
+  // As a player would, the king's edge arrow is pressed first when something (a statue's focus)
+  // has taken the camera away from the throne; with the king in view there is no arrow to press.
+  for (int s = 60; s <= seconds; s += 60)
+    text +=
+        std::to_string(s - 2) + " click HudCanvas/arrow_king/Arrow\n" + std::to_string(s) + " tapobject king_throne\n";
   const fs::path script = scratch.Path() / "king.script";
   ASSERT_TRUE(engine::Storage::Write(script, text));
 
@@ -46,6 +50,7 @@ TEST(UnattendedSoak, HoursOfAutomaticOrdersGrowTheStorageWithoutLeaksOrAGrowingS
   EXPECT_EQ(run.exitCode, 0) << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
   EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << "a leak was reported";
   EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << "undefined behaviour was reported";
+  EXPECT_EQ(run.err.find("king_throne stands off the screen"), std::string::npos) << "a king tap missed the throne";
   std::string out = run.out;
   while (!out.empty() && out.back() == '\n') out.pop_back();
   const auto nl = out.rfind('\n');

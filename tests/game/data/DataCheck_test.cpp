@@ -582,6 +582,16 @@ TEST_F(DefaultDataTest, TheBaseRecordsAnswerTheLookUpsOfTheFeatures) {
   for (auto* emoji : {&db->_idleEmoji, &db->_debufferEmoji, &db->_environmentEmoji})
     EXPECT_TRUE(emoji->icons.iconAA.RuntimeKeyIsValid());
   EXPECT_FALSE(db->flyData.empty());
+  // The king's tap picks the flying icon of a pile kind by its place in the list: the three food
+  // kinds first, then stone and wood, beans eighth. Out of order, wood piles fly as marble.
+  ASSERT_GE(db->flyData.size(), 8u);
+  const char* kinds[] = {"FLY_CARROT", "FLY_MEAT", "FLY_TOMATO", "FLY_STONE", "FLY_WOOD", "", "", "FLY_BEAN"};
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    if (*kinds[i]) {
+      EXPECT_EQ(db->flyData[i].uid, kinds[i]) << i;
+    }
+    EXPECT_TRUE(db->flyData[i].icons.icon30pxAA.RuntimeKeyIsValid()) << i;
+  }
   for (auto* kind :
        {&db->treeSkinDatas, &db->bushSkinDatas, &db->rockSkinDatas, &db->marbleSkinDatas, &db->farmSkinDatas})
     EXPECT_EQ(kind->size(), 2u) << "a skin for worlds 2 and 3";

@@ -6,8 +6,10 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Ui.hpp"
+#include "game/data/GameSettingData.hpp"
 #include "game/king/King.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/TargetIndicator.hpp"
 #include "game/presentation/TargetIndicatorController.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -26,6 +28,8 @@ class BackToKingTest : public testing::EngineTest {
     camObject->transform().SetPosition({0, 30, 0});
     camObject->AddComponent<Camera>();
     follow_ = camObject->AddComponent<Camera_Follow_Target>();
+    follow_->settingData = &settings_;
+    camObject->AddComponent<Camera_Lerp_To_Target>();
     throne_ = engine_->CreateObject("Throne");
     throne_->transform().SetPosition({40, 0, 40});
     throne_->AddComponent<King>();
@@ -47,6 +51,7 @@ class BackToKingTest : public testing::EngineTest {
     control->SetActive(true);
     StepFrames(1);
   }
+  GameSettingData settings_;
   Camera_Follow_Target* follow_;
   GameObject* throne_;
   GameObject* boss_;
@@ -59,6 +64,17 @@ TEST_F(BackToKingTest, TheHudControlMakesTheCameraFollowTheKing) {
   StepSeconds(3);
   glm::vec3 cam = follow_->transform().Position();
   EXPECT_NEAR(cam.x, 40, 1.0f);
+}
+
+TEST_F(BackToKingTest, UnderAutomaticOrdersTheControlStillBringsTheKingIntoView) {
+  settings_.isAutomaticOrder = true;
+  ASSERT_TRUE(engine_->Click("Canvas/BackToKing"));
+  EXPECT_EQ(follow_->Target(), nullptr) << "the camera follows nobody under automatic orders";
+  StepSeconds(Camera_Follow_Target::BRING_INTO_VIEW_SECONDS + 0.5f);
+  const glm::vec3 cam = follow_->transform().Position();
+  EXPECT_NEAR(cam.x, 40, 0.01f);
+  EXPECT_NEAR(cam.z, 40 + Camera_Follow_Target::HEIGHT_OFFSET, 0.01f) << "where following would frame the king";
+  EXPECT_NEAR(cam.y, 30, 0.01f) << "the glide keeps the camera's height";
 }
 
 TEST_F(BackToKingTest, LeavingTheVillageViewTakesOnlyTheKingsArrowAway) {

@@ -173,7 +173,10 @@ void Worker_Command::ClearActionCoroutine() {
 }
 
 void Worker_Command::SetupFarmGroupLowestState() {
-  // The plot group lowers its plots to one stage once the farm issue gives it that step.
+  // The plot group's stage to work moves on as its plots grow; a stale stage matches no plot, and
+  // the farmers would walk to plots they may not work for good.
+  if (!IsClassesHadResourceGroup(Classes::Farmer)) return;
+  if (Object_Resources_Group* group = _targetResource.Get()->_resourceGroup.Get()) group->SetupLowestState();
 }
 
 void Worker_Command::OrderFinished() {

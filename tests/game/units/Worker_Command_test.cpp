@@ -262,6 +262,29 @@ TEST_F(WorkerCommandTest, AFarmerStopsOnceItsPlotPassesTheGroupsTargetTier) {
   EXPECT_EQ(jobDone_.size(), 1u);
 }
 
+// The stage to work follows the plots: once every plot has grown past it, the farmer that stops
+// leaves the group working the next stage, or no plot would match it and the farm's job never ends.
+TEST_F(WorkerCommandTest, AFarmerThatStopsMovesItsPlotGroupOnToTheLowestStageLeft) {
+  Worker* w = MakeWorker(1.0f, Classes::Farmer);
+  w->workerGroup = Group(10);
+  Object_Resources* a = Node({1, 0, 0});
+  Object_Resources* b = Node({2, 0, 0});
+  auto* plots = a->gameObject().AddComponent<Object_Resources_Group>();
+  plots->resources = {Handle<Object_Resources>(a), Handle<Object_Resources>(b)};
+  a->_resourceGroup = plots;
+  b->_resourceGroup = plots;
+  plots->SetupLowestState();
+  ASSERT_EQ(plots->TargetFarmingTier(), 0);
+  Command(w)->OrderToAction(a, nullptr, true);
+  EXPECT_EQ(HitFrames(a, 30), (std::vector<int>{30}));
+  a->_spriteState = 1;
+  b->_spriteState = 2;
+  EXPECT_TRUE(HitFrames(a, 120).empty());
+  EXPECT_EQ(jobDone_, (std::vector<Worker*>{w}));
+  EXPECT_EQ(plots->TargetFarmingTier(), 1);
+  EXPECT_EQ(plots->GetResourcesToWork(), (std::vector<Object_Resources*>{a}));
+}
+
 TEST_F(WorkerCommandTest, AnOrderOntoAnUnbuiltSiteBeginsConstructionInTheSitesMaterial) {
   using D = Object_Resources_Data::DecorationType;
   struct Case {

@@ -1,10 +1,11 @@
 #pragma once
-// The resource wiseman's visits, one controller per world scene: the event that sends a wiseman
-// to the throne, the timer re-armed when his stay ends, and the wiseman part each visitor
-// carries. When a visit is due comes with the wiseman's own flow.
+// The resource wiseman's visits, one controller per world scene: when his timer runs out it rolls
+// for a visit and sends him to the throne, re-arms the timer when his stay ends, and gives each
+// wiseman visitor his part.
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
+#include "game/foundation/Base_Timer_Inventory.hpp"
 #include "game/units/Wandering_Worker.hpp"
 
 namespace thornveil {
@@ -25,6 +26,12 @@ class Wiseman_Controller : public engine::Component {
 
   // The step of a resource wiseman's visit.
   static Deck_Data::Step WisemanStep();
+  // The "wiseman" timer ran out: a visit if the roll, the king's free wiseman list and the first
+  // tutorial allow it, else the timer is re-armed.
+  void OnWisemanReadyToSpawn(const Base_Timer_Inventory::Data& data);
+  // A resource or speed wiseman is on the map (healers do not count).
+  static bool IsWisemanPresent();
+  static bool IsTutorialDone();
   // Sends a resource wiseman now.
   void ForceSpawnWiseman();
   // Re-arms the current world's "wiseman" timer: the first cooldown until the first visit has

@@ -645,6 +645,7 @@ void RegisterSummary(Engine& engine) {
   Village_Summary::RegisterSummary(engine);
   Worker_Hurt::RegisterSummary(engine);
   House_Queue::RegisterSummary(engine);
+  Wiseman_Controller::RegisterSummary();
   WorkerHolder::RegisterSummary();
   Base_HP_HUD::RegisterSummary(engine);
   // The loading scene as assembled here: which of its parts exist.

@@ -1,6 +1,7 @@
 #include "game/visitors/Wiseman_Controller.hpp"
 
 #include "engine/core/Random.hpp"
+#include "engine/core/RunSummary.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -103,12 +104,30 @@ void Wiseman_Controller::OnWisemanSpawned(Worker* worker) {
   if (!part) part = worker->gameObject().AddComponent<Worker_Wiseman>();
   // Only the resource wiseman draws an offer; the healer and the speed wiseman bring their own.
   const std::string& code = worker->Step().actionCode;
-  if (code == "heal")
+  if (code == "heal") {
     part->UseHealing(true);
-  else if (code == "speed")
+    CountVisit(1);
+  } else if (code == "speed") {
     part->UseSpeed(true);
-  else
+    CountVisit(2);
+  } else {
     part->Use(true, Worker_Wiseman::WisemanType::Wiseman);
+    CountVisit(0);
+  }
+}
+
+void Wiseman_Controller::RegisterSummary() {
+  engine::RunSummary::Contribute("wisemen", [] {
+    const Tally& t = tally.Get();
+    static const char* const KINDS[3] = {"resource", "healer", "speed"};
+    std::string out = "{";
+    for (int k = 0; k < 3; ++k) {
+      if (k) out += ",";
+      out += std::string("\"") + KINDS[k] + "\":{\"visits\":" + std::to_string(t.visits[k]) +
+             ",\"rewards\":" + std::to_string(t.rewards[k]) + "}";
+    }
+    return out + "}";
+  });
 }
 
 }  // namespace thornveil

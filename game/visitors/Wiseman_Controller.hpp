@@ -4,6 +4,7 @@
 // wiseman visitor his part.
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/foundation/Base_Timer_Inventory.hpp"
 #include "game/units/Wandering_Worker.hpp"
@@ -20,6 +21,16 @@ class Wiseman_Controller : public engine::Component {
   // (step, isUseInstantSpawnPoint, classes): a resource wiseman walks in; the visitors' spawner
   // makes him.
   static inline Wandering_Worker::OnNewWorker& onWiseman = Wandering_Worker::onWisemanReady;
+
+  // What the run's wisemen did, by kind (resource, healer, speed), for the run summary.
+  struct Tally {
+    int visits[3] = {0, 0, 0};
+    int rewards[3] = {0, 0, 0};
+  };
+  static inline engine::RunValue<Tally> tally;
+  static void CountVisit(int kind) { ++tally.Get().visits[kind]; }
+  static void CountReward(int kind) { ++tally.Get().rewards[kind]; }
+  static void RegisterSummary();
 
   void Awake() override;
   void OnDestroy() override;

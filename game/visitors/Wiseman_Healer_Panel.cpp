@@ -18,6 +18,7 @@
 #include "game/presentation/ToastMessage.hpp"
 #include "game/units/Wandering_Worker_Bubble.hpp"
 #include "game/units/Worker.hpp"
+#include "game/visitors/Wiseman_Controller.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/world/Object_Resources.hpp"
 
@@ -140,6 +141,7 @@ void Wiseman_Healer_Panel::OnWatchAdsCallback(bool isSuccess) {
   if (Healing_No_House_Queue* waiting = Healing_No_House_Queue::Instance.Get()) waiting->FillNow();
   if (ownBubble && !bubble->IsReturned()) bubble->ReturnToPool();
   if (Save* save = SaveStatic::Save()) save->AdWatched(Save::AdType::Wiseman);
+  Wiseman_Controller::CountReward(1);
   _workerBubble = {};
   _worker = {};
 }

@@ -135,6 +135,7 @@ void Wiseman_Panel::OnWatchAdsCallback(bool isSuccess) {
   if (bubble && !bubble->IsReturned() && bubble->GetWorker() == worker) bubble->ReturnToPool();
   if (King* king = King::Instance.Get(); king && worker) king->RejectWanderingWorker(nullptr, worker, false, false);
   if (save) save->AdWatched(Save::AdType::Wiseman);
+  Wiseman_Controller::CountReward(0);
   _workerBubble = {};
   _worker = {};
 }

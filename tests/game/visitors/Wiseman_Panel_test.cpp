@@ -59,12 +59,15 @@ TEST_F(WisemanPanelTest, TheDoubledPayoutReadsFortyPlusFortyAndStoresEighty) {
   engine::Subscriptions sub;
   sub += Wiseman_Panel::onWatchAds.Subscribe([&](std::string p) { placements.push_back(p); });
   const int adsBefore = save_.wisemanAdWatched;
+  const int rewardsBefore = Wiseman_Controller::tally.Get().rewards[0];
+  EXPECT_GE(Wiseman_Controller::tally.Get().visits[0], 1) << "his walk-in counts as a visit";
   const int food = Food();
   panel_->OnWatchAdsCallback(true);
   StepFrames(1);
   EXPECT_EQ(Food() - food, 80);
   EXPECT_EQ(placements, std::vector<std::string>{"instantlyGetResource"});
   EXPECT_EQ(save_.wisemanAdWatched, adsBefore + 1) << "counted as a wiseman ad";
+  EXPECT_EQ(Wiseman_Controller::tally.Get().rewards[0], rewardsBefore + 1);
   EXPECT_EQ(World().wiseman_Inventory.GetData("wiseman_time_out"), nullptr);
   ExpectVisitOver();
 }

@@ -86,6 +86,7 @@
 #include "game/scenes/Cutscene_Script.hpp"
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/King_Panel_Templates.hpp"
+#include "game/scenes/Wiseman_Panel_Templates.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
 #include "game/scenes/Hiring_Templates.hpp"
 #include "game/scenes/Request_Panel_Template.hpp"
@@ -430,6 +431,7 @@ void BuildHud() {
   Setting_Templates::AddSpawnerEntries(*spawner);
   Hud_Templates::AddSpawnerEntries(*spawner);
   King_Panel_Templates::AddSpawnerEntries(*spawner);
+  Wiseman_Panel_Templates::AddSpawnerEntries(*spawner);
   Hud_Templates::BuildHud(*hud);
   Setting_Templates::BuildHud(*hud);
   Hud_Templates::BuildServices(*hud);
@@ -594,6 +596,7 @@ void RegisterGameTemplates() {
   Setting_Templates::RegisterTemplates();
   Hud_Templates::RegisterTemplates();
   King_Panel_Templates::RegisterTemplates();
+  Wiseman_Panel_Templates::RegisterTemplates();
   Request_Panel_Template::RegisterTemplate();
   Object_Resources_Templates::RegisterTemplates();
   Unit_Templates::RegisterTemplates();
@@ -642,6 +645,7 @@ void RegisterSummary(Engine& engine) {
   Village_Summary::RegisterSummary(engine);
   Worker_Hurt::RegisterSummary(engine);
   House_Queue::RegisterSummary(engine);
+  Wiseman_Controller::RegisterSummary();
   WorkerHolder::RegisterSummary();
   Base_HP_HUD::RegisterSummary(engine);
   // The loading scene as assembled here: which of its parts exist.

@@ -1,10 +1,12 @@
 #pragma once
-// The resource wiseman's visits, one controller per world scene: the event that sends a wiseman
-// to the throne, the timer re-armed when his stay ends, and the wiseman part each visitor
-// carries. When a visit is due comes with the wiseman's own flow.
+// The resource wiseman's visits, one controller per world scene: when his timer runs out it rolls
+// for a visit and sends him to the throne, re-arms the timer when his stay ends, and gives each
+// wiseman visitor his part.
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
+#include "game/foundation/Base_Timer_Inventory.hpp"
 #include "game/units/Wandering_Worker.hpp"
 
 namespace thornveil {
@@ -20,11 +22,27 @@ class Wiseman_Controller : public engine::Component {
   // makes him.
   static inline Wandering_Worker::OnNewWorker& onWiseman = Wandering_Worker::onWisemanReady;
 
+  // What the run's wisemen did, by kind (resource, healer, speed), for the run summary.
+  struct Tally {
+    int visits[3] = {0, 0, 0};
+    int rewards[3] = {0, 0, 0};
+  };
+  static inline engine::RunValue<Tally> tally;
+  static void CountVisit(int kind) { ++tally.Get().visits[kind]; }
+  static void CountReward(int kind) { ++tally.Get().rewards[kind]; }
+  static void RegisterSummary();
+
   void Awake() override;
   void OnDestroy() override;
 
   // The step of a resource wiseman's visit.
   static Deck_Data::Step WisemanStep();
+  // The "wiseman" timer ran out: a visit if the roll, the king's free wiseman list and the first
+  // tutorial allow it, else the timer is re-armed.
+  void OnWisemanReadyToSpawn(const Base_Timer_Inventory::Data& data);
+  // A resource or speed wiseman is on the map (healers do not count).
+  static bool IsWisemanPresent();
+  static bool IsTutorialDone();
   // Sends a resource wiseman now.
   void ForceSpawnWiseman();
   // Re-arms the current world's "wiseman" timer: the first cooldown until the first visit has

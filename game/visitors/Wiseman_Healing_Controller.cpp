@@ -4,8 +4,18 @@
 
 #include "game/buildings/Building_Upgrade.hpp"
 #include "game/buildings/House_Queue.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/foundation/Wiseman_Inventory.hpp"
+#include "game/king/Dailyman_Controller.hpp"
+#include "game/king/King.hpp"
 #include "game/king/King_Spawn_From_Save.hpp"
+#include "game/king/King_Wiseman_Worker_Holder.hpp"
 #include "game/king/Request_Panel.hpp"
+#include "game/units/Wandering_Worker.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerSense.hpp"
 #include "game/units/Worker_Group.hpp"
@@ -62,9 +72,63 @@ void Wiseman_Healing_Controller::Awake() {
       [](int n) { healCount += n; }};
   // The restore of the saved workers waits for this registry.
   King_Spawn_From_Save::healingRegistry.Claim(this);
+  subscriptions_ +=
+      Wiseman_Inventory::onTimeOut.Subscribe([this](Base_Timer_Inventory::Data data) { OnHealerTimerTimeOut(data); });
+  subscriptions_ += Dailyman_Controller::onUnlockStamina().Subscribe([this] { OnStaminaUnlocked(); });
+  // Stamina unlocks once for the whole game, in whichever world was current then: every other
+  // world, and saves from before the healer, get their timer when they start.
+  OnStaminaUnlocked();
+}
+
+Deck_Data::Step Wiseman_Healing_Controller::HealerStep() {
+  Deck_Data::Step step;
+  step.action = Deck_Data::Action::Wiseman;
+  step.classes = worker_group::Classes::Wiseman;
+  step.actionCode = "heal";
+  return step;
+}
+
+const Stamina_List* Wiseman_Healing_Controller::Tuning() {
+  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  return holder && holder->GameDatabase ? &holder->GameDatabase->StaminaList() : nullptr;
+}
+
+void Wiseman_Healing_Controller::OnStaminaUnlocked() {
+  Save* save = SaveStatic::Save();
+  Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  const Stamina_List* tuning = Tuning();
+  if (!world || !holder || !tuning || !holder->IsFeatureUnlock(Unlock_List::UnlockType::Stamina)) return;
+  if (world->wiseman_Inventory.GetData(WISEMAN_HEALER_UID)) return;
+  world->wiseman_Inventory.AddTimeOut(WISEMAN_HEALER_UID, tuning->wisemanHealerTimerToSpawn1stTime, true, false, false);
+}
+
+bool Wiseman_Healing_Controller::IsHealerPresent() {
+  King* king = King::Instance.Get();
+  King_Wiseman_Worker_Holder* holder = king ? king->king_Wiseman_Worker_Holder.Get() : nullptr;
+  if (!holder) return false;
+  for (const auto& w : holder->_wisemanHealers)
+    if (w) return true;
+  return false;
+}
+
+void Wiseman_Healing_Controller::OnHealerTimerTimeOut(const Base_Timer_Inventory::Data& data) {
+  if (data.uid != WISEMAN_HEALER_UID) return;
+  if (HealingWorkerAmount() > 0 && !IsHealerPresent()) SpawnWisemanHealer();
+  Save* save = SaveStatic::Save();
+  Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  if (const Stamina_List* tuning = Tuning(); world && tuning)
+    world->wiseman_Inventory.AddTimeOut(WISEMAN_HEALER_UID, tuning->wisemanHealerTimerToSpawn, true, false, false);
+}
+
+void Wiseman_Healing_Controller::SpawnWisemanHealer() {
+  if (!King::Instance.Get() || HealingWorkerAmount() <= 0) return;
+  // The visitors' spawner walks him in and puts his bubble over him when he reaches the throne.
+  Wandering_Worker::onWisemanReady.Raise(HealerStep(), false, worker_group::Classes::Hunter);
 }
 
 void Wiseman_Healing_Controller::OnDestroy() {
+  subscriptions_.Clear();
   King_Spawn_From_Save::healingRegistry.Release(this);
   if (Instance.Get() != this) return;
   Instance.Release(this);

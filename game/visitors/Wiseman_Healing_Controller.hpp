@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
+#include "game/data/Stamina_List.hpp"
+#include "game/foundation/Base_Timer_Inventory.hpp"
+#include "game/king/Deck_Data.hpp"
 
 namespace thornveil {
 
@@ -56,11 +60,23 @@ class Wiseman_Healing_Controller : public engine::Component {
   void FillEmptyHouse();
   static bool IsRestedWhileAway(const std::string& workerGroupName);
 
+  // The healer's visit: his timer is made once stamina is unlocked in this world; at each
+  // time-out he comes while someone heals in a house and no healer is here, and the timer is
+  // armed again either way.
+  static Deck_Data::Step HealerStep();
+  void OnStaminaUnlocked();
+  void OnHealerTimerTimeOut(const Base_Timer_Inventory::Data& data);
+  void SpawnWisemanHealer();
+  static bool IsHealerPresent();
+
  private:
   void SortWhenCountChanged() const;
 
   mutable std::vector<engine::Handle<House_Queue>> _houseQueues;
   mutable std::size_t _lastHouseAmount = 0;
+  engine::Subscriptions subscriptions_;
+
+  static const Stamina_List* Tuning();
 };
 
 }  // namespace thornveil

@@ -3,6 +3,7 @@
 // the resource its deal rewards.
 #include "engine/core/Object.hpp"
 #include "game/data/CurrencyType.hpp"
+#include "game/data/Wiseman_Request_List.hpp"
 
 namespace thornveil {
 
@@ -19,8 +20,13 @@ class Worker_Wiseman : public engine::Component {
   void Use(bool isUse, WisemanType wisemanType);
   void UseHealing(bool isUse);
   void UseSpeed(bool isUse);
-  // The reward of the first visit, else a uniform amount, in a resource of the reward table.
+  // The first visit offers food; later ones the scarcest resource, scaled by its producers.
   void GenerateReward();
+  // Gems may be offered once the starter pack is settled, or for a retired pack once the village
+  // is big enough.
+  static bool IsGemRewardable();
+  // A table row's amount for the producers of its two classes.
+  static int RewardAmountFor(const Wiseman_Request_List::Data& row, int count1, int count2);
 
  private:
   bool _isUsing = false;

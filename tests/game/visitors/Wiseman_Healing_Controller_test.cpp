@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "game/buildings/Building_Upgrade.hpp"
+#include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Wiseman_Inventory.hpp"
+#include "game/king/King_Wiseman_Worker_Holder.hpp"
+#include "game/units/Wandering_Worker.hpp"
 #include "tests/game/buildings/Healing_Fixture.hpp"
 
 namespace thornveil {
@@ -107,6 +111,84 @@ TEST_F(HealingRegistryTest, AssignedMeansAUserAnywhereAndSleepingMeansInside) {
   StepFrames(1);
   EXPECT_EQ(registry_->HouseQueues().size(), 1u) << "a house that goes leaves the registry";
   EXPECT_FALSE(registry_->IsWorkerAssignedToHouse(inB[0]));
+}
+
+class HealerVisitTest : public HealingRegistryTest {
+ protected:
+  static constexpr float FIRST = 300.0f;
+  static constexpr float LATER = 900.0f;
+
+  // The village without its registry yet, stamina unlocked or not.
+  void Start(bool staminaUnlocked) {
+    Make(false);
+    Game_Database& db = *holder_->GameDatabase;
+    db.stamina_List.wisemanHealerTimerToSpawn1stTime = FIRST;
+    db.stamina_List.wisemanHealerTimerToSpawn = LATER;
+    Unlock_List::Data row;
+    row.unlockFeature = "STAMINA";
+    db.unlock_List.datas = {row};
+    SetUnlocked(staminaUnlocked);
+  }
+  void SetUnlocked(bool unlocked) {
+    holder_->Save().unlockedFeatures.clear();
+    if (unlocked) holder_->Save().unlockedFeatures.push_back("STAMINA");
+  }
+  void MakeRegistry() {
+    registry_ = GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
+  }
+  Base_Timer_Inventory& Timers() { return holder_->Save().GetWorldData(-1)->wiseman_Inventory; }
+  const Base_Timer_Inventory::Data* HealerTimer() { return Timers().GetData("wisemanHealerTimer"); }
+};
+
+TEST_F(HealerVisitTest, AWorldStartedWithStaminaUnlockedGetsTheHealerTimerUnlessItHasOne) {
+  struct Case {
+    bool unlocked;
+    float saved;     // < 0: no record
+    float expected;  // < 0: none
+  } cases[] = {{true, -1.0f, FIRST}, {true, 42.0f, 42.0f}, {false, -1.0f, -1.0f}};
+  Start(false);
+  for (const Case& c : cases) {
+    SetUnlocked(c.unlocked);
+    Timers().datas.clear();
+    if (c.saved >= 0.0f) Timers().AddTimeOut("wisemanHealerTimer", c.saved, true, false, false);
+    MakeRegistry();
+    if (c.expected < 0.0f) {
+      EXPECT_EQ(HealerTimer(), nullptr);
+    } else {
+      ASSERT_NE(HealerTimer(), nullptr);
+      EXPECT_FLOAT_EQ(HealerTimer()->timeLeft, c.expected) << c.saved;
+    }
+    engine::Destroy(&registry_->gameObject());
+    StepFrames(1);
+  }
+}
+
+TEST_F(HealerVisitTest, AtEachTimeOutTheHealerComesOnlyWhileSomeoneHealsAndNoHealerIsHereAndTheTimerIsArmedAgain) {
+  Start(true);
+  MakeRegistry();
+  House_Queue* house = House("House", 0.0f, 2);
+  std::vector<std::string> codes;
+  Subscriptions sub;
+  sub += Wandering_Worker::onWisemanReady.Subscribe(
+      [&](Deck_Data::Step step, bool, worker_group::Classes) { codes.push_back(step.actionCode); });
+  auto timeOut = [&] {
+    Timers().AddTimeOut("wisemanHealerTimer", 1.0f, true, false, false);
+    Timers().OnTimePass(0.6f);
+    Timers().OnTimePass(0.6f);
+    ASSERT_NE(HealerTimer(), nullptr);
+    EXPECT_FALSE(HealerTimer()->isTimeOut);
+    EXPECT_FLOAT_EQ(HealerTimer()->timeLeft, LATER);
+  };
+  timeOut();
+  EXPECT_TRUE(codes.empty()) << "nobody rests";
+  Fill(house, 1, 1);
+  timeOut();
+  EXPECT_EQ(codes, std::vector<std::string>{"heal"});
+  auto* holder = GameObject::Create("Wisemen", &king_->gameObject())->AddComponent<King_Wiseman_Worker_Holder>();
+  king_->king_Wiseman_Worker_Holder = holder;
+  holder->_wisemanHealers.emplace_back(house->usingWorkers[0].Get());
+  timeOut();
+  EXPECT_EQ(codes.size(), 1u) << "one healer at a time";
 }
 
 }  // namespace

@@ -298,7 +298,10 @@ void IAP_Controller::ProcessTransaction(const engine::StoreTransaction& transact
   if (!holder) return;
   auto& granted = holder->Save().grantedTransactionIds;
   if (std::find(granted.begin(), granted.end(), transaction.id) != granted.end()) {
-    // Granted in an earlier run and saved with its id: only the store was not told.
+    // Granted and saved with its id: only the store was not told. One granted in this run waits
+    // for its save to reach the disk first.
+    for (const auto& a : awaiting_)
+      if (a.transactionId == transaction.id) return;
     engine::SandboxStore::Acknowledge(transaction.id);
     return;
   }

@@ -32,6 +32,7 @@
 #include "engine/sdk/AdvertPlaceholder.hpp"
 #include "engine/sdk/ConsentForm.hpp"
 #include "engine/sdk/SandboxStore.hpp"
+#include "engine/sdk/SandboxStoreDialog.hpp"
 #include "engine/sdl/Sound.hpp"
 #include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
@@ -595,10 +596,12 @@ int Run(const RunnerOptions& options) {
     AdNetwork::QueueTokens(options.adTokens);
     SandboxStore::SetStandingAnswer(options.storeAnswer);
     if (options.consent) Consent::RequireConsent(*options.consent);
-    // In a window the player answers the consent form and watches or closes the advert.
+    // In a window the player answers the consent form, watches or closes the advert and
+    // confirms or cancels a store purchase.
     if (window) {
       AdvertPlaceholder::Install();
       ConsentForm::Install();
+      SandboxStoreDialog::Install();
     }
     RunSummary::Contribute("units", Scenario_Player::SummaryJson);
     RunSummary::Contribute("nodes", Scenario_Player::NodesSummaryJson);

@@ -317,7 +317,10 @@ TEST_F(IAPControllerStoreTest, TheStoreSellsOnlyThePricedMoneyProducts) {
   StartStore();
   EXPECT_NE(SandboxStore::FindProduct("thornveil_gems_500"), nullptr);
   ASSERT_NE(SandboxStore::FindProduct("thornveil_builders"), nullptr);
-  EXPECT_EQ(SandboxStore::FindProduct("thornveil_builders")->priceText, "$4.99");
+  // The price the device's culture shows for the saved country.
+  EXPECT_EQ(SandboxStore::FindProduct("thornveil_builders")->priceText,
+            shop_->GetIAPLocalizedPriceString("thornveil_builders"));
+  EXPECT_NE(SandboxStore::FindProduct("thornveil_builders")->priceText.find("4.99"), std::string::npos);
   EXPECT_EQ(SandboxStore::FindProduct("thornveil_gems_unpriced"), nullptr);
   EXPECT_EQ(SandboxStore::FindProduct("thornveil_board_builder"), nullptr);
 }

@@ -245,7 +245,8 @@ void IAP_Controller::StartSetup() {
       if (known) continue;
       std::string price = GetIAPLocalizedPriceString(database, country, r.sku, engine::Culture::Current());
       if (price.empty()) continue;
-      products.push_back({r.sku, engine::Localization::GetTranslation(r.uid), std::move(price)});
+      // The dialog names the product by its uid: the data's titles are not looked up here.
+      products.push_back({r.sku, r.uid, std::move(price)});
     }
   };
   if (database) {

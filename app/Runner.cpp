@@ -31,6 +31,8 @@
 #include "engine/render/Visibility.hpp"
 #include "engine/sdk/AdvertPlaceholder.hpp"
 #include "engine/sdk/ConsentForm.hpp"
+#include "engine/sdk/SandboxStore.hpp"
+#include "engine/sdk/SandboxStoreDialog.hpp"
 #include "engine/sdl/Sound.hpp"
 #include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
@@ -43,6 +45,7 @@
 #include "game/scenes/Scenario_Player.hpp"
 #include "game/scenes/Worker_Group_Summary.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
+#include "game/shop/IAP_Controller.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "game/world/World_Controller.hpp"
 
@@ -233,6 +236,12 @@ class ScriptPlayer {
         Input::InjectPan({std::stof(s.args[0]), std::stof(s.args[1])});
       } else if (s.command == "ad") {
         AdNetwork::QueueTokens({*AdNetwork::ParseToken(s.args[0])});
+      } else if (s.command == "store") {
+        if (s.args[0] == "buy") {
+          if (IAP_Controller* shop = IAP_Controller::Instance.Get()) shop->BuyProductID(s.args[1]);
+        } else if (!SandboxStore::Answer(*SandboxStore::ParseAnswer(s.args[0]))) {
+          Log::Warning("script line " + std::to_string(s.line) + ": no store purchase is open");
+        }
       } else if (s.command == "key") {
         KeyCode k = Input::KeyFromName(s.args[0]);
         if (k == KeyCode::None)
@@ -382,6 +391,13 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
         return std::nullopt;
       }
       o.adTokens = tokens;
+    } else if (a == "--store-answer") {
+      if (!value(v)) return std::nullopt;
+      o.storeAnswer = SandboxStore::ParseAnswer(v);
+      if (!o.storeAnswer) {
+        error = "--store-answer: expected confirm, cancel or fail, got '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--consent") {
       if (!value(v)) return std::nullopt;
       if (v == "accept")
@@ -578,11 +594,14 @@ int Run(const RunnerOptions& options) {
     if (options.startupSeconds) engine.AddRealtimeSinceStartup(*options.startupSeconds);
     RegisterGameScenes(engine);
     AdNetwork::QueueTokens(options.adTokens);
+    SandboxStore::SetStandingAnswer(options.storeAnswer);
     if (options.consent) Consent::RequireConsent(*options.consent);
-    // In a window the player answers the consent form and watches or closes the advert.
+    // In a window the player answers the consent form, watches or closes the advert and
+    // confirms or cancels a store purchase.
     if (window) {
       AdvertPlaceholder::Install();
       ConsentForm::Install();
+      SandboxStoreDialog::Install();
     }
     RunSummary::Contribute("units", Scenario_Player::SummaryJson);
     RunSummary::Contribute("nodes", Scenario_Player::NodesSummaryJson);

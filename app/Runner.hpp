@@ -9,6 +9,7 @@
 #include "engine/core/Clock.hpp"
 #include "engine/sdk/AdNetwork.hpp"
 #include "engine/sdk/Consent.hpp"
+#include "engine/sdk/SandboxStore.hpp"
 
 namespace thornveil::app {
 
@@ -31,6 +32,8 @@ struct RunnerOptions {
   // The headless adverts' outcomes, and the consent the region asks for (none by default).
   std::vector<engine::AdToken> adTokens;
   std::optional<engine::ConsentAnswer> consent;
+  // The headless store's answer to every purchase; without one a script line answers.
+  std::optional<engine::StoreAnswer> storeAnswer;
   bool saveLoop = false;  // test-only: save every frame (the save kill test)
   // Time the device spent before the first frame (tests of the slow-start rules).
   std::optional<double> startupSeconds;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/sdk/AdNetwork.hpp"
+#include "engine/sdk/SandboxStore.hpp"
 
 namespace thornveil::app {
 
@@ -26,8 +27,8 @@ std::string Limit() {
 }  // namespace
 
 std::optional<Script> Script::Parse(const std::string& text, std::string& error) {
-  static const std::set<std::string> known = {"click", "tap",    "key", "pause",    "unfocus",
-                                              "touch", "scroll", "pan", "tapobject", "ad"};
+  static const std::set<std::string> known = {"click",  "tap", "key",       "pause", "unfocus", "touch",
+                                              "scroll", "pan", "tapobject", "ad",    "store"};
   Script script;
   std::istringstream in(text);
   std::string line;
@@ -61,7 +62,8 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
       error = "line " + std::to_string(number) + ": " + why;
       return std::nullopt;
     };
-    if (!ParseNumber(parts[0], step.at) || step.at < 0) return fail("expected a time in seconds, got '" + parts[0] + "'");
+    if (!ParseNumber(parts[0], step.at) || step.at < 0)
+      return fail("expected a time in seconds, got '" + parts[0] + "'");
     if (step.at > MAX_SECONDS) return fail("a time is at most " + Limit() + " seconds, got '" + parts[0] + "'");
     if (parts.size() < 2) return fail("missing command");
     step.command = parts[1];
@@ -71,7 +73,10 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
       if (objectPath.empty()) return fail("tapobject takes a scene path");
       step.args = {objectPath};
     }
-    std::size_t need = step.command == "touch" ? 4 : (step.command == "tap" || step.command == "pan") ? 2 : 1;
+    std::size_t need = step.command == "touch"                                                    ? 4
+                       : (step.command == "tap" || step.command == "pan")                         ? 2
+                       : (step.command == "store" && !step.args.empty() && step.args[0] == "buy") ? 2
+                                                                                                  : 1;
     if (step.args.size() != need) return fail(step.command + " takes " + std::to_string(need) + " argument(s)");
     if (step.command == "tap" || step.command == "pause" || step.command == "unfocus") {
       for (auto& a : step.args) {
@@ -84,12 +89,16 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
     if (step.command == "touch") {
       double v;
       for (int i = 0; i < 3; ++i)
-        if (!ParseNumber(step.args[i], v) || v < 0) return fail("expected a non-negative number, got '" + step.args[i] + "'");
+        if (!ParseNumber(step.args[i], v) || v < 0)
+          return fail("expected a non-negative number, got '" + step.args[i] + "'");
       const std::string& phase = step.args[3];
-      if (phase != "down" && phase != "move" && phase != "up") return fail("touch phase is down, move or up, got '" + phase + "'");
+      if (phase != "down" && phase != "move" && phase != "up")
+        return fail("touch phase is down, move or up, got '" + phase + "'");
     }
     if (step.command == "ad" && !engine::AdNetwork::ParseToken(step.args[0]))
       return fail("unknown ad token '" + step.args[0] + "' (rewarded, closed, failed or nofill)");
+    if (step.command == "store" && step.args[0] != "buy" && !engine::SandboxStore::ParseAnswer(step.args[0]))
+      return fail("unknown store answer '" + step.args[0] + "' (confirm, cancel, fail or buy SKU)");
     if (step.command == "scroll" || step.command == "pan") {
       for (auto& a : step.args) {
         double v;

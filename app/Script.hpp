@@ -10,6 +10,8 @@
 //   8   pan 120 -40                           a right drag by this many pixels
 //   9   ad closed                             the next advert shown is closed early (rewarded,
 //                                         closed or failed; nofill fails the next load)
+//   9   store buy thornveil_gems_500      a purchase of that sku starts through the shop
+//   10  store confirm                     the open store purchase is confirmed (cancel, fail)
 //   9   tapobject King/Worker Group #0/WORKER_1  tap the screen point where that object stands,
 //                                         through the map camera; the rest of the line is the
 //                                         path (spaces and '#' included, so no comment after it)

@@ -157,6 +157,9 @@ class Save {
   float freeFromAdDuration = 0.0f;
   float skipAdDuration = 0.0f;
   std::string countryCode = "US";
+  // The store transactions already granted: a transaction the store offers again after a crash
+  // is then only acknowledged, never granted twice.
+  std::vector<std::string> grantedTransactionIds;
 
   Save();
   Save(const Save&);
@@ -293,7 +296,8 @@ void Save::Fields(V& v) {
       .Field("passiveIncomeAdWatched", passiveIncomeAdWatched).Field("passiveIncomeAdCooldown", passiveIncomeAdCooldown)
       .Field("wisemanAdWatched", wisemanAdWatched).Field("wisemanAdCooldown", wisemanAdCooldown)
       .Field("isSpawnWisemanHealer", isSpawnWisemanHealer).Field("freeFromAdDuration", freeFromAdDuration)
-      .Field("skipAdDuration", skipAdDuration).Field("countryCode", countryCode);
+      .Field("skipAdDuration", skipAdDuration).Field("countryCode", countryCode)
+      .Field("grantedTransactionIds", grantedTransactionIds);
 }
 
 }  // namespace thornveil

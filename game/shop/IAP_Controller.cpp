@@ -8,6 +8,7 @@
 #include <limits>
 
 #include <exception>
+#include "engine/assets/Assets.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
@@ -39,11 +40,19 @@ engine::Event<IAP_Controller::RestorePurchaseState>& IAP_Controller::onRestorePu
   return e;
 }
 
+engine::Event<>& IAP_Controller::onPendingPaymentsChanged() {
+  static engine::Event<> e;
+  return e;
+}
+
 void IAP_Controller::RestorePurchases() {
   ++restorePurchasesCount;
   auto* engine = engine::Engine::CurrentOrNull();
   if (!engine) return;
-  for (RestorePurchaseState state : restoreAnswers) engine->Post([state] { onRestorePurchase().Raise(state); });
+  // The sandbox store keeps no purchase history to restore.
+  std::vector<RestorePurchaseState> answers = restoreAnswers.answers.value_or(std::vector<RestorePurchaseState>{
+      engine::SandboxStore::IsReady() ? RestorePurchaseState::notSupport : RestorePurchaseState::notInit});
+  for (RestorePurchaseState state : answers) engine->Post([state] { onRestorePurchase().Raise(state); });
 }
 
 namespace {
@@ -174,17 +183,190 @@ void IAP_Controller::RefreshPriceLabels(const Game_Database* database, std::stri
   }
 }
 
-void IAP_Controller::BuyConsumable(std::string_view sku) {
-  if (!IsHadSKU(sku)) {
-    engine::Log::Warning("IAP_Controller >> BuyConsumable: FAIL. Sku '" + std::string(sku) +
-                         "' is not sold for money, nothing opened.");
-    return;
-  }
-  engine::Log::Warning("IAP_Controller >> BuyConsumable: FAIL. The store is not ready for sku '" + std::string(sku) +
-                       "', nothing opened.");
+void IAP_Controller::BuyConsumable(std::string_view sku) { Buy(sku, "BuyConsumable"); }
+
+void IAP_Controller::BuyProductID(std::string_view sku) { Buy(sku, "BuyProductID"); }
+
+void IAP_Controller::Buy(std::string_view sku, const char* method) {
+  const std::string product(sku);
+  auto refuse = [&](const std::string& why) {
+    engine::Log::Warning("IAP_Controller >> " + std::string(method) + ": FAIL. " + why + ", nothing opened.");
+    // A start point left behind would send a later grant's flight from this button.
+    IAP_Panel::flyEffectPosition = glm::vec3(0.0f);
+  };
+  if (!IsHadSKU(sku)) return refuse("Sku '" + product + "' is not sold for money");
+  if (!engine::SandboxStore::IsReady()) return refuse("The store is not ready for sku '" + product + "'");
+  if (GetIAPLocalizedPriceString(sku).empty()) return refuse("Sku '" + product + "' has no price");
+  if (engine::SandboxStore::IsPurchaseOpen() || !openSku_.empty())
+    return refuse("A purchase is already open, sku '" + product + "'");
+  const bool opened = engine::SandboxStore::Purchase(sku, [](const engine::StorePurchaseResult& result) {
+    if (IAP_Controller* controller = Instance.Get()) controller->OnPurchaseAnswered(result);
+  });
+  if (!opened) return refuse("The store does not sell sku '" + product + "'");
+  // A standing answer may already have settled it; the answer itself comes in a later frame.
+  isIAPDisplaying = true;
+  openSku_ = product;
+  onPendingPaymentsChanged().Raise();
 }
 
-bool IAP_Controller::GrantConfirmedPurchase(std::string_view sku) {
+void IAP_Controller::OnPurchaseAnswered(const engine::StorePurchaseResult& result) {
+  isIAPDisplaying = false;
+  openSku_.clear();
+  const std::string& sku = result.transaction.sku;
+  switch (result.answer) {
+    case engine::StoreAnswer::Confirm:
+      ProcessTransaction(result.transaction);
+      break;
+    case engine::StoreAnswer::Cancel:
+      engine::Log::Info("IAP_Controller >> BuyProductID: FAIL. The purchase of sku '" + sku +
+                        "' was cancelled, nothing granted.");
+      IAP_Panel::flyEffectPosition = glm::vec3(0.0f);
+      break;
+    case engine::StoreAnswer::Fail:
+      engine::Log::Warning("IAP_Controller >> BuyProductID: FAIL. The purchase of sku '" + sku + "' failed (" +
+                           result.error + "), nothing granted.");
+      IAP_Panel::flyEffectPosition = glm::vec3(0.0f);
+      break;
+  }
+  onPendingPaymentsChanged().Raise();
+}
+
+void IAP_Controller::StartSetup() {
+  ++startSetupCount;
+  storeStarted_ = true;
+  const Game_Database* database = HolderDatabase();
+  const std::string country = HolderCountry();
+  std::vector<engine::StoreProduct> products;
+  auto add = [&](const auto& records) {
+    for (const auto& r : records) {
+      if (r.sku.empty()) continue;
+      bool known = false;
+      for (const auto& p : products) known = known || p.sku == r.sku;
+      if (known) continue;
+      std::string price = GetIAPLocalizedPriceString(database, country, r.sku, engine::Culture::Current());
+      if (price.empty()) continue;
+      // The dialog names the product by its uid: the data's titles are not looked up here.
+      products.push_back({r.sku, r.uid, std::move(price)});
+    }
+  };
+  if (database) {
+    add(database->iap_Pack_Datas);
+    add(database->iap_Gem_Datas);
+    add(database->iap_Other_Datas);
+    add(database->iap_Resource_Datas);
+    if (!buyButtonLockedSprite &&
+        engine::AssetService::Resolves(database->iapBuyButtonLockedSprite, engine::AssetService::Kind::Sprite))
+      engine::AssetService::LoadSprite(database->iapBuyButtonLockedSprite,
+                                       [](engine::SpritePtr sprite) { buyButtonLockedSprite = std::move(sprite); });
+  }
+  engine::SandboxStore::Initialize(std::move(products), [] {
+    if (IAP_Controller* controller = Instance.Get()) controller->OnStoreReady();
+  });
+}
+
+void IAP_Controller::OnStoreReady() {
+  onProductCatalogReady().Raise();
+  TakeUpTransactions();
+}
+
+void IAP_Controller::TryInitialize() {
+  ++tryInitializeCount;
+  if (!storeStarted_)
+    StartSetup();
+  else
+    TakeUpTransactions();
+}
+
+void IAP_Controller::NotifyAppFocusRegained() {
+  ++focusRegainedCount;
+  TakeUpTransactions();
+}
+
+void IAP_Controller::TakeUpTransactions() {
+  if (!engine::SandboxStore::IsReady() || !DataHolder::Data() || Scriptable_Object_Holder::isSaveLoading) return;
+  const std::size_t refusedBefore = refusedGrants_.size();
+  refusedGrants_.clear();
+  for (const engine::StoreTransaction& t : engine::SandboxStore::PendingTransactions()) {
+    bool awaiting = false;
+    for (const auto& a : awaiting_) awaiting = awaiting || a.transactionId == t.id;
+    if (!awaiting) ProcessTransaction(t);
+  }
+  if (refusedBefore != 0 || !refusedGrants_.empty()) onPendingPaymentsChanged().Raise();
+}
+
+void IAP_Controller::ProcessTransaction(const engine::StoreTransaction& transaction) {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  if (!holder) return;
+  auto& granted = holder->Save().grantedTransactionIds;
+  if (std::find(granted.begin(), granted.end(), transaction.id) != granted.end()) {
+    // Granted and saved with its id: only the store was not told. One granted in this run waits
+    // for its save to reach the disk first.
+    for (const auto& a : awaiting_)
+      if (a.transactionId == transaction.id) return;
+    engine::SandboxStore::Acknowledge(transaction.id);
+    return;
+  }
+  IAP_Panel_Item::ResolvedSku resolved;
+  if (!IAP_Panel_Item::TryResolveSku(HolderDatabase(), transaction.sku, resolved)) {
+    engine::Log::Warning("IAP_Controller >> BuyProductID: FAIL. No reward data for sku '" + transaction.sku +
+                         "'; the transaction stays with the store.");
+    return;
+  }
+  if (!GrantConfirmedPurchase(transaction.sku, transaction.id)) {
+    // Paid but not grantable yet (its receivers are missing): it stays pending for a later visit.
+    refusedGrants_.push_back(transaction);
+    return;
+  }
+  awaiting_.push_back({transaction.id, 0, false});
+  DispatchSave(awaiting_.back());
+}
+
+void IAP_Controller::DispatchSave(AwaitingAcknowledgement& entry) {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  if (!holder) return;
+  std::int64_t count = 0;
+  if (holder->Save().SaveNow(count, false, nullptr)) {
+    entry.writeCount = count;
+    entry.dispatched = true;
+  }
+}
+
+void IAP_Controller::Update() {
+  if (awaiting_.empty()) return;
+  const std::int64_t completed = Save::CompletedSaveWriteCount();
+  std::erase_if(awaiting_, [&](AwaitingAcknowledgement& a) {
+    if (!a.dispatched) {
+      DispatchSave(a);
+      return false;
+    }
+    // A refused write leaves the count where it was: a later save, which holds the id too, moves it.
+    if (completed <= a.writeCount) return false;
+    engine::SandboxStore::Acknowledge(a.transactionId);
+    return true;
+  });
+}
+
+bool IAP_Controller::IsPaymentPending(std::string_view sku) {
+  if (sku.empty()) return false;
+  if (IAP_Controller* controller = Instance.Get()) {
+    if (controller->openSku_ == sku) return true;
+    for (const auto& t : controller->refusedGrants_)
+      if (t.sku == sku) return true;
+  }
+  return false;
+}
+
+void IAP_Controller::SetBuyButtonPendingLook(engine::Image& buttonImage, std::string_view sku,
+                                             engine::SpritePtr& normalSprite) {
+  if (IsPaymentPending(sku) && buyButtonLockedSprite) {
+    if (buttonImage.sprite != buyButtonLockedSprite) normalSprite = buttonImage.sprite;
+    buttonImage.sprite = buyButtonLockedSprite;
+  } else if (buttonImage.sprite == buyButtonLockedSprite && normalSprite) {
+    buttonImage.sprite = normalSprite;
+  }
+}
+
+bool IAP_Controller::GrantConfirmedPurchase(std::string_view sku, std::string_view transactionId) {
   const std::string product(sku);
   std::string uid;
   int grantedAmount = 0;
@@ -192,6 +374,9 @@ bool IAP_Controller::GrantConfirmedPurchase(std::string_view sku) {
     engine::Log::Warning("IAP_Controller >> BuyProductID: FAIL. Product '" + product + "' was not granted.");
     return false;
   }
+  if (!transactionId.empty())
+    if (Scriptable_Object_Holder* holder = DataHolder::Data())
+      holder->Save().grantedTransactionIds.emplace_back(transactionId);
   engine::Log::Info("IAP_Controller >> BuyProductID: PASS. Granted " + std::to_string(grantedAmount) + " of sku '" +
                     product + "' (uid '" + uid + "').");
   auto guarded = [&](const char* step, auto&& run) {

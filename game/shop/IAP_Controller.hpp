@@ -1,6 +1,11 @@
 #pragma once
-// The shop controller. So far its one-time set-up, the store start and the restore of earlier
-// purchases. No store is configured: a restore answers with the states queued in restoreAnswers.
+// The shop controller: its one-time set-up, the store start, purchases over the sandbox store
+// and the restore of earlier purchases. A confirmed purchase is granted once per transaction:
+// the transaction's id is saved with the grant, and the store is told only once the save holding
+// it is on disk, so neither a crash nor a refused grant loses or doubles a purchase.
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +15,8 @@
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/loc/Culture.hpp"
+#include "engine/sdk/SandboxStore.hpp"
+#include "engine/ui/Image.hpp"
 
 namespace thornveil {
 
@@ -25,37 +32,78 @@ class IAP_Controller : public engine::Component {
   static engine::Event<RestorePurchaseState>& onRestorePurchase();
 
   // Asks the store to restore earlier purchases; the answers come in a later frame, in order.
+  // The sandbox store has none to restore: notSupport once it is ready, notInit before.
   void RestorePurchases();
-  // What the store answers to a restore; without a store it is not ready.
-  std::vector<RestorePurchaseState> restoreAnswers{RestorePurchaseState::notInit};
+  // Tests: answers to give in place of the store's, once set (an empty list gives none).
+  struct RestoreAnswerQueue {
+    std::optional<std::vector<RestorePurchaseState>> answers;
+    RestoreAnswerQueue& operator=(std::initializer_list<RestorePurchaseState> list) {
+      answers.emplace(list);
+      return *this;
+    }
+    RestoreAnswerQueue& operator=(const std::vector<RestorePurchaseState>& list) {
+      answers = list;
+      return *this;
+    }
+  } restoreAnswers;
   int restorePurchasesCount = 0;
 
   void AwakeSetup() {
     Instance.Claim(this);
     ++awakeSetupCount;
   }
-  void StartSetup() { ++startSetupCount; }
+  // Starts the store over the money-priced products that have a price for the saved country;
+  // it is ready a frame later (onProductCatalogReady), and then takes up unfinished purchases.
+  void StartSetup();
   static engine::Event<>& onProductCatalogReady();
+  // Raised whenever a product's payment starts or stops pending; every panel's hook listens.
+  static engine::Event<>& onPendingPaymentsChanged();
+  // Whether a payment for the sku waits: its confirmation is open, or it was paid and its grant
+  // waits for its receivers.
+  static bool IsPaymentPending(std::string_view sku);
+  // The buy button's look: the locked sprite while the sku's payment is pending, else the
+  // normal one. normalSprite remembers the button's own sprite across the pending look.
+  static void SetBuyButtonPendingLook(engine::Image& buttonImage, std::string_view sku,
+                                      engine::SpritePtr& normalSprite);
+  // The pending look's sprite, loaded at the store start.
+  static inline engine::SpritePtr buyButtonLockedSprite;
   // Raised after every product grant, with the product identifier.
   static engine::Event<const std::string&>& onIAPPurchaseSuccess();
 
   // The buy entry of every panel that sells a product for money. Only a purchase the store
   // confirmed grants; without a store every buy is refused with its line and nothing opens.
   void BuyConsumable(std::string_view sku);
+  // Opens the store's confirmation. Refused with a FAIL line, nothing opening, when the sku is
+  // not sold for money, has no price, the store is not ready or a purchase is already open.
+  void BuyProductID(std::string_view sku);
   // What a confirmed purchase runs: the grant, then the success events and the presentation,
   // each guarded so a throwing listener leaves the later steps to run. False when the grant was
-  // refused (nothing changed).
-  bool GrantConfirmedPurchase(std::string_view sku);
+  // refused (nothing changed). A store transaction's id joins the saved granted ids before the
+  // events, whose listener saves, so every save holding the grant holds the id.
+  bool GrantConfirmedPurchase(std::string_view sku, std::string_view transactionId = {});
   // A purchase made from an offer panel flies its pack or special product's resources from the
   // panel's buy button, once: a shop tile that presented it cleared the start point first.
   static void PresentGrantedAtFlyEffectPosition(std::string_view sku);
-  // Retries the store start when an earlier one failed; no store is configured yet.
-  void TryInitialize() { ++tryInitializeCount; }
-  // The app is back in front: pending checks are armed again.
-  void NotifyAppFocusRegained() { ++focusRegainedCount; }
+  // World start: starts the store if it never was, else takes up unfinished purchases.
+  void TryInitialize();
+  // The app is back in front: unfinished purchases are taken up.
+  void NotifyAppFocusRegained();
   int tryInitializeCount = 0;
   int focusRegainedCount = 0;
+  // The store's unacknowledged transactions: one already granted is only acknowledged, any
+  // other is granted. One whose grant is refused, or whose product the catalogue lacks, stays
+  // in the ledger for a later take-up.
+  void TakeUpTransactions();
+  // Acknowledges granted transactions once a save holding them is on disk.
+  void Update() override;
   void OnDestroy() override { Instance.Release(this); }
+  // Granted transactions waiting for their save to reach the disk.
+  struct AwaitingAcknowledgement {
+    std::string transactionId;
+    std::int64_t writeCount = 0;
+    bool dispatched = false;
+  };
+  const std::vector<AwaitingAcknowledgement>& AwaitingAcknowledgements() const { return awaiting_; }
 
   // Price texts. The members read the loaded database, the saved country and the device's
   // culture; the static forms take them as arguments.
@@ -110,6 +158,18 @@ class IAP_Controller : public engine::Component {
 
   int awakeSetupCount = 0;
   int startSetupCount = 0;
+
+ private:
+  void Buy(std::string_view sku, const char* method);
+  void OnStoreReady();
+  void OnPurchaseAnswered(const engine::StorePurchaseResult& result);
+  void ProcessTransaction(const engine::StoreTransaction& transaction);
+  void DispatchSave(AwaitingAcknowledgement& entry);
+  std::vector<AwaitingAcknowledgement> awaiting_;
+  bool storeStarted_ = false;
+  std::string openSku_;  // the purchase asked for and not answered yet
+  // Paid transactions whose grant was refused, by sku: their payment stays pending.
+  std::vector<engine::StoreTransaction> refusedGrants_;
 };
 
 }  // namespace thornveil

@@ -2,10 +2,28 @@
 
 #include <limits>
 
+#include <algorithm>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/json/Json.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/sdk/SandboxStore.hpp"
+#include "engine/storage/FileOps.hpp"
+#include "engine/storage/Storage.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
+#include "game/foundation/DataHolder.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Writer.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/shop/IAP_Buy_Count_Per_Map_Inventory.hpp"
+#include "game/shop/IAP_Panel.hpp"
+#include "game/shop/IAP_Panel_Item.hpp"
+#include "game/units/Worker_Group_Types.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -209,6 +227,300 @@ TEST_F(IAPControllerLabelTest, OfferPanelsSetTheirLabelOnlyForMoneyPricedSkus) {
   Labels none = Refresh({S::OfferPanelHighPrice, "thornveil_board_builder", "", false, 0, 0.0f});
   EXPECT_EQ(none.cost, "old");
   EXPECT_EQ(none.high, "0.00");
+}
+
+// A saved first world with a priced gem product, a priced builders pack (refused: no king in
+// the scene), an unpriced gem product and a hiring-board sku, over the sandbox store.
+class IAPControllerStoreTest : public testing::EngineTest {
+ protected:
+  IAPControllerStoreTest() {
+    SandboxStore::Reset();
+    auto db = std::make_shared<Game_Database>();
+    IAP_Gem_Data gems;
+    gems.uid = "GEM_500";
+    gems.sku = "thornveil_gems_500";
+    gems.costOrReward = 500;
+    gems.currency = CurrencyType::Gem;
+    db->iap_Gem_Datas.push_back(gems);
+    gems.uid = "GEM_UNPRICED";
+    gems.sku = "thornveil_gems_unpriced";
+    db->iap_Gem_Datas.push_back(gems);
+    IAP_Pack_Data pack;
+    pack.uid = "IAP_040";
+    pack.sku = "thornveil_builders";
+    IAP_Pack_Data::Data builders;
+    builders._class = worker_group::Classes::Builder;
+    builders.costOrReward = 2;
+    pack.datas = {builders};
+    db->iap_Pack_Datas.push_back(pack);
+    IAP_Hiring_Board_Data board;
+    board.uid = "HB_BUILDER";
+    board.sku = "thornveil_board_builder";
+    db->iap_Hiring_Board_Datas.push_back(board);
+    auto& prices = db->localizePriceDatabase;
+    prices.skuDatas = {{"gems", "thornveil_gems_500", 7}, {"pack", "thornveil_builders", 8}};
+    prices.localizePricingDatas = {{true, 7, "googleplay", "United States", "US", "USD", 1.99f},
+                                   {true, 8, "googleplay", "United States", "US", "USD", 4.99f}};
+    holder_ = GameObject::Create("Holder", nullptr, false)->AddComponent<Scriptable_Object_Holder>();
+    holder_->GameDatabase = db;
+    holder_->GameSetting = std::make_shared<Game_Settings>();
+    holder_->Save().InitializeWorldData(0, 0);
+    DataHolder::SetData(holder_);
+    SaveStatic::SetSave(&holder_->Save());
+    shop_ = GameObject::Create("IAP")->AddComponent<IAP_Controller>();
+    shop_->AwakeSetup();
+    subs_.push_back(IAP_Controller::onIAPPurchaseSuccess().Subscribe(
+        [this](const std::string& sku) { events_.push_back("success " + sku); }));
+    subs_.push_back(
+        IAP_Panel_Item::onMoneyIAPSuccessBought().Subscribe([this](const std::string& uid, const std::string& sku) {
+          events_.push_back("money " + uid + " " + sku);
+          // What the play scene's listener would write.
+          savedAtEvent_ = json::ToJson(holder_->Save());
+        }));
+    subs_.push_back(IAP_Controller::onPendingPaymentsChanged().Subscribe([this] { ++pendingChanges_; }));
+  }
+  ~IAPControllerStoreTest() override {
+    Save_Writer::Instance().WaitForIdle();
+    SandboxStore::Reset();
+    SaveStatic::SetSave(nullptr);
+    DataHolder::SetData(nullptr);
+  }
+  void StartStore() {
+    int ready = 0;
+    auto sub = IAP_Controller::onProductCatalogReady().Subscribe([&] { ++ready; });
+    shop_->StartSetup();
+    EXPECT_EQ(ready, 0);
+    StepFrames(1);
+    ASSERT_EQ(ready, 1);
+  }
+  // Lets the save writer finish and the controller see it.
+  void SettleWrites() {
+    Save_Writer::Instance().WaitForIdle();
+    StepFrames(2);
+  }
+  std::vector<std::string> LedgerIds() {
+    std::vector<std::string> ids;
+    for (const auto& t : SandboxStore::PendingTransactions()) ids.push_back(t.id);
+    return ids;
+  }
+  const std::vector<std::string>& GrantedIds() { return holder_->Save().grantedTransactionIds; }
+
+  Scriptable_Object_Holder* holder_ = nullptr;
+  IAP_Controller* shop_ = nullptr;
+  std::vector<std::string> events_;
+  std::string savedAtEvent_;
+  int pendingChanges_ = 0;
+  std::vector<Subscription> subs_;
+};
+
+TEST_F(IAPControllerStoreTest, TheStoreSellsOnlyThePricedMoneyProducts) {
+  StartStore();
+  EXPECT_NE(SandboxStore::FindProduct("thornveil_gems_500"), nullptr);
+  ASSERT_NE(SandboxStore::FindProduct("thornveil_builders"), nullptr);
+  // The price the device's culture shows for the saved country.
+  EXPECT_EQ(SandboxStore::FindProduct("thornveil_builders")->priceText,
+            shop_->GetIAPLocalizedPriceString("thornveil_builders"));
+  EXPECT_NE(SandboxStore::FindProduct("thornveil_builders")->priceText.find("4.99"), std::string::npos);
+  EXPECT_EQ(SandboxStore::FindProduct("thornveil_gems_unpriced"), nullptr);
+  EXPECT_EQ(SandboxStore::FindProduct("thornveil_board_builder"), nullptr);
+}
+
+TEST_F(IAPControllerStoreTest, AConfirmedPurchaseIsGrantedOnceAndAcknowledgedAfterItsSave) {
+  StartStore();
+  const int gemsBefore = holder_->Save().gem;
+  shop_->BuyProductID("thornveil_gems_500");
+  EXPECT_TRUE(IAP_Controller::isIAPDisplaying);
+  EXPECT_TRUE(IAP_Controller::IsPaymentPending("thornveil_gems_500"));
+  EXPECT_FALSE(IAP_Controller::IsPaymentPending("thornveil_builders"));
+  EXPECT_EQ(pendingChanges_, 1);
+  StepFrames(2);
+  EXPECT_EQ(holder_->Save().gem, gemsBefore) << "nothing before the answer";
+  ASSERT_TRUE(SandboxStore::Answer(StoreAnswer::Confirm));
+  const auto ledger = LedgerIds();
+  ASSERT_EQ(ledger.size(), 1u) << "the id is on disk before the game hears of it";
+  EXPECT_EQ(holder_->Save().gem, gemsBefore) << "the answer comes in a later frame";
+  StepFrames(1);
+  EXPECT_FALSE(IAP_Controller::isIAPDisplaying);
+  EXPECT_FALSE(IAP_Controller::IsPaymentPending("thornveil_gems_500"));
+  EXPECT_EQ(pendingChanges_, 2);
+  EXPECT_EQ(holder_->Save().gem, gemsBefore + 500);
+  EXPECT_EQ(events_, (std::vector<std::string>{"success thornveil_gems_500", "money GEM_500 thornveil_gems_500"}));
+  EXPECT_EQ(log_->Count("BuyProductID: PASS"), 1u);
+  EXPECT_NE(savedAtEvent_.find(ledger[0]), std::string::npos) << "the first save with the grant holds its id";
+  EXPECT_EQ(GrantedIds(), ledger);
+  SettleWrites();
+  EXPECT_TRUE(LedgerIds().empty()) << "acknowledged once the save is on disk";
+  EXPECT_TRUE(shop_->AwaitingAcknowledgements().empty());
+  // Taking up again grants nothing more.
+  shop_->NotifyAppFocusRegained();
+  shop_->TryInitialize();
+  StepFrames(1);
+  EXPECT_EQ(holder_->Save().gem, gemsBefore + 500);
+  EXPECT_EQ(log_->Count("BuyProductID: PASS"), 1u);
+}
+
+TEST_F(IAPControllerStoreTest, ARefusedSaveWriteDelaysTheAcknowledgement) {
+  StartStore();
+  SandboxStore::SetStandingAnswer(StoreAnswer::Confirm);
+  shop_->BuyProductID("thornveil_gems_500");  // the ledger is written here, before the faults
+  ASSERT_EQ(LedgerIds().size(), 1u);
+  {
+    auto faulty = std::make_shared<FaultyFileOps>();
+    faulty->failRename = true;
+    ScopedFileOps scoped(faulty);
+    StepFrames(1);  // granted; its save fails on the disk
+    Save_Writer::Instance().WaitForIdle();
+  }
+  ASSERT_EQ(GrantedIds().size(), 1u);
+  StepFrames(3);
+  EXPECT_EQ(LedgerIds().size(), 1u) << "no save holding the grant is on disk yet";
+  EXPECT_EQ(shop_->AwaitingAcknowledgements().size(), 1u);
+  std::int64_t count = 0;
+  ASSERT_TRUE(holder_->Save().SaveNow(count, false, nullptr));  // the next save holds the id too
+  SettleWrites();
+  EXPECT_TRUE(LedgerIds().empty());
+  EXPECT_TRUE(shop_->AwaitingAcknowledgements().empty());
+}
+
+TEST_F(IAPControllerStoreTest, CancelAndFailGrantNothingAndClearTheStartPoint) {
+  StartStore();
+  for (StoreAnswer answer : {StoreAnswer::Cancel, StoreAnswer::Fail}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    const std::string before = json::ToJson(holder_->Save());
+    IAP_Panel::flyEffectPosition = glm::vec3(1.0f, 2.0f, 3.0f);
+    shop_->BuyProductID("thornveil_gems_500");
+    ASSERT_TRUE(SandboxStore::Answer(answer));
+    StepFrames(1);
+    EXPECT_EQ(json::ToJson(holder_->Save()), before);
+    EXPECT_TRUE(events_.empty());
+    EXPECT_EQ(static_cast<glm::vec3>(IAP_Panel::flyEffectPosition), glm::vec3(0.0f));
+    EXPECT_FALSE(IAP_Controller::isIAPDisplaying);
+    EXPECT_FALSE(IAP_Controller::IsPaymentPending("thornveil_gems_500"));
+    EXPECT_TRUE(LedgerIds().empty());
+  }
+  EXPECT_TRUE(log_->Contains("was cancelled, nothing granted"));
+  EXPECT_TRUE(log_->Contains("failed (the store reported a failure), nothing granted"));
+}
+
+TEST_F(IAPControllerStoreTest, EachRefusedBuyLogsItsLineAndOpensNothing) {
+  struct Case {
+    const char* name;
+    const char* sku;
+    bool startStore;
+    bool openFirst;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"hiring board", "thornveil_board_builder", true, false,
+       "BuyProductID: FAIL. Sku 'thornveil_board_builder' is not sold for money, nothing opened."},
+      {"unpriced", "thornveil_gems_unpriced", true, false,
+       "BuyProductID: FAIL. Sku 'thornveil_gems_unpriced' has no price, nothing opened."},
+      {"not ready", "thornveil_gems_500", false, false,
+       "BuyProductID: FAIL. The store is not ready for sku 'thornveil_gems_500', nothing opened."},
+      {"one open", "thornveil_builders", true, true,
+       "BuyProductID: FAIL. A purchase is already open, sku 'thornveil_builders', nothing opened."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SandboxStore::Reset();
+    log_->Clear();
+    if (c.startStore) StartStore();
+    if (c.openFirst) shop_->BuyProductID("thornveil_gems_500");
+    const int opened = SandboxStore::Recorded().purchasesOpened;
+    const std::string before = json::ToJson(holder_->Save());
+    shop_->BuyProductID(c.sku);
+    EXPECT_TRUE(log_->Contains(c.line));
+    EXPECT_EQ(SandboxStore::Recorded().purchasesOpened, opened);
+    EXPECT_EQ(json::ToJson(holder_->Save()), before);
+    EXPECT_FALSE(IAP_Controller::IsPaymentPending(c.sku));
+    if (c.openFirst) {
+      SandboxStore::Answer(StoreAnswer::Cancel);
+      StepFrames(1);
+    }
+  }
+}
+
+TEST_F(IAPControllerStoreTest, TakeUpGrantsTheUnknownAcknowledgesTheSavedAndKeepsTheUngrantable) {
+  // A transaction a killed run left in the ledger: the store wrote it, nobody heard the answer.
+  SandboxStore::SetStandingAnswer(StoreAnswer::Confirm);
+  StartStore();
+  ASSERT_TRUE(SandboxStore::Purchase("thornveil_gems_500", [](const StorePurchaseResult&) {}));
+  StepFrames(1);
+  const std::string gemsId = SandboxStore::PendingTransactions().at(0).id;
+  // A confirmed pack whose grant is refused (no king): paid, so it stays pending.
+  shop_->BuyProductID("thornveil_builders");
+  StepFrames(1);
+  ASSERT_EQ(LedgerIds().size(), 2u);
+  EXPECT_TRUE(IAP_Controller::IsPaymentPending("thornveil_builders"));
+  EXPECT_TRUE(log_->Contains("No king to receive the workers of sku 'thornveil_builders'"));
+  EXPECT_TRUE(GrantedIds().empty());
+
+  // A transaction already saved as granted, and one for a product the catalogue lacks.
+  auto ledger = SandboxStore::PendingTransactions();
+  holder_->Save().grantedTransactionIds.push_back("sandbox-saved");
+  ledger.push_back({"sandbox-saved", "thornveil_gems_500"});
+  ledger.push_back({"sandbox-unknown", "thornveil_retired_sku"});
+  nlohmann::ordered_json doc;
+  for (const auto& t : ledger) doc["transactions"].push_back({{"id", t.id}, {"sku", t.sku}});
+  ASSERT_TRUE(Storage::WriteDurable(SandboxStore::LedgerPath(), doc.dump()));
+
+  const int gemsBefore = holder_->Save().gem;
+  shop_->TryInitialize();  // world start
+  EXPECT_EQ(holder_->Save().gem, gemsBefore + 500) << "the gems granted once";
+  EXPECT_EQ(log_->Count("PASS. Granted 500 of sku 'thornveil_gems_500'"), 1u);
+  EXPECT_TRUE(log_->Contains("No reward data for sku 'thornveil_retired_sku'; the transaction stays with the store."));
+  SettleWrites();
+  auto left = LedgerIds();
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> want{ledger[1].id, "sandbox-unknown"};
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(left, want) << "the saved one only acknowledged, the gems acknowledged after their save";
+  EXPECT_NE(std::find(GrantedIds().begin(), GrantedIds().end(), gemsId), GrantedIds().end());
+  // Taking up again: nothing more granted.
+  shop_->NotifyAppFocusRegained();
+  SettleWrites();
+  EXPECT_EQ(holder_->Save().gem, gemsBefore + 500);
+  EXPECT_EQ(LedgerIds().size(), 2u);
+}
+
+TEST_F(IAPControllerStoreTest, ABrokenLedgerIsSetAsideAndTheSaveUntouched) {
+  ASSERT_TRUE(Storage::Write(SandboxStore::LedgerPath(), "{\"transactions\":"));
+  const std::string before = json::ToJson(holder_->Save());
+  StartStore();
+  EXPECT_EQ(json::ToJson(holder_->Save()), before);
+  EXPECT_TRUE(log_->Contains("The ledger was set aside"));
+  EXPECT_FALSE(Storage::Exists(SandboxStore::LedgerPath()));
+}
+
+TEST_F(IAPControllerStoreTest, RestoreIsNotSupportedOnceTheStoreIsReady) {
+  std::vector<State> answers;
+  auto sub = IAP_Controller::onRestorePurchase().Subscribe([&](State s) { answers.push_back(s); });
+  shop_->RestorePurchases();
+  StepFrames(1);
+  StartStore();
+  shop_->RestorePurchases();
+  StepFrames(1);
+  EXPECT_EQ(answers, (std::vector<State>{State::notInit, State::notSupport}));
+}
+
+TEST_F(IAPControllerStoreTest, TheBuyButtonWearsTheLockedLookWhilePending) {
+  auto normal = std::make_shared<Sprite>();
+  auto locked = std::make_shared<Sprite>();
+  IAP_Controller::buyButtonLockedSprite = locked;
+  Image* image = GameObject::Create("Buy")->AddComponent<Image>();
+  image->sprite = normal;
+  SpritePtr remembered;
+  StartStore();
+  shop_->BuyProductID("thornveil_gems_500");
+  IAP_Controller::SetBuyButtonPendingLook(*image, "thornveil_gems_500", remembered);
+  EXPECT_EQ(image->sprite, locked);
+  IAP_Controller::SetBuyButtonPendingLook(*image, "thornveil_gems_500", remembered);
+  EXPECT_EQ(remembered, normal) << "a second call keeps the normal sprite";
+  SandboxStore::Answer(StoreAnswer::Cancel);
+  StepFrames(1);
+  IAP_Controller::SetBuyButtonPendingLook(*image, "thornveil_gems_500", remembered);
+  EXPECT_EQ(image->sprite, normal);
+  IAP_Controller::buyButtonLockedSprite.reset();
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "app/Script.hpp"
+
+#include <gtest/gtest.h>
+
+namespace thornveil::app {
+namespace {
+
+TEST(ScriptTest, StoreLinesAnswerOrStartAPurchase) {
+  struct Case {
+    const char* text;
+    bool parses;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"1 store confirm", true, {"confirm"}},
+      {"1 store cancel", true, {"cancel"}},
+      {"1 store fail", true, {"fail"}},
+      {"1 store buy thornveil_gems_500", true, {"buy", "thornveil_gems_500"}},
+      {"1 store buy", false, {}},
+      {"1 store maybe", false, {}},
+      {"1 store confirm now", false, {}},
+      {"1 store", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    auto script = Script::Parse(c.text, error);
+    ASSERT_EQ(script.has_value(), c.parses) << error;
+    if (!c.parses) {
+      EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+      continue;
+    }
+    ASSERT_EQ(script->steps.size(), 1u);
+    EXPECT_EQ(script->steps[0].command, "store");
+    EXPECT_EQ(script->steps[0].args, c.args);
+  }
+}
+
+}  // namespace
+}  // namespace thornveil::app

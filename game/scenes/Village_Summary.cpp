@@ -1,6 +1,9 @@
 #include "game/scenes/Village_Summary.hpp"
 
+#include <functional>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,31 +64,41 @@ void Village_Summary::CountOrder(Worker_Group* group) { Count(orderCounts.Get(),
 
 int Village_Summary::OrdersOf(const Worker_Group* group) { return CountOf(orderCounts.Get(), group); }
 
-std::string Village_Summary::StorageJson() {
+namespace {
+
+// {"Wood":n,…} of the current world's inventory, one member per currency the amount answers for.
+std::string CurrencyJson(std::initializer_list<CurrencyType> currencies,
+                         const std::function<std::optional<int>(const Inventory&, CurrencyType)>& amount) {
   std::string out;
   engine::json::Writer w(out);
   w.BeginObject();
   Scriptable_Object_Holder* holder = DataHolder::Data();
   if (Save::Data* world = holder ? holder->SaveData() : nullptr)
-    for (CurrencyType currency : {CurrencyType::Wood, CurrencyType::Stone, CurrencyType::Food, CurrencyType::Marble,
-                                  CurrencyType::Gem, CurrencyType::Key, CurrencyType::Bean})
-      Member(w, std::string(engine::json::EnumToName(currency)).c_str(), world->inventory.GetStorageAmount(currency));
+    for (CurrencyType currency : currencies)
+      if (const std::optional<int> n = amount(world->inventory, currency))
+        Member(w, std::string(engine::json::EnumToName(currency)).c_str(), *n);
   w.EndObject();
   return out;
 }
 
+}  // namespace
+
+std::string Village_Summary::StorageJson() {
+  return CurrencyJson({CurrencyType::Wood, CurrencyType::Stone, CurrencyType::Food, CurrencyType::Marble,
+                       CurrencyType::Gem, CurrencyType::Key, CurrencyType::Bean},
+                      [](const Inventory& inventory, CurrencyType currency) -> std::optional<int> {
+                        return inventory.GetStorageAmount(currency);
+                      });
+}
+
 std::string Village_Summary::FloorJson() {
-  std::string out;
-  engine::json::Writer w(out);
-  w.BeginObject();
-  Scriptable_Object_Holder* holder = DataHolder::Data();
-  if (Save::Data* world = holder ? holder->SaveData() : nullptr)
-    for (CurrencyType currency : {CurrencyType::Wood, CurrencyType::Stone, CurrencyType::Food, CurrencyType::Marble,
-                                  CurrencyType::Bean})
-      if (const Inventory::Data* store = world->inventory.Store(currency))
-        Member(w, std::string(engine::json::EnumToName(currency)).c_str(), store->FloorAmount());
-  w.EndObject();
-  return out;
+  return CurrencyJson(
+      {CurrencyType::Wood, CurrencyType::Stone, CurrencyType::Food, CurrencyType::Marble, CurrencyType::Bean},
+      [](const Inventory& inventory, CurrencyType currency) -> std::optional<int> {
+        const Inventory::Data* store = inventory.Store(currency);
+        if (!store) return std::nullopt;
+        return store->FloorAmount();
+      });
 }
 
 std::string Village_Summary::SpentJson() {

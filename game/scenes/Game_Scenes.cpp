@@ -83,6 +83,7 @@
 #include "game/presentation/ToastMessage.hpp"
 #include "game/presentation/Touch_Tap.hpp"
 #include "game/presentation/Tutorial.hpp"
+#include "game/scenes/Battle_Templates.hpp"
 #include "game/scenes/Cutscene_Script.hpp"
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/King_Panel_Templates.hpp"
@@ -432,6 +433,7 @@ void BuildHud() {
   Hud_Templates::AddSpawnerEntries(*spawner);
   King_Panel_Templates::AddSpawnerEntries(*spawner);
   Wiseman_Panel_Templates::AddSpawnerEntries(*spawner);
+  Battle_Templates::AddSpawnerEntries(*spawner);
   Hud_Templates::BuildHud(*hud);
   Setting_Templates::BuildHud(*hud);
   Hud_Templates::BuildServices(*hud);
@@ -597,6 +599,7 @@ void RegisterGameTemplates() {
   Hud_Templates::RegisterTemplates();
   King_Panel_Templates::RegisterTemplates();
   Wiseman_Panel_Templates::RegisterTemplates();
+  Battle_Templates::RegisterTemplates();
   Request_Panel_Template::RegisterTemplate();
   Object_Resources_Templates::RegisterTemplates();
   Unit_Templates::RegisterTemplates();
@@ -682,6 +685,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   engine.RegisterScene(0, names[0], BuildSplash);
   engine.RegisterScene(1, names[1], BuildLoading);
   engine.RegisterScene(3, names[3], BuildExit);
+  engine.RegisterScene(13, names[13], Battle_Templates::BuildBattleScene);
   for (int i : {4, 5, 6, 9, 10, 11}) engine.RegisterScene(i, names[i], [i](Engine& e) { BuildVillage(e, i); });
   for (int i : {2, 8}) engine.RegisterScene(i, names[i], [i](Engine& e) { BuildIntro(e, i); });
   Game_Layers::Register();

@@ -91,6 +91,18 @@ void Wiseman_Panel_Templates::RegisterTemplates() {
     auto* panel = root.AddComponent<Wiseman_Speed_Panel>();
     Window w = OfferWindow(root, panel, "illu_wiseman");
     panel->btnClose = w.close;
+    panel->btnWatchAds = w.watch;
+    panel->txtAmount = w.smallBar;
+    panel->txtsRequestReward = {Handle<Text>(w.description)};
+    // His stay by the throne, emptying as his bubble counts down.
+    GameObject* bar = Place("TimerBar", *w.window, {0, -200}, {600, 28});
+    K::Skin(bar->AddComponent<Image>(), K::BAR_FRAME);
+    GameObject* fill = Place("TimerFill", *bar, {0, 0}, {600, 28});
+    auto* fillImage = fill->AddComponent<Image>();
+    K::Skin(fillImage, K::BAR_FILL_GREEN);
+    fillImage->type = ImageType::Filled;
+    fillImage->fillMethod = FillMethod::Horizontal;
+    panel->imgTimerFillAmount = fillImage;
   });
 }
 

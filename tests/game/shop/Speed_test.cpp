@@ -14,6 +14,7 @@
 #include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/visitors/Wiseman_Speed_Panel.hpp"
 #include "game/world/World_Controller.hpp"
+#include "tests/game/foundation/Play_Scene_Fixture.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -118,6 +119,40 @@ TEST_F(SpeedTest, TheSummaryReportsTheSpeedTheSwitchAndTheFreeTimeLeft) {
   EXPECT_NE(json.find("\"boostActive\":true"), std::string::npos) << json;
   EXPECT_NE(json.find("\"freeBoostSeconds\":89."), std::string::npos) << json;
 }
+
+// A restart of the game: the time away is taken off the free boost before the world starts.
+struct RestartCase {
+  double away;
+  float timer;
+  float timerAfter;
+  float speed;
+};
+
+class SpeedRestartTest : public testing::PlayScene, public ::testing::WithParamInterface<RestartCase> {
+ protected:
+  SpeedRestartTest() {
+    holder_->GameSetting->gameSettingData.iapSpeedBoostMultiplier = 2.0f;
+    GameObject::Create("Speed")->AddComponent<Speed>();
+  }
+};
+
+TEST_P(SpeedRestartTest, TheFreeBoostLeftAfterTheTimeAwayDecidesTheSpeed) {
+  const RestartCase& c = GetParam();
+  Save s = RunningGame(c.away);
+  s.isSpeedBoostActive = true;
+  s.freeSpeedBoostTimer = c.timer;
+  Open(std::move(s), true);
+  StepFrames(6);
+  Save& save = Loaded();
+  EXPECT_NEAR(save.freeSpeedBoostTimer, c.timerAfter, 1.0f);
+  EXPECT_EQ(save.isSpeedBoostActive, c.speed > 1.0f);
+  EXPECT_FLOAT_EQ(Debugger::GameSpeed(), c.speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restarts, SpeedRestartTest,
+                         ::testing::Values(RestartCase{1000.0, 300.0f, 0.0f, 1.0f},   // used up while away
+                                           RestartCase{10.0, 3000.0f, 900.0f, 2.0f},  // the rest capped after time away
+                                           RestartCase{0.0, 0.0f, 0.0f, 1.0f}));      // saved on with nothing left
 
 }  // namespace
 }  // namespace thornveil

@@ -54,7 +54,7 @@ Window OfferWindow(GameObject& root, Base_Panel* panel, const char* picture) {
   w.description = K::Label(*Place("Description", *w.window, {0, -60}, {800, 160}), "", 40, K::INK);
   w.smallBar = K::Label(*Place("SmallBar", *w.window, {0, 440}, {800, 60}), "", 32, K::INK);
   w.watch = MakeButton("WatchAdsButton", *w.window, {0, -330}, {560, 110}, K::MOSS);
-  K::Label(w.watch->gameObject(), "", 44, Color::White());
+  K::Keyed(w.watch->gameObject(), "watch_ad", 44, Color::White());
   w.close = MakeButton("Close", *w.window, {390, 440}, {90, 90}, K::BERRY);
   panel->objsPanel = {back, w.window};
   panel->objsPanelToHide = {back, w.window};

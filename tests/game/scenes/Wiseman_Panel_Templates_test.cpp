@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/loc/Localize.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/visitors/Wiseman_Speed_Panel.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -23,7 +24,7 @@ class WisemanPanelTemplatesTest : public testing::EngineTest {
 };
 
 // The speed offer has what it fills and answers: its two texts, the stay's fill bar, the watch-ad
-// and close buttons, and its window hidden until a tap opens it.
+// and close buttons.
 TEST_F(WisemanPanelTemplatesTest, TheSpeedOfferIsWiredToItsTextsFillAndButtons) {
   Template t{"panel_wiseman_speed", nullptr};
   GameObject* root = TemplateLibrary::Instantiate(&t);
@@ -31,7 +32,12 @@ TEST_F(WisemanPanelTemplatesTest, TheSpeedOfferIsWiredToItsTextsFillAndButtons) 
   StepFrames(1);
   auto* panel = root->GetComponent<Wiseman_Speed_Panel>();
   ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(panel->btnWatchAds);
+  ASSERT_TRUE(panel->btnWatchAds);
+  // Its caption says what the button does, in the player's language.
+  bool captioned = false;
+  for (auto* l : panel->btnWatchAds->gameObject().GetComponentsInChildren<Localize>(true))
+    captioned |= l->Term() == "watch_ad";
+  EXPECT_TRUE(captioned);
   EXPECT_TRUE(panel->btnClose);
   EXPECT_NE(panel->btnWatchAds.Get(), panel->btnClose.Get());
   EXPECT_TRUE(panel->txtAmount);

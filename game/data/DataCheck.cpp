@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -548,6 +549,20 @@ struct Checker {
            "must be above 0 while damage turns to charge");
   }
 
+  // The speed wiseman's offer names his multiplier while his reward runs the double-speed boost's:
+  // the two must agree or the offer promises another speed than the player gets.
+  void SpeedBoost(const GameSettingData& t) {
+    if (t.wisemanSuperSpeedMultiplier == t.iapSpeedBoostMultiplier) return;
+    auto text = [](float v) {
+      char buffer[32];
+      auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+      return std::string(buffer, end);
+    };
+    Fail("speed-multipliers", "$.gameSettingData.wisemanSuperSpeedMultiplier",
+         "is " + text(t.wisemanSuperSpeedMultiplier) + " while the boost runs at iapSpeedBoostMultiplier " +
+             text(t.iapSpeedBoostMultiplier));
+  }
+
   void GodPowers() {
     struct Slot {
       std::size_t index;
@@ -598,6 +613,7 @@ std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Ga
   c.Hiring();
   c.Unlocks(settings.gameSettingData);
   c.Shop(settings.gameSettingData);
+  c.SpeedBoost(settings.gameSettingData);
   auto tiers = settings.gameSettingData.totalResourcesAmountTiers.size();
   if (tiers != 5)
     c.Fail("tuning-values", "$.gameSettingData.totalResourcesAmountTiers",

@@ -693,6 +693,29 @@ TEST_F(DefaultDataTest, InjuryValuesMustBeSet) {
   }
 }
 
+TEST_F(DefaultDataTest, TheSpeedWisemansMultiplierMustBeTheBoostsOwn) {
+  std::string error;
+  auto db = Game_Database::LoadFromFile(out() / ImportTool::DATABASE_FILE, error);
+  ASSERT_TRUE(db) << error;
+  struct Case {
+    float wiseman, boost;
+    bool fails;
+  } cases[] = {{2.0f, 2.0f, false}, {3.0f, 3.0f, false}, {3.0f, 2.0f, true}, {2.0f, 1.5f, true}};
+  for (const Case& c : cases) {
+    Game_Settings seeded = settings;
+    seeded.gameSettingData.wisemanSuperSpeedMultiplier = c.wiseman;
+    seeded.gameSettingData.iapSpeedBoostMultiplier = c.boost;
+    auto failures = DataCheck::Run(*db, seeded);
+    if (!c.fails) {
+      EXPECT_TRUE(failures.empty()) << c.wiseman << "/" << c.boost << "\n" << Describe(failures);
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << c.wiseman << "/" << c.boost << "\n" << Describe(failures);
+    EXPECT_EQ(failures[0].rule, "speed-multipliers");
+    EXPECT_EQ(failures[0].row, "$.gameSettingData.wisemanSuperSpeedMultiplier");
+  }
+}
+
 TEST_F(DefaultDataTest, AMissingTuningKeyIsNamed) {
   auto file = sheets() / "game_settings.csv";
   auto text = ReadAll(file);

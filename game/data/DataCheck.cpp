@@ -313,6 +313,15 @@ struct Checker {
     entries("iap_Pack_Datas", db.iap_Pack_Datas);
     entries("iap_Other_Datas", db.iap_Other_Datas);
 
+    // A resource product's amount comes from the wiseman reward row of its currency (or its own
+    // sku): without one, a paid purchase would be refused its grant.
+    for (std::size_t i = 0; i < db.iap_Resource_Datas.size(); ++i) {
+      const auto& r = db.iap_Resource_Datas[i];
+      if (!db.WisemanRequestList().GetData(r.currency, r.sku))
+        Fail("shop-resources", At("iap_Resource_Datas", i) + " (" + r.uid + ")",
+             "no wiseman reward row for " + std::string(engine::json::EnumToName(r.currency)));
+    }
+
     if (!(tuning.godModeTimeToRefillOneEnergy > 0.0f))
       Fail("tuning-values", "$.gameSettingData.godModeTimeToRefillOneEnergy",
            "a god power's refill period must be above 0");

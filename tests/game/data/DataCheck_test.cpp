@@ -331,6 +331,12 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
            if (r.uid == "IAP_040_W3") r.worldIndex = 1;
        },
        "fixed-uid", "product IAP_040_W3"},
+      {"a resource product of a currency no wiseman row rewards",
+       [](Game_Database& d) {
+         for (auto& r : d.iap_Resource_Datas)
+           if (r.uid == "RES_MARBLE") r.currency = CurrencyType::Key;
+       },
+       "shop-resources", "$.iap_Resource_Datas[2] (RES_MARBLE)"},
       {"one sku sold by two kinds", [](Game_Database& d) { d.iap_Hiring_Board_Datas[0].sku = "thornveil_meteor"; },
        "shop-skus", "$.iap_Other_Datas[8] (IAP_036)"},
       {"a money-priced sku without a country's price",

@@ -313,6 +313,14 @@ struct Checker {
     entries("iap_Pack_Datas", db.iap_Pack_Datas);
     entries("iap_Other_Datas", db.iap_Other_Datas);
 
+    for (auto classes : DataCheck::HIRED_CLASSES) {
+      bool sold = false;
+      for (auto& r : db.iap_Hiring_Board_Datas) sold = sold || r._class == classes;
+      if (!sold)
+        Fail("shop-hiring", "$.iap_Hiring_Board_Datas",
+             "no record of class " + std::string(engine::json::EnumToName(classes)));
+    }
+
     // A resource product's amount comes from the wiseman reward row of its currency (or its own
     // sku): without one, a paid purchase would be refused its grant.
     for (std::size_t i = 0; i < db.iap_Resource_Datas.size(); ++i) {

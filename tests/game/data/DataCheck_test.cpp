@@ -337,6 +337,11 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
            if (r.uid == "RES_MARBLE") r.currency = CurrencyType::Key;
        },
        "shop-resources", "$.iap_Resource_Datas[2] (RES_MARBLE)"},
+      {"a hired class the hiring board does not sell",
+       [](Game_Database& d) {
+         std::erase_if(d.iap_Hiring_Board_Datas, [](auto& r) { return r._class == worker_group::Classes::Builder; });
+       },
+       "shop-hiring", "$.iap_Hiring_Board_Datas"},
       {"one sku sold by two kinds", [](Game_Database& d) { d.iap_Hiring_Board_Datas[0].sku = "thornveil_meteor"; },
        "shop-skus", "$.iap_Other_Datas[8] (IAP_036)"},
       {"a money-priced sku without a country's price",

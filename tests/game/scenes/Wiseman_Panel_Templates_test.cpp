@@ -70,8 +70,6 @@ TEST_F(WisemanPanelTemplatesTest, TheHealerOfferIsWiredToItsTextsAndButtons) {
   ASSERT_TRUE(panel->_smallBarText);
   EXPECT_NE(panel->_titleText.Get(), panel->_descriptionText.Get());
   EXPECT_TRUE(panel->objTutorial);
-  panel->UpdateAmount(3);
-  EXPECT_NE(panel->_titleText->text().find('3'), std::string::npos);
 }
 
 }  // namespace

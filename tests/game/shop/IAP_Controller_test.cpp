@@ -24,6 +24,7 @@
 #include "game/shop/IAP_Panel.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+#include "tests/game/presentation/Panel_Builder.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -501,6 +502,31 @@ TEST_F(IAPControllerStoreTest, RestoreIsNotSupportedOnceTheStoreIsReady) {
   shop_->RestorePurchases();
   StepFrames(1);
   EXPECT_EQ(answers, (std::vector<State>{State::notInit, State::notSupport}));
+}
+
+class PendingLookPanel : public Base_Panel {
+ public:
+  std::vector<bool> pendingSeen;
+  void OnPendingPaymentsChanged() override {
+    pendingSeen.push_back(IAP_Controller::IsPaymentPending("thornveil_gems_500"));
+  }
+};
+
+TEST_F(IAPControllerStoreTest, PanelsHearEachPendingChangeOfAPurchase) {
+  auto* panel = testing::MakePanel<PendingLookPanel>(testing::MakeCanvas(), "Shop");
+  StartStore();
+  for (StoreAnswer answer : {StoreAnswer::Cancel, StoreAnswer::Confirm}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    panel->pendingSeen.clear();
+    shop_->BuyProductID("thornveil_gems_500");
+    ASSERT_TRUE(SandboxStore::Answer(answer));
+    StepFrames(1);
+    // Once when the confirmation opens, once when the answer ends the wait.
+    EXPECT_EQ(panel->pendingSeen, (std::vector<bool>{true, false}));
+  }
+  panel->pendingSeen.clear();
+  shop_->BuyProductID("thornveil_gems_unpriced");
+  EXPECT_TRUE(panel->pendingSeen.empty()) << "a refused buy changes nothing pending";
 }
 
 TEST_F(IAPControllerStoreTest, TheBuyButtonWearsTheLockedLookWhilePending) {

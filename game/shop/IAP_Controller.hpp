@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.hpp"
@@ -104,6 +105,17 @@ class IAP_Controller : public engine::Component {
     bool dispatched = false;
   };
   const std::vector<AwaitingAcknowledgement>& AwaitingAcknowledgements() const { return awaiting_; }
+
+  // A store transaction granted in this run and what its grant gave: amounts by currency, worker
+  // counts by class, "Egg" for dino eggs.
+  struct GrantedTransaction {
+    std::string transactionId;
+    std::string sku;
+    std::string uid;
+    int amount = 0;
+    std::vector<std::pair<std::string, int>> what;
+  };
+  static const std::vector<GrantedTransaction>& GrantedThisRun();
 
   // Price texts. The members read the loaded database, the saved country and the device's
   // culture; the static forms take them as arguments.

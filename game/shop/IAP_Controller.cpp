@@ -18,10 +18,12 @@
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/King_Spawn_From_Save.hpp"
 #include "game/presentation/Base_Panel.hpp"
 #include "game/presentation/FlyEffectController.hpp"
 #include "game/shop/IAP_Panel.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
+#include "game/world/World_Controller.hpp"
 
 namespace thornveil {
 
@@ -316,6 +318,16 @@ void IAP_Controller::OnStoreReady() {
   TakeUpTransactions();
 }
 
+void IAP_Controller::AwakeSetup() {
+  Instance.Claim(this);
+  ++awakeSetupCount;
+  // The store starts before the world: a worker pack paid then waits for the king, who stands
+  // in the village once its zones are spawned.
+  worldStart_ = World_Controller::onZoneSpawnDone().Subscribe([this] {
+    if (storeStarted_) TakeUpTransactions();
+  });
+}
+
 void IAP_Controller::TryInitialize() {
   ++tryInitializeCount;
   if (!storeStarted_)
@@ -331,6 +343,13 @@ void IAP_Controller::NotifyAppFocusRegained() {
 
 void IAP_Controller::TakeUpTransactions() {
   if (!engine::SandboxStore::IsReady() || !DataHolder::Data() || Scriptable_Object_Holder::isSaveLoading) return;
+  // The restore spawns every saved worker record it finds, a granted worker's new one included:
+  // granting meanwhile would put that worker in the village twice.
+  if (King_Spawn_From_Save::isSpawningFromSave) {
+    takeUpPending_ = true;
+    return;
+  }
+  takeUpPending_ = false;
   const std::size_t refusedBefore = refusedGrants_.size();
   refusedGrants_.clear();
   for (const engine::StoreTransaction& t : engine::SandboxStore::PendingTransactions()) {
@@ -379,6 +398,7 @@ void IAP_Controller::DispatchSave(AwaitingAcknowledgement& entry) {
 }
 
 void IAP_Controller::Update() {
+  if (takeUpPending_ && !King_Spawn_From_Save::isSpawningFromSave) TakeUpTransactions();
   if (awaiting_.empty()) return;
   const std::int64_t completed = Save::CompletedSaveWriteCount();
   std::erase_if(awaiting_, [&](AwaitingAcknowledgement& a) {

@@ -20,10 +20,12 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/King_Spawn_From_Save.hpp"
 #include "game/shop/IAP_Buy_Count_Per_Map_Inventory.hpp"
 #include "game/shop/IAP_Panel.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+#include "game/world/World_Controller.hpp"
 #include "tests/game/presentation/Panel_Builder.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -482,6 +484,32 @@ TEST_F(IAPControllerStoreTest, TakeUpGrantsTheUnknownAcknowledgesTheSavedAndKeep
   SettleWrites();
   EXPECT_EQ(holder_->Save().gem, gemsBefore + 500);
   EXPECT_EQ(LedgerIds().size(), 2u);
+}
+
+TEST_F(IAPControllerStoreTest, TheWorldStartTakesUpWhatTheStoreStartCouldNotGrant) {
+  // Paid in a run that ended before its grant.
+  nlohmann::ordered_json doc;
+  doc["transactions"].push_back({{"id", "sandbox-paid"}, {"sku", "thornveil_gems_500"}});
+  ASSERT_TRUE(Storage::WriteDurable(SandboxStore::LedgerPath(), doc.dump()));
+  const int gemsBefore = holder_->Save().gem;
+  World_Controller::onZoneSpawnDone().Raise();
+  EXPECT_EQ(holder_->Save().gem, gemsBefore) << "no store, nothing taken up";
+  // The store starts while the save is still loading: nothing can be granted yet.
+  Scriptable_Object_Holder::isSaveLoading = true;
+  StartStore();
+  Scriptable_Object_Holder::isSaveLoading = false;
+  EXPECT_EQ(holder_->Save().gem, gemsBefore);
+  // The world starts while its saved workers are still being restored: the take-up waits for them.
+  King_Spawn_From_Save::isSpawningFromSave = true;
+  World_Controller::onZoneSpawnDone().Raise();
+  StepFrames(2);
+  EXPECT_EQ(holder_->Save().gem, gemsBefore);
+  King_Spawn_From_Save::isSpawningFromSave = false;
+  StepFrames(1);
+  EXPECT_EQ(holder_->Save().gem, gemsBefore + 500);
+  EXPECT_EQ(GrantedIds(), (std::vector<std::string>{"sandbox-paid"}));
+  World_Controller::onZoneSpawnDone().Raise();
+  EXPECT_EQ(holder_->Save().gem, gemsBefore + 500) << "granted once";
 }
 
 TEST_F(IAPControllerStoreTest, ABrokenLedgerIsSetAsideAndTheSaveUntouched) {

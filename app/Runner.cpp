@@ -276,7 +276,7 @@ class ScriptPlayer {
 std::string Usage() {
   return "usage: thornveil [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
          "[--screenshot FILE] [--overview | --camera-at X,Z] [--camera-zoom S] [--design-data DIR] [--scenario FILE] "
-         "[--auto-order] [--ads LIST] [--consent accept|decline|error] [--date YYYY/MM/DD]\n"
+         "[--auto-order] [--verbose] [--ads LIST] [--consent accept|decline|error] [--date YYYY/MM/DD]\n"
          "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
@@ -293,6 +293,7 @@ std::string Usage() {
          "  --startup-seconds S  pretend the app spent S seconds starting before its first frame\n"
          "  --date YYYY/MM/DD headless: the run's clock starts at noon of that local day\n"
          "  --auto-order      tap and answer the workers' requests for the player\n"
+         "  --verbose         every log line on standard error too, not only warnings and errors\n"
          "  --ads LIST        outcomes of the headless adverts in order, comma-separated: rewarded, closed\n"
          "                    (early) or failed (to open) for shows, nofill for loads; beyond them shows pay\n"
          "                    and loads fill\n"
@@ -382,6 +383,8 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
       o.scenario = v;
     } else if (a == "--auto-order") {
       o.autoOrder = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--ads") {
       if (!value(v)) return std::nullopt;
       std::vector<AdToken> tokens;
@@ -523,7 +526,7 @@ int Run(const RunnerOptions& options) {
     return 1;
   }
   auto fileSink = std::make_shared<FileLogSink>(folder / "thornveil.log");
-  auto errSink = std::make_shared<StderrLogSink>(LogLevel::Warning);
+  auto errSink = std::make_shared<StderrLogSink>(options.verbose ? LogLevel::Info : LogLevel::Warning);
   Log::AddSink(fileSink);
   Log::AddSink(errSink);
   Prefs::Open(folder);

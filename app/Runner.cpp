@@ -277,8 +277,8 @@ class ScriptPlayer {
 std::string Usage() {
   return "usage: thornveil [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
          "[--screenshot FILE] [--overview | --camera-at X,Z] [--camera-zoom S] [--design-data DIR] [--scenario FILE] "
-         "[--auto-order] [--battle-outcome win|lose] [--ads LIST] [--consent accept|decline|error] [--date "
-         "YYYY/MM/DD]\n"
+         "[--auto-order] [--battle-outcome win|lose] [--verbose] [--ads LIST] [--consent accept|decline|error] "
+         "[--date YYYY/MM/DD]\n"
          "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
@@ -297,6 +297,7 @@ std::string Usage() {
          "  --auto-order      tap and answer the workers' requests for the player\n"
          "  --battle-outcome win|lose  every battle ends at once, won or lost (headless default: lose;\n"
          "                    in a window without it, Win and Lose buttons decide)\n"
+         "  --verbose         every log line on standard error too, not only warnings and errors\n"
          "  --ads LIST        outcomes of the headless adverts in order, comma-separated: rewarded, closed\n"
          "                    (early) or failed (to open) for shows, nofill for loads; beyond them shows pay\n"
          "                    and loads fill\n"
@@ -393,6 +394,8 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
         return std::nullopt;
       }
       o.battleWin = v == "win";
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--ads") {
       if (!value(v)) return std::nullopt;
       std::vector<AdToken> tokens;
@@ -534,7 +537,7 @@ int Run(const RunnerOptions& options) {
     return 1;
   }
   auto fileSink = std::make_shared<FileLogSink>(folder / "thornveil.log");
-  auto errSink = std::make_shared<StderrLogSink>(LogLevel::Warning);
+  auto errSink = std::make_shared<StderrLogSink>(options.verbose ? LogLevel::Info : LogLevel::Warning);
   Log::AddSink(fileSink);
   Log::AddSink(errSink);
   Prefs::Open(folder);

@@ -37,6 +37,7 @@ struct RunnerOptions {
   // The headless store's answer to every purchase; without one a script line answers.
   std::optional<engine::StoreAnswer> storeAnswer;
   bool saveLoop = false;  // test-only: save every frame (the save kill test)
+  bool verbose = false;   // information lines reach standard error as well as the log file
   // Time the device spent before the first frame (tests of the slow-start rules).
   std::optional<double> startupSeconds;
   // Headless: the local calendar day the run's clock starts on (at noon), "YYYY/MM/DD".

@@ -26,11 +26,19 @@
 //                                  heals nobody for a new day). --built-farms N stands the N farm
 //                                  sites nearest the centre built, as a village that raised them
 //                                  saves them. The same every time, for test fixtures.
+//   thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...
+//                                  copies the data folder FROM (its save and marker files) into
+//                                  the new folder DIR, then gives the save each god power's stock
+//                                  (AMOUNT of MAX energies, one back every PERIOD seconds, GATHERED
+//                                  seconds of it already gathered), and for each --buy has the
+//                                  sandbox store confirm a purchase of SKU: its ledger in DIR then
+//                                  holds a paid transaction the game has not granted yet.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +47,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/json/Json.hpp"
+#include "engine/sdk/SandboxStore.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -56,7 +65,8 @@ constexpr const char* USAGE =
     "                      [--group CLASS:COUNT[:hero|:advanced|:SUBCLASS]...]... [--unlock KEY]...\n"
     "                      [--vip-join] [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n"
     "                      [--hurt N[:SECONDS]]... [--caster-buff N:TYPE=SECONDS]... [--reset-date YYYY/MM/DD]\n"
-    "                      [--built-farms N] [--wiseman-timer UID=SECONDS]...\n";
+    "                      [--built-farms N] [--wiseman-timer UID=SECONDS]...\n"
+    "       thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...\n";
 
 int Usage() {
   std::fprintf(stderr, "%s", USAGE);
@@ -340,6 +350,88 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
   return 0;
 }
 
+// "GOD_RAINFALL:1/3:900" or "GOD_RAINFALL:1/3:900:300".
+bool ParseGod(std::string_view text, thornveil::GodModeInventory::Data& out) {
+  const auto colon = text.find(':');
+  if (colon == 0 || colon == std::string_view::npos) return false;
+  out = {};
+  out.uid = std::string(text.substr(0, colon));
+  const std::string rest(text.substr(colon + 1));
+  float period = 0.0f, gathered = 0.0f;
+  int amount = 0, max = 0, used = 0;
+  const int n = std::sscanf(rest.c_str(), "%d/%d:%f%n:%f%n", &amount, &max, &period, &used, &gathered, &used);
+  if (n < 3 || static_cast<std::size_t>(used) != rest.size()) return false;
+  if (max < 1 || max > 100 || amount < 0 || amount > max || !(period > 0.0f) || period > 1000000.0f ||
+      !(gathered >= 0.0f) || gathered >= period)
+    return false;
+  out.amount = amount;
+  out.amountMax = max;
+  out.cooldownMax = period;
+  out.cooldown = gathered;
+  return true;
+}
+
+struct ShopPlan {
+  std::vector<thornveil::GodModeInventory::Data> gods;
+  std::vector<std::string> buys;
+};
+
+int Shop(const std::filesystem::path& from, const std::filesystem::path& folder, const ShopPlan& plan) {
+  using thornveil::Save;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(folder, ec)) {
+    std::fprintf(stderr, "%s: the folder exists already\n", folder.string().c_str());
+    return 1;
+  }
+  const std::string savePath = from.string() + Save::MAIN_SAVE_SLOT_PATH_A;
+  const auto text = thornveil::engine::Storage::Read(savePath);
+  std::string error;
+  std::optional<Save> save = text ? Save::CreateFromJSON(*text, true, &error) : std::nullopt;
+  if (!save) {
+    std::fprintf(stderr, "%s: %s\n", savePath.c_str(), text ? error.c_str() : "cannot read the file");
+    return 1;
+  }
+  for (const auto& god : plan.gods) {
+    std::erase_if(save->godModeInventory.datas, [&](const auto& d) { return d.uid == god.uid; });
+    save->godModeInventory.datas.push_back(god);
+  }
+  fs::create_directories(folder, ec);
+  const std::string saved = save->ToJSON();
+  struct File {
+    const char* name;
+    std::string_view text;
+  } files[] = {{Save::MAIN_SAVE_SLOT_PATH_A, saved}, {Save::TERM_OF_USE_PATH, "1"}, {Save::ATT_PATH, "1"}};
+  for (const auto& f : files) {
+    const auto path = folder.string() + f.name;
+    if (!thornveil::engine::Storage::Write(path, f.text)) {
+      std::fprintf(stderr, "%s: cannot write the file\n", path.c_str());
+      return 1;
+    }
+  }
+  // The store's own purchase path writes the ledger; without an engine its answers come at once.
+  using thornveil::engine::SandboxStore;
+  if (!plan.buys.empty()) {
+    if (!thornveil::engine::Storage::SetDataFolder(folder)) {
+      std::fprintf(stderr, "%s: cannot use the folder\n", folder.string().c_str());
+      return 1;
+    }
+    std::vector<thornveil::engine::StoreProduct> products;
+    for (const auto& sku : plan.buys) products.push_back({sku, sku, ""});
+    SandboxStore::Initialize(std::move(products), nullptr);
+    for (const auto& sku : plan.buys) {
+      bool confirmed = false;
+      const bool opened = SandboxStore::Purchase(sku, [&](const thornveil::engine::StorePurchaseResult& result) {
+        confirmed = result.answer == thornveil::engine::StoreAnswer::Confirm;
+        if (!confirmed) std::fprintf(stderr, "--buy %s: %s\n", sku.c_str(), result.error.c_str());
+      });
+      if (!opened || !SandboxStore::Answer(thornveil::engine::StoreAnswer::Confirm) || !confirmed) return 1;
+    }
+  }
+  std::printf("%s: ok\n", folder.string().c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -419,6 +511,25 @@ int main(int argc, char** argv) {
     if (positional.size() >= 1 && !number(positional[0], 1000, lastZone)) return Usage();
     if (positional.size() == 2 && !number(positional[1], 2, world)) return Usage();
     return Village(argv[2], lastZone, world, plan);
+  }
+  if (argc >= 4 && std::string(argv[1]) == "shop") {
+    ShopPlan plan;
+    for (int i = 4; i < argc; ++i) {
+      const std::string_view option(argv[i]);
+      const bool hasValue = i + 1 < argc;
+      if (option == "--god") {
+        thornveil::GodModeInventory::Data god;
+        if (!hasValue || !ParseGod(argv[i + 1], god)) return Usage();
+        plan.gods.push_back(god);
+        ++i;
+      } else if (option == "--buy") {
+        if (!hasValue || !*argv[i + 1]) return Usage();
+        plan.buys.emplace_back(argv[++i]);
+      } else {
+        return Usage();
+      }
+    }
+    return Shop(argv[2], argv[3], plan);
   }
   if (argc != 3) return Usage();
   std::string command = argv[1];

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,56 @@ TEST(SaveTool, VillageBuiltFarmsStandTheNearestFarmSitesBuilt) {
     }
     EXPECT_EQ(dead, c.built);
     EXPECT_EQ(world["invisible_Built_Inventory"]["builtObjects"].get<std::vector<std::string>>(), c.built);
+  }
+}
+
+// The shop copy keeps the village, sets the god stock it is given and leaves a confirmed purchase
+// per --buy in the store's ledger; a malformed stock, an unknown option or an existing folder is
+// refused and leaves no folder behind it.
+TEST(SaveTool, ShopCopiesTheVillageWithItsGodStockAndPaidPurchases) {
+  testing::TempFolder scratch;
+  const std::string from = std::string(TEST_SOURCE_ROOT) + "/tests/app/fixtures/saves/world0_zone2";
+  struct Case {
+    std::vector<std::string> extra;
+    int exitCode;
+  } cases[] = {
+      {{"--god", "GOD_RAINFALL:1/3:900:300", "--buy", "thornveil_gems_small", "--buy", "thornveil_gems_small"}, 0},
+      {{"--god", "GOD_RAINFALL:4/3:900"}, 2},
+      {{"--god", "GOD_RAINFALL:1/3:0"}, 2},
+      {{"--god", "GOD_RAINFALL:1/3:900:900"}, 2},
+      {{"--god", "GOD_RAINFALL:1/3:900x"}, 2},
+      {{"--god", ":1/3:900"}, 2},
+      {{"--buy"}, 2},
+      {{"--bogus"}, 2},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const auto folder = scratch.Path() / std::to_string(n++);
+    std::vector<std::string> args{"shop", from, folder.string()};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    auto r = RunTool(args, scratch.Path());
+    ASSERT_EQ(r.exitCode, c.exitCode) << c.extra.front() << " " << r.err;
+    if (c.exitCode != 0) {
+      EXPECT_FALSE(std::filesystem::exists(folder));
+      continue;
+    }
+    const auto original = nlohmann::json::parse(*engine::Storage::Read(from + "/qen"));
+    auto save = nlohmann::json::parse(*engine::Storage::Read(folder / "qen"));
+    const auto gods = save["godModeInventory"]["datas"];
+    ASSERT_EQ(gods.size(), 1u);
+    EXPECT_EQ(gods[0]["uid"], "GOD_RAINFALL");
+    EXPECT_EQ(gods[0]["amount"], 1);
+    EXPECT_EQ(gods[0]["amountMax"], 3);
+    EXPECT_EQ(gods[0]["cooldownMax"], 900.0);
+    EXPECT_EQ(gods[0]["cooldown"], 300.0);
+    save["godModeInventory"] = original["godModeInventory"];
+    EXPECT_EQ(save, original) << "nothing else changes";
+    const auto ledger = nlohmann::json::parse(*engine::Storage::Read(folder / "store_ledger.json"));
+    ASSERT_EQ(ledger["transactions"].size(), 2u);
+    EXPECT_EQ(ledger["transactions"][0]["sku"], "thornveil_gems_small");
+    EXPECT_NE(ledger["transactions"][0]["id"], ledger["transactions"][1]["id"]);
+    EXPECT_TRUE(std::filesystem::exists(folder / "qen_term_of_use"));
+    EXPECT_EQ(RunTool(args, scratch.Path()).exitCode, 1) << "an existing folder is never written over";
   }
 }
 

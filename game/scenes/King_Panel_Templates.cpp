@@ -66,6 +66,9 @@ GameObject* OfferWindow(GameObject& root, BasePanelStyle2* panel, int slots) {
   Text* adCaption = nullptr;
   panel->_adButton = MakeButton("AdButton", *window, {0, -180}, {560, 110}, K::MOSS, &adCaption);
   panel->_adText = adCaption;
+  // The advert's mark, so the two collect buttons tell apart at a glance.
+  Place("AdIcon", panel->_adButton->gameObject(), {-210, 0}, {80, 80})->AddComponent<Image>()->sprite =
+      std::make_shared<Sprite>(Sprite{"icons", "icon_ad_video"});
   Text* noAdCaption = nullptr;
   panel->_noAdButton = MakeButton("NoAdButton", *window, {0, -320}, {560, 110}, K::BERRY, &noAdCaption);
   Localize::Attach(noAdCaption, "collect");
@@ -85,11 +88,17 @@ void King_Panel_Templates::RegisterTemplates() {
     panel->_analyticType = BasePanelStyle2::AnalyticType::PassiveIncome;
     panel->_adType = Save::AdType::PassiveIncome;
     GameObject* w = OfferWindow<Passive_Income_Item>(root, panel, 3);
-    // Doubles for gems; the grey cover lies over it while the gems do not suffice.
+    // Doubles for gems, below the amounts; the advert and the plain collect move down under it.
+    // The grey cover lies over it while the gems do not suffice.
     Text* caption = nullptr;
-    Button* twice = MakeButton("DoubleButton", *w, {0, -40}, {560, 110}, K::MOSS, &caption);
+    Button* twice = MakeButton("DoubleButton", *w, {0, -110}, {560, 110}, K::MOSS, &caption);
     caption->SetText("x2  " + std::to_string(Passive_Income_Panel::DOUBLE_GEM_COST));
+    Place("GemIcon", twice->gameObject(), {120, 0}, {64, 64})->AddComponent<Image>()->sprite =
+        std::make_shared<Sprite>(Sprite{"icons", "icon_gem"});
     panel->_doubleButton = twice;
+    RectTransform::Of(panel->_adButton->gameObject())->Place({0.5f, 0.5f}, {0, 240}, {560, 110});
+    RectTransform::Of(panel->_noAdButton->gameObject())->Place({0.5f, 0.5f}, {0, 370}, {560, 110});
+    RectTransform::Of(panel->_smallBarText->gameObject())->Place({0.5f, 0.5f}, {0, 475}, {800, 60});
     GameObject* grey = Place("Grey", twice->gameObject(), {0, 0}, {560, 110});
     grey->AddComponent<Image>()->color = {0.4f, 0.4f, 0.4f, 0.7f};
     grey->SetActive(false);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/RunValue.hpp"
 #include "engine/loc/Localization.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "tests/game/king/King_Fixture.hpp"
 
@@ -290,6 +294,40 @@ TEST_F(PassiveIncomePanelTest, TheDoubleCountsTheGemsAtTheTap) {
     StepFrames(1);
   }
   Localization::Reset();
+}
+
+// Short of gems once the shop is unlocked: the panel steps aside for the shop's gems, after the
+// pending loads, and takes nothing; without the asset loader it stays as it is.
+TEST_F(PassiveIncomePanelTest, ShortOfGemsWithTheShopUnlockedTheDoubleLeadsToTheShopsGems) {
+  holder_->GameDatabase = std::make_shared<Game_Database>();
+  Unlock_List::Data shop;
+  shop.unlockFeature = std::string(Unlock_List::KeyOf(Unlock_List::UnlockType::Iap));
+  holder_->GameDatabase->unlock_List.datas.push_back(shop);
+  S().unlockedFeatures.push_back(shop.unlockFeature);
+  GameObject::Create("Spawner")->AddComponent<PanelSpawner>();
+  int shopOpens = 0;
+  ScopedRunValue hook(Passive_Income_Panel::openShopAtGemSection, std::function<void()>([&] { ++shopOpens; }));
+  for (bool withLoader : {false, true}) {
+    SCOPED_TRACE(withLoader);
+    GameObject* loader = nullptr;
+    if (withLoader) loader = GameObject::Create("Loading");
+    if (loader) loader->AddComponent<AddressableLoading>();
+    shopOpens = 0;
+    S().gem = 19;
+    World().passiveIncomeSecondStack = 3600;
+    Passive_Income_Panel* panel = MakeIncomePanel();
+    panel->OpenPassiveIncomePanel();
+    panel->OnDoubleButtonTap();
+    StepFrames(60);
+    EXPECT_EQ(shopOpens, withLoader ? 1 : 0);
+    EXPECT_EQ(panel->IsAnyPanelOpen(), !withLoader);
+    EXPECT_EQ(S().gem, 19);
+    EXPECT_EQ(panel->FoodReward(), 15) << "the income keeps waiting";
+    EXPECT_FALSE(panel->IsPaid());
+    Destroy(&panel->gameObject());
+    if (loader) Destroy(loader);
+    StepFrames(1);
+  }
 }
 
 }  // namespace

@@ -33,7 +33,12 @@
 //                                  seconds of it already gathered), and for each --buy has the
 //                                  sandbox store confirm a purchase of SKU: its ledger in DIR then
 //                                  holds a paid transaction the game has not granted yet.
+//   thornveil-save away DIR SECONDS
+//                                  moves the leave stamps of DIR's saves SECONDS back from the
+//                                  earlier of the stamp and now (from now when a save has none),
+//                                  so the next start counts that much time away
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +56,7 @@
 #include "engine/storage/Storage.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Save_Time_Inventory.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 #include "game/world/Map_Generator.hpp"
 #include "game/world/ResourceDropController.hpp"
@@ -66,7 +72,8 @@ constexpr const char* USAGE =
     "                      [--vip-join] [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n"
     "                      [--hurt N[:SECONDS]]... [--caster-buff N:TYPE=SECONDS]... [--reset-date YYYY/MM/DD]\n"
     "                      [--built-farms N] [--wiseman-timer UID=SECONDS]...\n"
-    "       thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...\n";
+    "       thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...\n"
+    "       thornveil-save away DIR SECONDS\n";
 
 int Usage() {
   std::fprintf(stderr, "%s", USAGE);
@@ -432,6 +439,44 @@ int Shop(const std::filesystem::path& from, const std::filesystem::path& folder,
   return 0;
 }
 
+// Moves the leave stamps back in each main save slot of the folder; the other slot, when absent,
+// stays absent.
+int Away(const std::filesystem::path& folder, long seconds) {
+  using thornveil::Save;
+  using thornveil::Save_Time_Inventory;
+  const thornveil::engine::WallTime now = std::chrono::system_clock::now();
+  int moved = 0;
+  for (const char* slot : {Save::MAIN_SAVE_SLOT_PATH_A, Save::MAIN_SAVE_SLOT_PATH_B}) {
+    const std::string path = folder.string() + slot;
+    if (!std::filesystem::exists(path)) continue;
+    auto text = thornveil::engine::Storage::Read(path);
+    std::string error;
+    std::optional<Save> save = text ? Save::CreateFromJSON(*text, true, &error) : std::nullopt;
+    if (!save) {
+      std::fprintf(stderr, "%s: %s\n", path.c_str(), text ? error.c_str() : "cannot read the file");
+      return 1;
+    }
+    auto back = [&](const std::string& stamp) {
+      thornveil::engine::WallTime from = Save_Time_Inventory::ParseUtc(stamp).value_or(now);
+      if (from > now) from = now;
+      return Save_Time_Inventory::FormatUtc(from - std::chrono::seconds(seconds));
+    };
+    save->save_Time_Inventory.dtOnUnfocusGame = back(save->save_Time_Inventory.dtOnUnfocusGame);
+    for (Save::Data& data : save->datas) data.SetDateTimeOnUnfocusGame(back(data.dtOnUnfocusGame));
+    if (!thornveil::engine::Storage::Write(path, save->ToJSON())) {
+      std::fprintf(stderr, "%s: cannot write the file\n", path.c_str());
+      return 1;
+    }
+    ++moved;
+  }
+  if (moved == 0) {
+    std::fprintf(stderr, "%s: no save in the folder\n", folder.string().c_str());
+    return 1;
+  }
+  std::printf("%s: ok\n", folder.string().c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -530,6 +575,14 @@ int main(int argc, char** argv) {
       }
     }
     return Shop(argv[2], argv[3], plan);
+  }
+  if (argc == 4 && std::string(argv[1]) == "away") {
+    char* end = nullptr;
+    const long seconds = std::strtol(argv[3], &end, 10);
+    // Up to a year: further back no clock stamp stays a date the game reads the same way.
+    constexpr long MAX_AWAY_SECONDS = 366L * 24 * 3600;
+    if (!end || *end || *argv[3] == 0 || seconds < 0 || seconds > MAX_AWAY_SECONDS) return Usage();
+    return Away(argv[2], seconds);
   }
   if (argc != 3) return Usage();
   std::string command = argv[1];

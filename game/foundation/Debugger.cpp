@@ -17,6 +17,11 @@ engine::Event<>& Debugger::onResetFog() {
   return e;
 }
 
+engine::Event<>& Debugger::onOpenPassiveIncomePanel() {
+  static engine::Event<> e;
+  return e;
+}
+
 void Debugger::SetSpeedMultiplier(float multiplier) {
   speedMultiplier = multiplier;
   onSpeedChange().Raise(GameSpeed());

@@ -24,6 +24,8 @@ class Debugger {
   static engine::Event<bool>& onAutoOrder();
   // The developer panel's fog reset: every fog tile, object and revealer starts over.
   static engine::Event<>& onResetFog();
+  // The developer panel's offline-income cheat: the income panel counts an hour away.
+  static engine::Event<>& onOpenPassiveIncomePanel();
 
   static float GameSpeed() { return isSlowMotion ? SLOW_MOTION_SPEED : realSpeedChange + speedMultiplier; }
   static void SetGameSpeed(float speed) { realSpeedChange = speed; }

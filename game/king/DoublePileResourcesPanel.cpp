@@ -48,6 +48,7 @@ void DoublePileResourcesPanel::Open(int food, int wood, int stone, int marble, i
              {CurrencyIcon(CurrencyType::Marble), marble},
              {CurrencyIcon(CurrencyType::Gem), gem},
              {CurrencyIcon(CurrencyType::Bean), bean}});
+  _isPaid = false;
   ShowPanel(1);
   SetupText(Localization::GetTranslation("double_pile_resources_title"),
             Localization::GetTranslation("double_pile_resources_desc"),
@@ -55,13 +56,16 @@ void DoublePileResourcesPanel::Open(int food, int wood, int stone, int marble, i
 }
 
 void DoublePileResourcesPanel::OnNoAdButtonTap() {
+  if (_isPaid) return;
+  _isPaid = true;
   if (King_Tap* tap = _kingTap.Get()) tap->OnTap(false);
   OnBackButtonTap();
 }
 
 void DoublePileResourcesPanel::OnAdSuccess(bool isSuccess) {
   BasePanelStyle2::OnAdSuccess(isSuccess);
-  if (!isSuccess) return;
+  if (!isSuccess || _isPaid) return;
+  _isPaid = true;
   if (King_Tap* tap = _kingTap.Get()) tap->OnTap(true);
   HidePanel(false, false, 0.5f, false, true);
 }

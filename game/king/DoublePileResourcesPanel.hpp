@@ -16,6 +16,7 @@ class DoublePileResourcesPanel : public BasePanelStyle2 {
 
   void SetupKingTap(King_Tap* kingTap);
   King_Tap* KingTap() const { return _kingTap.Get(); }
+  bool IsPaid() const { return _isPaid; }
   // Fills the six slots with the floor amounts and shows the offer.
   void Open(int food, int wood, int stone, int marble, int gem, int bean);
 
@@ -29,6 +30,8 @@ class DoublePileResourcesPanel : public BasePanelStyle2 {
 
  private:
   engine::Handle<King_Tap> _kingTap;
+  // A button collected since the offer opened: the other collects nothing.
+  bool _isPaid = false;
   engine::Subscriptions subs_;
 };
 

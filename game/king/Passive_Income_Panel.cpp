@@ -8,6 +8,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Debugger.hpp"
 #include "game/foundation/Get_Timer_By_Second.hpp"
 #include "game/foundation/IsPassMinimumResource.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -78,6 +79,7 @@ void Passive_Income_Panel::Awake() {
     if (Button* close = btnsClose->front().Get()) subs_ += close->AddListener([this] { OnBackButtonTap(); });
   subs_ += Play_Scene_Controller::onTimePassed().Subscribe(
       [this](int secondPassed, bool isFromFocus) { OnTimePassed(secondPassed, isFromFocus); });
+  subs_ += Debugger::onOpenPassiveIncomePanel().Subscribe([this] { OnCheatTimePass(); });
   if (Save::Data* w = World()) OnTimePassed(w->passiveIncomeSecondStack, false);
   if (_doubleButton) subs_ += _doubleButton->AddListener([this] { OnDoubleButtonTap(); });
 }
@@ -118,7 +120,10 @@ void Passive_Income_Panel::OnTimePassed(int secondPassed, bool isFromFocus) {
   if (isFromFocus && IsShowSpecialKingPiles()) OpenPassiveIncomePanel();
 }
 
+void Passive_Income_Panel::OnCheatTimePass() { OnTimePassed(3600, false); }
+
 void Passive_Income_Panel::OpenPassiveIncomePanel() {
+  _isPaid = false;
   ShowPanel(1, false, true);
   SetupText(Localization::GetTranslation("passive_income_panel_header"), _latestDescription,
             Upper(Localization::GetTranslation("collect")), "");
@@ -143,43 +148,54 @@ glm::vec3 Passive_Income_Panel::KingScreenPosition() {
   return camera ? camera->WorldToScreenPoint(at) : at;
 }
 
-void Passive_Income_Panel::StartCollect(bool isAds) {
+bool Passive_Income_Panel::ClaimPayment() {
+  if (_isPaid) return false;
+  _isPaid = true;
+  return true;
+}
+
+void Passive_Income_Panel::StartCollect(bool isAds, Payment payment) {
   const glm::vec3 position = KingScreenPosition();
+  _collectedSeconds = _offlineSeconds;
   _offlineSeconds = 0;
+  _payment = payment;
   StartRoutine(CollectOnEndFrame(isAds, position));
 }
 
 void Passive_Income_Panel::OnNoAdButtonTap() {
+  if (!ClaimPayment()) return;
   OnBackButtonTap();
   if (SFX_Controller::Instance) SFX_Controller::Instance->PlayButtonTap();
   if (Tap_Blocker::Instance) Tap_Blocker::Instance->BlockNow(0.5f);
-  StartCollect(false);
+  StartCollect(false, Payment::Plain);
 }
 
 void Passive_Income_Panel::OnAdSuccess(bool isSuccess) {
   BasePanelStyle2::OnAdSuccess(isSuccess);
   if (SFX_Controller::Instance) SFX_Controller::Instance->PlayButtonTap();
-  if (!isSuccess) return;
-  StartCollect(true);
+  // A failed advert keeps the opening's payment for another try.
+  if (!isSuccess || !ClaimPayment()) return;
+  StartCollect(true, Payment::Ad);
   if (Save* save = SaveStatic::Save()) save->AdWatched(Save::AdType::PassiveIncome);
 }
 
 void Passive_Income_Panel::OnDoubleButtonTap() {
   if (SFX_Controller::Instance) SFX_Controller::Instance->PlayButtonTap();
+  if (_isPaid) return;
   Save::Data* w = World();
-  const bool grey = _doubleGreyObject ? _doubleGreyObject->ActiveSelf()
-                                      : !(w && w->inventory.IsEnough(DOUBLE_GEM_COST, DOUBLE_COST_TYPE));
-  if (!grey && w) {
-    // Pays through the checked entry: a cover left hidden by a stale refresh never takes gems
-    // that are no longer there.
-    if (!w->inventory.TrySpend(DOUBLE_GEM_COST, DOUBLE_COST_TYPE)) return;
-    StartCollect(true);
+  // The gems are counted at the tap, not when the cover was last drawn: gems bought or spent
+  // since the panel opened decide, and a tap with nothing waiting spends nothing.
+  const bool enough = w && w->inventory.IsEnough(DOUBLE_GEM_COST, DOUBLE_COST_TYPE);
+  if (_doubleGreyObject) _doubleGreyObject->SetActive(!enough);
+  if (enough) {
+    if (!IsShowSpecialKingPiles() || !w->inventory.TrySpend(DOUBLE_GEM_COST, DOUBLE_COST_TYPE)) return;
+    _isPaid = true;
+    StartCollect(true, Payment::Gems);
     return;
   }
   Scriptable_Object_Holder* holder = DataHolder::Data();
   if (holder && SaveStatic::Save() && holder->IsFeatureUnlock(Unlock_List::UnlockType::Iap)) {
-    // The shop window is not part of the village yet; its panel is made ready for when it is.
-    if (PanelSpawner::Instance) PanelSpawner::Instance->Spawn(PanelSpawner::PanelType::Shop);
+    OpenShopAtGemSection();
     return;
   }
   const std::string pattern = Localization::GetTranslation("warning_need_more");
@@ -188,8 +204,25 @@ void Passive_Income_Panel::OnDoubleButtonTap() {
   ToastMessage::Instance->Show(Localization::Format(pattern, {std::to_string(DOUBLE_GEM_COST), gem}));
 }
 
+void Passive_Income_Panel::OpenShopAtGemSection() {
+  if (!PanelSpawner::Instance) return;
+  Handle<Passive_Income_Panel> self(this);
+  PanelSpawner::Instance->Spawn(PanelSpawner::PanelType::Shop, [self] {
+    const auto& open = openShopAtGemSection.Get();
+    if (!self || !open || !AddressableLoading::Instance) return;
+    AddressableLoading::Instance->WaitForLoad([self] {
+      if (!self) return;
+      self->HidePanel(false, false, 0.5f, false, true);
+      if (Animator* a = self->MainPanelAnimator()) a->SetInteger("key", 2);
+      if (const auto& shop = openShopAtGemSection.Get()) shop();
+    });
+  });
+}
+
 void Passive_Income_Panel::OnGetReward(bool isAds, glm::vec3 position) {
+  _collectedSeconds = _offlineSeconds;
   _offlineSeconds = 0;
+  _payment = isAds ? Payment::Ad : Payment::Plain;
   StartRoutine(CollectOnEndFrame(isAds, position));
 }
 
@@ -225,6 +258,7 @@ void Passive_Income_Panel::GiveReward(bool isAds, glm::vec3 position) {
       if (fly) fly->FireSpecificIcon(FlyingSprite(3), position, static_cast<float>(_stoneReward), CurrencyType::Stone);
     }
   }
+  _lastCollection = {_collectedSeconds, _foodReward, _woodReward, _stoneReward, _payment};
   HidePanel(false, false, 0.5f, false, true);
   if (Animator* a = MainPanelAnimator()) a->SetInteger("key", 2);
   if (save) save->passiveIncomeSecondStack = 0;

@@ -2,10 +2,12 @@
 // The offline income waiting at the throne: food, wood and stone that grow with the square root
 // of the time away (up to four hours) and with the ordinary food, wood and stone workers. The
 // king's tap opens it; the player collects plainly, doubles with a rewarded ad or for gems.
+#include <functional>
 #include <glm/glm.hpp>
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Routine.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/data/CurrencyType.hpp"
 #include "game/presentation/BasePanelStyle2.hpp"
@@ -26,6 +28,18 @@ class Passive_Income_Panel : public BasePanelStyle2 {
   // The waiting income was recomputed or collected; true while some of it waits.
   static engine::Event<bool>& onPileChange();
 
+  // How the last collection was paid for.
+  enum class Payment { None, Plain, Ad, Gems };
+  // What the last collection stored, multiplier included, and the seconds it was counted for.
+  struct Collection {
+    int seconds = 0;
+    int food = 0, wood = 0, stone = 0;
+    Payment payment = Payment::None;
+  };
+
+  // Opens the shop window at its gem section; set by the shop's template, empty without a shop.
+  static inline engine::RunValue<std::function<void()>> openShopAtGemSection;
+
   engine::Handle<engine::Button> _doubleButton;
   engine::Handle<engine::GameObject> _doubleGreyObject;
 
@@ -37,6 +51,8 @@ class Passive_Income_Panel : public BasePanelStyle2 {
   void OnAdSuccess(bool isSuccess) override;
   void OnHidePanelCompleteAnimation() override;
   void OnGetReward(bool isAds, glm::vec3 position);
+  // The developer panel's hour of time away.
+  void OnCheatTimePass();
   void GiveReward(bool isAds, glm::vec3 position);
 
   int OfflineSeconds() const { return _offlineSeconds; }
@@ -44,6 +60,9 @@ class Passive_Income_Panel : public BasePanelStyle2 {
   int WoodReward() const { return _woodReward; }
   int StoneReward() const { return _stoneReward; }
   const std::string& LatestDescription() const { return _latestDescription; }
+  const Collection& LastCollection() const { return _lastCollection; }
+  // A button paid since the panel last opened: the others pay nothing until it opens again.
+  bool IsPaid() const { return _isPaid; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -51,7 +70,10 @@ class Passive_Income_Panel : public BasePanelStyle2 {
 
  private:
   engine::Routine CollectOnEndFrame(bool isAds, glm::vec3 position);
-  void StartCollect(bool isAds);
+  // Claims this opening's one payment; false when a button already took it.
+  bool ClaimPayment();
+  void StartCollect(bool isAds, Payment payment);
+  void OpenShopAtGemSection();
   // The king's position on screen, the origin without a king.
   static glm::vec3 KingScreenPosition();
   static glm::vec3 KingPosition();
@@ -61,6 +83,10 @@ class Passive_Income_Panel : public BasePanelStyle2 {
   int _woodReward = 0;
   int _stoneReward = 0;
   std::string _latestDescription;
+  bool _isPaid = false;
+  Payment _payment = Payment::None;
+  int _collectedSeconds = 0;
+  Collection _lastCollection;
   engine::Subscriptions subs_;
 };
 

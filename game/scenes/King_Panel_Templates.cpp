@@ -8,9 +8,11 @@
 #include "engine/loc/Localize.hpp"
 #include "engine/ui/Ui.hpp"
 #include "game/king/DoublePileResourcesPanel.hpp"
+#include "game/king/Passive_Income_Item.hpp"
 #include "game/king/Passive_Income_Panel.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/scenes/Template_Kit.hpp"
+#include "game/shop/IAP_Panel.hpp"
 #include "game/visitors/VIPPanel.hpp"
 
 namespace thornveil {
@@ -38,7 +40,8 @@ Button* MakeButton(const char* name, GameObject& parent, glm::vec2 position, glm
 }
 
 // The shared shape: backdrop, window, title, description, reward row, the ad button and the
-// plain collect button.
+// plain collect button; the reward slots are of the panel's own item kind.
+template <class Item = Base_Item>
 GameObject* OfferWindow(GameObject& root, BasePanelStyle2* panel, int slots) {
   RectTransform::Of(root)->Stretch();
   GameObject* back = GameObject::Create("Back", &root);
@@ -54,7 +57,7 @@ GameObject* OfferWindow(GameObject& root, BasePanelStyle2* panel, int slots) {
   for (int i = 0; i < slots; ++i) {
     GameObject* slot = Place(("Item" + std::to_string(i)).c_str(), *items,
                              {-420.0f + width * (static_cast<float>(i) + 0.5f), 0}, {width - 10, 200});
-    auto* item = slot->AddComponent<Base_Item>();
+    auto* item = slot->AddComponent<Item>();
     item->obj = slot;
     item->img = Place("Icon", *slot, {0, 30}, {96, 96})->AddComponent<Image>();
     item->_mainText = K::Label(*Place("Amount", *slot, {0, -70}, {width - 10, 60}), "", 40, K::INK);
@@ -63,6 +66,9 @@ GameObject* OfferWindow(GameObject& root, BasePanelStyle2* panel, int slots) {
   Text* adCaption = nullptr;
   panel->_adButton = MakeButton("AdButton", *window, {0, -180}, {560, 110}, K::MOSS, &adCaption);
   panel->_adText = adCaption;
+  // The advert's mark, so the two collect buttons tell apart at a glance.
+  Place("AdIcon", panel->_adButton->gameObject(), {-210, 0}, {80, 80})->AddComponent<Image>()->sprite =
+      std::make_shared<Sprite>(Sprite{"icons", "icon_ad_video"});
   Text* noAdCaption = nullptr;
   panel->_noAdButton = MakeButton("NoAdButton", *window, {0, -320}, {560, 110}, K::BERRY, &noAdCaption);
   Localize::Attach(noAdCaption, "collect");
@@ -81,16 +87,25 @@ void King_Panel_Templates::RegisterTemplates() {
     auto* panel = root.AddComponent<Passive_Income_Panel>();
     panel->_analyticType = BasePanelStyle2::AnalyticType::PassiveIncome;
     panel->_adType = Save::AdType::PassiveIncome;
-    GameObject* w = OfferWindow(root, panel, 3);
-    // Doubles for gems; the grey cover lies over it while the gems do not suffice.
+    GameObject* w = OfferWindow<Passive_Income_Item>(root, panel, 3);
+    // Doubles for gems, below the amounts; the advert and the plain collect move down under it.
+    // The grey cover lies over it while the gems do not suffice.
     Text* caption = nullptr;
-    Button* twice = MakeButton("DoubleButton", *w, {0, -40}, {560, 110}, K::MOSS, &caption);
+    Button* twice = MakeButton("DoubleButton", *w, {0, -110}, {560, 110}, K::MOSS, &caption);
     caption->SetText("x2  " + std::to_string(Passive_Income_Panel::DOUBLE_GEM_COST));
+    Place("GemIcon", twice->gameObject(), {120, 0}, {64, 64})->AddComponent<Image>()->sprite =
+        std::make_shared<Sprite>(Sprite{"icons", "icon_gem"});
     panel->_doubleButton = twice;
+    RectTransform::Of(panel->_adButton->gameObject())->Place({0.5f, 0.5f}, {0, 240}, {560, 110});
+    RectTransform::Of(panel->_noAdButton->gameObject())->Place({0.5f, 0.5f}, {0, 370}, {560, 110});
+    RectTransform::Of(panel->_smallBarText->gameObject())->Place({0.5f, 0.5f}, {0, 475}, {800, 60});
     GameObject* grey = Place("Grey", twice->gameObject(), {0, 0}, {560, 110});
     grey->AddComponent<Image>()->color = {0.4f, 0.4f, 0.4f, 0.7f};
     grey->SetActive(false);
     panel->_doubleGreyObject = grey;
+    Passive_Income_Panel::openShopAtGemSection = [] {
+      if (IAP_Panel* shop = IAP_Panel::Instance.Get()) shop->OnGoToGemSection();
+    };
   });
   TemplateLibrary::Register("panel_double_pile_resources", [](GameObject& root) {
     auto* panel = root.AddComponent<DoublePileResourcesPanel>();

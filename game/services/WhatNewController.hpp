@@ -1,8 +1,8 @@
 #pragma once
 // Decides, once per run at the village start, that the release notes are done with. No notes are
-// shown yet, so it goes straight to what their closing hands over to: the king's first queued
-// announcement, so a message queued before a restart is heard (and lets the camera and the HUD
-// go once it is dismissed).
+// shown yet, so it goes straight to what their closing hands over to: the offline income panel
+// opens when income waits, and the king's first queued announcement is shown, so a message
+// queued before a restart is heard (and lets the camera and the HUD go once it is dismissed).
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"

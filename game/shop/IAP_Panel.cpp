@@ -14,4 +14,6 @@ void IAP_Panel::OnDestroy() {
 
 void IAP_Panel::Request_Panel_onResourceNotEnough() { ++resourceNotEnoughRequests; }
 
+void IAP_Panel::OnGoToGemSection() { ++gemSectionRequests; }
+
 }  // namespace thornveil

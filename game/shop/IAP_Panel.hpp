@@ -1,6 +1,6 @@
 #pragma once
-// The shop window. So far what the request panel asks of it: opening on its resource offer after
-// a request the storage could not pay.
+// The shop window. So far what the request panel asks of it (opening on its resource offer after
+// a request the storage could not pay) and the offline income's (opening at the gems).
 #include <glm/vec3.hpp>
 
 #include "engine/core/RunValue.hpp"
@@ -18,6 +18,9 @@ class IAP_Panel : public Base_Panel {
   // Times the shop was asked to open on its resource offer; the offer itself comes with the shop.
   int resourceNotEnoughRequests = 0;
   void Request_Panel_onResourceNotEnough();
+  // Times the shop was asked to open at its gem section; the section comes with the shop.
+  int gemSectionRequests = 0;
+  void OnGoToGemSection();
 
   void Awake() override;
   void OnDestroy() override;

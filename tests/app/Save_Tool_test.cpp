@@ -4,8 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
@@ -14,6 +18,18 @@
 
 namespace thornveil {
 namespace {
+
+// "2026/01/15 09:00:05.123" (UTC) as seconds since 1970; -1 for text that is no stamp.
+long long StampSeconds(const std::string& text) {
+  tm t{};
+  int ms = 0;
+  if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d.%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                  &t.tm_sec, &ms) < 6)
+    return -1;
+  t.tm_year -= 1900;
+  t.tm_mon -= 1;
+  return static_cast<long long>(timegm(&t));
+}
 
 testing::ProcessRun RunTool(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
   std::vector<std::string> all{std::string(TEST_BIN_DIR) + "/thornveil-save"};
@@ -217,6 +233,37 @@ TEST(SaveTool, ShopCopiesTheVillageWithItsGodStockAndPaidPurchases) {
     EXPECT_TRUE(std::filesystem::exists(folder / "qen_term_of_use"));
     EXPECT_EQ(RunTool(args, scratch.Path()).exitCode, 1) << "an existing folder is never written over";
   }
+}
+
+// Time away for a test: the leave stamps move back from now when the save has none, and from the
+// stamp when it has one, in every main slot present; a bad span or a folder without a save fails.
+TEST(SaveTool, AwayMovesTheLeaveStampsBack) {
+  testing::TempFolder scratch;
+  const auto folder = scratch.Path() / "village";
+  ASSERT_EQ(RunTool({"village", folder.string()}, scratch.Path()).exitCode, 0);
+  auto stamps = [&](const char* slot) {
+    auto text = engine::Storage::Read(folder / slot);
+    EXPECT_TRUE(text) << slot;
+    const auto save = nlohmann::json::parse(text ? *text : "{}");
+    return std::pair<long long, long long>{StampSeconds(save["save_Time_Inventory"].value("dtOnUnfocusGame", "")),
+                                           StampSeconds(save["datas"][0].value("dtOnUnfocusGame", ""))};
+  };
+  const long long now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  ASSERT_EQ(RunTool({"away", folder.string(), "18000"}, scratch.Path()).exitCode, 0);
+  const auto first = stamps("qen");
+  EXPECT_NEAR(static_cast<double>(first.first), static_cast<double>(now - 18000), 60.0);
+  EXPECT_EQ(first.second, first.first);
+  EXPECT_FALSE(std::filesystem::exists(folder / "qen_path_b")) << "an absent slot stays absent";
+
+  ASSERT_EQ(RunTool({"away", folder.string(), "600"}, scratch.Path()).exitCode, 0);
+  const auto second = stamps("qen");
+  EXPECT_EQ(second.first, first.first - 600);
+  EXPECT_EQ(second.second, first.second - 600);
+
+  for (const char* span : {"-5", "ten", "", "40000000"})
+    EXPECT_EQ(RunTool({"away", folder.string(), span}, scratch.Path()).exitCode, 2) << span;
+  EXPECT_EQ(RunTool({"away", (scratch.Path() / "none").string(), "60"}, scratch.Path()).exitCode, 1);
 }
 
 }  // namespace

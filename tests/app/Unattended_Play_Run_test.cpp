@@ -229,7 +229,8 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
 
   // Time away: the leave stamps are moved back ten minutes and the village is opened for five
   // seconds without automatic orders. The throne's floor then holds what was saved plus what the
-  // work left running earned meanwhile.
+  // work left running earned meanwhile, or the storage does: with offline income waiting, the
+  // village start opens its panel with a whole tap on the king, which stores the floor.
   moveBack(saved["save_Time_Inventory"]["dtOnUnfocusGame"], PLAY_SECONDS);
   moveBack(saved["datas"][0]["dtOnUnfocusGame"], PLAY_SECONDS);
   WriteSave(folder, saved);
@@ -242,9 +243,10 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   for (const auto& s : stores) {
     const int offline = again["offline"][s.currency].get<int>();
     offlineTotal += offline;
-    EXPECT_GE(again["world"]["floorStorage"][s.currency].get<int>(),
+    const int stored = again["storage"][s.currency].get<int>() - savedInventory[s.record]["storageAmount"].get<int>();
+    EXPECT_GE(again["world"]["floorStorage"][s.currency].get<int>() + stored,
               savedInventory[s.record]["onTheFloorAmount"].get<int>() + offline)
-        << s.currency << " " << again["offline"].dump();
+        << s.currency << " " << again["offline"].dump() << " stored " << stored;
   }
   EXPECT_GT(offlineTotal, 0) << "the running work earned something while away";
   // A later load counts what stands built: the run's buildings and the level's free house.

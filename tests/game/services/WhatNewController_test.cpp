@@ -15,6 +15,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
 #include "game/presentation/PanelSpawner.hpp"
+#include "game/services/WhatNewPanel.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -49,12 +50,15 @@ class WhatNewControllerTest : public testing::EngineTest {
 };
 
 TEST_F(WhatNewControllerTest, TheVillageStartShowsTheFirstMessageQueuedBeforeARestart) {
+  int incomeOpens = 0;
+  auto opens = WhatNewPanel::onAutoOpenPassiveIncomePanel().Subscribe([&] { ++incomeOpens; });
   StepFrames(1);
   EXPECT_FALSE(bubble_->ActiveSelf()) << "nothing shows until the village start asks";
   GameObject::Create("WhatNewController")->AddComponent<WhatNewController>();
   StepFrames(1);
   ASSERT_TRUE(bubble_->ActiveSelf());
   EXPECT_EQ(hint_->_messageText->text(), "OLD ONE");
+  EXPECT_EQ(incomeOpens, 1) << "the king is asked to open the offline income";
 }
 
 // Once per run: a second village (a world switch) leaves the speech to its own callers.
@@ -62,9 +66,12 @@ TEST_F(WhatNewControllerTest, ALaterVillageInTheSameRunAsksNothing) {
   GameObject::Create("WhatNewController")->AddComponent<WhatNewController>();
   StepFrames(1);
   bubble_->SetActive(false);
+  int incomeOpens = 0;
+  auto opens = WhatNewPanel::onAutoOpenPassiveIncomePanel().Subscribe([&] { ++incomeOpens; });
   GameObject::Create("WhatNewController")->AddComponent<WhatNewController>();
   StepFrames(1);
   EXPECT_FALSE(bubble_->ActiveSelf());
+  EXPECT_EQ(incomeOpens, 0);
 }
 
 // The panel loader, taken down after each test: the engine's teardown runs no destroy hooks.

@@ -1,0 +1,1 @@
+#include "game/king/Passive_Income_Item.hpp"

@@ -29,6 +29,8 @@
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Spawn.hpp"
 #include "game/beasts/BossController.hpp"
+#include "game/beasts/Invader.hpp"
+#include "game/beasts/InvaderSpawner.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/data/SettingConst.hpp"
@@ -499,6 +501,7 @@ void BuildWorld(Engine& engine, int sceneIndex) {
   Wandering_Worker_Bubble_Pooling::Build(nullptr);
   GameObject::Create("WorkerHolder")->AddComponent<WorkerHolder>();
   GameObject::Create("BossController")->AddComponent<BossController>();
+  GameObject::Create("InvaderSpawner")->AddComponent<InvaderSpawner>();
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
   GameObject::Create("MuseumTutorial")->AddComponent<MuseumTutorial>();
   GameObject::Create("DungeonTutorial")->AddComponent<DungeonTutorial>();
@@ -601,6 +604,7 @@ void RegisterGameTemplates() {
   Object_Resources_Templates::RegisterTemplates();
   Unit_Templates::RegisterTemplates();
   Beast_Spawn::RegisterBeastTemplates();
+  Invader::RegisterTemplate();
   // Last: fills in only the keys the design data names that nothing above builds.
   DataTemplates::RegisterPlaceholders();
   TemplateLibrary::Register("PortalLoading", [](GameObject& root) {
@@ -630,6 +634,7 @@ void RegisterSummary(Engine& engine) {
   Save_Backup::RegisterSummary();
   RenderTextureToTexture2D::RegisterSummary();
   Dailyman_Controller::RegisterSummary();
+  InvaderSpawner::RegisterSummary();
   VIP::RegisterSummary();
   Hud_Templates::RegisterSummary();
   RunSummary::Contribute("requestPanel", Request_Panel_Template::SummaryJson);

@@ -26,12 +26,18 @@ namespace {
 
 bool IsOpenTo(const AutoBattlerSetListData::Data& d, int lv) {
   switch (lv) {
-    case 1: return d.isLv1;
-    case 2: return d.isLv2;
-    case 3: return d.isLv3;
-    case 4: return d.isLv4;
-    case 5: return d.isLv5;
-    default: return false;
+    case 1:
+      return d.isLv1;
+    case 2:
+      return d.isLv2;
+    case 3:
+      return d.isLv3;
+    case 4:
+      return d.isLv4;
+    case 5:
+      return d.isLv5;
+    default:
+      return false;
   }
 }
 
@@ -54,10 +60,14 @@ int AutoBattlerSetListData::GetStars(Character character) {
 
 Character AutoBattlerSetListData::Data::GetLeaderCharacter() const {
   switch (group) {
-    case Group::Chicken: return Character::BigChicken;
-    case Group::Boar: return Character::Boar;
-    case Group::Zombie: return Character::Zombie1;
-    default: return Character::Builder;
+    case Group::Chicken:
+      return Character::BigChicken;
+    case Group::Boar:
+      return Character::Boar;
+    case Group::Zombie:
+      return Character::Zombie1;
+    default:
+      return Character::Builder;
   }
 }
 

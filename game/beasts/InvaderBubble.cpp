@@ -10,12 +10,14 @@
 #include "game/beasts/InvaderInventory.hpp"
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/BasePanelStyle2.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/HintTutorial.hpp"
@@ -66,11 +68,6 @@ void InvaderBubble::OnDestroy() {
   _onTimeOut.Reset();
 }
 
-bool InvaderBubble::IsBubbleShowing() const {
-  const engine::GameObject* bubble = _bubbleObject.Get();
-  return bubble && bubble->ActiveSelf();
-}
-
 void InvaderBubble::ShowBubble(bool isActive) {
   bool mayShow = true;
   Invader* invader = _invader.Get();
@@ -79,7 +76,8 @@ void InvaderBubble::ShowBubble(bool isActive) {
     if (world && world->bubbleReductionInventory.GetData(std::to_string(invader->id), ReductionType::Invader))
       mayShow = false;
   }
-  if (engine::GameObject* bubble = _bubbleObject.Get()) bubble->SetActive(isActive && mayShow);
+  _isShown = isActive && mayShow;
+  if (engine::GameObject* bubble = _bubbleObject.Get()) bubble->SetActive(_isShown);
   if (isActive) {
     if (!IsHintDone()) {
       CancelInvoke(SHOW_TUTORIAL);
@@ -259,7 +257,31 @@ void InvaderBubble::OnTap(engine::GameObject* tapObject) {
 
 void InvaderBubble::FillSetupPanel(const SetupPanelContent& content) {
   Invader* invader = _invader.Get();
-  if (fillSetupPanel.Get()) fillSetupPanel.Get()(content, invader);
+  PanelSpawner* spawner = PanelSpawner::Instance.Get();
+  engine::GameObject* object =
+      spawner ? spawner->SpawnedPanel(PanelSpawner::PanelType::AutoBattlerSetupPanel) : nullptr;
+  BasePanelStyle2* panel = object ? object->GetComponent<BasePanelStyle2>() : nullptr;
+  if (panel) {
+    if (fillSetupPanel.Get()) fillSetupPanel.Get()(content, invader);
+    panel->SetupText(content.title, content.description, content.fightText, content.amountText);
+    const Scriptable_Object_Holder* holder = DataHolder::Data();
+    const Save* save = SaveStatic::Save();
+    std::vector<BasePanelStyle2::Reward> items;
+    for (const AutoBattlerSetupData::RewardData& slot : content.slots)
+      items.push_back({holder && holder->GameDatabase
+                           ? holder->GameDatabase->GetCurrencyIconAA(slot.currencyType, save ? save->currentWorld : 0)
+                           : nullptr,
+                       slot.amount});
+    panel->SetupItem(items);
+    engine::Handle<BasePanelStyle2> shown(panel);
+    auto show = [shown] {
+      if (BasePanelStyle2* p = shown.Get()) p->ShowPanel(0, false, false);
+    };
+    if (AddressableLoading* loading = AddressableLoading::Instance.Get())
+      loading->WaitForLoad(show);
+    else
+      show();
+  }
   if (invader)
     if (Save::Data* world = World())
       world->bubbleReductionInventory.Add(std::to_string(invader->id), ReductionType::Invader, 0.0f);

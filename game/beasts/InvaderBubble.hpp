@@ -13,6 +13,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
+#include "game/autobattler/AutoBattlerBubble.hpp"
 #include "game/autobattler/AutoBattlerSetListData.hpp"
 #include "game/autobattler/AutoBattlerSetupData.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
@@ -22,7 +23,7 @@ namespace thornveil {
 class Invader;
 class Worker;
 
-class InvaderBubble : public engine::Component {
+class InvaderBubble : public AutoBattlerBubble {
  public:
   static constexpr float HEIGHT_OFFSET = 6.0f;
   static constexpr float RANDOM_MOVE_MIN = 5.0f;
@@ -44,8 +45,8 @@ class InvaderBubble : public engine::Component {
     // Six slots: a currency and an amount each; past the rewards, food 0.
     std::vector<AutoBattlerSetupData::RewardData> slots;
   };
-  // The set-up panel's own filler; the battle subsystem installs it. Called once the panel is
-  // spawned, with the content and the tapped leader.
+  // The set-up panel's own part (level bars, leader picture, the leader it hands back to); the
+  // scene assembly installs it. Called once the panel is spawned, before its texts and slots.
   static inline engine::RunValue<std::function<void(const SetupPanelContent&, Invader*)>> fillSetupPanel;
 
   engine::Handle<engine::GameObject> _bubbleObject;
@@ -70,7 +71,8 @@ class InvaderBubble : public engine::Component {
   static SetupPanelContent PanelContent(int lv, AutoBattlerSetListData::Group group, int opponentAmount,
                                         const std::vector<AutoBattlerSetupData::RewardData>& rewards);
 
-  bool IsBubbleShowing() const;
+  // The bubble was last asked to show and could (no snooze held it back).
+  bool IsShown() const { return _isShown; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -80,6 +82,7 @@ class InvaderBubble : public engine::Component {
   void FillSetupPanel(const SetupPanelContent& content);
   engine::Handle<Invader> _invader;
   engine::Subscription _onTap, _onTimeOut;
+  bool _isShown = false;
 };
 
 }  // namespace thornveil

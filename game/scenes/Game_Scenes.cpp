@@ -26,10 +26,12 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/beasts/Base_HP_HUD.hpp"
+#include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Spawn.hpp"
 #include "game/beasts/BossController.hpp"
 #include "game/beasts/Invader.hpp"
+#include "game/beasts/InvaderBubble.hpp"
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
 #include "game/buildings/House_Queue.hpp"
@@ -85,6 +87,7 @@
 #include "game/presentation/ToastMessage.hpp"
 #include "game/presentation/Touch_Tap.hpp"
 #include "game/presentation/Tutorial.hpp"
+#include "game/scenes/Battle_Templates.hpp"
 #include "game/scenes/Cutscene_Script.hpp"
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/King_Panel_Templates.hpp"
@@ -434,6 +437,7 @@ void BuildHud() {
   Hud_Templates::AddSpawnerEntries(*spawner);
   King_Panel_Templates::AddSpawnerEntries(*spawner);
   Wiseman_Panel_Templates::AddSpawnerEntries(*spawner);
+  Battle_Templates::AddSpawnerEntries(*spawner);
   Hud_Templates::BuildHud(*hud);
   Setting_Templates::BuildHud(*hud);
   Hud_Templates::BuildServices(*hud);
@@ -502,6 +506,9 @@ void BuildWorld(Engine& engine, int sceneIndex) {
   GameObject::Create("WorkerHolder")->AddComponent<WorkerHolder>();
   GameObject::Create("BossController")->AddComponent<BossController>();
   GameObject::Create("InvaderSpawner")->AddComponent<InvaderSpawner>();
+  InvaderBubble::fillSetupPanel = [](const InvaderBubble::SetupPanelContent& content, Invader* invader) {
+    if (AutoBattlerSetupPanel* panel = AutoBattlerSetupPanel::Instance.Get()) panel->Setup(content.lv, content.group, invader);
+  };
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
   GameObject::Create("MuseumTutorial")->AddComponent<MuseumTutorial>();
   GameObject::Create("DungeonTutorial")->AddComponent<DungeonTutorial>();
@@ -600,6 +607,7 @@ void RegisterGameTemplates() {
   Hud_Templates::RegisterTemplates();
   King_Panel_Templates::RegisterTemplates();
   Wiseman_Panel_Templates::RegisterTemplates();
+  Battle_Templates::RegisterTemplates();
   Request_Panel_Template::RegisterTemplate();
   Object_Resources_Templates::RegisterTemplates();
   Unit_Templates::RegisterTemplates();
@@ -687,6 +695,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   engine.RegisterScene(0, names[0], BuildSplash);
   engine.RegisterScene(1, names[1], BuildLoading);
   engine.RegisterScene(3, names[3], BuildExit);
+  engine.RegisterScene(13, names[13], Battle_Templates::BuildBattleScene);
   for (int i : {4, 5, 6, 9, 10, 11}) engine.RegisterScene(i, names[i], [i](Engine& e) { BuildVillage(e, i); });
   for (int i : {2, 8}) engine.RegisterScene(i, names[i], [i](Engine& e) { BuildIntro(e, i); });
   Game_Layers::Register();

@@ -139,14 +139,14 @@ TEST_F(InvaderBubbleTest, ASnoozedBubbleStaysHiddenUntilItsOwnSnoozeRunsOut) {
   snoozes.Add("1", BubbleReductionInventory::ReductionType::Invader, 600.0f);
   Bubble(first_).ShowBubble(true);
   Bubble(second_).ShowBubble(true);
-  EXPECT_FALSE(Bubble(first_).IsBubbleShowing());
-  EXPECT_TRUE(Bubble(second_).IsBubbleShowing());
+  EXPECT_FALSE(Bubble(first_).IsShown());
+  EXPECT_TRUE(Bubble(second_).IsShown());
   // Another kind, or another id, does not wake it.
   Bubble(first_).OnBubbleReductionTimeOutUID("1", BubbleReductionInventory::ReductionType::Boss);
   Bubble(first_).OnBubbleReductionTimeOutUID("2", BubbleReductionInventory::ReductionType::Invader);
-  EXPECT_FALSE(Bubble(first_).IsBubbleShowing());
+  EXPECT_FALSE(Bubble(first_).IsShown());
   snoozes.Remove("1", BubbleReductionInventory::ReductionType::Invader, true);
-  EXPECT_TRUE(Bubble(first_).IsBubbleShowing());
+  EXPECT_TRUE(Bubble(first_).IsShown());
 }
 
 TEST_F(InvaderBubbleTest, ATapStopsTheGroupAndSetsUpItsFight) {

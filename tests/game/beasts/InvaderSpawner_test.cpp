@@ -204,7 +204,7 @@ TEST_F(InvaderSpawnerTest, SavedGroupsStandAgainAsSavedAndBeatenOnesAreDropped) 
   // It stands where it was: its bubble is linked and shown at once.
   ASSERT_NE(leader->GetInvaderBubble(), nullptr);
   EXPECT_EQ(leader->GetInvaderBubble()->GetInvader(), leader);
-  EXPECT_TRUE(leader->GetInvaderBubble()->IsBubbleShowing());
+  EXPECT_TRUE(leader->GetInvaderBubble()->IsShown());
 }
 
 TEST_F(InvaderSpawnerTest, ALeaderWhoseCreationFailsLeavesTheListAndTheMapButItsRecordStays) {
@@ -233,8 +233,8 @@ TEST_F(InvaderSpawnerTest, BackFromAWonFightTheGroupStandsWithTheCameraOnItAndTh
   ASSERT_EQ(LeaderIds(), (std::vector<int>{1, 2}));
   EXPECT_TRUE(InvaderSpawner::isReadyToFocus);
   Invader* fought = spawner_->Invaders()[0];
-  EXPECT_FALSE(fought->GetInvaderBubble()->IsBubbleShowing());
-  EXPECT_TRUE(spawner_->Invaders()[1]->GetInvaderBubble()->IsBubbleShowing());
+  EXPECT_FALSE(fought->GetInvaderBubble()->IsShown());
+  EXPECT_TRUE(spawner_->Invaders()[1]->GetInvaderBubble()->IsShown());
   Handle<Invader> won(fought);
   spawner_->Scare(true);
   EXPECT_FALSE(Scene_Modes::isFocusInvader);
@@ -251,11 +251,11 @@ TEST_F(InvaderSpawnerTest, BackFromALostFightTheGroupStaysAndItsBubbleShowsAtThe
   AutoBattler_Launch::invaderId = 2;
   Start({"INVADER_LV1"}, {Saved(1, 2, Character::Boar, {12, 0, 12}), Saved(2, 1, Character::BigChicken, {-12, 0, 12})});
   Invader* lost = spawner_->Invaders()[1];
-  EXPECT_FALSE(lost->GetInvaderBubble()->IsBubbleShowing());
+  EXPECT_FALSE(lost->GetInvaderBubble()->IsShown());
   spawner_->Scare(false);
   EXPECT_FALSE(Scene_Modes::isFocusInvader);
   EXPECT_EQ(AutoBattler_Launch::invaderId, 0);
-  EXPECT_TRUE(lost->GetInvaderBubble()->IsBubbleShowing());
+  EXPECT_TRUE(lost->GetInvaderBubble()->IsShown());
   EXPECT_EQ(lost->GetInvaderBubble()->GetInvader(), lost);
   EXPECT_EQ(LeaderIds(), (std::vector<int>{1, 2}));
   StepSeconds(60);

@@ -602,9 +602,9 @@ struct Checker {
       for (auto c : characters) {
         const AutoBattlerData* record = db.GetAutoBattlerData(c);
         const std::string name(engine::json::EnumToName(c));
-        if (!record)
-          Fail("invader-set-list", at, "character " + name + " has no battle record");
-        else if (record->stars < 1 || record->stars > 5)
+        // A character without a record is a fighter-reference failure already.
+        if (!record) continue;
+        if (record->stars < 1 || record->stars > 5)
           Fail("invader-set-list", at,
                "character " + name + " has " + std::to_string(record->stars) + " stars, not 1 to 5");
         else if (!record->runtimeAnimatorControllerAA.RuntimeKeyIsValid())

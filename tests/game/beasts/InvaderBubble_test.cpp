@@ -10,6 +10,7 @@
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/Scene_Modes.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "tests/game/beasts/Invader_Scene_Fixture.hpp"
 
@@ -174,6 +175,25 @@ TEST_F(InvaderBubbleTest, ATapStopsTheGroupAndSetsUpItsFight) {
   // The first tap marks the hint done for good.
   const auto& done = Loaded().hintTutorialInventory.doneHintTypes;
   EXPECT_NE(std::find(done.begin(), done.end(), hint_tutorial::HintType::Invader), done.end());
+}
+
+TEST_F(InvaderBubbleTest, UntilTheFirstTapEveryBubbleShownBringsTheCameraAndAfterItNoneDoes) {
+  auto* camera = engine::GameObject::Create("Camera")->AddComponent<Camera_Lerp_To_Target>();
+  TwoGroups();
+  StepSeconds(2);
+  ASSERT_FALSE(camera->IsGliding());
+  for (Invader* leader : {first_, second_}) {
+    Bubble(leader).ShowBubble(true);
+    StepFrames(2);
+    EXPECT_TRUE(camera->IsGliding());
+    StepSeconds(2);
+  }
+  Bubble(second_).OnTap(TapObject(second_));
+  StepSeconds(2);
+  ASSERT_FALSE(camera->IsGliding());
+  Bubble(first_).ShowBubble(true);
+  StepFrames(2);
+  EXPECT_FALSE(camera->IsGliding());
 }
 
 TEST_F(InvaderBubbleTest, TapsOnAnotherBubbleOrOnALeaderWithoutARecordDoNothing) {

@@ -16,7 +16,7 @@ std::shared_ptr<std::vector<float>> InvaderDebuff::GetBossDebuffValue() const {
 }
 
 namespace {
-Worker* WorkerOf(engine::Collider& other) {
+Worker* ColliderWorker(engine::Collider& other) {
   const WorkerCollider* link = other.gameObject().GetComponent<WorkerCollider>();
   return link ? link->GetWorker() : nullptr;
 }
@@ -28,7 +28,7 @@ bool InvaderDebuff::IsOwnGroup(const Invader& invader) const {
 }
 
 void InvaderDebuff::OnTriggerEnter(engine::Collider& other) {
-  Worker* worker = WorkerOf(other);
+  Worker* worker = ColliderWorker(other);
   if (!worker) return;
   if (auto* invader = dynamic_cast<Invader*>(worker)) {
     // Its own group stands inside it at every stop; only other auras hurry an invader on.
@@ -40,7 +40,7 @@ void InvaderDebuff::OnTriggerEnter(engine::Collider& other) {
 }
 
 void InvaderDebuff::OnTriggerExit(engine::Collider& other) {
-  Worker* worker = WorkerOf(other);
+  Worker* worker = ColliderWorker(other);
   if (!worker) return;
   if (auto* invader = dynamic_cast<Invader*>(worker)) {
     if (!IsOwnGroup(*invader)) invader->nonStopMovingCount = 0;

@@ -106,6 +106,7 @@
 #include "game/shop/AdsController.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/shop/ImportantRewardedPanel.hpp"
+#include "game/shop/Speed.hpp"
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/WorkerHolder.hpp"
 #include "game/units/Wandering_Worker.hpp"
@@ -114,6 +115,7 @@
 #include "game/world/Wandering_Worker_Instant_Spawn_Point.hpp"
 #include "game/units/Worker_Hurt.hpp"
 #include "game/visitors/Wiseman_Controller.hpp"
+#include "game/visitors/Wiseman_Speed_Controller.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
@@ -498,6 +500,8 @@ void BuildWorld(Engine& engine, int sceneIndex) {
   GameObject::Create("Auto_Order_List")->AddComponent<Auto_Order_List>();
   GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
   GameObject::Create("Wiseman_Controller")->AddComponent<Wiseman_Controller>();
+  GameObject::Create("Wiseman_Speed_Controller")->AddComponent<Wiseman_Speed_Controller>();
+  GameObject::Create("Speed")->AddComponent<Speed>();
   // The visitors' spawner starts them at the map's instant spots when asked to.
   auto* wanderers = GameObject::Create("Wandering_Worker")->AddComponent<Wandering_Worker>();
   wanderers->wandering_Worker_Instant_Spawn_Point = engine.FindObjectOfType<Wandering_Worker_Instant_Spawn_Point>();
@@ -659,6 +663,7 @@ void RegisterSummary(Engine& engine) {
   Worker_Hurt::RegisterSummary(engine);
   House_Queue::RegisterSummary(engine);
   Wiseman_Controller::RegisterSummary();
+  Speed::RegisterSummary();
   WorkerHolder::RegisterSummary();
   Base_HP_HUD::RegisterSummary(engine);
   // The loading scene as assembled here: which of its parts exist.

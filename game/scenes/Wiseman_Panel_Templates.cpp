@@ -47,7 +47,7 @@ Window OfferWindow(GameObject& root, Base_Panel* panel, const char* picture) {
   w.description = K::Label(*K::Place("Description", *w.window, {0, 60}, {800, 160}), "", 40, K::INK);
   w.smallBar = K::Label(*K::Place("SmallBar", *w.window, {0, -440}, {800, 60}), "", 32, K::INK);
   w.watch = MakeButton("WatchAdsButton", *w.window, {0, 330}, {560, 110}, K::MOSS);
-  K::Label(w.watch->gameObject(), "", 44, Color::White());
+  K::Keyed(w.watch->gameObject(), "watch_ad", 44, Color::White());
   w.close = MakeButton("Close", *w.window, {390, -440}, {90, 90}, K::BERRY);
   panel->objsPanel = {back, w.window};
   panel->objsPanelToHide = {back, w.window};
@@ -78,12 +78,32 @@ void Wiseman_Panel_Templates::RegisterTemplates() {
     auto* panel = root.AddComponent<Wiseman_Healer_Panel>();
     panel->_adType = Save::AdType::Wiseman;
     Window w = OfferWindow(root, panel, "illu_wiseman");
+    panel->_descriptionText = w.description;
+    panel->_smallBarText = w.smallBar;
+    panel->_titleText = K::Label(*K::Place("Title", *w.window, {0, 200}, {800, 70}), "", 44, K::INK);
+    panel->btnWatchAds = w.watch;
     panel->btnClose = w.close;
+    GameObject* finger = K::Place("TutorialFinger", w.watch->gameObject(), {200, 40}, {120, 120});
+    K::SkinButton(finger->AddComponent<Image>(), K::BERRY);
+    finger->SetActive(false);
+    panel->objTutorial = finger;
   });
   TemplateLibrary::Register("panel_wiseman_speed", [](GameObject& root) {
     auto* panel = root.AddComponent<Wiseman_Speed_Panel>();
     Window w = OfferWindow(root, panel, "illu_wiseman");
     panel->btnClose = w.close;
+    panel->btnWatchAds = w.watch;
+    panel->txtAmount = w.smallBar;
+    panel->txtsRequestReward = {Handle<Text>(w.description)};
+    // His stay by the throne, emptying as his bubble counts down.
+    GameObject* bar = K::Place("TimerBar", *w.window, {0, 200}, {600, 28});
+    K::Skin(bar->AddComponent<Image>(), K::BAR_FRAME);
+    GameObject* fill = K::Place("TimerFill", *bar, {0, 0}, {600, 28});
+    auto* fillImage = fill->AddComponent<Image>();
+    K::Skin(fillImage, K::BAR_FILL_GREEN);
+    fillImage->type = ImageType::Filled;
+    fillImage->fillMethod = FillMethod::Horizontal;
+    panel->imgTimerFillAmount = fillImage;
   });
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,32 @@ TEST_F(InvaderSpawnerTest, ANewGroupIsSavedWithItsRowRewardsOpponentsAndTwoFollo
   for (Invader* f : leader->Follower()) EXPECT_FALSE(f->IsLeader());
   // Set back to 0 at the attempt; only the frames since count.
   EXPECT_LT(Records().timeToSpawn, 0.1f);
+}
+
+TEST_F(InvaderSpawnerTest, AGroupWithoutOpponentsHasNoFollowersAndFollowersStopNearTheLeadersTarget) {
+  db_->invaderSetListData.maxLevelStars = {0, 0, 0, 0, 0};
+  Start({"INVADER_LV1"});
+  Force();
+  ASSERT_EQ(spawner_->Invaders().size(), 1u);
+  EXPECT_TRUE(Records().GetData(1)->opponents.empty());
+  EXPECT_TRUE(spawner_->Invaders()[0]->Follower().empty());
+  EXPECT_EQ(UnitsOnMap(), 1);
+
+  db_->invaderSetListData.maxLevelStars = {2, 2, 2, 2, 2};
+  Force();
+  ASSERT_EQ(spawner_->Invaders().size(), 2u);
+  Invader* leader = spawner_->Invaders()[1];
+  ASSERT_EQ(leader->Follower().size(), 2u);
+  StepSeconds(60);
+  const glm::vec3 target(6.0f, 0.0f, -8.0f);
+  leader->GetInvaderBubble()->ShowBubble(false);
+  leader->Move(target, {});
+  StepSeconds(40);
+  for (Invader* f : leader->Follower()) {
+    const glm::vec3 at = f->transform().Position();
+    EXPECT_LE(std::abs(at.x - target.x), Invader::FOLLOW_OFFSET + 0.2f);
+    EXPECT_LE(std::abs(at.z - target.z), Invader::FOLLOW_OFFSET + 0.2f);
+  }
 }
 
 TEST_F(InvaderSpawnerTest, AtTheCapALowerLevelGroupMakesRoomAndForcedGroupsComeAnyway) {

@@ -20,12 +20,19 @@
 //                                  village has explored (the builders' reach grows with it). Each
 //                                  --hurt N[:SECONDS] marks the Nth saved worker
 //                                  (from 0, in hiring order) hurt with that heal time left, and
+//                                  each --tired N[:SECONDS] marks it tired the same way;
 //                                  each --caster-buff N:TYPE=SECONDS gives it a saved caster buff
 //                                  (BuffCasterSpeed, BuffCasterDamage). --reset-date YYYY/MM/DD
 //                                  records that day's daily reset as done (a run on that date
-//                                  heals nobody for a new day). --built-farms N stands the N farm
+//                                  heals nobody for a new day). Each --wiseman-timer UID=SECONDS
+//                                  arms WORLD's wiseman timer UID ("wiseman", "wisemanHealerTimer",
+//                                  "wisemanSpeedTimer") to run out SECONDS from the start.
+//                                  --built-farms N stands the N farm
 //                                  sites nearest the centre built, as a village that raised them
-//                                  saves them. The same every time, for test fixtures.
+//                                  saves them; --built-houses N likewise the N house sites nearest
+//                                  the centre past the ones that stand built from the start, with
+//                                  the nodes on their cleared ground gathered. The same every
+//                                  time, for test fixtures.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -55,8 +62,9 @@ constexpr const char* USAGE =
     "       thornveil-save village DIR [LAST_ZONE [WORLD]] [--floor CURRENCY=AMOUNT]...\n"
     "                      [--group CLASS:COUNT[:hero|:advanced|:SUBCLASS]...]... [--unlock KEY]...\n"
     "                      [--vip-join] [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n"
-    "                      [--hurt N[:SECONDS]]... [--caster-buff N:TYPE=SECONDS]... [--reset-date YYYY/MM/DD]\n"
-    "                      [--built-farms N]\n";
+    "                      [--hurt N[:SECONDS]]... [--tired N[:SECONDS]]... [--caster-buff N:TYPE=SECONDS]...\n"
+    "                      [--reset-date YYYY/MM/DD] [--wiseman-timer UID=SECONDS]...\n"
+    "                      [--built-farms N] [--built-houses N]\n";
 
 int Usage() {
   std::fprintf(stderr, "%s", USAGE);
@@ -85,6 +93,9 @@ struct VillagePlan {
   int explored = 0;  // 0: a new world's distance
   // Saved workers by their place in the list: hurt with a heal time, and caster buffs.
   std::vector<std::pair<int, float>> hurt;
+  std::vector<std::pair<int, float>> tired;
+  // Wiseman timers armed to run out after the seconds given.
+  std::vector<std::pair<std::string, float>> wisemanTimers;
   struct CasterBuff {
     int worker = 0;
     thornveil::WorkerBuffsInventory::BuffType type{};
@@ -94,6 +105,7 @@ struct VillagePlan {
   // The local date of the last daily reset; empty leaves none recorded.
   std::string resetDate;
   int builtFarms = 0;
+  int builtHouses = 0;
 };
 
 // "2026/01/15": a real calendar day.
@@ -253,6 +265,17 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
     workers[static_cast<std::size_t>(index)].isHurt = true;
     workers[static_cast<std::size_t>(index)].healTimer = seconds;
   }
+  for (const auto& [index, seconds] : plan.tired) {
+    if (index >= static_cast<int>(workers.size())) {
+      std::fprintf(stderr, "--tired %d: the village has %zu workers\n", index, workers.size());
+      return 1;
+    }
+    workers[static_cast<std::size_t>(index)].isTire = true;
+    workers[static_cast<std::size_t>(index)].healTimer = seconds;
+  }
+  // Renewed only once run out, so the world start keeps them as armed here.
+  for (const auto& [uid, seconds] : plan.wisemanTimers)
+    data.wiseman_Inventory.AddTimeOut(uid, seconds, true, true, false);
   for (const auto& buff : plan.casterBuffs) {
     if (buff.worker >= static_cast<int>(workers.size())) {
       std::fprintf(stderr, "--caster-buff %d: the village has %zu workers\n", buff.worker, workers.size());
@@ -295,6 +318,42 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
       data.save_Damaged_Resources.StoreDamagedResources(uid, BUILT_DAMAGE, 0.0f, true);
       data.save_Damaged_Resources.MarkAsDead(uid);
       data.invisible_Built_Inventory.builtObjects.push_back(uid);
+    }
+  }
+  // Built houses, nearest the centre first past the free ones (those stand built anyway): the
+  // site's row dead, and the hand-placed nodes of its cleared ground gathered, as the builders
+  // leave them before raising it.
+  if (plan.builtHouses > 0) {
+    std::vector<const thornveil::World_File::Site*> houses;
+    for (const auto& site : map.sites)
+      if (site.kind == "house" && !site.freeBuilding) houses.push_back(&site);
+    std::stable_sort(houses.begin(), houses.end(),
+                     [](const auto* a, const auto* b) { return glm::length(a->position) < glm::length(b->position); });
+    if (plan.builtHouses > static_cast<int>(houses.size())) {
+      std::fprintf(stderr, "--built-houses %d: world %d has %zu house sites to build\n", plan.builtHouses, world,
+                   houses.size());
+      return 1;
+    }
+    constexpr float BUILT_DAMAGE = 9999.0f;
+    auto dead = [&](const std::string& uid) {
+      data.save_Damaged_Resources.StoreDamagedResources(uid, BUILT_DAMAGE, 0.0f, true);
+      data.save_Damaged_Resources.MarkAsDead(uid);
+    };
+    for (int i = 0; i < plan.builtHouses; ++i) {
+      const auto& house = *houses[static_cast<std::size_t>(i)];
+      dead(house.oldUid.empty() ? thornveil::World_File_Loader::NodeUID(
+                                      thornveil::World_File_Loader::SiteClass("house"),
+                                      thornveil::Object_Resources_Data::BuildingsType::Building, house.position)
+                                : house.oldUid);
+      for (const auto& node : map.nodes) {
+        const glm::vec3 d = node.position - house.position;
+        if (house.cleanRange <= 0.0f || glm::length(glm::vec2(d.x, d.z)) > house.cleanRange) continue;
+        // A hand-placed node is a tree, bush or rock: its row type adds nothing to its uid.
+        dead(node.oldUid.empty()
+                 ? thornveil::World_File_Loader::NodeUID(
+                       node.workerClass, thornveil::Object_Resources_Data::BuildingsType::Wood, node.position)
+                 : node.oldUid);
+      }
     }
   }
   // An unlocked key is ready as well: the game walks the ready list to find what to announce.
@@ -363,6 +422,21 @@ int main(int argc, char** argv) {
         if (!hasValue || !ParseHurt(argv[i + 1], hurt)) return Usage();
         plan.hurt.push_back(hurt);
         ++i;
+      } else if (option == "--tired") {
+        std::pair<int, float> tired;
+        if (!hasValue || !ParseHurt(argv[i + 1], tired)) return Usage();
+        plan.tired.push_back(tired);
+        ++i;
+      } else if (option == "--wiseman-timer") {
+        if (!hasValue) return Usage();
+        const std::string_view text(argv[i + 1]);
+        const auto eq = text.find('=');
+        float seconds = 0.0f;
+        const std::string uid(text.substr(0, eq == std::string_view::npos ? 0 : eq));
+        if (uid != "wiseman" && uid != "wisemanHealerTimer" && uid != "wisemanSpeedTimer") return Usage();
+        if (!ParseSeconds(text.substr(eq + 1), seconds) || seconds <= 0.0f) return Usage();
+        plan.wisemanTimers.emplace_back(uid, seconds);
+        ++i;
       } else if (option == "--caster-buff") {
         VillagePlan::CasterBuff buff;
         if (!hasValue || !ParseCasterBuff(argv[i + 1], buff)) return Usage();
@@ -379,6 +453,9 @@ int main(int argc, char** argv) {
         ++i;
       } else if (option == "--built-farms") {
         if (!hasValue || !ParseCount(argv[i + 1], 100, plan.builtFarms)) return Usage();
+        ++i;
+      } else if (option == "--built-houses") {
+        if (!hasValue || !ParseCount(argv[i + 1], 100, plan.builtHouses)) return Usage();
         ++i;
       } else if (option == "--vip-join") {
         plan.isVIPJoin = true;

@@ -20,11 +20,12 @@
 //                                  village has explored (the builders' reach grows with it). Each
 //                                  --hurt N[:SECONDS] marks the Nth saved worker
 //                                  (from 0, in hiring order) hurt with that heal time left, and
-//                                  each --tired N[:SECONDS] marks it tired the same way;
 //                                  each --caster-buff N:TYPE=SECONDS gives it a saved caster buff
 //                                  (BuffCasterSpeed, BuffCasterDamage). --reset-date YYYY/MM/DD
 //                                  records that day's daily reset as done (a run on that date
-//                                  heals nobody for a new day). Each --wiseman-timer UID=SECONDS
+//                                  heals nobody for a new day). Each --tired-group N leaves group N
+//                                  (from 0) with no stamina and its workers tired, to be rested.
+//                                  Each --wiseman-timer UID=SECONDS
 //                                  arms WORLD's wiseman timer UID ("wiseman", "wisemanHealerTimer",
 //                                  "wisemanSpeedTimer") to run out SECONDS from the start.
 //                                  --built-farms N stands the N farm
@@ -62,7 +63,7 @@ constexpr const char* USAGE =
     "       thornveil-save village DIR [LAST_ZONE [WORLD]] [--floor CURRENCY=AMOUNT]...\n"
     "                      [--group CLASS:COUNT[:hero|:advanced|:SUBCLASS]...]... [--unlock KEY]...\n"
     "                      [--vip-join] [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n"
-    "                      [--hurt N[:SECONDS]]... [--tired N[:SECONDS]]... [--caster-buff N:TYPE=SECONDS]...\n"
+    "                      [--hurt N[:SECONDS]]... [--tired-group N]... [--caster-buff N:TYPE=SECONDS]...\n"
     "                      [--reset-date YYYY/MM/DD] [--wiseman-timer UID=SECONDS]...\n"
     "                      [--built-farms N] [--built-houses N]\n";
 
@@ -93,7 +94,7 @@ struct VillagePlan {
   int explored = 0;  // 0: a new world's distance
   // Saved workers by their place in the list: hurt with a heal time, and caster buffs.
   std::vector<std::pair<int, float>> hurt;
-  std::vector<std::pair<int, float>> tired;
+  std::vector<int> tiredGroups;  // by their place in the group list
   // Wiseman timers armed to run out after the seconds given.
   std::vector<std::pair<std::string, float>> wisemanTimers;
   struct CasterBuff {
@@ -265,14 +266,6 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
     workers[static_cast<std::size_t>(index)].isHurt = true;
     workers[static_cast<std::size_t>(index)].healTimer = seconds;
   }
-  for (const auto& [index, seconds] : plan.tired) {
-    if (index >= static_cast<int>(workers.size())) {
-      std::fprintf(stderr, "--tired %d: the village has %zu workers\n", index, workers.size());
-      return 1;
-    }
-    workers[static_cast<std::size_t>(index)].isTire = true;
-    workers[static_cast<std::size_t>(index)].healTimer = seconds;
-  }
   // Renewed only once run out, so the world start keeps them as armed here.
   for (const auto& [uid, seconds] : plan.wisemanTimers)
     data.wiseman_Inventory.AddTimeOut(uid, seconds, true, true, false);
@@ -285,6 +278,17 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
   }
   for (std::size_t i = 0; i < plan.groups.size(); ++i)
     data.stamina_Inventory.AddData("Worker Group #" + std::to_string(i), STAMINA_OF_A_SAVED_GROUP);
+  // A tired group has spent its stamina: it asks for rest, and its workers are saved tired.
+  for (const int group : plan.tiredGroups) {
+    if (group >= static_cast<int>(plan.groups.size())) {
+      std::fprintf(stderr, "--tired-group %d: the village has %zu groups\n", group, plan.groups.size());
+      return 1;
+    }
+    const std::string name = "Worker Group #" + std::to_string(group);
+    data.stamina_Inventory.GetData(name)->stamina = 0;
+    for (auto& w : workers)
+      if (w.workerGroupName == name) w.isTire = true;
+  }
   // The open zones were walked through: their markers' reveals are on record, so they show
   // through the fog from the first frame.
   thornveil::World_File map;
@@ -422,10 +426,12 @@ int main(int argc, char** argv) {
         if (!hasValue || !ParseHurt(argv[i + 1], hurt)) return Usage();
         plan.hurt.push_back(hurt);
         ++i;
-      } else if (option == "--tired") {
-        std::pair<int, float> tired;
-        if (!hasValue || !ParseHurt(argv[i + 1], tired)) return Usage();
-        plan.tired.push_back(tired);
+      } else if (option == "--tired-group") {
+        std::pair<int, float> group;
+        if (!hasValue || !ParseHurt(argv[i + 1], group) ||
+            std::string_view(argv[i + 1]).find(':') != std::string_view::npos)
+          return Usage();
+        plan.tiredGroups.push_back(group.first);
         ++i;
       } else if (option == "--wiseman-timer") {
         if (!hasValue) return Usage();

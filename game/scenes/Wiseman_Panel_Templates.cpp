@@ -85,6 +85,9 @@ void Wiseman_Panel_Templates::RegisterTemplates() {
     auto* panel = root.AddComponent<Wiseman_Healer_Panel>();
     panel->_adType = Save::AdType::Wiseman;
     Window w = OfferWindow(root, panel, "illu_wiseman");
+    panel->_descriptionText = w.description;
+    panel->_smallBarText = w.smallBar;
+    panel->btnWatchAds = w.watch;
     panel->btnClose = w.close;
   });
   TemplateLibrary::Register("panel_wiseman_speed", [](GameObject& root) {

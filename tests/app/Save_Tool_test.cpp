@@ -178,5 +178,53 @@ TEST(SaveTool, VillageBuiltHousesStandTheNearestHouseSitesBuiltOnClearedGround) 
   }
 }
 
+// --tired-group leaves a group with no stamina and its workers tired, the others untouched;
+// --wiseman-timer arms a wiseman's timer in the village's world. Unknown groups and timers are
+// refused.
+TEST(SaveTool, VillageTiredGroupsAndWisemanTimers) {
+  testing::TempFolder scratch;
+  struct Case {
+    std::vector<std::string> extra;
+    int exitCode;
+    std::vector<std::string> tired;                   // workers saved tired
+    std::vector<std::pair<std::string, int>> timers;  // wiseman timers armed
+  } cases[] = {
+      {{"--tired-group", "1"}, 0, {"WORKER_1", "WORKER_2"}, {}},
+      {{"--wiseman-timer", "wiseman=10", "--wiseman-timer", "wisemanHealerTimer=60"},
+       0,
+       {},
+       {{"wiseman", 10}, {"wisemanHealerTimer", 60}}},
+      {{"--tired-group", "2"}, 1, {}, {}},
+      {{"--tired-group", "1:5"}, 2, {}, {}},
+      {{"--wiseman-timer", "wisemanTypo=10"}, 2, {}, {}},
+      {{"--wiseman-timer", "wiseman=0"}, 2, {}, {}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const auto folder = scratch.Path() / std::to_string(n++);
+    std::vector<std::string> args{"village", folder.string(), "2",       "0",
+                                  "--group", "Woodcutter:1",  "--group", "Miner:2"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    auto r = RunTool(args, scratch.Path());
+    ASSERT_EQ(r.exitCode, c.exitCode) << r.err;
+    if (c.exitCode != 0) continue;
+    auto text = engine::Storage::Read(folder / "qen");
+    ASSERT_TRUE(text);
+    const auto world = nlohmann::json::parse(*text)["datas"][0];
+    std::vector<std::string> tired;
+    for (const auto& w : world["save_Workers"]["datas"])
+      if (w["isTire"].get<bool>()) tired.push_back(w["uid"]);
+    EXPECT_EQ(tired, c.tired);
+    for (const auto& s : world["stamina_Inventory"]["datas"])
+      EXPECT_EQ(s["stamina"].get<int>() == 0, !c.tired.empty() && s["workerGroupName"] == "Worker Group #1") << s;
+    std::vector<std::pair<std::string, int>> timers;
+    for (const auto& d : world["wiseman_Inventory"]["datas"]) {
+      timers.emplace_back(d["uid"], d["timeLeft"].get<int>());
+      EXPECT_TRUE(d["isHadTimer"].get<bool>());
+    }
+    EXPECT_EQ(timers, c.timers);
+  }
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -54,8 +54,9 @@ Window OfferWindow(GameObject& root, Base_Panel* panel, const char* picture) {
   w.description = K::Label(*Place("Description", *w.window, {0, -60}, {800, 160}), "", 40, K::INK);
   w.smallBar = K::Label(*Place("SmallBar", *w.window, {0, 440}, {800, 60}), "", 32, K::INK);
   w.watch = MakeButton("WatchAdsButton", *w.window, {0, -330}, {560, 110}, K::MOSS);
-  K::Label(w.watch->gameObject(), "", 44, Color::White());
+  K::Keyed(w.watch->gameObject(), "watch_ad", 44, Color::White());
   w.close = MakeButton("Close", *w.window, {390, 440}, {90, 90}, K::BERRY);
+  K::Label(w.close->gameObject(), "X", 44, Color::White());
   panel->objsPanel = {back, w.window};
   panel->objsPanelToHide = {back, w.window};
   return w;
@@ -72,8 +73,9 @@ void Wiseman_Panel_Templates::RegisterTemplates() {
     panel->_smallBarText = w.smallBar;
     panel->btnWatchAds = w.watch;
     panel->btnClose = w.close;
-    GameObject* finger = Place("TutorialFinger", w.watch->gameObject(), {200, -40}, {120, 120});
-    K::SkinButton(finger->AddComponent<Image>(), K::BERRY);
+    // The first visit's hint: a marker on the button's end, clear of its caption.
+    GameObject* finger = Place("TutorialFinger", w.watch->gameObject(), {250, 30}, {64, 64});
+    finger->AddComponent<Image>()->sprite = std::make_shared<Sprite>(Sprite{"ui", "dot_yellow"});
     finger->SetActive(false);
     panel->tutorialFingerAction = finger;
     GameObject* badge = Place("DoubleAdsPayout", *w.window, {300, -250}, {140, 80});

@@ -148,7 +148,8 @@ World_File::HouseQueue Map_Generator::HouseQueueOf(const World_File::Site& site)
   const float first = -0.5f * BED_STEP * static_cast<float>(beds - 1);
   for (int i = 0; i < beds; ++i)
     q.beds.push_back(site.position + glm::vec3(first + BED_STEP * static_cast<float>(i), site.size.y, 0.0f));
-  q.timer = site.position + glm::vec3(0.0f, site.size.y + 1.0f, 0.0f);
+  // Over the back edge of the roof, so the countdown leaves the house and its door in view.
+  q.timer = site.position + glm::vec3(0.0f, site.size.y + 1.0f, site.size.z * 0.5f);
   return q;
 }
 

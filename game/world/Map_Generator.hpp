@@ -98,7 +98,7 @@ class Map_Generator {
   void LayOutHouseQueues();
   // The queue a house or hotspring site of this footprint carries: the door spot before its front
   // (-z) edge, the ring from the middle of that edge spread with the larger side, the countdown
-  // bubble over the roof and a row of bed markers on it, 7 for a house (base 3 and two upgrades
+  // bubble over the back of the roof and a row of bed markers on it, 7 for a house (base 3 and two upgrades
   // of 2), 6 for the hotspring.
   static World_File::HouseQueue HouseQueueOf(const World_File::Site& site);
   static constexpr int HOUSE_BEDS = 7;

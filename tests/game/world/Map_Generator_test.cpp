@@ -423,6 +423,7 @@ TEST_F(GeneratorTest, GenerateLaysOutTheQueueOfEveryHouseAndTheHotspringOnly) {
     }
     EXPECT_EQ(q.beds.size(), c.beds);
     EXPECT_FLOAT_EQ(q.timer.y, c.size.y + 1.0f);
+    EXPECT_FLOAT_EQ(q.timer.z, c.position.z + c.size.z * 0.5f);
   }
 }
 

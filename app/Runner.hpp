@@ -29,12 +29,15 @@ struct RunnerOptions {
   std::optional<std::filesystem::path> designData;  // imported design data; default: the build's
   // Requests are tapped and answered for the player (the tuning value isAutomaticOrder).
   bool autoOrder = false;
+  // How every battle ends: won (true) or lost; unset, a headless run loses and a window asks.
+  std::optional<bool> battleWin;
   // The headless adverts' outcomes, and the consent the region asks for (none by default).
   std::vector<engine::AdToken> adTokens;
   std::optional<engine::ConsentAnswer> consent;
   // The headless store's answer to every purchase; without one a script line answers.
   std::optional<engine::StoreAnswer> storeAnswer;
   bool saveLoop = false;  // test-only: save every frame (the save kill test)
+  bool verbose = false;   // information lines reach standard error as well as the log file
   // Time the device spent before the first frame (tests of the slow-start rules).
   std::optional<double> startupSeconds;
   // Headless: the local calendar day the run's clock starts on (at noon), "YYYY/MM/DD".

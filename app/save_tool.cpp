@@ -25,20 +25,25 @@
 //                                  records that day's daily reset as done (a run on that date
 //                                  heals nobody for a new day). Each --tired-group N leaves group N
 //                                  (from 0) with no stamina and its workers tired, to be rested.
-//                                  Each --wiseman-timer UID=SECONDS
-//                                  arms WORLD's wiseman timer UID ("wiseman", "wisemanHealerTimer",
-//                                  "wisemanSpeedTimer") to run out SECONDS from the start.
 //                                  --built-farms N stands the N farm
 //                                  sites nearest the centre built, as a village that raised them
 //                                  saves them; --built-houses N likewise the N house sites nearest
 //                                  the centre past the ones that stand built from the start, with
 //                                  the nodes on their cleared ground gathered. The same every
 //                                  time, for test fixtures.
+//   thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...
+//                                  copies the data folder FROM (its save and marker files) into
+//                                  the new folder DIR, then gives the save each god power's stock
+//                                  (AMOUNT of MAX energies, one back every PERIOD seconds, GATHERED
+//                                  seconds of it already gathered), and for each --buy has the
+//                                  sandbox store confirm a purchase of SKU: its ledger in DIR then
+//                                  holds a paid transaction the game has not granted yet.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +52,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/json/Json.hpp"
+#include "engine/sdk/SandboxStore.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -64,8 +70,9 @@ constexpr const char* USAGE =
     "                      [--group CLASS:COUNT[:hero|:advanced|:SUBCLASS]...]... [--unlock KEY]...\n"
     "                      [--vip-join] [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n"
     "                      [--hurt N[:SECONDS]]... [--tired-group N]... [--caster-buff N:TYPE=SECONDS]...\n"
-    "                      [--reset-date YYYY/MM/DD] [--wiseman-timer UID=SECONDS]...\n"
-    "                      [--built-farms N] [--built-houses N]\n";
+    "                      [--reset-date YYYY/MM/DD] [--built-farms N] [--built-houses N]\n"
+    "                      [--wiseman-timer UID=SECONDS]...\n"
+    "       thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...\n";
 
 int Usage() {
   std::fprintf(stderr, "%s", USAGE);
@@ -94,9 +101,6 @@ struct VillagePlan {
   int explored = 0;  // 0: a new world's distance
   // Saved workers by their place in the list: hurt with a heal time, and caster buffs.
   std::vector<std::pair<int, float>> hurt;
-  std::vector<int> tiredGroups;  // by their place in the group list
-  // Wiseman timers armed to run out after the seconds given.
-  std::vector<std::pair<std::string, float>> wisemanTimers;
   struct CasterBuff {
     int worker = 0;
     thornveil::WorkerBuffsInventory::BuffType type{};
@@ -107,6 +111,9 @@ struct VillagePlan {
   std::string resetDate;
   int builtFarms = 0;
   int builtHouses = 0;
+  std::vector<int> tiredGroups;  // by their place in the group list
+  // The world's wiseman countdowns by uid ("wiseman", "wisemanSpeedTimer", ...), seconds left.
+  std::vector<std::pair<std::string, float>> wisemanTimers;
 };
 
 // "2026/01/15": a real calendar day.
@@ -129,6 +136,14 @@ bool ParseSeconds(std::string_view text, float& out) {
   if (digits.empty() || !end || *end || v < 0.0 || v > 1000000.0) return false;
   out = static_cast<float>(v);
   return true;
+}
+
+// "wisemanSpeedTimer=5": a wiseman countdown with 5 s left.
+bool ParseWisemanTimer(std::string_view text, std::pair<std::string, float>& out) {
+  const auto eq = text.find('=');
+  if (eq == std::string_view::npos || eq == 0) return false;
+  out.first = std::string(text.substr(0, eq));
+  return ParseSeconds(text.substr(eq + 1), out.second);
 }
 
 // "3" or "3:120": the fourth saved worker, with 120 s of healing left.
@@ -266,9 +281,6 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
     workers[static_cast<std::size_t>(index)].isHurt = true;
     workers[static_cast<std::size_t>(index)].healTimer = seconds;
   }
-  // Renewed only once run out, so the world start keeps them as armed here.
-  for (const auto& [uid, seconds] : plan.wisemanTimers)
-    data.wiseman_Inventory.AddTimeOut(uid, seconds, true, true, false);
   for (const auto& buff : plan.casterBuffs) {
     if (buff.worker >= static_cast<int>(workers.size())) {
       std::fprintf(stderr, "--caster-buff %d: the village has %zu workers\n", buff.worker, workers.size());
@@ -369,6 +381,8 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
   for (const auto& [currency, amount] : plan.storage) data.inventory.StorageStore(amount, currency);
   for (const auto& [name, count] : plan.piles) SetPileCount(data.save_Piles, name, count);
   if (plan.explored > 0) data.farestDistance = static_cast<float>(plan.explored);
+  for (const auto& [uid, seconds] : plan.wisemanTimers)
+    data.wiseman_Inventory.AddTimeOut(uid, seconds, true, false, false);
   if (!plan.resetDate.empty()) {
     save.save_Time_Inventory.dtOnDailyReset = plan.resetDate;
     save.save_Time_Inventory.day = std::atoi(plan.resetDate.c_str() + 8);
@@ -385,6 +399,88 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
     if (!thornveil::engine::Storage::Write(path, f.text)) {
       std::fprintf(stderr, "%s: cannot write the file\n", path.c_str());
       return 1;
+    }
+  }
+  std::printf("%s: ok\n", folder.string().c_str());
+  return 0;
+}
+
+// "GOD_RAINFALL:1/3:900" or "GOD_RAINFALL:1/3:900:300".
+bool ParseGod(std::string_view text, thornveil::GodModeInventory::Data& out) {
+  const auto colon = text.find(':');
+  if (colon == 0 || colon == std::string_view::npos) return false;
+  out = {};
+  out.uid = std::string(text.substr(0, colon));
+  const std::string rest(text.substr(colon + 1));
+  float period = 0.0f, gathered = 0.0f;
+  int amount = 0, max = 0, used = 0;
+  const int n = std::sscanf(rest.c_str(), "%d/%d:%f%n:%f%n", &amount, &max, &period, &used, &gathered, &used);
+  if (n < 3 || static_cast<std::size_t>(used) != rest.size()) return false;
+  if (max < 1 || max > 100 || amount < 0 || amount > max || !(period > 0.0f) || period > 1000000.0f ||
+      !(gathered >= 0.0f) || gathered >= period)
+    return false;
+  out.amount = amount;
+  out.amountMax = max;
+  out.cooldownMax = period;
+  out.cooldown = gathered;
+  return true;
+}
+
+struct ShopPlan {
+  std::vector<thornveil::GodModeInventory::Data> gods;
+  std::vector<std::string> buys;
+};
+
+int Shop(const std::filesystem::path& from, const std::filesystem::path& folder, const ShopPlan& plan) {
+  using thornveil::Save;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(folder, ec)) {
+    std::fprintf(stderr, "%s: the folder exists already\n", folder.string().c_str());
+    return 1;
+  }
+  const std::string savePath = from.string() + Save::MAIN_SAVE_SLOT_PATH_A;
+  const auto text = thornveil::engine::Storage::Read(savePath);
+  std::string error;
+  std::optional<Save> save = text ? Save::CreateFromJSON(*text, true, &error) : std::nullopt;
+  if (!save) {
+    std::fprintf(stderr, "%s: %s\n", savePath.c_str(), text ? error.c_str() : "cannot read the file");
+    return 1;
+  }
+  for (const auto& god : plan.gods) {
+    std::erase_if(save->godModeInventory.datas, [&](const auto& d) { return d.uid == god.uid; });
+    save->godModeInventory.datas.push_back(god);
+  }
+  fs::create_directories(folder, ec);
+  const std::string saved = save->ToJSON();
+  struct File {
+    const char* name;
+    std::string_view text;
+  } files[] = {{Save::MAIN_SAVE_SLOT_PATH_A, saved}, {Save::TERM_OF_USE_PATH, "1"}, {Save::ATT_PATH, "1"}};
+  for (const auto& f : files) {
+    const auto path = folder.string() + f.name;
+    if (!thornveil::engine::Storage::Write(path, f.text)) {
+      std::fprintf(stderr, "%s: cannot write the file\n", path.c_str());
+      return 1;
+    }
+  }
+  // The store's own purchase path writes the ledger; without an engine its answers come at once.
+  using thornveil::engine::SandboxStore;
+  if (!plan.buys.empty()) {
+    if (!thornveil::engine::Storage::SetDataFolder(folder)) {
+      std::fprintf(stderr, "%s: cannot use the folder\n", folder.string().c_str());
+      return 1;
+    }
+    std::vector<thornveil::engine::StoreProduct> products;
+    for (const auto& sku : plan.buys) products.push_back({sku, sku, ""});
+    SandboxStore::Initialize(std::move(products), nullptr);
+    for (const auto& sku : plan.buys) {
+      bool confirmed = false;
+      const bool opened = SandboxStore::Purchase(sku, [&](const thornveil::engine::StorePurchaseResult& result) {
+        confirmed = result.answer == thornveil::engine::StoreAnswer::Confirm;
+        if (!confirmed) std::fprintf(stderr, "--buy %s: %s\n", sku.c_str(), result.error.c_str());
+      });
+      if (!opened || !SandboxStore::Answer(thornveil::engine::StoreAnswer::Confirm) || !confirmed) return 1;
     }
   }
   std::printf("%s: ok\n", folder.string().c_str());
@@ -426,23 +522,6 @@ int main(int argc, char** argv) {
         if (!hasValue || !ParseHurt(argv[i + 1], hurt)) return Usage();
         plan.hurt.push_back(hurt);
         ++i;
-      } else if (option == "--tired-group") {
-        std::pair<int, float> group;
-        if (!hasValue || !ParseHurt(argv[i + 1], group) ||
-            std::string_view(argv[i + 1]).find(':') != std::string_view::npos)
-          return Usage();
-        plan.tiredGroups.push_back(group.first);
-        ++i;
-      } else if (option == "--wiseman-timer") {
-        if (!hasValue) return Usage();
-        const std::string_view text(argv[i + 1]);
-        const auto eq = text.find('=');
-        float seconds = 0.0f;
-        const std::string uid(text.substr(0, eq == std::string_view::npos ? 0 : eq));
-        if (uid != "wiseman" && uid != "wisemanHealerTimer" && uid != "wisemanSpeedTimer") return Usage();
-        if (!ParseSeconds(text.substr(eq + 1), seconds) || seconds <= 0.0f) return Usage();
-        plan.wisemanTimers.emplace_back(uid, seconds);
-        ++i;
       } else if (option == "--caster-buff") {
         VillagePlan::CasterBuff buff;
         if (!hasValue || !ParseCasterBuff(argv[i + 1], buff)) return Usage();
@@ -462,6 +541,18 @@ int main(int argc, char** argv) {
         ++i;
       } else if (option == "--built-houses") {
         if (!hasValue || !ParseCount(argv[i + 1], 100, plan.builtHouses)) return Usage();
+        ++i;
+      } else if (option == "--tired-group") {
+        std::pair<int, float> group;
+        if (!hasValue || !ParseHurt(argv[i + 1], group) ||
+            std::string_view(argv[i + 1]).find(':') != std::string_view::npos)
+          return Usage();
+        plan.tiredGroups.push_back(group.first);
+        ++i;
+      } else if (option == "--wiseman-timer") {
+        std::pair<std::string, float> timer;
+        if (!hasValue || !ParseWisemanTimer(argv[i + 1], timer)) return Usage();
+        plan.wisemanTimers.push_back(timer);
         ++i;
       } else if (option == "--vip-join") {
         plan.isVIPJoin = true;
@@ -485,6 +576,25 @@ int main(int argc, char** argv) {
     if (positional.size() >= 1 && !number(positional[0], 1000, lastZone)) return Usage();
     if (positional.size() == 2 && !number(positional[1], 2, world)) return Usage();
     return Village(argv[2], lastZone, world, plan);
+  }
+  if (argc >= 4 && std::string(argv[1]) == "shop") {
+    ShopPlan plan;
+    for (int i = 4; i < argc; ++i) {
+      const std::string_view option(argv[i]);
+      const bool hasValue = i + 1 < argc;
+      if (option == "--god") {
+        thornveil::GodModeInventory::Data god;
+        if (!hasValue || !ParseGod(argv[i + 1], god)) return Usage();
+        plan.gods.push_back(god);
+        ++i;
+      } else if (option == "--buy") {
+        if (!hasValue || !*argv[i + 1]) return Usage();
+        plan.buys.emplace_back(argv[++i]);
+      } else {
+        return Usage();
+      }
+    }
+    return Shop(argv[2], argv[3], plan);
   }
   if (argc != 3) return Usage();
   std::string command = argv[1];

@@ -1,12 +1,15 @@
 // What the shop's look-ups cost: a buy button's price label (the price row found over a full
 // price table and the amount formatted for the device's culture, as every tile refresh asks for
-// it) and a product identifier resolved over the whole catalogue, as every grant starts.
+// it), a product identifier resolved over the whole catalogue, as every grant starts, and the
+// clock's per-frame passes over the shop's saved timers.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "engine/loc/Culture.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
 
@@ -67,6 +70,37 @@ void BM_ResolveSku(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ResolveSku);
+
+// One frame of the clock's shop passes: the offer timers of the account, this world's ad-paid
+// tiles and the god-power stock, with 200 offer entries counting down; with and without a
+// listener on the timers' change event (an open shop's tiles listen).
+void BM_ShopClockPasses(benchmark::State& state) {
+  Save save;
+  save.InitializeWorldData(0, 0);
+  Save::Data& world = *save.GetWorldData(0);
+  const int offers = static_cast<int>(state.range(0));
+  for (int i = 0; i < offers; ++i) {
+    save.iap_Inventory.AddTimeOut("IAP_" + std::to_string(i), 1.0e6f, false, false, i % 2 == 0);
+    world.freeShopInventory.Add("FREE_" + std::to_string(i)).cooldown = 1.0e6f;
+  }
+  const char* gods[] = {"GOD_RAINFALL", "GOD_THUNDER", "GOD_ZOMBIE", "GOD_METEOR"};
+  for (const char* god : gods) {
+    save.godModeInventory.Add(god, 900.0f, false);
+    save.godModeInventory.GetData(god)->Use();
+  }
+  int changes = 0;
+  engine::Subscription listener;
+  if (state.range(1)) listener = IAP_Inventory::onTimeChanged.Subscribe([&](const std::string&) { ++changes; });
+  constexpr float FRAME = 1.0f / 60.0f;
+  for (auto _ : state) {
+    save.iap_Inventory.OnTimePass(FRAME);
+    save.godModeInventory.TimePass(FRAME);
+    world.freeShopInventory.OnTimePass(FRAME);
+    benchmark::ClobberMemory();
+  }
+  benchmark::DoNotOptimize(changes);
+}
+BENCHMARK(BM_ShopClockPasses)->Args({200, 0})->Args({200, 1});
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "game/beasts/BossController.hpp"
 
+#include <vector>
+
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/BeastBoss.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -27,6 +29,16 @@ void BossController::OnBossFightDeclined() {
     if (Save::Data* world = holder->SaveData())
       world->bubbleReductionInventory.Add(boss->UID(), BubbleReductionInventory::ReductionType::Boss, 0.0f);
   if (auto* part = boss->gameObject().GetComponent<BeastBoss>()) part->RefreshBossBubble();
+}
+
+void BossController::OnBeastDead(Beast* beast) {
+  if (!beast) return;
+  if (Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get())
+    if (Save::Data* world = holder->SaveData()) {
+      auto& rows = world->bossInventory.datas;
+      std::erase_if(rows, [&](const BossInventory::Data& d) { return d.uid == beast->UID(); });
+    }
+  engine::Destroy(&beast->gameObject());
 }
 
 void BossController::Awake() {

@@ -28,6 +28,9 @@ class BossController : public engine::Component {
   // the map, has its bubble snoozed in the world's save and refreshed.
   static void OnBossFightDeclined();
 
+  // A beaten boss confirmed in the report: its record goes and it leaves the map.
+  void OnBeastDead(Beast* beast);
+
   // Lets the request panel find the current boss and hand back a declined fight.
   void Awake() override;
   void OnDestroy() override;

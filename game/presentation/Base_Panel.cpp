@@ -31,6 +31,10 @@ Event<Base_Panel*>& Base_Panel::onInit() {
   static Event<Base_Panel*> e;
   return e;
 }
+Event<>& Base_Panel::onPendingPaymentsChanged() {
+  static Event<> e;
+  return e;
+}
 
 Animator* Base_Panel::MainPanelAnimator() {
   if (animator) animator->SetEnabled(true);
@@ -54,6 +58,7 @@ void Base_Panel::Start() {
   if (!_isSkipInvokeOnStart) onInit().Raise(this);
   startSubscriptions_ += Play_Scene_Controller::onRefreshIAPPrice().Subscribe([this] { OnRefreshIAPPrice(); });
   startSubscriptions_ += One_Second_Coroutine::onNetworkStatusChanged().Subscribe([this] { OnRefreshIAPPrice(); });
+  startSubscriptions_ += onPendingPaymentsChanged().Subscribe([this] { OnPendingPaymentsChanged(); });
   startSubscriptions_ += Save::onAdCooldownEnd.Subscribe([this] { CheckGreyButton(); });
 }
 

@@ -30,6 +30,9 @@ class Base_Panel : public engine::Component {
   static engine::Event<>& onShowPanel();
   static engine::Event<const CloseButtonsPtr&, bool>& onBackButton();
   static engine::Event<Base_Panel*>& onInit();
+  // The store raises it (IAP_Controller::onPendingPaymentsChanged names the same event) whenever
+  // a product's payment starts or stops pending; every started panel's hook listens.
+  static engine::Event<>& onPendingPaymentsChanged();
 
   std::vector<engine::Handle<engine::GameObject>> objsPanel;
   std::vector<engine::Handle<engine::GameObject>> objsPanelToHide;

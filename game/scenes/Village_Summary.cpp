@@ -21,6 +21,7 @@
 #include "game/king/Request_Panel.hpp"
 #include "game/scenes/Beast_Summary.hpp"
 #include "game/scenes/Building_Summary.hpp"
+#include "game/scenes/Shop_Summary.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 
@@ -188,6 +189,7 @@ void Village_Summary::RegisterSummary(engine::Engine& engine) {
   engine::RunSummary::Contribute("orders", OrdersJson);
   engine::RunSummary::Contribute("buildings", Building_Summary::BuildingsJson);
   engine::RunSummary::Contribute("beasts", Beast_Summary::BeastsJson);
+  engine::RunSummary::Contribute("shop", Shop_Summary::ShopJson);
   engine::RunSummary::Contribute("sceneObjects", [&engine] { return std::to_string(engine.ObjectCount()); });
 }
 

@@ -10,6 +10,7 @@
 #include <exception>
 #include "engine/assets/Assets.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/json/Json.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
 #include "game/data/Game_Database.hpp"
@@ -17,9 +18,12 @@
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/King_Spawn_From_Save.hpp"
+#include "game/presentation/Base_Panel.hpp"
 #include "game/presentation/FlyEffectController.hpp"
 #include "game/shop/IAP_Panel.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
+#include "game/world/World_Controller.hpp"
 
 namespace thornveil {
 
@@ -40,10 +44,55 @@ engine::Event<IAP_Controller::RestorePurchaseState>& IAP_Controller::onRestorePu
   return e;
 }
 
-engine::Event<>& IAP_Controller::onPendingPaymentsChanged() {
-  static engine::Event<> e;
-  return e;
+namespace {
+
+engine::RunValue<std::vector<IAP_Controller::GrantedTransaction>> grantedThisRun;
+
+void AddWhat(std::vector<std::pair<std::string, int>>& what, std::string key, int amount) {
+  for (auto& [k, n] : what)
+    if (k == key) {
+      n += amount;
+      return;
+    }
+  what.emplace_back(std::move(key), amount);
 }
+
+void AddPackWhat(std::vector<std::pair<std::string, int>>& what, const std::vector<IAP_Pack_Data::Data>& datas) {
+  for (const IAP_Pack_Data::Data& e : datas) {
+    if (e.currency != CurrencyType::None)
+      AddWhat(what, std::string(engine::json::EnumToName(e.currency)), e.costOrReward);
+    else if (e._class != worker_group::Classes::Null)
+      AddWhat(what, std::string(engine::json::EnumToName(e._class)), e.costOrReward);
+    else if (e.subClasses != worker_group::SubClasses::None)
+      AddWhat(what, "Egg", 1);
+  }
+}
+
+// What a granted product gave, from its record; a currency product gives its granted amount.
+std::vector<std::pair<std::string, int>> WhatWasGranted(const Game_Database* database, std::string_view sku,
+                                                        int grantedAmount) {
+  std::vector<std::pair<std::string, int>> what;
+  IAP_Panel_Item::ResolvedSku r;
+  if (!IAP_Panel_Item::TryResolveSku(database, sku, r)) return what;
+  if (r.hiring)
+    AddWhat(what, std::string(engine::json::EnumToName(r.hiring->_class)), 1);
+  else if (r.pack)
+    AddPackWhat(what, r.pack->datas);
+  else if (r.gem)
+    AddWhat(what, std::string(engine::json::EnumToName(r.gem->currency)), grantedAmount);
+  else if (r.other)
+    AddPackWhat(what, r.other->datas);
+  else if (r.resource)
+    AddWhat(what, std::string(engine::json::EnumToName(r.resource->currency)), grantedAmount);
+  return what;
+}
+
+}  // namespace
+
+const std::vector<IAP_Controller::GrantedTransaction>& IAP_Controller::GrantedThisRun() { return grantedThisRun.Get(); }
+
+// One event with the panels' relay: the panels sit below the shop and cannot name it.
+engine::Event<>& IAP_Controller::onPendingPaymentsChanged() { return Base_Panel::onPendingPaymentsChanged(); }
 
 void IAP_Controller::RestorePurchases() {
   ++restorePurchasesCount;
@@ -269,6 +318,16 @@ void IAP_Controller::OnStoreReady() {
   TakeUpTransactions();
 }
 
+void IAP_Controller::AwakeSetup() {
+  Instance.Claim(this);
+  ++awakeSetupCount;
+  // The store starts before the world: a worker pack paid then waits for the king, who stands
+  // in the village once its zones are spawned.
+  worldStart_ = World_Controller::onZoneSpawnDone().Subscribe([this] {
+    if (storeStarted_) TakeUpTransactions();
+  });
+}
+
 void IAP_Controller::TryInitialize() {
   ++tryInitializeCount;
   if (!storeStarted_)
@@ -284,6 +343,13 @@ void IAP_Controller::NotifyAppFocusRegained() {
 
 void IAP_Controller::TakeUpTransactions() {
   if (!engine::SandboxStore::IsReady() || !DataHolder::Data() || Scriptable_Object_Holder::isSaveLoading) return;
+  // The restore spawns every saved worker record it finds, a granted worker's new one included:
+  // granting meanwhile would put that worker in the village twice.
+  if (King_Spawn_From_Save::isSpawningFromSave) {
+    takeUpPending_ = true;
+    return;
+  }
+  takeUpPending_ = false;
   const std::size_t refusedBefore = refusedGrants_.size();
   refusedGrants_.clear();
   for (const engine::StoreTransaction& t : engine::SandboxStore::PendingTransactions()) {
@@ -332,6 +398,7 @@ void IAP_Controller::DispatchSave(AwaitingAcknowledgement& entry) {
 }
 
 void IAP_Controller::Update() {
+  if (takeUpPending_ && !King_Spawn_From_Save::isSpawningFromSave) TakeUpTransactions();
   if (awaiting_.empty()) return;
   const std::int64_t completed = Save::CompletedSaveWriteCount();
   std::erase_if(awaiting_, [&](AwaitingAcknowledgement& a) {
@@ -374,9 +441,12 @@ bool IAP_Controller::GrantConfirmedPurchase(std::string_view sku, std::string_vi
     engine::Log::Warning("IAP_Controller >> BuyProductID: FAIL. Product '" + product + "' was not granted.");
     return false;
   }
-  if (!transactionId.empty())
+  if (!transactionId.empty()) {
     if (Scriptable_Object_Holder* holder = DataHolder::Data())
       holder->Save().grantedTransactionIds.emplace_back(transactionId);
+    grantedThisRun.Get().push_back({std::string(transactionId), product, uid, grantedAmount,
+                                    WhatWasGranted(HolderDatabase(), sku, grantedAmount)});
+  }
   engine::Log::Info("IAP_Controller >> BuyProductID: PASS. Granted " + std::to_string(grantedAmount) + " of sku '" +
                     product + "' (uid '" + uid + "').");
   auto guarded = [&](const char* step, auto&& run) {

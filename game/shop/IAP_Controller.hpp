@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.hpp"
@@ -48,10 +49,9 @@ class IAP_Controller : public engine::Component {
   } restoreAnswers;
   int restorePurchasesCount = 0;
 
-  void AwakeSetup() {
-    Instance.Claim(this);
-    ++awakeSetupCount;
-  }
+  // Claims the instance and listens for the world start, where unfinished purchases whose
+  // receivers (the king) were missing at the store start are taken up again.
+  void AwakeSetup();
   // Starts the store over the money-priced products that have a price for the saved country;
   // it is ready a frame later (onProductCatalogReady), and then takes up unfinished purchases.
   void StartSetup();
@@ -94,9 +94,13 @@ class IAP_Controller : public engine::Component {
   // other is granted. One whose grant is refused, or whose product the catalogue lacks, stays
   // in the ledger for a later take-up.
   void TakeUpTransactions();
-  // Acknowledges granted transactions once a save holding them is on disk.
+  // Acknowledges granted transactions once a save holding them is on disk, and runs a take-up
+  // that waited for the village's saved workers to be restored.
   void Update() override;
-  void OnDestroy() override { Instance.Release(this); }
+  void OnDestroy() override {
+    worldStart_.Reset();
+    Instance.Release(this);
+  }
   // Granted transactions waiting for their save to reach the disk.
   struct AwaitingAcknowledgement {
     std::string transactionId;
@@ -104,6 +108,17 @@ class IAP_Controller : public engine::Component {
     bool dispatched = false;
   };
   const std::vector<AwaitingAcknowledgement>& AwaitingAcknowledgements() const { return awaiting_; }
+
+  // A store transaction granted in this run and what its grant gave: amounts by currency, worker
+  // counts by class, "Egg" for dino eggs.
+  struct GrantedTransaction {
+    std::string transactionId;
+    std::string sku;
+    std::string uid;
+    int amount = 0;
+    std::vector<std::pair<std::string, int>> what;
+  };
+  static const std::vector<GrantedTransaction>& GrantedThisRun();
 
   // Price texts. The members read the loaded database, the saved country and the device's
   // culture; the static forms take them as arguments.
@@ -167,7 +182,9 @@ class IAP_Controller : public engine::Component {
   void DispatchSave(AwaitingAcknowledgement& entry);
   std::vector<AwaitingAcknowledgement> awaiting_;
   bool storeStarted_ = false;
-  std::string openSku_;  // the purchase asked for and not answered yet
+  engine::Subscription worldStart_;
+  bool takeUpPending_ = false;  // a take-up waits for the village's saved workers to be restored
+  std::string openSku_;         // the purchase asked for and not answered yet
   // Paid transactions whose grant was refused, by sku: their payment stays pending.
   std::vector<engine::StoreTransaction> refusedGrants_;
 };

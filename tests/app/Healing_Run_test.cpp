@@ -27,14 +27,16 @@ const char* const TIRED_GROUPS[] = {"Worker Group #2", "Worker Group #6"};
 const char* const DAY = "2026/01/15";
 
 // Each wiseman's bubble is tapped as it comes into view and his panel's watch-ad button as it
-// opens. The speed wiseman's lines are harmless while he never comes.
+// opens (the speed wiseman wears the resource wiseman's bubble); whenever the camera has left the
+// king (the healer's reward glides it to a house), the king's arrow brings it back, as a player
+// would to see the next visitor.
 const char* const WISEMAN_TAPS =
     "0 watch tag WisemanWorkerBubble\n"
     "0 watch tag WisemanHealBubble\n"
-    "0 watch tag WisemanSpeedBubble\n"
     "0 watch click HudCanvas/panel_wiseman/Window/WatchAdsButton\n"
     "0 watch click HudCanvas/panel_wiseman_healer/Window/WatchAdsButton\n"
-    "0 watch click HudCanvas/panel_wiseman_speed/Window/WatchAdsButton\n";
+    "0 watch click HudCanvas/panel_wiseman_speed/Window/WatchAdsButton\n"
+    "0 watch click HudCanvas/arrow_king/Arrow\n";
 
 class HealingRun : public ::testing::Test {
  protected:
@@ -107,6 +109,13 @@ TEST_F(HealingRun, TenMinutesOfRestAndWisemenLoseNobody) {
   // The healer came while workers rested, and his heal ended a batch.
   EXPECT_GE(summary["wisemen"]["healer"]["rewards"].get<int>(), 1) << summary["wisemen"].dump();
   EXPECT_GE(healing["healerBatches"].get<int>(), 1) << healing.dump();
+
+  // The speed wiseman came at 240 s and his reward set the game at double speed for the rest of
+  // the run.
+  EXPECT_GE(summary["wisemen"]["speed"]["rewards"].get<int>(), 1) << summary["wisemen"].dump();
+  EXPECT_EQ(summary["speed"]["gameSpeed"].get<double>(), 2.0) << summary["speed"].dump();
+  EXPECT_TRUE(summary["speed"]["boostActive"].get<bool>()) << summary["speed"].dump();
+  EXPECT_GT(summary["speed"]["freeBoostSeconds"].get<double>(), 0.0) << summary["speed"].dump();
 
   // Every saved worker ends in a group or resting in a queue: none is lost between the two.
   std::set<std::string> placed(healing["resting"].begin(), healing["resting"].end());

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,39 @@ TEST(SaveTool, VillageExploredSetsTheWorldsExploredDistance) {
   }
 }
 
+// --wiseman-timer saves a world countdown of the wisemen with the seconds left; a value that is
+// no time, or no uid, is refused.
+TEST(SaveTool, VillageWisemanTimerSavesTheCountdown) {
+  testing::TempFolder scratch;
+  struct Case {
+    std::vector<std::string> extra;
+    int exitCode;
+  } cases[] = {{{"--wiseman-timer", "wisemanSpeedTimer=5", "--wiseman-timer", "wiseman=12.5"}, 0},
+               {{"--wiseman-timer", "wisemanSpeedTimer=soon"}, 2},
+               {{"--wiseman-timer", "=5"}, 2},
+               {{"--wiseman-timer", "wisemanSpeedTimer=-1"}, 2},
+               {{"--wiseman-timer"}, 2}};
+  int n = 0;
+  for (const auto& c : cases) {
+    const auto folder = scratch.Path() / std::to_string(n++);
+    std::vector<std::string> args{"village", folder.string()};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    auto r = RunTool(args, scratch.Path());
+    ASSERT_EQ(r.exitCode, c.exitCode) << c.extra.back() << r.err;
+    if (c.exitCode != 0) continue;
+    auto text = engine::Storage::Read(folder / "qen");
+    ASSERT_TRUE(text);
+    const auto timers = nlohmann::json::parse(*text)["datas"][0]["wiseman_Inventory"]["datas"];
+    ASSERT_EQ(timers.size(), 2u) << timers.dump();
+    EXPECT_EQ(timers[0]["uid"], "wisemanSpeedTimer");
+    EXPECT_DOUBLE_EQ(timers[0]["timeLeft"].get<double>(), 5.0);
+    EXPECT_TRUE(timers[0]["isHadTimer"].get<bool>());
+    EXPECT_FALSE(timers[0]["isTimeOut"].get<bool>());
+    EXPECT_EQ(timers[1]["uid"], "wiseman");
+    EXPECT_DOUBLE_EQ(timers[1]["timeLeft"].get<double>(), 12.5);
+  }
+}
+
 // --built-farms stands the farm sites nearest the centre built, as the game saves a raised farm:
 // the site's row dead and the site listed as set up (its plots then come back unworked). More farms
 // than the world has, or none, is refused.
@@ -133,6 +167,56 @@ TEST(SaveTool, VillageBuiltFarmsStandTheNearestFarmSitesBuilt) {
     }
     EXPECT_EQ(dead, c.built);
     EXPECT_EQ(world["invisible_Built_Inventory"]["builtObjects"].get<std::vector<std::string>>(), c.built);
+  }
+}
+
+// The shop copy keeps the village, sets the god stock it is given and leaves a confirmed purchase
+// per --buy in the store's ledger; a malformed stock, an unknown option or an existing folder is
+// refused and leaves no folder behind it.
+TEST(SaveTool, ShopCopiesTheVillageWithItsGodStockAndPaidPurchases) {
+  testing::TempFolder scratch;
+  const std::string from = std::string(TEST_SOURCE_ROOT) + "/tests/app/fixtures/saves/world0_zone2";
+  struct Case {
+    std::vector<std::string> extra;
+    int exitCode;
+  } cases[] = {
+      {{"--god", "GOD_RAINFALL:1/3:900:300", "--buy", "thornveil_gems_small", "--buy", "thornveil_gems_small"}, 0},
+      {{"--god", "GOD_RAINFALL:4/3:900"}, 2},
+      {{"--god", "GOD_RAINFALL:1/3:0"}, 2},
+      {{"--god", "GOD_RAINFALL:1/3:900:900"}, 2},
+      {{"--god", "GOD_RAINFALL:1/3:900x"}, 2},
+      {{"--god", ":1/3:900"}, 2},
+      {{"--buy"}, 2},
+      {{"--bogus"}, 2},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const auto folder = scratch.Path() / std::to_string(n++);
+    std::vector<std::string> args{"shop", from, folder.string()};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    auto r = RunTool(args, scratch.Path());
+    ASSERT_EQ(r.exitCode, c.exitCode) << c.extra.front() << " " << r.err;
+    if (c.exitCode != 0) {
+      EXPECT_FALSE(std::filesystem::exists(folder));
+      continue;
+    }
+    const auto original = nlohmann::json::parse(*engine::Storage::Read(from + "/qen"));
+    auto save = nlohmann::json::parse(*engine::Storage::Read(folder / "qen"));
+    const auto gods = save["godModeInventory"]["datas"];
+    ASSERT_EQ(gods.size(), 1u);
+    EXPECT_EQ(gods[0]["uid"], "GOD_RAINFALL");
+    EXPECT_EQ(gods[0]["amount"], 1);
+    EXPECT_EQ(gods[0]["amountMax"], 3);
+    EXPECT_EQ(gods[0]["cooldownMax"], 900.0);
+    EXPECT_EQ(gods[0]["cooldown"], 300.0);
+    save["godModeInventory"] = original["godModeInventory"];
+    EXPECT_EQ(save, original) << "nothing else changes";
+    const auto ledger = nlohmann::json::parse(*engine::Storage::Read(folder / "store_ledger.json"));
+    ASSERT_EQ(ledger["transactions"].size(), 2u);
+    EXPECT_EQ(ledger["transactions"][0]["sku"], "thornveil_gems_small");
+    EXPECT_NE(ledger["transactions"][0]["id"], ledger["transactions"][1]["id"]);
+    EXPECT_TRUE(std::filesystem::exists(folder / "qen_term_of_use"));
+    EXPECT_EQ(RunTool(args, scratch.Path()).exitCode, 1) << "an existing folder is never written over";
   }
 }
 
@@ -178,26 +262,19 @@ TEST(SaveTool, VillageBuiltHousesStandTheNearestHouseSitesBuiltOnClearedGround) 
   }
 }
 
-// --tired-group leaves a group with no stamina and its workers tired, the others untouched;
-// --wiseman-timer arms a wiseman's timer in the village's world. Unknown groups and timers are
-// refused.
-TEST(SaveTool, VillageTiredGroupsAndWisemanTimers) {
+// --tired-group leaves a group with no stamina and its workers tired, the others untouched; a
+// group the village does not have, or one given a time, is refused.
+TEST(SaveTool, VillageTiredGroupsSpendTheirStamina) {
   testing::TempFolder scratch;
   struct Case {
     std::vector<std::string> extra;
     int exitCode;
-    std::vector<std::string> tired;                   // workers saved tired
-    std::vector<std::pair<std::string, int>> timers;  // wiseman timers armed
+    std::vector<std::string> tired;  // workers saved tired
   } cases[] = {
-      {{"--tired-group", "1"}, 0, {"WORKER_1", "WORKER_2"}, {}},
-      {{"--wiseman-timer", "wiseman=10", "--wiseman-timer", "wisemanHealerTimer=60"},
-       0,
-       {},
-       {{"wiseman", 10}, {"wisemanHealerTimer", 60}}},
-      {{"--tired-group", "2"}, 1, {}, {}},
-      {{"--tired-group", "1:5"}, 2, {}, {}},
-      {{"--wiseman-timer", "wisemanTypo=10"}, 2, {}, {}},
-      {{"--wiseman-timer", "wiseman=0"}, 2, {}, {}},
+      {{"--tired-group", "1"}, 0, {"WORKER_1", "WORKER_2"}},
+      {{}, 0, {}},
+      {{"--tired-group", "2"}, 1, {}},
+      {{"--tired-group", "1:5"}, 2, {}},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -217,12 +294,6 @@ TEST(SaveTool, VillageTiredGroupsAndWisemanTimers) {
     EXPECT_EQ(tired, c.tired);
     for (const auto& s : world["stamina_Inventory"]["datas"])
       EXPECT_EQ(s["stamina"].get<int>() == 0, !c.tired.empty() && s["workerGroupName"] == "Worker Group #1") << s;
-    std::vector<std::pair<std::string, int>> timers;
-    for (const auto& d : world["wiseman_Inventory"]["datas"]) {
-      timers.emplace_back(d["uid"], d["timeLeft"].get<int>());
-      EXPECT_TRUE(d["isHadTimer"].get<bool>());
-    }
-    EXPECT_EQ(timers, c.timers);
   }
 }
 

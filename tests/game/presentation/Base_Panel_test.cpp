@@ -23,6 +23,15 @@ class HookedPanel : public Base_Panel {
   void OnHidePanelCompleteAnimation() override { ++completed; }
 };
 
+class PendingPanel : public HookedPanel {
+ public:
+  int pendingChanges = 0;
+  void OnPendingPaymentsChanged() override {
+    ++pendingChanges;
+    HookedPanel::OnPendingPaymentsChanged();
+  }
+};
+
 class Base_PanelTest : public testing::EngineTest {};
 
 TEST_F(Base_PanelTest, CreatedClosedAndShownByShowPanel) {
@@ -90,7 +99,8 @@ TEST_F(Base_PanelTest, SkippingTheHideEventStillReleasesTheBackKey) {
   panel->ShowPanel();
   int hidden = 0, backOff = 0;
   auto s1 = Base_Panel::onHidePanel().Subscribe([&] { ++hidden; });
-  auto s2 = Base_Panel::onBackButton().Subscribe([&](const Base_Panel::CloseButtonsPtr&, bool active) { backOff += !active; });
+  auto s2 = Base_Panel::onBackButton().Subscribe(
+      [&](const Base_Panel::CloseButtonsPtr&, bool active) { backOff += !active; });
   panel->HidePanel(false, false, 0.5f, true);
   EXPECT_EQ(hidden, 0);
   EXPECT_EQ(backOff, 1);
@@ -117,6 +127,27 @@ TEST_F(Base_PanelTest, StartedPanelsRefreshPricesUntilDestroyed) {
   StepFrames(1);
   Play_Scene_Controller::onRefreshIAPPrice().Raise();
   EXPECT_EQ(Play_Scene_Controller::onRefreshIAPPrice().ListenerCount(), 0u);
+}
+
+TEST_F(Base_PanelTest, StartedPanelsHearPendingPaymentsUntilDestroyed) {
+  auto* unstarted = MakePanel<PendingPanel>(MakeCanvas("Other"), "Unstarted");
+  unstarted->gameObject().SetActive(false);
+  auto* panel = MakePanel<PendingPanel>(MakeCanvas(), "Panel");
+  auto* plain = MakePanel<HookedPanel>(MakeCanvas("Plain"), "Plain");
+  Base_Panel::onPendingPaymentsChanged().Raise();
+  EXPECT_EQ(panel->pendingChanges, 0) << "a panel listens from its start";
+  StepFrames(1);
+  Base_Panel::onPendingPaymentsChanged().Raise();
+  EXPECT_EQ(panel->pendingChanges, 1);
+  // The base hook refreshes the prices, for panels that override only that.
+  EXPECT_EQ(panel->priceRefreshes, 1);
+  EXPECT_EQ(plain->priceRefreshes, 1);
+  EXPECT_EQ(unstarted->pendingChanges, 0);
+  Destroy(&panel->gameObject());
+  Destroy(&plain->gameObject());
+  StepFrames(1);
+  Base_Panel::onPendingPaymentsChanged().Raise();
+  EXPECT_EQ(Base_Panel::onPendingPaymentsChanged().ListenerCount(), 0u);
 }
 
 TEST_F(Base_PanelTest, AnimatorKeysFollowShowAndHide) {

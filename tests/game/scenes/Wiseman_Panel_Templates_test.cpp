@@ -1,14 +1,13 @@
-// The resource wiseman's and the healer's offer panels as the spawner builds them: their watch-ad
-// and close buttons and their texts are the panel's own, so a tap on the button reaches the offer.
+// The wisemen's offer panels as the scenes build them.
 #include "game/scenes/Wiseman_Panel_Templates.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/TemplateLibrary.hpp"
-#include "engine/ui/Button.hpp"
-#include "engine/ui/Text.hpp"
+#include "engine/loc/Localize.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/visitors/Wiseman_Healer_Panel.hpp"
-#include "game/visitors/Wiseman_Panel.hpp"
+#include "game/visitors/Wiseman_Speed_Panel.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -18,36 +17,59 @@ using namespace engine;
 
 class WisemanPanelTemplatesTest : public testing::EngineTest {
  protected:
-  WisemanPanelTemplatesTest() { Wiseman_Panel_Templates::RegisterTemplates(); }
-  template <class P>
-  P* Build(const char* key) {
-    const Template t{key, nullptr};
-    GameObject* o = TemplateLibrary::Instantiate(&t, nullptr, true);
-    return o ? o->GetComponent<P>() : nullptr;
+  WisemanPanelTemplatesTest() {
+    TemplateLibrary::Reset();
+    Wiseman_Panel_Templates::RegisterTemplates();
   }
-  static void ExpectWired(const char* key, const Handle<Button>& watch, const Handle<Button>& close,
-                          const Handle<Text>& description, const Handle<Text>& smallBar) {
-    SCOPED_TRACE(key);
-    ASSERT_TRUE(watch);
-    ASSERT_TRUE(close);
-    EXPECT_EQ(watch->gameObject().Name(), "WatchAdsButton");
-    EXPECT_EQ(close->gameObject().Name(), "Close");
-    EXPECT_TRUE(description);
-    EXPECT_TRUE(smallBar);
-  }
+  ~WisemanPanelTemplatesTest() override { TemplateLibrary::Reset(); }
 };
 
-TEST_F(WisemanPanelTemplatesTest, TheResourceAndHealerPanelsOwnTheirButtonsAndTexts) {
-  auto* resource = Build<Wiseman_Panel>("panel_wiseman");
-  ASSERT_NE(resource, nullptr);
-  ExpectWired("panel_wiseman", resource->btnWatchAds, resource->btnClose, resource->_descriptionText,
-              resource->_smallBarText);
-  EXPECT_EQ(resource->_adType, Save::AdType::Wiseman);
-  auto* healer = Build<Wiseman_Healer_Panel>("panel_wiseman_healer");
-  ASSERT_NE(healer, nullptr);
-  ExpectWired("panel_wiseman_healer", healer->btnWatchAds, healer->btnClose, healer->_descriptionText,
-              healer->_smallBarText);
-  EXPECT_EQ(healer->_adType, Save::AdType::Wiseman);
+// The speed offer has what it fills and answers: its two texts, the stay's fill bar, the watch-ad
+// and close buttons.
+TEST_F(WisemanPanelTemplatesTest, TheSpeedOfferIsWiredToItsTextsFillAndButtons) {
+  Template t{"panel_wiseman_speed", nullptr};
+  GameObject* root = TemplateLibrary::Instantiate(&t);
+  ASSERT_NE(root, nullptr);
+  StepFrames(1);
+  auto* panel = root->GetComponent<Wiseman_Speed_Panel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->btnWatchAds);
+  // Its caption says what the button does, in the player's language.
+  bool captioned = false;
+  for (auto* l : panel->btnWatchAds->gameObject().GetComponentsInChildren<Localize>(true))
+    captioned |= l->Term() == "watch_ad";
+  EXPECT_TRUE(captioned);
+  EXPECT_TRUE(panel->btnClose);
+  EXPECT_NE(panel->btnWatchAds.Get(), panel->btnClose.Get());
+  EXPECT_TRUE(panel->txtAmount);
+  ASSERT_EQ(panel->txtsRequestReward.size(), 1u);
+  EXPECT_TRUE(panel->txtsRequestReward[0]);
+  EXPECT_NE(panel->txtsRequestReward[0].Get(), panel->txtAmount.Get());
+  ASSERT_TRUE(panel->imgTimerFillAmount);
+  EXPECT_EQ(panel->imgTimerFillAmount->type, ImageType::Filled);
+  EXPECT_EQ(Wiseman_Speed_Panel::Instance.Get(), panel);
+  panel->OnWisemanSpeedBubbleTap(nullptr);
+  EXPECT_EQ(panel->txtAmount->text(), "Super Speed");
+  EXPECT_TRUE(panel->IsAnyPanelOpen());
+}
+
+// The healer's offer fills a title, its sentence and small bar, and answers both buttons; a
+// template without the watch-ad button would leave his reward unreachable.
+TEST_F(WisemanPanelTemplatesTest, TheHealerOfferIsWiredToItsTextsAndButtons) {
+  Template t{"panel_wiseman_healer", nullptr};
+  GameObject* root = TemplateLibrary::Instantiate(&t);
+  ASSERT_NE(root, nullptr);
+  StepFrames(1);
+  auto* panel = root->GetComponent<Wiseman_Healer_Panel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->btnWatchAds);
+  ASSERT_TRUE(panel->btnClose);
+  EXPECT_NE(panel->btnWatchAds.Get(), panel->btnClose.Get());
+  ASSERT_TRUE(panel->_titleText);
+  ASSERT_TRUE(panel->_descriptionText);
+  ASSERT_TRUE(panel->_smallBarText);
+  EXPECT_NE(panel->_titleText.Get(), panel->_descriptionText.Get());
+  EXPECT_TRUE(panel->objTutorial);
 }
 
 }  // namespace

@@ -20,10 +20,13 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/King_Spawn_From_Save.hpp"
 #include "game/shop/IAP_Buy_Count_Per_Map_Inventory.hpp"
 #include "game/shop/IAP_Panel.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+#include "game/world/World_Controller.hpp"
+#include "tests/game/presentation/Panel_Builder.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -483,6 +486,32 @@ TEST_F(IAPControllerStoreTest, TakeUpGrantsTheUnknownAcknowledgesTheSavedAndKeep
   EXPECT_EQ(LedgerIds().size(), 2u);
 }
 
+TEST_F(IAPControllerStoreTest, TheWorldStartTakesUpWhatTheStoreStartCouldNotGrant) {
+  // Paid in a run that ended before its grant.
+  nlohmann::ordered_json doc;
+  doc["transactions"].push_back({{"id", "sandbox-paid"}, {"sku", "thornveil_gems_500"}});
+  ASSERT_TRUE(Storage::WriteDurable(SandboxStore::LedgerPath(), doc.dump()));
+  const int gemsBefore = holder_->Save().gem;
+  World_Controller::onZoneSpawnDone().Raise();
+  EXPECT_EQ(holder_->Save().gem, gemsBefore) << "no store, nothing taken up";
+  // The store starts while the save is still loading: nothing can be granted yet.
+  Scriptable_Object_Holder::isSaveLoading = true;
+  StartStore();
+  Scriptable_Object_Holder::isSaveLoading = false;
+  EXPECT_EQ(holder_->Save().gem, gemsBefore);
+  // The world starts while its saved workers are still being restored: the take-up waits for them.
+  King_Spawn_From_Save::isSpawningFromSave = true;
+  World_Controller::onZoneSpawnDone().Raise();
+  StepFrames(2);
+  EXPECT_EQ(holder_->Save().gem, gemsBefore);
+  King_Spawn_From_Save::isSpawningFromSave = false;
+  StepFrames(1);
+  EXPECT_EQ(holder_->Save().gem, gemsBefore + 500);
+  EXPECT_EQ(GrantedIds(), (std::vector<std::string>{"sandbox-paid"}));
+  World_Controller::onZoneSpawnDone().Raise();
+  EXPECT_EQ(holder_->Save().gem, gemsBefore + 500) << "granted once";
+}
+
 TEST_F(IAPControllerStoreTest, ABrokenLedgerIsSetAsideAndTheSaveUntouched) {
   ASSERT_TRUE(Storage::Write(SandboxStore::LedgerPath(), "{\"transactions\":"));
   const std::string before = json::ToJson(holder_->Save());
@@ -501,6 +530,31 @@ TEST_F(IAPControllerStoreTest, RestoreIsNotSupportedOnceTheStoreIsReady) {
   shop_->RestorePurchases();
   StepFrames(1);
   EXPECT_EQ(answers, (std::vector<State>{State::notInit, State::notSupport}));
+}
+
+class PendingLookPanel : public Base_Panel {
+ public:
+  std::vector<bool> pendingSeen;
+  void OnPendingPaymentsChanged() override {
+    pendingSeen.push_back(IAP_Controller::IsPaymentPending("thornveil_gems_500"));
+  }
+};
+
+TEST_F(IAPControllerStoreTest, PanelsHearEachPendingChangeOfAPurchase) {
+  auto* panel = testing::MakePanel<PendingLookPanel>(testing::MakeCanvas(), "Shop");
+  StartStore();
+  for (StoreAnswer answer : {StoreAnswer::Cancel, StoreAnswer::Confirm}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    panel->pendingSeen.clear();
+    shop_->BuyProductID("thornveil_gems_500");
+    ASSERT_TRUE(SandboxStore::Answer(answer));
+    StepFrames(1);
+    // Once when the confirmation opens, once when the answer ends the wait.
+    EXPECT_EQ(panel->pendingSeen, (std::vector<bool>{true, false}));
+  }
+  panel->pendingSeen.clear();
+  shop_->BuyProductID("thornveil_gems_unpriced");
+  EXPECT_TRUE(panel->pendingSeen.empty()) << "a refused buy changes nothing pending";
 }
 
 TEST_F(IAPControllerStoreTest, TheBuyButtonWearsTheLockedLookWhilePending) {

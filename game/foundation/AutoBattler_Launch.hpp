@@ -30,6 +30,10 @@ struct AutoBattler_Launch {
   static inline engine::RunValue<std::vector<AutoBattlerUnitListData>> autoBattlerUsedUnitDatas;
   // AutoBattlerReportPanel::isShowing: the after-fight report is open.
   static inline engine::RunValue<bool> isReportShowing = false;
+  // AutoBattlerController::isPlayerWinAutoBattler: the last fight was won.
+  static inline engine::RunValue<bool> isPlayerWinAutoBattler = false;
+  // AutoBattlerController::isShowAutoBattlerReportPanel: the report of the last fight is pending.
+  static inline engine::RunValue<bool> isShowAutoBattlerReportPanel = false;
 };
 
 }  // namespace thornveil

@@ -188,6 +188,7 @@ void Village_Summary::RegisterSummary(engine::Engine& engine) {
   engine::RunSummary::Contribute("orders", OrdersJson);
   engine::RunSummary::Contribute("buildings", Building_Summary::BuildingsJson);
   engine::RunSummary::Contribute("beasts", Beast_Summary::BeastsJson);
+  engine::RunSummary::Contribute("bosses", Beast_Summary::BossesJson);
   engine::RunSummary::Contribute("sceneObjects", [&engine] { return std::to_string(engine.ObjectCount()); });
 }
 

@@ -37,6 +37,7 @@
 #include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "game/autobattler/BattleStandIn.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
@@ -276,7 +277,8 @@ class ScriptPlayer {
 std::string Usage() {
   return "usage: thornveil [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
          "[--screenshot FILE] [--overview | --camera-at X,Z] [--camera-zoom S] [--design-data DIR] [--scenario FILE] "
-         "[--auto-order] [--ads LIST] [--consent accept|decline|error] [--date YYYY/MM/DD]\n"
+         "[--auto-order] [--battle-outcome win|lose] [--ads LIST] [--consent accept|decline|error] [--date "
+         "YYYY/MM/DD]\n"
          "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
@@ -293,6 +295,8 @@ std::string Usage() {
          "  --startup-seconds S  pretend the app spent S seconds starting before its first frame\n"
          "  --date YYYY/MM/DD headless: the run's clock starts at noon of that local day\n"
          "  --auto-order      tap and answer the workers' requests for the player\n"
+         "  --battle-outcome win|lose  every battle ends at once, won or lost (headless default: lose;\n"
+         "                    in a window without it, Win and Lose buttons decide)\n"
          "  --ads LIST        outcomes of the headless adverts in order, comma-separated: rewarded, closed\n"
          "                    (early) or failed (to open) for shows, nofill for loads; beyond them shows pay\n"
          "                    and loads fill\n"
@@ -382,6 +386,13 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
       o.scenario = v;
     } else if (a == "--auto-order") {
       o.autoOrder = true;
+    } else if (a == "--battle-outcome") {
+      if (!value(v)) return std::nullopt;
+      if (v != "win" && v != "lose") {
+        error = "--battle-outcome takes win or lose, got '" + v + "'";
+        return std::nullopt;
+      }
+      o.battleWin = v == "win";
     } else if (a == "--ads") {
       if (!value(v)) return std::nullopt;
       std::vector<AdToken> tokens;
@@ -542,6 +553,10 @@ int Run(const RunnerOptions& options) {
       headless = true;
     }
   }
+  if (options.battleWin)
+    BattleStandIn::outcome = *options.battleWin ? BattleStandIn::Outcome::Win : BattleStandIn::Outcome::Lose;
+  else
+    BattleStandIn::outcome = headless ? BattleStandIn::Outcome::Lose : BattleStandIn::Outcome::Ask;
   std::shared_ptr<AudioBackend> previousAudio;
   if (window) {
     if (auto device = OpenDeviceAudio())

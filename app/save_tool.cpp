@@ -56,7 +56,7 @@ constexpr const char* USAGE =
     "                      [--group CLASS:COUNT[:hero|:advanced|:SUBCLASS]...]... [--unlock KEY]...\n"
     "                      [--vip-join] [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n"
     "                      [--hurt N[:SECONDS]]... [--caster-buff N:TYPE=SECONDS]... [--reset-date YYYY/MM/DD]\n"
-    "                      [--built-farms N]\n";
+    "                      [--built-farms N] [--wiseman-timer UID=SECONDS]...\n";
 
 int Usage() {
   std::fprintf(stderr, "%s", USAGE);
@@ -94,6 +94,8 @@ struct VillagePlan {
   // The local date of the last daily reset; empty leaves none recorded.
   std::string resetDate;
   int builtFarms = 0;
+  // The world's wiseman countdowns by uid ("wiseman", "wisemanSpeedTimer", ...), seconds left.
+  std::vector<std::pair<std::string, float>> wisemanTimers;
 };
 
 // "2026/01/15": a real calendar day.
@@ -116,6 +118,14 @@ bool ParseSeconds(std::string_view text, float& out) {
   if (digits.empty() || !end || *end || v < 0.0 || v > 1000000.0) return false;
   out = static_cast<float>(v);
   return true;
+}
+
+// "wisemanSpeedTimer=5": a wiseman countdown with 5 s left.
+bool ParseWisemanTimer(std::string_view text, std::pair<std::string, float>& out) {
+  const auto eq = text.find('=');
+  if (eq == std::string_view::npos || eq == 0) return false;
+  out.first = std::string(text.substr(0, eq));
+  return ParseSeconds(text.substr(eq + 1), out.second);
 }
 
 // "3" or "3:120": the fourth saved worker, with 120 s of healing left.
@@ -306,6 +316,8 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
   for (const auto& [currency, amount] : plan.storage) data.inventory.StorageStore(amount, currency);
   for (const auto& [name, count] : plan.piles) SetPileCount(data.save_Piles, name, count);
   if (plan.explored > 0) data.farestDistance = static_cast<float>(plan.explored);
+  for (const auto& [uid, seconds] : plan.wisemanTimers)
+    data.wiseman_Inventory.AddTimeOut(uid, seconds, true, false, false);
   if (!plan.resetDate.empty()) {
     save.save_Time_Inventory.dtOnDailyReset = plan.resetDate;
     save.save_Time_Inventory.day = std::atoi(plan.resetDate.c_str() + 8);
@@ -379,6 +391,11 @@ int main(int argc, char** argv) {
         ++i;
       } else if (option == "--built-farms") {
         if (!hasValue || !ParseCount(argv[i + 1], 100, plan.builtFarms)) return Usage();
+        ++i;
+      } else if (option == "--wiseman-timer") {
+        std::pair<std::string, float> timer;
+        if (!hasValue || !ParseWisemanTimer(argv[i + 1], timer)) return Usage();
+        plan.wisemanTimers.push_back(timer);
         ++i;
       } else if (option == "--vip-join") {
         plan.isVIPJoin = true;

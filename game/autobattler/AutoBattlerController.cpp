@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+
 namespace thornveil {
 
 engine::InstanceSlot<AutoBattlerController> AutoBattlerController::Instance;
@@ -9,6 +15,19 @@ engine::InstanceSlot<AutoBattlerController> AutoBattlerController::Instance;
 float AutoBattlerController::GetCameraHigh() const {
   if (isTallScreen) return state == 2 ? 19.0f : 21.0f;
   return state == 2 ? 16.0f : 18.0f;
+}
+
+void AutoBattlerController::OnPlayerWin() {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  if (!holder) return;
+  const AutoBattlerSetupData& setup = holder->GetCurrentAutoBattlerSetupData();
+  Save::Data* world = holder->SaveData();
+  if (world)
+    for (const auto& reward : setup.rewardDatas)
+      if (reward.amount > 0) world->inventory.StorageStore(reward.amount, reward.currencyType);
+  if (setup.opponentAmount > 0)
+    if (Save* save = SaveStatic::Save(); save && save->invaderWinCount <= 2) ++save->invaderWinCount;
+  if (invaderId > 0 && world) world->invaderInventory.Dead(invaderId);
 }
 
 namespace {

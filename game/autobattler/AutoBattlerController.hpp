@@ -28,6 +28,17 @@ class AutoBattlerController : public engine::Component, public WorkerSense::Batt
   static inline auto& isTrainingGround = Scene_Modes::isTrainingGround;
   static inline auto& invaderId = AutoBattler_Launch::invaderId;
   static inline auto& dungeonId = AutoBattler_Launch::dungeonId;
+  static inline auto& bossPosition = AutoBattler_Launch::bossPosition;
+  // Where the units that fought a dungeon or a boss gather on the return.
+  static inline auto& dungeonPosition = AutoBattler_Launch::dungeonPosition;
+  // The record of the invader group fought; its stand position is where returning units gather.
+  static inline auto& opponentData = AutoBattler_Launch::opponentData;
+  static inline auto& isPlayerWinAutoBattler = AutoBattler_Launch::isPlayerWinAutoBattler;
+  static inline auto& isShowAutoBattlerReportPanel = AutoBattler_Launch::isShowAutoBattlerReportPanel;
+
+  // A won fight pays out: every reward of the battle set-up goes into the current world's
+  // storage; an invader fight counts the win (up to three) and marks the group beaten.
+  static void OnPlayerWin();
   // Raised once the battle scene is set up; the HUD's currency widgets refresh on it.
   static inline engine::Event<>& onAutoBattlerInit = Scene_Events::onAutoBattlerInit;
 

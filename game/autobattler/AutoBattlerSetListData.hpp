@@ -1,6 +1,7 @@
 #pragma once
 // Opponent set lists of the auto-battler.
 // thornveil:record
+#include <string_view>
 #include <vector>
 
 #include "engine/json/Json.hpp"
@@ -52,11 +53,29 @@ class AutoBattlerSetListData {
       v.Named("character5", character5);
       v.Named("character6", character6);
     }
+
+    // The character the group's leader is drawn as.
+    autobattler_data::Character GetLeaderCharacter() const;
+    // The row's characters without the empty slots; sorted by their battle stars, most first
+    // (equal stars keep slot order), when asked.
+    std::vector<autobattler_data::Character> GetOpponentSetList(bool isSortByStars) const;
+    // Walks the characters from most stars down, taking one of s stars when a draw in [0, 1] is
+    // at most rates[s - 1]; when none is taken, one of them uniformly. None for an empty row.
+    autobattler_data::Character GetRandomCharacter(const std::vector<float>& higherChanceSpawnRates) const;
   };
   std::vector<MaxPlacementData> maxPlacementDatas;
   std::vector<float> higherChanceSpawnRates;
   std::vector<int> maxLevelStars;
   std::vector<Data> datas;
+
+  // The row with this id, or null.
+  const Data* GetData(int id) const;
+  // The star budget of a group of level lv; 0 for a level the list does not hold.
+  int GetMaxInvaderStar(int lv) const;
+  // One id drawn uniformly among the distinct ids of the rows open to level lv; 0 for none.
+  int GetRandomGroupIdFromLevel(int lv) const;
+  // The battle stars of a character by its record; 0 without one.
+  static int GetStars(autobattler_data::Character character);
 
   template <class V>
   void Fields(V& v) {

@@ -336,12 +336,13 @@ void BossController::OnRespawn() {
 }
 
 void BossController::OnBeastDead(Beast* beast) {
-  if (!beast) return;
+  if (!beast || beast->IsDestroyPending()) return;
   auto it = std::find_if(_spawnedBosses.begin(), _spawnedBosses.end(),
                          [&](const engine::Handle<Beast>& h) { return h.Get() == beast; });
-  if (it == _spawnedBosses.end()) return;
+  // A boss placed before this director (or by hand) is not in its list but is still removed.
+  if (it == _spawnedBosses.end() && !beast->IsBoss()) return;
   onBossDead.Raise(beast->beast_Data ? beast->beast_Data->title : std::string());
-  _spawnedBosses.erase(it);
+  if (it != _spawnedBosses.end()) _spawnedBosses.erase(it);
   if (BossInventory* inventory = Inventory()) inventory->RemoveBossDataByUID(beast->UID());
   if (auto* boss = dynamic_cast<BeastBoss*>(beast)) {
     if (BossDebuff* aura = boss->BossDebuffZone()) aura->SetObjectResourcesColor(false);

@@ -29,6 +29,25 @@ struct InvaderInventory {
   };
   std::vector<Data> datas;
   float timeToSpawn = 0.0f;
+
+  // The record of the group with this id, or null.
+  Data* GetData(int id) {
+    for (Data& d : datas)
+      if (d.id == id) return &d;
+    return nullptr;
+  }
+  // Marks the group beaten; nothing for an id without a record.
+  void Dead(int id) {
+    if (Data* d = GetData(id)) d->isDead = true;
+  }
+  // Removes the group's record; nothing for an id without one.
+  void Remove(int id) {
+    for (auto it = datas.begin(); it != datas.end(); ++it)
+      if (it->id == id) {
+        datas.erase(it);
+        return;
+      }
+  }
   template <class V>
   void Fields(V& v) {
     v.Field("datas", datas).Field("timeToSpawn", timeToSpawn);

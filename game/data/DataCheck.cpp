@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -149,58 +150,103 @@ struct Checker {
     for (auto& d : db.decoration_List.datas) totem = totem || d.uid == SettingConst::TOTEM_DATA_UID;
     if (!totem) Fail("fixed-uid", std::string("decoration ") + SettingConst::TOTEM_DATA_UID, "missing");
 
-    // The products the game names itself, each in the kind the game looks it up in.
+    // The products the game names itself, each in the kind the game looks it up in. Where the
+    // game also names the product identifier, the record must carry it (a grant by identifier
+    // would find nothing otherwise), and a world's own form of a product is offered in that
+    // world only.
     enum class Kind { Pack, Other, Gem, Resource };
-    std::vector<std::pair<std::string, Kind>> fixed;
-    for (const char* uid :
-         {SettingConst::EXPLORER_PACK_UID, SettingConst::EXPLORER_PACK_2_UID, SettingConst::GOLD_PACK_UID,
-          SettingConst::AUTO_BATTLER_PACK_1_UID, SettingConst::AUTO_BATTLER_PACK_2_UID,
-          SettingConst::AUTO_BATTLER_PACK_3_UID, SettingConst::AUTO_BATTLER_PACK_4_UID, SettingConst::DINO_PACK_UID,
-          SettingConst::FARMER_PACK_UID})
-      fixed.emplace_back(uid, Kind::Pack);
-    for (const char* uid :
-         {SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID, SettingConst::DOUBLE_SPEED_NORMAL_PRICE_UID,
-          SettingConst::RAINFALL_UID, SettingConst::THUNDER_UID, SettingConst::ZOMBIE_UID,
-          SettingConst::HORDE_OF_PETS_UID, SettingConst::TORNADO_UID, SettingConst::STRANGE_ROCK_UID,
-          SettingConst::METEOR_UID, SettingConst::ALL_GOD_POWER_UID, SettingConst::DOUBLE_ADS_PAYOUT_UID})
-      fixed.emplace_back(uid, Kind::Other);
-    for (const char* uid : DataCheck::SMALL_GEM_TILES) fixed.emplace_back(uid, Kind::Gem);
-    for (const char* uid : DataCheck::SMALL_RESOURCE_TILES) fixed.emplace_back(uid, Kind::Resource);
+    struct Fixed {
+      std::string uid;
+      Kind kind;
+      std::string sku;      // empty: the record's own
+      int worldIndex = -2;  // below -1: any
+    };
+    std::vector<Fixed> fixed;
+    for (const char* uid : {SettingConst::EXPLORER_PACK_UID, SettingConst::EXPLORER_PACK_2_UID,
+                            SettingConst::GOLD_PACK_UID, SettingConst::DINO_PACK_UID})
+      fixed.push_back({uid, Kind::Pack, ""});
+    const std::pair<const char*, const char*> packs[] = {
+        {SettingConst::AUTO_BATTLER_PACK_1_UID, SettingConst::AUTO_BATTLER_PACK_1_SKU},
+        {SettingConst::AUTO_BATTLER_PACK_2_UID, SettingConst::AUTO_BATTLER_PACK_2_SKU},
+        {SettingConst::AUTO_BATTLER_PACK_3_UID, SettingConst::AUTO_BATTLER_PACK_3_SKU},
+        {SettingConst::AUTO_BATTLER_PACK_4_UID, SettingConst::AUTO_BATTLER_PACK_4_SKU},
+        {SettingConst::FARMER_PACK_UID, SettingConst::FARMER_PACK_SKU}};
+    for (auto [uid, sku] : packs) fixed.push_back({uid, Kind::Pack, sku});
+    const std::pair<const char*, const char*> others[] = {
+        {SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID, SettingConst::DOUBLE_SPEED_OFFER_PRICE_SKU},
+        {SettingConst::DOUBLE_SPEED_NORMAL_PRICE_UID, SettingConst::DOUBLE_SPEED_NORMAL_PRICE_SKU},
+        {SettingConst::RAINFALL_UID, SettingConst::RAINFALL_SKU},
+        {SettingConst::THUNDER_UID, SettingConst::THUNDER_SKU},
+        {SettingConst::ZOMBIE_UID, SettingConst::ZOMBIE_SKU},
+        {SettingConst::HORDE_OF_PETS_UID, SettingConst::HORDE_OF_PETS_SKU},
+        {SettingConst::TORNADO_UID, SettingConst::TORNADO_SKU},
+        {SettingConst::STRANGE_ROCK_UID, SettingConst::STRANGE_ROCK_SKU},
+        {SettingConst::METEOR_UID, SettingConst::METEOR_SKU},
+        {SettingConst::ALL_GOD_POWER_UID, SettingConst::ALL_GOD_POWER_SKU},
+        {SettingConst::DOUBLE_ADS_PAYOUT_UID, SettingConst::DOUBLE_ADS_PAYOUT_SKU}};
+    for (auto [uid, sku] : others) fixed.push_back({uid, Kind::Other, sku});
+    for (const char* uid : DataCheck::SMALL_GEM_TILES) fixed.push_back({uid, Kind::Gem, ""});
+    for (const char* uid : DataCheck::SMALL_RESOURCE_TILES) fixed.push_back({uid, Kind::Resource, ""});
     for (int world = 0; world < DataCheck::WORLD_COUNT; ++world) {
       auto saved = SettingConst::currentWorld.Get();
       SettingConst::currentWorld = [world] { return world; };
-      for (auto uid :
-           {SettingConst::STARTER_PACK_UID(), SettingConst::BUILDER_PACK_1_UID(), SettingConst::BUILDER_PACK_2_UID(),
-            SettingConst::BUILDER_PACK_3_UID(), SettingConst::BUILDER_PACK_A_UID(), SettingConst::BUILDER_PACK_B_UID(),
-            SettingConst::GEMS_PACK_UID(), SettingConst::GEMS_PACK_A_UID(), SettingConst::GEMS_PACK_B_UID()})
-        fixed.emplace_back(uid, Kind::Pack);
-      for (auto uid : {SettingConst::GEM_TOTEM_UPGRADE_UID(), SettingConst::HOTSPRING_UID()})
-        fixed.emplace_back(uid, Kind::Other);
+      const std::pair<std::string, std::string> worldPacks[] = {
+          {SettingConst::STARTER_PACK_UID(), SettingConst::STARTER_PACK_SKU()},
+          {SettingConst::BUILDER_PACK_1_UID(), SettingConst::BUILDER_PACK_1_SKU()},
+          {SettingConst::BUILDER_PACK_2_UID(), SettingConst::BUILDER_PACK_2_SKU()},
+          {SettingConst::BUILDER_PACK_3_UID(), SettingConst::BUILDER_PACK_3_SKU()},
+          {SettingConst::BUILDER_PACK_A_UID(), SettingConst::BUILDER_PACK_A_SKU()},
+          {SettingConst::BUILDER_PACK_B_UID(), SettingConst::BUILDER_PACK_B_SKU()},
+          {SettingConst::GEMS_PACK_UID(), SettingConst::GEMS_PACK_SKU()},
+          {SettingConst::GEMS_PACK_A_UID(), SettingConst::GEMS_PACK_A_SKU()},
+          {SettingConst::GEMS_PACK_B_UID(), SettingConst::GEMS_PACK_B_SKU()}};
+      for (auto& [uid, sku] : worldPacks) fixed.push_back({uid, Kind::Pack, sku, world});
+      const std::pair<std::string, std::string> worldOthers[] = {
+          {SettingConst::GEM_TOTEM_UPGRADE_UID(), SettingConst::GEM_TOTEM_UPGRADE_SKU()},
+          {SettingConst::HOTSPRING_UID(), SettingConst::HOTSPRING_SKU()}};
+      for (auto& [uid, sku] : worldOthers) fixed.push_back({uid, Kind::Other, sku, world});
       SettingConst::currentWorld = saved;
     }
     for (int world = 0; world < DataCheck::WORLD_COUNT; ++world) {
       if (static_cast<std::size_t>(world) < db.commanderIAPUids.size())
-        fixed.emplace_back(db.commanderIAPUids[world], Kind::Other);
+        fixed.push_back({db.commanderIAPUids[world], Kind::Other, "", world});
       else
         Fail("fixed-uid", "$.commanderIAPUids", "no commander product for world " + std::to_string(world + 1));
     }
-    auto in = [](const auto& list, const std::string& uid) {
+    auto find = [](const auto& list, const std::string& uid) {
+      decltype(&list[0]) found = nullptr;
       for (auto& p : list)
-        if (p.uid == uid) return true;
-      return false;
+        if (p.uid == uid) return found = &p;
+      return found;
     };
-    for (auto& [uid, kind] : fixed) {
-      bool found = kind == Kind::Pack    ? in(db.iap_Pack_Datas, uid)
-                   : kind == Kind::Other ? in(db.iap_Other_Datas, uid)
-                   : kind == Kind::Gem   ? in(db.iap_Gem_Datas, uid)
-                                         : in(db.iap_Resource_Datas, uid);
+    for (auto& f : fixed) {
       static const char* const names[] = {"pack", "special product", "gem product", "resource product"};
-      const char* name = names[static_cast<int>(kind)];
-      if (found) continue;
-      if (HasProduct(uid))
-        Fail("fixed-uid", "product " + uid, std::string("must be a ") + name + ", found in another kind");
-      else
-        Fail("fixed-uid", "product " + uid, std::string("missing (a ") + name + ")");
+      const char* name = names[static_cast<int>(f.kind)];
+      const std::string row = "product " + f.uid;
+      // The fields every kind shares, and the world of the two kinds that carry one.
+      const std::string* sku = nullptr;
+      std::optional<int> worldIndex;
+      if (f.kind == Kind::Pack) {
+        if (auto* p = find(db.iap_Pack_Datas, f.uid)) sku = &p->sku, worldIndex = p->worldIndex;
+      } else if (f.kind == Kind::Other) {
+        if (auto* p = find(db.iap_Other_Datas, f.uid)) sku = &p->sku, worldIndex = p->worldIndex;
+      } else if (f.kind == Kind::Gem) {
+        if (auto* p = find(db.iap_Gem_Datas, f.uid)) sku = &p->sku;
+      } else if (auto* p = find(db.iap_Resource_Datas, f.uid)) {
+        sku = &p->sku;
+      }
+      if (!sku) {
+        if (HasProduct(f.uid))
+          Fail("fixed-uid", row, std::string("must be a ") + name + ", found in another kind");
+        else
+          Fail("fixed-uid", row, std::string("missing (a ") + name + ")");
+        continue;
+      }
+      if (!f.sku.empty() && *sku != f.sku) Fail("fixed-uid", row, "sku '" + *sku + "' must be '" + f.sku + "'");
+      if (f.worldIndex >= 0 && worldIndex && *worldIndex != f.worldIndex)
+        Fail("fixed-uid", row,
+             "worldIndex " + std::to_string(*worldIndex) + " must be " + std::to_string(f.worldIndex) +
+                 ", the world that offers it");
     }
   }
 
@@ -267,6 +313,23 @@ struct Checker {
     };
     entries("iap_Pack_Datas", db.iap_Pack_Datas);
     entries("iap_Other_Datas", db.iap_Other_Datas);
+
+    for (auto classes : DataCheck::HIRED_CLASSES) {
+      bool sold = false;
+      for (auto& r : db.iap_Hiring_Board_Datas) sold = sold || r._class == classes;
+      if (!sold)
+        Fail("shop-hiring", "$.iap_Hiring_Board_Datas",
+             "no record of class " + std::string(engine::json::EnumToName(classes)));
+    }
+
+    // A resource product's amount comes from the wiseman reward row of its currency (or its own
+    // sku): without one, a paid purchase would be refused its grant.
+    for (std::size_t i = 0; i < db.iap_Resource_Datas.size(); ++i) {
+      const auto& r = db.iap_Resource_Datas[i];
+      if (!db.WisemanRequestList().GetData(r.currency, r.sku))
+        Fail("shop-resources", At("iap_Resource_Datas", i) + " (" + r.uid + ")",
+             "no wiseman reward row for " + std::string(engine::json::EnumToName(r.currency)));
+    }
 
     if (!(tuning.godModeTimeToRefillOneEnergy > 0.0f))
       Fail("tuning-values", "$.gameSettingData.godModeTimeToRefillOneEnergy",
@@ -567,6 +630,20 @@ struct Checker {
            "must be above 0 while damage turns to charge");
   }
 
+  // The speed wiseman's offer names his multiplier while his reward runs the double-speed boost's:
+  // the two must agree or the offer promises another speed than the player gets.
+  void SpeedBoost(const GameSettingData& t) {
+    if (t.wisemanSuperSpeedMultiplier == t.iapSpeedBoostMultiplier) return;
+    auto text = [](float v) {
+      char buffer[32];
+      auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+      return std::string(buffer, end);
+    };
+    Fail("speed-multipliers", "$.gameSettingData.wisemanSuperSpeedMultiplier",
+         "is " + text(t.wisemanSuperSpeedMultiplier) + " while the boost runs at iapSpeedBoostMultiplier " +
+             text(t.iapSpeedBoostMultiplier));
+  }
+
   void GodPowers() {
     struct Slot {
       std::size_t index;
@@ -617,6 +694,7 @@ std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Ga
   c.Hiring();
   c.Unlocks(settings.gameSettingData);
   c.Shop(settings.gameSettingData);
+  c.SpeedBoost(settings.gameSettingData);
   auto tiers = settings.gameSettingData.totalResourcesAmountTiers.size();
   if (tiers != 5)
     c.Fail("tuning-values", "$.gameSettingData.totalResourcesAmountTiers",
@@ -914,7 +992,28 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
   titles("artifact_Datas", db.artifact_Datas);
   titles("museumBuffDatas", db.museumBuffDatas);
   titles("autoBattlerDatas", db.autoBattlerDatas);
-  titles("iap_Pack_Datas", db.iap_Pack_Datas);
+  // A shop tile shows its product's name, description (the title followed by "_desc"), icon and
+  // tile picture, whatever the kind.
+  auto products = [&](const char* list, const auto& records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const auto& p = records[i];
+      const auto row = At(list, i) + " (" + p.uid + ")";
+      if (p.title.empty()) {
+        out.push_back({"shop-products", row, "no title"});
+      } else {
+        for (const std::string& key : {p.title, p.title + "_desc"})
+          if (!texts.count(key)) out.push_back({"shop-products", row, "no text '" + key + "'"});
+      }
+      if (p.icons.iconAA.runtimeKey.empty()) out.push_back({"shop-products", row, "no icon (iconAA)"});
+      if (p.icons.iconIAPShopAA.runtimeKey.empty())
+        out.push_back({"shop-products", row, "no tile picture (iconIAPShopAA)"});
+    }
+  };
+  products("iap_Hiring_Board_Datas", db.iap_Hiring_Board_Datas);
+  products("iap_Pack_Datas", db.iap_Pack_Datas);
+  products("iap_Gem_Datas", db.iap_Gem_Datas);
+  products("iap_Other_Datas", db.iap_Other_Datas);
+  products("iap_Resource_Datas", db.iap_Resource_Datas);
   titles("siteDatas", db.siteDatas);
   for (std::size_t i = 0; i < db.unlock_List.datas.size(); ++i) {
     auto& notes = db.unlock_List.datas[i].notifications;

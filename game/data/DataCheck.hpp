@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/beasts/BossType.hpp"
+#include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {
 
@@ -33,6 +34,11 @@ class DataCheck {
   // The countries the price table prices every money-priced product for.
   static constexpr const char* PRICE_COUNTRIES[] = {"US", "JP", "TH", "FR"};
   static constexpr int MAX_PACK_WORKERS = 100;
+  // The classes the village hires: the hiring board sells each, and its ad-paid tile falls back
+  // to a builder.
+  static constexpr worker_group::Classes HIRED_CLASSES[] = {
+      worker_group::Classes::Miner,   worker_group::Classes::Woodcutter, worker_group::Classes::Harvester,
+      worker_group::Classes::Builder, worker_group::Classes::Farmer,     worker_group::Classes::Hunter};
   // Looks of a tree, bush, rock or marble pack: three stages and the stump.
   static constexpr std::size_t GATHERING_LOOKS = 4;
 

@@ -28,12 +28,12 @@ struct AutoBattler_Launch {
   static inline engine::RunValue<int> invaderId = 0;
   static inline engine::RunValue<int> dungeonId = 0;
   static inline engine::RunValue<std::vector<AutoBattlerUnitListData>> autoBattlerUsedUnitDatas;
-  // AutoBattlerReportPanel::isShowing: the after-fight report is open.
-  static inline engine::RunValue<bool> isReportShowing = false;
   // AutoBattlerController::isPlayerWinAutoBattler: the last fight was won.
   static inline engine::RunValue<bool> isPlayerWinAutoBattler = false;
-  // AutoBattlerController::isShowAutoBattlerReportPanel: the report of the last fight is pending.
+  // AutoBattlerController::isShowAutoBattlerReportPanel: the village is to show the fight's report.
   static inline engine::RunValue<bool> isShowAutoBattlerReportPanel = false;
+  // AutoBattlerReportPanel::isShowing: the after-fight report is open.
+  static inline engine::RunValue<bool> isReportShowing = false;
 };
 
 }  // namespace thornveil

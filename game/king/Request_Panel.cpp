@@ -5,9 +5,6 @@
 #include <cstdio>
 
 #include "engine/core/Engine.hpp"
-#include "game/world/CalculateDistance.hpp"
-#include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
-#include "game/presentation/Emoji_Bubble.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
@@ -46,6 +43,7 @@
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Camera_Lerp_Zoom.hpp"
+#include "game/presentation/Emoji_Bubble.hpp"
 #include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/HintTutorial.hpp"
 #include "game/presentation/Load_Scene_Controller.hpp"
@@ -68,6 +66,8 @@
 #include "game/units/Worker_Data.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
+#include "game/world/CalculateDistance.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
@@ -262,9 +262,9 @@ void Request_Panel::ParseNewWorkerData() {
       _wanderingWorkers.emplace_back(w);
       if (firstWorld && count <= 1) break;
     }
-  const bool visitorHire = _step.action == Deck_Data::Action::Explore ||
-                           (_step.action == Deck_Data::Action::NewWorker &&
-                            (_step.classes == C::God || _step.classes == C::Commander));
+  const bool visitorHire =
+      _step.action == Deck_Data::Action::Explore ||
+      (_step.action == Deck_Data::Action::NewWorker && (_step.classes == C::God || _step.classes == C::Commander));
   if (visitorHire) _wanderingWorkers = _newWorkerCallers;
   if (CalculateNewWorkerClass* calc = CalculateNewWorkerClass::Instance.Get(); calc && _wanderingWorkers.empty()) {
     calc->Calculate(false);
@@ -323,8 +323,8 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
     if (Worker* visitor = _newWorkerCallers.empty() ? nullptr : _newWorkerCallers.front().Get())
       (_step.classes == C::Commander ? onCommanderHired : onGodHired).Raise(visitor);
   } else {
-    const glm::vec3 at = chosen ? chosen->transform().Position()
-                                : CalculateDistance::GetBasicRandomPosition().value_or(glm::vec3(0.0f));
+    const glm::vec3 at =
+        chosen ? chosen->transform().Position() : CalculateDistance::GetBasicRandomPosition().value_or(glm::vec3(0.0f));
     king->AddWorker(hired, nullptr, true, false, chosen, true, false, at, 0.0f, 0.0f, false,
                     worker_group::SubClasses::None, false);
   }
@@ -630,9 +630,7 @@ void Request_Panel::ShowHealingPanel() {
 void Request_Panel::CheckWorkerAmountForAutoBattler() {
   for (auto& o : _notEnoughImage) SetActive(o, false);
 }
-void Request_Panel::CleanUpExplorerTarget() {
-  _tapParentObject = {};
-}
+void Request_Panel::CleanUpExplorerTarget() { _tapParentObject = {}; }
 void Request_Panel::RefreshForHiringBoard(bool isHiringBoard) {
   SetActive(objHiringBoard, isHiringBoard);
   SetActive(objNewWorkerNormal, !isHiringBoard);
@@ -692,7 +690,8 @@ void Request_Panel::SetupTarget() {
       Object_Resources* site = nullptr;
       if (const auto& statue = Worker_Group_Hover::getReadyToOrderStatue.Get()) site = statue(group, false);
       if (!site && group)
-        if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get()) site = planner(group->FirstWorker(), false);
+        if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get())
+          site = planner(group->FirstWorker(), false);
       if (!site && group) site = group->TargetToBuild();
       if (!site) return;
       if (auto* detector = site->object_Resources_Clean_Detector.Get())
@@ -728,8 +727,7 @@ void Request_Panel::SetupTarget() {
       if (IsFromLogin() && first && king) {
         const Save_Workers::Data* saved = first->SaveData();
         ReLogin_ReOrder* replay = ReLogin_ReOrder::Instance.Get();
-        const std::string uid =
-            saved && replay ? replay->GetObjectResourceUIDByWorkerUID(saved->uid) : std::string();
+        const std::string uid = saved && replay ? replay->GetObjectResourceUIDByWorkerUID(saved->uid) : std::string();
         if (!uid.empty()) site = king->GetBuildingWithUID(uid);
       } else if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get()) {
         site = planner(first, false);
@@ -795,7 +793,8 @@ void Request_Panel::ParseStamina(bool isSimulateWhenDecrease) {
   const float fill = std::clamp(static_cast<float>(s) / static_cast<float>(Stamina::MAX_STAMINA), 0.0f, 1.0f);
   const Stamina_List& table = db->StaminaList();
   const Stamina_List::Data* row = table.GetData(fill);
-  const Stamina_List::Data* previous = table.GetData(std::clamp(fill + Worker_Group::PREVIOUS_STAMINA_STEP, 0.0f, 1.0f));
+  const Stamina_List::Data* previous =
+      table.GetData(std::clamp(fill + Worker_Group::PREVIOUS_STAMINA_STEP, 0.0f, 1.0f));
   _staminaData = row ? *row : Stamina_List::Data{};
   if (!isSimulateWhenDecrease) {
     group->_staminaData = row;
@@ -807,10 +806,10 @@ void Request_Panel::ParseStamina(bool isSimulateWhenDecrease) {
     dots->ShowStaminaDot(s, Stamina::MAX_STAMINA, tier, isSimulateWhenDecrease, true);
   if (tier < 0 && !isSimulateWhenDecrease) SetActive(objStaminaHint, false);
   if (auto* loader = _tiredHeaderLoader.Get()) loader->LoadNow();
-  for (const Objects* set : {&imgsHeaderWoodcutterTire, &imgsHeaderMinerTire, &imgsHeaderHarvesterTire,
-                             &imgsHeaderBuilderTire, &imgsHeaderFarmerTire, &imgsHeaderHunterTire,
-                             &_imgsHeaderDinoWorkerTired, &_imgsHeaderBuffCasterSpeedTired,
-                             &_imgsHeaderBuffCasterDamageTired})
+  for (const Objects* set :
+       {&imgsHeaderWoodcutterTire, &imgsHeaderMinerTire, &imgsHeaderHarvesterTire, &imgsHeaderBuilderTire,
+        &imgsHeaderFarmerTire, &imgsHeaderHunterTire, &_imgsHeaderDinoWorkerTired, &_imgsHeaderBuffCasterSpeedTired,
+        &_imgsHeaderBuffCasterDamageTired})
     SetupStaminaHeader(*set, false, -1);
   if (_isBossFight) {
     SetupStaminaHeader(imgsHeaderBoss, true, -1);
@@ -820,12 +819,24 @@ void Request_Panel::ParseStamina(bool isSimulateWhenDecrease) {
     const C pure = group->GetPureClasses();
     const Objects* header = nullptr;
     switch (pure) {
-      case C::Woodcutter: header = &imgsHeaderWoodcutterTire; break;
-      case C::Miner: header = &imgsHeaderMinerTire; break;
-      case C::Harvester: header = &imgsHeaderHarvesterTire; break;
-      case C::Builder: header = &imgsHeaderBuilderTire; break;
-      case C::Farmer: header = &imgsHeaderFarmerTire; break;
-      case C::Hunter: header = &imgsHeaderHunterTire; break;
+      case C::Woodcutter:
+        header = &imgsHeaderWoodcutterTire;
+        break;
+      case C::Miner:
+        header = &imgsHeaderMinerTire;
+        break;
+      case C::Harvester:
+        header = &imgsHeaderHarvesterTire;
+        break;
+      case C::Builder:
+        header = &imgsHeaderBuilderTire;
+        break;
+      case C::Farmer:
+        header = &imgsHeaderFarmerTire;
+        break;
+      case C::Hunter:
+        header = &imgsHeaderHunterTire;
+        break;
       case C::BuffCaster:
         header = group->_subClasses == S::Speed ? &_imgsHeaderBuffCasterSpeedTired : &_imgsHeaderBuffCasterDamageTired;
         break;
@@ -992,7 +1003,8 @@ void Request_Panel::SetupETA(int type) {
     Object_Resources* site = nullptr;
     if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get()) site = planner(first, false);
     std::vector<Object_Resources*> stumps;
-    if (site && site->object_Resources_Clean_Detector) stumps = site->object_Resources_Clean_Detector->GetAllUncleanStump();
+    if (site && site->object_Resources_Clean_Detector)
+      stumps = site->object_Resources_Clean_Detector->GetAllUncleanStump();
     float p = 0.0f, h = 0.0f;
     if (!stumps.empty() && stumps.front()) {
       const glm::vec3 firstAt = PositionOf(&stumps.front()->gameObject());
@@ -1062,7 +1074,8 @@ void Request_Panel::SetupCost() {
     _cost = *hover->ProposeCost();
   } else if (upgradeTarget) {
     auto* beds = upgradeTarget->gameObject().GetComponent<House_Healing_Upgrade>();
-    _cost.currencyType = !beds ? CurrencyType::Wood : (beds->GetUpgradeCount() != 0 ? CurrencyType::Marble : CurrencyType::Stone);
+    _cost.currencyType =
+        !beds ? CurrencyType::Wood : (beds->GetUpgradeCount() != 0 ? CurrencyType::Marble : CurrencyType::Stone);
     const auto* built = upgradeTarget->gameObject().GetComponent<Building_Built>();
     _cost.costAmount = built ? static_cast<int>(std::ceil(built->CostData.cost * 2.0f)) : 0;
     SetActive(_greyOverlayObject, true);
@@ -1092,7 +1105,9 @@ void Request_Panel::SetupCost() {
       const CalculateNewWorkerClass* calc = CalculateNewWorkerClass::Instance.Get();
       _cost.costAmount = calc ? calc->cost : 0;
     } else if (order && !order->datas.empty())
-      _cost.costAmount = order->datas[std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), order->datas.size() - 1)].resource_Need;
+      _cost.costAmount =
+          order->datas[std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), order->datas.size() - 1)]
+              .resource_Need;
     _lastWorkerAmount = n;
   }
   const C cls = group ? group->GetClasses() : C::Null;
@@ -1100,8 +1115,8 @@ void Request_Panel::SetupCost() {
   if (_isHealing) _cost = getCost(cls, Costs::Action::RefillHealth, n);
   if (group && group->_isHealingStamina) _cost = getCost(cls, Costs::Action::RefillStamina, n);
   if (_isBossFight) _cost = Deck_Data::Cost{};
-  const bool freeTrial = _step.action == Deck_Data::Action::NewWorker &&
-                         (_step.classes == C::Commander || _step.classes == C::God);
+  const bool freeTrial =
+      _step.action == Deck_Data::Action::NewWorker && (_step.classes == C::Commander || _step.classes == C::God);
   if (freeTrial || IsFromLogin()) _cost = Deck_Data::Cost{};
   for (auto& t : _costTexts)
     if (t) t->SetText(F0(_cost.costAmount));
@@ -1200,10 +1215,9 @@ void Request_Panel::SetupWorkDescription(bool isExplorer) {
       int dead = 0;
       if (const auto& state = getDungeonState.Get())
         if (_tapParentObject) dead = std::max(0, state(_tapParentObject.Get()).deadCount);
-      static constexpr const char* keys[] = {"action_panel_explorer_dungeon_1st_time",
-                                             "action_panel_explorer_dungeon_2nd_time",
-                                             "action_panel_explorer_dungeon_3rd_time",
-                                             "action_panel_explorer_dungeon_4th_time"};
+      static constexpr const char* keys[] = {
+          "action_panel_explorer_dungeon_1st_time", "action_panel_explorer_dungeon_2nd_time",
+          "action_panel_explorer_dungeon_3rd_time", "action_panel_explorer_dungeon_4th_time"};
       text = Localization::Format(Tr(keys[std::min(dead, 3)]), {F0(dead + 1), args[0], args[1], args[2]});
     } else if (_isPortal) {
       text = PORTAL_DESCRIPTION;
@@ -1212,8 +1226,12 @@ void Request_Panel::SetupWorkDescription(bool isExplorer) {
     }
   } else {
     switch (cls) {
-      case C::Miner: text = fmt("action_panel_miner"); break;
-      case C::Woodcutter: text = fmt("action_panel_woodcutter"); break;
+      case C::Miner:
+        text = fmt("action_panel_miner");
+        break;
+      case C::Woodcutter:
+        text = fmt("action_panel_woodcutter");
+        break;
       case C::Harvester:
         text = fmt(_isCleaning || _isCleaningOrder ? "action_panel_harvester_clean" : "action_panel_harvester");
         break;
@@ -1223,16 +1241,25 @@ void Request_Panel::SetupWorkDescription(bool isExplorer) {
           Object_Resources* up = group ? group->TargetToUpgrade() : overrideObjectResource.Get();
           if (up && up->ObjectResourceData())
             text = fmt(up->ObjectResourceData()->buildingsType == BT::Building ? "action_panel_builder_upg_house"
-                                                                                  : "action_panel_builder_upg_farm");
+                                                                               : "action_panel_builder_upg_farm");
         } else {
           Object_Resources* site = group ? group->TargetToBuild() : nullptr;
           if (site && site->ObjectResourceData()) {
             switch (site->ObjectResourceData()->buildingsType) {
-              case BT::Decoration: text = fmt("action_panel_builder_build_decor"); break;
-              case BT::Building: text = fmt("action_panel_builder_build_house"); break;
-              case BT::Farm: text = fmt("action_panel_builder_build_farm"); break;
-              case BT::Statue: text = fmt("action_panel_builder_build_statue"); break;
-              default: break;
+              case BT::Decoration:
+                text = fmt("action_panel_builder_build_decor");
+                break;
+              case BT::Building:
+                text = fmt("action_panel_builder_build_house");
+                break;
+              case BT::Farm:
+                text = fmt("action_panel_builder_build_farm");
+                break;
+              case BT::Statue:
+                text = fmt("action_panel_builder_build_statue");
+                break;
+              default:
+                break;
             }
           }
         }
@@ -1244,14 +1271,17 @@ void Request_Panel::SetupWorkDescription(bool isExplorer) {
         text = Localization::Format(Tr("action_panel_farmer"), a);
         break;
       }
-      case C::Hunter: text = fmt("action_panel_hunter"); break;
+      case C::Hunter:
+        text = fmt("action_panel_hunter");
+        break;
       case C::BuffCaster:
         if (sub == S::Speed)
           text = Tr("action_panel_buff_caster_speed");
         else if (sub == S::Damage)
           text = Tr("action_panel_buff_caster_damage");
         break;
-      default: break;
+      default:
+        break;
     }
   }
   if (rest)
@@ -1288,14 +1318,22 @@ int Request_Panel::IllustrationIndex() const {
   for (const auto& d : dinos)
     if (pure == d.pure && sub == d.sub) return d.index;
   switch (cls) {
-    case C::Builder: return hero ? 23 : 0;
-    case C::Farmer: return hero ? 16 : 1;
-    case C::Harvester: return hero ? 14 : 2;
-    case C::Hunter: return hero ? 13 : 3;
-    case C::Miner: return hero ? 24 : 4;
-    case C::Woodcutter: return hero ? 15 : 5;
-    case C::BuffCaster: return sub == S::Speed ? 11 : 12;
-    default: return -1;
+    case C::Builder:
+      return hero ? 23 : 0;
+    case C::Farmer:
+      return hero ? 16 : 1;
+    case C::Harvester:
+      return hero ? 14 : 2;
+    case C::Hunter:
+      return hero ? 13 : 3;
+    case C::Miner:
+      return hero ? 24 : 4;
+    case C::Woodcutter:
+      return hero ? 15 : 5;
+    case C::BuffCaster:
+      return sub == S::Speed ? 11 : 12;
+    default:
+      return -1;
   }
 }
 
@@ -1311,7 +1349,8 @@ void Request_Panel::NeedMoreFarmerHint() {
   Save::Data* d = WorldData();
   const int farmers = d ? d->save_Workers.GetWorkerCountByType(C::Farmer, false, false, false, false) : 0;
   int index = 0;
-  if (World_Controller* world = World_Controller::Instance.Get()) index = world->GetFarmIndex(overrideObjectResource.Get());
+  if (World_Controller* world = World_Controller::Instance.Get())
+    index = world->GetFarmIndex(overrideObjectResource.Get());
   if (index >= farmers) {
     if (_staminaHintText) _staminaHintText->SetText(Tr("need_more_farmer"));
     SetActive(objStaminaHint, true);
@@ -1323,7 +1362,8 @@ std::string Request_Panel::GetCurrentWorkerName() const {
   const Game_Database* db = Database();
   if (!group || !db) return "";
   const Worker* first = group->FirstWorker();
-  const std::string postfix = first && first->IsHero() && group->GetClasses() != C::BuffCaster ? HERO_TITLE_POSTFIX : "";
+  const std::string postfix =
+      first && first->IsHero() && group->GetClasses() != C::BuffCaster ? HERO_TITLE_POSTFIX : "";
   const C pure = group->GetPureClasses();
   const Worker_Data* data = db->GetWorkerByType(pure, group->_subClasses);
   if (!data) return "";
@@ -1668,12 +1708,8 @@ void Request_Panel::OnBossBattle3() {
 
 // ---------------------------------------------------------------- declining
 
-void Request_Panel::OnActionNoBtnTap() {
-  if (_isHangForStaminaChange) return;
-  // The first tutorial's request may not be turned down by the player; an automatic answer
-  // still may, or its group would wait on the panel for good.
-  const bool automatic = _isFromAutoOrder || IsFromLogin();
-  if (!automatic && !Tutorial::isDone && _isCountEnough) return;
+// What every turned-down request does alike: the tap block, the sound, the event, the panel's exit.
+void Request_Panel::DeclineAndHide() {
   if (!_isFromAutoOrder)
     if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
   if (auto* sfx = SFX_Controller::Instance.Get()) sfx->PlayRequestDecline();
@@ -1683,6 +1719,24 @@ void Request_Panel::OnActionNoBtnTap() {
   else
     HidePanel(false, false, 0.5f, false, true, false);
   if (auto* a = MainPanelAnimator()) a->SetInteger("key", 1);
+}
+
+// A declined group waits a while before asking again, once the village is big enough to spare it.
+void Request_Panel::SnoozeDeclinedGroup(Worker_Group& group) {
+  const GameSettingData* settings = SettingData();
+  if (settings && WorldWorkerCount() >= settings->workerDismissMinimum)
+    if (Save::Data* world = WorldData())
+      world->bubbleReductionInventory.Add(group.gameObject().Name(), BubbleReductionInventory::ReductionType::Worker,
+                                          0.0f);
+}
+
+void Request_Panel::OnActionNoBtnTap() {
+  if (_isHangForStaminaChange) return;
+  // The first tutorial's request may not be turned down by the player; an automatic answer
+  // still may, or its group would wait on the panel for good.
+  const bool automatic = _isFromAutoOrder || IsFromLogin();
+  if (!automatic && !Tutorial::isDone && _isCountEnough) return;
+  DeclineAndHide();
 
   Worker_Group* group = _workerGroup.Get();
   if (group) group->IsUsingRequestPanel(false);
@@ -1695,11 +1749,7 @@ void Request_Panel::OnActionNoBtnTap() {
     if (const auto& decline = declineBossFight.Get()) decline();
   } else if (group) {
     group->TargetToUpgrade(nullptr);
-    const GameSettingData* settings = SettingData();
-    if (settings && WorldWorkerCount() >= settings->workerDismissMinimum)
-      if (Save::Data* world = WorldData())
-        world->bubbleReductionInventory.Add(group->gameObject().Name(), BubbleReductionInventory::ReductionType::Worker,
-                                            0.0f);
+    SnoozeDeclinedGroup(*group);
     group->ReturnIdlePosition(true, false);
     if (!group->IsLineUp()) group->CheckIsReadyToOrder(false, false, nullptr);
   }
@@ -1748,24 +1798,12 @@ void Request_Panel::OnHealingYesBtnTap() {
 }
 
 void Request_Panel::OnHealingNoBtnTap() {
-  if (!_isFromAutoOrder)
-    if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
-  if (auto* sfx = SFX_Controller::Instance.Get()) sfx->PlayRequestDecline();
-  onRequestPanelDecline.Raise(_lastRequestWorkerClass, _lastRequestContent, RequestOrder(), WorldWorkerCount());
-  if (_isFromAutoOrder)
-    HidePanel(true, false, 0.0f, false, false, false);
-  else
-    HidePanel(false, false, 0.5f, false, true, false);
-  if (auto* a = MainPanelAnimator()) a->SetInteger("key", 1);
+  DeclineAndHide();
   if (Worker_Group* group = _workerGroup.Get()) {
     group->_isHealingStamina = false;
     group->IsUsingRequestPanel(false);
     group->ReturnIdlePosition(true, false);
-    const GameSettingData* settings = SettingData();
-    if (settings && WorldWorkerCount() >= settings->workerDismissMinimum)
-      if (Save::Data* world = WorldData())
-        world->bubbleReductionInventory.Add(group->gameObject().Name(), BubbleReductionInventory::ReductionType::Worker,
-                                            0.0f);
+    SnoozeDeclinedGroup(*group);
     if (!group->IsLineUp()) group->CheckIsReadyToOrder(false, false, nullptr);
     onRequestClosed.Raise(group);
   }

@@ -301,6 +301,8 @@ class Request_Panel : public Base_Panel {
   ~Request_Panel() override { Instance.Release(this); }
 
  private:
+  void DeclineAndHide();
+  void SnoozeDeclinedGroup(Worker_Group& group);
   // Until accepting and declining are built: hide, free the group and send it home.
   void CloseRequestStandIn(bool isDecline);
   void SetHint(const std::string& text);

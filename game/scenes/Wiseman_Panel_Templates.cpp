@@ -18,15 +18,8 @@ using K = Template_Kit;
 
 namespace {
 
-// Layouts here are written with y up; the canvas counts y down.
-GameObject* Place(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size) {
-  GameObject* o = GameObject::Create(name, &parent);
-  RectTransform::Of(*o)->Place({0.5f, 0.5f}, {position.x, -position.y}, size);
-  return o;
-}
-
 Button* MakeButton(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size, Color color) {
-  GameObject* o = Place(name, parent, position, size);
+  GameObject* o = K::Place(name, parent, position, size);
   K::SkinButton(o->AddComponent<Image>(), color);
   return o->AddComponent<Button>();
 }
@@ -47,15 +40,15 @@ Window OfferWindow(GameObject& root, Base_Panel* panel, const char* picture) {
   RectTransform::Of(*back)->Stretch();
   back->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
   Window w;
-  w.window = Place("Window", root, {0, 0}, {900, 1000});
+  w.window = K::Place("Window", root, {0, 0}, {900, 1000});
   K::Skin(w.window->AddComponent<Image>(), K::WINDOW);
-  Place("Picture", *w.window, {0, 210}, {360, 360})->AddComponent<Image>()->sprite =
+  K::Place("Picture", *w.window, {0, -210}, {360, 360})->AddComponent<Image>()->sprite =
       std::make_shared<Sprite>(Sprite{"illustrations", picture});
-  w.description = K::Label(*Place("Description", *w.window, {0, -60}, {800, 160}), "", 40, K::INK);
-  w.smallBar = K::Label(*Place("SmallBar", *w.window, {0, 440}, {800, 60}), "", 32, K::INK);
-  w.watch = MakeButton("WatchAdsButton", *w.window, {0, -330}, {560, 110}, K::MOSS);
-  K::Label(w.watch->gameObject(), "", 44, Color::White());
-  w.close = MakeButton("Close", *w.window, {390, 440}, {90, 90}, K::BERRY);
+  w.description = K::Label(*K::Place("Description", *w.window, {0, 60}, {800, 160}), "", 40, K::INK);
+  w.smallBar = K::Label(*K::Place("SmallBar", *w.window, {0, -440}, {800, 60}), "", 32, K::INK);
+  w.watch = MakeButton("WatchAdsButton", *w.window, {0, 330}, {560, 110}, K::MOSS);
+  K::Keyed(w.watch->gameObject(), "watch_ad", 44, Color::White());
+  w.close = MakeButton("Close", *w.window, {390, -440}, {90, 90}, K::BERRY);
   panel->objsPanel = {back, w.window};
   panel->objsPanelToHide = {back, w.window};
   return w;
@@ -72,11 +65,11 @@ void Wiseman_Panel_Templates::RegisterTemplates() {
     panel->_smallBarText = w.smallBar;
     panel->btnWatchAds = w.watch;
     panel->btnClose = w.close;
-    GameObject* finger = Place("TutorialFinger", w.watch->gameObject(), {200, -40}, {120, 120});
+    GameObject* finger = K::Place("TutorialFinger", w.watch->gameObject(), {200, 40}, {120, 120});
     K::SkinButton(finger->AddComponent<Image>(), K::BERRY);
     finger->SetActive(false);
     panel->tutorialFingerAction = finger;
-    GameObject* badge = Place("DoubleAdsPayout", *w.window, {300, -250}, {140, 80});
+    GameObject* badge = K::Place("DoubleAdsPayout", *w.window, {300, 250}, {140, 80});
     K::Label(*badge, "x2", 40, K::INK);
     badge->SetActive(false);
     panel->_doubleAdsPayoutObject = badge;
@@ -85,12 +78,32 @@ void Wiseman_Panel_Templates::RegisterTemplates() {
     auto* panel = root.AddComponent<Wiseman_Healer_Panel>();
     panel->_adType = Save::AdType::Wiseman;
     Window w = OfferWindow(root, panel, "illu_wiseman");
+    panel->_descriptionText = w.description;
+    panel->_smallBarText = w.smallBar;
+    panel->_titleText = K::Label(*K::Place("Title", *w.window, {0, 200}, {800, 70}), "", 44, K::INK);
+    panel->btnWatchAds = w.watch;
     panel->btnClose = w.close;
+    GameObject* finger = K::Place("TutorialFinger", w.watch->gameObject(), {200, 40}, {120, 120});
+    K::SkinButton(finger->AddComponent<Image>(), K::BERRY);
+    finger->SetActive(false);
+    panel->objTutorial = finger;
   });
   TemplateLibrary::Register("panel_wiseman_speed", [](GameObject& root) {
     auto* panel = root.AddComponent<Wiseman_Speed_Panel>();
     Window w = OfferWindow(root, panel, "illu_wiseman");
     panel->btnClose = w.close;
+    panel->btnWatchAds = w.watch;
+    panel->txtAmount = w.smallBar;
+    panel->txtsRequestReward = {Handle<Text>(w.description)};
+    // His stay by the throne, emptying as his bubble counts down.
+    GameObject* bar = K::Place("TimerBar", *w.window, {0, 200}, {600, 28});
+    K::Skin(bar->AddComponent<Image>(), K::BAR_FRAME);
+    GameObject* fill = K::Place("TimerFill", *bar, {0, 0}, {600, 28});
+    auto* fillImage = fill->AddComponent<Image>();
+    K::Skin(fillImage, K::BAR_FILL_GREEN);
+    fillImage->type = ImageType::Filled;
+    fillImage->fillMethod = FillMethod::Horizontal;
+    panel->imgTimerFillAmount = fillImage;
   });
 }
 

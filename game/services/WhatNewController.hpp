@@ -15,7 +15,9 @@ class WhatNewController : public engine::Component {
   // Set once the village start of this run was handled; a later village (a world switch) skips it.
   static inline engine::RunValue<bool> isShownThisRun = false;
 
+  // Back from a fight, the village opens the fight's report first.
   void Start() override;
+  void ShowAutoBattlerReport();
   void OnDestroy() override { Instance.Release(this); }
   ~WhatNewController() override { Instance.Release(this); }
 };

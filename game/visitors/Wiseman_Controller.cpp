@@ -1,5 +1,7 @@
 #include "game/visitors/Wiseman_Controller.hpp"
 
+#include <cstdio>
+
 #include "engine/core/Random.hpp"
 #include "engine/core/RunSummary.hpp"
 #include "game/data/Game_Settings.hpp"
@@ -36,10 +38,10 @@ void Wiseman_Controller::OnDestroy() {
   Instance.Release(this);
 }
 
-Deck_Data::Step Wiseman_Controller::WisemanStep() {
+Deck_Data::Step Wiseman_Controller::WisemanStep(const std::string& actionCode) {
   Deck_Data::Step step;
   step.action = Deck_Data::Action::Wiseman;
-  step.actionCode = "";
+  step.actionCode = actionCode;
   step.classes = worker_group::Classes::Wiseman;
   return step;
 }
@@ -126,7 +128,11 @@ void Wiseman_Controller::RegisterSummary() {
       out += std::string("\"") + KINDS[k] + "\":{\"visits\":" + std::to_string(t.visits[k]) +
              ",\"rewards\":" + std::to_string(t.rewards[k]) + "}";
     }
-    return out + "}";
+    // The free double-speed time left, which the speed wiseman's reward adds to.
+    const Save* save = SaveStatic::Save();
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", save ? static_cast<double>(save->freeSpeedBoostTimer) : 0.0);
+    return out + ",\"freeBoostSeconds\":" + seconds + "}";
   });
 }
 

@@ -2,6 +2,8 @@
 // The resource wiseman's visits, one controller per world scene: when his timer runs out it rolls
 // for a visit and sends him to the throne, re-arms the timer when his stay ends, and gives each
 // wiseman visitor his part.
+#include <string>
+
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
@@ -35,8 +37,8 @@ class Wiseman_Controller : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  // The step of a resource wiseman's visit.
-  static Deck_Data::Step WisemanStep();
+  // The step of a wiseman's visit: a resource wiseman's without a code, else "heal" or "speed".
+  static Deck_Data::Step WisemanStep(const std::string& actionCode = "");
   // The "wiseman" timer ran out: a visit if the roll, the king's free wiseman list and the first
   // tutorial allow it, else the timer is re-armed.
   void OnWisemanReadyToSpawn(const Base_Timer_Inventory::Data& data);

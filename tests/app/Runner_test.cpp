@@ -98,6 +98,9 @@ TEST_F(RunnerTest, BadArgumentsExitNonZeroWithAMessage) {
       {"--headless", "--date", "2026/01/1"},
       {"--headless", "--date", "2026/01/15x"},
       {"--headless", "--date", "yesterday"},
+      {"--headless", "--battle-outcome"},
+      {"--headless", "--battle-outcome", "draw"},
+      {"--headless", "--battle-outcome", "WIN"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.back());
@@ -105,6 +108,15 @@ TEST_F(RunnerTest, BadArgumentsExitNonZeroWithAMessage) {
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.err.find("thornveil: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("usage:"), std::string::npos);
+  }
+}
+
+TEST_F(RunnerTest, ABattleOutcomeOtherThanWinOrLoseExitsTwo) {
+  for (const char* outcome : {"draw", "", "1"}) {
+    SCOPED_TRACE(outcome);
+    auto r = Run({"--headless", "--seed", "1", "--battle-outcome", outcome});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("--battle-outcome"), std::string::npos) << r.err;
   }
 }
 

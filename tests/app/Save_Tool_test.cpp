@@ -95,6 +95,39 @@ TEST(SaveTool, VillageExploredSetsTheWorldsExploredDistance) {
   }
 }
 
+// --wiseman-timer saves a world countdown of the wisemen with the seconds left; a value that is
+// no time, or no uid, is refused.
+TEST(SaveTool, VillageWisemanTimerSavesTheCountdown) {
+  testing::TempFolder scratch;
+  struct Case {
+    std::vector<std::string> extra;
+    int exitCode;
+  } cases[] = {{{"--wiseman-timer", "wisemanSpeedTimer=5", "--wiseman-timer", "wiseman=12.5"}, 0},
+               {{"--wiseman-timer", "wisemanSpeedTimer=soon"}, 2},
+               {{"--wiseman-timer", "=5"}, 2},
+               {{"--wiseman-timer", "wisemanSpeedTimer=-1"}, 2},
+               {{"--wiseman-timer"}, 2}};
+  int n = 0;
+  for (const auto& c : cases) {
+    const auto folder = scratch.Path() / std::to_string(n++);
+    std::vector<std::string> args{"village", folder.string()};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    auto r = RunTool(args, scratch.Path());
+    ASSERT_EQ(r.exitCode, c.exitCode) << c.extra.back() << r.err;
+    if (c.exitCode != 0) continue;
+    auto text = engine::Storage::Read(folder / "qen");
+    ASSERT_TRUE(text);
+    const auto timers = nlohmann::json::parse(*text)["datas"][0]["wiseman_Inventory"]["datas"];
+    ASSERT_EQ(timers.size(), 2u) << timers.dump();
+    EXPECT_EQ(timers[0]["uid"], "wisemanSpeedTimer");
+    EXPECT_DOUBLE_EQ(timers[0]["timeLeft"].get<double>(), 5.0);
+    EXPECT_TRUE(timers[0]["isHadTimer"].get<bool>());
+    EXPECT_FALSE(timers[0]["isTimeOut"].get<bool>());
+    EXPECT_EQ(timers[1]["uid"], "wiseman");
+    EXPECT_DOUBLE_EQ(timers[1]["timeLeft"].get<double>(), 12.5);
+  }
+}
+
 // --built-farms stands the farm sites nearest the centre built, as the game saves a raised farm:
 // the site's row dead and the site listed as set up (its plots then come back unworked). More farms
 // than the world has, or none, is refused.

@@ -6,6 +6,13 @@
 #include <vector>
 
 #include "game/autobattler/AutoBattlerData.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/data/Game_Settings.hpp"
+#include "game/foundation/Inventory.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/WorkerSense.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -97,6 +104,73 @@ TEST_F(BattleEndTest, FallenAreCountedByCharacterAndNotOnTheTrainingGround) {
   battle_->AddPermanentDeadUnit(knight, true);
   EXPECT_TRUE(battle_->deadUnits.empty());
   EXPECT_EQ(battle_->permanentDeadUnits[0].amount, 1);
+}
+
+// A won fight's pay-out into world 0 of a fresh save with one saved invader group, id 4.
+class PlayerWinTest : public testing::EngineTest {
+ protected:
+  PlayerWinTest() {
+    holder_ = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
+    holder_->GameSetting = std::make_shared<Game_Settings>();
+    holder_->GameDatabase = std::make_shared<Game_Database>();
+    StepFrames(1);
+    Save save;
+    save.InitializeWorldData(0, 0);
+    holder_->SetSave(std::move(save));
+    SaveStatic::SetSave(&holder_->Save());
+    InvaderInventory::Data group;
+    group.id = 4;
+    World().invaderInventory.datas.push_back(group);
+  }
+  Save::Data& World() { return *holder_->SaveData(); }
+  void Launch(std::vector<AutoBattlerSetupData::RewardData> rewards, int opponentAmount, int invaderId) {
+    holder_->SetupAutoBattler("", "", 3, 1, 1, 1, rewards, opponentAmount);
+    AutoBattlerController::invaderId = invaderId;
+  }
+  static AutoBattlerSetupData::RewardData Reward(CurrencyType currency, int amount) {
+    AutoBattlerSetupData::RewardData r;
+    r.currencyType = currency;
+    r.amount = amount;
+    return r;
+  }
+  Scriptable_Object_Holder* holder_ = nullptr;
+};
+
+TEST_F(PlayerWinTest, RewardsGoIntoStorageAndSaturateAtTheLargestAmount) {
+  World().inventory.StorageStore(2'000'000'000, CurrencyType::Stone);
+  const int food = World().inventory.GetStorageAmount(CurrencyType::Food);
+  const int wood = World().inventory.GetStorageAmount(CurrencyType::Wood);
+  Launch({Reward(CurrencyType::Stone, 2'000'000'000), Reward(CurrencyType::Food, 40), Reward(CurrencyType::Food, 2),
+          Reward(CurrencyType::Wood, -5)},
+         0, 0);
+  AutoBattlerController::OnPlayerWin();
+  EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Stone), 2'147'483'647);
+  EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Food), food + 42);
+  EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Wood), wood) << "a negative reward takes nothing";
+}
+
+TEST_F(PlayerWinTest, AnInvaderWinIsCountedUpToThreeAndMarksOnlyItsGroup) {
+  struct Case {
+    int opponentAmount, invaderId, countBefore, countAfter;
+    bool isDead;
+  } cases[] = {
+      {3, 4, 0, 1, true},   // the first win
+      {3, 4, 2, 3, true},   // the last one counted
+      {3, 4, 3, 3, true},   // no more counting
+      {0, 0, 1, 1, false},  // a boss fight counts nothing
+      {3, 9, 0, 1, false},  // a group without a record: nothing to mark
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "opponents " << c.opponentAmount << " id " << c.invaderId << " count "
+                                      << c.countBefore);
+    World().invaderInventory.datas[0].isDead = false;
+    holder_->Save().invaderWinCount = c.countBefore;
+    Launch({}, c.opponentAmount, c.invaderId);
+    AutoBattlerController::OnPlayerWin();
+    EXPECT_EQ(holder_->Save().invaderWinCount, c.countAfter);
+    EXPECT_EQ(World().invaderInventory.datas[0].isDead, c.isDead);
+    EXPECT_EQ(World().invaderInventory.datas.size(), 1u);
+  }
 }
 
 }  // namespace

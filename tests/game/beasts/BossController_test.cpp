@@ -206,6 +206,8 @@ TEST_F(BossControllerTest, TheTappedBossBecomesCurrentAndAWonBossLiesDeadUntilIt
 TEST_F(BossControllerTest, TheFirstBossIsFollowedAndPointedAtOnceTheAnnouncementIsDismissed) {
   auto* follower = GameObject::Create("MainCamera")->AddComponent<Camera_Follow_Target>();
   auto* hints = GameObject::Create("Hints")->AddComponent<HintTutorial>();
+  TemplateLibrary::Register("test_world_hint", [](GameObject&) {});
+  hints->worldHintTemplate = std::make_shared<Template>(Template{"test_world_hint", nullptr});
   OpenBossWorld(RunningGame(0));
   StepFrames(2);
   EXPECT_TRUE(BossesOnMap().empty()) << "locked";

@@ -308,6 +308,49 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
       {"a commander product that is no special product",
        [](Game_Database& d) { std::erase_if(d.iap_Other_Datas, [](auto& r) { return r.uid == "IAP_040_W2"; }); },
        "fixed-uid", "product IAP_040_W2"},
+      {"a world's hot spring without the sku the game buys it by",
+       [](Game_Database& d) {
+         for (auto& r : d.iap_Other_Datas)
+           if (r.uid == "IAP_017_W2") r.sku.clear();
+       },
+       "fixed-uid", "product IAP_017_W2"},
+      {"a named pack with another identifier",
+       [](Game_Database& d) {
+         for (auto& p : d.iap_Pack_Datas)
+           if (p.uid == "IAP_039") p.sku = "thornveil_farmer_pack_02";
+         for (auto& s : d.localizePriceDatabase.skuDatas)
+           if (s.sku == "thornveil_farmer_pack_01") s.sku = "thornveil_farmer_pack_02";
+       },
+       "fixed-uid", "product IAP_039"},
+      {"a third world's pack offered in every world",
+       [](Game_Database& d) {
+         for (auto& p : d.iap_Pack_Datas)
+           if (p.uid == "IAP_004-B_W3") p.worldIndex = -1;
+       },
+       "fixed-uid", "product IAP_004-B_W3"},
+      {"the first world's form of a pack offered in the second",
+       [](Game_Database& d) {
+         for (auto& p : d.iap_Pack_Datas)
+           if (p.uid == "IAP_045") p.worldIndex = 1;
+       },
+       "fixed-uid", "product IAP_045"},
+      {"a world's commander product offered in another world",
+       [](Game_Database& d) {
+         for (auto& r : d.iap_Other_Datas)
+           if (r.uid == "IAP_040_W3") r.worldIndex = 1;
+       },
+       "fixed-uid", "product IAP_040_W3"},
+      {"a resource product of a currency no wiseman row rewards",
+       [](Game_Database& d) {
+         for (auto& r : d.iap_Resource_Datas)
+           if (r.uid == "RES_MARBLE") r.currency = CurrencyType::Key;
+       },
+       "shop-resources", "$.iap_Resource_Datas[2] (RES_MARBLE)"},
+      {"a hired class the hiring board does not sell",
+       [](Game_Database& d) {
+         std::erase_if(d.iap_Hiring_Board_Datas, [](auto& r) { return r._class == worker_group::Classes::Builder; });
+       },
+       "shop-hiring", "$.iap_Hiring_Board_Datas"},
       {"one sku sold by two kinds", [](Game_Database& d) { d.iap_Hiring_Board_Datas[0].sku = "thornveil_meteor"; },
        "shop-skus", "$.iap_Other_Datas[8] (IAP_036)"},
       {"a money-priced sku without a country's price",
@@ -419,6 +462,42 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
   };
   auto all = Describe(failures);
   for (auto& line : expected) EXPECT_NE(all.find(line + "\n"), std::string::npos) << line << "\n" << all;
+}
+
+// A shop tile of any kind shows its product's name, description, icon and tile picture.
+TEST_F(DefaultDataTest, AShopProductWithoutNameDescriptionOrPicturesIsNamed) {
+  struct Case {
+    const char* name;
+    void (*seed)(Game_Database&);
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a hiring-board record without a title",
+       [](Game_Database& d) { d.iap_Hiring_Board_Datas[4].title.clear(); },
+       {"shop-products: $.iap_Hiring_Board_Datas[4] (HB_BUILDER): no title"}},
+      {"a gem product named by a key no table has",
+       [](Game_Database& d) { d.iap_Gem_Datas[1].title = "iap_name_nowhere"; },
+       {"shop-products: $.iap_Gem_Datas[1] (GEM_SMALL): no text 'iap_name_nowhere'",
+        "shop-products: $.iap_Gem_Datas[1] (GEM_SMALL): no text 'iap_name_nowhere_desc'"}},
+      {"a pack whose title has no description",
+       [](Game_Database& d) { d.iap_Pack_Datas[0].title = "iap_name_commander_desc"; },
+       {"shop-products: $.iap_Pack_Datas[0] (IAP_001): no text 'iap_name_commander_desc_desc'"}},
+      {"a special product without an icon",
+       [](Game_Database& d) { d.iap_Other_Datas[2].icons.iconAA = {}; },
+       {"shop-products: $.iap_Other_Datas[2] (IAP_030): no icon (iconAA)"}},
+      {"a resource product without a tile picture",
+       [](Game_Database& d) { d.iap_Resource_Datas[4].icons.iconIAPShopAA = {}; },
+       {"shop-products: $.iap_Resource_Datas[4] (IAP_014): no tile picture (iconIAPShopAA)"}},
+  };
+  for (auto& c : cases) {
+    std::string error;
+    auto copy = Game_Database::LoadFromFile(out() / ImportTool::DATABASE_FILE, error);
+    ASSERT_TRUE(copy) << error;
+    c.seed(*copy);
+    std::vector<std::string> seen;
+    for (auto& f : DataCheck::CheckAssets(*copy, ASSETS)) seen.push_back(f.ToString());
+    EXPECT_EQ(seen, c.lines) << c.name;
+  }
 }
 
 // The request panel names a gathering node, a farm plot and a hunted beast by its title.
@@ -699,6 +778,29 @@ TEST_F(DefaultDataTest, InjuryValuesMustBeSet) {
     ASSERT_EQ(failures.size(), 1u) << c.name << "\n" << Describe(failures);
     EXPECT_EQ(failures[0].rule, "injury-values") << c.name;
     EXPECT_EQ(failures[0].row, c.row) << c.name;
+  }
+}
+
+TEST_F(DefaultDataTest, TheSpeedWisemansMultiplierMustBeTheBoostsOwn) {
+  std::string error;
+  auto db = Game_Database::LoadFromFile(out() / ImportTool::DATABASE_FILE, error);
+  ASSERT_TRUE(db) << error;
+  struct Case {
+    float wiseman, boost;
+    bool fails;
+  } cases[] = {{2.0f, 2.0f, false}, {3.0f, 3.0f, false}, {3.0f, 2.0f, true}, {2.0f, 1.5f, true}};
+  for (const Case& c : cases) {
+    Game_Settings seeded = settings;
+    seeded.gameSettingData.wisemanSuperSpeedMultiplier = c.wiseman;
+    seeded.gameSettingData.iapSpeedBoostMultiplier = c.boost;
+    auto failures = DataCheck::Run(*db, seeded);
+    if (!c.fails) {
+      EXPECT_TRUE(failures.empty()) << c.wiseman << "/" << c.boost << "\n" << Describe(failures);
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << c.wiseman << "/" << c.boost << "\n" << Describe(failures);
+    EXPECT_EQ(failures[0].rule, "speed-multipliers");
+    EXPECT_EQ(failures[0].row, "$.gameSettingData.wisemanSuperSpeedMultiplier");
   }
 }
 

@@ -138,6 +138,41 @@ TEST_F(PlaySceneStart, ANewGameGetsWorldZeroAndNoTimePasses) {
   EXPECT_FLOAT_EQ(save.GetWorldData(0)->wiseman_Inventory.GetData("wiseman")->timeLeft, 600);
 }
 
+// The speed wiseman's countdown at each start: before his first visit the first cooldown, kept
+// while it still runs; after it a new draw in the later range every time.
+TEST_F(PlaySceneStart, TheSpeedWisemansTimerIsArmedByWhetherHeCameBefore) {
+  struct Case {
+    bool firstPassDone;
+    float saved;  // below 0: no record
+    bool savedTimedOut;
+    float min, max;
+  } cases[] = {
+      {false, -1.0f, false, 900.0f, 900.0f},  {false, 5.0f, false, 5.0f, 5.0f},
+      {false, 0.0f, true, 900.0f, 900.0f},    {true, 5.0f, false, 1800.0f, 3600.0f},
+      {true, -1.0f, false, 1800.0f, 3600.0f},
+  };
+  GameSettingData& tuning = holder_->GameSetting->gameSettingData;
+  tuning.wisemanSpeedAdditionalCooldownMin = 1800.0f;
+  tuning.wisemanSpeedAdditionalCooldownMax = 3600.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.firstPassDone) + " " + std::to_string(c.saved));
+    Save s = RunningGame(0.0);
+    s.isFirstWisemanSpeedPass = c.firstPassDone;
+    if (c.saved >= 0.0f) {
+      s.GetWorldData(0)->wiseman_Inventory.AddTimeOut("wisemanSpeedTimer", c.saved, true, false, false);
+      s.GetWorldData(0)->wiseman_Inventory.GetData("wisemanSpeedTimer")->isTimeOut = c.savedTimedOut;
+    }
+    Play_Scene_Controller* play = Open(std::move(s));
+    const auto* timer = Loaded().GetWorldData(0)->wiseman_Inventory.GetData("wisemanSpeedTimer");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isTimeOut);
+    EXPECT_GE(timer->timeLeft, c.min - 1.0f);
+    EXPECT_LE(timer->timeLeft, c.max);
+    engine::Destroy(&play->gameObject());
+    StepFrames(1);
+  }
+}
+
 // A save left on world 2 before the intro was seen has no record of its world: the start of
 // the game still ends and the world can spawn.
 TEST_F(PlaySceneStart, AnUnseenIntroOnAnotherWorldStillInitialises) {

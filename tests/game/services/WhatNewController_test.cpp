@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/RunState.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/autobattler/AutoBattlerController.hpp"
+#include "game/autobattler/AutoBattlerReportPanel.hpp"
+#include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
+#include "game/presentation/PanelSpawner.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -58,6 +65,37 @@ TEST_F(WhatNewControllerTest, ALaterVillageInTheSameRunAsksNothing) {
   GameObject::Create("WhatNewController")->AddComponent<WhatNewController>();
   StepFrames(1);
   EXPECT_FALSE(bubble_->ActiveSelf());
+}
+
+// The panel loader, taken down after each test: the engine's teardown runs no destroy hooks.
+class WhatNewReportTest : public WhatNewControllerTest {
+ protected:
+  void TearDown() override {
+    GetAsset::Instance.Reset();
+    AddressableLoading::Instance.Reset();
+    TemplateLibrary::Reset();
+    AssetService::Reset();
+  }
+};
+
+// Back from a fight with its report pending, the village start opens the report once.
+TEST_F(WhatNewReportTest, BackFromAFightTheVillageOpensItsReport) {
+  TemplateLibrary::Register("test_report", [](GameObject& root) { root.AddComponent<AutoBattlerReportPanel>(); });
+  GameObject::Create("Loader")->AddComponent<GetAsset>();
+  GameObject* hud = GameObject::Create("Hud", nullptr, false);
+  auto* spawner = hud->AddComponent<PanelSpawner>();
+  spawner->_editorDatas.push_back({PanelSpawner::PanelType::AutoBattlerReportPanel, AssetReference{"test_report", ""}});
+  hud->SetActive(true);
+  AutoBattlerController::isShowAutoBattlerReportPanel = true;
+  AutoBattlerReportPanel::isShowing = false;
+  AutoBattlerController::isFocusBosses = true;
+  GameObject::Create("WhatNewController")->AddComponent<WhatNewController>();
+  StepFrames(10);
+  EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel);
+  ASSERT_NE(AutoBattlerReportPanel::Instance.Get(), nullptr);
+  EXPECT_TRUE(AutoBattlerReportPanel::isShowing);
+  EXPECT_TRUE(AutoBattlerReportPanel::Instance->_isBoss);
+  EXPECT_EQ(spawner->Datas().size(), 1u);
 }
 
 }  // namespace

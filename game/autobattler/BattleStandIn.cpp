@@ -1,0 +1,52 @@
+#include "game/autobattler/BattleStandIn.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "game/autobattler/AutoBattlerController.hpp"
+#include "game/autobattler/AutoBattlerReportPanel.hpp"
+#include "game/beasts/InvaderSpawner.hpp"
+#include "game/foundation/BuildIndex.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/presentation/Load_Scene_Controller.hpp"
+
+namespace thornveil {
+
+void BattleStandIn::Awake() {
+  if (_winButton) buttons_ += _winButton->AddListener([this] { EndFight(true); });
+  if (_loseButton) buttons_ += _loseButton->AddListener([this] { EndFight(false); });
+}
+
+void BattleStandIn::Start() {
+  // The village may focus the fought group as soon as it is back.
+  InvaderSpawner::isReadyToFocus = true;
+  const bool ask = outcome.Get() == Outcome::Ask;
+  if (_winButton) _winButton->gameObject().SetActive(ask);
+  if (_loseButton) _loseButton->gameObject().SetActive(ask);
+  if (!ask) EndFight(outcome.Get() == Outcome::Win);
+}
+
+void BattleStandIn::EndFight(bool isPlayerWin) {
+  if (_isEnded) return;
+  _isEnded = true;
+  AutoBattlerController::isPlayerWinAutoBattler = isPlayerWin;
+  AutoBattlerController::isShowAutoBattlerReportPanel = true;
+  AutoBattlerReportPanel::isShowing = true;
+  if (isPlayerWin) AutoBattlerController::OnPlayerWin();
+  engine::Handle<BattleStandIn> self(this);
+  auto next = [self] {
+    if (self) self->LoadVillage();
+  };
+  // The rewards and the beaten mark are on disk before the scene changes.
+  if (Save* save = SaveStatic::Save())
+    save->SaveGameProgress(next);
+  else
+    next();
+}
+
+void BattleStandIn::LoadVillage() {
+  AutoBattlerController::isWentToAutoBattler = false;
+  if (auto* loader = Load_Scene_Controller::Instance.Get()) loader->OnLoadScene();
+  Owner().LoadSceneAsync(static_cast<int>(BuildIndex::Loading));
+}
+
+}  // namespace thornveil

@@ -101,12 +101,12 @@ void Beast::Initialize(const Beast_Data* data) {
     command->chargeAttackFixer = beast_Data->chargeAttackFixer;
   }
   SetupHP();
-  senseHp = _maxHp;
+  senseHp = MaxHp();
   _moveSpeed = MovementSpeed();
   if (Object_Movement* movement = ObjectMovement(); movement && !beast_Data->isWorker) movement->moveSpeed = _moveSpeed;
   _currentDropped = 0;
   _isPieceDropped = false;
-  _maxDrop = beast_Data->maxDrop;
+  MaxDrop(beast_Data->maxDrop);
   if (engine::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->color = glm::vec4(1.0f);
   CancelInvoke(START_IDLE);
   StartIdle();
@@ -133,7 +133,7 @@ void Beast::RefreshColor() {
 
 bool Beast::IsDead() const {
   if (isSenseUsing) return senseHp <= 0.0f;
-  return _hp <= 0.0f && _maxHp > 0.0f;
+  return Hp() <= 0.0f && MaxHp() > 0.0f;
 }
 
 bool Beast::IsBoss() const { return beast_Data && beast_Data->IsBoss(); }
@@ -201,7 +201,7 @@ float Beast::AdditionalDamageValue(float value) const {
 // Fills the bar the beast holds; showing and hiding it is the hits' and the death's business, so a
 // fallen beast's hidden bar stays hidden.
 void Beast::UpdateHpBar() {
-  if (Beast_HUD* hud = beast_HUD.Get()) hud->UpdateHP(_hp, _maxHp, 0.0f, 0.0f, 0.0f);
+  if (Beast_HUD* hud = beast_HUD.Get()) hud->UpdateHP(Hp(), MaxHp(), 0.0f, 0.0f, 0.0f);
 }
 void Beast::HideHealthBar() {
   if (Beast_HUD* hud = beast_HUD.Get()) hud->HideHPBar();
@@ -217,8 +217,8 @@ void Beast::OnWaitToHideHPBar() {
 
 void Beast::TakeDamage(const glm::vec3* position, float dmg, Base_Object* attackers, Worker* worker, int layer) {
   (void)position;
-  _hp = std::clamp(_hp - AdditionalDamageValue(dmg), 0.0f, _maxHp);
-  if (_hp <= 0.0f) {
+  Hp(std::clamp(Hp() - AdditionalDamageValue(dmg), 0.0f, MaxHp()));
+  if (Hp() <= 0.0f) {
     Dead(worker, false);
     UpdateHpBar();
     return;
@@ -273,7 +273,7 @@ void Beast::TakeDamage(const glm::vec3* position, float dmg, Base_Object* attack
 }
 
 void Beast::Heal(float healAmount) {
-  _hp = std::clamp(_hp + healAmount, 0.0f, _maxHp);
+  Hp(std::clamp(Hp() + healAmount, 0.0f, MaxHp()));
   UpdateHpBar();
 }
 
@@ -282,7 +282,7 @@ void Beast::Dead(Worker* worker, bool isNoDrop) {
   ++_deadCount;
   ObjectState()->CurrentState(Object_State::State::Dead);
   TargetEnemy = {};
-  _hp = 0.0f;
+  Hp(0.0f);
   if (Beast_Command* command = BeastCommand()) command->StopAllWork();
   if (Object_Movement* movement = ObjectMovement()) movement->ForceStopMoving();
   CancelInvoke(START_IDLE);
@@ -303,7 +303,7 @@ void Beast::Dead(Worker* worker, bool isNoDrop) {
   if (engine::SpriteRenderer* shadow = spriteRendererShadow.Get()) shadow->SetEnabled(false);
   RefreshColor();
   if (!isNoDrop) {
-    if (_currentDropped < _maxDrop) {
+    if (_currentDropped < MaxDrop()) {
       if (worker)
         ++killsByHunters;
       else
@@ -322,9 +322,9 @@ void Beast::DropResources(Worker* worker) {
   const Game_Database* db = Database();
   Save::Data* world = holder ? holder->SaveData() : nullptr;
   if (!world || !db || !beast_Data) return;
-  if (_currentDropped < _maxDrop) {
-    const int amount = _maxDrop - _currentDropped;
-    _currentDropped = _maxDrop;
+  if (_currentDropped < MaxDrop()) {
+    const int amount = MaxDrop() - _currentDropped;
+    _currentDropped = MaxDrop();
     const Resources_Drop_Data* record =
         beast_Data->objDrop.empty() ? nullptr : db->GetResourcesDrop(beast_Data->objDrop);
     if (!record) {

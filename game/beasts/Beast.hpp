@@ -76,12 +76,13 @@ class Beast : public Base_Object {
   // Built once from the position at the first request ("BEAST_x_y_z", each truncated toward
   // zero) and kept for the object's life, also across recycling.
   const std::string& UID() const;
-  float Hp() const { return _hp; }
-  void Hp(float v) { _hp = v; }
-  float MaxHp() const { return _maxHp; }
-  void MaxHp(float v) { _maxHp = v; }
-  int MaxDrop() const { return _maxDrop; }
-  void MaxDrop(int v) { _maxDrop = v; }
+  // A boss keeps these in its saved record instead.
+  virtual float Hp() const { return _hp; }
+  virtual void Hp(float v) { _hp = v; }
+  virtual float MaxHp() const { return _maxHp; }
+  virtual void MaxHp(float v) { _maxHp = v; }
+  virtual int MaxDrop() const { return _maxDrop; }
+  virtual void MaxDrop(int v) { _maxDrop = v; }
   const Beast_Data* BeastData() const { return beast_Data; }
   Beast_Command* BeastCommand();
 
@@ -94,7 +95,7 @@ class Beast : public Base_Object {
 
   bool IsDead() const override;
   bool IsBoss() const override;
-  bool IsFullyHealed() const { return _hp >= _maxHp; }
+  bool IsFullyHealed() const { return Hp() >= MaxHp(); }
   virtual bool IsHunterNewcomer() const { return false; }
   virtual bool IsHero() const { return false; }
   // Alive with nothing left to fight: no target, a target switched off or gone, or a dead one.
@@ -171,7 +172,7 @@ class Beast : public Base_Object {
   bool IsMarked() const { return _isMarked; }
   void IsMarked(bool value) { _isMarked = value; }
   float MoveSpeed() const { return _moveSpeed; }
-  int DropLeft() const { return _maxDrop - _currentDropped; }
+  int DropLeft() const { return MaxDrop() - _currentDropped; }
   // World offset from the beast where its shots start.
   glm::vec3 AttackPosition() const { return _attackPosition; }
   engine::GameObject* AttackTarget() const { return _attackTarget.Get(); }

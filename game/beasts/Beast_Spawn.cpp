@@ -1,5 +1,7 @@
 #include "game/beasts/Beast_Spawn.hpp"
 
+#include "game/beasts/BeastBoss.hpp"
+
 #include <algorithm>
 
 #include "engine/anim/Animator.hpp"
@@ -167,11 +169,13 @@ void Beast_Spawn::RegisterBeastTemplates() {
       // The bar's kind follows the record whose body this template is. A hen's bar heights count
       // from a holder over its head, the others' from the ground.
       Base_HP_HUD::Type barType = Base_HP_HUD::Type::None;
+      const Beast_Data* record = nullptr;
       const Scriptable_Object_Holder* holder = DataHolder::Data();
       if (const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr)
         for (const Beast_Data& row : db->beast_Data)
           if (row.beastTemplateAA.runtimeKey == key) {
             barType = Beast_HUD::TypeFor(row);
+            record = &row;
             break;
           }
       engine::GameObject* barHolder = &root;
@@ -182,7 +186,9 @@ void Beast_Spawn::RegisterBeastTemplates() {
       auto* hud = barHolder->AddComponent<Beast_HUD>();
       hud->HpBarType(barType);
       auto* respawn = root.AddComponent<Beast_Respawn>();
-      auto* beast = root.AddComponent<Beast>();
+      // A boss's body carries its bubble, aura and regeneration besides.
+      Beast* beast =
+          record && record->IsBoss() ? BeastBoss::AddTo(root, record->debuffRange) : root.AddComponent<Beast>();
       beast->spriteRenderer = sprite;
       beast->red_Sprite = red;
       beast->fog_Of_War_Object_SetActive = fog;

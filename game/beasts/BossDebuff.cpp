@@ -2,19 +2,44 @@
 
 #include <algorithm>
 
+#include "engine/physics/Physics.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/Beast_Data.hpp"
+#include "game/presentation/Red_Sprite.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerCollider.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
+
+const Beast_Data* BossDebuff::BeastData() const {
+  const Beast* owner = beast.Get();
+  return owner ? owner->beast_Data : nullptr;
+}
+
+std::shared_ptr<std::vector<BossDebuffType>> BossDebuff::GetBossDebuffType() const {
+  if (!_isSetUp)
+    if (const Beast_Data* data = BeastData())
+      return std::make_shared<std::vector<BossDebuffType>>(data->bossDebuffTypes);
+  return _bossDebuffTypes;
+}
+
+std::shared_ptr<std::vector<float>> BossDebuff::GetBossDebuffValue() const {
+  if (!_isSetUp)
+    if (const Beast_Data* data = BeastData()) return std::make_shared<std::vector<float>>(data->bossDebuffValues);
+  return _bossDebuffValues;
+}
 
 void BossDebuff::Setup(std::vector<BossDebuffType> types, std::vector<float> values) {
   // New lists: workers already inside keep the ones they were given.
   _bossDebuffTypes = std::make_shared<std::vector<BossDebuffType>>(std::move(types));
   _bossDebuffValues = std::make_shared<std::vector<float>>(std::move(values));
+  _isSetUp = true;
 }
 
 void BossDebuff::OnWorkerEnter(Worker* worker) {
-  if (!worker || worker->IsHurt()) return;
+  if (_isDead || !worker || worker->IsHurt()) return;
   auto it =
       std::find_if(_workersInside.begin(), _workersInside.end(), [&](const auto& w) { return w.Get() == worker; });
   if (it == _workersInside.end()) _workersInside.emplace_back(worker);
@@ -27,21 +52,70 @@ void BossDebuff::OnWorkerExit(Worker* worker) {
   worker->RefreshDebuff(this, false);
 }
 
-namespace {
-Worker* WorkerOf(engine::Collider& other) {
-  const WorkerCollider* link = other.gameObject().GetComponent<WorkerCollider>();
+bool BossDebuff::IsDebuffHitSelf(const engine::GameObject* object) const {
+  return object && object == _navMeshObstacleTransform.Get();
+}
+
+Worker* BossDebuff::WorkerOf(engine::Collider& other) const {
+  if (IsDebuffHitSelf(&other.gameObject())) return nullptr;
+  auto* link = other.gameObject().GetComponent<WorkerCollider>();
   return link ? link->GetWorker() : nullptr;
 }
-}  // namespace
 
-void BossDebuff::OnTriggerEnter(engine::Collider& other) { OnWorkerEnter(WorkerOf(other)); }
+void BossDebuff::OnTriggerEnter(engine::Collider& other) {
+  if (_isDead) return;
+  OnWorkerEnter(WorkerOf(other));
+}
+
 void BossDebuff::OnTriggerExit(engine::Collider& other) { OnWorkerExit(WorkerOf(other)); }
 
-void BossDebuff::OnBossDead() {
-  auto inside = std::move(_workersInside);
-  _workersInside.clear();
+void BossDebuff::SetObjectResourcesColor(bool isDebuff) {
+  using C = worker_group::Classes;
+  auto nodeOf = [](engine::Collider* c) -> Object_Resources* {
+    auto* fog = c ? c->gameObject().GetComponent<Fog_Of_War_Object_SetActive>() : nullptr;
+    if (!fog) return nullptr;
+    if (Object_Resources* node = fog->ObjectResource()) return node;
+    return fog->gameObject().GetComponentInParent<Object_Resources>();
+  };
+  if (engine::GameObject* foot = _navMeshObstacleTransform.Get()) {
+    const float radius = foot->transform().LocalScale().x;
+    for (engine::Collider* c : engine::Physics::OverlapSphere(foot->transform().Position(), radius)) {
+      Object_Resources* node = nodeOf(c);
+      if (!node || node->IsDead()) continue;
+      const C kind = node->worker_Group_Type;
+      if (kind != C::Woodcutter && kind != C::Harvester && kind != C::Miner) continue;
+      node->Gathering(FOOTPRINT_CLEAR_DAMAGE, nullptr, false);
+      node->Cleaning(FOOTPRINT_CLEAR_DAMAGE, nullptr, false);
+    }
+  }
+  engine::Collider* zone = debuffCollider.Get();
+  if (!zone) return;
+  const float radius = zone->transform().LocalScale().x;
+  for (engine::Collider* c : engine::Physics::OverlapSphere(zone->transform().Position(), radius)) {
+    Object_Resources* node = nodeOf(c);
+    Red_Sprite* tint = node ? node->gameObject().GetComponentInChildren<Red_Sprite>(true) : nullptr;
+    if (!tint) continue;
+    if (isDebuff)
+      tint->SetToDebuffColor();
+    else
+      tint->SetToNormalColor();
+  }
+}
+
+void BossDebuff::ReleaseAll() {
+  const auto inside = _workersInside;
   for (auto& w : inside)
     if (Worker* worker = w.Get()) worker->RefreshDebuff(this, false);
+}
+
+void BossDebuff::OnDead() {
+  _isDead = true;
+  ReleaseAll();
+}
+
+void BossDebuff::OnBossDead() {
+  ReleaseAll();
+  _workersInside.clear();
 }
 
 void BossDebuff::OnDestroy() { OnBossDead(); }

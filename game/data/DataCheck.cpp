@@ -412,6 +412,25 @@ struct Checker {
       if (!chest || chest->drop_Type != Resources_Drop_Data::Drop_Type::bossChest)
         Fail("boss-beasts", row, "needs a boss-chest drop record whose beast it is");
     }
+    // An aura's values are shares of a worker's speed or damage: outside 0..1 a worker would
+    // walk backwards or heal what it hits.
+    for (std::size_t i = 0; i < db.beast_Data.size(); ++i) {
+      const auto& values = db.beast_Data[i].bossDebuffValues;
+      for (std::size_t k = 0; k < values.size(); ++k)
+        if (!(values[k] >= 0.0f && values[k] <= 1.0f))
+          Fail("boss-beasts", At("beast_Data", i) + " (" + db.beast_Data[i].uid + ").bossDebuffValues[" +
+                                  std::to_string(k) + "]",
+               "a debuff value must lie in 0..1");
+    }
+    // Without a row that can come, a world never sees a boss.
+    const auto& spawns = db.bossSpawnList.datas;
+    for (int world = 0; world < DataCheck::WORLD_COUNT; ++world) {
+      bool any = false;
+      for (const auto& row : spawns) any = any || (BossSpawnList::Chance(row, world) > 0.0f && !row.beastUID.empty());
+      if (!any)
+        Fail("boss-beasts", "$.bossSpawnList.datas",
+             "world " + std::to_string(world + 1) + " has no boss row with a chance above 0");
+    }
     auto notWild = [&](const std::string& uid) {
       std::size_t index = 0;
       auto* b = uid.empty() ? nullptr : FindBeast(uid, index);

@@ -4,11 +4,17 @@
 
 #include "engine/json/Json.hpp"
 #include "game/beasts/Beast.hpp"
+#include "game/beasts/BeastBoss.hpp"
+#include "game/beasts/BeastHealing.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/Beast_Projectile.hpp"
 #include "game/beasts/Beast_Respawn.hpp"
 #include "game/beasts/Beast_Spawn.hpp"
+#include "game/beasts/BossController.hpp"
+#include "game/beasts/BossDebuff.hpp"
 #include "game/beasts/Hunter.hpp"
+#include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/world/ResourceDropController.hpp"
@@ -42,9 +48,7 @@ std::string Beast_Summary::BeastsJson() {
   int running = 0;
   if (King* king = King::Instance.Get())
     for (const auto& h : king->WorkerGroups())
-      if (const Worker_Group* g = h.Get();
-          g && !g->IsDestroyPending() && g->IsHunting() && !g->IsJobDone())
-        ++running;
+      if (const Worker_Group* g = h.Get(); g && !g->IsDestroyPending() && g->IsHunting() && !g->IsJobDone()) ++running;
   std::string out;
   engine::json::Writer w(out);
   w.BeginObject();
@@ -61,6 +65,40 @@ std::string Beast_Summary::BeastsJson() {
   Member(w, "huntsOrdered", huntsOrdered.Get());
   Member(w, "huntsClosed", Worker_Group::huntsClosed.Get());
   Member(w, "huntsRunning", running);
+  w.EndObject();
+  return out;
+}
+
+std::string Beast_Summary::BossesJson() {
+  std::string out;
+  engine::json::Writer w(out);
+  w.BeginObject();
+  w.Key("onMap");
+  w.BeginArray();
+  if (BossController* director = BossController::Instance.Get())
+    for (const auto& h : director->SpawnedBosses()) {
+      const auto* boss = dynamic_cast<const BeastBoss*>(h.Get());
+      if (!boss) continue;
+      w.BeginObject();
+      w.Key("uid");
+      w.String(boss->UID());
+      w.Key("hp");
+      w.Double(boss->Hp());
+      w.Key("maxHp");
+      w.Double(boss->MaxHp());
+      const BeastHealing* healing = boss->_beastHealing.Get();
+      w.Key("regenerating");
+      w.Bool(healing && healing->IsRunning());
+      const BossDebuff* aura = boss->BossDebuffZone();
+      w.Key("debuffedWorkers");
+      w.Int(aura && !aura->IsDead() ? static_cast<long long>(aura->WorkersInside().size()) : 0);
+      w.EndObject();
+    }
+  w.EndArray();
+  Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  const Save::Data* world = holder ? holder->SaveData() : nullptr;
+  w.Key("saved");
+  w.Int(world ? static_cast<long long>(world->bossInventory.datas.size()) : 0);
   w.EndObject();
   return out;
 }

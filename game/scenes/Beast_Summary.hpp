@@ -12,6 +12,8 @@ class Beast_Summary {
   //  killsByHunters, killsByOthers, huntFoodDropped, huntFoodDelivered, huntersHurt, shotsInFlight,
   //  huntsOrdered, huntsClosed, huntsRunning}
   static std::string BeastsJson();
+  // {onMap: [{uid, hp, maxHp, regenerating, debuffedWorkers}…] in the director's order, saved}
+  static std::string BossesJson();
   // Raised once per hunting order the groups were given.
   static inline engine::RunValue<int> huntsOrdered = 0;
 };

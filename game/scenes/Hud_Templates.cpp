@@ -17,6 +17,7 @@
 #include "game/beasts/AutoBattlerHealthBarPooling.hpp"
 #include "game/beasts/Beast_Projectile.hpp"
 #include "game/beasts/BossHealthBarPooling.hpp"
+#include "game/beasts/BossRegenerationParticlePooling.hpp"
 #include "game/beasts/ChickenHealthBarPooling.hpp"
 #include "game/beasts/DamageNumber.hpp"
 #include "game/beasts/DamageNumberAnimation.hpp"
@@ -208,6 +209,7 @@ void RegisterPoolTemplates() {
   RegisterEffect("pool_zap", "fx_zap", {1.6f, 1.6f}, 0.6f);
   RegisterEffect("pool_request_accepted", "fx_request_accepted", {2.0f, 2.0f}, 1.0f);
   RegisterEffect("pool_any_debuff", "fx_debuff", {1.6f, 1.6f}, 1.0f);
+  RegisterEffect("pool_boss_heal", "fx_boss_heal", {1.2f, 1.2f}, 1.0f);
   // A unit's health bar: a world canvas with the frame, the HP fill and the "HP n" line, raised
   // over its holder by its height.
   TemplateLibrary::Register("pool_health_bar", [](GameObject& root) {
@@ -637,6 +639,7 @@ void Hud_Templates::BuildServices(GameObject& hudCanvas) {
   AddPool<ZapObjectParticlePooling>(*pools, "ZapObjectParticlePooling", "pool_zap");
   AddPool<Request_Accepted_Pooling>(*pools, "Request_Accepted_Pooling", "pool_request_accepted");
   AddPool<AnyDebuffParticlePooling>(*pools, "AnyDebuffParticlePooling", "pool_any_debuff");
+  AddPool<BossRegenerationParticlePooling>(*pools, "BossRegenerationParticlePooling", "pool_boss_heal");
 
   // The arrows live on the HUD canvas, under its panels.
   auto* arrows = GameObject::Create("TargetIndicatorController", services)->AddComponent<TargetIndicatorController>();

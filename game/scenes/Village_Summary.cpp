@@ -192,6 +192,7 @@ void Village_Summary::RegisterSummary(engine::Engine& engine) {
   engine::RunSummary::Contribute("beasts", Beast_Summary::BeastsJson);
   engine::RunSummary::Contribute("shop", Shop_Summary::ShopJson);
   engine::RunSummary::Contribute("passiveIncome", Passive_Income_Summary::PassiveIncomeJson);
+  engine::RunSummary::Contribute("bosses", Beast_Summary::BossesJson);
   engine::RunSummary::Contribute("sceneObjects", [&engine] { return std::to_string(engine.ObjectCount()); });
 }
 

@@ -136,7 +136,7 @@ TEST_F(HiringRun, TheMerchantOffersItsFreeEggLeavesAfterItsStayAndComesBackWithT
 // merchant, as a player does: at its feet a passing worker's collider outranks the recruit's.
 TEST_F(HiringRun, TradingWithTheMerchantSavesTheFreeEggAndBringsAPaidPair) {
   const json hiring =
-      Hiring(70, "30 tapobject LeftSideSpecialWorker/Bubble\n31 click HudCanvas/NewWorkerPanel/Window/Trade\n");
+      Hiring(70, "29 tapobject LeftSideSpecialWorker/Bubble\n30 click HudCanvas/NewWorkerPanel/Window/Trade\n");
   ASSERT_TRUE(hiring.is_object());
   EXPECT_EQ(hiring["eggs"], 1);
   EXPECT_FALSE(hiring["special"]["free"]);
@@ -184,7 +184,7 @@ TEST_F(HiringRun, TheWindowShowsTheWaitingMerchantAndTheTradePanelWithTwoChoices
 
   const fs::path panelPicture = scratch_.Path() / "trade_panel.png";
   const json open = Hiring(52,
-                           "30 tapobject LeftSideSpecialWorker/Bubble\n31 click HudCanvas/NewWorkerPanel/Window/Trade\n"
+                           "29 tapobject LeftSideSpecialWorker/Bubble\n30 click HudCanvas/NewWorkerPanel/Window/Trade\n"
                            "50 tapobject LeftSideSpecialWorker/Bubble\n",
                            panelPicture);
   ASSERT_TRUE(open.is_object());

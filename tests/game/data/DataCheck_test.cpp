@@ -183,6 +183,15 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "$.beast_Data[8] (BEAST_009).bossPieceData.datas[2]"},
       {"hunter level names a boss", [](Game_Database& d) { d.beast_Spawn_List.datas[3].huntedMob6 = "BEAST_011"; },
        "boss-beasts", "$.beast_Spawn_List.datas[3]"},
+      {"an aura value above the whole", [](Game_Database& d) { d.beast_Data[10].bossDebuffValues = {0.2f, 1.5f}; },
+       "boss-beasts", "$.beast_Data[10] (BEAST_011).bossDebuffValues[1]"},
+      {"a negative aura value", [](Game_Database& d) { d.beast_Data[1].bossDebuffValues = {-0.1f}; }, "boss-beasts",
+       "$.beast_Data[1] (BEAST_002).bossDebuffValues[0]"},
+      {"a world no boss can come to",
+       [](Game_Database& d) {
+         for (auto& row : d.bossSpawnList.datas) row.world2Chance = 0.0f;
+       },
+       "boss-beasts", "$.bossSpawnList.datas"},
       {"unknown drop in a resource state",
        [](Game_Database& d) { d.resources_State_Datas[2].resource_State_Datas[1].dropResourceUID = "DROP_NOWHERE"; },
        "drop-reference", "$.resources_State_Datas[2].resource_State_Datas[1]"},

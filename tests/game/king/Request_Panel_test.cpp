@@ -1697,10 +1697,21 @@ class RequestPanelBossTest : public RequestPanelAnswerTest {
   RequestPanelBossTest() {
     controller_ = GameObject::Create("Bosses")->AddComponent<BossController>();
     hunter_ = Group(C::Hunter);
-    boss_ = AddBeast(99, "Rexx");
-    Db().beast_Data[98].uid = "BEAST_009";
-    boss_->Initialize(&Db().beast_Data[98]);
-    boss_->gameObject().AddComponent<BeastBoss>();
+    Db().beast_Data.resize(99);
+    Beast_Data& data = Db().beast_Data[98];
+    data.level = 99;
+    data.title = "Rexx";
+    data.isWandering = true;
+    data.hp = 10.0f;
+    data.uid = "BEAST_009";
+    GameObject* bossObject = GameObject::Create("Beast", nullptr, false);
+    auto* boss = bossObject->AddComponent<BeastBoss>();
+    bossBubble_ = GameObject::Create("AttackBossBubble", bossObject);
+    boss->objAttackBossBubble = bossBubble_;
+    bossObject->SetActive(true);
+    boss->Initialize(&data);
+    king_->OnBeastSync(boss);
+    boss_ = boss;
     boss_->transform().SetPosition({4.0f, 0.0f, 2.0f});
     BossController::currentBossUID = boss_->UID();
     Localization::LoadTableText(
@@ -1715,6 +1726,7 @@ class RequestPanelBossTest : public RequestPanelAnswerTest {
   BossController* controller_ = nullptr;
   Worker_Group* hunter_ = nullptr;
   Beast* boss_ = nullptr;
+  GameObject* bossBubble_ = nullptr;
   ToastMessage* toast_ = nullptr;
 };
 
@@ -1765,10 +1777,11 @@ TEST_F(RequestPanelBossTest, ABossFightWithNobodyFreeTellsSoAndDeclines) {
 TEST_F(RequestPanelBossTest, ADeclinedBossFightForgetsTheBossAndSnoozesItsBubble) {
   const std::string uid = boss_->UID();
   TapBoss();
+  bossBubble_->SetActive(true);
   panel_->btnActionNo->Click();
   EXPECT_TRUE(BossController::currentBossUID.Get().empty());
   EXPECT_NE(World().bubbleReductionInventory.GetData(uid, BubbleReductionInventory::ReductionType::Boss), nullptr);
-  EXPECT_EQ(boss_->gameObject().GetComponent<BeastBoss>()->refreshBossBubbleCount, 1);
+  EXPECT_FALSE(bossBubble_->ActiveSelf()) << "the bubble was refreshed under its snooze";
   EXPECT_EQ(World().bubbleReductionInventory.GetData(hunter_->gameObject().Name(),
                                                      BubbleReductionInventory::ReductionType::Worker),
             nullptr)

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/log/Log.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "game/foundation/IAP_Inventory.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Auto_Scroll.hpp"
@@ -136,8 +137,53 @@ void IAP_Panel::OnRefreshIAPPrice() {
   if (IsAnyPanelOpen()) RefreshAllItem();
 }
 
-void IAP_Panel::Request_Panel_onResourceNotEnough() { ++resourceNotEnoughRequests; }
+namespace {
 
-void IAP_Panel::OnGoToGemSection() { ++gemSectionRequests; }
+// The pivot point of an element in the canvas units of another, y down.
+glm::vec2 PointIn(const engine::RectTransform& element, const engine::RectTransform& space) {
+  engine::Rect e, s;
+  float es = 1.0f, ss = 1.0f;
+  element.Resolve(e, es);
+  space.Resolve(s, ss);
+  const glm::vec2 pivotPoint = e.Min() + element.pivot * glm::vec2(e.width, e.height);
+  return (pivotPoint - s.Min()) / (ss > 0.0f ? ss : 1.0f);
+}
+
+}  // namespace
+
+void IAP_Panel::ScrollToItem(const std::string& uid, float offset) {
+  OnShow(false);
+  IAP_Panel_Item* target = nullptr;
+  for (auto& h : iapSmallItems)
+    if (IAP_Panel_Item* tile = h.Get(); tile && tile->UID() == uid) {
+      target = tile;
+      break;
+    }
+  engine::RectTransform* content = contentPanel.Get();
+  engine::GameObject* view = content ? content->gameObject().Parent() : nullptr;
+  engine::RectTransform* viewRect = view ? view->GetComponent<engine::RectTransform>() : nullptr;
+  engine::RectTransform* tileRect = target ? target->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  if (!tileRect || !viewRect) return;
+  engine::Canvas::ForceUpdateCanvases();
+  const glm::vec2 contentPoint = PointIn(*content, *viewRect);
+  const glm::vec2 tilePoint = PointIn(*tileRect, *viewRect);
+  // y grows downwards here, so "below the top" adds the offset.
+  content->anchoredPosition = contentPoint - tilePoint + glm::vec2(0.0f, offset);
+  // Side margins: the content's left edge SPACING in from the left, its right edge from the right.
+  content->sizeDelta.x = -2.0f * SPACING;
+  content->anchoredPosition.x = SPACING + content->sizeDelta.x * content->pivot.x;
+}
+
+void IAP_Panel::Request_Panel_onResourceNotEnough() {
+  ++resourceNotEnoughRequests;
+  ScrollToItem("IAP_019", 650.0f);
+}
+
+void IAP_Panel::OnGoToGemSection() {
+  ++gemSectionRequests;
+  ScrollToItem("IAP_009", 850.0f);
+}
+
+void IAP_Panel::OnFarmBubbleTap() { ScrollToItem("IAP_014", 300.0f); }
 
 }  // namespace thornveil

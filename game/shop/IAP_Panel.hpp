@@ -11,6 +11,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/presentation/Base_Panel.hpp"
 
 namespace thornveil {
@@ -30,6 +31,8 @@ class IAP_Panel : public Base_Panel {
 
   std::vector<engine::Handle<IAP_Panel_Item>> iapLargeItems;
   std::vector<engine::Handle<IAP_Panel_Item>> iapSmallItems;
+  // The scroll content holding the tiles; its parent is the scroll view.
+  engine::Handle<engine::RectTransform> contentPanel;
   engine::Handle<engine::Button> btnClose;
   engine::Handle<engine::Button> btnBackToTop;
   engine::Handle<Auto_Scroll> auto_Scroll;
@@ -44,6 +47,7 @@ class IAP_Panel : public Base_Panel {
   int gemSectionRequests = 0;
   void OnGoToGemSection();
 
+  void OnFarmBubbleTap();
   void OnShopButtonTap();
   void OnShow(bool isFromInitial);
   // Sets up every tile, large list first. A tile that throws is logged and the next one is still
@@ -61,6 +65,8 @@ class IAP_Panel : public Base_Panel {
 
  private:
   void RefreshSmallItems();
+  // Shows the window with the first small tile of the uid the offset below the top of the view.
+  void ScrollToItem(const std::string& uid, float offset);
   void DropDestroyedItems();
   std::string _uidOnPanelClose;
   engine::Subscriptions _subscriptions;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/log/Log.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/DataHolder.hpp"
@@ -17,6 +18,7 @@
 #include "game/shop/IAP_Gem_Data.hpp"
 #include "game/shop/IAP_Hiring_Board_Data.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
+#include "game/shop/IAP_Resource_Data.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -161,6 +163,46 @@ TEST_F(IAPPanelTest, AThrowingTileIsLoggedAndTheNextTileIsStillRefreshed) {
   // The tile after the broken one hides its bought offer, and the small list is refreshed too.
   EXPECT_FALSE(special_tile_->IsShown());
   EXPECT_EQ(board_tile_->GemCost(), 100);
+}
+
+TEST_F(IAPPanelTest, AScrollToTheResourceOfferPutsItsTile650BelowTheTopWithSideMargins) {
+  Build();
+  auto* view = GameObject::Create("ScrollView", window_);
+  RectTransform* viewRect = RectTransform::Of(*view);
+  viewRect->Place({0.5f, 0.0f}, {0.0f, 100.0f}, {800.0f, 1200.0f});
+  viewRect->pivot = {0.5f, 0.0f};
+  auto* content = GameObject::Create("Content", view);
+  RectTransform* contentRect = RectTransform::Of(*content);
+  contentRect->anchorMin = {0.0f, 0.0f};
+  contentRect->anchorMax = {1.0f, 0.0f};
+  contentRect->pivot = {0.5f, 0.0f};
+  contentRect->sizeDelta = {0.0f, 3000.0f};
+  panel_->contentPanel = contentRect;
+  IAP_Resource_Data wood;
+  wood.uid = "IAP_019";
+  wood.isActive = true;
+  // A decoy of the same uid in the large list, and another small tile before the target.
+  IAP_Panel_Item* decoy = AddTile(content, panel_->iapLargeItems);
+  decoy->resourceData = &wood;
+  RectTransform::Of(decoy->gameObject())->Place({0.5f, 0.0f}, {0.0f, 300.0f}, {300.0f, 200.0f});
+  IAP_Panel_Item* tile = AddTile(content, panel_->iapSmallItems);
+  tile->resourceData = &wood;
+  RectTransform* tileRect = RectTransform::Of(tile->gameObject());
+  tileRect->Place({0.5f, 0.0f}, {0.0f, 1900.0f}, {300.0f, 200.0f});
+  panel_->Request_Panel_onResourceNotEnough();
+  EXPECT_TRUE(Open());
+  Rect v, c, t;
+  float s = 1.0f;
+  viewRect->Resolve(v, s);
+  contentRect->Resolve(c, s);
+  tileRect->Resolve(t, s);
+  EXPECT_FLOAT_EQ(t.y + t.height * 0.5f - v.y, 650.0f);
+  EXPECT_FLOAT_EQ(c.x - v.x, 40.0f);
+  EXPECT_FLOAT_EQ(v.x + v.width - (c.x + c.width), 40.0f);
+  // A uid no small tile holds only shows the window.
+  const glm::vec2 before = contentRect->anchoredPosition;
+  panel_->OnFarmBubbleTap();
+  EXPECT_EQ(contentRect->anchoredPosition, before);
 }
 
 }  // namespace

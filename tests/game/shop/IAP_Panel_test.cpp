@@ -205,5 +205,17 @@ TEST_F(IAPPanelTest, AScrollToTheResourceOfferPutsItsTile650BelowTheTopWithSideM
   EXPECT_EQ(contentRect->anchoredPosition, before);
 }
 
+TEST_F(IAPPanelTest, AnOfferRunningOutRefreshesTheWindow) {
+  pack_.showTimer = 5.0f;
+  Build();
+  panel_->OnShopButtonTap();
+  ASSERT_TRUE(pack_tile_->IsShown());
+  // Prices may have changed meanwhile: the timeout's refresh sets up the other tiles as well.
+  board_.costOrReward = 120;
+  holder_->Save().iap_Inventory.OnTimePass(6.0f);
+  EXPECT_FALSE(pack_tile_->IsShown());
+  EXPECT_EQ(board_tile_->GemCost(), 120);
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -19,6 +19,7 @@
 #include "game/shop/IAP_Hiring_Board_Data.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
 #include "game/shop/IAP_Resource_Data.hpp"
+#include "game/shop/ImportantRewardedPanel.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -30,6 +31,18 @@ using namespace engine;
 class ThrowingTile : public IAP_Panel_Item {
  public:
   void Initialize() override { throw std::runtime_error("broken record"); }
+};
+
+// Remembers whether each close brought the menu bar back.
+class MenuBarShop : public IAP_Panel {
+ public:
+  void HidePanel(bool isForceHide, bool isUsingShowReverseToHide, float timer, bool isSkipHidePanelEvent,
+                 bool isShowMenuBar, bool isSkipBackPanelAnimation) override {
+    menuBar.push_back(isShowMenuBar);
+    IAP_Panel::HidePanel(isForceHide, isUsingShowReverseToHide, timer, isSkipHidePanelEvent, isShowMenuBar,
+                         isSkipBackPanelAnimation);
+  }
+  std::vector<bool> menuBar;
 };
 
 // A shop window with one hiring-board tile (100 gems, +25 a buy), a pack tile and a special tile
@@ -66,9 +79,10 @@ class IAPPanelTest : public testing::EngineTest {
     list.push_back(Handle<IAP_Panel_Item>(tile));
     return tile;
   }
+  template <class Panel = IAP_Panel>
   void Build(bool withThrowingTile = false) {
     auto* root = GameObject::Create("Shop", nullptr, false);
-    panel_ = root->AddComponent<IAP_Panel>();
+    panel_ = root->AddComponent<Panel>();
     window_ = GameObject::Create("Window", root, false);
     panel_->objsPanel = {Handle<GameObject>(window_)};
     panel_->objsPanelToHide = {Handle<GameObject>(window_)};
@@ -215,6 +229,26 @@ TEST_F(IAPPanelTest, AnOfferRunningOutRefreshesTheWindow) {
   holder_->Save().iap_Inventory.OnTimePass(6.0f);
   EXPECT_FALSE(pack_tile_->IsShown());
   EXPECT_EQ(board_tile_->GemCost(), 120);
+}
+
+TEST_F(IAPPanelTest, AnImportantSpecialProductClosesTheWindowWithoutTheMenuBar) {
+  Build<MenuBarShop>();
+  auto* shop = static_cast<MenuBarShop*>(panel_);
+  IAP_Other_Data important;
+  important.uid = "IAP_018";
+  auto* dialog = GameObject::Create("Dialog")->AddComponent<ImportantRewardedPanel>();
+  dialog->_importantOtherDatabases = {{&important, "important_title"}};
+  dialog->hasImportantList = true;
+  for (const char* uid : {"IAP_018", "IAP_040", "IAP_018"}) {
+    panel_->OnShopButtonTap();
+    IAP_Panel_Item::onIAPOtherBought().Raise(uid);
+    StepSeconds(1.5);
+    EXPECT_FALSE(panel_->IsAnyPanelOpen()) << uid;
+  }
+  // The player's own close after an important product brings the bar back.
+  panel_->OnShopButtonTap();
+  panel_->OnClosePanelButtonTap();
+  EXPECT_EQ(shop->menuBar, (std::vector<bool>{false, true, false, true}));
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Rounding.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Get_Timer_By_Second.hpp"
+#include "game/foundation/IAP_Inventory.hpp"
+#include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Save_Workers.hpp"
 #include "game/foundation/Scene_Events.hpp"
@@ -19,6 +23,14 @@
 #include "game/king/King.hpp"
 #include "game/king/King_Explorer_Worker_Holder.hpp"
 #include "game/presentation/HintTutorial.hpp"
+#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/ToastMessage.hpp"
+#include "game/shop/IAP_Controller.hpp"
+#include "game/shop/IAP_Gem_Data.hpp"
+#include "game/shop/IAP_Hiring_Board_Data.hpp"
+#include "game/shop/IAP_Other_Data.hpp"
+#include "game/shop/IAP_Resource_Data.hpp"
 #include "game/visitors/DinoEggController.hpp"
 #include "game/world/CalculateDistance.hpp"
 
@@ -237,6 +249,377 @@ bool IAP_Panel_Item::TryGrantBySku(std::string_view sku, std::string& uid, int& 
     grantedAmount = resourceAmount;
   }
   return true;
+}
+
+}  // namespace thornveil
+
+namespace thornveil {
+
+engine::Event<>& IAP_Panel_Item::onIAPWorkerBought() {
+  static engine::Event<> e;
+  return e;
+}
+engine::Event<>& IAP_Panel_Item::onIAPGemBought() {
+  static engine::Event<> e;
+  return e;
+}
+engine::Event<>& IAP_Panel_Item::onIAPPackBought() {
+  static engine::Event<> e;
+  return e;
+}
+engine::Event<int, std::string>& IAP_Panel_Item::onGemIAPPromptToBuy() {
+  static engine::Event<int, std::string> e;
+  return e;
+}
+engine::Event<const std::string&, const std::string&>& IAP_Panel_Item::onMoneyIAPPromptToBuy() {
+  static engine::Event<const std::string&, const std::string&> e;
+  return e;
+}
+
+namespace {
+
+const std::string& Empty() {
+  static const std::string empty;
+  return empty;
+}
+
+std::string F0(double value) { return std::to_string(static_cast<long long>(std::llround(value))); }
+
+std::string F2(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.2f", value);
+  return buffer;
+}
+
+void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
+  if (engine::Text* t = text.Get()) t->SetText(value);
+}
+
+int WorldWorkerCount() {
+  Save* save = SaveStatic::Save();
+  Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  return world ? world->save_Workers.GetWorkerCount() : 0;
+}
+
+const GameSettingData* Settings() {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  return holder && holder->GameSetting ? &holder->GameSetting->gameSettingData : nullptr;
+}
+
+bool IsHiddenPackFamily(const std::string& uid) {
+  for (const char* hidden : {"IAP_038", "IAP_038-2", "IAP_038-3", "IAP_038-4", "IAP_039"})
+    if (uid == hidden) return true;
+  return false;
+}
+
+}  // namespace
+
+#define THORNVEIL_TILE_FIELD(field, fallback)         \
+  if (hiringBoardData) return hiringBoardData->field; \
+  if (packData) return packData->field;               \
+  if (gemData) return gemData->field;                 \
+  if (otherData) return otherData->field;             \
+  if (resourceData) return resourceData->field;       \
+  return fallback;
+
+const std::string& IAP_Panel_Item::Sku() const { THORNVEIL_TILE_FIELD(sku, Empty()) }
+const std::string& IAP_Panel_Item::UID() const { THORNVEIL_TILE_FIELD(uid, Empty()) }
+const std::string& IAP_Panel_Item::Title() const { THORNVEIL_TILE_FIELD(title, Empty()) }
+bool IAP_Panel_Item::IsActive() const { THORNVEIL_TILE_FIELD(isActive, false) }
+float IAP_Panel_Item::ShowTimer() const { THORNVEIL_TILE_FIELD(showTimer, 0.0f) }
+
+#undef THORNVEIL_TILE_FIELD
+
+bool IAP_Panel_Item::IsNotificationAdd() const {
+  if (IsPack()) return packData->isAddNotificationOnAdd;
+  if (IsOther()) return otherData->isAddNotificationOnAdd;
+  return false;
+}
+
+float IAP_Panel_Item::DiscountPercentage() const {
+  if (IsPack()) return packData->discountPercentage;
+  if (IsOther()) return otherData->discountPercentage;
+  return 0.0f;
+}
+
+std::string IAP_Panel_Item::PackNumberName() const { return IsPack() ? " " + packData->packNumberName : std::string(); }
+
+bool IAP_Panel_Item::IsBought() const {
+  Save* save = SaveStatic::Save();
+  return save && save->iap_Inventory.IsBought(UID());
+}
+
+bool IAP_Panel_Item::IsTimeOut() const {
+  Save* save = SaveStatic::Save();
+  return save && save->iap_Inventory.IsTimeOut(UID());
+}
+
+bool IAP_Panel_Item::IsGodPowerItem() const {
+  return IsOther() && (otherData->isGodModePower || otherData->uid == SettingConst::ALL_GOD_POWER_UID);
+}
+
+bool IAP_Panel_Item::IsPackSameWorld() const {
+  if (!IsPack()) return true;
+  Save* save = SaveStatic::Save();
+  return packData->worldIndex < 0 || (save && packData->worldIndex == save->currentWorld);
+}
+
+bool IAP_Panel_Item::IsOtherSameWorld() const {
+  if (!IsOther()) return true;
+  Save* save = SaveStatic::Save();
+  return otherData->worldIndex < 0 || (save && otherData->worldIndex == save->currentWorld);
+}
+
+bool IAP_Panel_Item::IsShown() const {
+  const engine::GameObject* o = obj.Get();
+  return (o ? o : &gameObject())->ActiveSelf();
+}
+
+void IAP_Panel_Item::SetShown(bool shown) {
+  engine::GameObject* o = obj.Get();
+  (o ? o : &gameObject())->SetActive(shown);
+}
+
+bool IAP_Panel_Item::IsFeatureUnlocked(Unlock_List::UnlockType feature) {
+  Save* save = SaveStatic::Save();
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  if (!save || !holder || !holder->GameDatabase) return false;
+  const Unlock_List::Data* row = holder->GameDatabase->UnlockList().GetData(feature);
+  if (!row) return false;
+  const auto& unlocked = save->unlockedFeatures;
+  return std::find(unlocked.begin(), unlocked.end(), row->unlockFeature) != unlocked.end();
+}
+
+void IAP_Panel_Item::SetupAwake() {
+  _subscriptions.Clear();
+  if (engine::Button* b = btn.Get()) _subscriptions += b->AddListener([this] { OnBuyTap(); });
+  _subscriptions += IAP_Inventory::onTimeChanged.Subscribe([this](std::string uid) { OnIAPTimeLeftChanged(uid); });
+  _gemCost = 0;
+  _isTextInitialize = false;
+}
+
+void IAP_Panel_Item::SetupOnDestroy() { _subscriptions.Clear(); }
+
+void IAP_Panel_Item::OnIAPTimeLeftChanged(const std::string& uid) {
+  if (HasRecord() && uid == UID()) UpdatePackTimer();
+}
+
+void IAP_Panel_Item::Initialize() {
+  if (!HasRecord()) return;
+  const std::string& uid = UID();
+  if (((IsPack() || IsOther()) && (IsBought() || IsTimeOut())) || IsGodPowerItem() ||
+      (IsPack() && SettingConst::IsRetiredWorkerPack(uid))) {
+    SetShown(false);
+    return;
+  }
+  SetShown(IsActive());
+  const int w = WorldWorkerCount();
+  const GameSettingData* settings = Settings();
+  Save* save = SaveStatic::Save();
+  auto bought = [&](const char* other) { return save && save->iap_Inventory.IsBought(other); };
+
+  if (IsOther()) {
+    if (!IsOtherSameWorld()) {
+      SetShown(false);
+      return;
+    }
+    const int speedMen = settings ? settings->workerAmountToSpawnDoubleSpeedMan : 9999999;
+    if (uid == "IAP_023") {
+      const Base_Timer_Inventory::Data* timer = save ? save->iap_Inventory.GetData("IAP_018") : nullptr;
+      SetShown(IsActive() && timer && timer->isTimeOut && !bought("IAP_018") && w >= speedMen);
+    } else if (uid == "IAP_018") {
+      SetShown(IsActive() && !bought("IAP_023") && w >= speedMen);
+    } else if (uid == SettingConst::GEM_TOTEM_UPGRADE_UID()) {
+      Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+      SetShown(IsActive() && world && !world->freeGemInventory.freeGemDatas.empty());
+    } else if (uid == "IAP_030") {
+      SetShown(IsFeatureUnlocked(Unlock_List::UnlockType::GodRainfall));
+    } else if (uid == "IAP_031") {
+      SetShown(IsFeatureUnlocked(Unlock_List::UnlockType::GodThunder));
+    } else if (uid == "IAP_032") {
+      SetShown(IsFeatureUnlocked(Unlock_List::UnlockType::GodZombie));
+    } else if (uid == "IAP_036") {
+      SetShown(IsFeatureUnlocked(Unlock_List::UnlockType::GodMeteor));
+    }
+    SetupOther();
+  } else if (IsPack()) {
+    if (!IsPackSameWorld()) {
+      SetShown(false);
+      return;
+    }
+    const int explorers = settings ? settings->workerAmountToSpawnExplorer : 0;
+    if (uid == "IAP_002") {
+      SetShown(IsActive() && w >= explorers);
+    } else if (uid == "IAP_002-2") {
+      const bool firstGone = bought("IAP_002") || (save && save->iap_Inventory.IsTimeOut("IAP_002"));
+      SetShown(IsActive() && firstGone && w >= explorers);
+    } else if (uid == "IAP_028") {
+      SetShown(IsFeatureUnlocked(Unlock_List::UnlockType::SpecialGachapon));
+    } else if (IsHiddenPackFamily(uid)) {
+      SetShown(false);
+      return;
+    }
+    SetupPack();
+  } else {
+    SetupNotPack();
+    if (IsHiringBoard()) {
+      if (hiringBoardData->_class == worker_group::Classes::Miner)
+        SetShown(IsFeatureUnlocked(Unlock_List::UnlockType::Miner));
+      else
+        SetShown(IsActive());
+    } else if (IsResource()) {
+      const CurrencyType c = resourceData->currency;
+      if (c == CurrencyType::Stone || c == CurrencyType::Marble)
+        SetShown(IsFeatureUnlocked(Unlock_List::UnlockType::Miner));
+      else if (c == CurrencyType::Bean)
+        SetShown(IsFeatureUnlocked(Unlock_List::UnlockType::Bean));
+    }
+  }
+}
+
+void IAP_Panel_Item::SetupNotPack() {
+  SetupCost();
+  if (engine::GameObject* icon = imgCostType.Get()) icon->SetActive(_gemCost > 0);
+  SetupRewardText();
+  if (MainText()) SetText(_mainText, engine::Localization::GetTranslation(Title()) + PackNumberName());
+}
+
+void IAP_Panel_Item::SetupPack() {
+  SetupPackTitle();
+  SetupPackCost();
+  SetupPackTimer();
+}
+
+void IAP_Panel_Item::SetupOther() {
+  SetupPackTitle();
+  SetupPackCost();
+  SetupPackTimer();
+}
+
+void IAP_Panel_Item::SetupCost() {
+  _gemCost = 0;
+  if (IsHiringBoard()) {
+    _gemCost = hiringBoardData->costOrReward;
+    Save* save = SaveStatic::Save();
+    Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+    if (world) {
+      if (const auto* entry = world->iap_Buy_Count_Per_Map_Inventory.GetData(hiringBoardData->uid)) {
+        const float rise = hiringBoardData->costIncreaseOrBonus * static_cast<float>(hiringBoardData->costOrReward) *
+                           static_cast<float>(entry->buyCount);
+        _gemCost = hiringBoardData->costOrReward + Rounding::HalfEven(rise);
+      }
+    }
+  }
+  if (_gemCost < 1) {
+    const IAP_Controller* shop = IAP_Controller::Instance.Get();
+    const std::string& sku = Sku();
+    if (shop && !sku.empty() && shop->IsHadSKU(sku)) SetText(_costText, shop->GetIAPLocalizedPriceString(sku));
+  } else {
+    SetText(_costText, F0(_gemCost));
+  }
+}
+
+void IAP_Panel_Item::SetupRewardText() {
+  if (_isTextInitialize && !IsResource()) return;
+  _isTextInitialize = true;
+  std::string text;
+  if (IsGem()) {
+    text = F0(gemData->costOrReward);
+    if (gemData->costIncreaseOrBonus > 0.0f) text += "+<color=#EC972D>" + F0(gemData->costIncreaseOrBonus) + "</color>";
+  } else if (IsResource()) {
+    Scriptable_Object_Holder* holder = DataHolder::Data();
+    Save* save = SaveStatic::Save();
+    Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+    if (holder && holder->GameDatabase)
+      text = F0(ComputeResourceReward(*holder->GameDatabase, world ? &world->save_Workers : nullptr, resourceData,
+                                      resourceData->sku));
+  }
+  SetText(_rewardText, text);
+}
+
+void IAP_Panel_Item::SetupPackTitle() {
+  SetText(_packTitleText, engine::Localization::GetTranslation(Title()) + PackNumberName());
+  SetText(_packDescriptionText, engine::Localization::GetTranslation(Title() + "_desc"));
+}
+
+void IAP_Panel_Item::SetupPackCost() {
+  const IAP_Controller* shop = IAP_Controller::Instance.Get();
+  const std::string& sku = Sku();
+  const bool priced = shop && !sku.empty() && shop->IsHadSKU(sku);
+  if (priced) SetText(_packCostText, shop->GetIAPLocalizedPriceString(sku));
+  SetText(_packCostIncreasedText, priced ? F2(static_cast<float>(shop->GetIAPLocalizedPrice(sku))) : "0.00");
+  const std::string& uid = UID();
+  if (uid == SettingConst::STARTER_PACK_UID()) {
+    SetText(_packDiscountPercentageText, engine::Localization::GetTranslation("get_now"));
+  } else {
+    const std::string pattern = engine::Localization::GetTranslation(uid == "IAP_018" ? "percent_sale" : "sale_off");
+    SetText(_packDiscountPercentageText, engine::Localization::Format(pattern, {F0(DiscountPercentage() * 100.0f)}));
+  }
+}
+
+void IAP_Panel_Item::SetupPackTimer() {
+  Save* save = SaveStatic::Save();
+  if (save && IsShown()) {
+    const std::string& uid = UID();
+    if (IsNotificationAdd()) save->accountIAPSeenInventory.AddData(uid);
+    save->iap_Inventory.AddTimeOut(uid, ShowTimer(), false, false, false);
+    if (ShowTimer() > 0.0f) save->iap_Inventory.ResumeTimeOut(uid);
+  }
+  UpdatePackTimer();
+}
+
+void IAP_Panel_Item::UpdatePackTimer() {
+  Save* save = SaveStatic::Save();
+  const Base_Timer_Inventory::Data* timer = save ? save->iap_Inventory.GetData(UID()) : nullptr;
+  if (ShowTimer() <= 0.0f || !timer) {
+    SetText(_packTimerText, "-");
+    return;
+  }
+  SetText(_packTimerText, Get_Timer_By_Second::GetTimeSpanBySecond(timer->timeLeft, false));
+  SetShown(!timer->isTimeOut);
+}
+
+bool IAP_Panel_Item::OnSuccessBought(bool isRestorePurchase) {
+  std::string uid;
+  int amount = 0;
+  if (!TryGrantBySku(Sku(), uid, amount, isRestorePurchase)) return false;
+  if (IsPack() || IsOther()) SetShown(false);
+  if (IsHiringBoard())
+    onIAPWorkerBought().Raise();
+  else if (IsGem())
+    onIAPGemBought().Raise();
+  else if (IsPack())
+    onIAPPackBought().Raise();
+  return true;
+}
+
+void IAP_Panel_Item::OnBuyTap() {
+  if (SFX_Controller* sfx = SFX_Controller::Instance.Get()) sfx->PlayButtonTap();
+  if (Tap_Blocker* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
+  const std::string sku = Sku();
+  if (IsPaidByRealMoney()) {
+    onMoneyIAPPromptToBuy().Raise(UID(), sku);
+    if (IAP_Controller* shop = IAP_Controller::Instance.Get()) shop->BuyConsumable(sku);
+    return;
+  }
+  const int cost = _gemCost;
+  onGemIAPPromptToBuy().Raise(cost, sku);
+  Inventory* inventory = WorldInventory();
+  if (inventory && inventory->GetStorageAmount(CurrencyType::Gem) >= cost) {
+    inventory->StorageUse(cost, CurrencyType::Gem, false);
+    if (!OnSuccessBought(false)) {
+      // The grant was refused (no one to receive it): the gems go back and no purchase is counted.
+      if ((inventory = WorldInventory())) inventory->StorageStore(cost, CurrencyType::Gem);
+      return;
+    }
+    onGemIAPSuccessBought().Raise(_gemCost, sku);
+    return;
+  }
+  const std::string pattern = engine::Localization::GetTranslation("warning_need_more");
+  const std::string gem = engine::Localization::GetTranslation("inventory_resource_name_gem");
+  if (pattern.empty() || gem.empty()) return;
+  if (ToastMessage* toast = ToastMessage::Instance.Get())
+    toast->Show(engine::Localization::Format(pattern, {F0(cost), gem}));
 }
 
 }  // namespace thornveil

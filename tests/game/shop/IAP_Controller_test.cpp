@@ -13,6 +13,7 @@
 #include "engine/storage/FileOps.hpp"
 #include "engine/storage/Storage.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
@@ -315,6 +316,28 @@ class IAPControllerStoreTest : public testing::EngineTest {
   int pendingChanges_ = 0;
   std::vector<Subscription> subs_;
 };
+
+// A money tile asks first and then opens the store's confirmation; the grant waits for the answer.
+TEST_F(IAPControllerStoreTest, AMoneyTileRaisesItsPromptAndThenOpensTheStoreDialog) {
+  StartStore();
+  IAP_Panel_Item* tile = GameObject::Create("Tile")->AddComponent<IAP_Panel_Item>();
+  tile->gemData = &holder_->GameDatabase->iap_Gem_Datas[0];
+  Text* cost = GameObject::Create("Cost")->AddComponent<Text>();
+  tile->_costText = cost;
+  tile->SetupAwake();
+  tile->Initialize();
+  EXPECT_TRUE(tile->IsPaidByRealMoney());
+  EXPECT_NE(cost->text().find("1.99"), std::string::npos) << cost->text();
+  std::vector<std::string> prompts;
+  auto sub = IAP_Panel_Item::onMoneyIAPPromptToBuy().Subscribe([&](const std::string& uid, const std::string& sku) {
+    prompts.push_back(uid + " " + sku + (SandboxStore::IsPurchaseOpen() ? " open" : " not open"));
+  });
+  const int gems = holder_->Save().gem;
+  tile->OnBuyTap();
+  EXPECT_EQ(prompts, (std::vector<std::string>{"GEM_500 thornveil_gems_500 not open"}));
+  EXPECT_TRUE(SandboxStore::IsPurchaseOpen());
+  EXPECT_EQ(holder_->Save().gem, gems);
+}
 
 TEST_F(IAPControllerStoreTest, TheStoreSellsOnlyThePricedMoneyProducts) {
   StartStore();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/json/Json.hpp"
+#include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
@@ -22,8 +23,13 @@
 #include "game/foundation/Save_Workers.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
+#include "game/presentation/ToastMessage.hpp"
 #include "game/shop/IAP_Controller.hpp"
+#include "game/shop/IAP_Gem_Data.hpp"
+#include "game/shop/IAP_Hiring_Board_Data.hpp"
+#include "game/shop/IAP_Other_Data.hpp"
 #include "game/shop/IAP_Panel.hpp"
+#include "game/shop/IAP_Resource_Data.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -349,6 +355,310 @@ TEST_F(IAPPanelItemGrantTest, BuyingWithoutAStoreGrantsNothing) {
   EXPECT_EQ(Saved(), before);
   EXPECT_TRUE(log_->Contains("BuyConsumable: FAIL. The store is not ready for sku 'thornveil_gems_500'"));
   EXPECT_TRUE(log_->Contains("BuyConsumable: FAIL. Sku 'thornveil_board_builder' is not sold for money"));
+}
+
+// A world of three regular workers with a catalogue of tiles to show; settings ask for three
+// workers before the double-speed and explorer offers.
+class IAPPanelItemTileTest : public testing::EngineTest {
+ public:
+  IAPPanelItemTileTest() {
+    db_ = std::make_shared<Game_Database>();
+    for (Unlock_List::UnlockType t : {Unlock_List::UnlockType::Miner, Unlock_List::UnlockType::Bean,
+                                      Unlock_List::UnlockType::GodRainfall, Unlock_List::UnlockType::SpecialGachapon}) {
+      Unlock_List::Data row;
+      row.unlockFeature = std::string(Unlock_List::KeyOf(t));
+      db_->unlock_List.datas.push_back(row);
+    }
+    holder_ = GameObject::Create("Holder", nullptr, false)->AddComponent<Scriptable_Object_Holder>();
+    holder_->GameDatabase = db_;
+    holder_->GameSetting = std::make_shared<Game_Settings>();
+    holder_->GameSetting->gameSettingData.workerAmountToSpawnDoubleSpeedMan = 3;
+    holder_->GameSetting->gameSettingData.workerAmountToSpawnExplorer = 3;
+    holder_->Save().InitializeWorldData(0, 0);
+    DataHolder::SetData(holder_);
+    SaveStatic::SetSave(&holder_->Save());
+    SetWorkers(3);
+  }
+  ~IAPPanelItemTileTest() override {
+    SaveStatic::SetSave(nullptr);
+    DataHolder::SetData(nullptr);
+    engine::Localization::Reset();
+  }
+  Save& S() { return holder_->Save(); }
+  Save::Data& World() { return *S().GetWorldData(-1); }
+  void SetWorkers(int n) {
+    World().save_Workers.datas.assign(static_cast<size_t>(n), Save_Workers::Data{});
+    for (auto& d : World().save_Workers.datas) d.worker_Group_Type = Classes::Woodcutter;
+  }
+  void Unlock(Unlock_List::UnlockType t) { S().unlockedFeatures.push_back(std::string(Unlock_List::KeyOf(t))); }
+  void TimeOut(const char* uid) {
+    S().iap_Inventory.AddTimeOut(uid, 1.0f, false, false, false);
+    S().iap_Inventory.OnTimePass(5.0f);
+  }
+  IAP_Panel_Item* Tile() {
+    IAP_Panel_Item* tile = GameObject::Create("Tile")->AddComponent<IAP_Panel_Item>();
+    tile->SetupAwake();
+    return tile;
+  }
+  IAP_Panel_Item* OtherTile(const std::string& uid, int worldIndex = -1, bool godPower = false) {
+    auto* r = new IAP_Other_Data();
+    keep_.emplace_back(r);
+    r->uid = uid;
+    r->sku = "sku_" + uid;
+    r->isActive = true;
+    r->worldIndex = worldIndex;
+    r->isGodModePower = godPower;
+    IAP_Panel_Item* tile = Tile();
+    tile->otherData = r;
+    return tile;
+  }
+  IAP_Panel_Item* PackTile(const std::string& uid, int worldIndex = -1) {
+    auto* r = new IAP_Pack_Data();
+    keep_.emplace_back(r);
+    r->uid = uid;
+    r->sku = "sku_" + uid;
+    r->isActive = true;
+    r->worldIndex = worldIndex;
+    IAP_Panel_Item* tile = Tile();
+    tile->packData = r;
+    return tile;
+  }
+  IAP_Panel_Item* ResourceTile(CurrencyType currency) {
+    auto* r = new IAP_Resource_Data();
+    keep_.emplace_back(r);
+    r->uid = "RES";
+    r->isActive = true;
+    r->currency = currency;
+    IAP_Panel_Item* tile = Tile();
+    tile->resourceData = r;
+    return tile;
+  }
+  IAP_Panel_Item* BoardTile(Classes c, int cost = 100, float increase = 0.0f) {
+    auto* r = new IAP_Hiring_Board_Data();
+    keep_.emplace_back(r);
+    r->uid = "HB";
+    r->sku = "thornveil_board";
+    r->isActive = true;
+    r->_class = c;
+    r->costOrReward = cost;
+    r->costIncreaseOrBonus = increase;
+    IAP_Panel_Item* tile = Tile();
+    tile->hiringBoardData = r;
+    return tile;
+  }
+  std::shared_ptr<Game_Database> db_;
+  Scriptable_Object_Holder* holder_ = nullptr;
+  std::vector<std::unique_ptr<Base_Scriptable_Object>> keep_;
+};
+
+TEST_F(IAPPanelItemTileTest, EachVisibilityRuleAtItsBoundary) {
+  using T = IAPPanelItemTileTest;
+  using U = Unlock_List::UnlockType;
+  struct Case {
+    const char* name;
+    std::function<IAP_Panel_Item*(T&)> make;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"IAP_023 without a record of IAP_018", [](T& t) { return t.OtherTile("IAP_023"); }, false},
+      {"IAP_023 with IAP_018 timed out and a worker too few",
+       [](T& t) {
+         t.TimeOut("IAP_018");
+         t.SetWorkers(2);
+         return t.OtherTile("IAP_023");
+       },
+       false},
+      {"IAP_023 with IAP_018 timed out and enough workers",
+       [](T& t) {
+         t.TimeOut("IAP_018");
+         return t.OtherTile("IAP_023");
+       },
+       true},
+      {"IAP_023 with IAP_018 timed out but bought",
+       [](T& t) {
+         t.TimeOut("IAP_018");
+         t.S().iap_Inventory.MarkAsBought("IAP_018");
+         return t.OtherTile("IAP_023");
+       },
+       false},
+      {"IAP_018 after IAP_023 was bought",
+       [](T& t) {
+         t.S().iap_Inventory.MarkAsBought("IAP_023");
+         return t.OtherTile("IAP_018");
+       },
+       false},
+      {"IAP_018 a worker too few",
+       [](T& t) {
+         t.SetWorkers(2);
+         return t.OtherTile("IAP_018");
+       },
+       false},
+      {"IAP_002-2 while IAP_002 is on sale", [](T& t) { return t.PackTile("IAP_002-2"); }, false},
+      {"IAP_002-2 after IAP_002 timed out",
+       [](T& t) {
+         t.TimeOut("IAP_002");
+         return t.PackTile("IAP_002-2");
+       },
+       true},
+      {"IAP_002-2 after IAP_002 was bought, a worker too few",
+       [](T& t) {
+         t.S().iap_Inventory.MarkAsBought("IAP_002");
+         t.SetWorkers(2);
+         return t.PackTile("IAP_002-2");
+       },
+       false},
+      {"a god power locked", [](T& t) { return t.OtherTile("IAP_030", -1, true); }, false},
+      {"a god power unlocked",
+       [](T& t) {
+         t.Unlock(U::GodRainfall);
+         return t.OtherTile("IAP_030", -1, true);
+       },
+       false},
+      {"all god powers", [](T& t) { return t.OtherTile("IAP_037"); }, false},
+      {"the totem upgrade without free-gem entries", [](T& t) { return t.OtherTile("IAP_043"); }, false},
+      {"the totem upgrade with one free-gem entry",
+       [](T& t) {
+         t.World().freeGemInventory.freeGemDatas.emplace_back();
+         return t.OtherTile("IAP_043");
+       },
+       true},
+      {"a special of another world", [](T& t) { return t.OtherTile("IAP_040", 2); }, false},
+      {"a special of this world", [](T& t) { return t.OtherTile("IAP_040", 0); }, true},
+      {"a pack of another world", [](T& t) { return t.PackTile("IAP_041", 1); }, false},
+      {"a pack of every world", [](T& t) { return t.PackTile("IAP_041"); }, true},
+      {"retired IAP_004-2", [](T& t) { return t.PackTile("IAP_004-2"); }, false},
+      {"retired IAP_004-2_W3", [](T& t) { return t.PackTile("IAP_004-2_W3"); }, false},
+      {"IAP_038", [](T& t) { return t.PackTile("IAP_038"); }, false},
+      {"IAP_038-4", [](T& t) { return t.PackTile("IAP_038-4"); }, false},
+      {"IAP_039", [](T& t) { return t.PackTile("IAP_039"); }, false},
+      {"IAP_028 before the gachapon unlock", [](T& t) { return t.PackTile("IAP_028"); }, false},
+      {"stone before the miner unlock", [](T& t) { return t.ResourceTile(CurrencyType::Stone); }, false},
+      {"marble after the miner unlock",
+       [](T& t) {
+         t.Unlock(U::Miner);
+         return t.ResourceTile(CurrencyType::Marble);
+       },
+       true},
+      {"beans before the bean unlock", [](T& t) { return t.ResourceTile(CurrencyType::Bean); }, false},
+      {"beans after the bean unlock",
+       [](T& t) {
+         t.Unlock(U::Bean);
+         return t.ResourceTile(CurrencyType::Bean);
+       },
+       true},
+      {"wood", [](T& t) { return t.ResourceTile(CurrencyType::Wood); }, true},
+      {"a miner before the miner unlock", [](T& t) { return t.BoardTile(Classes::Miner); }, false},
+      {"a builder on the hiring board", [](T& t) { return t.BoardTile(Classes::Builder); }, true},
+  };
+  for (const Case& c : cases) {
+    S().iap_Inventory = IAP_Inventory{};
+    S().unlockedFeatures.clear();
+    World().freeGemInventory.freeGemDatas.clear();
+    SetWorkers(3);
+    IAP_Panel_Item* tile = c.make(*this);
+    tile->Initialize();
+    EXPECT_EQ(tile->IsShown(), c.shown) << c.name;
+  }
+}
+
+TEST_F(IAPPanelItemTileTest, AnUntimedOfferShowsADashAndNeverHides) {
+  ASSERT_TRUE(engine::Localization::LoadTableText("Key,English\nCode,en\nsale_off,{0}% off\n"));
+  IAP_Panel_Item* tile = OtherTile("IAP_040");
+  keep_.back()->title = "IAP_040";
+  static_cast<IAP_Other_Data*>(keep_.back().get())->discountPercentage = 0.35f;
+  auto* timerText = GameObject::Create("Timer")->AddComponent<Text>();
+  auto* saleText = GameObject::Create("Sale")->AddComponent<Text>();
+  tile->_packTimerText = timerText;
+  tile->_packDiscountPercentageText = saleText;
+  tile->Initialize();
+  EXPECT_EQ(timerText->text(), "-");
+  EXPECT_EQ(saleText->text(), "35% off");
+  S().iap_Inventory.OnTimePass(100000.0f);
+  tile->Initialize();
+  EXPECT_TRUE(tile->IsShown());
+  EXPECT_EQ(timerText->text(), "-");
+}
+
+TEST_F(IAPPanelItemTileTest, ATimedOfferCountsDownAndHidesWhenItRunsOut) {
+  IAP_Panel_Item* tile = PackTile("IAP_041");
+  static_cast<IAP_Pack_Data*>(keep_.back().get())->showTimer = 10.0f;
+  auto* timerText = GameObject::Create("Timer")->AddComponent<Text>();
+  tile->_packTimerText = timerText;
+  tile->Initialize();
+  ASSERT_TRUE(tile->IsShown());
+  EXPECT_NE(timerText->text(), "-");
+  S().iap_Inventory.OnTimePass(20.0f);
+  tile->Initialize();
+  EXPECT_FALSE(tile->IsShown());
+}
+
+TEST_F(IAPPanelItemTileTest, TheHiringBoardPriceRisesWithTheBuysOfThisWorld) {
+  struct Case {
+    int cost;
+    float increase;
+    int buys;
+    int price;
+  };
+  const Case cases[] = {
+      {100, 0.25f, 0, 100}, {100, 0.25f, 1, 125}, {100, 0.25f, 2, 150}, {20, 0.125f, 1, 22}, {20, 0.125f, 3, 28}};
+  for (const Case& c : cases) {
+    World().iap_Buy_Count_Per_Map_Inventory.datas.clear();
+    for (int i = 0; i < c.buys; ++i) World().iap_Buy_Count_Per_Map_Inventory.Buy("HB");
+    IAP_Panel_Item* tile = BoardTile(Classes::Builder, c.cost, c.increase);
+    auto* cost = GameObject::Create("Cost")->AddComponent<Text>();
+    tile->_costText = cost;
+    tile->Initialize();
+    EXPECT_EQ(tile->GemCost(), c.price) << c.cost << " " << c.increase << " " << c.buys;
+    EXPECT_EQ(cost->text(), std::to_string(c.price));
+  }
+  // Buys counted in another world leave this world's price alone.
+  holder_->Save().InitializeWorldData(1, 0);
+  holder_->Save().GetWorldData(1)->iap_Buy_Count_Per_Map_Inventory.Buy("HB");
+  World().iap_Buy_Count_Per_Map_Inventory.datas.clear();
+  IAP_Panel_Item* tile = BoardTile(Classes::Builder, 100, 0.25f);
+  tile->Initialize();
+  EXPECT_EQ(tile->GemCost(), 100);
+}
+
+TEST_F(IAPPanelItemTileTest, GemsShortOfThePriceSpendNothingAndToastThePrice) {
+  ASSERT_TRUE(engine::Localization::LoadTableText(
+      "Key,English\nCode,en\nwarning_need_more,Need {0} more {1}\ninventory_resource_name_gem,gems\n"));
+  ToastMessage* toast = GameObject::Create("Toast")->AddComponent<ToastMessage>();
+  auto* toastText = GameObject::Create("ToastText")->AddComponent<Text>();
+  toast->_messageText = toastText;
+  World().inventory.StorageStore(99, CurrencyType::Gem);
+  IAP_Panel_Item* tile = BoardTile(Classes::Builder, 100);
+  tile->Initialize();
+  int prompts = 0, successes = 0, workers = 0;
+  auto a = IAP_Panel_Item::onGemIAPPromptToBuy().Subscribe([&](int cost, std::string) { prompts += cost; });
+  auto b = IAP_Panel_Item::onGemIAPSuccessBought().Subscribe([&](int, std::string) { ++successes; });
+  auto c = IAP_Panel_Item::onIAPWorkerBought().Subscribe([&] { ++workers; });
+  const std::string before = json::ToJson(S());
+  tile->OnBuyTap();
+  EXPECT_EQ(prompts, 100);
+  EXPECT_EQ(json::ToJson(S()), before);
+  EXPECT_EQ(successes + workers, 0);
+  EXPECT_EQ(toastText->text(), "Need 100 more gems");
+}
+
+// No king to receive the worker: the grant is refused after the gems were taken.
+TEST_F(IAPPanelItemTileTest, ARefusedGrantGivesTheGemsBackAndCountsNoPurchase) {
+  ScopedLogCapture log;
+  World().inventory.StorageStore(150, CurrencyType::Gem);
+  db_->iap_Hiring_Board_Datas.resize(1);
+  db_->iap_Hiring_Board_Datas[0].uid = "HB";
+  db_->iap_Hiring_Board_Datas[0].sku = "thornveil_board";
+  IAP_Panel_Item* tile = BoardTile(Classes::Builder, 100);
+  tile->Initialize();
+  int successes = 0, workers = 0;
+  auto b = IAP_Panel_Item::onGemIAPSuccessBought().Subscribe([&](int, std::string) { ++successes; });
+  auto c = IAP_Panel_Item::onIAPWorkerBought().Subscribe([&] { ++workers; });
+  tile->OnBuyTap();
+  EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Gem), 150);
+  EXPECT_EQ(successes + workers, 0);
+  EXPECT_FALSE(S().iap_Inventory.IsBought("HB"));
+  EXPECT_EQ(World().iap_Buy_Count_Per_Map_Inventory.GetBuyCount("HB"), 0);
+  EXPECT_TRUE(log->Contains("No king to receive the worker of sku 'thornveil_board'"));
 }
 
 }  // namespace

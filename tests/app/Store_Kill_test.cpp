@@ -2,11 +2,6 @@
 // seconds, then checks that no paid purchase is lost or granted twice: the save's gems always
 // match the ids it holds, a paid id stays in the ledger or the save, and a last clean start
 // grants every paid id exactly once and empties the ledger.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -22,10 +17,9 @@
 #include "engine/sdk/SandboxStore.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/foundation/Save_Loader.hpp"
+#include "tests/support/Live_Process.hpp"
 #include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
-
-extern char** environ;
 
 namespace thornveil {
 namespace {
@@ -39,52 +33,13 @@ const char* GEMS_SKU = "thornveil_gems_small";
 const fs::path VILLAGE = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves" / "world0_zone2";
 
 // The game with its log lines on a pipe, read line by line; standard output is dropped.
-class GameProcess {
+class GameProcess : public testing::LiveProcess {
  public:
-  GameProcess(const fs::path& data, const fs::path& script, int seed) {
-    exe_ = std::string(TEST_BIN_DIR) + "/thornveil";
-    args_ = {exe_,         "--headless",  "--seconds", "100000",        "--seed",         std::to_string(seed),
-             "--data-dir", data.string(), "--script",  script.string(), "--store-answer", "confirm",
-             "--verbose"};
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (auto& a : args_) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, exe_.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    err_ = ::fdopen(fds[0], "r");
-  }
-  ~GameProcess() {
-    Kill();
-    if (err_) std::fclose(err_);
-  }
-  bool Started() const { return pid_ > 0 && err_; }
-  bool Line(std::string& line) {
-    char buf[1024];
-    if (!std::fgets(buf, sizeof buf, err_)) return false;
-    line = buf;
-    return true;
-  }
-  void Kill() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
-
- private:
-  std::string exe_;
-  std::vector<std::string> args_;
-  pid_t pid_ = -1;
-  FILE* err_ = nullptr;
+  GameProcess(const fs::path& data, const fs::path& script, int seed)
+      : LiveProcess({std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "100000", "--seed",
+                     std::to_string(seed), "--data-dir", data.string(), "--script", script.string(), "--store-answer",
+                     "confirm", "--verbose"},
+                    2) {}
 };
 
 struct DiskState {

@@ -15,6 +15,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/WorkerSense.hpp"
+#include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -110,14 +111,7 @@ TEST_F(BattleEndTest, FallenAreCountedByCharacterAndNotOnTheTrainingGround) {
 class PlayerWinTest : public testing::EngineTest {
  protected:
   PlayerWinTest() {
-    holder_ = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
-    holder_->GameSetting = std::make_shared<Game_Settings>();
-    holder_->GameDatabase = std::make_shared<Game_Database>();
-    StepFrames(1);
-    Save save;
-    save.InitializeWorldData(0, 0);
-    holder_->SetSave(std::move(save));
-    SaveStatic::SetSave(&holder_->Save());
+    holder_ = testing::HolderWithNewSave([this] { StepFrames(1); });
     InvaderInventory::Data group;
     group.id = 4;
     World().invaderInventory.datas.push_back(group);

@@ -17,6 +17,7 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
+#include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -29,14 +30,7 @@ using namespace engine;
 class ReportPanelTest : public testing::EngineTest {
  protected:
   ReportPanelTest() {
-    holder_ = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
-    holder_->GameSetting = std::make_shared<Game_Settings>();
-    holder_->GameDatabase = std::make_shared<Game_Database>();
-    StepFrames(1);
-    Save save;
-    save.InitializeWorldData(0, 0);
-    holder_->SetSave(std::move(save));
-    SaveStatic::SetSave(&holder_->Save());
+    holder_ = testing::HolderWithNewSave([this] { StepFrames(1); });
     king_ = GameObject::Create("King")->AddComponent<King>();
     bosses_ = GameObject::Create("Bosses")->AddComponent<BossController>();
     spawner_ = GameObject::Create("Invaders")->AddComponent<InvaderSpawner>();

@@ -16,6 +16,7 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -29,14 +30,7 @@ using Group = AutoBattlerSetListData::Group;
 class SetupPanelTest : public testing::EngineTest {
  protected:
   SetupPanelTest() {
-    holder_ = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
-    holder_->GameSetting = std::make_shared<Game_Settings>();
-    holder_->GameDatabase = std::make_shared<Game_Database>();
-    StepFrames(1);
-    Save save;
-    save.InitializeWorldData(0, 0);
-    holder_->SetSave(std::move(save));
-    SaveStatic::SetSave(&holder_->Save());
+    holder_ = testing::HolderWithNewSave([this] { StepFrames(1); });
     World().save_Workers.datas.resize(1);
     World().save_Workers.datas[0].uid = "WORKER_1";
 

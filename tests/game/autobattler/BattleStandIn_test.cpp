@@ -16,6 +16,7 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -28,14 +29,7 @@ using namespace engine;
 class BattleStandInTest : public testing::EngineTest {
  protected:
   BattleStandInTest() {
-    holder_ = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
-    holder_->GameSetting = std::make_shared<Game_Settings>();
-    holder_->GameDatabase = std::make_shared<Game_Database>();
-    StepFrames(1);
-    Save save;
-    save.InitializeWorldData(0, 0);
-    holder_->SetSave(std::move(save));
-    SaveStatic::SetSave(&holder_->Save());
+    holder_ = testing::HolderWithNewSave([this] { StepFrames(1); });
     for (int id : {1, 2}) {
       InvaderInventory::Data group;
       group.id = id;

@@ -17,6 +17,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -45,14 +46,7 @@ New_Worker_Order::Data OrderRowOf(Included in, int food) {
 class CalculateNewWorkerClassTest : public testing::EngineTest {
  protected:
   CalculateNewWorkerClassTest() {
-    holder_ = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
-    holder_->GameSetting = std::make_shared<Game_Settings>();
-    holder_->GameDatabase = std::make_shared<Game_Database>();
-    StepFrames(1);
-    Save save;
-    save.InitializeWorldData(0, 0);
-    holder_->SetSave(std::move(save));
-    SaveStatic::SetSave(&holder_->Save());
+    holder_ = testing::HolderWithNewSave([this] { StepFrames(1); });
     for (const char* key : {Unlock_List::MINER, Unlock_List::SPECIAL_GACHAPON}) {
       Unlock_List::Data row;
       row.unlockFeature = key;

@@ -17,6 +17,9 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Group.hpp"
+#include "game/world/Object_Resources_Invisible_Built.hpp"
+#include "game/world/Object_Resources_Templates.hpp"
 #include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -110,6 +113,31 @@ TEST_F(BuildingUpgradeTest, ACompletedUpgradeRaisesTheLevelOnceStoresItAndUnmark
     EXPECT_EQ(Shown(upgrade), c.picture);
     EXPECT_EQ(site->house_Healing_Upgrade->refreshCount, 1) << "the bed bubble is refreshed";
   }
+}
+
+TEST_F(BuildingUpgradeTest, AFarmsPlotsTakeTheRowOfTheNewLevelAndItsCountIsTheLevel) {
+  holder_->GameDatabase->farmDatas.resize(3);
+  Object_Resources* farm = House("farm_site");
+  auto* link = farm->gameObject().AddComponent<Object_Resources_Invisible_Built>();
+  link->self = farm;
+  farm->object_Resources_Invisible_Built = link;
+  auto* group = farm->gameObject().AddComponent<Object_Resources_Group>();
+  farm->building_Upgrade->object_Resources_Group = group;
+  std::vector<Object_Resources*> plots;
+  for (int i = 0; i < 2; ++i) {
+    auto* o = GameObject::Create("Plot", nullptr, false);
+    o->transform().SetPosition({3.0f * i, 0.0f, 5.0f});
+    Object_Resources_Templates::BuildNode(*o, worker_group::Classes::Farmer, "farm");
+    auto* plot = o->GetComponent<Object_Resources>();
+    plot->object_Resources_Invisible_Built = link;
+    plot->ObjectResourceData(&holder_->GameDatabase->farmDatas[0]);
+    o->SetActive(true);
+    group->resources.emplace_back(plot);
+    plots.push_back(plot);
+  }
+  farm->building_Upgrade->Upgrading(nullptr);
+  for (Object_Resources* plot : plots) EXPECT_EQ(plot->ObjectResourceData(), &holder_->GameDatabase->farmDatas[1]);
+  EXPECT_EQ(farm->house_Healing_Upgrade->GetUpgradeCount(), 1) << "a farm counts its level, not beds";
 }
 
 TEST_F(BuildingUpgradeTest, WithoutASavedRecordAnUpgradeNeitherCompletesNorRaisesTheEvent) {

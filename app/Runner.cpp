@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -24,6 +25,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "engine/render/Camera.hpp"
@@ -196,8 +198,7 @@ std::string ClickableList(const Engine& engine) {
 // decides what the tap hits as it would for a finger. An object off the screen is not tapped:
 // no finger reaches it either.
 enum class TapObjectResult { Tapped, Missing, OffScreen };
-TapObjectResult TapObject(Engine& engine, const std::string& path) {
-  GameObject* o = engine.Find(path);
+TapObjectResult TapAt(GameObject* o) {
   Camera* cam = Camera::Main();
   if (!o || !o->ActiveInHierarchy() || o->IsDestroyPending() || !cam) return TapObjectResult::Missing;
   const glm::vec3 p = cam->WorldToScreenPoint(o->transform().Position());
@@ -206,6 +207,7 @@ TapObjectResult TapObject(Engine& engine, const std::string& path) {
   Input::InjectTap({p.x, p.y});
   return TapObjectResult::Tapped;
 }
+TapObjectResult TapObject(Engine& engine, const std::string& path) { return TapAt(engine.Find(path)); }
 
 class ScriptPlayer {
  public:
@@ -249,6 +251,8 @@ class ScriptPlayer {
           Log::Warning("script line " + std::to_string(s.line) + ": unknown key " + s.args[0]);
         else
           Input::InjectKeyDown(k);
+      } else if (s.command == "watch") {
+        watches_.push_back({s.args[0] == "tag", s.args[1], {}, false});
       } else if (s.command == "pause" || s.command == "unfocus") {
         double away = std::stod(s.args[0]);
         bool pause = s.command == "pause";
@@ -265,11 +269,41 @@ class ScriptPlayer {
           engine.SetApplicationFocus(true);
       }
     }
+    for (Watch& w : watches_) RunWatch(engine, w);
   }
 
  private:
+  // A standing step: acts once on each object of a tag that comes into view, or on each turn of
+  // one object from hidden to active. Pool objects come back under the same tag, so the set is
+  // what was in view last frame, not everything ever tapped.
+  struct Watch {
+    bool isTag = true;
+    std::string target;
+    std::vector<const GameObject*> inView;
+    bool wasActive = false;
+  };
+  static void RunWatch(Engine& engine, Watch& w) {
+    if (!w.isTag) {
+      GameObject* o = engine.Find(w.target);
+      const bool active = o && o->ActiveInHierarchy() && !o->IsDestroyPending();
+      if (active && !w.wasActive) engine.Click(w.target);
+      w.wasActive = active;
+      return;
+    }
+    std::vector<const GameObject*> now;
+    for (Collider* c : engine.FindObjectsOfType<Collider>()) {
+      GameObject* o = &c->gameObject();
+      if (!o->CompareTag(w.target) || !o->ActiveInHierarchy() || o->IsDestroyPending()) continue;
+      const bool seen = std::find(w.inView.begin(), w.inView.end(), o) != w.inView.end();
+      // Off the screen it is tried again next frame, as a finger would wait for it.
+      if (seen || TapAt(o) == TapObjectResult::Tapped) now.push_back(o);
+    }
+    w.inView = std::move(now);
+  }
+
   Script script_;
   std::size_t next_ = 0;
+  std::vector<Watch> watches_;
 };
 
 }  // namespace
@@ -283,7 +317,8 @@ std::string Usage() {
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
          "  --data-dir DIR    folder for saves, preferences and logs\n"
-         "  --script FILE     timed inputs: '<seconds> click|tap|tapobject|touch|scroll|pan|key|pause|unfocus args'\n"
+         "  --script FILE     timed inputs: '<seconds> click|tap|tapobject|touch|scroll|pan|key|pause|unfocus|watch "
+         "args'\n"
          "  --screenshot FILE write a PNG of the last frame\n"
          "  --overview        frame the last frame on the whole map, past the player's zoom limit\n"
          "  --camera-at X,Z   centre the last frame's view on the ground point (X, Z)\n"

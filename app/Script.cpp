@@ -28,7 +28,7 @@ std::string Limit() {
 
 std::optional<Script> Script::Parse(const std::string& text, std::string& error) {
   static const std::set<std::string> known = {"click",  "tap", "key",       "pause", "unfocus", "touch",
-                                              "scroll", "pan", "tapobject", "ad",    "store"};
+                                              "scroll", "pan", "tapobject", "ad",    "store",   "watch"};
   Script script;
   std::istringstream in(text);
   std::string line;
@@ -73,10 +73,10 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
       if (objectPath.empty()) return fail("tapobject takes a scene path");
       step.args = {objectPath};
     }
-    std::size_t need = step.command == "touch"                                                    ? 4
-                       : (step.command == "tap" || step.command == "pan")                         ? 2
-                       : (step.command == "store" && !step.args.empty() && step.args[0] == "buy") ? 2
-                                                                                                  : 1;
+    std::size_t need = step.command == "touch"                                                       ? 4
+                       : (step.command == "tap" || step.command == "pan" || step.command == "watch") ? 2
+                       : (step.command == "store" && !step.args.empty() && step.args[0] == "buy")    ? 2
+                                                                                                     : 1;
     if (step.args.size() != need) return fail(step.command + " takes " + std::to_string(need) + " argument(s)");
     if (step.command == "tap" || step.command == "pause" || step.command == "unfocus") {
       for (auto& a : step.args) {
@@ -95,6 +95,8 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
       if (phase != "down" && phase != "move" && phase != "up")
         return fail("touch phase is down, move or up, got '" + phase + "'");
     }
+    if (step.command == "watch" && step.args[0] != "tag" && step.args[0] != "click")
+      return fail("watch takes tag TAG or click PATH, got '" + step.args[0] + "'");
     if (step.command == "ad" && !engine::AdNetwork::ParseToken(step.args[0]))
       return fail("unknown ad token '" + step.args[0] + "' (rewarded, closed, failed or nofill)");
     if (step.command == "store" && step.args[0] != "buy" && !engine::SandboxStore::ParseAnswer(step.args[0]))

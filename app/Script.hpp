@@ -15,6 +15,10 @@
 //   9   tapobject King/Worker Group #0/WORKER_1  tap the screen point where that object stands,
 //                                         through the map camera; the rest of the line is the
 //                                         path (spaces and '#' included, so no comment after it)
+//   0   watch tag WisemanWorkerBubble    from then on, each time an object of that tag comes into
+//                                         view, tap it once where it stands (as tapobject does)
+//   0   watch click HudCanvas/X/Button    from then on, each time that object turns active, click
+//                                         it once
 // Blank lines are ignored, and so is everything after a '#'. Times are seconds of game time.
 // Times and durations are finite and at most MAX_SECONDS, the runner's own --seconds limit.
 #include <optional>

@@ -23,9 +23,14 @@
 //                                  each --caster-buff N:TYPE=SECONDS gives it a saved caster buff
 //                                  (BuffCasterSpeed, BuffCasterDamage). --reset-date YYYY/MM/DD
 //                                  records that day's daily reset as done (a run on that date
-//                                  heals nobody for a new day). --built-farms N stands the N farm
+//                                  heals nobody for a new day). Each --tired-group N leaves group N
+//                                  (from 0) with no stamina and its workers tired, to be rested.
+//                                  --built-farms N stands the N farm
 //                                  sites nearest the centre built, as a village that raised them
-//                                  saves them. The same every time, for test fixtures.
+//                                  saves them; --built-houses N likewise the N house sites nearest
+//                                  the centre past the ones that stand built from the start, with
+//                                  the nodes on their cleared ground gathered. The same every
+//                                  time, for test fixtures.
 //   thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...
 //                                  copies the data folder FROM (its save and marker files) into
 //                                  the new folder DIR, then gives the save each god power's stock
@@ -70,8 +75,9 @@ constexpr const char* USAGE =
     "       thornveil-save village DIR [LAST_ZONE [WORLD]] [--floor CURRENCY=AMOUNT]...\n"
     "                      [--group CLASS:COUNT[:hero|:advanced|:SUBCLASS]...]... [--unlock KEY]...\n"
     "                      [--vip-join] [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n"
-    "                      [--hurt N[:SECONDS]]... [--caster-buff N:TYPE=SECONDS]... [--reset-date YYYY/MM/DD]\n"
-    "                      [--built-farms N] [--wiseman-timer UID=SECONDS]...\n"
+    "                      [--hurt N[:SECONDS]]... [--tired-group N]... [--caster-buff N:TYPE=SECONDS]...\n"
+    "                      [--reset-date YYYY/MM/DD] [--built-farms N] [--built-houses N]\n"
+    "                      [--wiseman-timer UID=SECONDS]...\n"
     "       thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...\n"
     "       thornveil-save away DIR SECONDS\n";
 
@@ -111,6 +117,8 @@ struct VillagePlan {
   // The local date of the last daily reset; empty leaves none recorded.
   std::string resetDate;
   int builtFarms = 0;
+  int builtHouses = 0;
+  std::vector<int> tiredGroups;  // by their place in the group list
   // The world's wiseman countdowns by uid ("wiseman", "wisemanSpeedTimer", ...), seconds left.
   std::vector<std::pair<std::string, float>> wisemanTimers;
 };
@@ -289,6 +297,17 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
   }
   for (std::size_t i = 0; i < plan.groups.size(); ++i)
     data.stamina_Inventory.AddData("Worker Group #" + std::to_string(i), STAMINA_OF_A_SAVED_GROUP);
+  // A tired group has spent its stamina: it asks for rest, and its workers are saved tired.
+  for (const int group : plan.tiredGroups) {
+    if (group >= static_cast<int>(plan.groups.size())) {
+      std::fprintf(stderr, "--tired-group %d: the village has %zu groups\n", group, plan.groups.size());
+      return 1;
+    }
+    const std::string name = "Worker Group #" + std::to_string(group);
+    data.stamina_Inventory.GetData(name)->stamina = 0;
+    for (auto& w : workers)
+      if (w.workerGroupName == name) w.isTire = true;
+  }
   // The open zones were walked through: their markers' reveals are on record, so they show
   // through the fog from the first frame.
   thornveil::World_File map;
@@ -322,6 +341,42 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
       data.save_Damaged_Resources.StoreDamagedResources(uid, BUILT_DAMAGE, 0.0f, true);
       data.save_Damaged_Resources.MarkAsDead(uid);
       data.invisible_Built_Inventory.builtObjects.push_back(uid);
+    }
+  }
+  // Built houses, nearest the centre first past the free ones (those stand built anyway): the
+  // site's row dead, and the hand-placed nodes of its cleared ground gathered, as the builders
+  // leave them before raising it.
+  if (plan.builtHouses > 0) {
+    std::vector<const thornveil::World_File::Site*> houses;
+    for (const auto& site : map.sites)
+      if (site.kind == "house" && !site.freeBuilding) houses.push_back(&site);
+    std::stable_sort(houses.begin(), houses.end(),
+                     [](const auto* a, const auto* b) { return glm::length(a->position) < glm::length(b->position); });
+    if (plan.builtHouses > static_cast<int>(houses.size())) {
+      std::fprintf(stderr, "--built-houses %d: world %d has %zu house sites to build\n", plan.builtHouses, world,
+                   houses.size());
+      return 1;
+    }
+    constexpr float BUILT_DAMAGE = 9999.0f;
+    auto dead = [&](const std::string& uid) {
+      data.save_Damaged_Resources.StoreDamagedResources(uid, BUILT_DAMAGE, 0.0f, true);
+      data.save_Damaged_Resources.MarkAsDead(uid);
+    };
+    for (int i = 0; i < plan.builtHouses; ++i) {
+      const auto& house = *houses[static_cast<std::size_t>(i)];
+      dead(house.oldUid.empty() ? thornveil::World_File_Loader::NodeUID(
+                                      thornveil::World_File_Loader::SiteClass("house"),
+                                      thornveil::Object_Resources_Data::BuildingsType::Building, house.position)
+                                : house.oldUid);
+      for (const auto& node : map.nodes) {
+        const glm::vec3 d = node.position - house.position;
+        if (house.cleanRange <= 0.0f || glm::length(glm::vec2(d.x, d.z)) > house.cleanRange) continue;
+        // A hand-placed node is a tree, bush or rock: its row type adds nothing to its uid.
+        dead(node.oldUid.empty()
+                 ? thornveil::World_File_Loader::NodeUID(
+                       node.workerClass, thornveil::Object_Resources_Data::BuildingsType::Wood, node.position)
+                 : node.oldUid);
+      }
     }
   }
   // An unlocked key is ready as well: the game walks the ready list to find what to announce.
@@ -528,6 +583,16 @@ int main(int argc, char** argv) {
         ++i;
       } else if (option == "--built-farms") {
         if (!hasValue || !ParseCount(argv[i + 1], 100, plan.builtFarms)) return Usage();
+        ++i;
+      } else if (option == "--built-houses") {
+        if (!hasValue || !ParseCount(argv[i + 1], 100, plan.builtHouses)) return Usage();
+        ++i;
+      } else if (option == "--tired-group") {
+        std::pair<int, float> group;
+        if (!hasValue || !ParseHurt(argv[i + 1], group) ||
+            std::string_view(argv[i + 1]).find(':') != std::string_view::npos)
+          return Usage();
+        plan.tiredGroups.push_back(group.first);
         ++i;
       } else if (option == "--wiseman-timer") {
         std::pair<std::string, float> timer;

@@ -3,7 +3,12 @@
 // slowest frame once the village plays (the loading screen gone) and, apart, the slowest frame of
 // the start (scene loads, zone spawns, the walkable mesh's bake). The king is tapped once a game
 // minute, so that the village keeps paying for its requests. Beside the timings it reports the
-// builders at work: the buildings they completed and the piles left in progress.
+// builders at work: the buildings they completed and the piles left in progress. A third run plays
+// the village with two groups tired out and the three wisemen close (world0_midgame_tired, the
+// stamina key unlocked) under automatic orders, and reports what resting costs a frame: the houses'
+// queues stepped apart from the rest of the frame (their mean and slowest frame), and the slowest
+// frame in which a batch came out and rejoined its groups. The no-house list and the wisemen run on
+// events and timers, not per frame: their cost is inside the frame figures.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -12,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
@@ -22,6 +28,7 @@
 #include "engine/render/Visibility.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/buildings/Building_Built.hpp"
+#include "game/buildings/House_Queue.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
@@ -39,11 +46,45 @@ constexpr double STEP = 1.0 / 60.0;
 constexpr int FRAMES = 36000;
 constexpr int MINUTE_FRAMES = 3600;
 
-const std::filesystem::path FIXTURE =
-    std::filesystem::path(THORNVEIL_SOURCE_DIR) / "tests" / "app" / "fixtures" / "saves" / "world0_midgame";
+const std::filesystem::path SAVES =
+    std::filesystem::path(THORNVEIL_SOURCE_DIR) / "tests" / "app" / "fixtures" / "saves";
+
+// The houses' queues step once a frame outside the engine's pass so that their own time is read:
+// each queue the frame would have stepped is switched off for the engine's step and stepped here
+// right after, in the same frame with the same delta.
+struct Queue_Timing {
+  std::vector<Handle<House_Queue>> held;
+  double totalMs = 0.0, slowestMs = 0.0, slowestBatchMs = 0.0;
+  int frames = 0;
+  void Hold(Engine& engine) {
+    held.clear();
+    for (House_Queue* q : engine.FindObjectsOfType<House_Queue>())
+      if (q->IsActiveAndEnabled()) {
+        q->SetEnabled(false);
+        held.emplace_back(q);
+      }
+  }
+  void Step() {
+    const int batchesBefore = House_Queue::batchesEnded.Get();
+    const auto begin = std::chrono::steady_clock::now();
+    for (const auto& h : held)
+      if (House_Queue* q = h.Get()) {
+        q->SetEnabled(true);
+        q->Update();
+      }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    totalMs += ms;
+    ++frames;
+    slowestMs = std::max(slowestMs, ms);
+    if (House_Queue::batchesEnded.Get() != batchesBefore) slowestBatchMs = std::max(slowestBatchMs, ms);
+  }
+};
 
 void BM_UnattendedPlay(benchmark::State& state) {
   const bool automatic = state.range(0) != 0;
+  const bool tired = state.range(0) == 2;
+  const std::filesystem::path FIXTURE = SAVES / (tired ? "world0_midgame_tired" : "world0_midgame");
+  Queue_Timing queues;
   Log::SetMinLevel(LogLevel::Error);
   RunState::ResetAll();
   Scriptable_Object_Holder::designDataFolder = THORNVEIL_DATA_DIR;
@@ -69,8 +110,10 @@ void BM_UnattendedPlay(benchmark::State& state) {
       RegisterGameScenes(engine);
       engine.OpenFirstScene(0);
       for (int f = 0; f < FRAMES; ++f) {
+        if (tired) queues.Hold(engine);
         const auto begin = std::chrono::steady_clock::now();
         engine.Step(STEP);
+        if (tired) queues.Step();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         iterationSeconds += seconds;
         const bool playing = King::Instance && !Loading_Screen_Dont_Destroy::isStillOnLoadingScreen;
@@ -110,11 +153,19 @@ void BM_UnattendedPlay(benchmark::State& state) {
   state.counters["requestOrder"] = requestOrder;
   state.counters["buildings_built"] = built;
   state.counters["piles_in_progress"] = piles;
+  if (tired) {
+    state.counters["queues_mean_frame_ms"] = queues.frames ? queues.totalMs / queues.frames : 0.0;
+    state.counters["queues_slowest_frame_ms"] = queues.slowestMs;
+    state.counters["batch_rejoin_slowest_ms"] = queues.slowestBatchMs;
+    state.counters["batches_ended"] = House_Queue::batchesEnded.Get();
+    state.counters["workers_healed"] = House_Queue::workersHealed.Get();
+  }
 }
 BENCHMARK(BM_UnattendedPlay)
     ->ArgName("automatic")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

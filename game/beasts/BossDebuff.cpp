@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/units/Worker.hpp"
+#include "game/units/WorkerCollider.hpp"
 
 namespace thornveil {
 
@@ -14,7 +15,8 @@ void BossDebuff::Setup(std::vector<BossDebuffType> types, std::vector<float> val
 
 void BossDebuff::OnWorkerEnter(Worker* worker) {
   if (!worker || worker->IsHurt()) return;
-  auto it = std::find_if(_workersInside.begin(), _workersInside.end(), [&](const auto& w) { return w.Get() == worker; });
+  auto it =
+      std::find_if(_workersInside.begin(), _workersInside.end(), [&](const auto& w) { return w.Get() == worker; });
   if (it == _workersInside.end()) _workersInside.emplace_back(worker);
   worker->RefreshDebuff(this, true);
 }
@@ -24,6 +26,16 @@ void BossDebuff::OnWorkerExit(Worker* worker) {
   std::erase_if(_workersInside, [&](const auto& w) { return !w || w.Get() == worker; });
   worker->RefreshDebuff(this, false);
 }
+
+namespace {
+Worker* WorkerOf(engine::Collider& other) {
+  const WorkerCollider* link = other.gameObject().GetComponent<WorkerCollider>();
+  return link ? link->GetWorker() : nullptr;
+}
+}  // namespace
+
+void BossDebuff::OnTriggerEnter(engine::Collider& other) { OnWorkerEnter(WorkerOf(other)); }
+void BossDebuff::OnTriggerExit(engine::Collider& other) { OnWorkerExit(WorkerOf(other)); }
 
 void BossDebuff::OnBossDead() {
   auto inside = std::move(_workersInside);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/physics/Collider.hpp"
 #include "game/beasts/BossDebuffType.hpp"
 #include "game/presentation/Emoji_Bubble_Types.hpp"
 
@@ -14,7 +15,7 @@ namespace thornveil {
 
 class Worker;
 
-class BossDebuff : public engine::Component {
+class BossDebuff : public engine::Component, public engine::TriggerListener {
  public:
   emoji_bubble::EmojiType emojiType{};
 
@@ -26,6 +27,9 @@ class BossDebuff : public engine::Component {
   // A worker's collider came in or went out; a hurt worker is not debuffed.
   void OnWorkerEnter(Worker* worker);
   void OnWorkerExit(Worker* worker);
+  // The zone's trigger: a worker's collider coming in or going out.
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
   // The boss died: every worker inside lets go.
   void OnBossDead();
   const std::vector<engine::Handle<Worker>>& WorkersInside() const { return _workersInside; }

@@ -474,6 +474,7 @@ void House_Queue::ForceHeal(bool isHealQueueToo, bool isFromUpgrade, bool isFrom
   workersInHouse.clear();
   UpdateZzBar();
   ++batchesEnded;
+  if (isFromWiseman && !healed.empty()) ++healerBatches;
   std::vector<engine::Handle<Worker_Group>> groups;
   for (const auto& h : healed) {
     Worker* w = h.Get();
@@ -559,9 +560,22 @@ std::string House_Queue::SummaryJson(engine::Engine& engine) {
            ",\"inside\":" + std::to_string(Present(q->WorkersInHouse())) + ",\"timer\":" + timer + "}";
   }
   const Healing_No_House_Queue* line = Healing_No_House_Queue::Instance.Get();
+  // Who rests at the end, by name: every house's users and the no-house list, so a run can tell
+  // that no worker sent to rest was lost between a group and a queue.
+  std::vector<std::string> resting;
+  auto names = [&resting](const WorkerList& list) {
+    for (const auto& h : list)
+      if (const Worker* w = h.Get()) resting.push_back(const_cast<Worker*>(w)->gameObject().Name());
+  };
+  for (const House_Queue* q : all) names(q->UsingWorkers());
+  if (line) names(line->WaitForHouseWorkers());
+  std::sort(resting.begin(), resting.end());
+  out += "],\"resting\":[";
+  for (std::size_t i = 0; i < resting.size(); ++i) out += std::string(i ? "," : "") + "\"" + resting[i] + "\"";
   out += "],\"noHouse\":" + std::to_string(line ? Present(line->WaitForHouseWorkers()) : 0) +
          ",\"batchesEnded\":" + std::to_string(batchesEnded.Get()) +
-         ",\"workersHealed\":" + std::to_string(workersHealed.Get()) + "}";
+         ",\"workersHealed\":" + std::to_string(workersHealed.Get()) +
+         ",\"healerBatches\":" + std::to_string(healerBatches.Get()) + "}";
   return out;
 }
 

@@ -56,6 +56,8 @@ class House_Queue : public engine::Component {
   // What a run's summary reads: batches ended and workers healed by every house.
   static inline engine::RunValue<int> batchesEnded = 0;
   static inline engine::RunValue<int> workersHealed = 0;
+  // Batches the healing wiseman's instant heal ended.
+  static inline engine::RunValue<int> healerBatches = 0;
 
   // The healing registry's side, set by the registry while it stands: register and forget a
   // house, is the worker a user of any registered house, the best house with room, and the

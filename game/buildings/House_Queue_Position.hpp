@@ -3,22 +3,25 @@
 // door side to the back. Hand-placed child markers take their place when there are any.
 #include <array>
 
+#include <glm/vec3.hpp>
+
 #include "game/world/Action_Positions.hpp"
+#include "game/world/World_File.hpp"
 
 namespace thornveil {
 
 class House_Queue_Position : public Action_Positions {
  public:
-  static constexpr int POSITION_COUNT = 24;
-  static constexpr std::array<float, POSITION_COUNT> _x = {-1.0f,  1.0f,  -1.75f, 1.75f, -2.3f, 2.3f, -2.7f,  2.7f,
-                                                           -2.95f, 2.95f, -2.8f,  2.8f,  -2.6f, 2.6f, -2.35f, 2.35f,
-                                                           -2.05f, 2.05f, -1.5f,  1.5f,  -1.0f, 1.0f, -0.5f,  0.5f};
-  static constexpr std::array<float, POSITION_COUNT> _y = {-0.8f, -0.8f, -0.65f, -0.65f, -0.35f, -0.35f, 0.0f,  0.0f,
-                                                           0.6f,  0.6f,  1.25f,  1.25f,  1.75f,  1.75f,  2.25f, 2.25f,
-                                                           2.75f, 2.75f, 3.25f,  3.25f,  3.65f,  3.65f,  3.9f,  3.9f};
+  static constexpr int POSITION_COUNT = World_File::HouseQueue::SPOT_COUNT;
+  // The world file's ring table: the map generator lays the spots out from the same numbers.
+  static constexpr std::array<float, POSITION_COUNT> _x = World_File::HouseQueue::RING_X;
+  static constexpr std::array<float, POSITION_COUNT> _y = World_File::HouseQueue::RING_Y;
 
   // Spreads or gathers the ring around a larger or smaller house.
   float _offsetMultiplier = 1.0f;
+
+  // Point i of the ring in the object's own space, spread by m.
+  static glm::vec3 LocalPoint(int i, float m) { return World_File::HouseQueue::RingPoint(i, m); }
 
  protected:
   void GenerateActionPositions() override;

@@ -657,6 +657,50 @@ struct Checker {
     for (const auto& e : Important_Rewarded_List::ENTRIES)
       if (!db.GetIAPOtherData(e.uid)) Fail("important-rewards", std::string(e.uid), "names no special-offer record");
   }
+
+  // Invader groups draw their opponents from the set list by level and stars: an empty row, a
+  // character without a battle record or controller, or a level without a row would leave a
+  // group with no fight to offer.
+  void Invaders() {
+    const auto& list = db.invaderSetListData;
+    const std::pair<const char*, std::size_t> sizes[] = {
+        {"maxLevelStars", list.maxLevelStars.size()},
+        {"maxPlacementDatas", list.maxPlacementDatas.size()},
+        {"higherChanceSpawnRates", list.higherChanceSpawnRates.size()}};
+    for (const auto& [name, size] : sizes)
+      if (size != 5)
+        Fail("invader-set-list", std::string("$.invaderSetListData.") + name,
+             "needs five entries, one per invader level, has " + std::to_string(size));
+    for (std::size_t i = 0; i < list.datas.size(); ++i) {
+      const auto& row = list.datas[i];
+      const std::string at = At("invaderSetListData.datas", i);
+      const auto characters = row.GetOpponentSetList(false);
+      if (characters.empty()) Fail("invader-set-list", at, "holds no character");
+      for (auto c : characters) {
+        const AutoBattlerData* record = db.GetAutoBattlerData(c);
+        const std::string name(engine::json::EnumToName(c));
+        // A character without a record is a fighter-reference failure already.
+        if (!record) continue;
+        if (record->stars < 1 || record->stars > 5)
+          Fail("invader-set-list", at,
+               "character " + name + " has " + std::to_string(record->stars) + " stars, not 1 to 5");
+        else if (!record->runtimeAnimatorControllerAA.RuntimeKeyIsValid())
+          Fail("invader-set-list", at, "character " + name + " has no controller");
+      }
+      const AutoBattlerData* leader = db.GetAutoBattlerData(row.GetLeaderCharacter());
+      if (!leader || !leader->runtimeAnimatorControllerAA.RuntimeKeyIsValid())
+        Fail("invader-set-list", at, "its leader character has no battle record with a controller");
+    }
+    for (int lv = 1; lv <= 5; ++lv) {
+      bool found = false;
+      for (const auto& row : list.datas) {
+        const bool open[] = {row.isLv1, row.isLv2, row.isLv3, row.isLv4, row.isLv5};
+        found = found || open[lv - 1];
+      }
+      if (!found)
+        Fail("invader-set-list", "$.invaderSetListData.datas", "no row for invader level " + std::to_string(lv));
+    }
+  }
 };
 
 }  // namespace
@@ -669,6 +713,7 @@ std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Ga
   c.Bosses();
   c.GodPowers();
   c.ImportantRewards();
+  c.Invaders();
   c.NodeLooks();
   c.Sites();
   c.Injury(settings);

@@ -26,9 +26,13 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/beasts/Base_HP_HUD.hpp"
+#include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Spawn.hpp"
 #include "game/beasts/BossController.hpp"
+#include "game/beasts/Invader.hpp"
+#include "game/beasts/InvaderBubble.hpp"
+#include "game/beasts/InvaderSpawner.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/data/SettingConst.hpp"
@@ -505,6 +509,10 @@ void BuildWorld(Engine& engine, int sceneIndex) {
   Wandering_Worker_Bubble_Pooling::Build(nullptr);
   GameObject::Create("WorkerHolder")->AddComponent<WorkerHolder>();
   GameObject::Create("BossController")->AddComponent<BossController>();
+  GameObject::Create("InvaderSpawner")->AddComponent<InvaderSpawner>();
+  InvaderBubble::fillSetupPanel = [](const InvaderBubble::SetupPanelContent& content, Invader* invader) {
+    if (AutoBattlerSetupPanel* panel = AutoBattlerSetupPanel::Instance.Get()) panel->Setup(content.lv, content.group, invader);
+  };
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
   GameObject::Create("MuseumTutorial")->AddComponent<MuseumTutorial>();
   GameObject::Create("DungeonTutorial")->AddComponent<DungeonTutorial>();
@@ -608,6 +616,7 @@ void RegisterGameTemplates() {
   Object_Resources_Templates::RegisterTemplates();
   Unit_Templates::RegisterTemplates();
   Beast_Spawn::RegisterBeastTemplates();
+  Invader::RegisterTemplate();
   // Last: fills in only the keys the design data names that nothing above builds.
   DataTemplates::RegisterPlaceholders();
   TemplateLibrary::Register("PortalLoading", [](GameObject& root) {
@@ -637,6 +646,7 @@ void RegisterSummary(Engine& engine) {
   Save_Backup::RegisterSummary();
   RenderTextureToTexture2D::RegisterSummary();
   Dailyman_Controller::RegisterSummary();
+  InvaderSpawner::RegisterSummary();
   VIP::RegisterSummary();
   Hud_Templates::RegisterSummary();
   RunSummary::Contribute("requestPanel", Request_Panel_Template::SummaryJson);

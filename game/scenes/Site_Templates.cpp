@@ -28,6 +28,7 @@
 #include "game/world/ColliderType.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Fog_Of_War_Revealer.hpp"
+#include "game/world/Map_Generator.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Action_Position.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
@@ -71,39 +72,34 @@ Object_Resources* BuildPlot(GameObject& parent, const World_File::Plot& plot, co
   return node;
 }
 
-// A house's or the hotspring's healing queue, laid out from the site's footprint: the door
-// spot before its front edge, the ring of waiting spots around it, its own countdown bubble
-// over the roof and bed markers for the largest bed count.
+// A house's or the hotspring's healing queue where the world file lays it out: the door spot,
+// the ring of waiting spots, its own countdown bubble over the roof and the bed markers. A world
+// made in code carries no layout and gets the one the map generator would give its footprint.
 void BuildHouseQueue(GameObject& root, Object_Resources& node, const World_File::Site& site, Hotspring* spring) {
-  constexpr int HOUSE_BEDS = 7;   // base 3 and two upgrades of 2
-  constexpr int SPRING_BEDS = 6;  // the hotspring's capacity
-  constexpr float DOOR_GAP = 0.6f;
+  const World_File::HouseQueue layout = site.queue.IsLaidOut() ? site.queue : Map_Generator::HouseQueueOf(site);
   auto* queue = root.AddComponent<House_Queue>();
   queue->_objectResources = &node;
   queue->_hotspring = spring;
-  const float front = site.size.z * 0.5f;
   GameObject* door = GameObject::Create("InfrontOfBuilding", &root);
-  door->transform().SetPosition(site.position + glm::vec3(0.0f, 0.0f, -(front + DOOR_GAP)));
+  door->transform().SetPosition(layout.door);
   queue->_infrontOfBuilding = door;
   GameObject* ring = GameObject::Create("House_Queue_Position", &root);
-  ring->transform().SetPosition(site.position + glm::vec3(0.0f, 0.0f, -front));
+  ring->transform().SetPosition(layout.ring);
   auto* spots = ring->AddComponent<House_Queue_Position>();
-  spots->_offsetMultiplier = std::max(1.0f, std::max(site.size.x, site.size.z) / 3.0f);
+  spots->_offsetMultiplier = layout.offsetMultiplier;
   queue->_houseQueuePosition = spots;
   const Template bubble{"pool_action_timer", nullptr};
   if (TemplateLibrary::Has("pool_action_timer"))
     if (GameObject* timer = TemplateLibrary::Instantiate(&bubble, &root, false)) {
       timer->SetName("HealTimer");
-      timer->transform().SetPosition(site.position + glm::vec3(0.0f, site.size.y + 1.0f, 0.0f));
+      timer->transform().SetPosition(layout.timer);
       queue->_actionTimer = timer->GetComponent<Action_Timer>();
     }
-  const int beds = spring ? SPRING_BEDS : HOUSE_BEDS;
-  for (int i = 0; i < beds; ++i) {
+  for (std::size_t i = 0; i < layout.beds.size(); ++i) {
     GameObject* bed = GameObject::Create("Bed_" + std::to_string(i), &root, false);
     GameObject* used = GameObject::Create("BedUsing_" + std::to_string(i), &root, false);
-    const glm::vec3 at = site.position + glm::vec3(-1.2f + 0.4f * static_cast<float>(i), site.size.y, 0.0f);
-    bed->transform().SetPosition(at);
-    used->transform().SetPosition(at + glm::vec3(0.0f, 0.01f, 0.0f));
+    bed->transform().SetPosition(layout.beds[i]);
+    used->transform().SetPosition(layout.beds[i] + glm::vec3(0.0f, 0.01f, 0.0f));
     bed->AddComponent<SpriteRenderer>("fx_bed_free", glm::vec2(0.4f, 0.4f))->sortingOrder = 5;
     used->AddComponent<SpriteRenderer>("fx_bed_used", glm::vec2(0.4f, 0.4f))->sortingOrder = 6;
     queue->_objZzBox.emplace_back(bed);

@@ -49,6 +49,7 @@ Window OfferWindow(GameObject& root, Base_Panel* panel, const char* picture) {
   w.watch = MakeButton("WatchAdsButton", *w.window, {0, 330}, {560, 110}, K::MOSS);
   K::Keyed(w.watch->gameObject(), "watch_ad", 44, Color::White());
   w.close = MakeButton("Close", *w.window, {390, -440}, {90, 90}, K::BERRY);
+  K::Label(w.close->gameObject(), "X", 44, Color::White());
   panel->objsPanel = {back, w.window};
   panel->objsPanelToHide = {back, w.window};
   return w;
@@ -65,8 +66,9 @@ void Wiseman_Panel_Templates::RegisterTemplates() {
     panel->_smallBarText = w.smallBar;
     panel->btnWatchAds = w.watch;
     panel->btnClose = w.close;
-    GameObject* finger = K::Place("TutorialFinger", w.watch->gameObject(), {200, 40}, {120, 120});
-    K::SkinButton(finger->AddComponent<Image>(), K::BERRY);
+    // The first visit's hint: a marker on the button's end, clear of its caption.
+    GameObject* finger = K::Place("TutorialFinger", w.watch->gameObject(), {250, -30}, {64, 64});
+    finger->AddComponent<Image>()->sprite = std::make_shared<Sprite>(Sprite{"ui", "dot_yellow"});
     finger->SetActive(false);
     panel->tutorialFingerAction = finger;
     GameObject* badge = K::Place("DoubleAdsPayout", *w.window, {300, 250}, {140, 80});
@@ -83,8 +85,9 @@ void Wiseman_Panel_Templates::RegisterTemplates() {
     panel->_titleText = K::Label(*K::Place("Title", *w.window, {0, 200}, {800, 70}), "", 44, K::INK);
     panel->btnWatchAds = w.watch;
     panel->btnClose = w.close;
-    GameObject* finger = K::Place("TutorialFinger", w.watch->gameObject(), {200, 40}, {120, 120});
-    K::SkinButton(finger->AddComponent<Image>(), K::BERRY);
+    // The first visit's hint: a marker on the button's end, clear of its caption.
+    GameObject* finger = K::Place("TutorialFinger", w.watch->gameObject(), {250, -30}, {64, 64});
+    finger->AddComponent<Image>()->sprite = std::make_shared<Sprite>(Sprite{"ui", "dot_yellow"});
     finger->SetActive(false);
     panel->objTutorial = finger;
   });

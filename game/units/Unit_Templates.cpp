@@ -99,7 +99,9 @@ void AddBuffLook(GameObject& root, WorkerStatueBuff& look, Worker& worker, Sprit
 
 void Unit_Templates::BuildWorker(GameObject& root) {
   root.AddComponent<nav::NavMeshAgent>();
-  auto* worker = root.AddComponent<Worker>();
+  // A unit kind derived from the worker adds its own component first.
+  Worker* worker = root.GetComponent<Worker>();
+  if (!worker) worker = root.AddComponent<Worker>();
   const Body body = AddBody(root, WORKER_SPRITE);
   worker->_scalerTransform = body.scaler;
   worker->_bouncyAttack = body.lunge;

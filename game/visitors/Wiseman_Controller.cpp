@@ -126,7 +126,15 @@ void Wiseman_Controller::RegisterSummary() {
     for (int k = 0; k < 3; ++k) {
       if (k) out += ",";
       out += std::string("\"") + KINDS[k] + "\":{\"visits\":" + std::to_string(t.visits[k]) +
-             ",\"rewards\":" + std::to_string(t.rewards[k]) + "}";
+             ",\"rewards\":" + std::to_string(t.rewards[k]);
+      if (k == 0) {
+        out += ",\"stored\":[";
+        for (std::size_t i = 0; i < t.stored.size(); ++i)
+          out += std::string(i ? "," : "") + "{\"currency\":\"" + t.stored[i].first +
+                 "\",\"amount\":" + std::to_string(t.stored[i].second) + "}";
+        out += "]";
+      }
+      out += "}";
     }
     // The free double-speed time left, which the speed wiseman's reward adds to.
     const Save* save = SaveStatic::Save();

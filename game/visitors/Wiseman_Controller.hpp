@@ -3,6 +3,8 @@
 // for a visit and sends him to the throne, re-arms the timer when his stay ends, and gives each
 // wiseman visitor his part.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
@@ -28,10 +30,15 @@ class Wiseman_Controller : public engine::Component {
   struct Tally {
     int visits[3] = {0, 0, 0};
     int rewards[3] = {0, 0, 0};
+    // The resource wiseman's payouts into storage: the currency's saved name and the amount.
+    std::vector<std::pair<std::string, long long>> stored;
   };
   static inline engine::RunValue<Tally> tally;
   static void CountVisit(int kind) { ++tally.Get().visits[kind]; }
   static void CountReward(int kind) { ++tally.Get().rewards[kind]; }
+  static void CountStored(const std::string& currency, long long amount) {
+    tally.Get().stored.emplace_back(currency, amount);
+  }
   static void RegisterSummary();
 
   void Awake() override;

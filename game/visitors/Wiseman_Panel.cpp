@@ -3,6 +3,7 @@
 #include <cctype>
 #include <exception>
 
+#include "engine/json/Json.hpp"
 #include "engine/loc/Localization.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Resources_Data.hpp"
@@ -121,7 +122,11 @@ void Wiseman_Panel::OnWatchAdsCallback(bool isSuccess) {
   onWatchAds.Raise(PLACEMENT);
   Save* save = SaveStatic::Save();
   Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
-  if (world) world->inventory.StorageStore(_rewardAmount * AdMultiplier(), _currencyType);
+  if (world) {
+    world->inventory.StorageStore(_rewardAmount * AdMultiplier(), _currencyType);
+    Wiseman_Controller::CountStored(std::string(engine::json::EnumToName(_currencyType)),
+                                    static_cast<long long>(_rewardAmount) * AdMultiplier());
+  }
   HidePanel();
   if (SFX_Controller::Instance) SFX_Controller::Instance->PlayKingTap();
   if (save) {

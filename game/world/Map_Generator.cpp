@@ -123,9 +123,34 @@ void Map_Generator::ResetVariables() {
 void Map_Generator::Generate() {
   const auto* map = MapData();
   if (!map || !world) return;
+  LayOutHouseQueues();
   GenerateZoneFolder();
   if (!CalculateZoneData()) return;
   for (int zone = 0; zone < static_cast<int>(map->datas.size()); ++zone) Spawn(zone);
+}
+
+void Map_Generator::LayOutHouseQueues() {
+  if (!world) return;
+  for (auto& site : world->sites) site.queue = HasHouseQueue(site) ? HouseQueueOf(site) : World_File::HouseQueue{};
+}
+
+World_File::HouseQueue Map_Generator::HouseQueueOf(const World_File::Site& site) {
+  constexpr float DOOR_GAP = 0.6f;
+  constexpr float BED_STEP = 0.4f;
+  World_File::HouseQueue q;
+  const float front = site.size.z * 0.5f;
+  q.door = site.position + glm::vec3(0.0f, 0.0f, -(front + DOOR_GAP));
+  q.ring = site.position + glm::vec3(0.0f, 0.0f, -front);
+  q.offsetMultiplier = std::max(1.0f, std::max(site.size.x, site.size.z) / 3.0f);
+  for (int i = 0; i < World_File::HouseQueue::SPOT_COUNT; ++i)
+    q.spots.push_back(q.ring + World_File::HouseQueue::RingPoint(i, q.offsetMultiplier));
+  const int beds = site.kind == "hotspring" ? HOTSPRING_BEDS : HOUSE_BEDS;
+  const float first = -0.5f * BED_STEP * static_cast<float>(beds - 1);
+  for (int i = 0; i < beds; ++i)
+    q.beds.push_back(site.position + glm::vec3(first + BED_STEP * static_cast<float>(i), site.size.y, 0.0f));
+  // Over the back edge of the roof, so the countdown leaves the house and its door in view.
+  q.timer = site.position + glm::vec3(0.0f, site.size.y + 1.0f, site.size.z * 0.5f);
+  return q;
 }
 
 void Map_Generator::GenerateZoneFolder() {

@@ -68,6 +68,7 @@ class Map_Generator {
   bool failed = false;     // a refusal, a pass out of points or a duplicate uid
 
   // ---- the designer's commands
+  // Also lays out the healing queue of every house and the hotspring (LayOutHouseQueues).
   void Generate();
   void RandomizeResourcesPosition();
   void ResetVariables();
@@ -92,6 +93,17 @@ class Map_Generator {
   float InnerRadius(int zone);
   // The outer edge: the zone's radius in world units, truncated toward zero.
   int OuterRadius(int zone);
+
+  // Every house and the hotspring gets its queue from its footprint; the rest get none.
+  void LayOutHouseQueues();
+  // The queue a house or hotspring site of this footprint carries: the door spot before its front
+  // (-z) edge, the ring from the middle of that edge spread with the larger side, the countdown
+  // bubble over the back of the roof and a row of bed markers on it, 7 for a house (base 3 and two upgrades
+  // of 2), 6 for the hotspring.
+  static World_File::HouseQueue HouseQueueOf(const World_File::Site& site);
+  static constexpr int HOUSE_BEDS = 7;
+  static constexpr int HOTSPRING_BEDS = 6;
+  static bool HasHouseQueue(const World_File::Site& site) { return site.kind == "house" || site.kind == "hotspring"; }
 
   // "RES_" + worker class + "_" + x + "_" + y + "_" + z of the truncated position.
   static std::string MarkerUID(const World_File::Marker& marker);

@@ -5,6 +5,7 @@
 // from one. The same record, without markers, is the layout a designer writes for the map
 // generator (worldN.layout.json). Positions are world units on the ground plane (y 0).
 // thornveil:record
+#include <array>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,44 @@ struct World_File {
     }
   };
 
+  // The healing queue of a house or the hotspring, laid out by the map generator from the
+  // site's footprint: the spot before the door, the ring of waiting spots (its origin, its
+  // spread and the points it makes), the bed markers for the largest bed count and the
+  // countdown bubble over the roof.
+  struct HouseQueue {
+    // The ring's 24 waiting spots in its own space, before the spread: mirrored left-right pairs
+    // that climb from the door side round to the back. The house's queue lays its spots out from
+    // the same table.
+    static constexpr int SPOT_COUNT = 24;
+    static constexpr std::array<float, SPOT_COUNT> RING_X = {-1.0f,  1.0f,  -1.75f, 1.75f, -2.3f, 2.3f, -2.7f,  2.7f,
+                                                             -2.95f, 2.95f, -2.8f,  2.8f,  -2.6f, 2.6f, -2.35f, 2.35f,
+                                                             -2.05f, 2.05f, -1.5f,  1.5f,  -1.0f, 1.0f, -0.5f,  0.5f};
+    static constexpr std::array<float, SPOT_COUNT> RING_Y = {-0.8f, -0.8f, -0.65f, -0.65f, -0.35f, -0.35f, 0.0f,  0.0f,
+                                                             0.6f,  0.6f,  1.25f,  1.25f,  1.75f,  1.75f,  2.25f, 2.25f,
+                                                             2.75f, 2.75f, 3.25f,  3.25f,  3.65f,  3.65f,  3.9f,  3.9f};
+    // Spot i spread by m; the ground is the x-z plane, so the table's second axis runs along z.
+    static glm::vec3 RingPoint(int i, float m) {
+      return {RING_X[static_cast<std::size_t>(i)] * m, 0.0f, RING_Y[static_cast<std::size_t>(i)] * m};
+    }
+
+    glm::vec3 door{0.0f};
+    glm::vec3 ring{0.0f};
+    float offsetMultiplier = 1.0f;
+    std::vector<glm::vec3> spots;
+    std::vector<glm::vec3> beds;
+    glm::vec3 timer{0.0f};
+    bool IsLaidOut() const { return !spots.empty(); }
+    template <class V>
+    void Fields(V& v) {
+      v.Field("door", door)
+          .Field("ring", ring)
+          .Field("offsetMultiplier", offsetMultiplier)
+          .Field("spots", spots)
+          .Field("beds", beds)
+          .Field("timer", timer);
+    }
+  };
+
   // Building sites and other places on the map. kind is one of: "house", "farm",
   // "decoration", "statue", "explorer", "portal", "hotspring", "museum", "hiringBoard".
   // Sites of the first six kinds (and the hotspring) are nodes with a data row; the museum and
@@ -110,7 +149,8 @@ struct World_File {
     std::string oldUid;
     std::vector<Plot> plots;  // farm sites only
     std::vector<glm::vec3> workPositions;
-    FogFlags fog;  // sites with a node only
+    FogFlags fog;      // sites with a node only
+    HouseQueue queue;  // houses and the hotspring only
     template <class V>
     void Fields(V& v) {
       v.Field("kind", kind)
@@ -125,7 +165,8 @@ struct World_File {
           .Field("oldUid", oldUid)
           .Field("plots", plots)
           .Field("workPositions", workPositions)
-          .Field("fog", fog);
+          .Field("fog", fog)
+          .Field("queue", queue);
     }
   };
 

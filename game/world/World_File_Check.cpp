@@ -146,6 +146,49 @@ void CheckBeastSpawn(const World_File& world, const Game_Database& db, std::vect
                           "a hunting request of level " + Str(row.lv) + " names it but its body is not loaded first"});
 }
 
+// Every house and the hotspring carries the queue the generator lays out from its footprint: its
+// door, ring, spread and 24 spots as the ring makes them, and a bed marker for each bed of the
+// largest count; no other site carries one. Where on the ground they fall is the walkable rule.
+void CheckHouseQueues(const World_File& world, std::vector<World_File_Check::Fault>& faults) {
+  const std::string rule = "house queue";
+  constexpr float SAME = 1e-3f;
+  auto near = [&](const glm::vec3& a, const glm::vec3& b) {
+    return std::abs(a.x - b.x) <= SAME && std::abs(a.y - b.y) <= SAME && std::abs(a.z - b.z) <= SAME;
+  };
+  for (std::size_t i = 0; i < world.sites.size(); ++i) {
+    const auto& s = world.sites[i];
+    const auto& q = s.queue;
+    if (!Map_Generator::HasHouseQueue(s)) {
+      if (q.IsLaidOut() || !q.beds.empty()) faults.push_back({rule, SiteName(i, s), "carries a queue it never uses"});
+      continue;
+    }
+    if (!q.IsLaidOut()) {
+      faults.push_back({rule, SiteName(i, s), "has no queue: run thornveil-mapgen generate"});
+      continue;
+    }
+    const World_File::HouseQueue want = Map_Generator::HouseQueueOf(s);
+    if (!near(q.door, want.door) || !near(q.ring, want.ring) ||
+        std::abs(q.offsetMultiplier - want.offsetMultiplier) > SAME)
+      faults.push_back({rule, SiteName(i, s), "its door or ring is not the one its footprint gives"});
+    if (q.spots.size() != want.spots.size()) {
+      faults.push_back({rule, SiteName(i, s),
+                        "has " + Str(static_cast<int>(q.spots.size())) + " waiting spots, not " +
+                            Str(static_cast<int>(want.spots.size()))});
+    } else {
+      for (std::size_t k = 0; k < q.spots.size(); ++k)
+        if (!near(q.spots[k], want.spots[k])) {
+          faults.push_back({rule, SiteName(i, s) + " queue spot " + Str(static_cast<int>(k)),
+                            Str(q.spots[k]) + " is not the ring's " + Str(want.spots[k])});
+          break;
+        }
+    }
+    if (q.beds.size() != want.beds.size())
+      faults.push_back({rule, SiteName(i, s),
+                        "has " + Str(static_cast<int>(q.beds.size())) + " bed markers, not " +
+                            Str(static_cast<int>(want.beds.size()))});
+  }
+}
+
 // The backdrop is what the explored land grows towards: every world has one, standing beyond
 // the map's disc so that, grown, it never covers the land the workers walk.
 void CheckFarAway(const World_File& world, std::vector<World_File_Check::Fault>& faults) {
@@ -373,6 +416,7 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
     }
   }
 
+  CheckHouseQueues(world, faults);
   CheckBeastSpawn(world, db, faults);
   CheckFarAway(world, faults);
   CheckWalkable(world, db, faults);
@@ -424,17 +468,19 @@ void World_File_Check::CheckWalkable(const World_File& world, const Game_Databas
     standing.push_back({{o.center, o.size * 0.5f, o.yaw}, "obstacle " + Str(static_cast<int>(i))});
   }
   standing.push_back({input.fixedObstacles.back(), "the throne"});
+  // The nodes' obstacles, kept to lift those a house's clearing removes before it is built.
+  std::vector<std::pair<int, glm::vec3>> nodeObstacles;
   for (std::size_t i = 0; i < world.nodes.size(); ++i) {
     const auto& n = world.nodes[i];
     const auto* row = FindRow(db, n.row);
     standing.push_back({{n.position, NodeHalfExtents(row ? row->level : 1), 0.0f}, NodeName(i, n)});
-    mesh.AddObstacle(standing.back().box);
+    nodeObstacles.emplace_back(mesh.AddObstacle(standing.back().box), n.position);
   }
   for (const auto& z : world.zones)
     for (std::size_t i = 0; i < z.markers.size(); ++i) {
       standing.push_back(
           {{z.markers[i].position, NodeHalfExtents(z.markers[i].level), 0.0f}, MarkerName(z, i, z.markers[i])});
-      mesh.AddObstacle(standing.back().box);
+      nodeObstacles.emplace_back(mesh.AddObstacle(standing.back().box), z.markers[i].position);
     }
   mesh.Update();
 
@@ -489,6 +535,26 @@ void World_File_Check::CheckWalkable(const World_File& world, const Game_Databas
   for (const auto& set : world.spotSets)
     for (std::size_t k = 0; k < set.positions.size(); ++k)
       onGround(set.positions[k], "spot set \"" + set.name + "\" spot " + Str(static_cast<int>(k)));
+
+  // A house's queue is walked only once it stands built, so after the nodes on the cleared ground
+  // of every house and the hotspring are gone.
+  auto cleared = [&](const glm::vec3& p) {
+    for (const auto& s : world.sites)
+      if (Map_Generator::HasHouseQueue(s) && s.cleanRange > 0.0f &&
+          FlatDistance(p - s.position) <= s.cleanRange + 1e-3f)
+        return true;
+    return false;
+  };
+  for (const auto& [id, position] : nodeObstacles)
+    if (cleared(position)) mesh.RemoveObstacle(id);
+  mesh.Update();
+  for (std::size_t i = 0; i < world.sites.size(); ++i) {
+    const auto& s = world.sites[i];
+    if (!Map_Generator::HasHouseQueue(s)) continue;
+    onGround(s.queue.door, SiteName(i, s) + " queue door");
+    for (std::size_t k = 0; k < s.queue.spots.size(); ++k)
+      onGround(s.queue.spots[k], SiteName(i, s) + " queue spot " + Str(static_cast<int>(k)));
+  }
 }
 
 }  // namespace thornveil

@@ -24,7 +24,7 @@ class World_File_Check {
  public:
   struct Fault {
     std::string rule;  // "duplicate uid", "ring", "data row", "looks", "walkable", "clean range", "build order", "fog",
-                       // "beast spawn"
+                       // "house queue", "beast spawn"
     std::string object;  // "zone_2 marker 14 (RES_Woodcutter_20_0_31)", "site 3 (house HOUSE_1)"
     std::string detail;
     std::string Line() const { return rule + ": " + object + ": " + detail; }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -264,6 +265,83 @@ TEST(SaveTool, AwayMovesTheLeaveStampsBack) {
   for (const char* span : {"-5", "ten", "", "40000000"})
     EXPECT_EQ(RunTool({"away", folder.string(), span}, scratch.Path()).exitCode, 2) << span;
   EXPECT_EQ(RunTool({"away", (scratch.Path() / "none").string(), "60"}, scratch.Path()).exitCode, 1);
+}
+
+// --built-houses stands the house sites nearest the centre built past world 0's free one, and the
+// trees and rock on the first one's cleared ground gathered, so no node stands on a raised house.
+TEST(SaveTool, VillageBuiltHousesStandTheNearestHouseSitesBuiltOnClearedGround) {
+  testing::TempFolder scratch;
+  const std::vector<std::string> first = {"RES_Builder_10_0_14", "RES_Miner_13_0_12", "RES_Woodcutter_8_0_12",
+                                          "RES_Woodcutter_8_0_16"};
+  std::vector<std::string> two = first;
+  two.push_back("RES_Builder_-7_0_26");
+  std::sort(two.begin(), two.end());
+  struct Case {
+    std::vector<std::string> extra;
+    int exitCode;
+    std::vector<std::string> dead;  // sorted
+  } cases[] = {
+      {{}, 0, {}},
+      {{"--built-houses", "1"}, 0, first},
+      {{"--built-houses", "2"}, 0, two},
+      {{"--built-houses", "0"}, 2, {}},
+      {{"--built-houses", "99"}, 1, {}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const auto folder = scratch.Path() / std::to_string(n++);
+    std::vector<std::string> args{"village", folder.string(), "2", "0"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    auto r = RunTool(args, scratch.Path());
+    ASSERT_EQ(r.exitCode, c.exitCode) << r.err;
+    if (c.exitCode != 0) continue;
+    auto text = engine::Storage::Read(folder / "qen");
+    ASSERT_TRUE(text);
+    const auto world = nlohmann::json::parse(*text)["datas"][0];
+    const auto& rows = world["save_Damaged_Resources"]["dictDamagedRes"];
+    std::vector<std::string> dead;
+    for (std::size_t i = 0; i < rows["_keys"].size(); ++i)
+      if (rows["_values"][i]["isDead"].get<bool>()) dead.push_back(rows["_keys"][i]);
+    std::sort(dead.begin(), dead.end());
+    EXPECT_EQ(dead, c.dead);
+    // A house is no farm: nothing is listed as set up.
+    EXPECT_TRUE(world["invisible_Built_Inventory"]["builtObjects"].empty());
+  }
+}
+
+// --tired-group leaves a group with no stamina and its workers tired, the others untouched; a
+// group the village does not have, or one given a time, is refused.
+TEST(SaveTool, VillageTiredGroupsSpendTheirStamina) {
+  testing::TempFolder scratch;
+  struct Case {
+    std::vector<std::string> extra;
+    int exitCode;
+    std::vector<std::string> tired;  // workers saved tired
+  } cases[] = {
+      {{"--tired-group", "1"}, 0, {"WORKER_1", "WORKER_2"}},
+      {{}, 0, {}},
+      {{"--tired-group", "2"}, 1, {}},
+      {{"--tired-group", "1:5"}, 2, {}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const auto folder = scratch.Path() / std::to_string(n++);
+    std::vector<std::string> args{"village", folder.string(), "2",       "0",
+                                  "--group", "Woodcutter:1",  "--group", "Miner:2"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    auto r = RunTool(args, scratch.Path());
+    ASSERT_EQ(r.exitCode, c.exitCode) << r.err;
+    if (c.exitCode != 0) continue;
+    auto text = engine::Storage::Read(folder / "qen");
+    ASSERT_TRUE(text);
+    const auto world = nlohmann::json::parse(*text)["datas"][0];
+    std::vector<std::string> tired;
+    for (const auto& w : world["save_Workers"]["datas"])
+      if (w["isTire"].get<bool>()) tired.push_back(w["uid"]);
+    EXPECT_EQ(tired, c.tired);
+    for (const auto& s : world["stamina_Inventory"]["datas"])
+      EXPECT_EQ(s["stamina"].get<int>() == 0, !c.tired.empty() && s["workerGroupName"] == "Worker Group #1") << s;
+  }
 }
 
 }  // namespace

@@ -36,5 +36,37 @@ TEST(ScriptTest, StoreLinesAnswerOrStartAPurchase) {
   }
 }
 
+// A watch names what it looks for: a tag to tap or a path to click, and nothing else.
+TEST(ScriptTest, WatchLinesNameATagToTapOrAPathToClick) {
+  struct Case {
+    const char* text;
+    bool parses;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"0 watch tag WisemanWorkerBubble", true, {"tag", "WisemanWorkerBubble"}},
+      {"5 watch click HudCanvas/panel_wiseman/Window/WatchAdsButton",
+       true,
+       {"click", "HudCanvas/panel_wiseman/Window/WatchAdsButton"}},
+      {"0 watch tap WisemanWorkerBubble", false, {}},
+      {"0 watch tag", false, {}},
+      {"0 watch", false, {}},
+      {"0 watch tag A B", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    auto script = Script::Parse(c.text, error);
+    ASSERT_EQ(script.has_value(), c.parses) << error;
+    if (!c.parses) {
+      EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+      continue;
+    }
+    ASSERT_EQ(script->steps.size(), 1u);
+    EXPECT_EQ(script->steps[0].command, "watch");
+    EXPECT_EQ(script->steps[0].args, c.args);
+  }
+}
+
 }  // namespace
 }  // namespace thornveil::app

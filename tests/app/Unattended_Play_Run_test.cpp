@@ -137,8 +137,8 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   EXPECT_GT(summary["sceneObjects"].get<int>(), 0);
 
   // The builders: each group was sent at least once and at least one site was completed. The
-  // village starts with its farms counted, the sites saved built (the level's free house is raised,
-  // not counted, in the run that raises it).
+  // village starts with its farms and its two raised houses counted, the sites saved built (the
+  // level's free house is raised, not counted, in the run that raises it).
   int builtAtStart = 0;
   {
     const json& rows = start["datas"][0]["save_Damaged_Resources"]["dictDamagedRes"];
@@ -146,7 +146,7 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
       if (rows["_keys"][i].get<std::string>().rfind("RES_Builder", 0) == 0 && rows["_values"][i].value("isDead", false))
         ++builtAtStart;
   }
-  ASSERT_EQ(builtAtStart, 2) << "the village's two farms stand built";
+  ASSERT_EQ(builtAtStart, 4) << "the village's two farms and two raised houses stand built";
   int builders = 0;
   for (const json& group : summary["orders"])
     if (group["class"] == "Builder") {
@@ -157,7 +157,8 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   int built = 0;
   for (const auto& [kind, count] : summary["buildings"]["built"].items()) built += count.get<int>();
   EXPECT_GT(built, builtAtStart) << summary["buildings"].dump();
-  EXPECT_GE(summary["buildings"]["built"]["farm"].get<int>(), builtAtStart) << summary["buildings"].dump();
+  EXPECT_GE(summary["buildings"]["built"]["farm"].get<int>(), 2) << summary["buildings"].dump();
+  EXPECT_GE(summary["buildings"]["built"]["house"].get<int>(), 2) << summary["buildings"].dump();
 
   // The completed site is saved built, and its pile record back at rest with its need kept.
   json saved = Save(folder);

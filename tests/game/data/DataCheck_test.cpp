@@ -381,6 +381,26 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
          d.iap_Other_Datas[0].datas.push_back(gems);
        },
        "pack-entries", "$.iap_Other_Datas[0].datas["},
+      {"an invader set without characters",
+       [](Game_Database& d) {
+         auto& r = d.invaderSetListData.datas[0];
+         r.character1 = r.character2 = r.character3 = r.character4 = r.character5 = r.character6 =
+             autobattler_data::Character::None;
+       },
+       "invader-set-list", "$.invaderSetListData.datas[0]"},
+      {"four invader star budgets", [](Game_Database& d) { d.invaderSetListData.maxLevelStars.resize(4); },
+       "invader-set-list", "$.invaderSetListData.maxLevelStars"},
+      {"no invader set for level 5",
+       [](Game_Database& d) {
+         for (auto& r : d.invaderSetListData.datas) r.isLv5 = false;
+       },
+       "invader-set-list", "$.invaderSetListData.datas"},
+      {"a six-star invader",
+       [](Game_Database& d) {
+         for (auto& a : d.autoBattlerDatas)
+           if (a.character == d.invaderSetListData.datas[0].character1) a.stars = 6;
+       },
+       "invader-set-list", "$.invaderSetListData.datas[0]"},
   };
   for (auto& c : cases) {
     std::string error;

@@ -6,11 +6,14 @@
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
 #include "game/buildings/Free_Building.hpp"
+#include "game/buildings/House_Queue.hpp"
+#include "game/buildings/House_Queue_Position.hpp"
 #include "game/buildings/Statue.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/king/King.hpp"
 #include "game/visitors/FreeGem.hpp"
+#include "game/world/Map_Generator.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
@@ -128,6 +131,39 @@ TEST_F(SiteTest, ASiteStandsAsSavedAndCountsItselfBuilt) {
   EXPECT_EQ(b->spriteRenderer->spriteKey, "house_1_l0_b0");
   EXPECT_TRUE(b->object_Resources_Obstacle->IsOn());
   EXPECT_EQ(Building_Built::BuiltAmount(Building_Built::Kind::House), 1);
+}
+
+// The queue stands where the world file lays it out, not where the footprint alone would put it:
+// the door, the ring with its spread, the countdown and one bed marker per listed bed.
+TEST_F(SiteTest, AHouseQueueStandsWhereTheWorldFileLaysItOut) {
+  auto site = Site("house", "SITE_HOUSE_1", {4, 0, 6});
+  site.queue = Map_Generator::HouseQueueOf(site);
+  const glm::vec3 shift{0.25f, 0.0f, -0.5f};
+  site.queue.door += shift;
+  site.queue.ring += shift;
+  site.queue.offsetMultiplier = 1.25f;
+  site.queue.beds.resize(5, site.queue.beds[0]);
+  Object_Resources* node = Site_Templates::BuildSite(*parent_, site, *db_);
+  ASSERT_NE(node, nullptr);
+  auto* queue = node->gameObject().GetComponent<House_Queue>();
+  ASSERT_NE(queue, nullptr);
+  ASSERT_TRUE(queue->_infrontOfBuilding);
+  EXPECT_EQ(queue->_infrontOfBuilding->transform().Position(), site.queue.door);
+  House_Queue_Position* ring = queue->_houseQueuePosition.Get();
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(ring->transform().Position(), site.queue.ring);
+  EXPECT_FLOAT_EQ(ring->_offsetMultiplier, 1.25f);
+  EXPECT_EQ(queue->_objZzBox.size(), 5u);
+  EXPECT_EQ(queue->_objZzBoxUsing.size(), 5u);
+
+  // A world made in code, without a layout, gets the generator's.
+  auto bare = Site("hotspring", "SITE_EXPLORER", {-8, 0, 6});
+  Object_Resources* spring = Site_Templates::BuildSite(*parent_, bare, *db_);
+  ASSERT_NE(spring, nullptr);
+  auto* springQueue = spring->gameObject().GetComponent<House_Queue>();
+  ASSERT_NE(springQueue, nullptr);
+  EXPECT_EQ(springQueue->_infrontOfBuilding->transform().Position(), Map_Generator::HouseQueueOf(bare).door);
+  EXPECT_EQ(springQueue->_objZzBox.size(), static_cast<std::size_t>(Map_Generator::HOTSPRING_BEDS));
 }
 
 TEST_F(SiteTest, AFarmsPlotsTakeTheTierOfTheirSite) {

@@ -367,6 +367,66 @@ TEST(MapObjectSorterTest, ChildrenEndNearestFirstAndTiesKeepTheirOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"near", "tie-a", "tie-b", "tie-c", "far"}));
 }
 
+// Every house and the hotspring gets its queue from its footprint, placed by the site: the door
+// before the front edge, the ring from that edge spread with the larger side, one bed marker for
+// each bed of the largest count; other sites get none, and a stale one is cleared.
+TEST_F(GeneratorTest, GenerateLaysOutTheQueueOfEveryHouseAndTheHotspringOnly) {
+  Use(ThreeZones());
+  struct Case {
+    const char* kind;
+    glm::vec3 position, size;
+    float spread;
+    std::size_t beds;
+  } cases[] = {
+      {"house", {12.0f, 0.0f, 8.0f}, {3.0f, 2.0f, 3.0f}, 1.0f, 7},
+      {"house", {-20.0f, 0.0f, 4.0f}, {4.5f, 2.0f, 3.0f}, 1.5f, 7},
+      {"hotspring", {30.0f, 0.0f, -10.0f}, {4.0f, 1.0f, 4.0f}, 4.0f / 3.0f, 6},
+      {"farm", {-25.0f, 0.0f, 10.0f}, {3.0f, 2.0f, 3.0f}, 0.0f, 0},
+      {"museum", {40.0f, 0.0f, -30.0f}, {3.0f, 2.0f, 3.0f}, 0.0f, 0},
+  };
+  for (const auto& c : cases) {
+    World_File::Site s;
+    s.kind = c.kind;
+    s.position = c.position;
+    s.size = c.size;
+    s.queue.spots = {glm::vec3(1.0f)};  // stale: generate replaces it
+    world.sites.push_back(s);
+  }
+  gen.Generate();
+  ASSERT_EQ(world.sites.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    const auto& q = world.sites[i].queue;
+    SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(i));
+    if (c.beds == 0) {
+      EXPECT_TRUE(q.spots.empty());
+      EXPECT_TRUE(q.beds.empty());
+      continue;
+    }
+    const float front = c.position.z - c.size.z * 0.5f;
+    EXPECT_FLOAT_EQ(q.door.x, c.position.x);
+    EXPECT_FLOAT_EQ(q.door.z, front - 0.6f);
+    EXPECT_FLOAT_EQ(q.ring.z, front);
+    EXPECT_FLOAT_EQ(q.offsetMultiplier, c.spread);
+    ASSERT_EQ(q.spots.size(), 24u);
+    // The first pair stands before the door, the last behind the house.
+    EXPECT_NEAR(q.spots[0].x, c.position.x - 1.0f * c.spread, 1e-4f);
+    EXPECT_NEAR(q.spots[0].z, front - 0.8f * c.spread, 1e-4f);
+    EXPECT_NEAR(q.spots[23].x, c.position.x + 0.5f * c.spread, 1e-4f);
+    EXPECT_NEAR(q.spots[23].z, front + 3.9f * c.spread, 1e-4f);
+    for (const auto& spot : q.spots) {
+      EXPECT_FLOAT_EQ(spot.y, 0.0f);
+      // No waiting spot falls on the building's own footprint.
+      const bool inside =
+          std::abs(spot.x - c.position.x) < c.size.x * 0.5f && std::abs(spot.z - c.position.z) < c.size.z * 0.5f;
+      EXPECT_FALSE(inside) << spot.x << ", " << spot.z;
+    }
+    EXPECT_EQ(q.beds.size(), c.beds);
+    EXPECT_FLOAT_EQ(q.timer.y, c.size.y + 1.0f);
+    EXPECT_FLOAT_EQ(q.timer.z, c.position.z + c.size.z * 0.5f);
+  }
+}
+
 TEST(OldUIDSetterTest, StampsVersionOneUidsAndRefusesOtherVersions) {
   World_File world;
   World_File::Node tree;

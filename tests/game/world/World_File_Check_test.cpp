@@ -182,6 +182,32 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
        "beast spawn", "beast BEAST_001: a hunting request of level 1"},
       {"a listed beast without a record", [](World_File& w) { w.beastSpawn.beasts.push_back("BEAST_404"); },
        "beast spawn", "beast BEAST_404: has no beast record"},
+      {"a house without its queue", [](World_File& w) { w.sites[0].queue = {}; }, "house queue",
+       "site 0 (house SITE_HOUSE_1): has no queue"},
+      {"a waiting spot moved off its ring", [](World_File& w) { w.sites[0].queue.spots[5].x += 0.5f; }, "house queue",
+       "site 0 (house SITE_HOUSE_1) queue spot 5"},
+      {"a ring of 23 spots", [](World_File& w) { w.sites[0].queue.spots.pop_back(); }, "house queue",
+       "has 23 waiting spots, not 24"},
+      {"a door moved from its front edge", [](World_File& w) { w.sites[0].queue.door.z += 1.0f; }, "house queue",
+       "its door or ring"},
+      {"a house with beds for six", [](World_File& w) { w.sites[0].queue.beds.pop_back(); }, "house queue",
+       "has 6 bed markers, not 7"},
+      {"a queue on the museum", [](World_File& w) { w.sites[2].queue = w.sites[0].queue; }, "house queue",
+       "site 2 (museum): carries a queue"},
+      {"a waiting spot under a rock of the scenery",
+       [](World_File& w) {
+         World_File::Obstacle o;
+         o.center = w.sites[0].queue.spots[3];
+         w.obstacles.push_back(o);
+       },
+       "walkable", "site 0 (house SITE_HOUSE_1) queue spot 3"},
+      {"a door in a hole of the ground",
+       [](World_File& w) {
+         const glm::vec3 d = w.sites[0].queue.door;
+         w.walkable[0].holes.push_back({d + glm::vec3(-0.5f, 0, -0.5f), d + glm::vec3(0.5f, 0, -0.5f),
+                                        d + glm::vec3(0.5f, 0, 0.5f), d + glm::vec3(-0.5f, 0, 0.5f)});
+       },
+       "walkable", "site 0 (house SITE_HOUSE_1) queue door"},
       {"no far-away backdrop", [](World_File& w) { w.farAway = {}; }, "far away", "world 0: has no far-away"},
       {"a backdrop inside the map",
        [](World_File& w) {
@@ -197,6 +223,24 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
     for (const auto& f : faults) found = found || (f.rule == c.rule && f.Line().find(c.object) != std::string::npos);
     EXPECT_TRUE(found) << c.name << "; the faults were:\n" << Lines(faults);
   }
+}
+
+// The nodes on a house's cleared ground are gone before anyone queues there; a node past the
+// clearing still stands on the spot.
+TEST_F(WorldCheckTest, ANodeOnAHousesClearedGroundLeavesItsQueueFree) {
+  auto queueFaults = [&](float cleanRange) {
+    World_File w = good;
+    World_File::Node tree = w.nodes[0];
+    tree.position = w.sites[0].queue.spots[0];
+    w.nodes.push_back(tree);
+    w.sites[0].cleanRange = cleanRange;
+    std::string lines;
+    for (const auto& f : Check(w))
+      if (f.Line().find("queue spot") != std::string::npos) lines += f.Line() + "\n";
+    return lines;
+  };
+  EXPECT_EQ(queueFaults(3.0f), "");
+  EXPECT_NE(queueFaults(0.0f).find("queue spot 0: "), std::string::npos);
 }
 
 TEST_F(WorldCheckTest, ABuildOrderRowOfNoKindIsNamed) {

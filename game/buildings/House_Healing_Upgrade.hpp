@@ -6,8 +6,9 @@ namespace thornveil {
 
 class House_Healing_Upgrade : public engine::Component {
  public:
-  int GetUpgradeCount() const { return upgradeCount < 0 ? 0 : (upgradeCount > 2 ? 2 : upgradeCount); }
-  // Until the saved building record feeds it, the count is held here.
+  // A farm's count is its level; a house's is its bed upgrades (kept within 0 to 2).
+  int GetUpgradeCount() const;
+  // Until the saved building record feeds it, a house's count is held here.
   int upgradeCount = 0;
   // Hides and re-shows the upgrade bubble when it may be shown; the bubble comes with the
   // house's upgrades, so for now it only counts the refreshes.

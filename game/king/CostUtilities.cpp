@@ -66,6 +66,13 @@ bool CostUtilities::IsPileInProgress(const Object_Resources* building) {
   return row != rows.end() && row->pileInventory.IsInProgress();
 }
 
+bool CostUtilities::IsPileInProgress(const Object_Resources* building, PileInventory::PileType kind) {
+  if (!IsPileInProgress(building)) return false;
+  const Save::Data* world = SaveStatic::Save()->GetWorldData(-1);
+  const Building_Inventory::Data* row = world ? world->building_Inventory.GetData(building->UID()) : nullptr;
+  return row && row->pileInventory.pileType == kind;
+}
+
 int CostUtilities::GetUpgradeCost(const Object_Resources* building) {
   const std::optional<float> cost = getConstructionCost.Get() ? getConstructionCost(building) : std::nullopt;
   return cost ? static_cast<int>(std::ceil(*cost * 2.0f)) : 0;
@@ -81,7 +88,9 @@ Deck_Data::Cost CostUtilities::Calculate(const Deck_Data::Step& step, bool isUpg
     if (isUpgrade) {
       cost.currencyType = tier == 0 ? CurrencyType::Stone : tier == 1 ? CurrencyType::Marble : CurrencyType::Wood;
       if (targetToUpgrade)
-        cost.costAmount = IsPileInProgress(targetToUpgrade) ? 0 : GetUpgradeCost(targetToUpgrade);
+        cost.costAmount = IsPileInProgress(targetToUpgrade, PileInventory::PileType::BuildingUpgrade)
+                              ? 0
+                              : GetUpgradeCost(targetToUpgrade);
       else
         cost.costAmount = BuilderActionCost();
     } else {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/RunValue.hpp"
+#include "game/buildings/PileInventory.hpp"
 #include "game/king/Deck_Data.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
@@ -34,6 +35,9 @@ class CostUtilities {
   static inline engine::RunValue<std::function<int()>> getCurrentOrderIndex;
   // The saved construction pile of the building was started and paid.
   static bool IsPileInProgress(const Object_Resources* building);
+  // The same, for a pile of the given kind only: a paid upgrade of one kind never makes the
+  // other kind free.
+  static bool IsPileInProgress(const Object_Resources* building, PileInventory::PileType kind);
 };
 
 }  // namespace thornveil

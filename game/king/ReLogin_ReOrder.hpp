@@ -33,6 +33,8 @@ class ReLogin_ReOrder : public engine::Component {
 
   static engine::InstanceSlot<ReLogin_ReOrder> Instance;
   static inline auto& isReorderNow = Scene_Modes::isReorderNow;
+  // (plot uid, share of its work left): a farm whose plot this is takes its growth back.
+  static inline engine::Event<const std::string&, float> onPercentageLeft;
 
   std::vector<ReOrderData> reOrderDatas;
   std::vector<FarmResumeData> farmResumeDatas;

@@ -3,10 +3,14 @@
 #include "engine/json/Json.hpp"
 #include "game/buildings/BuildOrderController.hpp"
 #include "game/buildings/Building_Inventory.hpp"
+#include "game/buildings/Building_Upgrade.hpp"
+#include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/buildings/Resource_Priority.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/world/Object_Resources.hpp"
+#include "game/world/World_Controller.hpp"
 
 namespace thornveil {
 
@@ -69,6 +73,34 @@ std::string Building_Summary::BuildingsJson() {
       w.Bool(p.isUsing);
       w.EndObject();
     }
+  w.EndArray();
+  // Each standing house and farm with its level, beds and the kind of its pile (empty without a
+  // saved record).
+  w.Key("levels");
+  w.BeginArray();
+  if (const World_Controller* controller = World_Controller::Instance.Get()) {
+    const std::vector<engine::Handle<Object_Resources>>* lists[] = {&controller->Houses(), &controller->Farms()};
+    for (int i = 0; i < 2; ++i)
+      for (const auto& h : *lists[i]) {
+        const Object_Resources* site = h.Get();
+        if (!site || !site->IsDead()) continue;
+        const Building_Upgrade* upgrade = site->building_Upgrade.Get();
+        const House_Healing_Upgrade* beds = site->house_Healing_Upgrade.Get();
+        const Building_Inventory::Data* record = world ? world->building_Inventory.GetData(site->UID()) : nullptr;
+        w.BeginObject();
+        w.Key("uid");
+        w.String(site->UID());
+        w.Key("kind");
+        w.String(i == 0 ? "house" : "farm");
+        w.Key("level");
+        w.Int(upgrade ? upgrade->UpgradeCount() : 0);
+        w.Key("beds");
+        w.Int(i == 0 && beds ? beds->GetUpgradeCount() : 0);
+        w.Key("pile");
+        w.String(record ? KindName(record->pileInventory.pileType) : "");
+        w.EndObject();
+      }
+  }
   w.EndArray();
   w.EndObject();
   return out;

@@ -11,6 +11,7 @@
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
+#include "game/buildings/FarmResume.hpp"
 #include "game/buildings/Free_Building.hpp"
 #include "game/buildings/Hotspring.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
@@ -162,6 +163,7 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
   if (site.freeGem) root->AddComponent<FreeGem>();
   if (site.upgrade) {
     node->building_Upgrade = root->AddComponent<Building_Upgrade>();
+    node->building_Upgrade->object_Resources = node;
     node->house_Healing_Upgrade = root->AddComponent<House_Healing_Upgrade>();
   }
   // Builders build and farmers farm only on ground that reports cleaned, so every building site
@@ -184,6 +186,8 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
     group->isUseSameTier = true;
     group->farmAutoComplete = root->AddComponent<FarmAutoComplete>();
     group->farmAutoComplete->group = group;
+    if (Building_Upgrade* upgrade = node->building_Upgrade.Get()) upgrade->object_Resources_Group = group;
+    root->AddComponent<FarmResume>()->objResGroup = group;
     link->targetGroup = group;
     // The king's farm queries read the plots' group from the farm itself.
     node->_resourceGroup = group;

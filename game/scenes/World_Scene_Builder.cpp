@@ -14,6 +14,7 @@
 #include "game/buildings/BuildOrderController.hpp"
 #include "game/buildings/Need_More_Land.hpp"
 #include "game/buildings/Resource_Priority.hpp"
+#include "game/buildings/UpgradeController.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Layers.hpp"
 #include "game/data/SettingConst.hpp"
@@ -341,6 +342,7 @@ World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const
   controllerObject->AddComponent<StumpController>();
   controllerObject->AddComponent<BuildOrderController>();
   controllerObject->AddComponent<Resource_Priority>();
+  controllerObject->AddComponent<UpgradeController>();
   controllerObject->AddComponent<Need_More_Land>();
   // Groups whose members leave piles on the ground register here, so an idle member can take one over.
   controllerObject->AddComponent<WorkerGroupHadDrop>();

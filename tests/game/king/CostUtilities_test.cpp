@@ -55,10 +55,11 @@ class CostUtilitiesTest : public testing::PlayScene {
     };
   }
 
-  void PileInProgress() {
+  void PileInProgress(PileInventory::PileType kind = PileInventory::PileType::Build) {
     Building_Inventory::Data row;
     row.uid = site_->UID();
     row.pileInventory.deliveryAmount = 1;
+    row.pileInventory.pileType = kind;
     Loaded().GetWorldData(0)->building_Inventory.datas.push_back(row);
   }
 
@@ -105,7 +106,21 @@ TEST_F(CostUtilitiesTest, ProposedPricesFollowTheRequest) {
 TEST_F(CostUtilitiesTest, AStartedPileCostsNothingMore) {
   PileInProgress();
   EXPECT_EQ(Price(C::Builder, false, -1, false, false, false, C::Builder).costAmount, 0);
-  EXPECT_EQ(Price(C::Builder, true, 0, false, false, false, C::Builder, site_).costAmount, 0);
+}
+
+TEST_F(CostUtilitiesTest, OnlyAStartedLevelUpgradePileMakesALevelUpgradeFree) {
+  using K = PileInventory::PileType;
+  struct Case {
+    K kind;
+    int cost;
+  } cases[] = {{K::BuildingUpgrade, 0}, {K::BedUpgrade, 2 * 4}, {K::Build, 2 * 4}};
+  siteCost_ = 4.0f;
+  for (const Case& c : cases) {
+    Loaded().GetWorldData(0)->building_Inventory.datas.clear();
+    PileInProgress(c.kind);
+    EXPECT_EQ(Price(C::Builder, true, 0, false, false, false, C::Builder, site_).costAmount, c.cost)
+        << static_cast<int>(c.kind);
+  }
 }
 
 TEST_F(CostUtilitiesTest, AnUpgradeCostsTwiceTheConstructionRoundedUp) {

@@ -173,8 +173,10 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   for (const json& record : saved["datas"][0]["building_Inventory"]["datas"]) {
     const json row = damageRow(record["uid"].get<std::string>());
     if (!row.is_object() || !row.value("isDead", false)) continue;
-    ++completed;
     const json& pile = record["pileInventory"];
+    // A built house or farm may carry a level or bed upgrade's pile under way; that is no rest.
+    if (pile["pileType"].get<int>() != 0) continue;
+    ++completed;
     EXPECT_FALSE(pile["isUsing"].get<bool>()) << record.dump();
     EXPECT_EQ(pile["deliveryAmount"].get<int>(), 0) << record.dump();
     EXPECT_EQ(pile["pileHit"].get<float>(), 0.0f) << record.dump();

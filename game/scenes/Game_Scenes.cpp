@@ -91,6 +91,7 @@
 #include "game/scenes/Cutscene_Script.hpp"
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/King_Panel_Templates.hpp"
+#include "game/scenes/Shop_Offer_Templates.hpp"
 #include "game/scenes/Wiseman_Panel_Templates.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
 #include "game/scenes/Hiring_Templates.hpp"
@@ -439,6 +440,7 @@ void BuildHud() {
   Hud_Templates::AddSpawnerEntries(*spawner);
   King_Panel_Templates::AddSpawnerEntries(*spawner);
   Wiseman_Panel_Templates::AddSpawnerEntries(*spawner);
+  Shop_Offer_Templates::AddSpawnerEntries(*spawner);
   Battle_Templates::AddSpawnerEntries(*spawner);
   Hud_Templates::BuildHud(*hud);
   Setting_Templates::BuildHud(*hud);
@@ -611,6 +613,7 @@ void RegisterGameTemplates() {
   Hud_Templates::RegisterTemplates();
   King_Panel_Templates::RegisterTemplates();
   Wiseman_Panel_Templates::RegisterTemplates();
+  Shop_Offer_Templates::RegisterTemplates();
   Battle_Templates::RegisterTemplates();
   Request_Panel_Template::RegisterTemplate();
   Object_Resources_Templates::RegisterTemplates();

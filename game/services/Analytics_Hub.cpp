@@ -1,5 +1,7 @@
 #include "game/services/Analytics_Hub.hpp"
 
+#include "game/shop/ShopInformationPanel.hpp"
+
 namespace thornveil {
 
 engine::InstanceSlot<Analytics_Hub> Analytics_Hub::Instance;
@@ -8,6 +10,10 @@ void Analytics_Hub::AwakeSetup() {
   Instance.Claim(this);
   ++awakeSetupCount;
   subscriptions_.Clear();
+  subscriptions_ += ShopInformationPanel::onAnalyticsEvent().Subscribe(
+      [this](const std::string& eventName, const std::string& iapId, const std::string& packageName) {
+        OnFireEvent(eventName, {{"iapId", iapId}, {"packageName", packageName}});
+      });
 }
 
 const Analytics_Hub::Value* Analytics_Hub::FiredEvent::Find(const std::string& header) const {

@@ -134,7 +134,7 @@ void Shop_Offer_Templates::RegisterTemplates() {
   });
   TemplateLibrary::Register("panel_pack_offer", [](GameObject& root) {
     auto* panel = root.AddComponent<AutoBattlerPackManPanel>();
-    Offer o = OfferWindow(root, panel, {980, 1240}, -250, 290);
+    Offer o = OfferWindow(root, panel, {980, 1240}, -380, 290);
     panel->_typeText = o.type;
     panel->_titleText = o.title;
     panel->_descriptionText = o.description;
@@ -144,7 +144,7 @@ void Shop_Offer_Templates::RegisterTemplates() {
     panel->_priceText = o.price;
     panel->_buyButton = o.buy;
     panel->_closeButton = o.close;
-    GameObject* row = K::Place("Rewards", *o.window, {0, 20}, {880, 260});
+    GameObject* row = K::Place("Rewards", *o.window, {0, -10}, {880, 260});
     auto* layout = row->AddComponent<HorizontalLayoutGroup>();
     layout->spacing = 20;
     layout->childAlignment = ChildAlignment::Center;

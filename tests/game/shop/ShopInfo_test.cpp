@@ -34,6 +34,8 @@ void RegisterPanel(const std::string& key) {
     // A countdown needs its text: without one the panel hides at once.
     if constexpr (std::is_same_v<T, ShopInformationPanel>)
       panel->_timerText = Handle<Text>(GameObject::Create("Timer", body)->AddComponent<Text>());
+    if constexpr (std::is_same_v<T, GemTotemUpgradePanel>)
+      panel->_priceText = Handle<Text>(GameObject::Create("Price", body)->AddComponent<Text>());
   });
 }
 
@@ -134,10 +136,15 @@ TEST_F(ShopInfoTest, TheGodPowerAndNoneTypesDoNothing) {
 }
 
 TEST_F(ShopInfoTest, TheGemTotemButtonOpensTheUpgradePanelWithItsPrice) {
+  AddOther(SettingConst::GEM_TOTEM_UPGRADE_UID(), SettingConst::GEM_TOTEM_UPGRADE_SKU(), "t", 0.0f);
+  db_->localizePriceDatabase.skuDatas.push_back({"totem", SettingConst::GEM_TOTEM_UPGRADE_SKU(), 8});
+  AddShop();
   Tap(Info::GemTotemUpgrade);
   EXPECT_FALSE(ShopOpen());
   ASSERT_TRUE(GemTotemUpgradePanel::Instance);
   EXPECT_TRUE(GemTotemUpgradePanel::Instance->IsAnyPanelOpen());
+  // The shop controller's label reaches the panel of the earlier subsystem.
+  EXPECT_EQ(GemTotemUpgradePanel::Instance->_priceText->text(), "$4.99");
 }
 
 TEST_F(ShopInfoTest, ABoughtGemsPackOpensPackBAndStartsItsTimer) {

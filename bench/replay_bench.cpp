@@ -1,8 +1,9 @@
 // The after-load replay's frames on the mid-game village: a first run plays a game minute under
 // automatic orders, so that every group is at work, and quits through the normal path; the
 // second run loads that save and times each frame while the replay is under way (four frames,
-// behind the loading overlay). It reports the slowest and mean replay frame, the records
-// replayed and the groups given their work back.
+// behind the loading overlay). It reports the slowest and mean replay frame, each of the four,
+// the records replayed and the groups given their work back; beside it the same frames of a
+// load with nothing to replay.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,11 +42,14 @@ void Close(Engine& engine) {
 
 void BM_ReplayFrames(benchmark::State& state) {
   double slowestMs = 0.0, totalMs = 0.0;
+  // The four frames apart: the first also restores the saved workers, whose end starts the replay.
+  double phaseMs[4] = {0.0, 0.0, 0.0, 0.0};
   int replayFrames = 0, records = 0, reOffered = 0;
+  const bool atWork = state.range(0) != 0;
   for (auto _ : state) {
     bench::Bench_Village village("replay");
     Scriptable_Object_Holder::onTuningLoaded = [](Game_Settings& s) { s.gameSettingData.isAutomaticOrder = true; };
-    {
+    if (atWork) {
       Engine engine;
       Open(engine);
       for (int f = 0; f < WORK_FRAMES; ++f) engine.Step(STEP);
@@ -70,6 +74,7 @@ void BM_ReplayFrames(benchmark::State& state) {
           seen = true;
           slowestMs = std::max(slowestMs, ms);
           totalMs += ms;
+          if (replayFrames < 4) phaseMs[replayFrames] = ms;
           ++replayFrames;
         } else if (seen) {
           break;
@@ -87,10 +92,16 @@ void BM_ReplayFrames(benchmark::State& state) {
   state.counters["replay_slowest_frame_ms"] = slowestMs;
   state.counters["replay_mean_frame_ms"] = replayFrames ? totalMs / replayFrames : 0.0;
   state.counters["replay_frames"] = replayFrames;
+  state.counters["frame1_restore_and_farms_ms"] = phaseMs[0];
+  state.counters["frame2_gatherers_ms"] = phaseMs[1];
+  state.counters["frame3_hunters_ms"] = phaseMs[2];
+  state.counters["frame4_builders_farmers_ms"] = phaseMs[3];
   state.counters["records"] = records;
   state.counters["groups_reoffered"] = reOffered;
 }
-BENCHMARK(BM_ReplayFrames)->Iterations(1)->Unit(benchmark::kSecond);
+// 0: the fixture as committed, nothing running, so the same frames of the start without a
+// replay to do; 1: after a game minute of automatic orders, every group at work.
+BENCHMARK(BM_ReplayFrames)->ArgName("atWork")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -61,5 +61,44 @@ TEST_F(ReplayRun, WorkCutOffByAQuitComesBackUnpaidAfterALoad) {
   EXPECT_TRUE(again.summary["spent"].empty()) << again.summary["spent"].dump();
 }
 
+// Ten minutes of automatic orders leave a farm's paid stone upgrade part delivered; after the quit
+// the load sends its builders back to that pile, which keeps its kind and what it held and grows,
+// and nothing is paid for it again.
+TEST_F(ReplayRun, APaidLevelUpgradeCutOffByAQuitGoesOnUnpaid) {
+  const fs::path folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / "upgrade");
+  std::string taps;
+  for (int s = 60; s <= 600; s += 60) taps += std::to_string(s) + " tapobject king_throne\n";
+  const fs::path script = testing::WriteScript(scratch_.Path(), "king.script", taps);
+  const auto first = testing::RunGame(
+      testing::HeadlessArgs(600, 3, folder, {"--auto-order", "--script", script.string()}), scratch_.Path());
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  std::string uid;
+  int delivered = 0;
+  for (const json& pile : first.summary["buildings"]["piles"])
+    if (pile["kind"] == "BuildingUpgrade" && pile["delivered"].get<int>() > 0) {
+      uid = pile["uid"];
+      delivered = pile["delivered"].get<int>();
+    }
+  ASSERT_FALSE(uid.empty()) << "the run quit with a paid level upgrade under way " << first.summary["buildings"].dump();
+  const json saved = testing::ReadSave(folder);
+  ASSERT_TRUE(saved.is_object());
+
+  Away(folder, 20);
+  const auto again = Play(folder, 120);
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  const json& replay = again.summary["replay"];
+  EXPECT_EQ(replay["upgradesResumed"]["levels"], 1) << replay.dump();
+  bool found = false;
+  for (const json& pile : again.summary["buildings"]["piles"]) {
+    if (pile["uid"] != uid) continue;
+    found = true;
+    EXPECT_EQ(pile["kind"], "BuildingUpgrade");
+    EXPECT_GT(pile["delivered"].get<int>(), delivered) << "the builders carry to it again";
+  }
+  EXPECT_TRUE(found) << again.summary["buildings"].dump();
+  EXPECT_TRUE(again.summary["spent"].empty()) << again.summary["spent"].dump();
+  EXPECT_EQ(again.summary["requestOrder"], saved["requestOrder"]);
+}
+
 }  // namespace
 }  // namespace thornveil

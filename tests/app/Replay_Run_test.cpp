@@ -64,7 +64,7 @@ TEST_F(ReplayRun, WorkCutOffByAQuitComesBackUnpaidAfterALoad) {
 // Ten minutes of automatic orders leave a farm's paid stone upgrade part delivered; after the quit
 // the load sends its builders back to that pile, which keeps its kind and what it held and grows,
 // and nothing is paid for it again.
-TEST_F(ReplayRun, APaidLevelUpgradeCutOffByAQuitGoesOnUnpaid) {
+TEST_F(ReplayRun, APaidLevelUpgradeCutOffByAQuitGoesOnUnpaidAndFinishesAfterTimeAway) {
   const fs::path folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / "upgrade");
   std::string taps;
   for (int s = 60; s <= 600; s += 60) taps += std::to_string(s) + " tapobject king_throne\n";
@@ -82,6 +82,8 @@ TEST_F(ReplayRun, APaidLevelUpgradeCutOffByAQuitGoesOnUnpaid) {
   ASSERT_FALSE(uid.empty()) << "the run quit with a paid level upgrade under way " << first.summary["buildings"].dump();
   const json saved = testing::ReadSave(folder);
   ASSERT_TRUE(saved.is_object());
+  const fs::path later = data_.Path() / "upgrade_later";
+  fs::copy(folder, later, fs::copy_options::recursive);
 
   Away(folder, 20);
   const auto again = Play(folder, 120);
@@ -98,6 +100,32 @@ TEST_F(ReplayRun, APaidLevelUpgradeCutOffByAQuitGoesOnUnpaid) {
   EXPECT_TRUE(found) << again.summary["buildings"].dump();
   EXPECT_TRUE(again.summary["spent"].empty()) << again.summary["spent"].dump();
   EXPECT_EQ(again.summary["requestOrder"], saved["requestOrder"]);
+
+  // The same quit left five hours: construction went on while away, the income panel opens by
+  // itself and its advert is taken; the builders sent back finish the upgrade, the farm stands a
+  // level higher and its pile is at rest. A third run with no time away opens nothing.
+  Away(later, 5 * 3600);
+  const fs::path adScript =
+      testing::WriteScript(scratch_.Path(), "ad.script", "20 click HudCanvas/panel_passive_income/Window/AdButton\n");
+  const auto back = Play(later, 120, {"--ads", "rewarded", "--script", adScript.string()});
+  ASSERT_EQ(back.exitCode, 0) << back.err;
+  EXPECT_EQ(back.summary["replay"]["upgradesResumed"]["levels"], 1) << back.summary["replay"].dump();
+  int level = -1;
+  for (const json& row : back.summary["buildings"]["levels"])
+    if (row["uid"] == uid) level = row["level"].get<int>();
+  EXPECT_EQ(level, 1) << back.summary["buildings"].dump();
+  for (const json& pile : back.summary["buildings"]["piles"]) EXPECT_NE(pile["uid"], uid) << "the pile is at rest";
+  const json& income = back.summary["passiveIncome"]["lastCollection"];
+  ASSERT_TRUE(income.is_object()) << back.summary["passiveIncome"].dump();
+  EXPECT_EQ(income["seconds"], 14400);
+  EXPECT_EQ(income["payment"], "ad");
+  EXPECT_TRUE(back.summary["spent"].empty()) << back.summary["spent"].dump();
+
+  const auto still = Play(later, 20);
+  ASSERT_EQ(still.exitCode, 0) << still.err;
+  EXPECT_FALSE(still.summary["passiveIncome"]["shown"].get<bool>());
+  EXPECT_TRUE(still.summary["passiveIncome"]["lastCollection"].is_null());
+  EXPECT_EQ(still.summary["replay"]["upgradesResumed"]["levels"], 0);
 }
 
 }  // namespace

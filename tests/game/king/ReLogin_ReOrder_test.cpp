@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/beasts/BossInventory.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
@@ -21,6 +22,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/Deck_Step_Runner.hpp"
 #include "game/king/King.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/units/Worker.hpp"
@@ -38,7 +40,7 @@ using C = worker_group::Classes;
 using S = worker_group::SubClasses;
 using PileType = PileInventory::PileType;
 
-// A king with a few hired groups, each with its bubble, the replay, and the request panel's
+// A king with a few hired groups of one worker, each with its bubble, the replay, and the request panel's
 // opening recorded instead of a panel.
 class ReplayTest : public testing::EngineTest {
  protected:
@@ -53,7 +55,7 @@ class ReplayTest : public testing::EngineTest {
   ReplayTest() {
     holder_ = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
     holder_->GameSetting = std::make_shared<Game_Settings>();
-    holder_->GameSetting->gameSettingData.maxWorkerPerGroup = 3;
+    holder_->GameSetting->gameSettingData.maxWorkerPerGroup = 1;  // every hire its own group
     for (int i = 0; i < 200 && (Scriptable_Object_Holder::isSaveLoading || !SaveStatic::Save()); ++i) StepFrames(1);
     Save save;
     save.InitializeWorldData(0, 0);
@@ -268,6 +270,31 @@ TEST_F(ReplayTest, AnUnknownSavedRequestIsSkippedAndKept) {
   EXPECT_EQ(replay_->LastCounts().skipped, 2);
   EXPECT_EQ(static_cast<int>(Request(odd).step.action), 99) << "the record stays in the save";
   EXPECT_EQ(static_cast<int>(Request(oddClass).step.classes), 77);
+}
+
+// With the step runner a hunter gets a fresh request; one whose first target is a saved boss is
+// sent back to that boss, any other hunts anew.
+TEST_F(ReplayTest, AHunterGoesBackToItsSavedBossElseToAFreshHunt) {
+  GameObject::Create("Deck_Step_Runner")->AddComponent<Deck_Step_Runner>();
+  StepFrames(1);
+  Worker_Group* bossHunters = Group(C::Hunter);
+  Worker_Group* hunters = Group(C::Hunter);
+  ASSERT_TRUE(bossHunters && hunters);
+  BossInventory::Data boss;
+  boss.uid = "BOSS_1";
+  World().bossInventory.datas.push_back(boss);
+  Running(bossHunters, {"BOSS_1", "BEAST_2"});
+  Running(hunters, {"BEAST_1"});
+  Replay();
+  const Opened* toBoss = OpenedFor(bossHunters);
+  ASSERT_NE(toBoss, nullptr);
+  EXPECT_EQ(toBoss->frame - start_, 2);
+  EXPECT_EQ(toBoss->bossUID, "BOSS_1");
+  EXPECT_TRUE(toBoss->isFromLogin && toBoss->isAutoTap);
+  const Opened* hunt = OpenedFor(hunters);
+  ASSERT_NE(hunt, nullptr);
+  EXPECT_EQ(hunt->bossUID, "");
+  EXPECT_EQ(replay_->LastCounts().hunters, 2);
 }
 
 TEST_F(ReplayTest, AFarmerGroupWithAHurtWorkerIsNotReplayed) {

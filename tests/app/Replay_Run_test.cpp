@@ -56,6 +56,13 @@ TEST_F(ReplayRun, WorkCutOffByAQuitComesBackUnpaidAfterALoad) {
             0)
       << replay.dump();
   EXPECT_EQ(replay["skipped"], 0);
+  // Each group offered its work again took it once: the orders the request panel handed the king
+  // in these five seconds are the replay's (a resumed upgrade goes to the king directly).
+  int orders = 0;
+  for (const json& group : again.summary["orders"]) orders += group["orders"].get<int>();
+  EXPECT_EQ(orders, offered["gatherers"].get<int>() + offered["hunters"].get<int>() + offered["builders"].get<int>() +
+                        offered["farmers"].get<int>())
+      << again.summary["orders"].dump() << replay.dump();
   // Nobody tapped anything in the second run: what it counted and paid is the replay's, nothing.
   EXPECT_EQ(again.summary["requestOrder"], saved["requestOrder"]) << replay.dump();
   EXPECT_TRUE(again.summary["spent"].empty()) << again.summary["spent"].dump();

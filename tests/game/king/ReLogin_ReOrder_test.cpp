@@ -235,6 +235,20 @@ TEST_F(ReplayTest, ThePhasesRunOneFrameApartAndAcceptOnThePlayersBehalf) {
   EXPECT_EQ(replay_->LastCounts().farmers, 1);
 }
 
+// A second start stops the first: the flag is not lowered by the stopped replay and the phases
+// run once more from the start, each group offered its work once per start.
+TEST_F(ReplayTest, ASecondStartStopsTheFirst) {
+  Worker_Group* cutters = Group(C::Woodcutter);
+  Node(C::Woodcutter);
+  Running(cutters, {"TREE_1"});
+  replay_->ContinueRunOldWorkNow();
+  StepFrames(2);
+  ASSERT_EQ(opened_.size(), 1u);
+  const std::vector<long long> up = Replay();
+  EXPECT_EQ(up, (std::vector<long long>{0, 1, 2, 3}));
+  EXPECT_EQ(opened_.size(), 2u);
+}
+
 TEST_F(ReplayTest, WithoutTheKingEveryPhaseEndsYetTheFarmsResumeAndTheFlagSpansFourFrames) {
   Worker_Group* cutters = Group(C::Woodcutter);
   Worker_Group* farmers = Group(C::Farmer);

@@ -30,6 +30,7 @@
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/units/Worker_Hurt.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -50,6 +51,7 @@ class ReplayTest : public testing::EngineTest {
     bool isFromLogin, isAutoTap;
     C classes;
     std::string bossUID;
+    bool isCleanUpStump;
   };
 
   ReplayTest() {
@@ -66,11 +68,11 @@ class ReplayTest : public testing::EngineTest {
     FarmAutoComplete::RegisterUpgradeHook();
     House_Queue::RegisterUpgradeHook();
     Worker_Group_Hover::openRequest = [this](bool isFromLogin, bool isAutoTap, Worker_Group* group,
-                                             const Deck_Data::Step& step, int, bool, int, bool, int, const std::string&,
-                                             bool, float) {
+                                             const Deck_Data::Step& step, int, bool isCleanUpStump, int, bool, int,
+                                             const std::string&, bool, float) {
       Worker_Group_Hover* hover = group ? group->_workerGroupHover.Get() : nullptr;
       opened_.push_back({group ? group->gameObject().Name() : "", static_cast<long long>(engine_->FrameCount()),
-                         isFromLogin, isAutoTap, step.classes, hover ? hover->BossUID : ""});
+                         isFromLogin, isAutoTap, step.classes, hover ? hover->BossUID : "", isCleanUpStump});
     };
     StepFrames(1);
   }
@@ -331,18 +333,21 @@ TEST_F(ReplayTest, BuildersGoBackToTheirSitesAndPaidUpgradesResumeByThePilesKind
   struct Case {
     const char* name;
     bool built;
+    int ground;  // -1 no stumps to clean, 0 stumps left, 1 cleaned
     PileType pile;
     int delivered;
     bool lastAskedUpgrade;
     bool reOffered;
     int beds, levels;
   } cases[] = {
-      {"RES_Builder_site", false, PileType::Build, 2, false, true, 0, 0},
-      {"RES_Builder_done", true, PileType::Build, 0, false, false, 0, 0},
-      {"RES_Builder_level", true, PileType::BuildingUpgrade, 3, false, false, 0, 1},
-      {"RES_Builder_level_asked", true, PileType::BuildingUpgrade, 3, true, false, 0, 1},
-      {"RES_Builder_beds", true, PileType::BedUpgrade, 1, false, false, 1, 0},
-      {"RES_Builder_beds_asked", true, PileType::BedUpgrade, 1, true, false, 1, 0},
+      {"RES_Builder_site", false, -1, PileType::Build, 2, false, true, 0, 0},
+      {"RES_Builder_stumps", false, 0, PileType::Build, 0, false, true, 0, 0},
+      {"RES_Builder_cleaned", false, 1, PileType::Build, 0, false, true, 0, 0},
+      {"RES_Builder_done", true, -1, PileType::Build, 0, false, false, 0, 0},
+      {"RES_Builder_level", true, -1, PileType::BuildingUpgrade, 3, false, false, 0, 1},
+      {"RES_Builder_level_asked", true, -1, PileType::BuildingUpgrade, 3, true, false, 0, 1},
+      {"RES_Builder_beds", true, -1, PileType::BedUpgrade, 1, false, false, 1, 0},
+      {"RES_Builder_beds_asked", true, -1, PileType::BedUpgrade, 1, true, false, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -351,6 +356,12 @@ TEST_F(ReplayTest, BuildersGoBackToTheirSitesAndPaidUpgradesResumeByThePilesKind
     Worker_Group* builders = Group(C::Builder);
     ASSERT_NE(builders, nullptr);
     Object_Resources* site = House(c.name, c.built);
+    if (c.ground >= 0) {
+      auto* ground = site->gameObject().AddComponent<Object_Resources_Clean_Detector>();
+      ground->IsCleaned(c.ground == 1);
+      site->object_Resources_Clean_Detector = ground;
+    }
+    Request(builders).isCleanUpStump = !c.built;  // the last ask was to clean the ground first
     PileOf(site).pileType = c.pile;
     PileOf(site).deliveryAmount = c.delivered;
     Request(builders).isUpgrade = c.lastAskedUpgrade;
@@ -360,7 +371,11 @@ TEST_F(ReplayTest, BuildersGoBackToTheirSitesAndPaidUpgradesResumeByThePilesKind
     const int stone = World().inventory.stone_Inventory.storageAmount;
     const int orders = S().requestOrder;
     Replay();
-    EXPECT_EQ(OpenedFor(builders) != nullptr, c.reOffered);
+    const Opened* offered = OpenedFor(builders);
+    EXPECT_EQ(offered != nullptr, c.reOffered);
+    if (offered) {
+      EXPECT_EQ(offered->isCleanUpStump, c.ground == 0) << "only stumps left keep the cleaning request";
+    }
     EXPECT_EQ(replay_->LastCounts().bedUpgradesResumed, c.beds);
     EXPECT_EQ(replay_->LastCounts().levelUpgradesResumed, c.levels);
     if (c.beds + c.levels > 0) {

@@ -20,6 +20,8 @@
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
+#include "game/world/Object_Resources_Group.hpp"
+#include "game/world/Object_Resources_Invisible_Built.hpp"
 
 namespace thornveil {
 
@@ -215,7 +217,16 @@ bool ReLogin_ReOrder::ResumePaidUpgrade(King& king, Worker_Group& group, Object_
   group.TargetToUpgrade(&building);
   building.IsMarked(true);
   level->SetupUpgradeTimerInSave(false);
-  king.OnOrderOnResource(&group, {&building}, true, false, level->UpgradeCount(), -1, false, false, {}, 0.0f, true);
+  const Object_Resources_Invisible_Built* invisible = building.object_Resources_Invisible_Built.Get();
+  if (Object_Resources_Group* plots = invisible ? invisible->TargetGroup() : nullptr) {
+    // The farm's growth was finished when the upgrade was first ordered; finishing whatever grows
+    // there now would throw its harvest away, so the king's order (which does) is not used.
+    plots->LastWorkerGroup(&group);
+    group.AddQueueList(group.GetClasses(), {engine::Handle<Object_Resources>(&building)}, true, false,
+                       level->UpgradeCount(), -1, false, false, 0.0f, true);
+  } else {
+    king.OnOrderOnResource(&group, {&building}, true, false, level->UpgradeCount(), -1, false, false, {}, 0.0f, true);
+  }
   if (Worker_Group_Hover* hover = group._workerGroupHover.Get()) hover->TurnOffHover();
   ++_counts.levelUpgradesResumed;
   return true;

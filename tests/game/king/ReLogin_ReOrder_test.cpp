@@ -31,6 +31,8 @@
 #include "game/units/Worker_Hurt.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
+#include "game/world/Object_Resources_Group.hpp"
+#include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -392,6 +394,32 @@ TEST_F(ReplayTest, BuildersGoBackToTheirSitesAndPaidUpgradesResumeByThePilesKind
     engine::Destroy(&site->gameObject());
     StepFrames(1);
   }
+}
+
+// A farm's growth was finished when its level upgrade was ordered; going back to the paid pile
+// finishes nothing again, so what the farmers grow meanwhile keeps its harvest.
+TEST_F(ReplayTest, AResumedFarmUpgradeFinishesNoGrowthAgain) {
+  int finished = 0;
+  King::upgradeHooks.autoCompleteFarm = [&](Object_Resources_Group&) {
+    ++finished;
+    return true;
+  };
+  Worker_Group* builders = Group(C::Builder);
+  ASSERT_NE(builders, nullptr);
+  Object_Resources* farm = House("RES_Builder_B_farm", true);
+  auto* link = farm->gameObject().AddComponent<Object_Resources_Invisible_Built>();
+  link->self = farm;
+  auto* plots = farm->gameObject().AddComponent<Object_Resources_Group>();
+  link->targetGroup = plots;
+  farm->object_Resources_Invisible_Built = link;
+  PileOf(farm).pileType = PileType::BuildingUpgrade;
+  PileOf(farm).deliveryAmount = 4;
+  Running(builders, {farm->UID()});
+  Replay();
+  EXPECT_EQ(replay_->LastCounts().levelUpgradesResumed, 1);
+  EXPECT_TRUE(builders->IsUpgrading());
+  EXPECT_EQ(plots->LastWorkerGroup(), builders);
+  EXPECT_EQ(finished, 0);
 }
 
 }  // namespace

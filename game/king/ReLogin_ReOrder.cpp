@@ -121,7 +121,7 @@ engine::Routine ReLogin_ReOrder::Replay() {
 
 void ReLogin_ReOrder::ReplayFarmResumes() {
   if (onPercentageLeft.ListenerCount() == 0) return;
-  // A listener may resume a farm that adds to nothing here, but copy anyway: the list is ours.
+  // Walked over a copy: a listener's work may add a record, and the list moves when it grows.
   const std::vector<FarmResumeData> resumes = _farmResumeDatas;
   for (const auto& d : resumes) {
     onPercentageLeft.Raise(d.uid, d.workPercentageLeft);

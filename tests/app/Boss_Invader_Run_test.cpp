@@ -1,0 +1,88 @@
+// The mid-game village under automatic orders, its battles won at once, its invader timer 30 s
+// short of a new group: the boss that stands there from the start is asked to fight through a tap
+// on its bubble, and the request's Yes takes the village to the battle.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/Game_Run.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The boss of the mid-game village stands at (1, 0, 32); the camera starts near the throne, so
+// the script pans it up to the boss before tapping the bubble.
+const std::string TAP_BOSS =
+    "7 pan -4 110\n"
+    "8 tapobject World_Controller/template_beast_009/AttackBossBubble/Tap\n";
+const std::string YES = "10 click HudCanvas/panel_request/Window/ActionPanel/Yes/Button\n";
+
+class BossInvaderRun : public ::testing::Test {
+ protected:
+  BossInvaderRun() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  fs::path Village() {
+    const fs::path folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / "village");
+    json save = testing::ReadSave(folder);
+    EXPECT_TRUE(save.is_object());
+    save["datas"][0]["invaderInventory"]["timeToSpawn"] = 870.0f;
+    EXPECT_TRUE(testing::WriteSave(folder, save));
+    return folder;
+  }
+  json Play(const std::string& script, int seconds) {
+    const fs::path folder = Village();
+    std::vector<std::string> extra{"--auto-order", "--battle-outcome", "win"};
+    if (!script.empty()) {
+      extra.push_back("--script");
+      extra.push_back(testing::WriteScript(scratch_.Path(), "run.script", script).string());
+    }
+    testing::GameRun run = testing::RunGame(testing::HeadlessArgs(seconds, 37, folder, extra), scratch_.Path());
+    EXPECT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing to tap"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("off the screen"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("nothing to click"), std::string::npos) << run.err;
+    return run.summary;
+  }
+  testing::TempFolder data_, scratch_;
+};
+
+TEST_F(BossInvaderRun, TheBossStandsFromTheStartAtFullHitPoints) {
+  const json summary = Play("", 6);
+  const json& bosses = summary["bosses"];
+  ASSERT_TRUE(bosses.is_object()) << summary.dump();
+  ASSERT_EQ(bosses["onMap"].size(), 1u) << bosses.dump();
+  const json& boss = bosses["onMap"][0];
+  EXPECT_EQ(boss["uid"], "BEAST_1_0_32");
+  EXPECT_GT(boss["maxHp"].get<int>(), 0) << boss.dump();
+  EXPECT_EQ(boss["hp"], boss["maxHp"]) << boss.dump();
+  EXPECT_EQ(boss["regenerating"], false) << boss.dump();
+  EXPECT_EQ(summary["invaders"]["spawned"], 0) << summary["invaders"].dump();
+}
+
+TEST_F(BossInvaderRun, TappingTheBossBubbleAsksForAFreeFight) {
+  const json summary = Play(TAP_BOSS, 9);
+  const json& panel = summary["requestPanel"];
+  EXPECT_EQ(panel["shown"], true) << panel.dump();
+  EXPECT_EQ(panel["subPanel"], "action") << panel.dump();
+  EXPECT_EQ(panel["answer"], "free") << panel.dump();
+  EXPECT_EQ(panel["price"], 0) << panel.dump();
+  EXPECT_EQ(summary["sceneName"], "World1");
+}
+
+TEST_F(BossInvaderRun, TheRequestsYesTakesTheVillageToTheBattle) {
+  const json summary = Play(TAP_BOSS + YES, 16);
+  EXPECT_EQ(summary["sceneName"], "AutoBattler") << summary["requestPanel"].dump();
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -3,6 +3,7 @@
 // on its bubble, and the request's Yes takes the village to the battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -23,6 +24,7 @@ const std::string TAP_BOSS =
     "7 pan -4 110\n"
     "8 tapobject World_Controller/template_beast_009/AttackBossBubble/Tap\n";
 const std::string YES = "10 click HudCanvas/panel_request/Window/ActionPanel/Yes/Button\n";
+const std::string CONFIRM_BOSS_REPORT = "17 click HudCanvas/panel_auto_battler_report/Window/OkayButton\n";
 
 class BossInvaderRun : public ::testing::Test {
  protected:
@@ -79,9 +81,31 @@ TEST_F(BossInvaderRun, TappingTheBossBubbleAsksForAFreeFight) {
   EXPECT_EQ(summary["sceneName"], "World1");
 }
 
-TEST_F(BossInvaderRun, TheRequestsYesTakesTheVillageToTheBattle) {
+// The won battle's save is written before the village comes back, in the run's game time however
+// slow the disk: the report waits in the village and the beaten boss has no hit points left.
+TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
   const json summary = Play(TAP_BOSS + YES, 16);
-  EXPECT_EQ(summary["sceneName"], "AutoBattler") << summary["requestPanel"].dump();
+  EXPECT_EQ(summary["sceneName"], "World1");
+  const json& bosses = summary["bosses"];
+  ASSERT_EQ(bosses["onMap"].size(), 1u) << bosses.dump();
+  EXPECT_EQ(bosses["onMap"][0]["hp"], 0) << bosses.dump();
+  const json clickable = summary["clickable"];
+  EXPECT_NE(std::find(clickable.begin(), clickable.end(), "HudCanvas/panel_auto_battler_report/Window/OkayButton"),
+            clickable.end())
+      << clickable.dump();
+}
+
+// Once its report is confirmed the boss is gone from the map and from the save; the invader timer
+// kept counting, and runs out after the battle.
+TEST_F(BossInvaderRun, TheConfirmedBossIsRemovedAndTheInvadersStillCome) {
+  const json summary = Play(TAP_BOSS + YES + CONFIRM_BOSS_REPORT, 45);
+  EXPECT_EQ(summary["sceneName"], "World1");
+  EXPECT_TRUE(summary["bosses"]["onMap"].empty()) << summary["bosses"].dump();
+  EXPECT_EQ(summary["bosses"]["saved"], 0) << summary["bosses"].dump();
+  const json& invaders = summary["invaders"];
+  EXPECT_EQ(invaders["spawned"], 1) << invaders.dump();
+  EXPECT_EQ(invaders["onMap"], 1) << invaders.dump();
+  EXPECT_EQ(invaders["wins"], 0) << invaders.dump();
 }
 
 }  // namespace

@@ -74,7 +74,9 @@ TEST_F(PassiveIncomeRun, FiveHoursAwayPayFourHoursDoubledByTheAdvert) {
   const Income income = IncomeOf(before, 14400);
   ASSERT_GT(income.food + income.wood + income.stone, 0);
 
-  auto run = Play(folder, 30, std::string("20 click ") + AD_BUTTON + "\n", {"--ads", "rewarded"});
+  // The advert answers on its own clock; the run goes on long enough after the click for the
+  // panel's exit to end however slowly the build runs.
+  auto run = Play(folder, 45, std::string("20 click ") + AD_BUTTON + "\n", {"--ads", "rewarded"});
   ASSERT_TRUE(run.started);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err.find(AD_BUTTON), std::string::npos) << "the ad button stood open to click: " << run.err;

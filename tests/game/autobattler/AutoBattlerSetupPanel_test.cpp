@@ -119,11 +119,12 @@ TEST_F(SetupPanelTest, FightSavesThenLeavesThroughTheLoadingSceneOnce) {
   panel_->_adButton->Click();
   panel_->_adButton->Click();
   Save_Writer::Instance().WaitForIdle();
+  // Read before the loading scene takes the village, and the bubble with it, away.
+  EXPECT_FALSE(bubble_->IsShown()) << "the bubble stays snoozed through the fight";
   StepFrames(3);
   EXPECT_TRUE(AutoBattlerController::isWentToAutoBattler);
   EXPECT_FALSE(AutoBattlerController::isTrainingGround);
   EXPECT_EQ(loads_, 1);
-  EXPECT_FALSE(bubble_->IsShown()) << "the bubble stays snoozed through the fight";
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "game/autobattler/BattleStandIn.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Save.hpp"
+#include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/scenes/Scenario.hpp"
@@ -621,6 +622,9 @@ int Run(const RunnerOptions& options) {
     manual = std::make_shared<ManualWallClock>(start);
     previousClock = Clock::SetSource(manual);
   }
+  // The save loop measures writes left queued behind each other; every other headless run waits
+  // for its writes so it plays the same whatever the machine's load.
+  Save_Writer::isWaitingNextFrame = headless && !options.saveLoop;
   // Headless runs open no browser: the links the game asks for are listed in the summary.
   std::vector<std::string> openedLinks;
   if (headless)
@@ -755,6 +759,7 @@ int Run(const RunnerOptions& options) {
   if (previousAudio) Audio::SetBackend(previousAudio);
   window.reset();
   if (manual) Clock::SetSource(previousClock);
+  Save_Writer::isWaitingNextFrame = false;
   if (headless) LinkOpener::SetOpener(nullptr);
   if (scenario) World_Scene_Builder::worldFileOverride.Get().clear();
   if (scenarioFolder) {

@@ -1,9 +1,11 @@
 // The mid-game village under automatic orders, its battles won at once, its invader timer 30 s
 // short of a new group: the boss that stands there from the start is asked to fight through a tap
-// on its bubble, and the request's Yes takes the village to the battle.
+// on its bubble, and the request's Yes takes the village to the battle. The same village before
+// the king has announced bosses brings its first one when his speech ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -57,6 +59,66 @@ class BossInvaderRun : public ::testing::Test {
   }
   testing::TempFolder data_, scratch_;
 };
+
+// The village before the Boss key: its workers have passed the key's count, so the king announces
+// it at the start, and no boss stands yet.
+class FirstBossRun : public BossInvaderRun {
+ protected:
+  json PlayBeforeTheKey(const std::string& name, const std::string& script, int seconds) {
+    const fs::path folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / name);
+    json save = testing::ReadSave(folder);
+    EXPECT_TRUE(save.is_object());
+    for (const char* list : {"unlockedFeatures", "readyToUnlockedFeatures"}) {
+      json& keys = save[list];
+      keys.erase(std::remove(keys.begin(), keys.end(), "BOSS"), keys.end());
+    }
+    EXPECT_TRUE(save["datas"][0]["bossInventory"]["datas"].empty());
+    EXPECT_TRUE(testing::WriteSave(folder, save));
+    std::vector<std::string> extra;
+    if (!script.empty()) {
+      extra.push_back("--script");
+      extra.push_back(testing::WriteScript(scratch_.Path(), "speech.script", script).string());
+    }
+    testing::GameRun run = testing::RunGame(testing::HeadlessArgs(seconds, 37, folder, extra), scratch_.Path());
+    EXPECT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing to tap"), std::string::npos) << run.err;
+    return run.summary;
+  }
+};
+
+// Tapping the speech bubble until it is gone unlocks the key: the first boss comes, and once the
+// speech is over the camera follows it and a hint points at it. Untapped, the speech keeps the
+// camera on the king.
+TEST_F(FirstBossRun, TappingTheKingsSpeechUntilItIsGoneBringsTheFirstBossInView) {
+  const std::string taps =
+      "3 tapobject king_throne/KingSpeechBubble\n"
+      "5 tapobject king_throne/KingSpeechBubble\n";
+  const json summary = PlayBeforeTheKey("tapped", taps, 8);
+  const json& progression = summary["progression"];
+  EXPECT_EQ(progression["speaking"], false) << progression.dump();
+  EXPECT_NE(std::find(progression["unlocked"].begin(), progression["unlocked"].end(), "BOSS"),
+            progression["unlocked"].end())
+      << progression.dump();
+  const json& bosses = summary["bosses"];
+  ASSERT_EQ(bosses["onMap"].size(), 1u) << bosses.dump();
+  const json& boss = bosses["onMap"][0];
+  EXPECT_EQ(boss["followed"], true) << bosses.dump() << summary["hud"].dump();
+  EXPECT_EQ(boss["hp"], boss["maxHp"]) << boss.dump();
+  EXPECT_EQ(bosses["hintShown"], true) << bosses.dump();
+  EXPECT_EQ(bosses["saved"], 1) << bosses.dump();
+  // The camera stands over the boss, far out from the throne at the centre.
+  EXPECT_GT(std::hypot(summary["camera"]["x"].get<double>(), summary["camera"]["z"].get<double>()), 20.0)
+      << summary["camera"].dump();
+
+  const json waiting = PlayBeforeTheKey("untapped", "", 8);
+  EXPECT_EQ(waiting["progression"]["speaking"], true) << waiting["progression"].dump();
+  // The key opens as the king starts speaking, so the boss already stands; the camera and the
+  // hint wait for the end of his speech.
+  ASSERT_EQ(waiting["bosses"]["onMap"].size(), 1u) << waiting["bosses"].dump();
+  EXPECT_EQ(waiting["bosses"]["onMap"][0]["followed"], false) << waiting["bosses"].dump();
+  EXPECT_EQ(waiting["bosses"]["hintShown"], false) << waiting["bosses"].dump();
+}
 
 TEST_F(BossInvaderRun, TheBossStandsFromTheStartAtFullHitPoints) {
   const json summary = Play("", 6);

@@ -609,7 +609,9 @@ int Run(const RunnerOptions& options) {
   std::shared_ptr<ManualWallClock> manual;
   std::shared_ptr<WallClockSource> previousClock;
   if (headless) {
-    WallTime start = std::chrono::system_clock::now();
+    // On a whole second: saved times keep whole seconds, so a start mid-second would shift what a
+    // reload reads back of them (the time away its work replays) by a second from run to run.
+    WallTime start = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     if (options.date) {
       tm local{};
       local.tm_year = options.date->year - 1900;

@@ -70,15 +70,15 @@ void BuildHouseBedUpgrade(GameObject& root) {
     panel->_plusObjects.emplace_back(plus);
   }
   // The bed row under the slots: one mark per bed the level holds, lit while a bed is in use.
-  GameObject* marks = K::Place("BedRow", *window, {0, -25}, {720, 50});
+  GameObject* marks = K::Place("BedRow", *window, {0, -10}, {720, 80});
   for (int i = 0; i < BED_SLOTS; ++i) {
     const glm::vec2 at{(static_cast<float>(i) - 1.0f) * SLOT_GAP, 0.0f};
-    GameObject* mark = K::Place("Bed_" + std::to_string(i), *marks, at, {60, 36});
+    GameObject* mark = K::Place("Bed_" + std::to_string(i), *marks, at, {120, 72});
     auto* image = mark->AddComponent<Image>();
     image->sprite = std::make_shared<Sprite>(Sprite{"effects", "fx_bed_free"});
     row->_energyObjects.emplace_back(mark);
     row->_energyImages.emplace_back(image);
-    GameObject* used = &Picture(*mark, "Using", {0, 0}, {60, 36}, "effects", "fx_bed_used")->gameObject();
+    GameObject* used = &Picture(*mark, "Using", {0, 0}, {120, 72}, "effects", "fx_bed_used")->gameObject();
     row->_usingEnergyObjects.emplace_back(used);
   }
   panel->_bedUpgradeBubble = row;

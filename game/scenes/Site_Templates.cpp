@@ -168,6 +168,8 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
   if (site.upgrade) {
     node->building_Upgrade = root->AddComponent<Building_Upgrade>();
     node->building_Upgrade->object_Resources = node;
+    // The building redraws in stone, then marble, with its beds.
+    node->building_Upgrade->spriteRenderer = renderer;
     auto* beds = root->AddComponent<House_Healing_Upgrade>();
     beds->_objectResource = node;
     node->house_Healing_Upgrade = beds;

@@ -88,6 +88,7 @@
 #include "game/presentation/Touch_Tap.hpp"
 #include "game/presentation/Tutorial.hpp"
 #include "game/scenes/Battle_Templates.hpp"
+#include "game/scenes/Building_Panel_Templates.hpp"
 #include "game/scenes/Cutscene_Script.hpp"
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/King_Panel_Templates.hpp"
@@ -441,6 +442,7 @@ void BuildHud() {
   King_Panel_Templates::AddSpawnerEntries(*spawner);
   Wiseman_Panel_Templates::AddSpawnerEntries(*spawner);
   Shop_Offer_Templates::AddSpawnerEntries(*spawner);
+  Building_Panel_Templates::AddSpawnerEntries(*spawner);
   Battle_Templates::AddSpawnerEntries(*spawner);
   Hud_Templates::BuildHud(*hud);
   Setting_Templates::BuildHud(*hud);
@@ -614,6 +616,7 @@ void RegisterGameTemplates() {
   King_Panel_Templates::RegisterTemplates();
   Wiseman_Panel_Templates::RegisterTemplates();
   Shop_Offer_Templates::RegisterTemplates();
+  Building_Panel_Templates::RegisterTemplates();
   Battle_Templates::RegisterTemplates();
   Request_Panel_Template::RegisterTemplate();
   Object_Resources_Templates::RegisterTemplates();

@@ -34,6 +34,7 @@
 #include "engine/sdk/AdvertPlaceholder.hpp"
 #include "engine/sdk/ConsentForm.hpp"
 #include "engine/sdk/SandboxStore.hpp"
+#include "engine/sdk/InAppReviewNotice.hpp"
 #include "engine/sdk/SandboxStoreDialog.hpp"
 #include "engine/sdl/Sound.hpp"
 #include "engine/sdl/Window.hpp"
@@ -655,6 +656,7 @@ int Run(const RunnerOptions& options) {
       AdvertPlaceholder::Install();
       ConsentForm::Install();
       SandboxStoreDialog::Install();
+      InAppReviewNotice::Install();
     }
     RunSummary::Contribute("units", Scenario_Player::SummaryJson);
     RunSummary::Contribute("nodes", Scenario_Player::NodesSummaryJson);

@@ -358,6 +358,14 @@ std::string DoubleSpeedManSpawner::SummaryJson() {
     w.Bool(man && man->IsBubbleShown());
     w.Key("taps");
     w.Int(DoubleSpeedMan::taps.Get());
+    if (engine::GameObject* seller = spawner ? spawner->_currentDoubleSpeedMan.Get() : nullptr) {
+      const glm::vec3 at = seller->transform().Position();
+      w.Key("position");
+      w.BeginArray();
+      w.Double(at.x);
+      w.Double(at.z);
+      w.EndArray();
+    }
     w.EndObject();
     return out;
   }

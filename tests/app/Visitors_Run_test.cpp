@@ -62,6 +62,9 @@ TEST_F(VisitorsRun, TheReviewVisitorComesAgainAndAgainUntilFiveStarsAreGiven) {
   ASSERT_TRUE(review.is_object()) << idle.summary.dump();
   EXPECT_GE(review["visits"].get<int>(), 3);
   EXPECT_FALSE(review["isReview5Star"].get<bool>());
+  // The double-speed seller came to the big village and stands with his countdown.
+  EXPECT_EQ(idle.summary["visitors"]["seller"]["state"], "standing");
+  EXPECT_TRUE(idle.summary["visitors"]["seller"]["bubble"].get<bool>());
 
   const testing::GameRun rated = Play("rated", FIVE_STARS);
   ASSERT_EQ(rated.exitCode, 0) << rated.err;
@@ -69,6 +72,8 @@ TEST_F(VisitorsRun, TheReviewVisitorComesAgainAndAgainUntilFiveStarsAreGiven) {
   EXPECT_TRUE(after["isReview5Star"].get<bool>()) << rated.summary.dump();
   EXPECT_EQ(after["visits"], 1) << "no visit after the five stars";
   EXPECT_FALSE(after["out"].get<bool>());
+  // No review dialog took the focus, so the in-game check opened the store page.
+  EXPECT_EQ(rated.summary["links"], json::array({"https://play.google.com/store/apps/details?id=com.thornveil.game"}));
 }
 
 }  // namespace

@@ -58,10 +58,12 @@ struct Bench_Village {
     engine->Step(STEP);
     if (visitorsOut) {
       review->_reviewUnit->gameObject().SetActive(true);
-      // Long enough never to end inside the benchmark.
-      review->_reviewUnit->SetupTimer(1e9f);
+      // Started first: a unit's start puts an idle unit to sleep.
+      engine->Step(STEP);
+      // Long enough never to end inside the benchmark: the bench steps wall time, well under a second.
+      review->_reviewUnit->SetupTimer(1000.0f);
       review->_reviewUnit->SetBubble(true);
-      seller->GetComponent<DoubleSpeedMan>()->ShowBubble(1e9f);
+      seller->GetComponent<DoubleSpeedMan>()->ShowBubble(1000.0f);
     }
     engine->Step(STEP);
   }
@@ -75,6 +77,8 @@ struct Bench_Village {
 void BM_SellerAndReviewVisitorOneFrame(benchmark::State& state) {
   Bench_Village village(true);
   for (auto _ : state) village.engine->Step(STEP);
+  // Both countdowns must have run, or the frame measured nothing of them.
+  if (!(village.review->_reviewUnit->_showTimer < 1000.0f)) state.SkipWithError("the stay did not count");
   state.SetLabel("a frame with both out, bubbles counting");
 }
 BENCHMARK(BM_SellerAndReviewVisitorOneFrame)->Unit(benchmark::kMicrosecond);

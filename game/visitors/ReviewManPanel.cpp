@@ -62,11 +62,13 @@ void ReviewManPanel::OnRateUsTap() {
 }
 
 void ReviewManPanel::ShowRateUsPage() {
+  page_ = Page::RateUs;
   if (objRateUsPanel) objRateUsPanel->SetActive(true);
   if (objEmailUsPanel) objEmailUsPanel->SetActive(false);
 }
 
 void ReviewManPanel::ShowEmailUsPage() {
+  page_ = Page::EmailUs;
   if (objRateUsPanel) objRateUsPanel->SetActive(false);
   if (objEmailUsPanel) objEmailUsPanel->SetActive(true);
   if (animEmailUsPanel && animEmailUsPanel->gameObject().ActiveInHierarchy()) animEmailUsPanel->Play("Show");

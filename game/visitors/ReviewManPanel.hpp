@@ -45,8 +45,9 @@ class ReviewManPanel : public Base_Panel {
   void OnRateUsTap();
   void ShowRateUsPage();
   void ShowEmailUsPage();
-  bool IsOnRateUsPage() const { return objRateUsPanel && objRateUsPanel->ActiveSelf(); }
-  bool IsOnEmailUsPage() const { return objEmailUsPanel && objEmailUsPanel->ActiveSelf(); }
+  // The page last switched to; neither before the first opening.
+  bool IsOnRateUsPage() const { return page_ == Page::RateUs; }
+  bool IsOnEmailUsPage() const { return page_ == Page::EmailUs; }
 
   void OnCloseTap();
   void On5StarTap();
@@ -82,6 +83,8 @@ class ReviewManPanel : public Base_Panel {
   void StartInGameCheck();
 
   int reviewSequence_ = 0;
+  enum class Page { None, RateUs, EmailUs };
+  Page page_ = Page::None;
   engine::RoutineHandle inGameCheckRoutine_;
   engine::Subscriptions buttons_;
 };

@@ -139,6 +139,8 @@ TEST_F(ReviewManPanelFlowTest, FewerStarsLeadToTheFeedbackPageWhoseMailClosesThe
   panel_->btnNo5Star->onClick.Raise();
   EXPECT_TRUE(panel_->IsOnEmailUsPage());
   EXPECT_FALSE(panel_->IsOnRateUsPage());
+  EXPECT_TRUE(panel_->objEmailUsPanel->ActiveSelf());
+  EXPECT_FALSE(panel_->objRateUsPanel->ActiveSelf());
   EXPECT_EQ(closes_, 0);
   panel_->btnSendFeedback->onClick.Raise();
   ASSERT_EQ(opened_.size(), 1u);

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/scenes/Template_Kit.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/loc/Localization.hpp"
@@ -16,6 +15,7 @@
 #include "game/presentation/LanguagePanel.hpp"
 #include "game/presentation/Loading.hpp"
 #include "game/presentation/PanelSpawner.hpp"
+#include "game/scenes/Template_Kit.hpp"
 #include "game/services/AccountDeletionPanel.hpp"
 #include "game/services/EmailUsPanel.hpp"
 #include "game/services/FacebookConnectPanel.hpp"

@@ -33,6 +33,7 @@
 #include "engine/render/Visibility.hpp"
 #include "engine/sdk/AdvertPlaceholder.hpp"
 #include "engine/sdk/ConsentForm.hpp"
+#include "engine/sdk/InAppReviewNotice.hpp"
 #include "engine/sdk/SandboxStore.hpp"
 #include "engine/sdk/SandboxStoreDialog.hpp"
 #include "engine/sdl/Sound.hpp"
@@ -661,6 +662,7 @@ int Run(const RunnerOptions& options) {
       AdvertPlaceholder::Install();
       ConsentForm::Install();
       SandboxStoreDialog::Install();
+      InAppReviewNotice::Install();
     }
     RunSummary::Contribute("units", Scenario_Player::SummaryJson);
     RunSummary::Contribute("nodes", Scenario_Player::NodesSummaryJson);

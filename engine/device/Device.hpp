@@ -24,6 +24,8 @@ struct DeviceFacts {
   // "Linux" and the kernel release, as the platform describes itself to the ad network.
   std::string operatingSystem = DefaultOperatingSystem();
   float dpi = 420.0f;
+  // What the support mail names as the device.
+  std::string deviceModel = "Linux PC";
 
   static std::string DefaultOperatingSystem();
 };

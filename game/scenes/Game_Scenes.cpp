@@ -116,6 +116,8 @@
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/world/Wandering_Worker_Instant_Spawn_Point.hpp"
 #include "game/units/Worker_Hurt.hpp"
+#include "game/visitors/DoubleSpeedManSpawner.hpp"
+#include "game/visitors/ReviewManController.hpp"
 #include "game/visitors/Wiseman_Controller.hpp"
 #include "game/visitors/Wiseman_Speed_Controller.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
@@ -478,6 +480,22 @@ void BuildHud() {
   top->SetActive(true);
 }
 
+// The double-speed seller of a world scene, with the shop's moments he answers to.
+void BuildDoubleSpeedSeller() {
+  DoubleSpeedManSpawner::Build();
+  static Subscriptions shop;
+  shop.Clear();
+  shop += IAP_Controller::onIAPPurchaseSuccess().Subscribe([](const std::string& sku) {
+    if (DoubleSpeedManSpawner* spawner = DoubleSpeedManSpawner::Instance.Get()) spawner->OnBoughtIAP(sku);
+  });
+  shop += MailBoxItem::onRestoreIAP().Subscribe([](const std::string& sku, const MailInfo&) {
+    if (DoubleSpeedManSpawner* spawner = DoubleSpeedManSpawner::Instance.Get()) spawner->OnMailRestoreIAP(sku);
+  });
+  DoubleSpeedManSpawner::isRewardsDialogOpen = [] {
+    return ImportantRewardedPanel::Instance && ImportantRewardedPanel::Instance->IsAnyPanelOpen();
+  };
+}
+
 // World and cut-scene scenes: their start-up phases end the loading screen, the tutorial and
 // the first-time pointers wait for the end of the scene's cut-scene. No cut-scene plays yet, so
 // their screen counts as faded in from the start.
@@ -506,6 +524,8 @@ void BuildWorld(Engine& engine, int sceneIndex) {
   GameObject::Create("Wiseman_Controller")->AddComponent<Wiseman_Controller>();
   GameObject::Create("Wiseman_Speed_Controller")->AddComponent<Wiseman_Speed_Controller>();
   GameObject::Create("Speed")->AddComponent<Speed>();
+  ReviewManController::Build();
+  BuildDoubleSpeedSeller();
   // The visitors' spawner starts them at the map's instant spots when asked to.
   auto* wanderers = GameObject::Create("Wandering_Worker")->AddComponent<Wandering_Worker>();
   wanderers->wandering_Worker_Instant_Spawn_Point = engine.FindObjectOfType<Wandering_Worker_Instant_Spawn_Point>();
@@ -669,6 +689,10 @@ void RegisterSummary(Engine& engine) {
   Worker_Hurt::RegisterSummary(engine);
   House_Queue::RegisterSummary(engine);
   Wiseman_Controller::RegisterSummary();
+  RunSummary::Contribute("visitors", [] {
+    return std::string("{\"seller\":") + DoubleSpeedManSpawner::SummaryJson() +
+           ",\"review\":" + ReviewManController::SummaryJson() + "}";
+  });
   Speed::RegisterSummary();
   WorkerHolder::RegisterSummary();
   Base_HP_HUD::RegisterSummary(engine);

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/scenes/Template_Kit.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/loc/Localize.hpp"
@@ -15,6 +15,7 @@
 #include "game/presentation/LanguagePanel.hpp"
 #include "game/presentation/Loading.hpp"
 #include "game/presentation/PanelSpawner.hpp"
+#include "game/scenes/Template_Kit.hpp"
 #include "game/services/AccountDeletionPanel.hpp"
 #include "game/services/EmailUsPanel.hpp"
 #include "game/services/FacebookConnectPanel.hpp"
@@ -231,9 +232,27 @@ void Setting_Templates::RegisterTemplates() {
   TemplateLibrary::Register("panel_reviewman", [](GameObject& root) {
     auto* panel = root.AddComponent<ReviewManPanel>();
     GameObject* w = Window(root, panel, "reviewman_title");
-    panel->objQuestionPage = Place("QuestionPage", *w, {0, 0}, {700, 400});
-    panel->objRateUsPage = Place("RateUsPage", *w, {0, 0}, {700, 400});
-    panel->objRateUsPage->SetActive(false);
+    panel->btnClose = panel->btnsClose->front();
+    GameObject* rate = Place("RateUsPanel", *w, {0, -40}, {800, 800});
+    Text* question = Localize::Attach(Label(*Place("Question", *rate, {0, 220}, {760, 200}), "", 44, INK),
+                                      "reviewman_rate_question");
+    question->alignment = TextAnchor::MiddleCenter;
+    GameObject* stars = Place("Stars", *rate, {0, 20}, {600, 120});
+    for (int i = 0; i < 5; ++i)
+      Place("Star", *stars, {-240.0f + 120.0f * static_cast<float>(i), 0}, {110, 110})->AddComponent<Image>()->sprite =
+          std::make_shared<Sprite>(Sprite{"bubble_review", ""});
+    panel->btn5Star = KeyButton("FiveStars", *rate, {0, -160}, "reviewman_five_stars");
+    panel->btnNo5Star = KeyButton("FewerStars", *rate, {0, -300}, "reviewman_fewer_stars", {400, 100}, BERRY);
+    GameObject* email = Place("EmailUsPanel", *w, {0, -40}, {800, 800});
+    Text* feedback = Localize::Attach(Label(*Place("Feedback", *email, {0, 180}, {760, 300}), "", 44, INK),
+                                      "reviewman_feedback_text");
+    feedback->alignment = TextAnchor::MiddleCenter;
+    panel->btnSendFeedback = KeyButton("SendFeedback", *email, {0, -120}, "reviewman_send_feedback");
+    panel->btnOkayFeedback = KeyButton("OkayFeedback", *email, {0, -260}, "reviewman_okay", {400, 100}, BERRY);
+    panel->animEmailUsPanel = email->AddComponent<Animator>();
+    panel->objRateUsPanel = rate;
+    panel->objEmailUsPanel = email;
+    email->SetActive(false);
   });
   // One item per language the tables offer when the panel is first created.
   TemplateLibrary::Register("panel_language", [](GameObject& root) {

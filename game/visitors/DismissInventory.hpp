@@ -18,6 +18,13 @@ struct DismissInventory {
     }
   };
   std::vector<Data> datas;
+
+  // A null entry of a loaded list reads as one without a uid: both drop such entries first.
+  // Uids compare exactly, letter case included.
+  Data* GetData(const std::string& uid);
+  // Callers read the count with GetData first; the next absence grows with it.
+  void Add(const std::string& uid);
+
   template <class V>
   void Fields(V& v) {
     v.Field("datas", datas);

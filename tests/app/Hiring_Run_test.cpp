@@ -37,6 +37,13 @@ class HiringRun : public ::testing::Test {
     last_ = json();
     const fs::path folder = data_.Path() / ("run" + std::to_string(seconds) + "_" + std::to_string(++runs_));
     fs::copy(save, folder, fs::copy_options::recursive);
+    // The review visitor's stay also ends in the newcomers' pause; rated, he stays away and the
+    // merchant's own absence is what these runs time.
+    {
+      json record = json::parse(*engine::Storage::Read(folder / "qen"));
+      record["isReview5Star"] = true;
+      EXPECT_TRUE(engine::Storage::Write(folder / "qen", record.dump()));
+    }
     const std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil",
                                         "--headless",
                                         "--seconds",

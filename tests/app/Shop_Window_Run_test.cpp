@@ -74,12 +74,19 @@ class ShopWindowRun : public ::testing::Test {
 };
 
 TEST_F(ShopWindowRun, GemsBoughtOnceAWorkerHiredForGemsAndTheWindowClosed) {
-  const json summary = Run("3 click HudCanvas/ShopButton\n"
-                           "6 click " + CONTENT + "Tile_IAP_009/BuyButton\n"
-                           "10 click " + CONTENT + "Tile_HB_BUILDER/BuyButton\n"
-                           "14 click HudCanvas/ShopButton\n"
-                           "17 click " + CONTENT + "Tile_IAP_044/ShopInfo_Other\n"
-                           "19 click HudCanvas/panel_shop/Window/Close\n");
+  const json summary =
+      Run("3 click HudCanvas/ShopButton\n"
+          "6 click " +
+          CONTENT +
+          "Tile_IAP_009/BuyButton\n"
+          "10 click " +
+          CONTENT +
+          "Tile_HB_BUILDER/BuyButton\n"
+          "14 click HudCanvas/ShopButton\n"
+          "17 click " +
+          CONTENT +
+          "Tile_IAP_044/ShopInfo_Other\n"
+          "19 click HudCanvas/panel_shop/Window/Close\n");
   ASSERT_TRUE(summary.is_object() && summary.contains("shop"));
   const json& shop = summary["shop"];
   // 100 + 20 bought once, less the builder's 25.

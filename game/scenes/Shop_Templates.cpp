@@ -171,7 +171,9 @@ void BuildWindow(GameObject& root) {
   layout->spacing = SPACING;
   layout->padding.top = SPACING;
   layout->padding.bottom = SPACING;
-  layout->childAlignment = ChildAlignment::Center;
+  // From the top: the content is sized for every tile, and hidden ones must not push the rest
+  // down to its middle.
+  layout->childAlignment = ChildAlignment::Start;
   scroll->content = RectTransform::Of(*content);
   panel->contentPanel = RectTransform::Of(*content);
   auto* autoScroll = view->AddComponent<Auto_Scroll>();

@@ -16,6 +16,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/scenes/Shop_Templates.hpp"
+#include "game/shop/IAP_Controller.hpp"
 #include "game/shop/IAP_Panel.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
 
@@ -27,7 +28,7 @@ using namespace thornveil::engine;
 constexpr double STEP = 1.0 / 60.0;
 
 // The window built from its template on the build's design data, in a new save of world 0 with
-// the shop, the miner and the beans unlocked and enough workers for every worker-gated offer.
+// a shop controller, the shop, the miner and the beans unlocked and enough workers for every worker-gated offer.
 class ShopWindow {
  public:
   ShopWindow() {
@@ -46,6 +47,8 @@ class ShopWindow {
     holder_->SetSave(std::move(save));
     SaveStatic::SetSave(&holder_->Save());
     DataHolder::SetData(holder_);
+    // The shop controller prices the money tiles from the price table, as in play.
+    GameObject::Create("IAP")->AddComponent<IAP_Controller>()->AwakeSetup();
     Shop_Templates::RegisterTemplates();
     const Template shop{Shop_Templates::SHOP_PANEL, nullptr};
     panel_ = TemplateLibrary::Instantiate(&shop)->GetComponent<IAP_Panel>();

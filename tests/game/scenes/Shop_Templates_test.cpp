@@ -63,7 +63,8 @@ class ShopTemplatesTest : public testing::EngineTest {
     IAP_Pack_Data pack;
     pack.uid = "IAP_002";
     db->iap_Pack_Datas.push_back(pack);
-    for (const char* uid : {"RES_WOOD", "IAP_019", "IAP_014"}) {
+    // Supplies after the scroll targets, so the view can bring them to any height.
+    for (const char* uid : {"RES_WOOD", "IAP_019", "IAP_014", "RES_A", "RES_B", "RES_C", "RES_D", "RES_E"}) {
       IAP_Resource_Data r;
       r.uid = uid;
       r.isActive = true;
@@ -107,7 +108,8 @@ TEST_F(ShopTemplatesTest, EveryRecordHasATileAndTheScrollTargetsAreSmall) {
   EXPECT_EQ(Uids(panel_->iapSmallItems),
             (std::vector<std::string>{"HB_BUILDER", "HB_FARMER", "(ad)", "IAP_009", "IAP_019", "IAP_014"}));
   EXPECT_EQ(Uids(panel_->iapLargeItems),
-            (std::vector<std::string>{"IAP_018", "IAP_043", "IAP_002", "GEM_SMALL", "RES_WOOD"}));
+            (std::vector<std::string>{"IAP_018", "IAP_043", "IAP_002", "GEM_SMALL", "RES_WOOD", "RES_A", "RES_B",
+                                      "RES_C", "RES_D", "RES_E"}));
   const IAP_Panel_Item* free = panel_->iapSmallItems[2].Get();
   EXPECT_TRUE(free->_isFreeWorker);
   EXPECT_EQ(free->_uid, Shop_Templates::FREE_WORKER_UID);
@@ -133,6 +135,14 @@ TEST_F(ShopTemplatesTest, TheOpenWindowShowsItsTilesInsideTheView) {
   EXPECT_LE(tile.Min().y + tile.height, view.Min().y + view.height);
   EXPECT_GE(tile.Min().x, view.Min().x);
   EXPECT_LE(tile.Min().x + tile.width, view.Min().x + view.width);
+
+  // "Yes, not enough" in the request panel: the resource offer 650 below the view's top, and it
+  // stays there while the scroll view places its content each frame.
+  panel_->Request_Panel_onResourceNotEnough();
+  StepFrames(2);
+  RectTransform::Of(panel_->iapSmallItems[4]->gameObject())->Resolve(tile, scale);
+  ASSERT_EQ(panel_->iapSmallItems[4]->UID(), "IAP_019");
+  EXPECT_NEAR(tile.Min().y - view.Min().y, 650.0f, 0.5f);
 }
 
 }  // namespace

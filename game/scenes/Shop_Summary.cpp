@@ -99,6 +99,9 @@ std::string Shop_Summary::ShopJson() {
     w.Bool(panel->IsAnyPanelOpen());
     w.Key("badge");
     w.Int(IAP_Button_Alert::Count());
+    // How often another panel sent the player to the resource offer.
+    w.Key("resourceOfferScrolls");
+    w.Int(panel->resourceNotEnoughRequests);
     w.Key("tiles");
     w.BeginArray();
     for (const auto* list : {&panel->iapSmallItems, &panel->iapLargeItems})

@@ -30,7 +30,9 @@ class ShopWindowRun : public ::testing::Test {
   }
 
   // The whole exit summary of a 60 s run of the script on a fresh copy of the village.
-  json Run(const std::string& script) {
+  // With emptyFood the village starts with no food and plays on automatic orders, so the recruits
+  // come by.
+  json Run(const std::string& script, bool emptyFood = false) {
     const fs::path folder = data_.Path() / ("run" + std::to_string(++runs_));
     fs::copy(MIDGAME, folder, fs::copy_options::recursive);
     const auto text = engine::Storage::Read(folder / "qen");
@@ -39,21 +41,23 @@ class ShopWindowRun : public ::testing::Test {
     EXPECT_TRUE(save.is_object());
     save["unlockedFeatures"].push_back("IAP");
     save["gem"] = 100;
+    if (emptyFood) save["datas"][0]["inventory"]["food_Inventory"]["storageAmount"] = 0;
     EXPECT_TRUE(engine::Storage::Write(folder / "qen", save.dump()));
     const fs::path file = scratch_.Path() / ("shop" + std::to_string(runs_) + ".script");
     EXPECT_TRUE(engine::Storage::Write(file, script));
-    const std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil",
-                                        "--headless",
-                                        "--seconds",
-                                        "60",
-                                        "--seed",
-                                        "5",
-                                        "--data-dir",
-                                        folder.string(),
-                                        "--script",
-                                        file.string(),
-                                        "--store-answer",
-                                        "confirm"};
+    std::vector<std::string> args{std::string(TEST_BIN_DIR) + "/thornveil",
+                                  "--headless",
+                                  "--seconds",
+                                  "60",
+                                  "--seed",
+                                  "5",
+                                  "--data-dir",
+                                  folder.string(),
+                                  "--script",
+                                  file.string(),
+                                  "--store-answer",
+                                  "confirm"};
+    if (emptyFood) args.push_back("--auto-order");
     testing::ProcessRun process = testing::RunProcess(args, scratch_.Path());
     EXPECT_TRUE(process.started);
     EXPECT_EQ(process.exitCode, 0) << process.err;
@@ -106,6 +110,20 @@ TEST_F(ShopWindowRun, GemsBoughtOnceAWorkerHiredForGemsAndTheWindowClosed) {
   const json* free = Tile(shop, "IAP_038");
   ASSERT_NE(free, nullptr);
   EXPECT_EQ((*free)["shown"], false);
+}
+
+// A recruit priced in food, with no food in store: the trade opens the shop at its resource
+// offer instead.
+TEST_F(ShopWindowRun, ARecruitTooDearForTheFoodInStoreOpensTheShopAtTheResourceOffer) {
+  const json summary =
+      Run("30 tapobject LeftSideNormalWorker/Bubble\n31 click HudCanvas/NewWorkerPanel/Window/TwoChoice/LeftSide\n"
+          "32 click HudCanvas/NewWorkerPanel/Window/Trade\n",
+          true);
+  ASSERT_TRUE(summary.is_object() && summary.contains("shop"));
+  const json& window = summary["shop"]["window"];
+  ASSERT_TRUE(window.is_object());
+  EXPECT_EQ(window["shown"], true);
+  EXPECT_EQ(window["resourceOfferScrolls"], 1);
 }
 
 }  // namespace

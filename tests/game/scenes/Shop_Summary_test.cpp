@@ -110,7 +110,7 @@ TEST_F(ShopSummaryTest, TheWindowListsItsTilesWithTheirLabels) {
   root->SetActive(true);
   const json window = Summary()["window"];
   EXPECT_EQ(window,
-            json::parse(R"({"shown":false,"badge":1,"tiles":[{"uid":"IAP_009","shown":true,"label":"$0.99"}]})"));
+            json::parse(R"({"shown":false,"badge":1,"resourceOfferScrolls":0,"tiles":[{"uid":"IAP_009","shown":true,"label":"$0.99"}]})"));
   SaveStatic::SetSave(nullptr);
 }
 

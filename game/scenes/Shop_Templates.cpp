@@ -228,12 +228,19 @@ void BuildWindow(GameObject& root) {
     }
   Header(*content, "GemsHeader", "shop_header_gems");
   add(HEADER_HEIGHT);
+  // Large gem and supply tiles have no sale and no countdown.
+  auto plain = [](IAP_Panel_Item* t) {
+    if (t->_packDiscountPercentageText) t->_packDiscountPercentageText->gameObject().Parent()->SetActive(false);
+    if (t->_packTimerText) t->_packTimerText->gameObject().Parent()->SetActive(false);
+    return t;
+  };
   if (db)
-    for (const IAP_Gem_Data& r : db->iap_Gem_Datas) tile("Tile_" + r.uid, !IsSmall(r.uid))->gemData = &r;
+    for (const IAP_Gem_Data& r : db->iap_Gem_Datas) plain(tile("Tile_" + r.uid, !IsSmall(r.uid)))->gemData = &r;
   Header(*content, "ResourcesHeader", "shop_header_resources");
   add(HEADER_HEIGHT);
   if (db)
-    for (const IAP_Resource_Data& r : db->iap_Resource_Datas) tile("Tile_" + r.uid, !IsSmall(r.uid))->resourceData = &r;
+    for (const IAP_Resource_Data& r : db->iap_Resource_Datas)
+      plain(tile("Tile_" + r.uid, !IsSmall(r.uid)))->resourceData = &r;
   // Room for every tile; hidden ones leave their share empty at the bottom.
   RectTransform::Of(*content)->sizeDelta.y = height;
 

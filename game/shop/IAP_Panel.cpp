@@ -170,13 +170,15 @@ void IAP_Panel::ScrollToItem(const std::string& uid, float offset) {
   const glm::vec2 tilePoint = PointIn(*tileRect, *viewRect);
   // y grows downwards here, so "below the top" adds the offset.
   content->anchoredPosition = contentPoint - tilePoint + glm::vec2(0.0f, offset);
-  // Side margins: the content's left edge SPACING in from the left, its right edge from the right.
-  content->sizeDelta.x = -2.0f * SPACING;
-  content->anchoredPosition.x = SPACING + content->sizeDelta.x * content->pivot.x;
-  // A scroll view places its content from its scroll position every frame: move that position
-  // to the same place, or the next frame would put the content back where it was.
+  // A scroll view places its content from its scroll position every frame and keeps its width:
+  // move that position to the same place, or the next frame would put the content back.
   engine::ScrollRect* scroll = auto_Scroll ? auto_Scroll->m_ScrollRect() : nullptr;
-  if (scroll && scroll->content.Get() == content) {
+  if (!scroll || scroll->content.Get() != content) {
+    // Side margins: the content's left edge SPACING in from the left, its right edge from the right.
+    content->sizeDelta.x = -2.0f * SPACING;
+    content->anchoredPosition.x = SPACING + content->sizeDelta.x * content->pivot.x;
+  } else {
+    content->anchoredPosition.x = contentPoint.x;
     const float overflow = std::max(content->Size().y - viewRect->Size().y, 0.0f);
     if (overflow > 0.0f) scroll->SetVerticalNormalizedPosition(1.0f + content->anchoredPosition.y / overflow);
   }

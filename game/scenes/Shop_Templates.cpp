@@ -165,8 +165,10 @@ void BuildWindow(GameObject& root) {
 
   GameObject* view = Place("Scroll", *window, {0, -20}, {900, 1420});
   auto* scroll = view->AddComponent<ScrollRect>();
-  GameObject* content = Place("Content", *view, {0, 0}, {CONTENT_WIDTH, 100}, {0.5f, 0.0f});
-  RectTransform::Of(*content)->pivot = {0.5f, 0.0f};
+  // Hung from the view's top left as the scroll view places it, centred across.
+  GameObject* content =
+      Place("Content", *view, {(900.0f - CONTENT_WIDTH) * 0.5f, 0}, {CONTENT_WIDTH, 100}, {0.0f, 0.0f});
+  RectTransform::Of(*content)->pivot = {0.0f, 0.0f};
   auto* layout = content->AddComponent<VerticalLayoutGroup>();
   layout->spacing = SPACING;
   layout->padding.top = SPACING;

@@ -168,6 +168,7 @@ void IAP_Panel::ScrollToItem(const std::string& uid, float offset) {
   engine::Canvas::ForceUpdateCanvases();
   const glm::vec2 contentPoint = PointIn(*content, *viewRect);
   const glm::vec2 tilePoint = PointIn(*tileRect, *viewRect);
+  const float keptX = content->anchoredPosition.x;
   // y grows downwards here, so "below the top" adds the offset.
   content->anchoredPosition = contentPoint - tilePoint + glm::vec2(0.0f, offset);
   // A scroll view places its content from its scroll position every frame and keeps its width:
@@ -178,7 +179,7 @@ void IAP_Panel::ScrollToItem(const std::string& uid, float offset) {
     content->sizeDelta.x = -2.0f * SPACING;
     content->anchoredPosition.x = SPACING + content->sizeDelta.x * content->pivot.x;
   } else {
-    content->anchoredPosition.x = contentPoint.x;
+    content->anchoredPosition.x = keptX;
     const float overflow = std::max(content->Size().y - viewRect->Size().y, 0.0f);
     if (overflow > 0.0f) scroll->SetVerticalNormalizedPosition(1.0f + content->anchoredPosition.y / overflow);
   }

@@ -85,7 +85,7 @@ void AddRewardSlot(AutoBattlerPackManPanel& panel, GameObject& row, int index) {
   K::Skin(slot->AddComponent<Image>(), K::SLOT);
   GameObject* picture = K::Place("Display", *slot, {0, -20}, {170, 170});
   auto* display = picture->AddComponent<ShopContentDisplay>();
-  display->_image = picture->AddComponent<Image>();
+  display->_rewardImage = picture->AddComponent<Image>();
   Text* amount = Line("Amount", *slot, {0, 90}, {190, 56}, 40, K::INK);
   std::vector<Handle<ShopContentDisplay>>* lists[] = {&panel._firstRewards, &panel._secondRewards, &panel._thirdRewards,
                                                       &panel._fouthRewards};

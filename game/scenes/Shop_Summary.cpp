@@ -4,7 +4,10 @@
 #include "engine/sdk/SandboxStore.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/shop/IAP_Button_Alert.hpp"
 #include "game/shop/IAP_Controller.hpp"
+#include "game/shop/IAP_Panel.hpp"
+#include "game/shop/IAP_Panel_Item.hpp"
 
 namespace thornveil {
 
@@ -88,6 +91,39 @@ std::string Shop_Summary::ShopJson() {
       w.EndObject();
     }
   w.EndArray();
+  // The window as the player last saw it; null until it was first opened.
+  w.Key("window");
+  if (const IAP_Panel* panel = IAP_Panel::Instance.Get()) {
+    w.BeginObject();
+    w.Key("shown");
+    w.Bool(panel->IsAnyPanelOpen());
+    w.Key("badge");
+    w.Int(IAP_Button_Alert::Count());
+    // How often another panel sent the player to the resource offer.
+    w.Key("resourceOfferScrolls");
+    w.Int(panel->resourceNotEnoughRequests);
+    w.Key("tiles");
+    w.BeginArray();
+    for (const auto* list : {&panel->iapSmallItems, &panel->iapLargeItems})
+      for (const auto& h : *list) {
+        const IAP_Panel_Item* tile = h.Get();
+        if (!tile || !tile->HasRecord()) continue;
+        w.BeginObject();
+        w.Key("uid");
+        w.String(tile->UID());
+        w.Key("shown");
+        w.Bool(tile->IsShown());
+        w.Key("label");
+        const engine::Text* label =
+            tile->IsPack() || tile->IsOther() ? tile->_packCostText.Get() : tile->_costText.Get();
+        w.String(label ? label->text() : std::string());
+        w.EndObject();
+      }
+    w.EndArray();
+    w.EndObject();
+  } else {
+    w.Null();
+  }
   w.EndObject();
   return out;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "game/foundation/IAP_Inventory.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Auto_Scroll.hpp"
@@ -167,11 +168,21 @@ void IAP_Panel::ScrollToItem(const std::string& uid, float offset) {
   engine::Canvas::ForceUpdateCanvases();
   const glm::vec2 contentPoint = PointIn(*content, *viewRect);
   const glm::vec2 tilePoint = PointIn(*tileRect, *viewRect);
+  const float keptX = content->anchoredPosition.x;
   // y grows downwards here, so "below the top" adds the offset.
   content->anchoredPosition = contentPoint - tilePoint + glm::vec2(0.0f, offset);
-  // Side margins: the content's left edge SPACING in from the left, its right edge from the right.
-  content->sizeDelta.x = -2.0f * SPACING;
-  content->anchoredPosition.x = SPACING + content->sizeDelta.x * content->pivot.x;
+  // A scroll view places its content from its scroll position every frame and keeps its width:
+  // move that position to the same place, or the next frame would put the content back.
+  engine::ScrollRect* scroll = auto_Scroll ? auto_Scroll->m_ScrollRect() : nullptr;
+  if (!scroll || scroll->content.Get() != content) {
+    // Side margins: the content's left edge SPACING in from the left, its right edge from the right.
+    content->sizeDelta.x = -2.0f * SPACING;
+    content->anchoredPosition.x = SPACING + content->sizeDelta.x * content->pivot.x;
+  } else {
+    content->anchoredPosition.x = keptX;
+    const float overflow = std::max(content->Size().y - viewRect->Size().y, 0.0f);
+    if (overflow > 0.0f) scroll->SetVerticalNormalizedPosition(1.0f + content->anchoredPosition.y / overflow);
+  }
 }
 
 void IAP_Panel::Request_Panel_onResourceNotEnough() {

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Random.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Rounding.hpp"
 #include "game/data/SettingConst.hpp"
+#include "game/foundation/AddressableParser.hpp"
+#include "game/foundation/Ads.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Get_Timer_By_Second.hpp"
 #include "game/foundation/IAP_Inventory.hpp"
@@ -22,6 +25,7 @@
 #include "game/king/Dailyman_Text_Hint.hpp"
 #include "game/king/King.hpp"
 #include "game/king/King_Explorer_Worker_Holder.hpp"
+#include "game/presentation/FlyEffectController.hpp"
 #include "game/presentation/HintTutorial.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
@@ -30,7 +34,12 @@
 #include "game/shop/IAP_Gem_Data.hpp"
 #include "game/shop/IAP_Hiring_Board_Data.hpp"
 #include "game/shop/IAP_Other_Data.hpp"
+#include "game/shop/IAP_Panel.hpp"
 #include "game/shop/IAP_Resource_Data.hpp"
+#include "game/shop/IAP_Starter_Pack_Item.hpp"
+#include "game/shop/ShopContentDisplay.hpp"
+#include "game/units/ClassChecker.hpp"
+#include "game/units/Worker_Data.hpp"
 #include "game/visitors/DinoEggController.hpp"
 #include "game/world/CalculateDistance.hpp"
 
@@ -42,6 +51,18 @@ engine::Event<int, std::string>& IAP_Panel_Item::onGemIAPSuccessBought() {
 }
 engine::Event<IAP_Panel_Item::AnalyticType>& IAP_Panel_Item::onAdSuccess() {
   static engine::Event<AnalyticType> e;
+  return e;
+}
+engine::Event<IAP_Panel_Item::AnalyticType>& IAP_Panel_Item::onAdAccept() {
+  static engine::Event<AnalyticType> e;
+  return e;
+}
+engine::Event<const MailInfo&>& IAP_Panel_Item::onMailClaim() {
+  static engine::Event<const MailInfo&> e;
+  return e;
+}
+engine::Event<const std::string&, const MailInfo&>& IAP_Panel_Item::onMailProductClaimed() {
+  static engine::Event<const std::string&, const MailInfo&> e;
   return e;
 }
 engine::Event<const std::string&, const std::string&>& IAP_Panel_Item::onMoneyIAPSuccessBought() {
@@ -306,6 +327,24 @@ const GameSettingData* Settings() {
   return holder && holder->GameSetting ? &holder->GameSetting->gameSettingData : nullptr;
 }
 
+const Game_Database* Database() {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  return holder ? holder->GameDatabase.get() : nullptr;
+}
+
+const IAP_Hiring_Board_Data* FirstBuilderRecord() {
+  const Game_Database* db = Database();
+  if (!db) return nullptr;
+  for (const IAP_Hiring_Board_Data& r : db->iap_Hiring_Board_Datas)
+    if (r._class == worker_group::Classes::Builder) return &r;
+  return nullptr;
+}
+
+int CurrentWorld() {
+  Save* save = SaveStatic::Save();
+  return save ? save->currentWorld : 0;
+}
+
 bool IsHiddenPackFamily(const std::string& uid) {
   for (const char* hidden : {"IAP_038", "IAP_038-2", "IAP_038-3", "IAP_038-4", "IAP_039"})
     if (uid == hidden) return true;
@@ -394,8 +433,14 @@ void IAP_Panel_Item::SetupAwake() {
   _subscriptions.Clear();
   if (engine::Button* b = btn.Get()) _subscriptions += b->AddListener([this] { OnBuyTap(); });
   _subscriptions += IAP_Inventory::onTimeChanged.Subscribe([this](std::string uid) { OnIAPTimeLeftChanged(uid); });
+  _subscriptions +=
+      IAP_Controller::onIAPPurchaseSuccess().Subscribe([this](const std::string& sku) { OnIAPBought(sku); });
+  _subscriptions += onMailProductClaimed().Subscribe(
+      [this](const std::string& sku, const MailInfo& mailInfo) { OnMailIAPRestored(sku, mailInfo); });
   _gemCost = 0;
   _isTextInitialize = false;
+  _isPackItemInitialize = false;
+  _isIconInitialize = false;
 }
 
 void IAP_Panel_Item::SetupOnDestroy() { _subscriptions.Clear(); }
@@ -405,6 +450,16 @@ void IAP_Panel_Item::OnIAPTimeLeftChanged(const std::string& uid) {
 }
 
 void IAP_Panel_Item::Initialize() {
+  if (_isFreeWorker) {
+    if (FreeShopInventory::Data* free = GetFreeShopInventory()) {
+      if (free->cooldown <= 0.0f && !free->isReroll) {
+        RerollFreeWorker();
+      } else if ((free = GetFreeShopInventory())) {
+        free->classes = worker_group::Classes::Builder;
+        if (const IAP_Hiring_Board_Data* builder = FirstBuilderRecord()) hiringBoardData = builder;
+      }
+    }
+  }
   if (!HasRecord()) return;
   const std::string& uid = UID();
   if (((IsPack() || IsOther()) && (IsBought() || IsTimeOut())) || IsGodPowerItem() ||
@@ -466,7 +521,7 @@ void IAP_Panel_Item::Initialize() {
       if (hiringBoardData->_class == worker_group::Classes::Miner)
         SetShown(IsFeatureUnlocked(Unlock_List::UnlockType::Miner));
       else
-        SetShown(IsActive());
+        SetShown(IsActive() && !_isFreeWorker);
     } else if (IsResource()) {
       const CurrencyType c = resourceData->currency;
       if (c == CurrencyType::Stone || c == CurrencyType::Marble)
@@ -475,25 +530,32 @@ void IAP_Panel_Item::Initialize() {
         SetShown(IsFeatureUnlocked(Unlock_List::UnlockType::Bean));
     }
   }
+  AdSetup();
 }
 
 void IAP_Panel_Item::SetupNotPack() {
   SetupCost();
   if (engine::GameObject* icon = imgCostType.Get()) icon->SetActive(_gemCost > 0);
+  SetupRewardImage();
   SetupRewardText();
   if (MainText()) SetText(_mainText, engine::Localization::GetTranslation(Title()) + PackNumberName());
 }
 
 void IAP_Panel_Item::SetupPack() {
+  SetupRewardImage();
   SetupPackTitle();
+  SetupPackItem();
   SetupPackCost();
   SetupPackTimer();
+  SetupContentDisplay();
 }
 
 void IAP_Panel_Item::SetupOther() {
+  SetupRewardImage();
   SetupPackTitle();
   SetupPackCost();
   SetupPackTimer();
+  SetupContentDisplay();
 }
 
 void IAP_Panel_Item::SetupCost() {
@@ -510,7 +572,9 @@ void IAP_Panel_Item::SetupCost() {
       }
     }
   }
-  if (_gemCost < 1) {
+  if (_isFreeWorker && GetFreeShopInventory()) {
+    SetText(_costText, engine::Localization::GetTranslation("free_btn"));
+  } else if (_gemCost < 1) {
     const IAP_Controller* shop = IAP_Controller::Instance.Get();
     const std::string& sku = Sku();
     if (shop && !sku.empty() && shop->IsHadSKU(sku)) SetText(_costText, shop->GetIAPLocalizedPriceString(sku));
@@ -535,6 +599,24 @@ void IAP_Panel_Item::SetupRewardText() {
                                       resourceData->sku));
   }
   SetText(_rewardText, text);
+}
+
+void IAP_Panel_Item::SetupRewardImage() {
+  engine::Image* picture = imgReward.Get();
+  if (_isIconInitialize || !picture || !SaveStatic::Save() || !Database()) return;
+  _isIconInitialize = true;
+  const int world = CurrentWorld();
+  if (IsHiringBoard()) {
+    hiringBoardData->ParseIcon(picture, world, icon_element::IconWeight::icon);
+  } else if (IsPack()) {
+    packData->ParseIcon(picture, world, icon_element::IconWeight::icon);
+  } else if (IsOther()) {
+    otherData->ParseIcon(picture, world, icon_element::IconWeight::icon);
+  } else if (IsGem()) {
+    gemData->ParseIcon(picture, world, icon_element::IconWeight::icon);
+  } else if (IsResource()) {
+    resourceData->ParseIcon(picture, world, icon_element::IconWeight::icon);
+  }
 }
 
 void IAP_Panel_Item::SetupPackTitle() {
@@ -582,14 +664,12 @@ void IAP_Panel_Item::UpdatePackTimer() {
 bool IAP_Panel_Item::OnSuccessBought(bool isRestorePurchase) {
   std::string uid;
   int amount = 0;
-  if (!TryGrantBySku(Sku(), uid, amount, isRestorePurchase)) return false;
-  if (IsPack() || IsOther()) SetShown(false);
-  if (IsHiringBoard())
-    onIAPWorkerBought().Raise();
-  else if (IsGem())
-    onIAPGemBought().Raise();
-  else if (IsPack())
-    onIAPPackBought().Raise();
+  if (!TryGrantBySku(Sku(), uid, amount, isRestorePurchase)) {
+    engine::Log::Warning("IAP_Panel_Item >> OnSuccessBought: FAIL. Grant refused for '" + Sku() +
+                         "', nothing presented.");
+    return false;
+  }
+  PresentGranted(isRestorePurchase);
   return true;
 }
 
@@ -597,6 +677,25 @@ void IAP_Panel_Item::OnBuyTap() {
   if (SFX_Controller* sfx = SFX_Controller::Instance.Get()) sfx->PlayButtonTap();
   if (Tap_Blocker* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
   const std::string sku = Sku();
+  if (_isFreeWorker && GetFreeShopInventory()) {
+    const engine::GameObject* cooling = _cooldownObject.Get();
+    if (!cooling || !cooling->ActiveSelf()) {
+      engine::Handle<IAP_Panel_Item> self(this);
+      if (Save* save = SaveStatic::Save())
+        save->SaveGameProgress([self] {
+          if (self) self->OnSuccessSaveGame();
+        });
+      else
+        OnSuccessSaveGame();
+      onAdAccept().Raise(_analyticType);
+      return;
+    }
+    const FreeShopInventory::Data* free = GetFreeShopInventory();
+    if (ToastMessage* toast = ToastMessage::Instance.Get())
+      toast->Show(engine::Localization::Format(engine::Localization::GetTranslation("available_in"),
+                                               {Get_Timer_By_Second::GetTimerText(free->cooldown, false)}));
+    return;
+  }
   if (IsPaidByRealMoney()) {
     onMoneyIAPPromptToBuy().Raise(UID(), sku);
     if (IAP_Controller* shop = IAP_Controller::Instance.Get()) shop->BuyConsumable(sku);
@@ -620,6 +719,310 @@ void IAP_Panel_Item::OnBuyTap() {
   if (pattern.empty() || gem.empty()) return;
   if (ToastMessage* toast = ToastMessage::Instance.Get())
     toast->Show(engine::Localization::Format(pattern, {F0(cost), gem}));
+}
+
+FreeShopInventory::Data* IAP_Panel_Item::GetFreeShopInventory() const {
+  if (_uid.empty()) return nullptr;
+  Save* save = SaveStatic::Save();
+  Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  return world ? &world->freeShopInventory.GetData(_uid) : nullptr;
+}
+
+void IAP_Panel_Item::RefreshCharge() {
+  if (FreeShopInventory::Data* free = GetFreeShopInventory()) free->charge = 1;
+}
+
+void IAP_Panel_Item::RerollFreeWorker() {
+  FreeShopInventory::Data* free = GetFreeShopInventory();
+  if (!free) return;
+  if (!hiringBoardData || hiringBoardData->_class != worker_group::Classes::Builder) {
+    std::vector<const IAP_Hiring_Board_Data*> builders;
+    if (const Game_Database* db = Database())
+      for (const IAP_Hiring_Board_Data& r : db->iap_Hiring_Board_Datas)
+        if (r._class == worker_group::Classes::Builder) builders.push_back(&r);
+    if (!builders.empty()) hiringBoardData = builders[engine::Random::Range(0, static_cast<int>(builders.size()))];
+  }
+  if (hiringBoardData) free->classes = hiringBoardData->_class;
+  free->isReroll = true;
+}
+
+void IAP_Panel_Item::OnSuccessSaveGame() {
+  Ads* ads = Ads::Instance.Get();
+  if (!ads) return;
+  engine::Handle<IAP_Panel_Item> self(this);
+  ads->ShowRewardedAd([self](bool isSuccess) {
+    if (self) self->OnRewardedAdWatched(isSuccess);
+  });
+}
+
+void IAP_Panel_Item::OnRewardedAdWatched(bool isSuccess) {
+  if (!isSuccess) return;
+  OnSuccessBought(false);
+  RerollFreeWorker();
+  if (FreeShopInventory::Data* free = GetFreeShopInventory()) {
+    const GameSettingData* settings = Settings();
+    const float cooldown = settings ? settings->freeWorkerCooldown : 0.0f;
+    if (free->charge <= 0) {
+      free->charge = 1;
+      free->cooldown = cooldown;
+    } else if (--free->charge == 0) {
+      free->cooldown = cooldown;
+    }
+  }
+  try {
+    Initialize();
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("IAP_Panel_Item >> OnRewardedAdWatched: FAIL. Set-up threw: ") + e.what());
+  } catch (...) {
+    engine::Log::Error("IAP_Panel_Item >> OnRewardedAdWatched: FAIL. Set-up threw.");
+  }
+  onAdSuccess().Raise(_analyticType);
+}
+
+void IAP_Panel_Item::AdSetup() {
+  if (!_isFreeWorker) return;
+  const FreeShopInventory::Data* free = GetFreeShopInventory();
+  if (!free) return;
+  const bool cooling = free->cooldown > 0.0f;
+  if (engine::GameObject* ad = _adObject.Get()) ad->SetActive(!cooling);
+  if (engine::GameObject* icon = imgCostType.Get()) icon->SetActive(false);
+  if (engine::GameObject* mark = _cooldownObject.Get()) mark->SetActive(cooling);
+  SetText(_costText, engine::Localization::GetTranslation("free_btn"));
+  if (engine::Image* image = MainImage()) image->color = cooling ? engine::Color::Black() : engine::Color::White();
+  SetEnabled(cooling);
+}
+
+void IAP_Panel_Item::Update() {
+  if (_uid.empty()) {
+    SetEnabled(false);
+    return;
+  }
+  const FreeShopInventory::Data* free = GetFreeShopInventory();
+  if (free && free->cooldown > 0.0f) {
+    SetText(_cooldownText, Get_Timer_By_Second::GetTimerBySecond(free->cooldown, false, false));
+    return;
+  }
+  SetEnabled(false);
+  AdSetup();
+}
+
+void IAP_Panel_Item::OnIAPBought(const std::string& sku) {
+  if (HasRecord() && sku == Sku()) PresentGranted(false);
+}
+
+void IAP_Panel_Item::PresentGranted(bool isRestorePurchase) {
+  FlyEffectController* fly = FlyEffectController::Instance.Get();
+  const glm::vec3 here = gameObject().transform().Position();
+  if (IsPack()) {
+    PresentPackRewards(packData->datas, isRestorePurchase);
+    onIAPPackBought().Raise();
+    SetShown(false);
+  } else if (IsGem()) {
+    const long long amount =
+        static_cast<long long>(gemData->costOrReward) + Rounding::Truncate(gemData->costIncreaseOrBonus);
+    if (fly && IsShown()) {
+      const int particles = static_cast<int>(std::max<long long>(std::min<long long>(amount / 100, 25), 3));
+      fly->FireParticle(here, static_cast<float>(amount), CurrencyType::Gem, false, particles);
+    }
+    onIAPGemBought().Raise();
+  } else if (IsHiringBoard()) {
+    onIAPWorkerBought().Raise();
+  } else if (IsOther()) {
+    PresentPackRewards(otherData->datas, isRestorePurchase);
+    SetShown(false);
+  } else if (IsResource()) {
+    if (!fly || !IsShown()) return;
+    Scriptable_Object_Holder* holder = DataHolder::Data();
+    Save* save = SaveStatic::Save();
+    Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+    if (!holder || !holder->GameDatabase) return;
+    const int r = ComputeResourceReward(*holder->GameDatabase, world ? &world->save_Workers : nullptr, resourceData,
+                                        resourceData->sku);
+    if (resourceData->currency != CurrencyType::Food) {
+      fly->FireParticle(here, static_cast<float>(r), resourceData->currency, false, std::max(std::min(r, 9), 3));
+      return;
+    }
+    const int n = std::max(std::min(r / 3, 9), 1);
+    const std::vector<engine::SpritePtr> sprites = holder->FlyingSprites();
+    for (size_t i = 0; i < sprites.size() && i < 3; ++i)
+      fly->FireSpecificIcon(sprites[i], here, static_cast<float>(n), CurrencyType::Food, false, n);
+  }
+}
+
+void IAP_Panel_Item::PresentPackRewards(const std::vector<IAP_Pack_Data_Entry>& datas, bool isRestorePurchase) {
+  const glm::vec3 set = IAP_Panel::flyEffectPosition;
+  const bool setIsZero = glm::dot(set, set) < 1e-10f;
+  const glm::vec3 start = setIsZero ? gameObject().transform().Position() : set;
+  if (!isRestorePurchase) {
+    // A copy: a fly effect may reach the catalogue while it starts.
+    const std::vector<IAP_Pack_Data_Entry> entries = datas;
+    for (const IAP_Pack_Data_Entry& e : entries) {
+      if (e.currency == CurrencyType::None) continue;
+      FlyEffectController* fly = FlyEffectController::Instance.Get();
+      if (!fly || (!IsShown() && setIsZero)) continue;
+      fly->FireParticle(start, static_cast<float>(e.costOrReward), e.currency, false, 0, nullptr, false, false, false,
+                        true);
+    }
+  }
+  IAP_Panel::flyEffectPosition = glm::vec3(0.0f);
+}
+
+void IAP_Panel_Item::OnMailIAPRestored(const std::string& sku, const MailInfo& mailInfo) {
+  if (!HasRecord() || Sku() != sku) return;
+  if (!IsPackSameWorld() || !IsOtherSameWorld()) {
+    ToastMessage* toast = ToastMessage::Instance.Get();
+    if (toast && IAP_Controller::Instance.Get()) {
+      const int world = IsPack() ? packData->worldIndex : otherData->worldIndex;
+      toast->Show(
+          engine::Localization::Format(engine::Localization::GetTranslation("shop_mail_other_world"),
+                                       {engine::Localization::GetTranslation(Title()), std::to_string(world + 1)}));
+    }
+    return;
+  }
+  onMailClaim().Raise(mailInfo);
+  if (Save* save = SaveStatic::Save()) save->mail_Box_Inventory.Claim(mailInfo.MailId);
+  OnSuccessBought(true);
+}
+
+namespace {
+
+using Display = ShopContentDisplay;
+
+Display::InformationType UnitDisplayType(const IAP_Pack_Data_Entry& e) {
+  if (e._class == worker_group::Classes::Null && e.subClasses != worker_group::SubClasses::None)
+    return Display::InformationType::DinoEgg;
+  if (ClassChecker::IsBabyDino(e._class, e.subClasses)) return Display::InformationType::BabyDino;
+  if (e._class == worker_group::Classes::Pet) return Display::InformationType::Pet;
+  return Display::InformationType::Worker;
+}
+
+void Show(const engine::Handle<engine::Text>& text, bool shown) {
+  if (engine::Text* t = text.Get()) t->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void IAP_Panel_Item::SetupContentDisplay() {
+  std::vector<engine::Handle<ShopContentDisplay>>* arrays[] = {&_firstRewards, &_secondRewards, &_thirdRewards,
+                                                               &_fouthRewards};
+  const engine::Handle<engine::Text>* amounts[] = {&_firstRewardAmountText, &_secondRewardAmountText,
+                                                   &_thirdRewardAmountText, &_fouthRewardAmountText};
+  for (auto* list : arrays)
+    for (auto& d : *list)
+      if (ShopContentDisplay* display = d.Get()) display->gameObject().SetActive(false);
+  for (size_t i = 0; i < _rewards.size(); ++i)
+    if (engine::GameObject* slot = _rewards[i].Get()) {
+      slot->SetActive(false);
+      slot->SetSiblingIndex(static_cast<int>(i));
+    }
+  for (auto* text : amounts) Show(*text, false);
+
+  Save* save = SaveStatic::Save();
+  const Game_Database* db = Database();
+  const std::vector<IAP_Pack_Data_Entry>* datas = IsPack() ? &packData->datas : IsOther() ? &otherData->datas : nullptr;
+  if (!save || !db || !datas) return;
+  const int world = CurrentWorld();
+  size_t k = 0;
+  for (const IAP_Pack_Data_Entry& e : *datas) {
+    if (e.costOrReward <= 0) continue;
+    const size_t slot = k++;
+    if (slot < _rewards.size())
+      if (engine::GameObject* o = _rewards[slot].Get()) o->SetActive(true);
+    if (slot >= 4) continue;
+    if (engine::Text* text = amounts[slot]->Get()) {
+      text->SetText("x" + F0(e.costOrReward));
+      if (auto* rect = text->gameObject().GetComponent<engine::RectTransform>())
+        rect->anchoredPosition = e.currency == CurrencyType::None ? glm::vec2(45.0f, 85.0f) : glm::vec2(27.5f, 0.0f);
+      text->gameObject().SetActive(true);
+    }
+    std::vector<engine::Handle<ShopContentDisplay>>& displays = *arrays[slot];
+    const engine::AssetReference* controller = &db->scaleRuntimeAnimatorController;
+    if (e.currency == CurrencyType::None) {
+      const Worker_Data* worker = db->GetWorkerByType(e._class, e.subClasses);
+      const Display::InformationType type = UnitDisplayType(e);
+      const engine::AssetReference* picture = nullptr;
+      if (type == Display::InformationType::DinoEgg)
+        picture = db->GetDinoEggSprite(e.subClasses);
+      else if (worker)
+        picture = e.isAdvance ? &worker->illustrationClassAdvancedAA
+                  : e.isHero  ? &worker->illustrationClassHeroAA
+                              : &worker->illustrationClassAA;
+      if (!displays.empty() && worker) {
+        if (ShopContentDisplay* first = displays[0].Get()) {
+          // One picture stands for every worker of the entry.
+          first->SetupAA(1, 0, type, picture, controller, e.isRare, Display::Style::One);
+          first->gameObject().SetActive(true);
+        } else {
+          int set = 0;
+          for (auto& d : displays) {
+            ShopContentDisplay* display = d.Get();
+            if (!display) continue;
+            if (type == Display::InformationType::DinoEgg)
+              display->SetupAA(1, 0, type, picture, controller, e.isRare, Display::Style::One);
+            else
+              display->SetupAA(e.costOrReward, set, type, picture, controller, e.isRare, Display::Style::One);
+            display->gameObject().SetActive(true);
+            ++set;
+          }
+        }
+      }
+    } else if (const Resources_Data* currency = db->GetResourcesDataByCurrencyType(e.currency)) {
+      ShopContentDisplay* first = displays.empty() ? nullptr : displays[0].Get();
+      if (first) {
+        const auto weight =
+            _isSmallSizeRewards ? icon_element::IconWeight::icon_20px : icon_element::IconWeight::iconIAPShop;
+        first->SetupAA(1, 0, Display::InformationType::Resource, &currency->GetIconAA(world, weight), controller, false,
+                       Display::Style::One);
+        first->gameObject().SetActive(true);
+      }
+    }
+    // A rare reward leads the row, just behind the first.
+    if (e.isRare && slot < _rewards.size())
+      if (engine::GameObject* o = _rewards[slot].Get(); o && o->SiblingIndex() != 1) o->SetSiblingIndex(1);
+  }
+}
+
+void IAP_Panel_Item::SetupPackItem() {
+  if (_isPackItemInitialize) return;
+  _isPackItemInitialize = true;
+  for (auto& p : packItems)
+    if (IAP_Starter_Pack_Item* item = p.Get()) item->SetActiveInActiveObjects(true);
+  for (auto& w : workers)
+    if (IAP_Starter_Pack_Item* item = w.Get()) item->gameObject().SetActive(false);
+  const Game_Database* db = Database();
+  if (!IsPack() || !db) return;
+  std::vector<const IAP_Pack_Data_Entry*> units, resources;
+  for (const IAP_Pack_Data_Entry& e : packData->datas) {
+    if (e.costOrReward <= 0) continue;
+    if (e.currency == CurrencyType::None) {
+      if (e._class != worker_group::Classes::Null || e.subClasses != worker_group::SubClasses::None)
+        units.push_back(&e);
+    } else {
+      resources.push_back(&e);
+    }
+  }
+  const int world = CurrentWorld();
+  for (size_t i = 0; i < packItems.size() && i < resources.size(); ++i) {
+    IAP_Starter_Pack_Item* item = packItems[i].Get();
+    if (!item) continue;
+    item->SetActiveInActiveObjects(false);
+    if (const Resources_Data* currency = db->GetResourcesDataByCurrencyType(resources[i]->currency))
+      currency->ParseIcon(item->MainImage(), world, icon_element::IconWeight::icon);
+    if (engine::Text* text = item->MainText()) text->SetText("<size=65%>x</size>" + F0(resources[i]->costOrReward));
+  }
+  std::vector<std::pair<worker_group::Classes, worker_group::SubClasses>> pairs;
+  for (const IAP_Pack_Data_Entry* e : units)
+    for (int n = 0; n < e->costOrReward; ++n) pairs.emplace_back(e->_class, e->subClasses);
+  for (size_t i = 0; i < workers.size() && i < pairs.size(); ++i) {
+    IAP_Starter_Pack_Item* item = workers[i].Get();
+    if (!item) continue;
+    item->gameObject().SetActive(true);
+    const Worker_Data* worker = db->GetWorkerByType(pairs[i].first, pairs[i].second);
+    if (engine::Animator* a = item->m_Animator()) {
+      if (worker) AddressableParser::Parse(a, &worker->animatorControllerAA);
+      if (IsShown()) a->Play("Idle");
+    }
+  }
 }
 
 }  // namespace thornveil

@@ -12,11 +12,15 @@
 #include "game/data/Unlock_List.hpp"
 #include "game/presentation/BasePanelStyle2.hpp"
 #include "game/presentation/Base_Item.hpp"
+#include "game/services/MailInfo.hpp"
+#include "game/shop/FreeShopInventory.hpp"
 #include "game/shop/IAP_Pack_Data.hpp"
 
 namespace thornveil {
 
 class Game_Database;
+class IAP_Starter_Pack_Item;
+class ShopContentDisplay;
 class IAP_Gem_Data;
 class IAP_Hiring_Board_Data;
 class IAP_Other_Data;
@@ -39,12 +43,31 @@ class IAP_Panel_Item : public Base_Item {
   engine::Handle<engine::Text> _costText;
   engine::Handle<engine::Text> _rewardText;
   engine::Handle<engine::GameObject> imgCostType;
+  engine::Handle<engine::Image> imgReward;
   engine::Handle<engine::Text> _packTitleText;
   engine::Handle<engine::Text> _packDescriptionText;
   engine::Handle<engine::Text> _packCostText;
   engine::Handle<engine::Text> _packCostIncreasedText;
   engine::Handle<engine::Text> _packDiscountPercentageText;
   engine::Handle<engine::Text> _packTimerText;
+
+  // Pack contents: the reward slots with their pictures and badges, and the older slot rows.
+  static constexpr bool IS_SHOW_ONE_WORKER_IF_SAME_CLASS = true;
+  bool _isSmallSizeRewards = false;
+  std::vector<engine::Handle<engine::GameObject>> _rewards;
+  std::vector<engine::Handle<ShopContentDisplay>> _firstRewards, _secondRewards, _thirdRewards, _fouthRewards;
+  engine::Handle<engine::Text> _firstRewardAmountText, _secondRewardAmountText, _thirdRewardAmountText,
+      _fouthRewardAmountText;
+  std::vector<engine::Handle<IAP_Starter_Pack_Item>> packItems;
+  std::vector<engine::Handle<IAP_Starter_Pack_Item>> workers;
+
+  // The ad-paid tile: a builder for a rewarded ad, then a cooldown.
+  bool _isFreeWorker = false;
+  std::string _uid;
+  engine::Handle<engine::GameObject> _adObject;
+  engine::Handle<engine::GameObject> _cooldownObject;
+  engine::Handle<engine::Text> _cooldownText;
+  AnalyticType _analyticType = AnalyticType::None;
 
   const std::string& Sku() const;
   const std::string& UID() const;
@@ -63,6 +86,10 @@ class IAP_Panel_Item : public Base_Item {
   int GemCost() const { return _gemCost; }
   bool IsPaidByGem() const { return _gemCost > 0; }
   bool IsPaidByRealMoney() const { return _gemCost <= 0; }
+  bool IsPaidByAd() const { return GetFreeShopInventory() != nullptr; }
+  // The ad-paid tile's record in the current world, made on first use; null for other tiles.
+  // Looked up on every call: the world's list may move when another record is added.
+  FreeShopInventory::Data* GetFreeShopInventory() const;
   bool IsBought() const;
   bool IsTimeOut() const;
   bool IsGodPowerItem() const;
@@ -78,6 +105,18 @@ class IAP_Panel_Item : public Base_Item {
   virtual void Initialize();
   void OnBuyTap();
   void OnIAPTimeLeftChanged(const std::string& uid);
+  // A money purchase granted by the store: the tile of that product presents it.
+  void OnIAPBought(const std::string& sku);
+  // A claimed mail naming this tile's product: granted in the product's own world only.
+  void OnMailIAPRestored(const std::string& sku, const MailInfo& mailInfo);
+  void RefreshCharge();
+  void RerollFreeWorker();
+  void OnSuccessSaveGame();
+  void OnRewardedAdWatched(bool isSuccess);
+  // The ad-paid tile's cooldown display.
+  void Update() override;
+  void SetupContentDisplay();
+  void SetupPackItem();
   static bool IsFeatureUnlocked(Unlock_List::UnlockType feature);
 
   // Raised after a grant from a tile: the window closes on workers, packs and special products.
@@ -89,6 +128,12 @@ class IAP_Panel_Item : public Base_Item {
 
   static engine::Event<int, std::string>& onGemIAPSuccessBought();
   static engine::Event<AnalyticType>& onAdSuccess();
+  static engine::Event<AnalyticType>& onAdAccept();
+  // A mail with this tile's product is claimed, before it is marked claimed and granted.
+  static engine::Event<const MailInfo&>& onMailClaim();
+  // A claimed mail line that names a product (sku, mail). The mail box raises it as its own
+  // MailBoxItem::onRestoreIAP; it is kept here so the tiles can listen without reaching ahead.
+  static engine::Event<const std::string&, const MailInfo&>& onMailProductClaimed();
   // Raised after a money-priced product was granted, with its uid and sku.
   static engine::Event<const std::string&, const std::string&>& onMoneyIAPSuccessBought();
   // Raised by the grant of a special product, with its uid.
@@ -120,6 +165,8 @@ class IAP_Panel_Item : public Base_Item {
 
   // Grants this tile's product and tells the window; false when the grant was refused.
   bool OnSuccessBought(bool isRestorePurchase);
+  // After a grant: icons fly from the tile, the window hears of it, a one-time offer hides.
+  void PresentGranted(bool isRestorePurchase);
 
  private:
   void SetupNotPack();
@@ -127,14 +174,19 @@ class IAP_Panel_Item : public Base_Item {
   void SetupOther();
   void SetupCost();
   void SetupRewardText();
+  void SetupRewardImage();
   void SetupPackTitle();
   void SetupPackCost();
   void SetupPackTimer();
   void UpdatePackTimer();
+  void AdSetup();
+  void PresentPackRewards(const std::vector<IAP_Pack_Data_Entry>& datas, bool isRestorePurchase);
   void SetShown(bool shown);
 
   int _gemCost = 0;
   bool _isTextInitialize = false;
+  bool _isPackItemInitialize = false;
+  bool _isIconInitialize = false;
   engine::Subscriptions _subscriptions;
 };
 

@@ -227,7 +227,7 @@ void StarterPackManPanel::SetupContentDisplay(bool isSmallSizeReward) {
       }
       if (!list.empty() && worker) {
         auto setup = [&](ShopContentDisplay* display) {
-          display->Setup(0, 0, type, picture, animatorController, entry.isRare, style);
+          display->SetupAA(0, 0, type, picture, animatorController, entry.isRare, style);
           display->gameObject().SetActive(true);
         };
         if (first) {
@@ -242,8 +242,8 @@ void StarterPackManPanel::SetupContentDisplay(bool isSmallSizeReward) {
       if (resource && first) {
         const auto weight =
             isSmallSizeReward ? icon_element::IconWeight::icon_20px : icon_element::IconWeight::iconIAPShop;
-        first->Setup(0, 0, InformationType::Resource, &resource->GetIconAA(SettingConst::CurrentWorld(), weight),
-                     animatorController, false, style);
+        first->SetupAA(0, 0, InformationType::Resource, &resource->GetIconAA(SettingConst::CurrentWorld(), weight),
+                       animatorController, false, style);
         first->gameObject().SetActive(true);
       }
     }

@@ -14,6 +14,9 @@
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/shop/IAP_Controller.hpp"
+#include "game/shop/IAP_Gem_Data.hpp"
+#include "game/shop/IAP_Panel.hpp"
+#include "game/shop/IAP_Panel_Item.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -36,7 +39,7 @@ class ShopSummaryTest : public testing::EngineTest {
 
 TEST_F(ShopSummaryTest, WithoutASaveEveryMemberIsEmpty) {
   EXPECT_EQ(Summary(), json::parse(R"({"gems":0,"bought":[],"buyCounts":{},"ledger":[],"grantedIds":[],
-                                       "granted":[],"god":[]})"));
+                                       "granted":[],"god":[],"window":null})"));
 }
 
 // A paid purchase left in the ledger, taken up at the store's start: the block shows the grant
@@ -78,6 +81,37 @@ TEST_F(ShopSummaryTest, ATakenUpPurchaseShowsWhatItGrantedAndLeavesTheLedgerAfte
   summary = Summary();
   EXPECT_TRUE(summary["ledger"].empty()) << summary.dump();
   EXPECT_EQ(summary["granted"].size(), 1u);
+}
+
+// The window once it exists: whether it shows, the badge, and each bound tile's uid, whether it
+// shows and its price label; a tile without a record is left out.
+TEST_F(ShopSummaryTest, TheWindowListsItsTilesWithTheirLabels) {
+  auto* holder = GameObject::Create("Holder", nullptr, false)->AddComponent<Scriptable_Object_Holder>();
+  holder->GameDatabase = std::make_shared<Game_Database>();
+  holder->GameSetting = std::make_shared<Game_Settings>();
+  holder->Save().InitializeWorldData(0, 0);
+  DataHolder::SetData(holder);
+  SaveStatic::SetSave(&holder->Save());
+  IAP_Gem_Data gems;
+  gems.uid = "IAP_009";
+  GameObject* root = GameObject::Create("Shop", nullptr, false);
+  auto* panel = root->AddComponent<IAP_Panel>();
+  auto tile = [&](const char* name, bool shown) {
+    auto* t = GameObject::Create(name, root, shown)->AddComponent<IAP_Panel_Item>();
+    t->obj = &t->gameObject();
+    t->_costText = GameObject::Create("Cost", &t->gameObject())->AddComponent<Text>();
+    return t;
+  };
+  IAP_Panel_Item* gemTile = tile("Gems", true);
+  gemTile->gemData = &gems;
+  gemTile->_costText->SetText("$0.99");
+  IAP_Panel_Item* unbound = tile("Unbound", true);
+  panel->iapSmallItems = {Handle<IAP_Panel_Item>(gemTile), Handle<IAP_Panel_Item>(unbound)};
+  root->SetActive(true);
+  const json window = Summary()["window"];
+  EXPECT_EQ(window,
+            json::parse(R"({"shown":false,"badge":1,"resourceOfferScrolls":0,"tiles":[{"uid":"IAP_009","shown":true,"label":"$0.99"}]})"));
+  SaveStatic::SetSave(nullptr);
 }
 
 }  // namespace

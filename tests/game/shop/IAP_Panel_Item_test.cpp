@@ -8,28 +8,43 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/device/Device.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/sdk/AdNetwork.hpp"
+#include "engine/sdk/Consent.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/foundation/Ads.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Get_Timer_By_Second.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Save_Workers.hpp"
+#include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
+#include "game/king/King.hpp"
+#include "game/king/Worker_Group_Templates.hpp"
 #include "game/presentation/ToastMessage.hpp"
+#include "game/services/MailBoxItem.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/shop/IAP_Gem_Data.hpp"
 #include "game/shop/IAP_Hiring_Board_Data.hpp"
 #include "game/shop/IAP_Other_Data.hpp"
 #include "game/shop/IAP_Panel.hpp"
 #include "game/shop/IAP_Resource_Data.hpp"
+#include "game/shop/IAP_Starter_Pack_Item.hpp"
+#include "game/shop/ShopContentDisplay.hpp"
+#include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -659,6 +674,440 @@ TEST_F(IAPPanelItemTileTest, ARefusedGrantGivesTheGemsBackAndCountsNoPurchase) {
   EXPECT_FALSE(S().iap_Inventory.IsBought("HB"));
   EXPECT_EQ(World().iap_Buy_Count_Per_Map_Inventory.GetBuyCount("HB"), 0);
   EXPECT_TRUE(log->Contains("No king to receive the worker of sku 'thornveil_board'"));
+}
+
+// The ad-paid tile and claimed mails: a king who takes hired workers in, a catalogue with one
+// woodcutter and two builder hiring records, and a free worker that cools down for 600 s.
+class IAPPanelItemAdTileTest : public testing::EngineTest {
+ public:
+  IAPPanelItemAdTileTest() {
+    engine::Localization::Reset();
+    engine::Localization::LoadTableText(
+        "Key,English\nCode,en\nfree_btn,Free\navailable_in,Ready in {0}\n"
+        "shop_mail_other_world,{0} only in world {1}\niap_name_crate,Builder crate\n");
+    holder_ = testing::HolderWithNewSave([this] { StepFrames(1); });
+    DataHolder::SetData(holder_);
+    holder_->GameSetting->gameSettingData.freeWorkerCooldown = 600.0f;
+    holder_->GameSetting->gameSettingData.maxWorkerPerGroup = 3;
+    for (auto [uid, c] : {std::pair{"HB_WOOD", Classes::Woodcutter}, std::pair{"HB_BUILDER_1", Classes::Builder},
+                          std::pair{"HB_BUILDER_2", Classes::Builder}}) {
+      IAP_Hiring_Board_Data r;
+      r.uid = uid;
+      r.sku = std::string("sku_") + uid;
+      r._class = c;
+      r.isActive = true;
+      r.costOrReward = 50;
+      Db().iap_Hiring_Board_Datas.push_back(r);
+    }
+    Worker_Group_Templates::RegisterTemplates();
+    king_ = GameObject::Create("King")->AddComponent<King>();
+    king_->toParentWorkerGroup = GameObject::Create("Groups");
+    king_->workerGroupPrefab =
+        std::make_shared<Template>(Template{Worker_Group_Templates::WORKER_GROUP_TEMPLATE, nullptr});
+    tile_ = AdTile();
+  }
+  ~IAPPanelItemAdTileTest() override {
+    SaveStatic::SetSave(nullptr);
+    DataHolder::SetData(nullptr);
+    engine::Localization::Reset();
+  }
+  Game_Database& Db() { return *holder_->GameDatabase; }
+  Save& S() { return holder_->Save(); }
+  Save::Data& World() { return *S().GetWorldData(-1); }
+  FreeShopInventory::Data& Free() { return World().freeShopInventory.GetData("FREE_WORKER"); }
+  // The king's workers: every worker the tests grant is a builder.
+  int Builders() { return king_->GetCurrentWorkersCount(); }
+
+  // The tile's own object stays active, so its per-frame step runs; its shown part is a child.
+  IAP_Panel_Item* AdTile() {
+    GameObject* root = GameObject::Create("FreeWorkerTile");
+    auto* tile = root->AddComponent<IAP_Panel_Item>();
+    tile->obj = GameObject::Create("Body", root);
+    tile->img = tile->obj->AddComponent<Image>();
+    tile->_isFreeWorker = true;
+    tile->_uid = "FREE_WORKER";
+    tile->_analyticType = IAP_Panel_Item::AnalyticType::FreeWorkerInShop;
+    tile->_adObject = GameObject::Create("Ad", root);
+    tile->_cooldownObject = GameObject::Create("Cooldown", root, false);
+    tile->_costText = GameObject::Create("Cost", root)->AddComponent<Text>();
+    tile->_cooldownText = GameObject::Create("CooldownText", root)->AddComponent<Text>();
+    tile->SetupAwake();
+    return tile;
+  }
+  Text* Toasts() {
+    auto* toast = GameObject::Create("Toast")->AddComponent<ToastMessage>();
+    auto* text = GameObject::Create("ToastText")->AddComponent<Text>();
+    toast->_messageText = text;
+    return text;
+  }
+
+  Scriptable_Object_Holder* holder_ = nullptr;
+  King* king_ = nullptr;
+  IAP_Panel_Item* tile_ = nullptr;
+};
+
+// A refresh gives the tile a builder record and keeps it hidden: only its own button sells it.
+TEST_F(IAPPanelItemAdTileTest, TheSetUpPicksABuilderAndNeverShowsTheTile) {
+  tile_->Initialize();
+  ASSERT_NE(tile_->hiringBoardData, nullptr);
+  EXPECT_EQ(tile_->hiringBoardData->_class, Classes::Builder);
+  EXPECT_FALSE(tile_->IsShown());
+  EXPECT_TRUE(Free().isReroll);
+  EXPECT_EQ(Free().classes, Classes::Builder);
+  EXPECT_EQ(tile_->_costText->text(), "Free");
+  EXPECT_TRUE(tile_->_adObject->ActiveSelf());
+  EXPECT_FALSE(tile_->_cooldownObject->ActiveSelf());
+  EXPECT_FALSE(tile_->Enabled()) << "no cooldown, no per-frame step";
+  EXPECT_TRUE(tile_->IsPaidByAd());
+}
+
+// The re-roll draws from the builder records only, from the seeded source: the same seed picks
+// the same record, and over many seeds each builder comes up.
+TEST_F(IAPPanelItemAdTileTest, TheRerollDrawsOnlyBuildersFromTheSeededSource) {
+  std::set<std::string> picked;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    std::string first;
+    for (int round = 0; round < 2; ++round) {
+      tile_->hiringBoardData = &Db().iap_Hiring_Board_Datas[0];
+      engine::Random::InitState(seed);
+      tile_->RerollFreeWorker();
+      ASSERT_EQ(tile_->hiringBoardData->_class, Classes::Builder) << seed;
+      if (round == 0) first = tile_->hiringBoardData->uid;
+      EXPECT_EQ(tile_->hiringBoardData->uid, first) << seed;
+    }
+    picked.insert(first);
+  }
+  EXPECT_EQ(picked, (std::set<std::string>{"HB_BUILDER_1", "HB_BUILDER_2"}));
+  // A builder already bound is kept.
+  tile_->hiringBoardData = &Db().iap_Hiring_Board_Datas[2];
+  tile_->RerollFreeWorker();
+  EXPECT_EQ(tile_->hiringBoardData->uid, "HB_BUILDER_2");
+}
+
+TEST_F(IAPPanelItemAdTileTest, AWatchedAdSavesGrantsABuilderAndStartsTheCooldown) {
+  Device::Facts().internetReachable = true;
+  GameObject::Create("Ads")->AddComponent<Ads>();
+  Consent::Update({}, {});
+  StepFrames(2);
+  ASSERT_TRUE(Ads::StartInitializePlugIn());
+  StepSeconds(AdNetwork::LOAD_SECONDS + 0.1);
+  AdNetwork::QueueTokens({AdToken::Rewarded});
+  Text* toast = Toasts();
+  tile_->Initialize();
+  std::vector<std::string> events;
+  auto a = IAP_Panel_Item::onAdAccept().Subscribe(
+      [&](IAP_Panel_Item::AnalyticType t) { events.push_back("accept " + std::to_string(static_cast<int>(t))); });
+  auto b = IAP_Panel_Item::onAdSuccess().Subscribe(
+      [&](IAP_Panel_Item::AnalyticType t) { events.push_back("success " + std::to_string(static_cast<int>(t))); });
+  auto c = IAP_Panel_Item::onIAPWorkerBought().Subscribe([&] { events.push_back("worker"); });
+  const int before = Builders();
+  tile_->OnBuyTap();
+  EXPECT_EQ(events, std::vector<std::string>{"accept 11"});
+  // The advert starts from the save's completion.
+  Save_Writer::Instance().WaitForIdle();
+  StepSeconds(AdNetwork::ADVERT_SECONDS + 1.2);
+  EXPECT_EQ(events, (std::vector<std::string>{"accept 11", "worker", "success 11"}));
+  EXPECT_EQ(Builders(), before + 1);
+  EXPECT_EQ(AdNetwork::Recorded().showsRewarded, 1);
+  EXPECT_EQ(Free().charge, 1);
+  EXPECT_FLOAT_EQ(Free().cooldown, 600.0f - 0.0f) << "no time passed in the free-shop record yet";
+  EXPECT_TRUE(tile_->_cooldownObject->ActiveSelf());
+  EXPECT_FALSE(tile_->_adObject->ActiveSelf());
+  EXPECT_EQ(tile_->img->color, engine::Color::Black());
+  EXPECT_TRUE(tile_->Enabled());
+
+  // While it cools down a tap shows the time left and plays no advert.
+  Free().cooldown = 125.0f;
+  tile_->OnBuyTap();
+  Save_Writer::Instance().WaitForIdle();
+  StepSeconds(AdNetwork::ADVERT_SECONDS + 1.2);
+  EXPECT_EQ(toast->text(), "Ready in " + Get_Timer_By_Second::GetTimerText(125.0f, false));
+  EXPECT_EQ(AdNetwork::Recorded().showsRewarded, 1);
+  EXPECT_EQ(Builders(), before + 1);
+  Device::ResetFacts();
+}
+
+TEST_F(IAPPanelItemAdTileTest, EachWatchedAdSpendsAChargeAndTheLastStartsTheCooldown) {
+  struct Case {
+    int charge;
+    int chargeAfter;
+    float cooldownAfter;
+  };
+  const Case cases[] = {{0, 1, 600.0f}, {-3, 1, 600.0f}, {2, 1, 0.0f}, {1, 0, 600.0f}};
+  tile_->Initialize();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.charge);
+    Free().charge = c.charge;
+    Free().cooldown = 0.0f;
+    const int before = Builders();
+    tile_->OnRewardedAdWatched(true);
+    EXPECT_EQ(Free().charge, c.chargeAfter);
+    EXPECT_FLOAT_EQ(Free().cooldown, c.cooldownAfter);
+    EXPECT_EQ(Builders(), before + 1);
+  }
+  const std::string saved = json::ToJson(S());
+  int successes = 0;
+  auto s = IAP_Panel_Item::onAdSuccess().Subscribe([&](IAP_Panel_Item::AnalyticType) { ++successes; });
+  tile_->OnRewardedAdWatched(false);
+  EXPECT_EQ(json::ToJson(S()), saved) << "an advert closed early gives nothing";
+  EXPECT_EQ(successes, 0);
+}
+
+TEST_F(IAPPanelItemAdTileTest, TheCooldownShowsEachFrameAndTheAdReturnsWhenItEnds) {
+  tile_->Initialize();
+  Free().cooldown = 90.0f;
+  tile_->Initialize();
+  ASSERT_TRUE(tile_->Enabled());
+  StepFrames(1);
+  EXPECT_EQ(tile_->_cooldownText->text(), Get_Timer_By_Second::GetTimerBySecond(90.0f, false, false));
+  World().freeShopInventory.OnTimePass(30.0f);
+  StepFrames(1);
+  EXPECT_EQ(tile_->_cooldownText->text(), Get_Timer_By_Second::GetTimerBySecond(60.0f, false, false));
+  World().freeShopInventory.OnTimePass(100.0f);
+  StepFrames(1);
+  EXPECT_FALSE(tile_->Enabled());
+  EXPECT_TRUE(tile_->_adObject->ActiveSelf());
+  EXPECT_FALSE(tile_->_cooldownObject->ActiveSelf());
+  EXPECT_EQ(tile_->img->color, engine::Color::White());
+}
+
+TEST_F(IAPPanelItemAdTileTest, RefreshChargeGivesTheAdTileOneChargeAndLeavesOtherTilesAlone) {
+  Free().charge = 0;
+  tile_->RefreshCharge();
+  EXPECT_EQ(Free().charge, 1);
+  auto* plain = GameObject::Create("Plain")->AddComponent<IAP_Panel_Item>();
+  const size_t records = World().freeShopInventory.datas.size();
+  plain->RefreshCharge();
+  EXPECT_EQ(plain->GetFreeShopInventory(), nullptr);
+  EXPECT_EQ(World().freeShopInventory.datas.size(), records);
+}
+
+// A mail carrying a pack of two builders and 300 food: the builders come, the pack is marked and
+// counted, and the food, already given with the first purchase, is not stored again.
+TEST_F(IAPPanelItemAdTileTest, AClaimedMailGrantsThePacksWorkersInItsOwnWorldOnly) {
+  GameObject::Create("IAP")->AddComponent<IAP_Controller>()->AwakeSetup();
+  Text* toast = Toasts();
+  IAP_Pack_Data pack;
+  pack.uid = "IAP_050";
+  pack.sku = "thornveil_builder_crate";
+  pack.title = "iap_name_crate";
+  pack.isActive = true;
+  IAP_Pack_Data::Data builders;
+  builders._class = Classes::Builder;
+  builders.costOrReward = 2;
+  IAP_Pack_Data::Data food;
+  food.currency = CurrencyType::Food;
+  food.costOrReward = 300;
+  pack.datas = {builders, food};
+  Db().iap_Pack_Datas.push_back(pack);
+  IAP_Pack_Data& record = Db().iap_Pack_Datas.back();
+  auto tileOf = [&](const IAP_Pack_Data* data) {
+    auto* t = GameObject::Create("PackTile")->AddComponent<IAP_Panel_Item>();
+    t->packData = data;
+    t->SetupAwake();
+    return t;
+  };
+  tileOf(&record);
+  IAP_Pack_Data other = pack;
+  other.uid = "IAP_051";
+  other.sku = "thornveil_other_crate";
+  tileOf(&other);
+  std::vector<int> claims;
+  int packs = 0;
+  auto a = IAP_Panel_Item::onMailClaim().Subscribe([&](const MailInfo& m) {
+    claims.push_back(m.MailId);
+    EXPECT_FALSE(S().mail_Box_Inventory.IsClaimed(m.MailId)) << "raised before the mail is marked";
+  });
+  auto b = IAP_Panel_Item::onIAPPackBought().Subscribe([&] { ++packs; });
+  IAP_Panel::flyEffectPosition = glm::vec3(3.0f, 0.0f, 4.0f);
+
+  record.worldIndex = 1;
+  MailInfo mail;
+  mail.MailId = 7;
+  const std::string before = json::ToJson(S());
+  MailBoxItem::onRestoreIAP().Raise("thornveil_builder_crate", mail);
+  EXPECT_EQ(json::ToJson(S()), before) << "another world's pack stays unclaimed";
+  EXPECT_EQ(toast->text(), "Builder crate only in world 2");
+  EXPECT_TRUE(claims.empty());
+
+  record.worldIndex = 0;
+  const int workers = Builders();
+  MailBoxItem::onRestoreIAP().Raise("thornveil_builder_crate", mail);
+  EXPECT_EQ(claims, std::vector<int>{7});
+  EXPECT_EQ(S().mail_Box_Inventory.claimed, std::vector<int>{7});
+  EXPECT_EQ(Builders(), workers + 2);
+  EXPECT_TRUE(S().iap_Inventory.IsBought("IAP_050"));
+  EXPECT_FALSE(S().iap_Inventory.IsBought("IAP_051"));
+  EXPECT_EQ(World().iap_Buy_Count_Per_Map_Inventory.GetBuyCount("IAP_050"), 1);
+  EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Food), 0);
+  EXPECT_EQ(packs, 1);
+  EXPECT_EQ(static_cast<glm::vec3>(IAP_Panel::flyEffectPosition), glm::vec3(0.0f));
+}
+
+// A product bought for money is presented by the tile that sells it: a pack hides and tells the
+// window, a gem product stays.
+TEST_F(IAPPanelItemAdTileTest, AMoneyPurchaseReachesTheTileThatSellsIt) {
+  IAP_Controller* shop = GameObject::Create("IAP")->AddComponent<IAP_Controller>();
+  IAP_Pack_Data pack;
+  pack.uid = "IAP_060";
+  pack.sku = "thornveil_wood_crate";
+  pack.isActive = true;
+  IAP_Pack_Data::Data wood;
+  wood.currency = CurrencyType::Wood;
+  wood.costOrReward = 80;
+  pack.datas = {wood};
+  Db().iap_Pack_Datas.push_back(pack);
+  IAP_Gem_Data gems;
+  gems.uid = "GEM_100";
+  gems.sku = "thornveil_gems_100";
+  gems.currency = CurrencyType::Gem;
+  gems.costOrReward = 100;
+  gems.isActive = true;
+  Db().iap_Gem_Datas.push_back(gems);
+  auto* packTile = GameObject::Create("PackTile")->AddComponent<IAP_Panel_Item>();
+  packTile->packData = &Db().iap_Pack_Datas.back();
+  packTile->SetupAwake();
+  auto* gemTile = GameObject::Create("GemTile")->AddComponent<IAP_Panel_Item>();
+  gemTile->gemData = &Db().iap_Gem_Datas.back();
+  gemTile->SetupAwake();
+  int packs = 0, gemEvents = 0;
+  auto a = IAP_Panel_Item::onIAPPackBought().Subscribe([&] { ++packs; });
+  auto b = IAP_Panel_Item::onIAPGemBought().Subscribe([&] { ++gemEvents; });
+  ASSERT_TRUE(shop->GrantConfirmedPurchase("thornveil_wood_crate"));
+  EXPECT_EQ(packs, 1);
+  EXPECT_EQ(gemEvents, 0);
+  EXPECT_FALSE(packTile->IsShown());
+  EXPECT_TRUE(gemTile->IsShown());
+  ASSERT_TRUE(shop->GrantConfirmedPurchase("thornveil_gems_100"));
+  EXPECT_EQ(packs, 1);
+  EXPECT_EQ(gemEvents, 1);
+  EXPECT_TRUE(gemTile->IsShown());
+}
+
+// A pack tile with five reward slots, each holding one or two pictures, and four amount badges.
+class IAPPanelItemContentTest : public IAPPanelItemTileTest {
+ public:
+  IAP_Panel_Item* ContentTile(std::vector<IAP_Pack_Data::Data> entries, int picturesPerSlot = 1) {
+    IAP_Panel_Item* tile = PackTile("IAP_070");
+    const_cast<IAP_Pack_Data*>(tile->packData)->datas = std::move(entries);
+    GameObject* row = GameObject::Create("Rewards", &tile->gameObject());
+    std::vector<engine::Handle<ShopContentDisplay>>* arrays[] = {&tile->_firstRewards, &tile->_secondRewards,
+                                                                 &tile->_thirdRewards, &tile->_fouthRewards};
+    engine::Handle<Text>* amounts[] = {&tile->_firstRewardAmountText, &tile->_secondRewardAmountText,
+                                       &tile->_thirdRewardAmountText, &tile->_fouthRewardAmountText};
+    for (int i = 0; i < 5; ++i) {
+      GameObject* slot = GameObject::Create("Slot" + std::to_string(i), row);
+      tile->_rewards.emplace_back(slot);
+      if (i >= 4) continue;
+      for (int p = 0; p < picturesPerSlot; ++p) {
+        GameObject* picture = GameObject::Create("Picture", slot);
+        picture->AddComponent<RectTransform>();
+        auto* display = picture->AddComponent<ShopContentDisplay>();
+        display->_rectTransform = picture->GetComponent<RectTransform>();
+        arrays[i]->emplace_back(display);
+      }
+      GameObject* badge = GameObject::Create("Badge", slot);
+      badge->AddComponent<RectTransform>();
+      *amounts[i] = badge->AddComponent<Text>();
+    }
+    return tile;
+  }
+  static IAP_Pack_Data::Data Unit(Classes c, int n, bool rare = false,
+                                  worker_group::SubClasses sub = worker_group::SubClasses::None) {
+    IAP_Pack_Data::Data e;
+    e._class = c;
+    e.subClasses = sub;
+    e.costOrReward = n;
+    e.isRare = rare;
+    return e;
+  }
+  static IAP_Pack_Data::Data Stock(CurrencyType c, int n) {
+    IAP_Pack_Data::Data e;
+    e.currency = c;
+    e.costOrReward = n;
+    return e;
+  }
+  static RectTransform* Rect(const engine::Handle<ShopContentDisplay>& d) { return d->_rectTransform.Get(); }
+  static RectTransform* Rect(const engine::Handle<Text>& t) { return t->gameObject().GetComponent<RectTransform>(); }
+};
+
+TEST_F(IAPPanelItemContentTest, WorkersAndResourcesGetTheirSizesAndBadges) {
+  IAP_Panel_Item* tile = ContentTile({Unit(Classes::Builder, 3), Stock(CurrencyType::Wood, 500)});
+  tile->Initialize();
+  ASSERT_TRUE(tile->_firstRewards[0]->gameObject().ActiveSelf());
+  EXPECT_EQ(Rect(tile->_firstRewards[0])->sizeDelta, glm::vec2(230.0f, 230.0f));
+  EXPECT_EQ(tile->_firstRewardAmountText->text(), "x3");
+  EXPECT_EQ(Rect(tile->_firstRewardAmountText)->anchoredPosition, glm::vec2(45.0f, 85.0f));
+  ASSERT_TRUE(tile->_secondRewards[0]->gameObject().ActiveSelf());
+  EXPECT_EQ(Rect(tile->_secondRewards[0])->sizeDelta, glm::vec2(165.0f, 165.0f));
+  EXPECT_EQ(tile->_secondRewardAmountText->text(), "x500");
+  EXPECT_EQ(Rect(tile->_secondRewardAmountText)->anchoredPosition, glm::vec2(27.5f, 0.0f));
+  EXPECT_FALSE(tile->_thirdRewardAmountText->gameObject().ActiveSelf());
+  EXPECT_FALSE(tile->_rewards[2]->ActiveSelf());
+}
+
+TEST_F(IAPPanelItemContentTest, EmptyEntriesTakeNoSlotAndAFifthRewardShowsOnlyItsSlot) {
+  IAP_Panel_Item* tile =
+      ContentTile({Stock(CurrencyType::Wood, 1), Stock(CurrencyType::Stone, 0), Stock(CurrencyType::Food, 2),
+                   Stock(CurrencyType::Bean, 3), Unit(Classes::Builder, 0), Stock(CurrencyType::Gem, 4),
+                   Stock(CurrencyType::Marble, 5)});
+  tile->Initialize();
+  const char* badges[] = {"x1", "x2", "x3", "x4"};
+  const engine::Handle<Text>* texts[] = {&tile->_firstRewardAmountText, &tile->_secondRewardAmountText,
+                                         &tile->_thirdRewardAmountText, &tile->_fouthRewardAmountText};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ((*texts[i])->text(), badges[i]);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(tile->_rewards[i]->ActiveSelf()) << i;
+}
+
+// A rare reward moves its slot up behind the first; the next set-up puts the slots back first.
+TEST_F(IAPPanelItemContentTest, ARareThirdRewardMovesToSecondPlaceUntilTheNextSetUp) {
+  IAP_Panel_Item* tile =
+      ContentTile({Stock(CurrencyType::Wood, 10), Stock(CurrencyType::Stone, 20), Unit(Classes::Builder, 1, true)});
+  tile->Initialize();
+  EXPECT_EQ(tile->_rewards[2]->SiblingIndex(), 1);
+  EXPECT_EQ(tile->_rewards[1]->SiblingIndex(), 2);
+  const_cast<IAP_Pack_Data*>(tile->packData)->datas[2].isRare = false;
+  tile->Initialize();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(tile->_rewards[i]->SiblingIndex(), i);
+}
+
+// One picture stands for all the workers or eggs of an entry, however many displays the slot has.
+TEST_F(IAPPanelItemContentTest, AnEggOfFourShowsOnePictureAndItsBadge) {
+  IAP_Panel_Item* tile = ContentTile({Unit(Classes::Null, 4, false, worker_group::SubClasses::Dino)}, 2);
+  tile->Initialize();
+  EXPECT_EQ(tile->_firstRewardAmountText->text(), "x4");
+  EXPECT_TRUE(tile->_firstRewards[0]->gameObject().ActiveSelf());
+  EXPECT_FALSE(tile->_firstRewards[1]->gameObject().ActiveSelf());
+  EXPECT_EQ(Rect(tile->_firstRewards[0])->sizeDelta, glm::vec2(115.0f, 115.0f));
+}
+
+// The older slot rows: resources fill the pack slots in order, each worker of a unit entry one
+// worker slot while slots remain; the rows keep their first contents for the tile's life.
+TEST_F(IAPPanelItemContentTest, PackSlotsFillOnceWithResourcesAndOneWorkerPerSlot) {
+  IAP_Panel_Item* tile = PackTile("IAP_071");
+  const_cast<IAP_Pack_Data*>(tile->packData)->datas = {Unit(Classes::Builder, 2), Stock(CurrencyType::Wood, 40),
+                                                       Unit(Classes::Woodcutter, 2), Stock(CurrencyType::Food, 0)};
+  auto slot = [&](const std::string& name) {
+    GameObject* o = GameObject::Create(name, &tile->gameObject());
+    auto* item = o->AddComponent<IAP_Starter_Pack_Item>();
+    item->_mainText = GameObject::Create("Amount", o)->AddComponent<Text>();
+    item->objsInActive = {GameObject::Create("Empty", o)};
+    item->objsHideWhenInActive = {GameObject::Create("Filled", o)};
+    item->animator = o->AddComponent<Animator>();
+    return item;
+  };
+  for (int i = 0; i < 2; ++i) tile->packItems.emplace_back(slot("Pack" + std::to_string(i)));
+  for (int i = 0; i < 5; ++i) tile->workers.emplace_back(slot("Worker" + std::to_string(i)));
+  tile->Initialize();
+  EXPECT_FALSE(tile->packItems[0]->objsInActive[0]->ActiveSelf());
+  EXPECT_TRUE(tile->packItems[0]->objsHideWhenInActive[0]->ActiveSelf());
+  EXPECT_EQ(tile->packItems[0]->MainText()->text(), "<size=65%>x</size>40");
+  EXPECT_TRUE(tile->packItems[1]->objsInActive[0]->ActiveSelf()) << "a food entry of 0 fills nothing";
+  // Two builders and two woodcutters: four workers for five slots.
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(tile->workers[i]->gameObject().ActiveSelf(), i < 4) << i;
+  tile->workers[2]->gameObject().SetActive(false);
+  tile->Initialize();
+  EXPECT_FALSE(tile->workers[2]->gameObject().ActiveSelf()) << "filled once per tile";
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "engine/loc/Localize.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/TouchCamera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -25,8 +25,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/beasts/Base_HP_HUD.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
+#include "game/beasts/Base_HP_HUD.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Spawn.hpp"
 #include "game/beasts/BossController.hpp"
@@ -35,10 +35,10 @@
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
 #include "game/buildings/House_Queue.hpp"
-#include "game/data/SettingConst.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Layers.hpp"
+#include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/DataHolder.hpp"
@@ -58,6 +58,7 @@
 #include "game/king/Dailyman_Controller.hpp"
 #include "game/king/Deck_Step_Runner.hpp"
 #include "game/king/King.hpp"
+#include "game/king/King_Sprite_Changer.hpp"
 #include "game/king/King_Stage.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/DungeonTutorial.hpp"
@@ -89,44 +90,44 @@
 #include "game/presentation/Tutorial.hpp"
 #include "game/scenes/Battle_Templates.hpp"
 #include "game/scenes/Cutscene_Script.hpp"
+#include "game/scenes/Hiring_Templates.hpp"
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/King_Panel_Templates.hpp"
-#include "game/scenes/Wiseman_Panel_Templates.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
-#include "game/scenes/Hiring_Templates.hpp"
 #include "game/scenes/Request_Panel_Template.hpp"
 #include "game/scenes/Setting_Templates.hpp"
+#include "game/scenes/Speed_Templates.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/scenes/Village_Summary.hpp"
+#include "game/scenes/Wiseman_Panel_Templates.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
 #include "game/services/Analytics_Hub.hpp"
 #include "game/services/FacebookController.hpp"
 #include "game/services/MailBoxItem.hpp"
 #include "game/services/PlatformSignIn_Controller.hpp"
+#include "game/services/WhatNewController.hpp"
 #include "game/shop/AdsController.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/shop/ImportantRewardedPanel.hpp"
 #include "game/shop/Speed.hpp"
 #include "game/units/Unit_Templates.hpp"
-#include "game/units/WorkerHolder.hpp"
 #include "game/units/Wandering_Worker.hpp"
 #include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
+#include "game/units/WorkerHolder.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
-#include "game/world/Wandering_Worker_Instant_Spawn_Point.hpp"
 #include "game/units/Worker_Hurt.hpp"
+#include "game/visitors/UnlockPanel.hpp"
+#include "game/visitors/VIP.hpp"
 #include "game/visitors/Wiseman_Controller.hpp"
-#include "game/visitors/Wiseman_Speed_Controller.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
+#include "game/visitors/Wiseman_Speed_Controller.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/ResourceDropController.hpp"
+#include "game/world/Wandering_Worker_Instant_Spawn_Point.hpp"
 #include "game/world/World_Controller.hpp"
-#include "game/king/King_Sprite_Changer.hpp"
-#include "game/services/WhatNewController.hpp"
-#include "game/visitors/UnlockPanel.hpp"
-#include "game/visitors/VIP.hpp"
 
 namespace thornveil {
 
@@ -438,9 +439,11 @@ void BuildHud() {
   Setting_Templates::AddSpawnerEntries(*spawner);
   Hud_Templates::AddSpawnerEntries(*spawner);
   King_Panel_Templates::AddSpawnerEntries(*spawner);
+  Speed_Templates::AddSpawnerEntries(*spawner);
   Wiseman_Panel_Templates::AddSpawnerEntries(*spawner);
   Battle_Templates::AddSpawnerEntries(*spawner);
   Hud_Templates::BuildHud(*hud);
+  Speed_Templates::BuildToggle(*hud);
   Setting_Templates::BuildHud(*hud);
   Hud_Templates::BuildServices(*hud);
   Request_Panel_Template::Build(*hud);
@@ -511,7 +514,8 @@ void BuildWorld(Engine& engine, int sceneIndex) {
   GameObject::Create("BossController")->AddComponent<BossController>();
   GameObject::Create("InvaderSpawner")->AddComponent<InvaderSpawner>();
   InvaderBubble::fillSetupPanel = [](const InvaderBubble::SetupPanelContent& content, Invader* invader) {
-    if (AutoBattlerSetupPanel* panel = AutoBattlerSetupPanel::Instance.Get()) panel->Setup(content.lv, content.group, invader);
+    if (AutoBattlerSetupPanel* panel = AutoBattlerSetupPanel::Instance.Get())
+      panel->Setup(content.lv, content.group, invader);
   };
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
   GameObject::Create("MuseumTutorial")->AddComponent<MuseumTutorial>();
@@ -610,6 +614,7 @@ void RegisterGameTemplates() {
   Setting_Templates::RegisterTemplates();
   Hud_Templates::RegisterTemplates();
   King_Panel_Templates::RegisterTemplates();
+  Speed_Templates::RegisterTemplates();
   Wiseman_Panel_Templates::RegisterTemplates();
   Battle_Templates::RegisterTemplates();
   Request_Panel_Template::RegisterTemplate();

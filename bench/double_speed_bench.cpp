@@ -1,0 +1,119 @@
+// The per-frame work the double speed adds on the mid-game village: the speed toggle counting a
+// free boost down, the offer hint's countdown text and the open free double-speed panel; side
+// by side with the same village where none of it runs. Aim: under 0.05 ms a frame.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/Bench_Village.hpp"
+#include "engine/core/Engine.hpp"
+#include "game/data/SettingConst.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/presentation/PanelSpawner.hpp"
+#include "game/shop/DoubleSpeedOffer.hpp"
+#include "game/shop/FreeDoubleSpeedBoostStackPanel.hpp"
+#include "game/shop/IAP_Speed_Toggle.hpp"
+#include "game/world/World_Controller.hpp"
+
+namespace {
+
+using namespace thornveil;
+using namespace thornveil::engine;
+
+constexpr double STEP = 1.0 / 60.0;
+
+struct Village {
+  bench::Bench_Village copy{"double_speed"};
+  Engine engine;
+  IAP_Speed_Toggle* toggle = nullptr;
+  DoubleSpeedOffer* hint = nullptr;
+  FreeDoubleSpeedBoostStackPanel* stack = nullptr;
+
+  // Runs the village until its world is ready; with the work on, a free boost and the offer run
+  // and the free panel stands open.
+  explicit Village(bool withWork) {
+    bench::Bench_Village::AttachGame(engine);
+    engine.OpenFirstScene(0);
+    for (int f = 0; f < 60 * 12 && !(IAP_Speed_Toggle::Instance && PanelSpawner::Instance); ++f) engine.Step(STEP);
+    toggle = IAP_Speed_Toggle::Instance.Get();
+    auto hints = engine.FindObjectsOfType<DoubleSpeedOffer>(true);
+    hint = hints.empty() ? nullptr : hints.front();
+    Save* save = SaveStatic::Save();
+    if (!toggle || !hint || !save) return;
+    if (!withWork) {
+      toggle->gameObject().SetActive(false);
+      hint->gameObject().SetActive(false);
+      engine.Step(STEP);
+      return;
+    }
+    save->iap_Inventory.AddTimeOut(SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID, 7200.0f, false, false, false);
+    FreeDoubleSpeedBoostStackPanel::onFreeDoubleSpeedBoostGranted.Raise();
+    PanelSpawner::Instance->Spawn(PanelSpawner::PanelType::FreeDoubleSpeedStackPanel, [] {
+      if (auto* p = FreeDoubleSpeedBoostStackPanel::Instance.Get()) {
+        p->Setup();
+        p->ShowPanel();
+      }
+    });
+    for (int f = 0; f < 30; ++f) engine.Step(STEP);
+    stack = FreeDoubleSpeedBoostStackPanel::Instance.Get();
+  }
+  bool Ready(bool withWork) const { return toggle && hint && (!withWork || stack); }
+};
+
+// The three components' own frames, the save's timers running as the clock runs them.
+void BM_DoubleSpeedWorkPerFrame(benchmark::State& state) {
+  Village v(true);
+  if (!v.Ready(true)) return state.SkipWithError("no toggle, hint or free panel in the mid-game village");
+  Save* save = SaveStatic::Save();
+  for (auto _ : state) {
+    save->freeSpeedBoostTimer -= static_cast<float>(STEP);
+    if (save->freeSpeedBoostTimer < 1.0f) save->freeSpeedBoostTimer = 900.0f;
+    save->iap_Inventory.OnTimePass(static_cast<float>(STEP));
+    v.toggle->Update();
+    v.hint->Update();
+    v.stack->Update();
+  }
+  state.SetLabel("toggle + hint + open free panel");
+}
+BENCHMARK(BM_DoubleSpeedWorkPerFrame)->Unit(benchmark::kMicrosecond);
+
+// The same save timers with none of the components' work: what the loop itself costs.
+void BM_NoDoubleSpeedWorkPerFrame(benchmark::State& state) {
+  Village v(true);
+  if (!v.Ready(true)) return state.SkipWithError("no toggle, hint or free panel in the mid-game village");
+  Save* save = SaveStatic::Save();
+  for (auto _ : state) {
+    save->freeSpeedBoostTimer -= static_cast<float>(STEP);
+    if (save->freeSpeedBoostTimer < 1.0f) save->freeSpeedBoostTimer = 900.0f;
+    save->iap_Inventory.OnTimePass(static_cast<float>(STEP));
+    benchmark::DoNotOptimize(save->freeSpeedBoostTimer);
+  }
+  state.SetLabel("save timers only");
+}
+BENCHMARK(BM_NoDoubleSpeedWorkPerFrame)->Unit(benchmark::kMicrosecond);
+
+// Whole frames of the village, with the boost counting, the hint and the free panel open...
+void BM_VillageFrameWithDoubleSpeed(benchmark::State& state) {
+  Village v(true);
+  if (!v.Ready(true)) return state.SkipWithError("no toggle, hint or free panel in the mid-game village");
+  for (auto _ : state) {
+    // Kept running so the toggle never ends the boost mid-measurement.
+    if (Save* save = SaveStatic::Save(); save->freeSpeedBoostTimer < 10.0f) save->freeSpeedBoostTimer = 900.0f;
+    v.engine.Step(STEP);
+  }
+  state.SetLabel("a frame of the whole scene");
+}
+BENCHMARK(BM_VillageFrameWithDoubleSpeed)->Unit(benchmark::kMillisecond);
+
+// ...and without the toggle and hint at all.
+void BM_VillageFrameWithoutDoubleSpeed(benchmark::State& state) {
+  Village v(false);
+  if (!v.Ready(false)) return state.SkipWithError("no toggle or hint in the mid-game village");
+  for (auto _ : state) v.engine.Step(STEP);
+  state.SetLabel("a frame of the whole scene");
+}
+BENCHMARK(BM_VillageFrameWithoutDoubleSpeed)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

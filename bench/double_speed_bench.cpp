@@ -9,6 +9,7 @@
 #include "engine/core/Engine.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/king/King.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/shop/DoubleSpeedOffer.hpp"
 #include "game/shop/FreeDoubleSpeedBoostStackPanel.hpp"
@@ -29,35 +30,36 @@ struct Village {
   DoubleSpeedOffer* hint = nullptr;
   FreeDoubleSpeedBoostStackPanel* stack = nullptr;
 
-  // Runs the village until its world is ready; with the work on, a free boost and the offer run
-  // and the free panel stands open.
-  explicit Village(bool withWork) {
+  // Runs the village until its world is ready, then with a free boost and the offer running;
+  // without the work the toggle and hint are switched off, with the panel the free panel is open.
+  explicit Village(bool withWork, bool withPanel = true) {
     bench::Bench_Village::AttachGame(engine);
     engine.OpenFirstScene(0);
-    for (int f = 0; f < 60 * 12 && !(IAP_Speed_Toggle::Instance && PanelSpawner::Instance); ++f) engine.Step(STEP);
+    for (int f = 0; f < 60 * 12 && !(IAP_Speed_Toggle::Instance && PanelSpawner::Instance && King::Instance); ++f)
+      engine.Step(STEP);
     toggle = IAP_Speed_Toggle::Instance.Get();
     auto hints = engine.FindObjectsOfType<DoubleSpeedOffer>(true);
     hint = hints.empty() ? nullptr : hints.front();
     Save* save = SaveStatic::Save();
     if (!toggle || !hint || !save) return;
+    // Both sides run the same boosted village; only the work under measurement differs.
+    save->iap_Inventory.AddTimeOut(SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID, 7200.0f, false, false, false);
+    FreeDoubleSpeedBoostStackPanel::onFreeDoubleSpeedBoostGranted.Raise();
     if (!withWork) {
       toggle->gameObject().SetActive(false);
       hint->gameObject().SetActive(false);
-      engine.Step(STEP);
-      return;
     }
-    save->iap_Inventory.AddTimeOut(SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID, 7200.0f, false, false, false);
-    FreeDoubleSpeedBoostStackPanel::onFreeDoubleSpeedBoostGranted.Raise();
-    PanelSpawner::Instance->Spawn(PanelSpawner::PanelType::FreeDoubleSpeedStackPanel, [] {
-      if (auto* p = FreeDoubleSpeedBoostStackPanel::Instance.Get()) {
-        p->Setup();
-        p->ShowPanel();
-      }
-    });
-    for (int f = 0; f < 30; ++f) engine.Step(STEP);
+    if (withWork && withPanel)
+      PanelSpawner::Instance->Spawn(PanelSpawner::PanelType::FreeDoubleSpeedStackPanel, [] {
+        if (auto* p = FreeDoubleSpeedBoostStackPanel::Instance.Get()) {
+          p->Setup();
+          p->ShowPanel();
+        }
+      });
+    for (int f = 0; f < 120; ++f) engine.Step(STEP);
     stack = FreeDoubleSpeedBoostStackPanel::Instance.Get();
   }
-  bool Ready(bool withWork) const { return toggle && hint && (!withWork || stack); }
+  bool Ready(bool withPanel) const { return toggle && hint && (!withPanel || stack); }
 };
 
 // The three components' own frames, the save's timers running as the clock runs them.
@@ -92,10 +94,10 @@ void BM_NoDoubleSpeedWorkPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_NoDoubleSpeedWorkPerFrame)->Unit(benchmark::kMicrosecond);
 
-// Whole frames of the village, with the boost counting, the hint and the free panel open...
+// Whole frames of the village, with the boost counting down and the offer hint showing...
 void BM_VillageFrameWithDoubleSpeed(benchmark::State& state) {
-  Village v(true);
-  if (!v.Ready(true)) return state.SkipWithError("no toggle, hint or free panel in the mid-game village");
+  Village v(true, false);
+  if (!v.Ready(false)) return state.SkipWithError("no toggle or hint in the mid-game village");
   for (auto _ : state) {
     // Kept running so the toggle never ends the boost mid-measurement.
     if (Save* save = SaveStatic::Save(); save->freeSpeedBoostTimer < 10.0f) save->freeSpeedBoostTimer = 900.0f;
@@ -103,16 +105,19 @@ void BM_VillageFrameWithDoubleSpeed(benchmark::State& state) {
   }
   state.SetLabel("a frame of the whole scene");
 }
-BENCHMARK(BM_VillageFrameWithDoubleSpeed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VillageFrameWithDoubleSpeed)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-// ...and without the toggle and hint at all.
+// ...and the same boosted village without the toggle and hint.
 void BM_VillageFrameWithoutDoubleSpeed(benchmark::State& state) {
   Village v(false);
   if (!v.Ready(false)) return state.SkipWithError("no toggle or hint in the mid-game village");
-  for (auto _ : state) v.engine.Step(STEP);
+  for (auto _ : state) {
+    if (Save* save = SaveStatic::Save(); save->freeSpeedBoostTimer < 10.0f) save->freeSpeedBoostTimer = 900.0f;
+    v.engine.Step(STEP);
+  }
   state.SetLabel("a frame of the whole scene");
 }
-BENCHMARK(BM_VillageFrameWithoutDoubleSpeed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VillageFrameWithoutDoubleSpeed)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

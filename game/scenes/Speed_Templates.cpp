@@ -135,7 +135,7 @@ void Speed_Templates::AddSpawnerEntries(PanelSpawner& spawner) {
 void Speed_Templates::BuildToggle(GameObject& hudCanvas) {
   // Built inactive so the toggle wakes with every reference in place.
   GameObject* root = GameObject::Create("IAP_Speed_Toggle", &hudCanvas, false);
-  RectTransform::Of(*root)->Place({1.0f, 0.5f}, {-90, 120}, {150, 150});
+  RectTransform::Of(*root)->Place({1.0f, 0.0f}, {-90, 330}, {150, 150});
   GameObject* body = Place("Toggle", *root, {0, 0}, {150, 150});
   body->SetActive(false);
   Button* on = MakeButton("BtnOn", *body, {0, 0}, {140, 140}, K::MOSS);
@@ -165,7 +165,7 @@ void Speed_Templates::BuildToggle(GameObject& hudCanvas) {
 
   // The hint sits to the toggle's left.
   GameObject* hintRoot = GameObject::Create("DoubleSpeedOffer", &hudCanvas, false);
-  RectTransform::Of(*hintRoot)->Place({1.0f, 0.5f}, {-260, 120}, {190, 110});
+  RectTransform::Of(*hintRoot)->Place({1.0f, 0.0f}, {-265, 330}, {190, 110});
   GameObject* hint = Place("Offer", *hintRoot, {0, 0}, {190, 110});
   K::Skin(hint->AddComponent<Image>(), K::NOTE);
   K::Keyed(*Place("Sale", *hint, {0, 25}, {180, 44}), "double_speed_offer_hint_sale", 30, K::BERRY);

@@ -14,7 +14,7 @@ struct Speed_Templates {
   static void RegisterTemplates();
   // Adds the panel types of these templates to a spawner's scene data (before it wakes).
   static void AddSpawnerEntries(PanelSpawner& spawner);
-  // The toggle and the hint on the HUD canvas.
+  // The toggle and the hint on the HUD canvas, under the settings button.
   static void BuildToggle(engine::GameObject& hudCanvas);
 };
 

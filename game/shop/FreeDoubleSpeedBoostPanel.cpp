@@ -119,6 +119,9 @@ void FreeDoubleSpeedBoostPanel::OnBuyButtonTap() {
 
 void FreeDoubleSpeedBoostPanel::OnIAPOtherBought(const std::string& uid) {
   if (uid != SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID && uid != SettingConst::DOUBLE_SPEED_NORMAL_PRICE_UID) return;
+  // Sold elsewhere (the shop, the seller) while this panel is closed: that seller's own dialog
+  // flies the rewards, and hiding a closed panel would bring the menu bar back over it.
+  if (!IsAnyPanelOpen()) return;
   HidePanel(false, false, 0.5f);
   // Read after the grant: the record that was on sale is the one whose contents fly.
   const Game_Database* db = Database();

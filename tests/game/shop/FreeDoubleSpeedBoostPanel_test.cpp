@@ -8,6 +8,7 @@
 #include "engine/sdk/SandboxStore.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/shop/IAP_Controller.hpp"
+#include "game/shop/IAP_Panel_Item.hpp"
 #include "game/shop/ImportantRewardedPanel.hpp"
 #include "tests/game/shop/Speed_Fixture.hpp"
 
@@ -110,6 +111,27 @@ TEST_F(FreeDoubleSpeedPanelTest, AConfirmedPurchaseHidesTheOfferSwitchesTheBoost
   EXPECT_TRUE(Loaded().isSpeedBoostActive);
   EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
   EXPECT_TRUE(OnShown());
+}
+
+TEST_F(FreeDoubleSpeedPanelTest, ASaleElsewhereLeavesTheClosedOfferAndTheRewardsToFlyAlone) {
+  Start(Game(WORKERS_FOR_OFFER));
+  FreeDoubleSpeedBoostPanel* panel = OpenOffer();
+  ASSERT_TRUE(PanelOpen(panel));
+  panel->OnBackButtonTap();
+  StepSeconds(1.0);
+  ASSERT_FALSE(panel->IsAnyPanelOpen());
+  IAP_Pack_Data::Data marker;
+  marker.costOrReward = 7;
+  ImportantRewardedPanel::rewardBurstDatas = std::vector<IAP_Pack_Data::Data>{marker};
+  int hides = 0;
+  auto counting = Base_Panel::onHidePanel().Subscribe([&hides] { ++hides; });
+  Loaded().iap_Inventory.MarkAsBought(NORMAL);
+  IAP_Panel_Item::onIAPOtherBought().Raise(NORMAL);
+  StepSeconds(1.0);
+  ASSERT_EQ(ImportantRewardedPanel::rewardBurstDatas.Get().size(), 1u);
+  EXPECT_EQ(ImportantRewardedPanel::rewardBurstDatas.Get()[0].costOrReward, 7);
+  EXPECT_EQ(hides, 0);
+  EXPECT_TRUE(Loaded().isSpeedBoostActive) << "the toggle still switches the bought boost on";
 }
 
 TEST_F(FreeDoubleSpeedPanelTest, ItsAdButtonLeadsToTheFreeOfferSetUpForToday) {

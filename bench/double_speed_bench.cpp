@@ -8,12 +8,14 @@
 #include "bench/Bench_Village.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/data/SettingConst.hpp"
+#include "game/foundation/Debugger.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/king/King.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/shop/DoubleSpeedOffer.hpp"
 #include "game/shop/FreeDoubleSpeedBoostStackPanel.hpp"
 #include "game/shop/IAP_Speed_Toggle.hpp"
+#include "game/units/Worker.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace {
@@ -103,6 +105,8 @@ void BM_VillageFrameWithDoubleSpeed(benchmark::State& state) {
     if (Save* save = SaveStatic::Save(); save->freeSpeedBoostTimer < 10.0f) save->freeSpeedBoostTimer = 900.0f;
     v.engine.Step(STEP);
   }
+  state.counters["workers"] = static_cast<double>(v.engine.FindObjectsOfType<Worker>().size());
+  state.counters["speed"] = Debugger::GameSpeed();
   state.SetLabel("a frame of the whole scene");
 }
 BENCHMARK(BM_VillageFrameWithDoubleSpeed)->Unit(benchmark::kMillisecond)->Iterations(600);
@@ -115,6 +119,8 @@ void BM_VillageFrameWithoutDoubleSpeed(benchmark::State& state) {
     if (Save* save = SaveStatic::Save(); save->freeSpeedBoostTimer < 10.0f) save->freeSpeedBoostTimer = 900.0f;
     v.engine.Step(STEP);
   }
+  state.counters["workers"] = static_cast<double>(v.engine.FindObjectsOfType<Worker>().size());
+  state.counters["speed"] = Debugger::GameSpeed();
   state.SetLabel("a frame of the whole scene");
 }
 BENCHMARK(BM_VillageFrameWithoutDoubleSpeed)->Unit(benchmark::kMillisecond)->Iterations(600);

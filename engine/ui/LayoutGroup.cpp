@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroup.hpp"
 
+#include <algorithm>
+
 #include "engine/ui/RectTransform.hpp"
 
 namespace thornveil::engine {
@@ -17,6 +19,7 @@ void LayoutGroup::Rebuild() {
     items.push_back(rt);
     total += vertical_ ? rt->sizeDelta.y : rt->sizeDelta.x;
   }
+  if (reverseArrangement) std::reverse(items.begin(), items.end());
   if (!items.empty()) total += spacing * static_cast<float>(items.size() - 1);
   preferred_ = total + (vertical_ ? padding.top + padding.bottom : padding.left + padding.right);
 

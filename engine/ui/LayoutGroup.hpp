@@ -19,6 +19,7 @@ class LayoutGroup : public Component {
   ChildAlignment childAlignment = ChildAlignment::Start;
   bool controlChildWidth = false;   // across a vertical group: children fill the width
   bool controlChildHeight = false;  // across a horizontal group: children fill the height
+  bool reverseArrangement = false;  // the last child first
 
   // Places the children now.
   void Rebuild();

@@ -4,6 +4,8 @@
 
 namespace thornveil {
 
+class Worker_Group;
+
 class House_Healing_Upgrade : public engine::Component {
  public:
   // A farm's count is its level; a house's is its bed upgrades (kept within 0 to 2).
@@ -18,6 +20,9 @@ class House_Healing_Upgrade : public engine::Component {
   // The bubble comes with the house's upgrades, so for now the snoozes are counted.
   void BubbleReduction() { ++bubbleReductionCount; }
   int bubbleReductionCount = 0;
+  // A paid bed upgrade cut off by a quit goes on, unpaid: the waiting workers are healed and a
+  // builder group (the one given, else an idle one) is sent to the pile. False when nobody goes.
+  bool ResumeUpgrade(Worker_Group* builders = nullptr);
 };
 
 }  // namespace thornveil

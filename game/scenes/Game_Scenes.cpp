@@ -93,6 +93,7 @@
 #include "game/scenes/Hiring_Templates.hpp"
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/King_Panel_Templates.hpp"
+#include "game/scenes/Shop_Offer_Templates.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
 #include "game/scenes/Request_Panel_Template.hpp"
 #include "game/scenes/Setting_Templates.hpp"
@@ -441,6 +442,7 @@ void BuildHud() {
   King_Panel_Templates::AddSpawnerEntries(*spawner);
   Speed_Templates::AddSpawnerEntries(*spawner);
   Wiseman_Panel_Templates::AddSpawnerEntries(*spawner);
+  Shop_Offer_Templates::AddSpawnerEntries(*spawner);
   Battle_Templates::AddSpawnerEntries(*spawner);
   Hud_Templates::BuildHud(*hud);
   Speed_Templates::BuildToggle(*hud);
@@ -616,6 +618,7 @@ void RegisterGameTemplates() {
   King_Panel_Templates::RegisterTemplates();
   Speed_Templates::RegisterTemplates();
   Wiseman_Panel_Templates::RegisterTemplates();
+  Shop_Offer_Templates::RegisterTemplates();
   Battle_Templates::RegisterTemplates();
   Request_Panel_Template::RegisterTemplate();
   Object_Resources_Templates::RegisterTemplates();

@@ -22,6 +22,7 @@
 #include "game/scenes/Beast_Summary.hpp"
 #include "game/scenes/Building_Summary.hpp"
 #include "game/scenes/Passive_Income_Summary.hpp"
+#include "game/scenes/Replay_Summary.hpp"
 #include "game/scenes/Shop_Summary.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
@@ -193,6 +194,7 @@ void Village_Summary::RegisterSummary(engine::Engine& engine) {
   engine::RunSummary::Contribute("shop", Shop_Summary::ShopJson);
   engine::RunSummary::Contribute("passiveIncome", Passive_Income_Summary::PassiveIncomeJson);
   engine::RunSummary::Contribute("bosses", Beast_Summary::BossesJson);
+  engine::RunSummary::Contribute("replay", Replay_Summary::ReplayJson);
   engine::RunSummary::Contribute("sceneObjects", [&engine] { return std::to_string(engine.ObjectCount()); });
 }
 

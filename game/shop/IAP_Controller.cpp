@@ -23,6 +23,7 @@
 #include "game/presentation/FlyEffectController.hpp"
 #include "game/shop/IAP_Panel.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
+#include "game/visitors/GemTotemUpgradePanel.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -321,6 +322,10 @@ void IAP_Controller::OnStoreReady() {
 void IAP_Controller::AwakeSetup() {
   Instance.Claim(this);
   ++awakeSetupCount;
+  GemTotemUpgradePanel::buyButtonLabel = [](std::string_view sku, std::string& label) {
+    IAP_Controller* shop = Instance.Get();
+    return shop && shop->TryGetBuyButtonLabel(sku, label);
+  };
   // The store starts before the world: a worker pack paid then waits for the king, who stands
   // in the village once its zones are spawned.
   worldStart_ = World_Controller::onZoneSpawnDone().Subscribe([this] {

@@ -12,4 +12,6 @@ void FarmerManSpawner::LeaveVillage() {
   currentFarmUID.clear();
 }
 
+void FarmerManSpawner::BubbleReduction() { ++bubbleReductionCount; }
+
 }  // namespace thornveil

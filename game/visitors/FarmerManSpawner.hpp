@@ -22,6 +22,9 @@ class FarmerManSpawner : public engine::Component {
 
   void Spawn(const glm::vec3& position);
   void LeaveVillage();
+  // The farmer offer's panel was declined: with no seller present it only forgets him.
+  void BubbleReduction();
+  int bubbleReductionCount = 0;
 
   void Awake() override { Instance.Claim(this); }
   void OnDestroy() override { Instance.Release(this); }

@@ -64,6 +64,12 @@ TEST_F(WidgetsTest, HorizontalLayoutCentresItsRow) {
   Canvas::ForceUpdateCanvases();
   EXPECT_EQ(items[0]->ScreenRect(), (Rect{180, 50, 200, 100}));
   EXPECT_EQ(items[2]->ScreenRect(), (Rect{620, 50, 200, 100}));
+  // A reversed row puts the last child first; an inactive child still takes no place.
+  layout->reverseArrangement = true;
+  items[1]->gameObject().SetActive(false);
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(items[2]->ScreenRect(), (Rect{290, 50, 200, 100}));
+  EXPECT_EQ(items[0]->ScreenRect(), (Rect{510, 50, 200, 100}));
 }
 
 TEST_F(WidgetsTest, ScrollPositionMovesTheContent) {

@@ -55,7 +55,8 @@ class WorkListReplay : public testing::EngineTest {
   void Add(WorkData o) { World().save_Work_Lists.datas.push_back(std::move(o)); }
   int Replay(float t, bool isFromFocus = false) {
     int calls = 0;
-    Save_Work_Lists::TimePass(t, &save_, [&] { ++calls; }, isFromFocus);
+    Save_Work_Lists::TimePass(
+        t, &save_, [&] { ++calls; }, isFromFocus);
     return calls;
   }
   Save save_;
@@ -73,7 +74,9 @@ TEST_F(WorkListReplay, OnlyWholeStepsArePaidPassByPass) {
       {"one tree, all steps fit", {Node("T1", {{5, 2}, {5, 2}, {5, 3}})}, 15, 7},
       {"two trees, first step of each", {Node("T1", {{3, 1}, {3, 1}}), Node("T2", {{3, 1}, {3, 1}})}, 7, 2},
       {"second tree's later steps are cut at the first row's count",
-       {Node("T1", {{1, 1}}), Node("T2", {{1, 5}, {1, 5}})}, 100, 6},
+       {Node("T1", {{1, 1}}), Node("T2", {{1, 5}, {1, 5}})},
+       100,
+       6},
       {"nothing away pays nothing", {Node("T1", {{5, 2}})}, 0, 0},
   };
   for (auto& c : cases) {
@@ -129,8 +132,8 @@ TEST_F(WorkListReplay, BuildersStoreNoDamageButSpendBudgetAndAlwaysResume) {
   Replay(1000);
   EXPECT_FLOAT_EQ(World().save_Damaged_Resources.GetData("H1")->damage, 1);
   EXPECT_FLOAT_EQ(World().save_Damaged_Resources.GetData("H2")->damage, 1);
-  ASSERT_EQ(resume_->reOrderDatas.size(), 1u);
-  EXPECT_EQ(resume_->reOrderDatas[0].targetUIDs, (std::vector<std::string>{"H1", "H2"}));
+  ASSERT_EQ(resume_->_datas.size(), 1u);
+  EXPECT_EQ(resume_->_datas[0].targetUIDs, (std::vector<std::string>{"H1", "H2"}));
   EXPECT_TRUE(World().save_Work_Lists.datas.empty());
 }
 
@@ -157,11 +160,11 @@ TEST_F(WorkListReplay, HuntsPayTheShareDoneAndResumeWhenUnfinished) {
   for (auto& c : cases) {
     for (bool isFromFocus : {false, true}) {
       World().save_Work_Lists.datas.clear();
-      resume_->reOrderDatas.clear();
+      resume_->_datas.clear();
       Add(Order("H", Classes::Hunter, {Beast("BEAST_1", 10)}, 64));
       EXPECT_EQ(Replay(c.t, isFromFocus), 1);
       EXPECT_EQ(Save_Work_Lists::foodOfflineReward, c.food) << c.t << " focus " << isFromFocus;
-      EXPECT_EQ(resume_->reOrderDatas.size(), c.resumed && !isFromFocus ? 1u : 0u) << c.t;
+      EXPECT_EQ(resume_->_datas.size(), c.resumed && !isFromFocus ? 1u : 0u) << c.t;
       EXPECT_EQ(World().save_Work_Lists.datas.size(), isFromFocus ? 1u : 0u) << c.t;
     }
   }
@@ -174,8 +177,8 @@ TEST_F(WorkListReplay, ASavedBossIsResumedWithoutFood) {
   Add(Order("H", Classes::Hunter, {Beast("BOSS_1", 50)}, 64));
   Replay(100);
   EXPECT_EQ(Save_Work_Lists::foodOfflineReward, 0);
-  ASSERT_EQ(resume_->reOrderDatas.size(), 1u);
-  EXPECT_EQ(resume_->reOrderDatas[0].targetUIDs[0], "BOSS_1");
+  ASSERT_EQ(resume_->_datas.size(), 1u);
+  EXPECT_EQ(resume_->_datas[0].targetUIDs[0], "BOSS_1");
 }
 
 TEST_F(WorkListReplay, FarmPlotsResumeWithTheShareLeft) {
@@ -183,8 +186,8 @@ TEST_F(WorkListReplay, FarmPlotsResumeWithTheShareLeft) {
   o.onlineTime = 30;
   Add(o);
   Replay(20);
-  ASSERT_EQ(resume_->farmResumeDatas.size(), 1u);
-  EXPECT_FLOAT_EQ(resume_->farmResumeDatas[0].workPercentageLeft, 0.5f);
+  ASSERT_EQ(resume_->_farmResumeDatas.size(), 1u);
+  EXPECT_FLOAT_EQ(resume_->_farmResumeDatas[0].workPercentageLeft, 0.5f);
 }
 
 TEST_F(WorkListReplay, AStartConsumesTheRecordsAndAReturnKeepsThem) {
@@ -192,16 +195,17 @@ TEST_F(WorkListReplay, AStartConsumesTheRecordsAndAReturnKeepsThem) {
   Add(Order("B", Classes::Woodcutter, {Node("T2", {{5, 2}})}, 60));
   Replay(30, true);
   EXPECT_EQ(World().save_Work_Lists.datas.size(), 2u);
-  EXPECT_TRUE(resume_->reOrderDatas.empty());
+  EXPECT_TRUE(resume_->_datas.empty());
   Replay(30, false);
   EXPECT_TRUE(World().save_Work_Lists.datas.empty());
-  EXPECT_EQ(resume_->reOrderDatas.size(), 2u);
+  EXPECT_EQ(resume_->_datas.size(), 2u);
 }
 
 TEST_F(WorkListReplay, TheCallbackComesAlsoWhenThereIsNothingToReplay) {
   Save_Work_Lists::woodOfflineReward = 7;
   int calls = 0;
-  Save_Work_Lists::TimePass(10, nullptr, [&] { ++calls; }, false);
+  Save_Work_Lists::TimePass(
+      10, nullptr, [&] { ++calls; }, false);
   EXPECT_EQ(calls, 1);
 
   Museum::isWentToMuseumInside = true;

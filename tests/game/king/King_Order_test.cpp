@@ -185,9 +185,9 @@ TEST_F(KingOrderTest, TheSavedSecondStageReachesTheReplayAndGoesOnceItIsQueued) 
   auto restarted = Save::CreateFromJSON(save_.ToJSON(), true);
   ASSERT_TRUE(restarted.has_value());
   Save_Work_Lists::TimePass(60.0f, &*restarted, {}, false);
-  const auto resumed = std::find_if(replay->reOrderDatas.begin(), replay->reOrderDatas.end(),
+  const auto resumed = std::find_if(replay->_datas.begin(), replay->_datas.end(),
                                     [&](const auto& d) { return d.workUID == site->UID() + "_C"; });
-  ASSERT_NE(resumed, replay->reOrderDatas.end());
+  ASSERT_NE(resumed, replay->_datas.end());
   EXPECT_EQ(resumed->workerUID, group->FirstWorker()->SaveData()->uid);
   EXPECT_NE(std::find(resumed->targetUIDs.begin(), resumed->targetUIDs.end(), behind->UID()),
             resumed->targetUIDs.end());

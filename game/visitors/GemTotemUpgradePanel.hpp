@@ -1,0 +1,44 @@
+#pragma once
+// The panel that sells the gem-totem upgrade. So far what the shop's info button needs: the
+// price on its buy button and the description.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/RunValue.hpp"
+#include "engine/core/Singleton.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/presentation/BasePanelStyle2.hpp"
+
+namespace thornveil {
+
+class GemTotemUpgradePanel : public BasePanelStyle2 {
+ public:
+  static inline engine::InstanceSlot<GemTotemUpgradePanel> Instance;
+  // How many gems the upgraded totem gives, written into the description.
+  static constexpr int UPGRADED_GEM_AMOUNT = 100;
+  // The shop's buy-button label of a sku; the shop controller sets it when it is set up. False
+  // (the text is kept) without a shop or without a label.
+  static inline engine::RunValue<std::function<bool(std::string_view sku, std::string& label)>> buyButtonLabel;
+
+  engine::Handle<engine::Button> _closeButton;
+  engine::Handle<engine::Button> _buyButton;
+  engine::Handle<engine::Text> _priceText;
+
+  // The buy button shows the upgrade's price label when the shop has one, else keeps its text.
+  void RefreshPrice();
+  void OnRefreshIAPPrice() override;
+
+  void Awake() override {
+    BasePanelStyle2::Awake();
+    Instance.Claim(this);
+  }
+  void OnDestroy() override {
+    Instance.Release(this);
+    BasePanelStyle2::OnDestroy();
+  }
+  ~GemTotemUpgradePanel() override { Instance.Release(this); }
+};
+
+}  // namespace thornveil

@@ -9,6 +9,7 @@
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
+#include "game/shop/ShopInformationPanel.hpp"
 
 namespace thornveil {
 
@@ -101,8 +102,9 @@ void FreeDoubleSpeedBoostStackPanel::OnCooldownButtonTap() {
   PanelSpawner* spawner = PanelSpawner::Instance.Get();
   if (!spawner) return;
   spawner->Spawn(PanelSpawner::PanelType::ShopInformation, [] {
+    if (!ShopInformationPanel::Instance) return;
     auto show = [] {
-      if (const auto& open = showDoubleSpeedOffer.Get()) open();
+      if (ShopInformationPanel* info = ShopInformationPanel::Instance.Get()) info->ShowDoubleSpeedPanel();
     };
     if (AddressableLoading* loading = AddressableLoading::Instance.Get())
       loading->WaitForLoad(show);

@@ -1,10 +1,7 @@
 #pragma once
 // The day's free double speed: one rewarded ad a day adds 900 s of boost (stacking to an hour);
 // once it is used, the cooldown button leads to the paid double-speed offer instead.
-#include <functional>
-
 #include "engine/core/Event.hpp"
-#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -18,9 +15,6 @@ class FreeDoubleSpeedBoostStackPanel : public BasePanelStyle2 {
   static inline engine::InstanceSlot<FreeDoubleSpeedBoostStackPanel> Instance;
   // A free boost was earned; the speed toggle grants it.
   static inline engine::Event<> onFreeDoubleSpeedBoostGranted;
-  // Shows the shop information panel's double-speed offer once that panel exists; set where the
-  // information panel is built, empty without one.
-  static inline engine::RunValue<std::function<void()>> showDoubleSpeedOffer;
 
   engine::Handle<engine::Text> _timerText;
   engine::Handle<engine::Text> _cooldownText;

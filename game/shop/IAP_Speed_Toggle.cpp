@@ -17,6 +17,7 @@
 #include "game/shop/FreeDoubleSpeedBoostPanel.hpp"
 #include "game/shop/FreeDoubleSpeedBoostStackPanel.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
+#include "game/shop/ShopInformationPanel.hpp"
 #include "game/shop/Speed.hpp"
 #include "game/visitors/Wiseman_Speed_Panel.hpp"
 #include "game/world/World_Controller.hpp"
@@ -53,6 +54,8 @@ void IAP_Speed_Toggle::Awake() {
   subs_ += World_Controller::onInit().Subscribe([this] { OnGameStart(); });
   subs_ +=
       FreeDoubleSpeedBoostStackPanel::onFreeDoubleSpeedBoostGranted.Subscribe([this] { OnFreeDoubleSpeedGranted(); });
+  subs_ +=
+      ShopInformationPanel::onDoubleSpeedManClose().Subscribe([this](ShopInformationPanel::Type) { OnGameStart(); });
   subs_ += IAP_Inventory::onTimeOut.Subscribe([this](const Base_Timer_Inventory::Data& data) {
     if (data.uid == SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID) OnGameStart();
   });

@@ -8,6 +8,7 @@
 #include "engine/sdk/Consent.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/Save_Writer.hpp"
+#include "game/shop/ShopInformationPanel.hpp"
 #include "tests/game/shop/Speed_Fixture.hpp"
 
 namespace thornveil::testing {
@@ -111,27 +112,28 @@ TEST_F(FreeDoubleSpeedStackTest, TheDailyResetSwapsTheCooldownButtonBackWithinAF
 }
 
 TEST_F(FreeDoubleSpeedStackTest, TheCooldownButtonOpensTheInformationPanelsDoubleSpeedOffer) {
-  // A stand-in for the shop information panel's template.
-  TemplateLibrary::Register("test_shop_information", [](GameObject&) {});
   Save game = Game(WORKERS_FOR_OFFER);
   TimeOutOffer(game);
   game.freeSpeedBoostCooldown = 86400.0f;
   game.freeSpeedBoostUsedToday = 1;
   Start(std::move(game));
-  TemplateLibrary::Register("test_shop_information", [](GameObject&) {});
-  PanelSpawner::Instance->_editorDatas.push_back(
-      {PanelSpawner::PanelType::ShopInformation, AssetReference{"test_shop_information", ""}});
-  int opened = 0;
-  FreeDoubleSpeedBoostStackPanel::showDoubleSpeedOffer = [&opened] { ++opened; };
   FreeDoubleSpeedBoostStackPanel* stack = OpenStack();
   ASSERT_TRUE(ButtonShown(stack->_cooldownButton));
   stack->_cooldownButton->onClick.Raise();
   LetPanelsLoad();
   StepSeconds(1.0);
-  EXPECT_EQ(opened, 1);
   EXPECT_FALSE(PanelOpen(stack));
   EXPECT_FALSE(stack->IsUpdateEnabled()) << "a hidden panel stops its per-frame work";
-  FreeDoubleSpeedBoostStackPanel::showDoubleSpeedOffer = std::function<void()>{};
+  ShopInformationPanel* info = ShopInformationPanel::Instance.Get();
+  ASSERT_TRUE(PanelOpen(info));
+  ASSERT_NE(info->IapOtherData(), nullptr);
+  EXPECT_EQ(info->IapOtherData()->uid, NORMAL) << "the discount has run out: the normal double speed";
+
+  // Closing the information panel sets the toggle and the speed up again, as a world start does.
+  Debugger::SetSpeedMultiplier(3.0f);
+  info->OnCloseButtonTap();
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(GameSpeed(), 1.0f);
 }
 
 }  // namespace

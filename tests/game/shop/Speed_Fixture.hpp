@@ -1,6 +1,7 @@
 #pragma once
 // A running game with the village screen's speed toggle, its offer hint, the speed object and a
-// panel spawner that knows both double-speed panels, over a save with enough workers.
+// panel spawner that knows both double-speed panels and the shop's offer panels, over a save
+// with enough workers.
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "game/foundation/Get_Timer_By_Second.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/presentation/PanelSpawner.hpp"
+#include "game/scenes/Shop_Offer_Templates.hpp"
 #include "game/scenes/Speed_Templates.hpp"
 #include "game/shop/DoubleSpeedOffer.hpp"
 #include "game/shop/FreeDoubleSpeedBoostPanel.hpp"
@@ -78,11 +80,13 @@ class SpeedScene : public PlayScene {
   void BuildScreen() {
     engine::TemplateLibrary::Reset();
     Speed_Templates::RegisterTemplates();
+    Shop_Offer_Templates::RegisterTemplates();
     canvas = engine::GameObject::Create("HudCanvas", nullptr, false);
     engine::RectTransform::Of(*canvas)->Stretch();
     canvas->AddComponent<engine::Canvas>();
     auto* spawner = canvas->AddComponent<PanelSpawner>();
     Speed_Templates::AddSpawnerEntries(*spawner);
+    Shop_Offer_Templates::AddSpawnerEntries(*spawner);
     Speed_Templates::BuildToggle(*canvas);
     canvas->SetActive(true);
     speedObject = engine::GameObject::Create("Speed");

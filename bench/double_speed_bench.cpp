@@ -98,7 +98,7 @@ BENCHMARK(BM_NoDoubleSpeedWorkPerFrame)->Unit(benchmark::kMicrosecond);
 
 // Whole frames of the village, with the boost counting down and the offer hint showing...
 // A later village in the same process starts from other state: compare these two each run on its
-// own (--benchmark_filter=VillageFrameWith and =VillageFrameWithout).
+// own (--benchmark_filter=VillageFrameWithDoubleSpeed, then =VillageFrameWithoutDoubleSpeed).
 void BM_VillageFrameWithDoubleSpeed(benchmark::State& state) {
   Village v(true, false);
   if (!v.Ready(false)) return state.SkipWithError("no toggle or hint in the mid-game village");

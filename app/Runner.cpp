@@ -42,6 +42,7 @@
 #include "game/autobattler/BattleStandIn.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Save.hpp"
+#include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/scenes/Scenario.hpp"
@@ -608,7 +609,9 @@ int Run(const RunnerOptions& options) {
   std::shared_ptr<ManualWallClock> manual;
   std::shared_ptr<WallClockSource> previousClock;
   if (headless) {
-    WallTime start = std::chrono::system_clock::now();
+    // On a whole second: saved times keep whole seconds, so a start mid-second would shift what a
+    // reload reads back of them (the time away its work replays) by a second from run to run.
+    WallTime start = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     if (options.date) {
       tm local{};
       local.tm_year = options.date->year - 1900;
@@ -621,6 +624,9 @@ int Run(const RunnerOptions& options) {
     manual = std::make_shared<ManualWallClock>(start);
     previousClock = Clock::SetSource(manual);
   }
+  // The save loop measures writes left queued behind each other; every other headless run waits
+  // for its writes so it plays the same whatever the machine's load.
+  Save_Writer::isWaitingNextFrame = headless && !options.saveLoop;
   // Headless runs open no browser: the links the game asks for are listed in the summary.
   std::vector<std::string> openedLinks;
   if (headless)
@@ -755,6 +761,7 @@ int Run(const RunnerOptions& options) {
   if (previousAudio) Audio::SetBackend(previousAudio);
   window.reset();
   if (manual) Clock::SetSource(previousClock);
+  Save_Writer::isWaitingNextFrame = false;
   if (headless) LinkOpener::SetOpener(nullptr);
   if (scenario) World_Scene_Builder::worldFileOverride.Get().clear();
   if (scenarioFolder) {

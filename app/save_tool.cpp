@@ -56,9 +56,14 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/AssetFolder.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/sdk/SandboxStore.hpp"
 #include "engine/storage/Storage.hpp"
+#include "game/data/EconomySheets.hpp"
+#include "game/data/ImportLog.hpp"
+#include "game/data/New_Building_Order.hpp"
+#include "game/data/SheetFile.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Save_Time_Inventory.hpp"
@@ -321,6 +326,34 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
       data.fog_Of_War_Inventory.datas.Set(thornveil::Map_Generator::MarkerUID(marker), false);
       data.farestDistance = std::max(data.farestDistance, glm::length(marker.position));
     }
+  // A raised building keeps its record with its finished pile, which names what it cost: the build
+  // order's row of the site's place among its kind's sites, nearest the centre first, as the game
+  // prices them.
+  thornveil::New_Building_Order order;
+  if (plan.builtFarms > 0 || plan.builtHouses > 0) {
+    const auto sheet = thornveil::engine::Storage::Read(thornveil::engine::AssetFolder::Default() / "sheets" /
+                                                        ("new_building_order_" + std::to_string(world + 1) + ".csv"));
+    thornveil::ImportLog log;
+    if (sheet)
+      thornveil::EconomySheets::NewBuildingOrder(thornveil::SheetFile::FromBytes("new_building_order", *sheet),
+                                                 world + 1, order, log);
+  }
+  auto sitesByDistance = [&](const std::string& kind) {
+    std::vector<const thornveil::World_File::Site*> sites;
+    for (const auto& site : map.sites)
+      if (site.kind == kind) sites.push_back(&site);
+    std::stable_sort(sites.begin(), sites.end(),
+                     [](const auto* a, const auto* b) { return glm::length(a->position) < glm::length(b->position); });
+    return sites;
+  };
+  auto builtRecord = [&](const std::string& uid, const std::string& kind, const thornveil::World_File::Site* site) {
+    const auto sites = sitesByDistance(kind);
+    const auto at = std::find(sites.begin(), sites.end(), site);
+    const int index = static_cast<int>(at - sites.begin());
+    const float cost = kind == "farm" ? order.GetFarmData(index).cost : order.GetHouseData(index).cost;
+    data.building_Inventory.AddData(uid);
+    data.building_Inventory.GetData(uid)->pileInventory.maxCost = std::max(1, static_cast<int>(cost));
+  };
   // Built farms, nearest the centre first as the build order takes them: the site's row dead (its
   // plots come back unworked on load) and the site listed as set up, so loading it sets up nothing.
   if (plan.builtFarms > 0) {
@@ -341,6 +374,7 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
       data.save_Damaged_Resources.StoreDamagedResources(uid, BUILT_DAMAGE, 0.0f, true);
       data.save_Damaged_Resources.MarkAsDead(uid);
       data.invisible_Built_Inventory.builtObjects.push_back(uid);
+      builtRecord(uid, "farm", farms[static_cast<std::size_t>(i)]);
     }
   }
   // Built houses, nearest the centre first past the free ones (those stand built anyway): the
@@ -364,10 +398,13 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
     };
     for (int i = 0; i < plan.builtHouses; ++i) {
       const auto& house = *houses[static_cast<std::size_t>(i)];
-      dead(house.oldUid.empty() ? thornveil::World_File_Loader::NodeUID(
-                                      thornveil::World_File_Loader::SiteClass("house"),
-                                      thornveil::Object_Resources_Data::BuildingsType::Building, house.position)
-                                : house.oldUid);
+      const std::string uid = house.oldUid.empty()
+                                  ? thornveil::World_File_Loader::NodeUID(
+                                        thornveil::World_File_Loader::SiteClass("house"),
+                                        thornveil::Object_Resources_Data::BuildingsType::Building, house.position)
+                                  : house.oldUid;
+      dead(uid);
+      builtRecord(uid, "house", &house);
       for (const auto& node : map.nodes) {
         const glm::vec3 d = node.position - house.position;
         if (house.cleanRange <= 0.0f || glm::length(glm::vec2(d.x, d.z)) > house.cleanRange) continue;

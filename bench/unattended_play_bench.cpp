@@ -96,6 +96,8 @@ void BM_UnattendedPlay(benchmark::State& state) {
   int playFrames = 0;
   int requestOrder = 0;
   int built = 0, piles = 0;
+  // Upgrades proposed and built: building levels raised, bed levels raised, upgrade piles open.
+  int levelsRaised = 0, bedLevels = 0, upgradePiles = 0;
   for (auto _ : state) {
     std::filesystem::remove_all(folder);
     std::filesystem::copy(FIXTURE, folder, std::filesystem::copy_options::recursive);
@@ -137,6 +139,17 @@ void BM_UnattendedPlay(benchmark::State& state) {
         if (const Save::Data* world = holder->SaveData())
           for (const auto& record : world->building_Inventory.datas)
             piles += record.pileInventory.IsInProgress() ? 1 : 0;
+      levelsRaised = bedLevels = upgradePiles = 0;
+      if (Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get())
+        if (Save::Data* world = holder->SaveData())
+          for (const auto& record : world->building_Inventory.datas) {
+            bedLevels += record.upgradeCount;
+            if (const auto* row = world->save_Damaged_Resources.GetData(record.uid)) levelsRaised += row->tier;
+            upgradePiles +=
+                record.pileInventory.pileType != PileInventory::PileType::Build && record.pileInventory.IsInProgress()
+                    ? 1
+                    : 0;
+          }
       state.SetIterationTime(iterationSeconds);
       totalSeconds += iterationSeconds;
       Visibility::Detach(engine);
@@ -153,6 +166,9 @@ void BM_UnattendedPlay(benchmark::State& state) {
   state.counters["requestOrder"] = requestOrder;
   state.counters["buildings_built"] = built;
   state.counters["piles_in_progress"] = piles;
+  state.counters["levels_raised"] = levelsRaised;
+  state.counters["bed_levels"] = bedLevels;
+  state.counters["upgrade_piles_in_progress"] = upgradePiles;
   if (tired) {
     state.counters["queues_mean_frame_ms"] = queues.frames ? queues.totalMs / queues.frames : 0.0;
     state.counters["queues_slowest_frame_ms"] = queues.slowestMs;

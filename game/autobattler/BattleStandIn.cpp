@@ -7,6 +7,7 @@
 #include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Writer.hpp"
 #include "game/presentation/Load_Scene_Controller.hpp"
 
 namespace thornveil {
@@ -34,7 +35,9 @@ void BattleStandIn::EndFight(bool isPlayerWin) {
   if (isPlayerWin) AutoBattlerController::OnPlayerWin();
   engine::Handle<BattleStandIn> self(this);
   auto next = [self] {
-    if (self) self->LoadVillage();
+    if (!self) return;
+    self->_isSaved = true;
+    if (outcome.Get() == Outcome::Ask) self->LoadVillage();
   };
   // The rewards and the beaten mark are on disk before the scene changes.
   if (Save* save = SaveStatic::Save())
@@ -43,7 +46,18 @@ void BattleStandIn::EndFight(bool isPlayerWin) {
     next();
 }
 
+void BattleStandIn::Update() {
+  // A fight decided at once (a headless or scripted run) leaves a fixed number of frames after
+  // it ended, waiting for its save then if need be: otherwise the way back to the village would
+  // hang on how fast the disk is, not on the run's game time.
+  if (!_isEnded || _isLeaving || outcome.Get() == Outcome::Ask) return;
+  if (++_framesSinceEnd < FRAMES_BEFORE_LEAVING) return;
+  if (!_isSaved) Save_Writer::Instance().WaitForIdle();
+  if (_isSaved && !_isLeaving) LoadVillage();
+}
+
 void BattleStandIn::LoadVillage() {
+  _isLeaving = true;
   AutoBattlerController::isWentToAutoBattler = false;
   if (auto* loader = Load_Scene_Controller::Instance.Get()) loader->OnLoadScene();
   Owner().LoadSceneAsync(static_cast<int>(BuildIndex::Loading));

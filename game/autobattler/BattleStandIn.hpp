@@ -21,6 +21,7 @@ class BattleStandIn : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override { buttons_.Clear(); }
 
   // Ends the fight (once) and leaves for the village.
@@ -29,8 +30,13 @@ class BattleStandIn : public engine::Component {
 
  private:
   void LoadVillage();
+  // Frames a fight decided at once stays on screen before it leaves.
+  static constexpr int FRAMES_BEFORE_LEAVING = 3;
 
   bool _isEnded = false;
+  bool _isSaved = false;
+  bool _isLeaving = false;
+  int _framesSinceEnd = 0;
   engine::Subscriptions buttons_;
 };
 

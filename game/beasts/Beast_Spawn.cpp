@@ -23,6 +23,8 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/Deck_Step_Runner.hpp"
 #include "game/king/King.hpp"
+#include "game/presentation/BossDeadAnimation.hpp"
+#include "game/presentation/Fade_Animation.hpp"
 #include "game/presentation/Red_Sprite.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
@@ -189,12 +191,29 @@ void Beast_Spawn::RegisterBeastTemplates() {
       // A boss's body carries its bubble, aura and regeneration besides.
       Beast* beast =
           record && record->IsBoss() ? BeastBoss::AddTo(root, record->debuffRange) : root.AddComponent<Beast>();
+      if (auto* boss = dynamic_cast<BeastBoss*>(beast)) {
+        // A beaten boss leaves a copy of itself playing its fall where it stood, fading out once
+        // the body is gone.
+        auto* death = root.AddComponent<BossDeadAnimation>();
+        death->copierTemplate = std::make_shared<engine::Template>(engine::Template{key + DEATH_COPY_SUFFIX, nullptr});
+        death->animatorToCopy = animator;
+        death->timeBeforeFadeOut = DEATH_COPY_SECONDS;
+        death->_isDestroyWhenDone = true;
+        boss->bossDeadAnimation = death;
+      }
       beast->spriteRenderer = sprite;
       beast->red_Sprite = red;
       beast->fog_Of_War_Object_SetActive = fog;
       beast->beast_HUD = hud;
       beast->beast_Respawn = respawn;
       respawn->beast = beast;
+    });
+    engine::TemplateLibrary::Register(key + DEATH_COPY_SUFFIX, [key](engine::GameObject& root) {
+      root.SetName(key + DEATH_COPY_SUFFIX);
+      auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+      sprite->spriteKey = key;
+      root.AddComponent<engine::Animator>();
+      root.AddComponent<Fade_Animation>()->spriteRenderers.emplace_back(sprite);
     });
   }
 }

@@ -24,6 +24,10 @@ class Beast_Spawn : public engine::Component {
  public:
   static constexpr int RING_COUNT = 5;
   static constexpr int RANDOM_POSITION_RETRY = 3;
+  // The template of a boss's falling copy is its body's key with this suffix.
+  static constexpr const char* DEATH_COPY_SUFFIX = "_dead";
+  // How long the falling copy stays before it fades.
+  static constexpr float DEATH_COPY_SECONDS = 1.5f;
 
   static inline engine::InstanceSlot<Beast_Spawn> Instance;
 

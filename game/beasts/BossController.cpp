@@ -33,6 +33,7 @@
 #include "game/world/CalculateDistance.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/Portal_Panel.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -400,6 +401,8 @@ void BossController::Awake() {
   _subscriptions += Dailyman_Controller::onUnlockBoss().Subscribe([this] { OnBossUnlocked(); });
   _subscriptions += Building_Built::onHouseBuilt().Subscribe([this] { OnHouseBuilt(); });
   _subscriptions += Dailyman_Text_Hint::onKingSpeechDone().Subscribe([this] { OnKingSpeechDone(); });
+  // The other world's scene follows a warp: no boss may come into this one meanwhile.
+  _subscriptions += Portal_Panel::onWarp.Subscribe([this] { OnWarp(); });
   // Nothing to check each frame until the saved bosses are placed.
   SetWantsUpdate(false);
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/Invader.hpp"
 #include "game/presentation/Red_Sprite.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerCollider.hpp"
@@ -64,10 +65,23 @@ Worker* BossDebuff::WorkerOf(engine::Collider& other) const {
 
 void BossDebuff::OnTriggerEnter(engine::Collider& other) {
   if (_isDead) return;
-  OnWorkerEnter(WorkerOf(other));
+  Worker* worker = WorkerOf(other);
+  // An invader is hurried on through a boss's ground rather than slowed by it.
+  if (auto* invader = dynamic_cast<Invader*>(worker)) {
+    invader->nonStopMovingCount = Invader::NON_STOP_MOVES_IN_AURA;
+    return;
+  }
+  OnWorkerEnter(worker);
 }
 
-void BossDebuff::OnTriggerExit(engine::Collider& other) { OnWorkerExit(WorkerOf(other)); }
+void BossDebuff::OnTriggerExit(engine::Collider& other) {
+  Worker* worker = WorkerOf(other);
+  if (auto* invader = dynamic_cast<Invader*>(worker)) {
+    invader->nonStopMovingCount = 0;
+    return;
+  }
+  OnWorkerExit(worker);
+}
 
 void BossDebuff::SetObjectResourcesColor(bool isDebuff) {
   using C = worker_group::Classes;

@@ -601,6 +601,20 @@ void InvaderSpawner::RegisterSummary() {
     w.EndArray();
     w.Key("onMap");
     w.Int(spawner ? static_cast<long long>(spawner->Invaders().size()) : 0);
+    // Where each leader stands, for framing a look at the group.
+    w.Key("leaders");
+    w.BeginArray();
+    if (spawner)
+      for (Invader* leader : spawner->Invaders()) {
+        const glm::vec3 at = leader->transform().Position();
+        w.BeginObject();
+        w.Key("x");
+        w.Float(at.x);
+        w.Key("z");
+        w.Float(at.z);
+        w.EndObject();
+      }
+    w.EndArray();
     w.Key("timer");
     w.Float(records ? records->timeToSpawn : 0.0f);
     w.Key("wins");

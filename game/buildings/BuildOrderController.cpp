@@ -144,6 +144,11 @@ Object_Resources* BuildOrderController::GetFarestBuildings() {
   return best;
 }
 
+std::string BuildOrderController::OfferedFarmUID() {
+  const FarmerManSpawner* spawner = FarmerManSpawner::Instance.Get();
+  return spawner ? spawner->currentFarmUID : std::string();
+}
+
 void BuildOrderController::FarmerPackManCondition() {
   FarmerManSpawner* spawner = FarmerManSpawner::Instance.Get();
   if (!spawner) return;

@@ -2,6 +2,7 @@
 // The order in which the village's buildings are offered to the builders, and the refresh of the
 // upgrade bubbles that listen for a change in what can be built. Reached through Instance (last
 // created wins; cleared when that one goes).
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.hpp"
@@ -52,6 +53,8 @@ class BuildOrderController : public engine::Component {
   // while built farms outnumber farmers by DIFFERENCE_VALUE and the offer is not bought.
   static void FarmerPackManCondition();
   static void SpawnFarmerPackMan() { FarmerPackManCondition(); }
+  // The farm the farmer offer's seller stands at; empty while he offers none.
+  static std::string OfferedFarmUID();
 
   // Lets the request panel ask for the refresh; listens for the changes that move the bubbles.
   void Awake() override;

@@ -118,8 +118,8 @@ void Building_Upgrade::Upgrading(Worker* builder) {
 void Building_Upgrade::VisualizeUpgrade() {
   Object_Resources* site = Site();
   engine::SpriteRenderer* renderer = spriteRenderer.Get();
+  // An unbuilt site keeps its own look (the frame builders work on); only a building shows a level.
   if (!site || !site->IsDead()) {
-    if (renderer) renderer->ShowSprite(nullptr);
     _shownUpgrade = -1;
     _shownPicture = nullptr;
     return;

@@ -517,9 +517,8 @@ void House_Queue::OnBuildingFinishUpgrade(Worker* worker) {
   Object_Resources* node = ObjectResources();
   House_Healing_Upgrade* beds =
       node ? node->house_Healing_Upgrade.Get() : gameObject().GetComponent<House_Healing_Upgrade>();
-  if (beds) beds->upgradeCount = std::min(beds->upgradeCount + 1, 2);
   if (node) node->IsMarked(false);
-  if (beds) beds->RefreshBubbleAndListener();
+  if (beds) beds->FinishUpgradeProcess();
   if (!worker) return;
   if (Worker_Group* group = worker->DynamicWorkerGroup()) group->MarkJobDone();
   if (Worker_Tick* tick = worker->worker_Tick.Get()) tick->Show(0.0f);

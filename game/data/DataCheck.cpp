@@ -551,6 +551,23 @@ struct Checker {
              "sprite pack " + std::to_string(site.spritePack) + " has fewer looks than its " + std::to_string(states) +
                  " state rows");
     }
+    // A house or farm redraws by its level and beds: each of the nine pictures must be named.
+    for (std::size_t i = 0; i < db.siteDatas.size(); ++i) {
+      const auto& site = db.siteDatas[i];
+      using T = Object_Resources_Data::BuildingsType;
+      if (site.buildingsType != T::Building && site.buildingsType != T::Farm) continue;
+      const std::pair<const char*, const engine::AssetReference*> pictures[] = {
+          {"tier1AA", &site.tier1AA}, {"tier1_2AA", &site.tier1_2AA}, {"tier1_3AA", &site.tier1_3AA},
+          {"tier2AA", &site.tier2AA}, {"tier2_2AA", &site.tier2_2AA}, {"tier2_3AA", &site.tier2_3AA},
+          {"tier3AA", &site.tier3AA}, {"tier3_2AA", &site.tier3_2AA}, {"tier3_3AA", &site.tier3_3AA}};
+      for (const auto& [name, picture] : pictures)
+        if (picture->subObjectName.empty())
+          Fail("building-pictures", At("siteDatas", i) + " (" + site.uid + ")", std::string("names no ") + name);
+    }
+    // A farm's plots take the plot row of the farm's level, 0 to 2.
+    if (db.farmDatas.size() < 3)
+      Fail("building-pictures", "$.farmDatas",
+           "needs a plot row for each farm level 0 to 2, has " + std::to_string(db.farmDatas.size()));
     // A bonus decoration finds its produce row by the uid of its site's row.
     for (std::size_t i = 0; i < db.decoration_List.datas.size(); ++i) {
       auto& uid = db.decoration_List.datas[i].uid;

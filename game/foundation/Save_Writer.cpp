@@ -158,9 +158,15 @@ void Save_Writer::SchedulePump() {
   auto* engine = engine::Engine::CurrentOrNull();
   if (!engine) return;
   engine->Post([this] {
+    if (isWaitingNextFrame) {
+      WaitForIdle();
+      return;
+    }
     RunCompletedCallbacks();
-    if (IsBusy()) SchedulePump();
-    else RunCompletedCallbacks();
+    if (IsBusy())
+      SchedulePump();
+    else
+      RunCompletedCallbacks();
   });
 }
 

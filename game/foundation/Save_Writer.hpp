@@ -50,6 +50,10 @@ class Save_Writer {
   static engine::IoResult WritePair(const std::filesystem::path& folder, Pair pair, std::string_view text);
   static const char* MemberName(Pair pair, bool memberB);
 
+  // Set by runs on the fixed step: each write is waited for at the start of the frame after it
+  // was asked for, so what follows a save keeps to game time however slow the disk is.
+  static inline bool isWaitingNextFrame = false;
+
   ~Save_Writer();
 
  private:

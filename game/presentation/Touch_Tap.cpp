@@ -174,7 +174,11 @@ void Touch_Tap::Dispatch(int priority, GameObject* tapped) {
       if (auto* recruit = OwnerComponent<Tap_Receiver>(tapped)) recruit->TapMe();
       return;
     case HOUSE_HEALING_UPGRADE_BUBBLE:
-      // The house's own tap answer arrives with the buildings; until then the tap ends here.
+      // The building itself carries the tag as well as its bubble: either leads to its answer.
+      if (auto* building = OwnerComponent<Tap_Receiver>(tapped))
+        building->TapMe();
+      else if (auto* self = tapped->GetComponent<Tap_Receiver>())
+        self->TapMe();
       return;
     default: break;
   }

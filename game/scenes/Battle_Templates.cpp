@@ -49,15 +49,17 @@ void BuildSetupPanel(GameObject& root) {
   auto* panel = root.AddComponent<AutoBattlerSetupPanel>();
   GameObject* window = Window(root, panel, {900, 1300});
   panel->_titleText = K::Label(*K::Place("Title", *window, {0, -570}, {820, 100}), "", 60, K::INK);
-  // One picture per group: chicken, boar, zombie, villager (none for the empty group).
-  const std::pair<const char*, Color> leaders[] = {{"Leader_None", K::INK},
-                                                   {"Leader_Chicken", {0.95f, 0.85f, 0.3f, 1.0f}},
-                                                   {"Leader_Boar", {0.55f, 0.35f, 0.2f, 1.0f}},
-                                                   {"Leader_Zombie", {0.4f, 0.6f, 0.35f, 1.0f}},
-                                                   {"Leader_Villager", {0.3f, 0.45f, 0.8f, 1.0f}}};
-  for (const auto& [name, color] : leaders) {
+  // One picture per group, the leader as the map shows it: chicken, boar, zombie, villager (none
+  // for the empty group).
+  const std::pair<const char*, const char*> leaders[] = {{"Leader_None", ""},
+                                                         {"Leader_Chicken", "units/anim_beast_001"},
+                                                         {"Leader_Boar", "units/anim_beast_007"},
+                                                         {"Leader_Zombie", "units/anim_zombie_a"},
+                                                         {"Leader_Villager", "units/anim_worker_woodcutter"}};
+  for (const auto& [name, art] : leaders) {
     GameObject* picture = K::Place(name, *window, {0, -380}, {260, 260}, false);
-    K::Fill(*picture, color);
+    Image* look = K::Fill(*picture, *art ? Color::White() : K::INK);
+    if (*art) look->sprite = std::make_shared<Sprite>(Sprite{art, "Idle_0"});
     panel->_leaderIllustrations.emplace_back(picture);
   }
   for (int i = 0; i < 5; ++i) {

@@ -16,6 +16,8 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
+#include "game/presentation/Camera_Follow_Target.hpp"
+#include "game/presentation/HintTutorial.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/world/ResourceDropController.hpp"
 
@@ -75,6 +77,8 @@ std::string Beast_Summary::BossesJson() {
   w.BeginObject();
   w.Key("onMap");
   w.BeginArray();
+  const Camera_Follow_Target* follower = Camera_Follow_Target::Instance.Get();
+  const engine::GameObject* followed = follower ? follower->Target() : nullptr;
   if (BossController* director = BossController::Instance.Get())
     for (const auto& h : director->SpawnedBosses()) {
       const auto* boss = dynamic_cast<const BeastBoss*>(h.Get());
@@ -92,6 +96,8 @@ std::string Beast_Summary::BossesJson() {
       const BossDebuff* aura = boss->BossDebuffZone();
       w.Key("debuffedWorkers");
       w.Int(aura && !aura->IsDead() ? static_cast<long long>(aura->WorkersInside().size()) : 0);
+      w.Key("followed");
+      w.Bool(followed && followed == &boss->gameObject());
       w.EndObject();
     }
   w.EndArray();
@@ -99,6 +105,13 @@ std::string Beast_Summary::BossesJson() {
   const Save::Data* world = holder ? holder->SaveData() : nullptr;
   w.Key("saved");
   w.Int(world ? static_cast<long long>(world->bossInventory.datas.size()) : 0);
+  // The hint that points at the first boss once the king has announced it.
+  bool hinted = false;
+  if (const HintTutorial* hints = HintTutorial::Instance.Get())
+    for (const HintTutorial::Data& d : hints->Datas())
+      if (d.hint && d.hintType == HintTutorial::HintType::Boss) hinted = true;
+  w.Key("hintShown");
+  w.Bool(hinted);
   w.EndObject();
   return out;
 }

@@ -89,6 +89,7 @@
 #include "game/presentation/Touch_Tap.hpp"
 #include "game/presentation/Tutorial.hpp"
 #include "game/scenes/Battle_Templates.hpp"
+#include "game/scenes/Building_Panel_Templates.hpp"
 #include "game/scenes/Cutscene_Script.hpp"
 #include "game/scenes/Hiring_Templates.hpp"
 #include "game/scenes/Hud_Templates.hpp"
@@ -443,6 +444,7 @@ void BuildHud() {
   Speed_Templates::AddSpawnerEntries(*spawner);
   Wiseman_Panel_Templates::AddSpawnerEntries(*spawner);
   Shop_Offer_Templates::AddSpawnerEntries(*spawner);
+  Building_Panel_Templates::AddSpawnerEntries(*spawner);
   Battle_Templates::AddSpawnerEntries(*spawner);
   Hud_Templates::BuildHud(*hud);
   Speed_Templates::BuildToggle(*hud);
@@ -619,6 +621,7 @@ void RegisterGameTemplates() {
   Speed_Templates::RegisterTemplates();
   Wiseman_Panel_Templates::RegisterTemplates();
   Shop_Offer_Templates::RegisterTemplates();
+  Building_Panel_Templates::RegisterTemplates();
   Battle_Templates::RegisterTemplates();
   Request_Panel_Template::RegisterTemplate();
   Object_Resources_Templates::RegisterTemplates();

@@ -22,7 +22,9 @@
 #include "game/data/Game_Database.hpp"
 #include "game/presentation/Action_Timer.hpp"
 #include "game/presentation/Take_Damage_Animation.hpp"
+#include "game/presentation/Tap_Parent_Object.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
+#include "game/units/Unit_Templates.hpp"
 #include "game/visitors/FreeGem.hpp"
 #include "game/world/Action_Positions.hpp"
 #include "game/world/ColliderType.hpp"
@@ -45,6 +47,8 @@ using namespace engine;
 using worker_group::Classes;
 
 namespace {
+
+constexpr const char* HOUSE_UPGRADE_TAG = "HouseHealingUpgradeBubble";
 
 bool IsBuilding(const std::string& kind) {
   return kind == "house" || kind == "farm" || kind == "decoration" || kind == "statue";
@@ -164,7 +168,27 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
   if (site.upgrade) {
     node->building_Upgrade = root->AddComponent<Building_Upgrade>();
     node->building_Upgrade->object_Resources = node;
-    node->house_Healing_Upgrade = root->AddComponent<House_Healing_Upgrade>();
+    // The building redraws in stone, then marble, with its beds.
+    node->building_Upgrade->spriteRenderer = renderer;
+    auto* beds = root->AddComponent<House_Healing_Upgrade>();
+    beds->_objectResource = node;
+    node->house_Healing_Upgrade = beds;
+    // A tap on the building or on its upgrade bubble reaches the building's own answer.
+    root->SetTag(HOUSE_UPGRADE_TAG);
+    GameObject* bubble = GameObject::Create("HouseHealingUpgradeBubble", root, false);
+    bubble->transform().SetLocalPosition({0.0f, 0.0f, site.size.z + 1.2f});
+    bubble->AddComponent<SpriteRenderer>("bubble_worker_group", glm::vec2(1.2f))->sortingOrder = 20;
+    bubble->SetLayer(Unit_Templates::COLLIDER_LAYER);
+    bubble->AddComponent<SphereCollider>(0.7f);
+    bubble->SetTag(HOUSE_UPGRADE_TAG);
+    bubble->AddComponent<Tap_Parent_Object>(root);
+    GameObject* icon = GameObject::Create("Icon", bubble);
+    icon->transform().SetLocalPosition({0.0f, 0.0f, 0.08f});
+    auto* iconSprite = icon->AddComponent<SpriteRenderer>("icon_gem", glm::vec2(0.75f));
+    iconSprite->atlas = "icons";
+    iconSprite->sortingOrder = 22;
+    beds->_bubbleObject = bubble;
+    beds->_iconSpriteRenderer = iconSprite;
   }
   // Builders build and farmers farm only on ground that reports cleaned, so every building site
   // has a detector, whether or not nodes stand on its ground.

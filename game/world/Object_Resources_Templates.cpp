@@ -10,6 +10,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/Red_Sprite.hpp"
 #include "game/presentation/Resource_Scale_Animation.hpp"
 #include "game/presentation/Take_Damage_Animation.hpp"
 #include "game/world/ColliderType.hpp"
@@ -62,6 +63,8 @@ void Object_Resources_Templates::BuildNode(GameObject& root, Classes classes, co
   renderer->size = {2.0f, 2.0f};
   node->spriteRenderer = renderer;
   node->take_Damage_Animation = look->AddComponent<Take_Damage_Animation>();
+  // A boss's aura and the rain's heal flash tint the node's look.
+  look->AddComponent<Red_Sprite>()->spriteRenderers.emplace_back(renderer);
   node->_resourceScaleAnimation = look->AddComponent<Resource_Scale_Animation>();
 
   auto* collider = root.AddComponent<BoxCollider>();

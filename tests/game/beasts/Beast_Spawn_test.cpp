@@ -4,12 +4,17 @@
 
 #include <map>
 
+#include "engine/anim/Animator.hpp"
+#include "engine/anim/AnimatorGraph.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/beasts/Beast.hpp"
+#include "game/beasts/BeastBoss.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/Beast_HUD.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/presentation/BossDeadAnimation.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 
 namespace thornveil {
@@ -148,6 +153,42 @@ TEST_F(BeastSpawnTest, ABeastsBodyTakesTheBarOfItsRecord) {
   EXPECT_GT(hen->beast_HUD->transform().Position().z, hen->transform().Position().z);
   EXPECT_EQ(boar->beast_HUD->HpBarType(), Base_HP_HUD::Type::Boar);
   EXPECT_EQ(&boar->beast_HUD->gameObject(), &boar->gameObject());
+}
+
+// A boss's body carries its fall: once beaten, a copy of it plays its death where it stood and
+// stays after the body is gone, until its fade ends.
+TEST_F(BeastSpawnTest, ABeatenBossLeavesACopyPlayingItsDeathThatFadesAfterTheBodyGoes) {
+  auto graph = std::make_shared<AnimatorGraph>();
+  graph->AddState("Idle", 1.0f, true);
+  graph->AddState("Dead", 1.0f);
+  AnimatorGraph::Register("anim_beast_009", graph);
+  db_->beast_Data[0].beastTemplateAA.runtimeKey = "template_beast_009";
+  db_->beast_Data[0].level = 99;
+  Beast_Spawn::RegisterBeastTemplates();
+  const Template body{"template_beast_009", nullptr};
+  GameObject* o = TemplateLibrary::Instantiate(&body);
+  auto* boss = o ? o->GetComponent<BeastBoss>() : nullptr;
+  ASSERT_NE(boss, nullptr);
+  ASSERT_NE(boss->bossDeadAnimation.Get(), nullptr);
+  o->transform().SetPosition({5.0f, 0.0f, 6.0f});
+  StepFrames(1);
+
+  boss->PlayDeathAnimation();
+  Handle<GameObject> copy = boss->bossDeadAnimation->currentCopier;
+  ASSERT_TRUE(copy);
+  Destroy(o);
+  StepFrames(1);
+  ASSERT_TRUE(copy) << "the copy outlives the body";
+  EXPECT_EQ(copy->transform().Position(), glm::vec3(5.0f, 0.0f, 6.0f));
+  auto* animator = copy->GetComponent<Animator>();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_EQ(animator->CurrentState(), "Dead");
+  EXPECT_EQ(copy->GetComponent<SpriteRenderer>()->spriteKey, "template_beast_009");
+  StepSeconds(Beast_Spawn::DEATH_COPY_SECONDS - 0.2);
+  EXPECT_TRUE(copy) << "still falling";
+  StepSeconds(3.0);
+  EXPECT_FALSE(copy) << "faded and gone";
+  AnimatorGraph::Reset();
 }
 
 }  // namespace

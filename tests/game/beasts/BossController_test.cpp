@@ -14,6 +14,7 @@
 #include "game/presentation/HintTutorial.hpp"
 #include "game/presentation/Touch_Tap.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+#include "game/world/Portal_Panel.hpp"
 #include "tests/game/beasts/Boss_Fixture.hpp"
 
 namespace thornveil {
@@ -102,6 +103,21 @@ TEST_F(BossControllerTest, ALockedFeatureTriesEveryFrameWithoutClosingTheGateUnt
   StepFrames(3);
   EXPECT_EQ(BossesOnMap().size(), 1u);
   EXPECT_FLOAT_EQ(Bosses().timeToSpawnBoss, 86400.0f);
+}
+
+// A warp to another world stops the spawn checks of the one being left.
+TEST_F(BossControllerTest, AWarpStopsTheSpawnChecks) {
+  OpenBossWorld(UnlockedGame());
+  director_->OnRespawn();
+  StepFrames(3);
+  ASSERT_TRUE(director_->IsTimerUpdatable());
+  const std::size_t before = BossesOnMap().size();
+  Portal_Panel::onWarp.Raise();
+  EXPECT_FALSE(director_->IsTimerUpdatable());
+  Bosses().timeToSpawnBoss = 0.0f;
+  StepFrames(3);
+  EXPECT_EQ(BossesOnMap().size(), before);
+  EXPECT_FLOAT_EQ(Bosses().timeToSpawnBoss, 0.0f);
 }
 
 // A place the save would refuse gives neither a boss nor a record, so nothing stands at 0 hit

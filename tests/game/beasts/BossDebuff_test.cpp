@@ -6,9 +6,9 @@
 
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/beasts/Invader.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/data/Resources_State_Data.hpp"
-#include "game/presentation/Red_Sprite.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerCollider.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -61,8 +61,7 @@ class BossDebuffTest : public testing::PlayScene {
     Object_Resources_Templates::BuildNode(*o, c, kind);
     auto* node = o->GetComponent<Object_Resources>();
     node->ObjectResourceData(&data_);
-    auto* tint = o->AddComponent<Red_Sprite>();
-    tint->spriteRenderers.emplace_back(node->spriteRenderer.Get());
+    // The node's own template carries the tint the aura sets.
     o->SetActive(true);
     return node;
   }
@@ -138,6 +137,22 @@ TEST_F(BossDebuffTest, AHurtWorkerIsNotDebuffedButLeavingAlwaysClearsAndTheOwner
   EXPECT_FALSE(healthy->IsDebuff());
   aura_->OnTriggerExit(*healthyBody);
   EXPECT_TRUE(aura_->WorkersInside().empty());
+}
+
+// An invader crossing a boss's ground keeps walking: four moves without a pause, no slowing, and
+// the count is gone once it is out.
+TEST_F(BossDebuffTest, AnInvaderInABossAuraMakesFourNonStopMovesAndIsNotSlowed) {
+  GameObject* o = GameObject::Create("Invader");
+  auto* invader = o->AddComponent<Invader>();
+  GameObject* body = GameObject::Create("Body", o);
+  auto* collider = body->AddComponent<SphereCollider>(0.5f);
+  body->AddComponent<WorkerCollider>()->worker = invader;
+  aura_->OnTriggerEnter(*collider);
+  EXPECT_EQ(invader->nonStopMovingCount, 4);
+  EXPECT_FALSE(invader->IsDebuff());
+  EXPECT_TRUE(aura_->WorkersInside().empty());
+  aura_->OnTriggerExit(*collider);
+  EXPECT_EQ(invader->nonStopMovingCount, 0);
 }
 
 }  // namespace

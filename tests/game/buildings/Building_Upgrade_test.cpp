@@ -94,7 +94,7 @@ TEST_F(BuildingUpgradeTest, ACompletedUpgradeRaisesTheLevelOnceStoresItAndUnmark
     Object_Resources* site = House(uid);
     Building_Upgrade& upgrade = *site->building_Upgrade;
     upgrade.UpgradeCount(c.from);
-    site->house_Healing_Upgrade->upgradeCount = c.beds;
+    World().building_Inventory.GetData(site->UID())->upgradeCount = c.beds;
     site->IsMarked(true);
     int seen = 0, storedWhenSeen = -1;
     bool markedWhenSeen = true;
@@ -200,7 +200,7 @@ TEST_F(BuildingUpgradeTest, ThePictureFollowsTheLevelAndBedsAndAnUnbuiltSiteShow
   for (int level = 0; level < 3; ++level)
     for (int beds = 0; beds < 3; ++beds) {
       upgrade.UpgradeCount(level);
-      site->house_Healing_Upgrade->upgradeCount = beds;
+      World().building_Inventory.GetData(site->UID())->upgradeCount = beds;
       upgrade.VisualizeUpgrade();
       EXPECT_EQ(Shown(upgrade), table[level][beds]) << level << "/" << beds;
     }

@@ -221,6 +221,12 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "site-rows", "$.siteDatas[0] (SITE_HOUSE_1)"},
       {"a site without its look pack", [](Game_Database& d) { d.siteDatas.back().spritePack = 40; }, "site-rows",
        "$.siteDatas[10] (SITE_HOTSPRING)"},
+      {"a stone house without its picture with two bed upgrades",
+       [](Game_Database& d) { d.siteDatas[1].tier2_3AA = {}; }, "building-pictures", "$.siteDatas[1] (SITE_HOUSE_2)"},
+      {"a marble farm without its picture", [](Game_Database& d) { d.siteDatas[2].tier3AA = {}; }, "building-pictures",
+       "$.siteDatas[2] (SITE_FARM_1)"},
+      {"no plot row for a marble farm", [](Game_Database& d) { d.farmDatas.resize(2); }, "building-pictures",
+       "$.farmDatas"},
       {"a site row named like a tree row",
        [](Game_Database& d) {
          d.siteDatas[9].uid = "TREE_2";  // the portal, which no decoration row names

@@ -18,6 +18,7 @@
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/RapidTapFix.hpp"
 #include "game/presentation/Tap_Parent_Object.hpp"
+#include "game/presentation/Tap_Receiver.hpp"
 #include "game/presentation/TemplateHolder.hpp"
 #include "game/visitors/ReviewUnit.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -90,6 +91,12 @@ class TouchTapTest : public testing::EngineTest {
   Subscriptions subs_;
   std::vector<std::string> log_;
   glm::vec3 lastWorld_{0.0f};
+};
+
+// A building's own tap answer, counted.
+struct Counted_Receiver : engine::Component, Tap_Receiver {
+  int taps = 0;
+  void TapMe() override { ++taps; }
 };
 
 struct TapCase {
@@ -259,6 +266,20 @@ TEST_F(TouchTapTable, EveryCaseRaisesExactlyItsEvents) {
          EXPECT_FALSE(review->Enabled());
          f.Wait(0.5);
          f.Tap(CENTRE + glm::vec2(600, 0));  // over the orphan recruit: nothing but onAnyTap
+       },
+       {"any", "any"}},
+      {"the upgrade tag reaches the building from the building itself and from its bubble",
+       [](TouchTapTest& t) {
+         auto& f = static_cast<TouchTapTable&>(t);
+         GameObject* house = f.Collider("house", "HouseHealingUpgradeBubble", 0);
+         auto* answer = house->AddComponent<Counted_Receiver>();
+         f.Tap();
+         EXPECT_EQ(answer->taps, 1) << "the building itself";
+         f.Wait(0.5);
+         GameObject* bubble = f.Collider("bubble", "HouseHealingUpgradeBubble", 0, {6, 0, 0});
+         bubble->AddComponent<Tap_Parent_Object>(house);
+         f.Tap(CENTRE + glm::vec2(600, 0));
+         EXPECT_EQ(answer->taps, 2);
        },
        {"any", "any"}},
   };

@@ -79,6 +79,7 @@ TEST_F(BuildingSummaryTest, EachStandingHouseAndFarmShowsItsLevelBedsAndPileKind
   auto& b = holder_->SaveData()->building_Inventory;
   b.AddData("stone_house");
   b.datas.back().pileInventory.pileType = PileInventory::PileType::BuildingUpgrade;
+  b.datas.back().upgradeCount = b.datas.back().upgradeCountSaveNonReset = 2;  // the saved bed count
   const std::string json = Building_Summary::BuildingsJson();
   EXPECT_NE(json.find(R"("levels":[{"uid":"stone_house","kind":"house","level":1,"beds":2,"pile":"BuildingUpgrade"},)"
                       R"({"uid":"farm","kind":"farm","level":0,"beds":0,"pile":""}])"),

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
+#include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/buildings/Free_Building.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/buildings/House_Queue_Position.hpp"
@@ -131,6 +132,34 @@ TEST_F(SiteTest, ASiteStandsAsSavedAndCountsItselfBuilt) {
   EXPECT_EQ(b->spriteRenderer->spriteKey, "house_1_l0_b0");
   EXPECT_TRUE(b->object_Resources_Obstacle->IsOn());
   EXPECT_EQ(Building_Built::BuiltAmount(Building_Built::Kind::House), 1);
+}
+
+// The building's own picture follows its level and then its beds, drawn by the site's renderer.
+TEST_F(SiteTest, ABuiltHouseRedrawsInStoneThenMarbleAndWithItsBeds) {
+  // The row's nine pictures, as the design data names them.
+  Object_Resources_Data& row = db_->siteDatas[0];
+  AssetReference* pictures[] = {&row.tier1AA, &row.tier1_2AA, &row.tier1_3AA, &row.tier2AA, &row.tier2_2AA,
+                                &row.tier2_3AA, &row.tier3AA, &row.tier3_2AA, &row.tier3_3AA};
+  for (int i = 0; i < 9; ++i)
+    *pictures[i] = {"sites", "house_1_l" + std::to_string(i / 3) + "_b" + std::to_string(i % 3)};
+  auto done = Site("house", "SITE_HOUSE_1", {10, 0, 2});
+  done.upgrade = true;
+  auto* save = Loaded().GetWorldData(0);
+  save->save_Damaged_Resources.StoreDamagedResources("RES_Builder_10_0_2", 8, 0, 2, false);
+  Object_Resources* house = Site_Templates::BuildSite(*parent_, done, *db_);
+  World_Controller::onResourcesInit().Raise();
+  ASSERT_TRUE(house->IsDead());
+  save->building_Inventory.AddData(house->UID());
+  Building_Upgrade& level = *house->building_Upgrade;
+  EXPECT_EQ(level.spriteRenderer.Get(), house->spriteRenderer.Get()) << "the building's own picture";
+  auto shown = [&] { return level.ShownPicture() ? level.ShownPicture()->subObjectName : std::string(); };
+  EXPECT_EQ(shown(), "house_1_l0_b0");
+  level.Upgrading(nullptr);
+  EXPECT_EQ(shown(), "house_1_l1_b0");
+  level.Upgrading(nullptr);
+  EXPECT_EQ(shown(), "house_1_l2_b0");
+  house->house_Healing_Upgrade->FinishUpgradeProcess();
+  EXPECT_EQ(shown(), "house_1_l2_b1");
 }
 
 // The queue stands where the world file lays it out, not where the footprint alone would put it:

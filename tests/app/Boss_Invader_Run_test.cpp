@@ -1,0 +1,174 @@
+// The mid-game village under automatic orders, its battles won at once, its invader timer 30 s
+// short of a new group: the boss that stands there from the start is asked to fight through a tap
+// on its bubble, and the request's Yes takes the village to the battle. The same village before
+// the king has announced bosses brings its first one when his speech ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/Game_Run.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The boss of the mid-game village stands at (1, 0, 32); the camera starts near the throne, so
+// the script pans it up to the boss before tapping the bubble.
+const std::string TAP_BOSS =
+    "7 pan -4 110\n"
+    "8 tapobject World_Controller/template_beast_009/AttackBossBubble/Tap\n";
+const std::string YES = "10 click HudCanvas/panel_request/Window/ActionPanel/Yes/Button\n";
+const std::string CONFIRM_BOSS_REPORT = "17 click HudCanvas/panel_auto_battler_report/Window/OkayButton\n";
+
+class BossInvaderRun : public ::testing::Test {
+ protected:
+  BossInvaderRun() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  fs::path Village() {
+    const fs::path folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / "village");
+    json save = testing::ReadSave(folder);
+    EXPECT_TRUE(save.is_object());
+    save["datas"][0]["invaderInventory"]["timeToSpawn"] = 870.0f;
+    EXPECT_TRUE(testing::WriteSave(folder, save));
+    return folder;
+  }
+  json Play(const std::string& script, int seconds) {
+    const fs::path folder = Village();
+    std::vector<std::string> extra{"--auto-order", "--battle-outcome", "win"};
+    if (!script.empty()) {
+      extra.push_back("--script");
+      extra.push_back(testing::WriteScript(scratch_.Path(), "run.script", script).string());
+    }
+    testing::GameRun run = testing::RunGame(testing::HeadlessArgs(seconds, 37, folder, extra), scratch_.Path());
+    EXPECT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing to tap"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("off the screen"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("nothing to click"), std::string::npos) << run.err;
+    return run.summary;
+  }
+  testing::TempFolder data_, scratch_;
+};
+
+// The village before the Boss key: its workers have passed the key's count, so the king announces
+// it at the start, and no boss stands yet.
+class FirstBossRun : public BossInvaderRun {
+ protected:
+  json PlayBeforeTheKey(const std::string& name, const std::string& script, int seconds) {
+    const fs::path folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / name);
+    json save = testing::ReadSave(folder);
+    EXPECT_TRUE(save.is_object());
+    for (const char* list : {"unlockedFeatures", "readyToUnlockedFeatures"}) {
+      json& keys = save[list];
+      keys.erase(std::remove(keys.begin(), keys.end(), "BOSS"), keys.end());
+    }
+    EXPECT_TRUE(save["datas"][0]["bossInventory"]["datas"].empty());
+    EXPECT_TRUE(testing::WriteSave(folder, save));
+    std::vector<std::string> extra;
+    if (!script.empty()) {
+      extra.push_back("--script");
+      extra.push_back(testing::WriteScript(scratch_.Path(), "speech.script", script).string());
+    }
+    testing::GameRun run = testing::RunGame(testing::HeadlessArgs(seconds, 37, folder, extra), scratch_.Path());
+    EXPECT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing to tap"), std::string::npos) << run.err;
+    return run.summary;
+  }
+};
+
+// Tapping the speech bubble until it is gone unlocks the key: the first boss comes, and once the
+// speech is over the camera follows it and a hint points at it. Untapped, the speech keeps the
+// camera on the king.
+TEST_F(FirstBossRun, TappingTheKingsSpeechUntilItIsGoneBringsTheFirstBossInView) {
+  const std::string taps =
+      "3 tapobject king_throne/KingSpeechBubble\n"
+      "5 tapobject king_throne/KingSpeechBubble\n";
+  const json summary = PlayBeforeTheKey("tapped", taps, 8);
+  const json& progression = summary["progression"];
+  EXPECT_EQ(progression["speaking"], false) << progression.dump();
+  EXPECT_NE(std::find(progression["unlocked"].begin(), progression["unlocked"].end(), "BOSS"),
+            progression["unlocked"].end())
+      << progression.dump();
+  const json& bosses = summary["bosses"];
+  ASSERT_EQ(bosses["onMap"].size(), 1u) << bosses.dump();
+  const json& boss = bosses["onMap"][0];
+  EXPECT_EQ(boss["followed"], true) << bosses.dump() << summary["hud"].dump();
+  EXPECT_EQ(boss["hp"], boss["maxHp"]) << boss.dump();
+  EXPECT_EQ(bosses["hintShown"], true) << bosses.dump();
+  EXPECT_EQ(bosses["saved"], 1) << bosses.dump();
+  // The camera stands over the boss, far out from the throne at the centre.
+  EXPECT_GT(std::hypot(summary["camera"]["x"].get<double>(), summary["camera"]["z"].get<double>()), 20.0)
+      << summary["camera"].dump();
+
+  const json waiting = PlayBeforeTheKey("untapped", "", 8);
+  EXPECT_EQ(waiting["progression"]["speaking"], true) << waiting["progression"].dump();
+  // The key opens as the king starts speaking, so the boss already stands; the camera and the
+  // hint wait for the end of his speech.
+  ASSERT_EQ(waiting["bosses"]["onMap"].size(), 1u) << waiting["bosses"].dump();
+  EXPECT_EQ(waiting["bosses"]["onMap"][0]["followed"], false) << waiting["bosses"].dump();
+  EXPECT_EQ(waiting["bosses"]["hintShown"], false) << waiting["bosses"].dump();
+}
+
+TEST_F(BossInvaderRun, TheBossStandsFromTheStartAtFullHitPoints) {
+  const json summary = Play("", 6);
+  const json& bosses = summary["bosses"];
+  ASSERT_TRUE(bosses.is_object()) << summary.dump();
+  ASSERT_EQ(bosses["onMap"].size(), 1u) << bosses.dump();
+  const json& boss = bosses["onMap"][0];
+  EXPECT_EQ(boss["uid"], "BEAST_1_0_32");
+  EXPECT_GT(boss["maxHp"].get<int>(), 0) << boss.dump();
+  EXPECT_EQ(boss["hp"], boss["maxHp"]) << boss.dump();
+  EXPECT_EQ(boss["regenerating"], false) << boss.dump();
+  EXPECT_EQ(summary["invaders"]["spawned"], 0) << summary["invaders"].dump();
+}
+
+TEST_F(BossInvaderRun, TappingTheBossBubbleAsksForAFreeFight) {
+  const json summary = Play(TAP_BOSS, 9);
+  const json& panel = summary["requestPanel"];
+  EXPECT_EQ(panel["shown"], true) << panel.dump();
+  EXPECT_EQ(panel["subPanel"], "action") << panel.dump();
+  EXPECT_EQ(panel["answer"], "free") << panel.dump();
+  EXPECT_EQ(panel["price"], 0) << panel.dump();
+  EXPECT_EQ(summary["sceneName"], "World1");
+}
+
+// The won battle's save is written before the village comes back, in the run's game time however
+// slow the disk: the report waits in the village and the beaten boss has no hit points left.
+TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
+  const json summary = Play(TAP_BOSS + YES, 16);
+  EXPECT_EQ(summary["sceneName"], "World1");
+  const json& bosses = summary["bosses"];
+  ASSERT_EQ(bosses["onMap"].size(), 1u) << bosses.dump();
+  EXPECT_EQ(bosses["onMap"][0]["hp"], 0) << bosses.dump();
+  const json clickable = summary["clickable"];
+  EXPECT_NE(std::find(clickable.begin(), clickable.end(), "HudCanvas/panel_auto_battler_report/Window/OkayButton"),
+            clickable.end())
+      << clickable.dump();
+}
+
+// Once its report is confirmed the boss is gone from the map and from the save; the invader timer
+// kept counting, and runs out after the battle.
+TEST_F(BossInvaderRun, TheConfirmedBossIsRemovedAndTheInvadersStillCome) {
+  const json summary = Play(TAP_BOSS + YES + CONFIRM_BOSS_REPORT, 45);
+  EXPECT_EQ(summary["sceneName"], "World1");
+  EXPECT_TRUE(summary["bosses"]["onMap"].empty()) << summary["bosses"].dump();
+  EXPECT_EQ(summary["bosses"]["saved"], 0) << summary["bosses"].dump();
+  const json& invaders = summary["invaders"];
+  EXPECT_EQ(invaders["spawned"], 1) << invaders.dump();
+  EXPECT_EQ(invaders["onMap"], 1) << invaders.dump();
+  EXPECT_EQ(invaders["wins"], 0) << invaders.dump();
+}
+
+}  // namespace
+}  // namespace thornveil

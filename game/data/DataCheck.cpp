@@ -418,8 +418,8 @@ struct Checker {
       const auto& values = db.beast_Data[i].bossDebuffValues;
       for (std::size_t k = 0; k < values.size(); ++k)
         if (!(values[k] >= 0.0f && values[k] <= 1.0f))
-          Fail("boss-beasts", At("beast_Data", i) + " (" + db.beast_Data[i].uid + ").bossDebuffValues[" +
-                                  std::to_string(k) + "]",
+          Fail("boss-beasts",
+               At("beast_Data", i) + " (" + db.beast_Data[i].uid + ").bossDebuffValues[" + std::to_string(k) + "]",
                "a debuff value must lie in 0..1");
     }
     // Without a row that can come, a world never sees a boss.
@@ -650,12 +650,16 @@ struct Checker {
   // The speed wiseman's offer names his multiplier while his reward runs the double-speed boost's:
   // the two must agree or the offer promises another speed than the player gets.
   void SpeedBoost(const GameSettingData& t) {
-    if (t.wisemanSuperSpeedMultiplier == t.iapSpeedBoostMultiplier) return;
     auto text = [](float v) {
       char buffer[32];
       auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
       return std::string(buffer, end);
     };
+    // Below 1 the boost would slow the game clock or stop it.
+    if (!(t.iapSpeedBoostMultiplier >= 1.0f))
+      Fail("speed-boost", "$.gameSettingData.iapSpeedBoostMultiplier",
+           "is " + text(t.iapSpeedBoostMultiplier) + ", must be at least 1");
+    if (t.wisemanSuperSpeedMultiplier == t.iapSpeedBoostMultiplier) return;
     Fail("speed-multipliers", "$.gameSettingData.wisemanSuperSpeedMultiplier",
          "is " + text(t.wisemanSuperSpeedMultiplier) + " while the boost runs at iapSpeedBoostMultiplier " +
              text(t.iapSpeedBoostMultiplier));

@@ -99,6 +99,7 @@
 #include "game/scenes/Setting_Templates.hpp"
 #include "game/scenes/Shop_Offer_Templates.hpp"
 #include "game/scenes/Shop_Templates.hpp"
+#include "game/scenes/Speed_Templates.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/scenes/Village_Summary.hpp"
 #include "game/scenes/Wiseman_Panel_Templates.hpp"
@@ -444,11 +445,13 @@ void BuildHud() {
   Hud_Templates::AddSpawnerEntries(*spawner);
   King_Panel_Templates::AddSpawnerEntries(*spawner);
   Shop_Templates::AddSpawnerEntries(*spawner);
+  Speed_Templates::AddSpawnerEntries(*spawner);
   Wiseman_Panel_Templates::AddSpawnerEntries(*spawner);
   Shop_Offer_Templates::AddSpawnerEntries(*spawner);
   Building_Panel_Templates::AddSpawnerEntries(*spawner);
   Battle_Templates::AddSpawnerEntries(*spawner);
   Hud_Templates::BuildHud(*hud);
+  Speed_Templates::BuildToggle(*hud);
   Setting_Templates::BuildHud(*hud);
   Shop_Templates::BuildHud(*hud);
   Hud_Templates::BuildServices(*hud);
@@ -639,6 +642,7 @@ void RegisterGameTemplates() {
   Hud_Templates::RegisterTemplates();
   King_Panel_Templates::RegisterTemplates();
   Shop_Templates::RegisterTemplates();
+  Speed_Templates::RegisterTemplates();
   Wiseman_Panel_Templates::RegisterTemplates();
   Shop_Offer_Templates::RegisterTemplates();
   Building_Panel_Templates::RegisterTemplates();

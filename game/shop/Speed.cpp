@@ -1,5 +1,6 @@
 #include "game/shop/Speed.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/RunSummary.hpp"
 #include "engine/json/Json.hpp"
 #include "game/data/Game_Settings.hpp"
@@ -32,8 +33,8 @@ void Speed::OnWorldInit() {
 }
 
 void Speed::Update() {
-  Save* save = SaveStatic::Save();
-  if (save && EndFreeBoostWhenOver(*save)) SpeedCalculate();
+  if (engine::Engine* e = engine::Engine::CurrentOrNull())
+    gameTimeAdvanced.Get() += e->DeltaTime() * static_cast<double>(Debugger::GameSpeed());
 }
 
 bool Speed::IsOwned(const Save& save) {
@@ -69,8 +70,12 @@ std::string Speed::SummaryJson() {
   w.Float(Debugger::GameSpeed());
   w.Key("boostActive");
   w.Bool(save && save->isSpeedBoostActive);
+  w.Key("owned");
+  w.Bool(save && IsOwned(*save));
   w.Key("freeBoostSeconds");
   w.Float(save ? save->freeSpeedBoostTimer : 0.0f);
+  w.Key("gameTimeAdvanced");
+  w.Float(static_cast<float>(gameTimeAdvanced.Get()));
   w.EndObject();
   return out;
 }

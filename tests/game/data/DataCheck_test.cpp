@@ -183,7 +183,10 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "$.beast_Data[8] (BEAST_009).bossPieceData.datas[2]"},
       {"hunter level names a boss", [](Game_Database& d) { d.beast_Spawn_List.datas[3].huntedMob6 = "BEAST_011"; },
        "boss-beasts", "$.beast_Spawn_List.datas[3]"},
-      {"an aura value above the whole", [](Game_Database& d) { d.beast_Data[10].bossDebuffValues = {0.2f, 1.5f}; },
+      {"an aura value above the whole",
+       [](Game_Database& d) {
+         d.beast_Data[10].bossDebuffValues = {0.2f, 1.5f};
+       },
        "boss-beasts", "$.beast_Data[10] (BEAST_011).bossDebuffValues[1]"},
       {"a negative aura value", [](Game_Database& d) { d.beast_Data[1].bossDebuffValues = {-0.1f}; }, "boss-beasts",
        "$.beast_Data[1] (BEAST_002).bossDebuffValues[0]"},
@@ -827,6 +830,30 @@ TEST_F(DefaultDataTest, TheSpeedWisemansMultiplierMustBeTheBoostsOwn) {
     ASSERT_EQ(failures.size(), 1u) << c.wiseman << "/" << c.boost << "\n" << Describe(failures);
     EXPECT_EQ(failures[0].rule, "speed-multipliers");
     EXPECT_EQ(failures[0].row, "$.gameSettingData.wisemanSuperSpeedMultiplier");
+  }
+}
+
+TEST_F(DefaultDataTest, TheBoostMultiplierMayNotSlowOrStopTheGameClock) {
+  std::string error;
+  auto db = Game_Database::LoadFromFile(out() / ImportTool::DATABASE_FILE, error);
+  ASSERT_TRUE(db) << error;
+  struct Case {
+    float boost;
+    bool fails;
+  } cases[] = {{1.0f, false}, {2.0f, false}, {0.99f, true}, {0.0f, true}, {-2.0f, true}};
+  for (const Case& c : cases) {
+    Game_Settings seeded = settings;
+    // Kept equal so only the lower bound can fail.
+    seeded.gameSettingData.wisemanSuperSpeedMultiplier = c.boost;
+    seeded.gameSettingData.iapSpeedBoostMultiplier = c.boost;
+    auto failures = DataCheck::Run(*db, seeded);
+    if (!c.fails) {
+      EXPECT_TRUE(failures.empty()) << c.boost << "\n" << Describe(failures);
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << c.boost << "\n" << Describe(failures);
+    EXPECT_EQ(failures[0].rule, "speed-boost");
+    EXPECT_EQ(failures[0].row, "$.gameSettingData.iapSpeedBoostMultiplier");
   }
 }
 

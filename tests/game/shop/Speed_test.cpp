@@ -12,6 +12,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/One_Second_Coroutine.hpp"
+#include "game/shop/IAP_Speed_Toggle.hpp"
 #include "game/visitors/Wiseman_Speed_Panel.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
@@ -34,6 +35,8 @@ class SpeedTest : public testing::EngineTest {
     auto* o = GameObject::Create("Play");
     o->AddComponent<One_Second_Coroutine>();
     speed_ = o->AddComponent<Speed>();
+    // The toggle ends a free boost as its time runs out.
+    o->AddComponent<IAP_Speed_Toggle>();
     StepFrames(1);
   }
   ~SpeedTest() override { SaveStatic::SetSave(nullptr); }
@@ -118,6 +121,22 @@ TEST_F(SpeedTest, TheSummaryReportsTheSpeedTheSwitchAndTheFreeTimeLeft) {
   EXPECT_NE(json.find("\"gameSpeed\":2"), std::string::npos) << json;
   EXPECT_NE(json.find("\"boostActive\":true"), std::string::npos) << json;
   EXPECT_NE(json.find("\"freeBoostSeconds\":89."), std::string::npos) << json;
+  EXPECT_NE(json.find("\"owned\":false"), std::string::npos) << json;
+}
+
+TEST_F(SpeedTest, GameTimeAdvancesByFrameTimeTimesTheGameSpeed) {
+  Own(SettingConst::DOUBLE_SPEED_NORMAL_PRICE_UID);
+  save_.isSpeedBoostActive = true;
+  StartWorld();
+  const double before = Speed::gameTimeAdvanced.Get();
+  StepSeconds(3.0);
+  EXPECT_NEAR(Speed::gameTimeAdvanced.Get() - before, 6.0, 0.05);
+  save_.isSpeedBoostActive = false;
+  speed_->SpeedCalculate();
+  const double slow = Speed::gameTimeAdvanced.Get();
+  StepSeconds(3.0);
+  EXPECT_NEAR(Speed::gameTimeAdvanced.Get() - slow, 3.0, 0.05);
+  EXPECT_NE(Speed::SummaryJson().find("\"owned\":true"), std::string::npos) << Speed::SummaryJson();
 }
 
 // A restart of the game: the time away is taken off the free boost before the world starts.

@@ -262,6 +262,7 @@ void Object_Resources::SpawnState2(bool isReplenish, int spriteIndex) {
     float damage = row->damage;
     if (worker_Group_Type == Classes::Farmer) {
       // Plots come back unworked; farm work in progress is resumed by the farm itself.
+      _farmStagesPaidBeforeLoad = std::max(row->currentDropped, row->creditedStages);
       row->damage = 0.0f;
       row->currentDropped = 0;
       row->creditedStages = 0;
@@ -273,6 +274,7 @@ void Object_Resources::SpawnState2(bool isReplenish, int spriteIndex) {
     if (building_Built && IsDead()) building_Built->IncreaseBuiltAmount();
     if (house_Healing_Upgrade) house_Healing_Upgrade->RefreshBubbleAndListener();
   } else {
+    _farmStagesPaidBeforeLoad = 0;
     Initialize(0.0f, nullptr, false, false, 0.0f);
     if (IsGathering(worker_Group_Type)) {
       if (spriteIndex > 0 || !isReplenish) {
@@ -385,7 +387,13 @@ void Object_Resources::Initialize(float damage, Save_Damaged_Resources::Data* sa
       sub_SpriteRenderer->gameObject().SetActive(false);
       sub_SpriteRenderer->gameObject().SetActive(true);
     }
-    Drop(nullptr, false);
+    if (worker_Group_Type == Classes::Farmer) {
+      // A resumed plot has dropped what was paid for before the load, not what its growth
+      // shows: stages nobody was paid for drop at its next hit, paid ones never again.
+      _state = std::clamp(_farmStagesPaidBeforeLoad, 0, _maxState);
+    } else {
+      Drop(nullptr, false);
+    }
   } else {
     VisualizeSprite();
   }
@@ -704,6 +712,7 @@ void Object_Resources::VisualizeCleaning(Worker* worker, bool isDamageOverTime) 
 
 void Object_Resources::Revive(bool isCallInitialize) {
   _damage = 0.0f;
+  _farmStagesPaidBeforeLoad = 0;
   if (Save_Damaged_Resources::Data* row = DamagedData()) {
     row->currentDropped = 0;
     row->creditedStages = 0;

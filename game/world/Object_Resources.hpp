@@ -228,6 +228,9 @@ class Object_Resources : public engine::Component {
   bool _isMarked = false;
   bool _isFewLooksLogged = false;
   bool _isFarmTierLogged = false;
+  // Stages of a plot paid before the load (by hand or by the time away), kept from its saved
+  // row, which the spawn clears, until the farm resumes its growth.
+  int _farmStagesPaidBeforeLoad = 0;
   std::string _damagedDataUid;  // the row is looked up by uid each time: the list may move
   engine::Handle<engine::GameObject> _actionTimerObject;
   engine::Handle<Action_Timer> _actionTimer;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/king/ReLogin_ReOrder.hpp"
+#include "game/units/Worker.hpp"
 #include "game/world/Object_Resources_Group.hpp"
 #include "tests/game/world/Node_Fixture.hpp"
 
@@ -78,6 +79,83 @@ TEST_F(FarmResumeTest, AnUnknownPlotAnEmptyFarmOrARemovedResumeChangesNothing) {
   auto* empty = engine::GameObject::Create("Empty")->AddComponent<FarmResume>();
   empty->objResGroup = empty->gameObject().AddComponent<Object_Resources_Group>();
   empty->OnResumeFarmProgression(plot->UID(), 0.5f);  // nothing to resume, nothing to break
+}
+
+// A farm of two plots of three stages (1, 2 and 4 food) saved part grown, its game restarted and the
+// plots spawned from the save, resumed at half their growth and then worked to the end. Against
+// the same farm worked without a break (14 food), every plot pays each of its stages once.
+class FarmReloadTest : public testing::NodeScene {
+ protected:
+  FarmReloadTest() {
+    worker_ = engine::GameObject::Create("Farmer")->AddComponent<Worker>();
+    subscriptions_ +=
+        Object_Resources::onStageDropped().Subscribe([this](Object_Resources* n, Worker*, int k, int amount) {
+          drops_.push_back({n, k, amount});
+        });
+  }
+  struct Drop {
+    Object_Resources* plot;
+    int row, amount;
+  };
+  Worker* worker_ = nullptr;
+  std::vector<Drop> drops_;
+};
+
+TEST_F(FarmReloadTest, AFarmResumedAtHalfItsGrowthPaysEachPlotsStagesOnce) {
+  struct Plot {
+    int dropped;   // stages paid before the save, live or by the time away
+    int credited;  // of them, by the time away
+    int paid;      // the food they were
+    std::vector<int> liveRows;
+  };
+  struct Case {
+    const char* name;
+    Plot plots[2];
+  } cases[] = {
+      {"both plots half grown by hand", {{1, 0, 1, {1, 2}}, {1, 0, 1, {1, 2}}}},
+      {"the time away paid the first stages", {{1, 1, 1, {1, 2}}, {1, 0, 1, {1, 2}}}},
+      // The resume moves the second plot past a stage nobody paid: it drops at its next hit.
+      {"the quit came before the second plot's first stage", {{1, 0, 1, {1, 2}}, {0, 0, 0, {0, 1, 2}}}},
+      // Worked past half before the save: the resume does not pay its second stage again.
+      {"a plot grown past the share resumed", {{2, 0, 3, {2}}, {1, 1, 1, {1, 2}}}},
+  };
+  // Three stages, one per look of a plot, then the stump.
+  const Object_Resources_Data* data =
+      Data({{4, 1}, {4, 2}, {4, 4}, {1, 0}}, Object_Resources_Data::BuildingsType::Farm);
+  float z = 0.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    holder_->SetSave(RunningGame(0));
+    auto* farm = engine::GameObject::Create("Farm", nullptr, false);
+    auto* group = farm->AddComponent<Object_Resources_Group>();
+    farm->AddComponent<FarmResume>()->objResGroup = group;
+    farm->SetActive(true);
+    int paid = 0;
+    for (const Plot& p : c.plots) {
+      Object_Resources* plot = Node(Classes::Farmer, data, {0, 0, z += 3.0f}, "farm", false);
+      Damaged().StoreDamagedResources(plot->UID(), 4.0f * static_cast<float>(p.dropped), 0, p.dropped, false);
+      Damaged().GetData(plot->UID())->creditedStages = p.credited;
+      group->resources.emplace_back(plot);
+      paid += p.paid;
+    }
+    for (auto& h : group->resources) h->Spawn(false, 0);
+    ReLogin_ReOrder::onPercentageLeft.Raise(group->resources.front()->UID(), 0.5f);
+
+    drops_.clear();
+    for (std::size_t i = 0; i < 2; ++i) {
+      Object_Resources* plot = group->resources[i].Get();
+      for (int hit = 0; hit < 40 && !plot->IsDead(); ++hit) plot->Gathering(1, worker_, false);
+      EXPECT_TRUE(plot->IsDead());
+      std::vector<int> rows;
+      for (const Drop& d : drops_)
+        if (d.plot == plot) {
+          rows.push_back(d.row);
+          paid += d.amount;
+        }
+      EXPECT_EQ(rows, c.plots[i].liveRows) << "plot " << i;
+    }
+    EXPECT_EQ(paid, 14);
+  }
 }
 
 }  // namespace

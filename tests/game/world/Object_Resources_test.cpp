@@ -415,6 +415,106 @@ TEST_F(NodeTest, AReplayFromTheForegroundCreditsNothing) {
   EXPECT_EQ(Damaged().GetData(uid)->currentDropped, 0);
 }
 
+// Save → time away → restart → felling, against the same trees felled without a break: every
+// stage is paid exactly once, by the time-away pass or by a live hit, and the total matches.
+TEST_F(NodeTest, WorkResumedAfterTimeAwayPaysEveryStageOnceAsUninterruptedWorkDoes) {
+  struct Case {
+    const char* name;
+    std::vector<std::tuple<int, int, float>> rows;  // stages then the stump
+    int trees;
+    float away;
+    int offline;  // wood the time-away pass pays
+    // Per tree, the stage rows the live hits still drop, in order.
+    std::vector<std::vector<int>> liveRows;
+    std::vector<std::vector<int>> firstHitRows;  // per tree, what the first live hit drops
+  } cases[] = {
+      {"5-hit stages, 12 s", {{5, 2, 0}, {5, 2, 0}, {5, 3, 0}, {4, 0, 0}}, 1, 12, 4, {{2}}, {{}}},
+      // Long enough for all three: the pass stops one point short of felling, so the felling hit
+      // ends a stage that is already paid.
+      {"5-hit stages, 100 s", {{5, 2, 0}, {5, 2, 0}, {5, 3, 0}, {4, 0, 0}}, 1, 100, 7, {{}}, {{}}},
+      // Passes go target after target: each tree's first stage fits, the first tree's second does
+      // not and drops at its next hit, though the pass's damage already crossed it.
+      {"two trees of 3-hit stages, 7 s",
+       {{3, 1, 0}, {3, 2, 0}, {3, 4, 0}, {2, 0, 0}},
+       2,
+       7,
+       2,
+       {{1, 2}, {1, 2}},
+       {{1}, {}}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    holder_->SetSave(RunningGame(0));
+    auto* data = Data(c.rows);
+    // The same trees felled in one go, from whole.
+    int uninterrupted = 0;
+    for (int t = 0; t < c.trees; ++t) {
+      auto* whole = Node(Classes::Woodcutter, data, {static_cast<float>(10 * (n + t + 1)), 0, 40});
+      whole->Spawn(true, 0);
+      drops_.clear();
+      for (int hit = 0; hit < 100 && !whole->IsDead(); ++hit) whole->Gathering(1, worker_, false);
+      for (const Dropped& d : drops_) uninterrupted += d.amount;
+    }
+    EXPECT_EQ(uninterrupted, c.trees * (std::get<1>(c.rows[0]) + std::get<1>(c.rows[1]) + std::get<1>(c.rows[2])));
+
+    Save_Work_Lists::WorkData order = TreeOrder("");
+    order.resourceDatas.clear();
+    std::vector<glm::vec3> at;
+    std::vector<std::string> uids;
+    for (int t = 0; t < c.trees; ++t) {
+      const int x = 10 * ++n;
+      at.push_back({static_cast<float>(x), 0, -2});
+      uids.push_back("RES_Woodcutter_" + std::to_string(x) + "_0_-2");
+      Damaged().StoreDamagedResources(uids.back(), 0, 0, 0, false);
+      Save_Work_Lists::WorkData::ResourceData r;
+      r.uid = uids.back();
+      r.rewardType = CurrencyType::Wood;
+      r.maxHP = 0;
+      for (std::size_t i = 0; i < c.rows.size(); ++i) {
+        r.rewardDatas.push_back({static_cast<float>(std::get<0>(c.rows[i])), std::get<1>(c.rows[i])});
+        if (i + 1 < c.rows.size()) r.maxHP += static_cast<float>(std::get<0>(c.rows[i]));
+      }
+      r.maxCleaningHP = static_cast<float>(std::get<0>(c.rows.back()));
+      order.resourceDatas.push_back(r);
+    }
+    order.eta = 1000;
+    Loaded().GetWorldData(0)->save_Work_Lists.datas.push_back(order);
+    Save_Work_Lists::TimePass(c.away, &Loaded(), nullptr, false);  // counts the rewards afresh
+    const int offline = Save_Work_Lists::woodOfflineReward;
+    EXPECT_EQ(offline, c.offline);
+
+    Save reread;
+    ASSERT_TRUE(json::FromJson(json::ToJson(Loaded()), reread).ok);
+    holder_->SetSave(std::move(reread));
+
+    int live = 0;
+    for (int t = 0; t < c.trees; ++t) {
+      SCOPED_TRACE(uids[static_cast<std::size_t>(t)]);
+      auto* tree = Node(Classes::Woodcutter, data, at[static_cast<std::size_t>(t)]);
+      ASSERT_EQ(tree->UID(), uids[static_cast<std::size_t>(t)]);
+      tree->Spawn(false, 0);
+      drops_.clear();
+      std::vector<int> rows;
+      for (int hit = 0; hit < 100 && !tree->IsDead(); ++hit) {
+        tree->Gathering(1, worker_, false);
+        if (hit == 0) {
+          for (const Dropped& d : drops_) rows.push_back(d.row);
+          EXPECT_EQ(rows, c.firstHitRows[static_cast<std::size_t>(t)]);
+          rows.clear();
+        }
+      }
+      EXPECT_TRUE(tree->IsDead());
+      for (const Dropped& d : drops_) {
+        rows.push_back(d.row);
+        live += d.amount;
+      }
+      EXPECT_EQ(rows, c.liveRows[static_cast<std::size_t>(t)]);
+    }
+    EXPECT_EQ(offline + live, uninterrupted);
+  }
+}
+
 TEST_F(NodeTest, AnOlderSavedRowReadsNoCreditedStage) {
   Row row;
   ASSERT_TRUE(json::FromJson(R"({"damage": 12, "damageCleaning": 0, "currentDropped": 1, "tier": 0,

@@ -15,8 +15,8 @@
 #include "engine/loc/Localize.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/TouchCamera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -25,8 +25,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/beasts/Base_HP_HUD.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
+#include "game/beasts/Base_HP_HUD.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Spawn.hpp"
 #include "game/beasts/BossController.hpp"
@@ -35,10 +35,10 @@
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
 #include "game/buildings/House_Queue.hpp"
-#include "game/data/SettingConst.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Layers.hpp"
+#include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/DataHolder.hpp"
@@ -58,6 +58,7 @@
 #include "game/king/Dailyman_Controller.hpp"
 #include "game/king/Deck_Step_Runner.hpp"
 #include "game/king/King.hpp"
+#include "game/king/King_Sprite_Changer.hpp"
 #include "game/king/King_Stage.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/DungeonTutorial.hpp"
@@ -89,45 +90,47 @@
 #include "game/presentation/Tutorial.hpp"
 #include "game/scenes/Battle_Templates.hpp"
 #include "game/scenes/Cutscene_Script.hpp"
+#include "game/scenes/Hiring_Templates.hpp"
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/King_Panel_Templates.hpp"
-#include "game/scenes/Shop_Offer_Templates.hpp"
-#include "game/scenes/Wiseman_Panel_Templates.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
-#include "game/scenes/Hiring_Templates.hpp"
 #include "game/scenes/Request_Panel_Template.hpp"
 #include "game/scenes/Setting_Templates.hpp"
+#include "game/scenes/Shop_Offer_Templates.hpp"
+#include "game/scenes/Special_Building_Templates.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/scenes/Village_Summary.hpp"
+#include "game/scenes/Wiseman_Panel_Templates.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
 #include "game/services/Analytics_Hub.hpp"
 #include "game/services/FacebookController.hpp"
 #include "game/services/MailBoxItem.hpp"
 #include "game/services/PlatformSignIn_Controller.hpp"
+#include "game/services/WhatNewController.hpp"
 #include "game/shop/AdsController.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/shop/ImportantRewardedPanel.hpp"
 #include "game/shop/Speed.hpp"
 #include "game/units/Unit_Templates.hpp"
-#include "game/units/WorkerHolder.hpp"
 #include "game/units/Wandering_Worker.hpp"
 #include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
+#include "game/units/WorkerHolder.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
-#include "game/world/Wandering_Worker_Instant_Spawn_Point.hpp"
 #include "game/units/Worker_Hurt.hpp"
+#include "game/visitors/FreeGem.hpp"
+#include "game/visitors/GemTotemUpgradeSpawner.hpp"
+#include "game/visitors/UnlockPanel.hpp"
+#include "game/visitors/VIP.hpp"
 #include "game/visitors/Wiseman_Controller.hpp"
-#include "game/visitors/Wiseman_Speed_Controller.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
+#include "game/visitors/Wiseman_Speed_Controller.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/ResourceDropController.hpp"
+#include "game/world/Wandering_Worker_Instant_Spawn_Point.hpp"
 #include "game/world/World_Controller.hpp"
-#include "game/king/King_Sprite_Changer.hpp"
-#include "game/services/WhatNewController.hpp"
-#include "game/visitors/UnlockPanel.hpp"
-#include "game/visitors/VIP.hpp"
 
 namespace thornveil {
 
@@ -439,6 +442,7 @@ void BuildHud() {
   Setting_Templates::AddSpawnerEntries(*spawner);
   Hud_Templates::AddSpawnerEntries(*spawner);
   King_Panel_Templates::AddSpawnerEntries(*spawner);
+  Special_Building_Templates::AddSpawnerEntries(*spawner);
   Wiseman_Panel_Templates::AddSpawnerEntries(*spawner);
   Shop_Offer_Templates::AddSpawnerEntries(*spawner);
   Battle_Templates::AddSpawnerEntries(*spawner);
@@ -513,7 +517,8 @@ void BuildWorld(Engine& engine, int sceneIndex) {
   GameObject::Create("BossController")->AddComponent<BossController>();
   GameObject::Create("InvaderSpawner")->AddComponent<InvaderSpawner>();
   InvaderBubble::fillSetupPanel = [](const InvaderBubble::SetupPanelContent& content, Invader* invader) {
-    if (AutoBattlerSetupPanel* panel = AutoBattlerSetupPanel::Instance.Get()) panel->Setup(content.lv, content.group, invader);
+    if (AutoBattlerSetupPanel* panel = AutoBattlerSetupPanel::Instance.Get())
+      panel->Setup(content.lv, content.group, invader);
   };
   GameObject::Create("Tutorial")->AddComponent<Tutorial>();
   GameObject::Create("MuseumTutorial")->AddComponent<MuseumTutorial>();
@@ -529,6 +534,7 @@ void BuildVillage(Engine& engine, int sceneIndex) {
   GameObject* throne = King_Stage::BuildThrone();
   throne->transform().SetPosition(World_Scene_Builder::LastThronePosition());
   GameObject::Create("WhatNewController")->AddComponent<WhatNewController>();
+  Special_Building_Templates::BuildMerchantSpawner();
   // The community invitation's bubble beside the king, above his collect bubble's place.
   GameObject* vipBubble = GameObject::Create("VIPBubble", throne, false);
   vipBubble->transform().SetLocalPosition({-2.0f, 0.0f, 2.8f});
@@ -612,6 +618,7 @@ void RegisterGameTemplates() {
   Setting_Templates::RegisterTemplates();
   Hud_Templates::RegisterTemplates();
   King_Panel_Templates::RegisterTemplates();
+  Special_Building_Templates::RegisterTemplates();
   Wiseman_Panel_Templates::RegisterTemplates();
   Shop_Offer_Templates::RegisterTemplates();
   Battle_Templates::RegisterTemplates();
@@ -651,6 +658,8 @@ void RegisterSummary(Engine& engine) {
   Dailyman_Controller::RegisterSummary();
   InvaderSpawner::RegisterSummary();
   VIP::RegisterSummary();
+  FreeGem::RegisterSummary();
+  GemTotemUpgradeSpawner::RegisterSummary();
   Hud_Templates::RegisterSummary();
   RunSummary::Contribute("requestPanel", Request_Panel_Template::SummaryJson);
   RunSummary::Contribute("hiring", Hiring_Templates::SummaryJson);

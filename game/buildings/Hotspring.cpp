@@ -9,9 +9,12 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/king/Dailyman_Controller.hpp"
+#include "game/king/Dailyman_Text_Inventory.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/Touch_Tap.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Object_Resources.hpp"
 
@@ -51,6 +54,7 @@ void Hotspring::Start() {
   subs_ += onProductGranted.Subscribe([this](const std::string& sku) {
     if (sku == SettingConst::HOTSPRING_SKU()) OnBought();
   });
+  subs_ += Dailyman_Controller::onUnlockStamina().Subscribe([this] { OnUnlockStamina(); });
   subs_ += BubbleReductionInventory::onTimeOut.Subscribe([this](Reduction type) {
     if (type == Reduction::Hotspring) RefreshBubble();
   });
@@ -119,6 +123,29 @@ void Hotspring::OnBought() {
   scene->StartNow(transform().Position(), BUILDER_COUNT, BUILD_SECONDS, [handle = engine::Handle<Hotspring>(this)] {
     if (Hotspring* self = handle.Get()) self->OnBoughtAnimationEnd();
   });
+}
+
+void Hotspring::OnUnlockStamina() {
+  const Object_Resources* node = object_Resources.Get();
+  const Fog_Of_War_Object_SetActive* fog = node ? node->fog_Of_War_Object_SetActive.Get() : nullptr;
+  if (fog && fog->IsRevealed()) return;
+  CancelInvoke("RevealWhenAnnouncementsAreOver");
+  Invoke("RevealWhenAnnouncementsAreOver", 1.0f, [this] { RevealWhenAnnouncementsAreOver(); });
+}
+
+void Hotspring::RevealWhenAnnouncementsAreOver() {
+  Save* save = SaveStatic::Save();
+  if (!save || save->isHotspringReveal) return;
+  if (save->dailyman_Text_Inventory.GetFirstData()) {
+    Invoke("RevealWhenAnnouncementsAreOver", 1.0f, [this] { RevealWhenAnnouncementsAreOver(); });
+    return;
+  }
+  const Object_Resources* node = object_Resources.Get();
+  if (Fog_Of_War_Object_SetActive* fog = node ? node->fog_Of_War_Object_SetActive.Get() : nullptr)
+    fog->SetRendererActive(true, true);
+  save->isHotspringReveal = true;
+  RefreshSprite();
+  RefreshBubble();
 }
 
 void Hotspring::OnBoughtAnimationEnd() {

@@ -50,6 +50,10 @@ class Hotspring : public engine::Component {
   // or building only refreshes.
   void OnBought();
   void OnBoughtAnimationEnd();
+  // The stamina feature unlocked: once the king has no announcement left to make, the hotspring
+  // comes out of the fog, once per save.
+  void OnUnlockStamina();
+  void RevealWhenAnnouncementsAreOver();
 
   void Start() override;
   void OnDestroy() override;

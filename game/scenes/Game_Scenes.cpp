@@ -118,7 +118,6 @@
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/units/Worker_Hurt.hpp"
 #include "game/visitors/FreeGem.hpp"
-#include "game/visitors/GemTotemUpgradeSpawner.hpp"
 #include "game/visitors/UnlockPanel.hpp"
 #include "game/visitors/VIP.hpp"
 #include "game/visitors/Wiseman_Controller.hpp"
@@ -659,7 +658,6 @@ void RegisterSummary(Engine& engine) {
   InvaderSpawner::RegisterSummary();
   VIP::RegisterSummary();
   FreeGem::RegisterSummary();
-  GemTotemUpgradeSpawner::RegisterSummary();
   Hud_Templates::RegisterSummary();
   RunSummary::Contribute("requestPanel", Request_Panel_Template::SummaryJson);
   RunSummary::Contribute("hiring", Hiring_Templates::SummaryJson);

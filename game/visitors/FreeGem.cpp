@@ -22,6 +22,7 @@
 #include "game/presentation/Touch_Tap.hpp"
 #include "game/visitors/FreeGemInventory.hpp"
 #include "game/visitors/FreeGemPanel.hpp"
+#include "game/visitors/GemTotemUpgradeSpawner.hpp"
 #include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
@@ -261,6 +262,17 @@ void FreeGem::RegisterSummary() {
         w.EndObject();
       }
     w.EndArray();
+    w.Key("merchant");
+    const GemTotemUpgradeSpawner* spawner = GemTotemUpgradeSpawner::Instance.Get();
+    const GemTotemUpgradeSpawner::State state = spawner ? spawner->GetState() : GemTotemUpgradeSpawner::State::Idle;
+    w.BeginObject();
+    w.Key("state");
+    w.String(state == GemTotemUpgradeSpawner::State::Waiting   ? "waiting"
+             : state == GemTotemUpgradeSpawner::State::Walking ? "walking"
+                                                               : "idle");
+    w.Key("dismissals");
+    w.Int(GemTotemUpgradeSpawner::Dismissals());
+    w.EndObject();
     w.EndObject();
     return out;
   });

@@ -91,8 +91,9 @@ class FreeGem : public engine::Component {
   bool IsBubbleShown() const { return _bubbleObject && _bubbleObject->ActiveSelf(); }
   bool IsUpgradedLook() const { return upgradedLook_; }
 
-  // Adds the "specialBuildings" member: the hotspring (revealed, bought, building, queue users)
-  // and every totem (claims, cooldown, upgraded).
+  // Adds the "specialBuildings" member: the hotspring (revealed, bought, building, queue
+  // users), every totem (claims, cooldown, upgraded) and the upgrade's merchant (state,
+  // dismissals).
   static void RegisterSummary();
 
   void Start() override;

@@ -1,8 +1,6 @@
 #include "game/visitors/GemTotemUpgradeSpawner.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/RunSummary.hpp"
-#include "engine/json/Json.hpp"
 #include "game/data/GameSettingData.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
@@ -151,22 +149,6 @@ void GemTotemUpgradeSpawner::BubbleReduction() {
     if (!counted) save->dismissInventory.datas.push_back({DISMISS_UID, 1});
   }
   SendAwayAll();
-}
-
-void GemTotemUpgradeSpawner::RegisterSummary() {
-  engine::RunSummary::Contribute("gemTotemMerchant", [] {
-    const GemTotemUpgradeSpawner* spawner = Instance.Get();
-    std::string out;
-    engine::json::Writer w(out);
-    w.BeginObject();
-    w.Key("state");
-    const State state = spawner ? spawner->GetState() : State::Idle;
-    w.String(state == State::Waiting ? "waiting" : state == State::Walking ? "walking" : "idle");
-    w.Key("dismissals");
-    w.Int(Dismissals());
-    w.EndObject();
-    return out;
-  });
 }
 
 }  // namespace thornveil

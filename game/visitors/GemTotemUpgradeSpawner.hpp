@@ -51,9 +51,6 @@ class GemTotemUpgradeSpawner : public engine::Component {
   State GetState() const;
   static int Dismissals();
 
-  // Adds the "gemTotemMerchant" member: the merchant's state and the dismissals.
-  static void RegisterSummary();
-
   void Awake() override;
   void OnDestroy() override;
   ~GemTotemUpgradeSpawner() override { Instance.Release(this); }

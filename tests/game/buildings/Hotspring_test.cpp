@@ -12,6 +12,8 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/king/Dailyman_Controller.hpp"
+#include "game/king/Dailyman_Text_Inventory.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/world/Fog_Of_War_Revealer.hpp"
@@ -177,6 +179,16 @@ TEST_F(HotspringTest, WithoutABuildingUpSceneItOpensAtOnce) {
   EXPECT_FALSE(spring_->isBoughtAnimationStillUsing);
   EXPECT_FALSE(queue_->IsQueuingFull());
   EXPECT_EQ(openedCount_, 1);
+}
+
+TEST_F(HotspringTest, TheStaminaUnlockRevealsItOnlyOnceTheKingsAnnouncementsAreOver) {
+  save_.dailyman_Text_Inventory.datas.resize(2);
+  Dailyman_Controller::onUnlockStamina().Raise();
+  StepSeconds(5.0);
+  EXPECT_FALSE(save_.isHotspringReveal) << "the king is still announcing";
+  save_.dailyman_Text_Inventory.datas.clear();
+  StepSeconds(1.5);
+  EXPECT_TRUE(save_.isHotspringReveal);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/buildings/FarmResume.hpp"
 #include "game/buildings/Free_Building.hpp"
 #include "game/buildings/Hotspring.hpp"
+#include "game/buildings/HotspringRestingVisual.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/buildings/House_Queue_Position.hpp"
@@ -137,6 +138,25 @@ void BuildHotspring(GameObject& root, Object_Resources& node, SpriteRenderer& re
     return actor;
   };
   spring.baseSpecialWorkerAnim = scene;
+  // Resting workers show as bathers in the pool under a plume of steam.
+  auto* visual = root.AddComponent<HotspringRestingVisual>();
+  const float spread = std::min(site.size.x, site.size.z) * 0.28f;
+  const glm::vec3 spots[] = {{-spread, 0.02f, spread * 0.4f},
+                             {spread, 0.02f, spread * 0.4f},
+                             {0.0f, 0.02f, -spread * 0.5f},
+                             {-spread * 0.5f, 0.02f, -spread},
+                             {spread * 0.5f, 0.02f, -spread}};
+  for (std::size_t i = 0; i < std::size(spots); ++i) {
+    GameObject* figure = GameObject::Create("RestingWorker_" + std::to_string(i), &root, false);
+    figure->transform().SetLocalPosition(spots[i]);
+    figure->AddComponent<SpriteRenderer>("hotspring_resting_worker", glm::vec2(1.2f, 1.2f))->sortingOrder = 8;
+    visual->objWorkers.emplace_back(figure);
+  }
+  GameObject* steam = GameObject::Create("Steam", &root, false);
+  steam->transform().SetLocalPosition({0.0f, 0.05f, 1.0f});
+  steam->AddComponent<SpriteRenderer>("fx_hotspring_steam", glm::vec2(3.0f, 3.0f))->sortingOrder = 9;
+  visual->_objParticle = steam;
+  if (House_Queue* queue = root.GetComponent<House_Queue>()) queue->_hotspringRestingVisual = visual;
 }
 
 // The free-gem totem's claim bubble above it, and the tap target that opens its panel.

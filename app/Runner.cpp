@@ -21,6 +21,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/RunSummary.hpp"
+#include "engine/device/Device.hpp"
 #include "engine/device/LinkOpener.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/json/Json.hpp"
@@ -314,7 +315,7 @@ std::string Usage() {
   return "usage: thornveil [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
          "[--screenshot FILE] [--overview | --camera-at X,Z] [--camera-zoom S] [--design-data DIR] [--scenario FILE] "
          "[--auto-order] [--battle-outcome win|lose] [--verbose] [--ads LIST] [--consent accept|decline|error] "
-         "[--date YYYY/MM/DD]\n"
+         "[--date YYYY/MM/DD] [--network up|down]\n"
          "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
@@ -339,7 +340,9 @@ std::string Usage() {
          "                    (early) or failed (to open) for shows, nofill for loads; beyond them shows pay\n"
          "                    and loads fill\n"
          "  --consent ANSWER  the region requires ad consent; the headless form answers accept or decline,\n"
-         "                    or error fails the consent update\n";
+         "                    or error fails the consent update\n"
+         "  --network up|down whether the internet counts as reachable (default: up in a window, down\n"
+         "                    headless); nothing is sent either way\n";
 }
 
 std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args, std::string& error) {
@@ -449,6 +452,13 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
         error = "--store-answer: expected confirm, cancel or fail, got '" + v + "'";
         return std::nullopt;
       }
+    } else if (a == "--network") {
+      if (!value(v)) return std::nullopt;
+      if (v != "up" && v != "down") {
+        error = "--network: expected up or down, got '" + v + "'";
+        return std::nullopt;
+      }
+      o.networkUp = v == "up";
     } else if (a == "--consent") {
       if (!value(v)) return std::nullopt;
       if (v == "accept")
@@ -655,6 +665,7 @@ int Run(const RunnerOptions& options) {
     RegisterGameScenes(engine);
     AdNetwork::QueueTokens(options.adTokens);
     SandboxStore::SetStandingAnswer(options.storeAnswer);
+    Device::Facts().internetReachable = options.networkUp.value_or(window != nullptr);
     if (options.consent) Consent::RequireConsent(*options.consent);
     // In a window the player answers the consent form, watches or closes the advert and
     // confirms or cancels a store purchase.

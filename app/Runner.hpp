@@ -36,6 +36,9 @@ struct RunnerOptions {
   std::optional<engine::ConsentAnswer> consent;
   // The headless store's answer to every purchase; without one a script line answers.
   std::optional<engine::StoreAnswer> storeAnswer;
+  // Whether the internet counts as reachable (nothing goes out either way); unset, up in a window
+  // and down headless.
+  std::optional<bool> networkUp;
   bool saveLoop = false;  // test-only: save every frame (the save kill test)
   bool verbose = false;   // information lines reach standard error as well as the log file
   // Time the device spent before the first frame (tests of the slow-start rules).

@@ -1,16 +1,65 @@
 #pragma once
-// Marks the hotspring's site: its ground is cleared at once when its zone starts, markers on it
-// included, instead of waiting for workers. Its queue takes workers only once it is bought and
-// the bought animation has ended; it cannot be bought yet.
+// The hotspring: a resting place bought once per world. Its site's ground is cleared at once when
+// its zone starts, markers on it included, instead of waiting for workers. Until bought it shows
+// a buy bubble and its queue refuses every worker; buying plays the building-up scene, after
+// which its queue takes workers first of every healing place.
+#include <string>
+
+#include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 
 namespace thornveil {
 
+class BaseSpecialWorkerAnim;
+class Fog_Of_War_Revealer;
+class Object_Resources;
+
 class Hotspring : public engine::Component {
  public:
-  bool isBought = false;
+  static constexpr float TAP_HOTSPRING_HEIGHT_OFFSET = 2.0f;
+  static constexpr int BUILDER_COUNT = 5;
+  static constexpr float BUILD_SECONDS = 4.0f;
+
+  // Raised by the store with every granted product; the hotspring listens for its own.
+  static inline engine::Event<std::string> onProductGranted;
+  // Raised when the building-up scene ends and the hotspring takes workers: the healing places
+  // re-sort so it comes first.
+  static inline engine::Event<> onHotspringOpened;
+
+  engine::Handle<engine::SpriteRenderer> spriteRenderer;
+  engine::SpritePtr hotspringNotBuilt;
+  engine::SpritePtr hotspringBuilt;
+  engine::Handle<Object_Resources> object_Resources;
+  engine::Handle<engine::GameObject> objBuyBubble;
+  engine::Handle<Fog_Of_War_Revealer> fog_Of_War_Revealer;
+  engine::Handle<BaseSpecialWorkerAnim> baseSpecialWorkerAnim;
   bool isBoughtAnimationStillUsing = false;
-  bool IsBought() const { return isBought; }
+
+  // The current world's purchase record holds the hotspring, or the older list holds its node.
+  bool IsBought() const;
+  bool IsBubbleShowable() const;
+  bool IsBubbleShown() const { return objBuyBubble && objBuyBubble->ActiveSelf(); }
+
+  void RefreshSprite();
+  void RefreshBubble();
+  void OnHotspringTap(engine::GameObject* tapObject);
+  // The hotspring's product has been granted: record it and build. A second report while built
+  // or building only refreshes.
+  void OnBought();
+  void OnBoughtAnimationEnd();
+  // The stamina feature unlocked: once the king has no announcement left to make, the hotspring
+  // comes out of the fog, once per save.
+  void OnUnlockStamina();
+  void RevealWhenAnnouncementsAreOver();
+
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Subscriptions subs_;
 };
 
 }  // namespace thornveil

@@ -1,7 +1,7 @@
 #pragma once
 // What the hotspring shows while workers rest in it: a steam particle object and, per worker,
-// a resting figure of its class. The figures come with the hotspring's look; for now the
-// entries are counted.
+// a resting figure of its class. There are only so many figures: a worker beyond them rests
+// unseen.
 #include <vector>
 
 #include "engine/core/Handle.hpp"
@@ -13,16 +13,22 @@ namespace thornveil {
 class HotspringRestingVisual : public engine::Component {
  public:
   engine::Handle<engine::GameObject> _objParticle;
+  // The figures, hidden until a worker takes one.
+  std::vector<engine::Handle<engine::GameObject>> objWorkers;
 
   struct Figure {
     worker_group::Classes classes{};
     worker_group::SubClasses subClasses{};
   };
-  // Shows one resting figure of the class.
+  engine::GameObject* ParticleObject() const { return _objParticle.Get(); }
+  // Shows the first hidden figure for the class; nothing when every figure is shown.
   void Enter(worker_group::Classes classes, worker_group::SubClasses subClasses);
   // Hides every figure and the steam.
   void ResetAll();
+  // The classes of the figures shown, in the order they were taken.
   const std::vector<Figure>& Figures() const { return _figures; }
+
+  void Awake() override { ResetAll(); }
 
  private:
   std::vector<Figure> _figures;

@@ -100,6 +100,7 @@
 #include "game/scenes/Shop_Offer_Templates.hpp"
 #include "game/scenes/Shop_Templates.hpp"
 #include "game/scenes/Speed_Templates.hpp"
+#include "game/scenes/Special_Building_Templates.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/scenes/Village_Summary.hpp"
 #include "game/scenes/Wiseman_Panel_Templates.hpp"
@@ -121,6 +122,7 @@
 #include "game/units/Worker_Hurt.hpp"
 #include "game/visitors/DoubleSpeedManSpawner.hpp"
 #include "game/visitors/ReviewManController.hpp"
+#include "game/visitors/FreeGem.hpp"
 #include "game/visitors/UnlockPanel.hpp"
 #include "game/visitors/VIP.hpp"
 #include "game/visitors/Wiseman_Controller.hpp"
@@ -446,6 +448,7 @@ void BuildHud() {
   King_Panel_Templates::AddSpawnerEntries(*spawner);
   Shop_Templates::AddSpawnerEntries(*spawner);
   Speed_Templates::AddSpawnerEntries(*spawner);
+  Special_Building_Templates::AddSpawnerEntries(*spawner);
   Wiseman_Panel_Templates::AddSpawnerEntries(*spawner);
   Shop_Offer_Templates::AddSpawnerEntries(*spawner);
   Building_Panel_Templates::AddSpawnerEntries(*spawner);
@@ -558,6 +561,7 @@ void BuildVillage(Engine& engine, int sceneIndex) {
   GameObject* throne = King_Stage::BuildThrone();
   throne->transform().SetPosition(World_Scene_Builder::LastThronePosition());
   GameObject::Create("WhatNewController")->AddComponent<WhatNewController>();
+  Special_Building_Templates::BuildMerchantSpawner();
   // The community invitation's bubble beside the king, above his collect bubble's place.
   GameObject* vipBubble = GameObject::Create("VIPBubble", throne, false);
   vipBubble->transform().SetLocalPosition({-2.0f, 0.0f, 2.8f});
@@ -643,6 +647,7 @@ void RegisterGameTemplates() {
   King_Panel_Templates::RegisterTemplates();
   Shop_Templates::RegisterTemplates();
   Speed_Templates::RegisterTemplates();
+  Special_Building_Templates::RegisterTemplates();
   Wiseman_Panel_Templates::RegisterTemplates();
   Shop_Offer_Templates::RegisterTemplates();
   Building_Panel_Templates::RegisterTemplates();
@@ -683,6 +688,7 @@ void RegisterSummary(Engine& engine) {
   Dailyman_Controller::RegisterSummary();
   InvaderSpawner::RegisterSummary();
   VIP::RegisterSummary();
+  FreeGem::RegisterSummary();
   Hud_Templates::RegisterSummary();
   RunSummary::Contribute("requestPanel", Request_Panel_Template::SummaryJson);
   RunSummary::Contribute("hiring", Hiring_Templates::SummaryJson);

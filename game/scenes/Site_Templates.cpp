@@ -8,12 +8,14 @@
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/buildings/BaseSpecialWorkerAnim.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
 #include "game/buildings/FarmResume.hpp"
 #include "game/buildings/Free_Building.hpp"
 #include "game/buildings/Hotspring.hpp"
+#include "game/buildings/HotspringRestingVisual.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/buildings/House_Queue_Position.hpp"
@@ -25,6 +27,7 @@
 #include "game/presentation/Tap_Parent_Object.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
 #include "game/units/Unit_Templates.hpp"
+#include "game/units/Object_Movement.hpp"
 #include "game/visitors/FreeGem.hpp"
 #include "game/world/Action_Positions.hpp"
 #include "game/world/ColliderType.hpp"
@@ -111,6 +114,71 @@ void BuildHouseQueue(GameObject& root, Object_Resources& node, const World_File:
   }
 }
 
+// The hotspring stands built from the world's start, so its queue registers with the healing
+// places; whether it takes workers is its own bought state. Its buy bubble floats above it, and
+// its building-up scene sends small builders.
+void BuildHotspring(GameObject& root, Object_Resources& node, SpriteRenderer& renderer, Fog_Of_War_Revealer& revealer,
+                    Hotspring& spring, const World_File::Site& site) {
+  auto* prebuilt = root.AddComponent<Free_Building>();
+  prebuilt->objRes = &node;
+  prebuilt->isNotAffectBuildingOrder = true;
+  spring.object_Resources = &node;
+  spring.spriteRenderer = &renderer;
+  spring.fog_Of_War_Revealer = &revealer;
+  spring.hotspringBuilt = std::make_shared<Sprite>(Sprite{"sites", "hotspring_built"});
+  spring.hotspringNotBuilt = std::make_shared<Sprite>(Sprite{"sites", "hotspring_not_built"});
+  GameObject* bubble = GameObject::Create("HotspringBubble", &root, false);
+  bubble->SetTag("HotspringBubble");
+  bubble->transform().SetLocalPosition({0.0f, 0.5f, site.size.z * 0.5f + 1.5f});
+  bubble->AddComponent<SpriteRenderer>("bubble_hotspring", glm::vec2(2.2f, 2.2f))->sortingOrder = 40;
+  bubble->AddComponent<SphereCollider>(1.3f);
+  spring.objBuyBubble = bubble;
+  auto* scene = root.AddComponent<BaseSpecialWorkerAnim>();
+  scene->parentTo = &root;
+  scene->createActor = [](GameObject* parent) {
+    GameObject* actor = GameObject::Create("HotspringBuilder", parent);
+    actor->AddComponent<SpriteRenderer>("hotspring_builder", glm::vec2(1.4f, 1.4f))->sortingOrder = 30;
+    actor->AddComponent<Object_Movement>();
+    return actor;
+  };
+  spring.baseSpecialWorkerAnim = scene;
+  // Resting workers show as bathers in the pool under a plume of steam.
+  auto* visual = root.AddComponent<HotspringRestingVisual>();
+  const float spread = std::min(site.size.x, site.size.z) * 0.28f;
+  const glm::vec3 spots[] = {{-spread, 0.02f, spread * 0.4f},
+                             {spread, 0.02f, spread * 0.4f},
+                             {0.0f, 0.02f, -spread * 0.5f},
+                             {-spread * 0.5f, 0.02f, -spread},
+                             {spread * 0.5f, 0.02f, -spread}};
+  for (std::size_t i = 0; i < std::size(spots); ++i) {
+    GameObject* figure = GameObject::Create("RestingWorker_" + std::to_string(i), &root, false);
+    figure->transform().SetLocalPosition(spots[i]);
+    figure->AddComponent<SpriteRenderer>("hotspring_resting_worker", glm::vec2(1.2f, 1.2f))->sortingOrder = 8;
+    visual->objWorkers.emplace_back(figure);
+  }
+  GameObject* steam = GameObject::Create("Steam", &root, false);
+  steam->transform().SetLocalPosition({0.0f, 0.05f, 1.0f});
+  steam->AddComponent<SpriteRenderer>("fx_hotspring_steam", glm::vec2(3.0f, 3.0f))->sortingOrder = 9;
+  visual->_objParticle = steam;
+  if (House_Queue* queue = root.GetComponent<House_Queue>()) queue->_hotspringRestingVisual = visual;
+}
+
+// The free-gem totem's claim bubble above it, and the tap target that opens its panel.
+void BuildFreeGem(GameObject& root, Object_Resources& node, const World_File::Site& site) {
+  auto* totem = root.AddComponent<FreeGem>();
+  totem->_objectResource = &node;
+  GameObject* bubble = GameObject::Create("FreeGemBubble", &root, false);
+  bubble->transform().SetLocalPosition({0.0f, 0.5f, site.size.z * 0.5f + 1.5f});
+  bubble->AddComponent<SpriteRenderer>("bubble_free_gem", glm::vec2(2.0f, 2.0f))->sortingOrder = 40;
+  totem->_bubbleObject = bubble;
+  GameObject* tap = GameObject::Create("FreeGemTap", &root, false);
+  tap->SetTag("FreeGem");
+  tap->transform().SetLocalPosition({0.0f, 0.5f, 1.0f});
+  tap->AddComponent<SphereCollider>(std::max(1.5f, std::max(site.size.x, site.size.z) * 0.6f));
+  totem->_tapListenerObject = tap;
+  totem->_tapFocusOffset = 2.0f;
+}
+
 }  // namespace
 
 Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File::Site& site,
@@ -164,7 +232,8 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
   if (site.kind == "statue") root->AddComponent<Statue>();
   Hotspring* spring = site.kind == "hotspring" ? root->AddComponent<Hotspring>() : nullptr;
   if (site.kind == "house" || spring) BuildHouseQueue(*root, *node, site, spring);
-  if (site.freeGem) root->AddComponent<FreeGem>();
+  if (spring) BuildHotspring(*root, *node, *renderer, *revealer, *spring, site);
+  if (site.freeGem) BuildFreeGem(*root, *node, site);
   if (site.upgrade) {
     node->building_Upgrade = root->AddComponent<Building_Upgrade>();
     node->building_Upgrade->object_Resources = node;

@@ -13,6 +13,8 @@
 #include "engine/json/Json.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
+#include "game/buildings/Hotspring.hpp"
+#include "game/buildings/HotspringPanel.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Rounding.hpp"
 #include "game/data/SettingConst.hpp"
@@ -23,6 +25,7 @@
 #include "game/presentation/FlyEffectController.hpp"
 #include "game/shop/IAP_Panel.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
+#include "game/visitors/FreeGem.hpp"
 #include "game/visitors/GemTotemUpgradePanel.hpp"
 #include "game/world/World_Controller.hpp"
 
@@ -326,6 +329,16 @@ void IAP_Controller::AwakeSetup() {
     IAP_Controller* shop = Instance.Get();
     return shop && shop->TryGetBuyButtonLabel(sku, label);
   };
+  GemTotemUpgradePanel::buyProduct = [](const std::string& sku) {
+    if (IAP_Controller* shop = Instance.Get()) shop->BuyConsumable(sku);
+  };
+  HotspringPanel::priceLabel = [](std::string_view sku, std::string& label) {
+    IAP_Controller* shop = Instance.Get();
+    return shop && shop->TryGetBuyButtonLabel(sku, label);
+  };
+  HotspringPanel::buyProduct = [](const std::string& sku) {
+    if (IAP_Controller* shop = Instance.Get()) shop->BuyProductID(sku);
+  };
   // The store starts before the world: a worker pack paid then waits for the king, who stands
   // in the village once its zones are spawned.
   worldStart_ = World_Controller::onZoneSpawnDone().Subscribe([this] {
@@ -466,6 +479,8 @@ bool IAP_Controller::GrantConfirmedPurchase(std::string_view sku, std::string_vi
     }
   };
   guarded("onIAPPurchaseSuccess", [&] { onIAPPurchaseSuccess().Raise(product); });
+  guarded("The free-gem totems", [&] { FreeGem::onProductGranted.Raise(product); });
+  guarded("The hotspring", [&] { Hotspring::onProductGranted.Raise(product); });
   guarded("onMoneyIAPSuccessBought", [&] { IAP_Panel_Item::onMoneyIAPSuccessBought().Raise(uid, product); });
   guarded("The presentation", [&] { PresentGrantedAtFlyEffectPosition(product); });
   return true;

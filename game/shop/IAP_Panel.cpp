@@ -13,6 +13,7 @@
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
 #include "game/shop/ImportantRewardedPanel.hpp"
+#include "game/visitors/FreeGem.hpp"
 
 namespace thornveil {
 
@@ -51,6 +52,7 @@ void IAP_Panel::Awake() {
     RefreshSmallItems();
     OnClosePanelButtonTap();
   });
+  _subscriptions += FreeGem::onGoToGemSection.Subscribe([this] { OnGoToGemSection(); });
   _subscriptions += IAP_Panel_Item::onIAPPackBought().Subscribe([this] { OnClosePanelButtonTap(); });
   _subscriptions += IAP_Panel_Item::onIAPOtherBought().Subscribe([this](const std::string& uid) {
     _uidOnPanelClose = uid;

@@ -1,9 +1,107 @@
 #pragma once
-// The free-gem totem: on a decoration site it makes the first such site cost 1 to build.
+// The free-gem totem. On a decoration site it makes the first such site cost 1 to build; once
+// built it gives one small gem gift per cooldown through its bubble and the free-gem panel: free
+// the very first time and always with the gem-totem upgrade, else for a rewarded ad.
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/visitors/FreeGemData.hpp"
 
 namespace thornveil {
 
-class FreeGem : public engine::Component {};
+class Object_Resources;
+struct FreeGemInventory;
+
+class FreeGem : public engine::Component {
+ public:
+  enum class FreeGemType { None = 0, Totem = 1 };
+
+  static constexpr float BOUGHT_FIRE_Y = 6.75f;
+  static constexpr float NOT_BOUGHT_FIRE_Y = 5.5f;
+  static constexpr int FREE_GEM_REWARD_GOOGLE = 10;
+  static constexpr int FREE_GEM_REWARD_IOS = 10;
+  static constexpr int FREE_GEM_REWARD_BOUGHT = 100;
+  static constexpr float HEIGHT_OFFSET = 7.5f;
+  static constexpr float HINT_ZOOM = 19.0f;
+  static constexpr float HINT_ZOOM_LERP_TIMER = 1.0f;
+  static constexpr int OVERRIDE_MAXIMUM_FREE_GEM_PER_DAY = 1;
+  static constexpr int OVERRIDE_MAXIMUM_FREE_GEM_PER_DAY_IOS = 1;
+  static constexpr int OVERRIDE_MAXIMUM_FREE_GEM_PER_DAY_BOUGHT = 1;
+  static constexpr float BOUGHT_IAP_CD = 36000.0f;
+  static constexpr float NOT_BOUGHT_IAP_CD = 86400.0f;
+
+  // Raised with the totem's position whenever a built totem refreshes: the upgrade's seller
+  // comes to stand beside it.
+  static inline engine::Event<glm::vec3> onGemTotemHad;
+  // Raised once the shop is open after a tap on a resting totem or a claim with none left: the
+  // shop scrolls to its gem section.
+  static inline engine::Event<> onGoToGemSection;
+  static void OpenShopOnGemSection();
+  // Raised by the store with every granted product; the totem listens for its upgrade.
+  static inline engine::Event<std::string> onProductGranted;
+
+  FreeGemType _freeGemType = FreeGemType::Totem;
+  engine::Handle<engine::GameObject> _bubbleObject;
+  engine::Handle<engine::GameObject> _tapListenerObject;
+  engine::Handle<Object_Resources> _objectResource;
+  int _maxAdWatchAmount = 1;
+  float _tapFocusOffset = 0.0f;
+  engine::Handle<engine::GameObject> _particleObject;
+  engine::Handle<engine::GameObject> _shadowObject;
+  engine::Handle<engine::GameObject> _firePulseObject;
+
+  // The totems' record helpers on a world's list (kept here: the list's own header is read by
+  // every save user). GetData: the first record of a site uid, or null.
+  static FreeGemData* GetData(FreeGemInventory& inventory, const std::string& uid);
+  static FreeGemData& AddData(FreeGemInventory& inventory, const std::string& uid, int maxAdWatchAmount);
+  // Every claim comes back. Nothing calls it: a claim returns only through its cooldown.
+  static void NewDayReset(FreeGemInventory& inventory);
+  // Puts saved values a totem can never reach back in range, one log line per record mended:
+  // cooldowns above a day (or not a number) are cut to a day, negative ones and negative claim
+  // counts become 0. Returns how many records were mended.
+  static int Sanitize(FreeGemInventory& inventory);
+
+  // The saved record of this totem in the current world, added on first use; null without a
+  // building site or a save. Looked up by uid each time: the list may move.
+  FreeGemData* SaveDatabase();
+  bool IsReady() const;
+  bool IsReachMaximumAdPerDay();
+  static int GetMaximumAdPerDay() { return OVERRIDE_MAXIMUM_FREE_GEM_PER_DAY; }
+  static bool IsBoughtIAP();
+  static int GetGemsAmount() { return IsBoughtIAP() ? FREE_GEM_REWARD_BOUGHT : FREE_GEM_REWARD_GOOGLE; }
+  std::string GetLocalizeHeader() const;
+  std::string GetLocalizeDescription() const;
+  std::string SiteUid() const;
+
+  void Refresh();
+  void SpriteUpdate(bool isFromUpgrade);
+  // The claim has been paid: the totem rests. Counts one claim per call.
+  void OnRewardGranted();
+  void BubbleReduction();
+  void OnFreeGemBubbleTap(engine::GameObject* tapObject);
+  void OnBubbleReductionTimeOutUID(const std::string& uid, BubbleReductionInventory::ReductionType type);
+  void OnIAPBought(const std::string& sku);
+  void FreeGemInventory_onCooldownEnd(const std::string& uid);
+
+  bool IsBubbleShown() const { return _bubbleObject && _bubbleObject->ActiveSelf(); }
+  bool IsUpgradedLook() const { return upgradedLook_; }
+
+  // Adds the "specialBuildings" member: the hotspring (revealed, bought, building, queue
+  // users), every totem (claims, cooldown, upgraded) and the upgrade's merchant (state,
+  // dismissals).
+  static void RegisterSummary();
+
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  bool upgradedLook_ = false;
+  engine::Subscriptions subs_;
+};
 
 }  // namespace thornveil

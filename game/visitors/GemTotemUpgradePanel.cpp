@@ -2,6 +2,10 @@
 
 #include "engine/loc/Localization.hpp"
 #include "game/data/SettingConst.hpp"
+#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/Tap_Blocker.hpp"
+#include "game/visitors/FreeGem.hpp"
+#include "game/visitors/GemTotemUpgradeSpawner.hpp"
 
 namespace thornveil {
 
@@ -14,6 +18,45 @@ void GemTotemUpgradePanel::RefreshPrice() {
     if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(UPGRADED_GEM_AMOUNT));
     description->SetText(text);
   }
+}
+
+void GemTotemUpgradePanel::Awake() {
+  BasePanelStyle2::Awake();
+  Instance.Claim(this);
+  subs_ += FreeGem::onProductGranted.Subscribe([this](const std::string& sku) { OnIAPBought(sku); });
+}
+
+void GemTotemUpgradePanel::Start() {
+  BasePanelStyle2::Start();
+  if (_buyButton) subs_ += _buyButton->AddListener([this] { OnBuyButtonTap(); });
+  if (_closeButton) subs_ += _closeButton->AddListener([this] { OnCloseButtonTap(); });
+}
+
+void GemTotemUpgradePanel::OnDestroy() {
+  subs_ = {};
+  Instance.Release(this);
+  BasePanelStyle2::OnDestroy();
+}
+
+void GemTotemUpgradePanel::OnBuyButtonTap() {
+  Tap_Blocker* blocker = Tap_Blocker::Instance.Get();
+  if (blocker && blocker->IsTapBlocking()) return;
+  if (blocker) blocker->BlockNow(0.5f);
+  if (SFX_Controller::Instance) SFX_Controller::Instance->PlayButtonTap();
+  if (const auto& buy = buyProduct.Get()) buy(SettingConst::GEM_TOTEM_UPGRADE_SKU());
+}
+
+void GemTotemUpgradePanel::OnCloseButtonTap() {
+  Tap_Blocker* blocker = Tap_Blocker::Instance.Get();
+  if (blocker && blocker->IsTapBlocking()) return;
+  if (blocker) blocker->BlockNow(0.5f);
+  HidePanel(false, false, 0.5f);
+  if (GemTotemUpgradeSpawner* spawner = GemTotemUpgradeSpawner::Instance.Get()) spawner->BubbleReduction();
+}
+
+void GemTotemUpgradePanel::OnIAPBought(const std::string& sku) {
+  if (sku != SettingConst::GEM_TOTEM_UPGRADE_SKU()) return;
+  if (IsAnyPanelOpen()) HidePanel(false, false, 0.5f);
 }
 
 void GemTotemUpgradePanel::OnRefreshIAPPrice() {

@@ -1,6 +1,6 @@
 #pragma once
-// The panel that sells the gem-totem upgrade. So far what the shop's info button needs: the
-// price on its buy button and the description.
+// The panel that sells the gem-totem upgrade, opened from its merchant's bubble and the shop's
+// info button: the price on its buy button, the description, Buy and Close.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +22,9 @@ class GemTotemUpgradePanel : public BasePanelStyle2 {
   // (the text is kept) without a shop or without a label.
   static inline engine::RunValue<std::function<bool(std::string_view sku, std::string& label)>> buyButtonLabel;
 
+  // The store's purchase of a sku, lent by the shop controller.
+  static inline engine::RunValue<std::function<void(const std::string& sku)>> buyProduct;
+
   engine::Handle<engine::Button> _closeButton;
   engine::Handle<engine::Button> _buyButton;
   engine::Handle<engine::Text> _priceText;
@@ -29,16 +32,17 @@ class GemTotemUpgradePanel : public BasePanelStyle2 {
   // The buy button shows the upgrade's price label when the shop has one, else keeps its text.
   void RefreshPrice();
   void OnRefreshIAPPrice() override;
+  void OnBuyButtonTap();
+  void OnCloseButtonTap();
+  void OnIAPBought(const std::string& sku);
 
-  void Awake() override {
-    BasePanelStyle2::Awake();
-    Instance.Claim(this);
-  }
-  void OnDestroy() override {
-    Instance.Release(this);
-    BasePanelStyle2::OnDestroy();
-  }
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
   ~GemTotemUpgradePanel() override { Instance.Release(this); }
+
+ private:
+  engine::Subscriptions subs_;
 };
 
 }  // namespace thornveil

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/buildings/Building_Upgrade.hpp"
+#include "game/buildings/Hotspring.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/Save.hpp"
@@ -75,6 +76,8 @@ void Wiseman_Healing_Controller::Awake() {
   subscriptions_ +=
       Wiseman_Inventory::onTimeOut.Subscribe([this](Base_Timer_Inventory::Data data) { OnHealerTimerTimeOut(data); });
   subscriptions_ += Dailyman_Controller::onUnlockStamina().Subscribe([this] { OnStaminaUnlocked(); });
+  // A newly built hotspring comes first of the healing places.
+  subscriptions_ += Hotspring::onHotspringOpened.Subscribe([this] { ForceSortHouse(); });
   // Stamina unlocks once for the whole game, in whichever world was current then: every other
   // world, and saves from before the healer, get their timer when they start.
   OnStaminaUnlocked();

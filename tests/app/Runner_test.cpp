@@ -101,6 +101,9 @@ TEST_F(RunnerTest, BadArgumentsExitNonZeroWithAMessage) {
       {"--headless", "--battle-outcome"},
       {"--headless", "--battle-outcome", "draw"},
       {"--headless", "--battle-outcome", "WIN"},
+      {"--headless", "--network"},
+      {"--headless", "--network", "UP"},
+      {"--headless", "--network", "offline"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.back());

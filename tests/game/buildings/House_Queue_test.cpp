@@ -10,6 +10,9 @@
 #include "game/buildings/Hotspring.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/buildings/House_Queue_Position.hpp"
+#include "game/data/SettingConst.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
 #include "tests/game/buildings/Healing_Fixture.hpp"
 
 namespace thornveil {
@@ -205,7 +208,9 @@ TEST_F(HouseQueueTest, AHotspringTakesNobodyUntilBoughtAndRanksFirstThenHousesRa
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(std::to_string(s.isBought) + std::to_string(s.isAnimating));
-    hot->isBought = s.isBought;
+    // Bought means the world's purchase record holds the hotspring.
+    SaveStatic::Save()->iap_Inventory = IAP_Inventory();
+    if (s.isBought) SaveStatic::Save()->iap_Inventory.MarkAsBought(SettingConst::HOTSPRING_UID());
     hot->isBoughtAnimationStillUsing = s.isAnimating;
     EXPECT_EQ(spring->IsQueuingFull(), s.full);
     EXPECT_FLOAT_EQ(spring->GetHouseHealRarity(), s.rank);

@@ -1,0 +1,195 @@
+#include "game/buildings/Hotspring.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/device/Device.hpp"
+#include "game/buildings/BaseSpecialWorkerAnim.hpp"
+#include "game/buildings/House_Queue.hpp"
+#include "game/data/SettingConst.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
+#include "game/king/Dailyman_Controller.hpp"
+#include "game/king/Dailyman_Text_Inventory.hpp"
+#include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/units/Object_Movement.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
+#include "game/world/Object_Resources.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+using Reduction = BubbleReductionInventory::ReductionType;
+
+// A revealed hotspring on its node, with its buy bubble, a queue linked to it and a building-up
+// scene whose actors walk fast enough to arrive within 2 s.
+class HotspringTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    save_.InitializeWorldData(0, 0);
+    SaveStatic::SetSave(&save_);
+    root_ = GameObject::Create("Hotspring", nullptr, false);
+    root_->transform().SetPosition({10.0f, 0.0f, 5.0f});
+    node_ = root_->AddComponent<Object_Resources>();
+    node_->_maxHp = 1.0f;
+    node_->_damage = 1.0f;
+    fog_ = Fog_Of_War_Revealer::Attach(*root_, 4.0f, 0.0f);
+    fog_->isRevealable = true;
+    bubble_ = GameObject::Create("Bubble", root_, false);
+    queue_ = root_->AddComponent<House_Queue>();
+    scene_ = root_->AddComponent<BaseSpecialWorkerAnim>();
+    scene_->createActor = [this](GameObject* parent) {
+      GameObject* actor = GameObject::Create("Builder", parent);
+      actor->AddComponent<Object_Movement>();
+      return actor;
+    };
+    spring_ = root_->AddComponent<Hotspring>();
+    spring_->object_Resources = node_;
+    spring_->fog_Of_War_Revealer = fog_;
+    spring_->objBuyBubble = bubble_;
+    scene_->moveSpeed = 6.0f;
+    spring_->baseSpecialWorkerAnim = scene_;
+    queue_->_hotspring = spring_;
+    opened_ = Hotspring::onHotspringOpened.Subscribe([this] { ++openedCount_; });
+    root_->SetActive(true);
+    StepFrames(1);
+  }
+  void TearDown() override { SaveStatic::SetSave(nullptr); }
+  void Grant(const std::string& sku = SettingConst::HOTSPRING_SKU()) {
+    Hotspring::onProductGranted.Raise(sku);
+    StepFrames(1);
+  }
+
+  Save save_;
+  GameObject* root_ = nullptr;
+  Object_Resources* node_ = nullptr;
+  Fog_Of_War_Revealer* fog_ = nullptr;
+  GameObject* bubble_ = nullptr;
+  House_Queue* queue_ = nullptr;
+  BaseSpecialWorkerAnim* scene_ = nullptr;
+  Hotspring* spring_ = nullptr;
+  Subscription opened_;
+  int openedCount_ = 0;
+};
+
+TEST_F(HotspringTest, BoughtByThePurchaseRecordOrTheOlderListOfItsOwnNode) {
+  struct Case {
+    const char* name;
+    bool record;
+    std::string listed;
+    bool bought;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", false, "", false},
+      {"purchase record", true, "", true},
+      {"its node listed", false, node_->UID(), true},
+      {"another node listed", false, "RES_other", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    save_.iap_Inventory = IAP_Inventory();
+    save_.GetWorldData(0)->hotspringBought.clear();
+    if (c.record) save_.iap_Inventory.MarkAsBought(SettingConst::HOTSPRING_UID());
+    if (!c.listed.empty()) save_.GetWorldData(0)->hotspringBought.push_back(c.listed);
+    EXPECT_EQ(spring_->IsBought(), c.bought);
+    spring_->RefreshBubble();
+    EXPECT_EQ(spring_->IsBubbleShown(), !c.bought);
+  }
+}
+
+TEST_F(HotspringTest, ASnoozedBubbleReturnsWhenTheSnoozeRunsOutOnlyWhileUnbought) {
+  ASSERT_TRUE(spring_->IsBubbleShown());
+  save_.GetWorldData(0)->bubbleReductionInventory.Add(Reduction::Hotspring, 0.0f);
+  spring_->RefreshBubble();
+  EXPECT_FALSE(spring_->IsBubbleShown());
+  save_.GetWorldData(0)->bubbleReductionInventory.TimePass(1e7f);
+  EXPECT_TRUE(spring_->IsBubbleShown());
+  fog_->isRevealable = false;
+  spring_->RefreshBubble();
+  EXPECT_FALSE(spring_->IsBubbleShown()) << "under the fog nothing is offered";
+}
+
+// Buying records the product, closes the queue while five builders walk up and work for 4 s,
+// then opens it; the builders walk off and are gone.
+TEST_F(HotspringTest, BuyingBuildsItWithFiveActorsAndOpensTheQueueAfterTheWork) {
+  Grant();
+  EXPECT_TRUE(save_.iap_Inventory.IsBought(SettingConst::HOTSPRING_UID()));
+  EXPECT_FALSE(spring_->IsBubbleShown());
+  EXPECT_EQ(scene_->ActorCount(), 5);
+  EXPECT_TRUE(spring_->isBoughtAnimationStillUsing);
+  EXPECT_TRUE(queue_->IsQueuingFull());
+  // Every builder arrives well before the latest start, and their arrival starts the work.
+  double waited = 0.0;
+  while (!scene_->IsWorking() && waited < 9.0) {
+    StepFrames(1);
+    waited += STEP;
+  }
+  ASSERT_TRUE(scene_->IsWorking()) << "the builders have arrived";
+  EXPECT_TRUE(queue_->IsQueuingFull());
+  StepSeconds(3.9);
+  EXPECT_TRUE(spring_->isBoughtAnimationStillUsing);
+  StepSeconds(0.3);
+  EXPECT_FALSE(spring_->isBoughtAnimationStillUsing);
+  EXPECT_FALSE(queue_->IsQueuingFull());
+  EXPECT_EQ(openedCount_, 1);
+  StepSeconds(11.0);
+  EXPECT_EQ(scene_->ActorCount(), 0);
+  EXPECT_FALSE(scene_->IsRunning());
+}
+
+// Builders that never arrive hold nothing up: the work starts 10 s after the purchase and the
+// stragglers go 10 s after it ends.
+TEST_F(HotspringTest, StuckBuildersStartTheWorkLateAndAreRemovedAfterIt) {
+  scene_->moveSpeed = 0.0f;
+  Grant();
+  StepSeconds(9.5);
+  EXPECT_FALSE(scene_->IsWorking());
+  StepSeconds(1.0);
+  EXPECT_TRUE(scene_->IsWorking());
+  StepSeconds(4.5);
+  EXPECT_FALSE(spring_->isBoughtAnimationStillUsing);
+  EXPECT_EQ(scene_->ActorCount(), 5);
+  StepSeconds(10.5);
+  EXPECT_EQ(scene_->ActorCount(), 0);
+}
+
+TEST_F(HotspringTest, OtherProductsAndASecondReportDoNotRebuild) {
+  Grant("thornveil_something_else");
+  EXPECT_FALSE(spring_->IsBought());
+  EXPECT_EQ(scene_->ActorCount(), 0);
+  Grant();
+  StepSeconds(1.0);
+  Grant();
+  EXPECT_EQ(scene_->ActorCount(), 5) << "the running scene is not restarted";
+  StepSeconds(20.0);
+  Grant();
+  EXPECT_EQ(scene_->ActorCount(), 0);
+  EXPECT_FALSE(spring_->isBoughtAnimationStillUsing);
+  EXPECT_EQ(openedCount_, 1);
+}
+
+TEST_F(HotspringTest, WithoutABuildingUpSceneItOpensAtOnce) {
+  spring_->baseSpecialWorkerAnim = {};
+  Grant();
+  EXPECT_FALSE(spring_->isBoughtAnimationStillUsing);
+  EXPECT_FALSE(queue_->IsQueuingFull());
+  EXPECT_EQ(openedCount_, 1);
+}
+
+TEST_F(HotspringTest, TheStaminaUnlockRevealsItOnlyOnceTheKingsAnnouncementsAreOver) {
+  save_.dailyman_Text_Inventory.datas.resize(2);
+  Dailyman_Controller::onUnlockStamina().Raise();
+  StepSeconds(5.0);
+  EXPECT_FALSE(save_.isHotspringReveal) << "the king is still announcing";
+  save_.dailyman_Text_Inventory.datas.clear();
+  StepSeconds(1.5);
+  EXPECT_TRUE(save_.isHotspringReveal);
+}
+
+}  // namespace
+}  // namespace thornveil

@@ -1,0 +1,240 @@
+#include "game/visitors/FreeGem.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/TemplateLibrary.hpp"
+#include "game/data/SettingConst.hpp"
+#include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/GetAsset.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
+#include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/Touch_Tap.hpp"
+#include "game/visitors/FreeGemInventory.hpp"
+#include "game/visitors/FreeGemPanel.hpp"
+#include "game/world/Object_Resources.hpp"
+#include "tests/game/presentation/Panel_Builder.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+using Reduction = BubbleReductionInventory::ReductionType;
+
+// One world with a totem on a building site, its bubble and tap listener, and a spawner that
+// knows the free-gem panel. No ad service: a claim that needs an ad cannot be made.
+class FreeGemTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    save_.InitializeWorldData(0, 0);
+    SaveStatic::SetSave(&save_);
+    GameObject::Create("Loader")->AddComponent<GetAsset>();
+    GameObject::Create("Loading")->AddComponent<AddressableLoading>();
+    TemplateLibrary::Register("panel_free_gem", [](GameObject& root) {
+      RectTransform::Of(root)->Stretch();
+      auto* body = GameObject::Create("Body", &root);
+      auto* p = root.AddComponent<FreeGemPanel>();
+      p->objsPanel = {Handle<GameObject>(body)};
+      p->objsPanelToHide = {Handle<GameObject>(body)};
+      p->_closeButton = testing::MakeButton(body, "Close");
+      p->_watchAdButton = testing::MakeButton(body, "WatchAd");
+      p->_freeButton = testing::MakeButton(body, "Free");
+      p->_tutorialObject = GameObject::Create("Tutorial", body);
+    });
+    GameObject* canvas = testing::MakeCanvas();
+    auto* spawnerObject = GameObject::Create("Spawner", canvas);
+    RectTransform::Of(*spawnerObject)->Stretch();
+    spawnerObject->AddComponent<PanelSpawner>()->_editorDatas.push_back(
+        {PanelSpawner::PanelType::FreeGem, AssetReference{"panel_free_gem", ""}});
+    site_ = GameObject::Create("Site")->AddComponent<Object_Resources>();
+    site_->_maxHp = 1.0f;
+    site_->transform().SetPosition({4.0f, 0.0f, 2.0f});
+    GameObject* root = GameObject::Create("Totem", nullptr, false);
+    bubble_ = GameObject::Create("Bubble", root, false);
+    tap_ = GameObject::Create("Tap", root, false);
+    totem_ = root->AddComponent<FreeGem>();
+    totem_->_objectResource = site_;
+    totem_->_bubbleObject = bubble_;
+    totem_->_tapListenerObject = tap_;
+    had_ = FreeGem::onGemTotemHad.Subscribe([this](glm::vec3) { ++hadCount_; });
+    root->SetActive(true);
+    StepFrames(1);
+  }
+  void TearDown() override {
+    SaveStatic::SetSave(nullptr);
+    GetAsset::Instance.Reset();
+    AddressableLoading::Instance.Reset();
+    FreeGemPanel::Instance.Reset();
+    TemplateLibrary::Reset();
+    AssetService::Reset();
+  }
+  void Build() {
+    site_->_damage = 1.0f;
+    totem_->Refresh();
+  }
+  void Buy() {
+    save_.iap_Inventory.MarkAsBought(SettingConst::GEM_TOTEM_UPGRADE_UID());
+    FreeGem::onProductGranted.Raise(SettingConst::GEM_TOTEM_UPGRADE_SKU());
+  }
+  // A tap on the totem, then the frames the panel takes to arrive.
+  void Tap() {
+    Touch_Tap::onFreeGemBubbleTap.Raise(tap_);
+    StepFrames(5);
+  }
+  FreeGemPanel* Panel() const {
+    FreeGemPanel* p = FreeGemPanel::Instance.Get();
+    return p && p->IsAnyPanelOpen() ? p : nullptr;
+  }
+  // Opens the panel and takes the claim the way its buttons do once the save is written.
+  void Claim() {
+    Tap();
+    ASSERT_NE(Panel(), nullptr);
+    Panel()->OnGameSaved();
+    StepSeconds(1.5);
+  }
+  int Gems() { return save_.GetWorldData(0)->inventory.Store(CurrencyType::Gem)->StorageAmount(); }
+  FreeGemData* Record() { return FreeGem::GetData(save_.GetWorldData(0)->freeGemInventory, site_->UID()); }
+
+  Save save_;
+  Object_Resources* site_ = nullptr;
+  GameObject* bubble_ = nullptr;
+  GameObject* tap_ = nullptr;
+  FreeGem* totem_ = nullptr;
+  Subscription had_;
+  int hadCount_ = 0;
+};
+
+TEST_F(FreeGemTest, AnUnbuiltTotemIgnoresTapsAndBringsNoSeller) {
+  EXPECT_FALSE(bubble_->ActiveSelf());
+  EXPECT_FALSE(tap_->ActiveSelf());
+  Tap();
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_EQ(hadCount_, 0);
+  Build();
+  EXPECT_TRUE(bubble_->ActiveSelf());
+  EXPECT_GE(hadCount_, 1);
+}
+
+// Without the upgrade a claim pays 10 and rests a day; with it 100 and ten hours.
+TEST_F(FreeGemTest, AClaimPaysAndRestsByWhetherTheUpgradeIsOwned) {
+  struct Case {
+    bool upgraded;
+    int gems;
+    float cooldown;
+  };
+  Build();
+  // Not bought first: buying cannot be undone.
+  for (const Case c : {Case{false, 10, 86400.0f}, Case{true, 100, 36000.0f}}) {
+    SCOPED_TRACE(c.upgraded);
+    save_.isFreeGemTotemPanelSeen = false;  // the claim needs no ad either way
+    if (FreeGemData* d = Record()) *d = {d->uid, 0, 1, 0.0f};
+    totem_->Refresh();
+    if (c.upgraded) Buy();
+    const int before = Gems();
+    Claim();
+    EXPECT_EQ(Gems() - before, c.gems);
+    ASSERT_NE(Record(), nullptr);
+    EXPECT_EQ(Record()->adWatchAmount, 1);
+    EXPECT_FLOAT_EQ(Record()->cooldown, c.cooldown);
+    EXPECT_FALSE(bubble_->ActiveSelf());
+    EXPECT_EQ(Panel(), nullptr);
+  }
+}
+
+// The very first claim is free and marks the panel seen; the next needs an ad, and with no ad
+// to show nothing is paid and the claim stays available.
+TEST_F(FreeGemTest, OnlyTheFirstClaimIsFreeWithoutTheUpgrade) {
+  Build();
+  Tap();
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_TRUE(Panel()->_freeButton->gameObject().ActiveSelf());
+  EXPECT_FALSE(Panel()->_watchAdButton->gameObject().ActiveSelf());
+  EXPECT_TRUE(Panel()->_tutorialObject->ActiveSelf());
+  Panel()->OnGameSaved();
+  StepSeconds(1.5);
+  EXPECT_TRUE(save_.isFreeGemTotemPanelSeen);
+  save_.GetWorldData(0)->freeGemInventory.OnTimePass(86400.0f);
+  EXPECT_TRUE(bubble_->ActiveSelf()) << "the cooldown's end brings the bubble back";
+  Tap();
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_FALSE(Panel()->_freeButton->gameObject().ActiveSelf());
+  EXPECT_TRUE(Panel()->_watchAdButton->gameObject().ActiveSelf());
+  EXPECT_FALSE(Panel()->_tutorialObject->ActiveSelf());
+  Panel()->OnGameSaved();
+  StepSeconds(1.5);
+  EXPECT_EQ(Gems(), 10);
+  EXPECT_EQ(Record()->adWatchAmount, 0);
+}
+
+// Two taps and a late ad callback reach the panel before it is gone: one payout, one claim.
+TEST_F(FreeGemTest, AClaimPaysOnceHoweverManyCallbacksArrive) {
+  Build();
+  Tap();
+  ASSERT_NE(Panel(), nullptr);
+  FreeGemPanel* panel = Panel();
+  panel->OnGameSaved();
+  panel->OnGameSaved();
+  panel->OnAdWatched(true);
+  StepSeconds(2.0);
+  EXPECT_EQ(Gems(), 10);
+  EXPECT_EQ(Record()->adWatchAmount, 1);
+}
+
+TEST_F(FreeGemTest, TheUpgradeMakesARestingTotemAvailableAtOnce) {
+  Build();
+  Claim();
+  ASSERT_EQ(Record()->adWatchAmount, 1);
+  save_.GetWorldData(0)->bubbleReductionInventory.Add(site_->UID(), Reduction::FreeGemTotem, 0.0f);
+  Buy();
+  EXPECT_EQ(Record()->adWatchAmount, 0);
+  EXPECT_FLOAT_EQ(Record()->cooldown, 0.0f);
+  EXPECT_TRUE(bubble_->ActiveSelf());
+  EXPECT_TRUE(totem_->IsUpgradedLook());
+  EXPECT_EQ(save_.GetWorldData(0)->bubbleReductionInventory.GetData(site_->UID(), Reduction::FreeGemTotem), nullptr);
+  Claim();
+  EXPECT_EQ(Gems(), 110) << "an owned upgrade needs no ad";
+}
+
+TEST_F(FreeGemTest, ADeclineSnoozesTheBubbleUntilTheSnoozeRunsOut) {
+  Build();
+  Tap();
+  ASSERT_NE(Panel(), nullptr);
+  Panel()->_closeButton->onClick.Raise();
+  StepSeconds(1.0);
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_FALSE(bubble_->ActiveSelf());
+  EXPECT_EQ(Gems(), 0);
+  totem_->Refresh();
+  EXPECT_FALSE(bubble_->ActiveSelf()) << "a refresh keeps a snoozed bubble hidden";
+  save_.GetWorldData(0)->bubbleReductionInventory.TimePass(1e7f);
+  EXPECT_TRUE(bubble_->ActiveSelf());
+}
+
+TEST_F(FreeGemTest, ATapOnARestingTotemOpensNoPanel) {
+  Build();
+  Claim();
+  Tap();
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_EQ(Gems(), 10);
+}
+
+TEST_F(FreeGemTest, ImpossibleSavedValuesAreMendedWhenTheTotemStarts) {
+  FreeGemData& d = FreeGem::AddData(save_.GetWorldData(0)->freeGemInventory, "other", 1);
+  d.adWatchAmount = -2;
+  d.cooldown = 9e9f;
+  auto* t = GameObject::Create("Second")->AddComponent<FreeGem>();
+  (void)t;
+  StepFrames(1);
+  const FreeGemData* m = FreeGem::GetData(save_.GetWorldData(0)->freeGemInventory, "other");
+  EXPECT_EQ(m->adWatchAmount, 0);
+  EXPECT_FLOAT_EQ(m->cooldown, 86400.0f);
+}
+
+}  // namespace
+}  // namespace thornveil

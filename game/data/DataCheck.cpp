@@ -21,6 +21,7 @@
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/data/DataTemplates.hpp"
+#include "game/data/Decoration_Drop.hpp"
 #include "game/data/GameSettingsImport.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
@@ -418,8 +419,8 @@ struct Checker {
       const auto& values = db.beast_Data[i].bossDebuffValues;
       for (std::size_t k = 0; k < values.size(); ++k)
         if (!(values[k] >= 0.0f && values[k] <= 1.0f))
-          Fail("boss-beasts", At("beast_Data", i) + " (" + db.beast_Data[i].uid + ").bossDebuffValues[" +
-                                  std::to_string(k) + "]",
+          Fail("boss-beasts",
+               At("beast_Data", i) + " (" + db.beast_Data[i].uid + ").bossDebuffValues[" + std::to_string(k) + "]",
                "a debuff value must lie in 0..1");
     }
     // Without a row that can come, a world never sees a boss.
@@ -557,6 +558,15 @@ struct Checker {
       auto* site = db.GetObjectResourcesData(uid);
       if (!site || site->buildingsType != Object_Resources_Data::BuildingsType::Decoration)
         Fail("site-rows", At("decoration_List.datas", i), "no decoration site row '" + uid + "'");
+      // A drop range upside down or a production that never takes time would pay at every frame.
+      const Decoration_List::Data& d = db.decoration_List.datas[i];
+      if (d.minDrop > d.maxDrop)
+        Fail("decoration-drops", At("decoration_List.datas", i),
+             "Min_Drop " + std::to_string(d.minDrop) + " is above Max_Drop " + std::to_string(d.maxDrop));
+      if (!(d.produceTime > 0.0f))
+        Fail("decoration-drops", At("decoration_List.datas", i), "Produce_Time must be above 0");
+      if (Decoration_Drop::Currency(d.dropType) == CurrencyType::None)
+        Fail("decoration-drops", At("decoration_List.datas", i), "Drop_Type '" + d.dropType + "' is no currency");
     }
   }
 

@@ -183,7 +183,10 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "$.beast_Data[8] (BEAST_009).bossPieceData.datas[2]"},
       {"hunter level names a boss", [](Game_Database& d) { d.beast_Spawn_List.datas[3].huntedMob6 = "BEAST_011"; },
        "boss-beasts", "$.beast_Spawn_List.datas[3]"},
-      {"an aura value above the whole", [](Game_Database& d) { d.beast_Data[10].bossDebuffValues = {0.2f, 1.5f}; },
+      {"an aura value above the whole",
+       [](Game_Database& d) {
+         d.beast_Data[10].bossDebuffValues = {0.2f, 1.5f};
+       },
        "boss-beasts", "$.beast_Data[10] (BEAST_011).bossDebuffValues[1]"},
       {"a negative aura value", [](Game_Database& d) { d.beast_Data[1].bossDebuffValues = {-0.1f}; }, "boss-beasts",
        "$.beast_Data[1] (BEAST_002).bossDebuffValues[0]"},
@@ -253,6 +256,13 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
       {"a decoration produce row without its site",
        [](Game_Database& d) { d.decoration_List.datas[1].uid = "DECORATION_FOUNTAIN"; }, "site-rows",
        "$.decoration_List.datas[1]"},
+      {"a decoration whose least drop is above its most",
+       [](Game_Database& d) { d.decoration_List.datas[0].minDrop = d.decoration_List.datas[0].maxDrop + 1; },
+       "decoration-drops", "$.decoration_List.datas[0]"},
+      {"a decoration producing in no time", [](Game_Database& d) { d.decoration_List.datas[2].produceTime = 0.0f; },
+       "decoration-drops", "$.decoration_List.datas[2]"},
+      {"a decoration dropping no currency", [](Game_Database& d) { d.decoration_List.datas[1].dropType = "pebble"; },
+       "decoration-drops", "$.decoration_List.datas[1]"},
       {"an unset hurt tint would hide the knocked-out body",
        [](Game_Database& d) {
          d.redColor = engine::Color{0, 0, 0, 0};

@@ -410,7 +410,7 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
                                          thornveil::World_File_Loader::SiteClass("statue"),
                                          thornveil::Object_Resources_Data::BuildingsType::Statue, found->position)
                                    : found->oldUid);
-    data.statueInventory.datas.push_back({found->statue.id, 0.0f});
+    data.statueInventory.AddStatue(found->statue.id);
   }
   for (const auto& [row, ready] : plan.builtDecorations) {
     const thornveil::World_File::Site* found = nullptr;
@@ -426,7 +426,7 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
                                       thornveil::Object_Resources_Data::BuildingsType::Decoration, found->position)
                                 : found->oldUid;
     deadSite(uid);
-    if (ready) data.decorationBonusInventory.datas.push_back({uid, 0.0f});
+    if (ready) data.decorationBonusInventory.Add(uid, 0.0f);
   }
   if (plan.beans >= 0) save.bean = plan.beans;
   if (plan.gems >= 0) save.gem = plan.gems;

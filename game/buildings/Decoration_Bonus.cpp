@@ -32,12 +32,6 @@ void ShowKey(engine::SpriteRenderer& r, const std::string& key) {
   r.frame = -1;
 }
 
-DecorationBonusInventory::Data* Row(DecorationBonusInventory& inventory, const std::string& uid) {
-  for (auto& d : inventory.datas)
-    if (d.uid == uid) return &d;
-  return nullptr;
-}
-
 Save::Data* CurrentWorld() {
   Scriptable_Object_Holder* holder = DataHolder::Data();
   return holder && SaveStatic::Save() ? holder->SaveData() : nullptr;
@@ -92,7 +86,7 @@ void Decoration_Bonus::ReadSettings() {
 DecorationBonusInventory::Data* Decoration_Bonus::SaveDatabase() {
   if (_uid.empty()) return nullptr;
   Save::Data* world = CurrentWorld();
-  return world ? Row(world->decorationBonusInventory, _uid) : nullptr;
+  return world ? world->decorationBonusInventory.GetData(_uid) : nullptr;
 }
 
 void Decoration_Bonus::RefreshSaveData() {
@@ -100,10 +94,10 @@ void Decoration_Bonus::RefreshSaveData() {
   const Object_Resources* node = object_Resources.Get();
   if (!world || !node || node->UID().empty()) return;
   const std::string& uid = node->UID();
-  DecorationBonusInventory::Data* row = Row(world->decorationBonusInventory, uid);
+  DecorationBonusInventory::Data* row = world->decorationBonusInventory.GetData(uid);
   if (!row) {
-    world->decorationBonusInventory.datas.push_back({uid, _timerToPop});
-    row = &world->decorationBonusInventory.datas.back();
+    world->decorationBonusInventory.Add(uid, _timerToPop);
+    row = world->decorationBonusInventory.GetData(uid);
   } else if (!std::isfinite(row->timer) || row->timer < 0.0f) {
     // A saved file is outside input: a timer that cannot be counted down reads as ready.
     engine::Log::Warning("Decoration_Bonus: saved timer of " + uid + " is not a valid time; reads 0");

@@ -77,8 +77,7 @@ StatueInventory::Data& Statue::Data() {
   Scriptable_Object_Holder* holder = DataHolder::Data();
   Save::Data* world = holder ? holder->SaveData() : nullptr;
   if (world)
-    for (StatueInventory::Data& row : world->statueInventory.datas)
-      if (row.statueId == statueId) return row;
+    if (StatueInventory::Data* row = world->statueInventory.GetData(statueId)) return *row;
   _ownRow.statueId = statueId;
   return _ownRow;
 }
@@ -164,11 +163,7 @@ void Statue::Initialize() {
   _isInitialize = true;
   if (StatueController* controller = StatueController::Instance.Get()) {
     Scriptable_Object_Holder* holder = DataHolder::Data();
-    if (Save::Data* world = holder ? holder->SaveData() : nullptr) {
-      auto& rows = world->statueInventory.datas;
-      if (std::none_of(rows.begin(), rows.end(), [this](const auto& r) { return r.statueId == statueId; }))
-        rows.push_back(StatueInventory::Data{statueId, 0.0f});
-    }
+    if (Save::Data* world = holder ? holder->SaveData() : nullptr) world->statueInventory.AddStatue(statueId);
     controller->AddStatueToList(this);
   }
   // A saved file is outside input: a time that cannot run down reads as no time left.
@@ -274,7 +269,11 @@ void Statue::OnBeanArrived() {
   _beansTaken += amount;
   const GameSettingData* s = Settings();
   const float gained = (s ? s->beanTimerPerBean : 0.0f) * static_cast<float>(amount);
-  Data().timeLeft += gained;
+  // Without the save's row (no controller registered it) the statue's own row fills.
+  if (world->statueInventory.GetData(statueId))
+    world->statueInventory.FillStatueTimer(statueId, gained);
+  else
+    Data().timeLeft += gained;
   _maxTimer = std::max(Data().timeLeft, MIN_MAX_TIMER);
   RefreshSprite();
   FireBuff();

@@ -29,7 +29,11 @@
 //                                  sites nearest the centre built, as a village that raised them
 //                                  saves them; --built-houses N likewise the N house sites nearest
 //                                  the centre past the ones that stand built from the start, with
-//                                  the nodes on their cleared ground gathered. The same every
+//                                  the nodes on their cleared ground gathered. Each --built-statue
+//                                  CLASS stands the world's statue of that class built; each
+//                                  --built-decoration ROW[:ready] the first decoration site of
+//                                  that row, saved ready to collect with ":ready". --beans N and
+//                                  --gems N set the account's beans and gems. The same every
 //                                  time, for test fixtures.
 //   thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...
 //                                  copies the data folder FROM (its save and marker files) into
@@ -82,7 +86,8 @@ constexpr const char* USAGE =
     "                      [--vip-join] [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n"
     "                      [--hurt N[:SECONDS]]... [--tired-group N]... [--caster-buff N:TYPE=SECONDS]...\n"
     "                      [--reset-date YYYY/MM/DD] [--built-farms N] [--built-houses N]\n"
-    "                      [--wiseman-timer UID=SECONDS]...\n"
+    "                      [--wiseman-timer UID=SECONDS]... [--built-statue CLASS]...\n"
+    "                      [--built-decoration ROW[:ready]]... [--beans N] [--gems N]\n"
     "       thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...\n"
     "       thornveil-save away DIR SECONDS\n";
 
@@ -126,6 +131,12 @@ struct VillagePlan {
   std::vector<int> tiredGroups;  // by their place in the group list
   // The world's wiseman countdowns by uid ("wiseman", "wisemanSpeedTimer", ...), seconds left.
   std::vector<std::pair<std::string, float>> wisemanTimers;
+  // Statue sites stood built, by the class the world gives them.
+  std::vector<thornveil::worker_group::Classes> builtStatues;
+  // Decoration sites stood built, by their row, and whether each is saved ready to collect.
+  std::vector<std::pair<std::string, bool>> builtDecorations;
+  int beans = -1;  // -1: as a new save has
+  int gems = -1;
 };
 
 // "2026/01/15": a real calendar day.
@@ -416,6 +427,46 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
       }
     }
   }
+  // Built statues and decorations: the site's row dead, as the builders leave it. A ready
+  // decoration carries its production row at 0, a producing one none (it starts a full time).
+  auto deadSite = [&](const std::string& uid) {
+    constexpr float BUILT_DAMAGE = 9999.0f;
+    data.save_Damaged_Resources.StoreDamagedResources(uid, BUILT_DAMAGE, 0.0f, true);
+    data.save_Damaged_Resources.MarkAsDead(uid);
+  };
+  for (const auto cls : plan.builtStatues) {
+    const thornveil::World_File::Site* found = nullptr;
+    for (const auto& site : map.sites)
+      if (site.kind == "statue" && site.statue.workerClass == cls && !found) found = &site;
+    if (!found) {
+      std::fprintf(stderr, "--built-statue %s: world %d has no statue of that class\n",
+                   std::string(thornveil::engine::json::EnumToName(cls)).c_str(), world);
+      return 1;
+    }
+    deadSite(found->oldUid.empty() ? thornveil::World_File_Loader::NodeUID(
+                                         thornveil::World_File_Loader::SiteClass("statue"),
+                                         thornveil::Object_Resources_Data::BuildingsType::Statue, found->position)
+                                   : found->oldUid);
+    data.statueInventory.AddStatue(found->statue.id);
+  }
+  for (const auto& [row, ready] : plan.builtDecorations) {
+    const thornveil::World_File::Site* found = nullptr;
+    for (const auto& site : map.sites)
+      if (site.kind == "decoration" && site.row == row && !site.freeGem && !found) found = &site;
+    if (!found) {
+      std::fprintf(stderr, "--built-decoration %s: world %d has no such decoration site\n", row.c_str(), world);
+      return 1;
+    }
+    const std::string uid = found->oldUid.empty()
+                                ? thornveil::World_File_Loader::NodeUID(
+                                      thornveil::World_File_Loader::SiteClass("decoration"),
+                                      thornveil::Object_Resources_Data::BuildingsType::Decoration, found->position)
+                                : found->oldUid;
+    deadSite(uid);
+    if (ready) data.decorationBonusInventory.Add(uid, 0.0f);
+  }
+  if (plan.beans >= 0) save.bean = plan.beans;
+  if (plan.gems >= 0) save.gem = plan.gems;
   // An unlocked key is ready as well: the game walks the ready list to find what to announce.
   for (const auto& key : plan.unlocks) {
     save.readyToUnlockedFeatures.push_back(key);
@@ -635,6 +686,21 @@ int main(int argc, char** argv) {
         std::pair<std::string, float> timer;
         if (!hasValue || !ParseWisemanTimer(argv[i + 1], timer)) return Usage();
         plan.wisemanTimers.push_back(timer);
+        ++i;
+      } else if (option == "--built-statue") {
+        thornveil::worker_group::Classes c{};
+        if (!hasValue || !thornveil::engine::json::EnumFromName(argv[i + 1], c)) return Usage();
+        plan.builtStatues.push_back(c);
+        ++i;
+      } else if (option == "--built-decoration") {
+        if (!hasValue || !*argv[i + 1]) return Usage();
+        std::string row(argv[++i]);
+        const bool ready = row.size() > 6 && row.ends_with(":ready");
+        if (ready) row.resize(row.size() - 6);
+        plan.builtDecorations.emplace_back(row, ready);
+      } else if (option == "--beans" || option == "--gems") {
+        if (!hasValue || !ParseCount(argv[i + 1], 1000000, option == "--beans" ? plan.beans : plan.gems))
+          return Usage();
         ++i;
       } else if (option == "--vip-join") {
         plan.isVIPJoin = true;

@@ -18,6 +18,18 @@ struct StatueInventory {
     }
   };
   std::vector<Data> datas;
+
+  void AddStatue(int statueId) {
+    if (!GetData(statueId)) datas.push_back(Data{statueId, 0.0f});
+  }
+  Data* GetData(int statueId) {
+    for (auto& d : datas)
+      if (d.statueId == statueId) return &d;
+    return nullptr;
+  }
+  void FillStatueTimer(int statueId, float time) {
+    if (Data* d = GetData(statueId)) d->timeLeft += time;
+  }
   template <class V>
   void Fields(V& v) {
     v.Field("datas", datas);

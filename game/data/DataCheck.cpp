@@ -21,6 +21,7 @@
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/data/DataTemplates.hpp"
+#include "game/data/Decoration_Drop.hpp"
 #include "game/data/GameSettingsImport.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
@@ -574,6 +575,15 @@ struct Checker {
       auto* site = db.GetObjectResourcesData(uid);
       if (!site || site->buildingsType != Object_Resources_Data::BuildingsType::Decoration)
         Fail("site-rows", At("decoration_List.datas", i), "no decoration site row '" + uid + "'");
+      // A drop range upside down or a production that never takes time would pay at every frame.
+      const Decoration_List::Data& d = db.decoration_List.datas[i];
+      if (d.minDrop > d.maxDrop)
+        Fail("decoration-drops", At("decoration_List.datas", i),
+             "Min_Drop " + std::to_string(d.minDrop) + " is above Max_Drop " + std::to_string(d.maxDrop));
+      if (!(d.produceTime > 0.0f))
+        Fail("decoration-drops", At("decoration_List.datas", i), "Produce_Time must be above 0");
+      if (Decoration_Drop::Currency(d.dropType) == CurrencyType::None)
+        Fail("decoration-drops", At("decoration_List.datas", i), "Drop_Type '" + d.dropType + "' is no currency");
     }
   }
 

@@ -688,7 +688,6 @@ void RegisterSummary(Engine& engine) {
   Dailyman_Controller::RegisterSummary();
   InvaderSpawner::RegisterSummary();
   VIP::RegisterSummary();
-  FreeGem::RegisterSummary();
   Hud_Templates::RegisterSummary();
   RunSummary::Contribute("requestPanel", Request_Panel_Template::SummaryJson);
   RunSummary::Contribute("hiring", Hiring_Templates::SummaryJson);

@@ -8,9 +8,13 @@
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/buildings/BaseSpecialWorkerAnim.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
+#include "game/buildings/Decoration_Bonus.hpp"
+#include "game/buildings/Decoration_Bonus_Tap_Listener.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
 #include "game/buildings/FarmResume.hpp"
 #include "game/buildings/Free_Building.hpp"
@@ -23,11 +27,12 @@
 #include "game/buildings/Statue.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/presentation/Action_Timer.hpp"
+#include "game/presentation/Pulser.hpp"
 #include "game/presentation/Take_Damage_Animation.hpp"
 #include "game/presentation/Tap_Parent_Object.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
-#include "game/units/Unit_Templates.hpp"
 #include "game/units/Object_Movement.hpp"
+#include "game/units/Unit_Templates.hpp"
 #include "game/visitors/FreeGem.hpp"
 #include "game/world/Action_Positions.hpp"
 #include "game/world/ColliderType.hpp"
@@ -179,6 +184,93 @@ void BuildFreeGem(GameObject& root, Object_Resources& node, const World_File::Si
   totem->_tapFocusOffset = 2.0f;
 }
 
+// The statue's tap target, its bubbles over the head (bean invite, timer with its ring and
+// text, the class count) and its buff glow; all hidden until the statue shows them.
+void BuildStatue(GameObject& root, Object_Resources& node, SpriteRenderer& look, const World_File::Site& site) {
+  auto* statue = root.AddComponent<Statue>();
+  const World_File::StatueLook& l = site.statue;
+  statue->statueId = l.id;
+  statue->classes = l.workerClass;
+  statue->minerStatueSpritesAA = l.miner;
+  statue->woodcutterStatueSpritesAA = l.woodcutter;
+  statue->harvesterStatueSpritesAA = l.harvester;
+  statue->builderStatueSpritesAA = l.builder;
+  statue->farmerStatueSpritesAA = l.farmer;
+  statue->hunterStatueSpritesAA = l.hunter;
+  statue->_spriteRenderer = &look;
+  statue->objectResources = &node;
+  statue->takeDamageAnimation = node.take_Damage_Animation;
+  GameObject* tap = GameObject::Create("StatueTap", &root);
+  tap->SetTag("Statue");
+  tap->SetLayer(root.Layer());
+  tap->AddComponent<BoxCollider>()->size = site.size;
+  statue->objTapCollider = tap;
+  // Bubbles stand above the statue on screen (the map camera looks down the y axis).
+  const glm::vec3 over(0.0f, 0.0f, site.size.z * 0.5f + 1.0f);
+  GameObject* invite = GameObject::Create("PinkBeanBubble", &root);
+  invite->transform().SetLocalPosition(over);
+  invite->AddComponent<SpriteRenderer>("bubble_worker_group", glm::vec2(1.2f, 1.2f))->sortingOrder = 20;
+  GameObject* bean = GameObject::Create("Bean", invite);
+  auto* beanIcon = bean->AddComponent<SpriteRenderer>("icon_bean_25px", glm::vec2(0.6f, 0.6f));
+  beanIcon->atlas = "icons";
+  beanIcon->sortingOrder = 21;
+  statue->objPinkBeanBubble = invite;
+  GameObject* timer = GameObject::Create("PinkBeanTimerBubble", &root);
+  timer->transform().SetLocalPosition(over);
+  timer->AddComponent<SpriteRenderer>("bubble_worker_group", glm::vec2(1.4f, 1.2f))->sortingOrder = 20;
+  auto* ring = GameObject::Create("Ring", timer)->AddComponent<Image>();
+  ring->fillAmount = 0.0f;
+  statue->imgPinkBeanTimer = ring;
+  statue->_activeDurationText = GameObject::Create("Time", timer)->AddComponent<Text>();
+  statue->objPinkBeanTimerBubble = timer;
+  GameObject* amount = GameObject::Create("WorkerAmountBubble", &root);
+  amount->transform().SetLocalPosition(over + glm::vec3(0.0f, 0.0f, 1.3f));
+  statue->imgPinkBeanWorkerClass = amount->AddComponent<Image>();
+  statue->_workerAmountText = GameObject::Create("Amount", amount)->AddComponent<Text>();
+  statue->objPinkBeanWorkerAmountBubble = amount;
+  GameObject* glow = GameObject::Create("BuffParticle", &root);
+  auto* glowLook =
+      glow->AddComponent<SpriteRenderer>("fx_statue_glow", glm::vec2(site.size.x * 1.3f, site.size.z * 1.3f));
+  glowLook->color = {1.0f, 0.55f, 0.8f, 0.6f};
+  glowLook->sortingOrder = -1;
+  statue->objBuffParticle = glow;
+  statue->pulser = root.AddComponent<Pulser>();
+}
+
+// A decoration that makes something: its look follows the stages, and a bubble with the
+// currency waits over it when it is ready.
+void BuildBonusDecoration(GameObject& root, Object_Resources& node, SpriteRenderer& look,
+                          const World_File::Site& site) {
+  root.SetTag("DecorationBonus");
+  auto* bonus = root.AddComponent<Decoration_Bonus>();
+  for (const std::string& key : site.bonus.stages) bonus->decoration_Data.datas.push_back({key});
+  bonus->decoration_Data.hasFire = site.bonus.hasFire;
+  bonus->currency_Type = site.bonus.currency;
+  bonus->object_Resources = &node;
+  bonus->decorRenderer = &look;
+  bonus->addedPoofPositon = glm::vec3(0.0f, 0.0f, site.size.z * 0.25f);
+  if (site.bonus.hasFire) {
+    GameObject* fire = GameObject::Create("Fire", &root);
+    fire->transform().SetLocalPosition(glm::vec3(0.0f, 0.0f, site.size.z * 0.5f));
+    auto* flame = fire->AddComponent<SpriteRenderer>("fx_shrine_flame", glm::vec2(0.6f, 0.6f));
+    flame->atlas = "effects";
+    flame->sortingOrder = 8;
+    bonus->fireObject = fire;
+  }
+  GameObject* bubble = GameObject::Create("DecorationBonusBubble", &root);
+  bubble->SetTag("DecorationBonusBubble");
+  bubble->SetLayer(root.Layer());
+  bubble->transform().SetLocalPosition(glm::vec3(0.0f, 0.0f, site.size.z * 0.5f + 1.0f));
+  bubble->AddComponent<SpriteRenderer>("bubble_worker_group", glm::vec2(1.1f, 1.1f))->sortingOrder = 20;
+  bubble->AddComponent<BoxCollider>()->size = glm::vec3(1.1f, 1.1f, 1.1f);
+  GameObject* icon = GameObject::Create("Reward", bubble);
+  auto* iconLook = icon->AddComponent<SpriteRenderer>(std::string(), glm::vec2(0.6f, 0.6f));
+  iconLook->sortingOrder = 21;
+  bonus->_rewardSpriteRenderer = iconLook;
+  bubble->AddComponent<Decoration_Bonus_Tap_Listener>()->decoration_Bonus = bonus;
+  bonus->objBubble = bubble;
+}
+
 }  // namespace
 
 Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File::Site& site,
@@ -229,7 +321,8 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
     node->building_Built = built;
     if (site.freeBuilding) root->AddComponent<Free_Building>()->objRes = node;
   }
-  if (site.kind == "statue") root->AddComponent<Statue>();
+  if (site.kind == "statue") BuildStatue(*root, *node, *renderer, site);
+  if (site.kind == "decoration" && site.bonus.IsLaidOut()) BuildBonusDecoration(*root, *node, *renderer, site);
   Hotspring* spring = site.kind == "hotspring" ? root->AddComponent<Hotspring>() : nullptr;
   if (site.kind == "house" || spring) BuildHouseQueue(*root, *node, site, spring);
   if (spring) BuildHotspring(*root, *node, *renderer, *revealer, *spring, site);

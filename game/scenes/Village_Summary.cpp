@@ -24,6 +24,7 @@
 #include "game/scenes/Passive_Income_Summary.hpp"
 #include "game/scenes/Replay_Summary.hpp"
 #include "game/scenes/Shop_Summary.hpp"
+#include "game/scenes/Special_Buildings_Summary.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 
@@ -190,6 +191,7 @@ void Village_Summary::RegisterSummary(engine::Engine& engine) {
   });
   engine::RunSummary::Contribute("orders", OrdersJson);
   engine::RunSummary::Contribute("buildings", Building_Summary::BuildingsJson);
+  engine::RunSummary::Contribute("specialBuildings", Special_Buildings_Summary::SpecialBuildingsJson);
   engine::RunSummary::Contribute("beasts", Beast_Summary::BeastsJson);
   engine::RunSummary::Contribute("shop", Shop_Summary::ShopJson);
   engine::RunSummary::Contribute("passiveIncome", Passive_Income_Summary::PassiveIncomeJson);

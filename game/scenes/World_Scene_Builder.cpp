@@ -14,6 +14,7 @@
 #include "game/buildings/BuildOrderController.hpp"
 #include "game/buildings/Need_More_Land.hpp"
 #include "game/buildings/Resource_Priority.hpp"
+#include "game/buildings/StatueController.hpp"
 #include "game/buildings/UpgradeController.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Layers.hpp"
@@ -347,6 +348,7 @@ World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const
   // Groups whose members leave piles on the ground register here, so an idle member can take one over.
   controllerObject->AddComponent<WorkerGroupHadDrop>();
   controllerObject->AddComponent<Rewarded_Request_Controller>();
+  controllerObject->AddComponent<StatueController>();
   BuildZones(w, database, controllerObject, built);
   for (GameObject* z : built.zones) built.controller->sectionPrefabs.emplace_back(z);
   BuildNodes(w, database, controllerObject);

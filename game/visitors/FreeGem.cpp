@@ -218,64 +218,57 @@ void FreeGem::OnIAPBought(const std::string& sku) {
   SetShown(_bubbleObject, true);
 }
 
-void FreeGem::RegisterSummary() {
-  engine::RunSummary::Contribute("specialBuildings", [] {
-    engine::Engine* engine = engine::Engine::CurrentOrNull();
-    const Save* save = SaveStatic::Save();
-    std::string out;
-    engine::json::Writer w(out);
+void FreeGem::WriteSummary(engine::json::Writer& w) {
+  engine::Engine* engine = engine::Engine::CurrentOrNull();
+  const Save* save = SaveStatic::Save();
+  w.Key("hotspring");
+  const Hotspring* spring = engine ? engine->FindObjectOfType<Hotspring>() : nullptr;
+  if (!spring) {
+    w.Null();
+  } else {
+    const House_Queue* queue = spring->gameObject().GetComponent<House_Queue>();
     w.BeginObject();
-    w.Key("hotspring");
-    const Hotspring* spring = engine ? engine->FindObjectOfType<Hotspring>() : nullptr;
-    if (!spring) {
-      w.Null();
-    } else {
-      const House_Queue* queue = spring->gameObject().GetComponent<House_Queue>();
+    w.Key("revealed");
+    w.Bool(save && save->isHotspringReveal);
+    w.Key("bought");
+    w.Bool(spring->IsBought());
+    w.Key("building");
+    w.Bool(spring->isBoughtAnimationStillUsing);
+    w.Key("queueUsers");
+    w.Int(queue ? static_cast<long long>(queue->UsingWorkers().size()) : 0);
+    w.EndObject();
+  }
+  w.Key("totems");
+  w.BeginArray();
+  if (engine)
+    for (FreeGem* totem : engine->FindObjectsOfType<FreeGem>()) {
+      if (!totem->_objectResource) continue;
+      const FreeGemData* data = totem->SaveDatabase();
       w.BeginObject();
-      w.Key("revealed");
-      w.Bool(save && save->isHotspringReveal);
-      w.Key("bought");
-      w.Bool(spring->IsBought());
-      w.Key("building");
-      w.Bool(spring->isBoughtAnimationStillUsing);
-      w.Key("queueUsers");
-      w.Int(queue ? static_cast<long long>(queue->UsingWorkers().size()) : 0);
+      w.Key("built");
+      w.Bool(totem->IsReady());
+      w.Key("claims");
+      w.Int(data ? data->adWatchAmount : 0);
+      w.Key("cooldown");
+      w.Double(data ? data->cooldown : 0.0);
+      w.Key("upgraded");
+      w.Bool(IsBoughtIAP());
+      w.Key("bubble");
+      w.Bool(totem->IsBubbleShown());
       w.EndObject();
     }
-    w.Key("totems");
-    w.BeginArray();
-    if (engine)
-      for (FreeGem* totem : engine->FindObjectsOfType<FreeGem>()) {
-        if (!totem->_objectResource) continue;
-        const FreeGemData* data = totem->SaveDatabase();
-        w.BeginObject();
-        w.Key("built");
-        w.Bool(totem->IsReady());
-        w.Key("claims");
-        w.Int(data ? data->adWatchAmount : 0);
-        w.Key("cooldown");
-        w.Double(data ? data->cooldown : 0.0);
-        w.Key("upgraded");
-        w.Bool(IsBoughtIAP());
-        w.Key("bubble");
-        w.Bool(totem->IsBubbleShown());
-        w.EndObject();
-      }
-    w.EndArray();
-    w.Key("merchant");
-    const GemTotemUpgradeSpawner* spawner = GemTotemUpgradeSpawner::Instance.Get();
-    const GemTotemUpgradeSpawner::State state = spawner ? spawner->GetState() : GemTotemUpgradeSpawner::State::Idle;
-    w.BeginObject();
-    w.Key("state");
-    w.String(state == GemTotemUpgradeSpawner::State::Waiting   ? "waiting"
-             : state == GemTotemUpgradeSpawner::State::Walking ? "walking"
-                                                               : "idle");
-    w.Key("dismissals");
-    w.Int(GemTotemUpgradeSpawner::Dismissals());
-    w.EndObject();
-    w.EndObject();
-    return out;
-  });
+  w.EndArray();
+  w.Key("merchant");
+  const GemTotemUpgradeSpawner* spawner = GemTotemUpgradeSpawner::Instance.Get();
+  const GemTotemUpgradeSpawner::State state = spawner ? spawner->GetState() : GemTotemUpgradeSpawner::State::Idle;
+  w.BeginObject();
+  w.Key("state");
+  w.String(state == GemTotemUpgradeSpawner::State::Waiting   ? "waiting"
+           : state == GemTotemUpgradeSpawner::State::Walking ? "walking"
+                                                             : "idle");
+  w.Key("dismissals");
+  w.Int(GemTotemUpgradeSpawner::Dismissals());
+  w.EndObject();
 }
 
 void FreeGem::FreeGemInventory_onCooldownEnd(const std::string&) { Refresh(); }

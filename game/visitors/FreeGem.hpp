@@ -9,6 +9,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/json/Json.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
 #include "game/visitors/FreeGemData.hpp"
 
@@ -94,7 +95,8 @@ class FreeGem : public engine::Component {
   // Adds the "specialBuildings" member: the hotspring (revealed, bought, building, queue
   // users), every totem (claims, cooldown, upgraded) and the upgrade's merchant (state,
   // dismissals).
-  static void RegisterSummary();
+  // The hotspring, totems and merchant members of the run summary's special buildings.
+  static void WriteSummary(engine::json::Writer& w);
 
   void Start() override;
   void OnDestroy() override;

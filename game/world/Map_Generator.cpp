@@ -1,8 +1,10 @@
 #include "game/world/Map_Generator.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <unordered_map>
 
@@ -124,6 +126,7 @@ void Map_Generator::Generate() {
   const auto* map = MapData();
   if (!map || !world) return;
   LayOutHouseQueues();
+  LayOutSpecialSites();
   GenerateZoneFolder();
   if (!CalculateZoneData()) return;
   for (int zone = 0; zone < static_cast<int>(map->datas.size()); ++zone) Spawn(zone);
@@ -132,6 +135,52 @@ void Map_Generator::Generate() {
 void Map_Generator::LayOutHouseQueues() {
   if (!world) return;
   for (auto& site : world->sites) site.queue = HasHouseQueue(site) ? HouseQueueOf(site) : World_File::HouseQueue{};
+}
+
+void Map_Generator::LayOutSpecialSites() {
+  if (!world) return;
+  int statues = 0;
+  for (auto& site : world->sites) {
+    site.statue = site.kind == "statue" ? StatueLookOf(statues++) : World_File::StatueLook{};
+    site.bonus = IsBonusDecoration(site, decorationList) ? BonusLookOf(site, *decorationList) : World_File::BonusLook{};
+  }
+}
+
+World_File::StatueLook Map_Generator::StatueLookOf(int statueIndex) {
+  using C = worker_group::Classes;
+  // Woodcutters are the village's first and largest trade, so its first statue is theirs.
+  static constexpr C ORDER[] = {C::Woodcutter, C::Miner, C::Harvester, C::Builder, C::Farmer, C::Hunter};
+  World_File::StatueLook look;
+  look.id = statueIndex;
+  look.workerClass = ORDER[static_cast<std::size_t>(statueIndex) % std::size(ORDER)];
+  auto keys = [](const char* name) {
+    const std::string base = std::string("sites/statue_") + name;
+    return std::vector<std::string>{base + "_off", base + "_on", base + "_low"};
+  };
+  look.miner = keys("miner");
+  look.woodcutter = keys("woodcutter");
+  look.harvester = keys("harvester");
+  look.builder = keys("builder");
+  look.farmer = keys("farmer");
+  look.hunter = keys("hunter");
+  return look;
+}
+
+bool Map_Generator::IsBonusDecoration(const World_File::Site& site, const Decoration_List* list) {
+  return site.kind == "decoration" && !site.freeGem && list && Decoration_Drop::Find(*list, site.row);
+}
+
+World_File::BonusLook Map_Generator::BonusLookOf(const World_File::Site& site, const Decoration_List& list) {
+  World_File::BonusLook look;
+  const Decoration_List::Data* row = Decoration_Drop::Find(list, site.row);
+  if (!row) return look;
+  std::string base = "sites/";
+  for (char c : site.row) base += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (int i = 0; i < BONUS_STAGES; ++i) look.stages.push_back(base + "_stage_" + std::to_string(i));
+  look.currency = Decoration_Drop::Currency(row->dropType);
+  // The bean shrine keeps a flame once it starts filling.
+  look.hasFire = look.currency == CurrencyType::Bean;
+  return look;
 }
 
 World_File::HouseQueue Map_Generator::HouseQueueOf(const World_File::Site& site) {

@@ -10,6 +10,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/data/Decoration_Drop.hpp"
 #include "game/world/Map_Generator_Data.hpp"
 #include "game/world/World_File.hpp"
 
@@ -60,6 +61,8 @@ class Map_Generator {
   std::vector<std::string> handPlacedUids;
   // Generate creates each empty folder's markers from its counts (else it only marks them).
   bool populateEmptyFolders = true;
+  // What each bonus decoration produces; without it no decoration gets a bonus look.
+  const Decoration_List* decorationList = nullptr;
 
   // ---- what a run did
   long long gapTests = 0;  // candidate tests made by the placement passes
@@ -104,6 +107,14 @@ class Map_Generator {
   static constexpr int HOUSE_BEDS = 7;
   static constexpr int HOTSPRING_BEDS = 6;
   static bool HasHouseQueue(const World_File::Site& site) { return site.kind == "house" || site.kind == "hotspring"; }
+
+  // Statues take the classes in turn, each with the sprite keys of every class; decorations with
+  // a produce row (the totem aside) get their stage sprites and currency; the rest get neither.
+  void LayOutSpecialSites();
+  static constexpr int BONUS_STAGES = 3;
+  static World_File::StatueLook StatueLookOf(int statueIndex);
+  static bool IsBonusDecoration(const World_File::Site& site, const Decoration_List* list);
+  static World_File::BonusLook BonusLookOf(const World_File::Site& site, const Decoration_List& list);
 
   // "RES_" + worker class + "_" + x + "_" + y + "_" + z of the truncated position.
   static std::string MarkerUID(const World_File::Marker& marker);

@@ -267,6 +267,7 @@ int Map_Generator_Tool::Run(const Options& o) {
     generator.zoneDatas.resize(o.zones ? static_cast<std::size_t>(*o.zones) : rows);
     generator.populateEmptyFolders = o.populate;
     generator.handPlacedUids = World_File_Check::HandPlacedUids(world, *db);
+    generator.decorationList = &db->decoration_List;
     const Game_Database& database = *db;
     generator.markerRow = [&database](int kind, int level) {
       const std::vector<Object_Resources_Data>* lists[Map_Generator::KINDS] = {

@@ -136,6 +136,40 @@ struct World_File {
   // "decoration", "statue", "explorer", "portal", "hotspring", "museum", "hiringBoard".
   // Sites of the first six kinds (and the hotspring) are nodes with a data row; the museum and
   // the hiring boards are places the later features stand on.
+  // A statue site's class and its sprite keys per class (buff off, on, running out); the
+  // generator gives the world's statues the classes in turn.
+  struct StatueLook {
+    int id = 0;  // the statue's number within the world
+    worker_group::Classes workerClass = worker_group::Classes::Miner;
+    std::vector<std::string> miner, woodcutter, harvester, builder, farmer, hunter;
+    bool IsLaidOut() const { return !miner.empty(); }
+    template <class V>
+    void Fields(V& v) {
+      v.Field("id", id)
+          .Named("class", workerClass)
+          .Field("miner", miner)
+          .Field("woodcutter", woodcutter)
+          .Field("harvester", harvester)
+          .Field("builder", builder)
+          .Field("farmer", farmer)
+          .Field("hunter", hunter);
+    }
+  };
+
+  // What a bonus decoration makes and how it looks while it does: a sprite key per stage (first
+  // just collected, last ready), a fire from the second stage on, and the currency of its
+  // decoration_list row. Empty for every other site.
+  struct BonusLook {
+    std::vector<std::string> stages;
+    bool hasFire = false;
+    CurrencyType currency = CurrencyType::None;
+    bool IsLaidOut() const { return !stages.empty(); }
+    template <class V>
+    void Fields(V& v) {
+      v.Field("stages", stages).Field("hasFire", hasFire).Named("currency", currency);
+    }
+  };
+
   struct Site {
     std::string kind;
     std::string row;  // Object_Resources_Data uid; empty for museum and hiringBoard
@@ -149,8 +183,10 @@ struct World_File {
     std::string oldUid;
     std::vector<Plot> plots;  // farm sites only
     std::vector<glm::vec3> workPositions;
-    FogFlags fog;      // sites with a node only
-    HouseQueue queue;  // houses and the hotspring only
+    FogFlags fog;       // sites with a node only
+    HouseQueue queue;   // houses and the hotspring only
+    StatueLook statue;  // statues only
+    BonusLook bonus;    // bonus decorations only
     template <class V>
     void Fields(V& v) {
       v.Field("kind", kind)
@@ -166,7 +202,9 @@ struct World_File {
           .Field("plots", plots)
           .Field("workPositions", workPositions)
           .Field("fog", fog)
-          .Field("queue", queue);
+          .Field("queue", queue)
+          .Field("statue", statue)
+          .Field("bonus", bonus);
     }
   };
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/nav/NavMesh.hpp"
+#include "game/data/Decoration_Drop.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/data/Rounding.hpp"
@@ -186,6 +187,43 @@ void CheckHouseQueues(const World_File& world, std::vector<World_File_Check::Fau
       faults.push_back({rule, SiteName(i, s),
                         "has " + Str(static_cast<int>(q.beds.size())) + " bed markers, not " +
                             Str(static_cast<int>(want.beds.size()))});
+  }
+}
+
+// Statues carry their class and a sprite list per class (off, on, running out); bonus
+// decorations their stage sprites and the currency of their decoration_list row; no other site
+// carries either, and the totem's decoration makes its gems by its own means.
+void CheckSpecialSites(const World_File& world, const Game_Database& db, std::vector<World_File_Check::Fault>& faults) {
+  const std::string rule = "special sites";
+  for (std::size_t i = 0; i < world.sites.size(); ++i) {
+    const auto& s = world.sites[i];
+    if (s.kind == "statue") {
+      const auto& l = s.statue;
+      const int c = static_cast<int>(l.workerClass);
+      if (c < static_cast<int>(worker_group::Classes::Miner) || c > static_cast<int>(worker_group::Classes::Hunter))
+        faults.push_back({rule, SiteName(i, s), "its statue is for no gathering class"});
+      for (const auto* list : {&l.miner, &l.woodcutter, &l.harvester, &l.builder, &l.farmer, &l.hunter})
+        if (list->size() != 3 ||
+            std::any_of(list->begin(), list->end(), [](const std::string& k) { return k.empty(); })) {
+          faults.push_back(
+              {rule, SiteName(i, s), "needs three statue sprites for every class: run thornveil-mapgen generate"});
+          break;
+        }
+    } else if (s.statue.IsLaidOut()) {
+      faults.push_back({rule, SiteName(i, s), "carries a statue look but is no statue"});
+    }
+    const Decoration_List::Data* row = Decoration_Drop::Find(db.decoration_List, s.row);
+    const bool bonus = s.kind == "decoration" && !s.freeGem && row;
+    if (!bonus) {
+      if (s.bonus.IsLaidOut()) faults.push_back({rule, SiteName(i, s), "carries a bonus look but makes nothing"});
+      continue;
+    }
+    if (!s.bonus.IsLaidOut() ||
+        std::any_of(s.bonus.stages.begin(), s.bonus.stages.end(), [](const std::string& k) { return k.empty(); }))
+      faults.push_back({rule, SiteName(i, s), "has no stage sprites: run thornveil-mapgen generate"});
+    else if (s.bonus.currency != Decoration_Drop::Currency(row->dropType))
+      faults.push_back(
+          {rule, SiteName(i, s), "makes another currency than its decoration_list row's " + row->dropType});
   }
 }
 
@@ -417,6 +455,7 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
   }
 
   CheckHouseQueues(world, faults);
+  CheckSpecialSites(world, db, faults);
   CheckBeastSpawn(world, db, faults);
   CheckFarAway(world, faults);
   CheckWalkable(world, db, faults);

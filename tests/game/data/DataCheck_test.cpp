@@ -262,6 +262,13 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
       {"a decoration produce row without its site",
        [](Game_Database& d) { d.decoration_List.datas[1].uid = "DECORATION_FOUNTAIN"; }, "site-rows",
        "$.decoration_List.datas[1]"},
+      {"a decoration whose least drop is above its most",
+       [](Game_Database& d) { d.decoration_List.datas[0].minDrop = d.decoration_List.datas[0].maxDrop + 1; },
+       "decoration-drops", "$.decoration_List.datas[0]"},
+      {"a decoration producing in no time", [](Game_Database& d) { d.decoration_List.datas[2].produceTime = 0.0f; },
+       "decoration-drops", "$.decoration_List.datas[2]"},
+      {"a decoration dropping no currency", [](Game_Database& d) { d.decoration_List.datas[1].dropType = "pebble"; },
+       "decoration-drops", "$.decoration_List.datas[1]"},
       {"an unset hurt tint would hide the knocked-out body",
        [](Game_Database& d) {
          d.redColor = engine::Color{0, 0, 0, 0};

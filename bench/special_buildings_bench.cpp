@@ -1,0 +1,123 @@
+// Side by side: a frame with six statues counting down their buff and ten bonus decorations
+// producing, against the same frame with the statues off and the decorations unbuilt. Aim: under
+// 0.05 ms a frame for the special buildings.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "bench/Bench_Holder.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/RunState.hpp"
+#include "engine/storage/Storage.hpp"
+#include "game/buildings/Decoration_Bonus.hpp"
+#include "game/buildings/Statue.hpp"
+#include "game/buildings/StatueController.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/data/Game_Settings.hpp"
+#include "game/data/Object_Resources_Data.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/world/Object_Resources.hpp"
+
+namespace {
+
+using namespace thornveil;
+using namespace thornveil::engine;
+
+constexpr double STEP = 1.0 / 60.0;
+constexpr int STATUES = 6;
+constexpr int DECORATIONS = 10;
+
+struct Bench_Village {
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("thornveil_special_bench_" + std::to_string(getpid()));
+  std::unique_ptr<Engine> engine;
+  Scriptable_Object_Holder* holder = nullptr;
+  std::vector<std::unique_ptr<Object_Resources_Data>> rows;
+  Bench_Village() {
+    RunState::ResetAll();
+    std::filesystem::create_directories(folder);
+    Storage::SetDataFolder(folder);
+    engine = std::make_unique<Engine>();
+    holder = engine->CreateObject("Holder")->AddComponent<Scriptable_Object_Holder>();
+    holder->GameDatabase = std::make_shared<Game_Database>();
+    holder->GameDatabase->decoration_List.datas.push_back({1, "deco", "DECO", "wood", 1, 3, 1e6f, 0});
+    holder->GameSetting = std::make_shared<Game_Settings>();
+    auto& s = holder->GameSetting->gameSettingData;
+    s.beanPerTap = 5;
+    s.beanTimerPerBean = 60.0f;
+    s.minBeanTimerToActive = 120.0f;
+    bench::Bench_Holder::GiveNewSave(*engine, *holder);
+    engine->CreateObject("Statues")->AddComponent<StatueController>();
+    engine->Step(STEP);
+  }
+  ~Bench_Village() {
+    engine.reset();
+    std::filesystem::remove_all(folder);
+  }
+  Object_Resources* Node(const std::string& name, Object_Resources_Data::BuildingsType type, GameObject*& root) {
+    rows.push_back(std::make_unique<Object_Resources_Data>());
+    rows.back()->buildingsType = type;
+    rows.back()->uid = "DECO";
+    root = engine->CreateObject(name, nullptr, false);
+    auto* node = root->AddComponent<Object_Resources>();
+    node->old_uid_v1 = name;
+    node->_maxHp = 10.0f;
+    node->ObjectResourceData(rows.back().get());
+    return node;
+  }
+  void AddStatue(int id, bool on) {
+    GameObject* root = nullptr;
+    Object_Resources* node = Node("statue " + std::to_string(id), Object_Resources_Data::BuildingsType::Statue, root);
+    auto* statue = root->AddComponent<Statue>();
+    statue->statueId = id;
+    statue->classes = static_cast<worker_group::Classes>(id % 6);
+    statue->objectResources = node;
+    statue->minerStatueSpritesAA = {"sites/statue_miner_off", "sites/statue_miner_on", "sites/statue_miner_low"};
+    statue->_spriteRenderer = root->AddComponent<SpriteRenderer>();
+    root->SetActive(true);
+    node->Gathering(100.0f, nullptr, false);
+    holder->SaveData()->statueInventory.datas.push_back({id, on ? 1e6f : 0.0f});
+    node->onSpriteChange.Raise(nullptr, 0);
+  }
+  void AddDecoration(int i, bool built) {
+    GameObject* root = nullptr;
+    Object_Resources* node = Node("deco " + std::to_string(i), Object_Resources_Data::BuildingsType::Decoration, root);
+    auto* deco = root->AddComponent<Decoration_Bonus>();
+    deco->object_Resources = node;
+    for (int k = 0; k < 3; ++k)
+      deco->decoration_Data.datas.push_back({"sites/decoration_well_stage_" + std::to_string(k)});
+    deco->decorRenderer = root->AddComponent<SpriteRenderer>();
+    root->SetActive(true);
+    if (built) node->Gathering(100.0f, nullptr, false);
+    node->onSpriteChange.Raise(nullptr, 0);
+  }
+};
+
+void BM_SixStatuesOnTenDecorationsProducing(benchmark::State& state) {
+  Bench_Village village;
+  for (int i = 0; i < STATUES; ++i) village.AddStatue(i, true);
+  for (int i = 0; i < DECORATIONS; ++i) village.AddDecoration(i, true);
+  village.engine->Step(STEP);
+  for (auto _ : state) village.engine->Step(STEP);
+  state.SetLabel("a frame of the whole scene");
+}
+BENCHMARK(BM_SixStatuesOnTenDecorationsProducing)->Unit(benchmark::kMicrosecond);
+
+void BM_SameSceneAllIdle(benchmark::State& state) {
+  Bench_Village village;
+  for (int i = 0; i < STATUES; ++i) village.AddStatue(i, false);
+  for (int i = 0; i < DECORATIONS; ++i) village.AddDecoration(i, false);
+  village.engine->Step(STEP);
+  for (auto _ : state) village.engine->Step(STEP);
+  state.SetLabel("a frame of the whole scene");
+}
+BENCHMARK(BM_SameSceneAllIdle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -26,6 +26,8 @@
 #include "game/presentation/Red_Sprite.hpp"
 #include "game/presentation/Tap_Parent_Object.hpp"
 #include "game/presentation/Touch_Tap.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Zone.hpp"
 
 namespace thornveil {
@@ -73,6 +75,18 @@ BeastBoss* BeastBoss::AddTo(engine::GameObject& root, float auraRadius) {
   auto* healing = root.AddComponent<BeastHealing>();
   auto* boss = root.AddComponent<BeastBoss>();
   aura->beast = engine::Handle<Beast>(boss);
+  // A boss stands far out where the land may still lie under fog. Its body's reveal for good
+  // makes this revealer revealable: its hole clears the aura's ground and its trigger wakes the
+  // tile and shows the nodes the aura tints.
+  if (auto* fog = root.GetComponent<Fog_Of_War_Object_SetActive>()) {
+    Fog_Of_War_Revealer* revealer = Fog_Of_War_Revealer::Attach(root, auraRadius * 2.0f, auraRadius);
+    engine::Handle<Beast> self(boss);
+    revealer->beast = [self] { return self ? self->UID() : std::string(); };
+    fog->fog_Of_War_Revealer = revealer;
+    // The attack bubble floats beyond the aura: a hole of its own keeps it out of the fog while
+    // it shows.
+    Fog_Of_War_Revealer::AddHole(*bubble, BUBBLE_SIZE * 1.5f);
+  }
   boss->objAttackBossBubble = bubble;
   boss->bossDebuff = aura;
   boss->_beastHealing = healing;

@@ -1,4 +1,5 @@
 #include "game/beasts/Invader.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Random.hpp"
@@ -110,6 +111,8 @@ void Invader::BuildTemplate(GameObject& root) {
   GameObject* shown = GameObject::Create("Bubble", bubbleRoot);
   shown->AddComponent<SpriteRenderer>(BUBBLE_SPRITE, glm::vec2(BUBBLE_SIZE));
   bubble->_bubbleObject = shown;
+  // The group stands out in the fog: while the bubble shows, a hole of its own keeps it in sight.
+  Fog_Of_War_Revealer::AddHole(*shown, BUBBLE_SIZE * 1.5f);
   GameObject* tap = GameObject::Create("TapListener", shown);
   tap->SetTag(TAP_TAG);
   tap->AddComponent<SphereCollider>(TAP_RADIUS)->isTrigger = true;

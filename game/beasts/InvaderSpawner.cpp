@@ -38,6 +38,7 @@
 #include "game/units/Worker_Data.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
+#include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {
@@ -612,6 +613,9 @@ void InvaderSpawner::RegisterSummary() {
         w.Float(at.x);
         w.Key("z");
         w.Float(at.z);
+        // Whether the fog still hides the ground it stands on.
+        w.Key("inFog");
+        w.Bool(!RenderTextureToTexture2D::IsGroundUncovered(at));
         w.EndObject();
       }
     w.EndArray();

@@ -184,8 +184,15 @@ void Tutorial::OnSuccessTrade() {
 
 void Tutorial::ShowStepHint(float heightOffset) {
   glm::vec3 point = lastHintPosition.Get() + FORWARD * heightOffset;
-  if (HintTutorial* hints = HintTutorial::Instance.Get())
+  bool isOtherFocus = false;
+  if (HintTutorial* hints = HintTutorial::Instance.Get()) {
     if (!hints->IsAlreadyHadSameHintType(HintType::Any)) hints->ShowInWorld(point, HintType::Any);
+    // Another feature's hint (a new invader group, the first boss) has taken the camera to its
+    // object: the step hint's repeated glide would take it straight back every second.
+    for (const HintTutorial::Data& d : hints->Datas())
+      if (d.hint && d.hintType != HintType::Any) isOtherFocus = true;
+  }
+  if (isOtherFocus) return;
   if (Camera_Lerp_To_Target::Instance) Camera_Lerp_To_Target::Instance->LerpTo(point, 1.0f, nullptr, false);
 }
 

@@ -19,6 +19,7 @@
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/HintTutorial.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/ResourceDropController.hpp"
 
 namespace thornveil {
@@ -98,6 +99,9 @@ std::string Beast_Summary::BossesJson() {
       w.Int(aura && !aura->IsDead() ? static_cast<long long>(aura->WorkersInside().size()) : 0);
       w.Key("followed");
       w.Bool(followed && followed == &boss->gameObject());
+      // Whether the fog still hides the ground it stands on.
+      w.Key("inFog");
+      w.Bool(!RenderTextureToTexture2D::IsGroundUncovered(boss->transform().Position()));
       w.EndObject();
     }
   w.EndArray();

@@ -540,6 +540,9 @@ void BuildWorld(Engine& engine, int sceneIndex) {
   wanderers->wandering_Worker_Instant_Spawn_Point = engine.FindObjectOfType<Wandering_Worker_Instant_Spawn_Point>();
   // The bubbles over them, in the intro's scene too, whose throne is an actor of the story.
   Wandering_Worker_Bubble_Pooling::Build(nullptr);
+  // Every world scene's walkers carry temporary fog revealers from here: the new workers, the
+  // visitors and the invaders, not only the intro's actors.
+  Fog_Of_War_Temporary_Revealer_Pooling::Build(nullptr);
   GameObject::Create("WorkerHolder")->AddComponent<WorkerHolder>();
   GameObject::Create("BossController")->AddComponent<BossController>();
   GameObject::Create("InvaderSpawner")->AddComponent<InvaderSpawner>();
@@ -591,7 +594,6 @@ void BuildIntro(Engine& engine, int sceneIndex) {
     return;
   }
   GameObject* stage = GameObject::Create("IntroStage");
-  Fog_Of_War_Temporary_Revealer_Pooling::Build(stage);
   Cutscene_Script::DropLookup drops = [](const std::string& uid) -> const Resources_Drop_Data* {
     Scriptable_Object_Holder* holder = DataHolder::Data();
     return holder && holder->GameDatabase ? holder->GameDatabase->GetResourcesDrop(uid) : nullptr;

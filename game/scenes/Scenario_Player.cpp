@@ -12,6 +12,7 @@
 #include "engine/log/Log.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/BossController.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Inventory.hpp"
 #include "game/data/Game_Database.hpp"
@@ -431,6 +432,18 @@ Base_Object* Scenario_Player::BuildUnit(const Scenario::Unit& u) {
   const std::string key = u.unitTemplate == Scenario::PLAIN_WORKER    ? Unit_Templates::WORKER_TEMPLATE
                           : u.unitTemplate == Scenario::PLAIN_VISITOR ? Unit_Templates::VISITOR_TEMPLATE
                                                                       : u.unitTemplate;
+  // A boss's body comes from the boss director, as in play: with its saved record, so its hit
+  // points, bubble and aura work; a bare copy of the template would have none of them.
+  if (BossController* director = BossController::Instance.Get()) {
+    Scriptable_Object_Holder* data = DataHolder::Data();
+    if (const Game_Database* db = data ? data->GameDatabase.get() : nullptr)
+      for (const Beast_Data& row : db->beast_Data)
+        if (row.IsBoss() && row.beastTemplateAA.runtimeKey == key) {
+          director->SpawnAt(u.position, row.uid);
+          engine::Log::Info("scenario: boss " + row.uid + " placed by the boss director");
+          return nullptr;
+        }
+  }
   engine::Template t{key, nullptr};
   GameObject* o = engine::TemplateLibrary::Instantiate(&t, nullptr, false);
   if (!o) {

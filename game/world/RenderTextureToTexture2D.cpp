@@ -9,6 +9,7 @@
 #include "engine/core/RunSummary.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/render/TextureCamera.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Save.hpp"
@@ -130,6 +131,27 @@ void RenderTextureToTexture2D::ReadBackAndMerge(bool isReset) {
   auto sprite = engine::CreateSprite(lastTex2D, _rect, {0.5f, 0.5f}, 100.0f);
   if (spriteRenderer) spriteRenderer->ShowTextureSprite(sprite);
   if (spriteMask) spriteMask->sprite = sprite;
+}
+
+bool RenderTextureToTexture2D::IsUncoveredAt(const glm::vec3& position) const {
+  const auto* camera = objCamera ? objCamera->GetComponent<engine::TextureCamera>() : nullptr;
+  if (!lastTex2D || !camera || camera->orthographicSize <= 0.0f) return false;
+  const float half = camera->orthographicSize;
+  const glm::vec3 centre = transform().Position();
+  const float u = (position.x - centre.x + half) / (2.0f * half);
+  const float v = (position.z - centre.z + half) / (2.0f * half);
+  if (u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f) return false;
+  const int x = std::clamp(static_cast<int>(u * static_cast<float>(lastTex2D->width())), 0, lastTex2D->width() - 1);
+  const int y = std::clamp(static_cast<int>(v * static_cast<float>(lastTex2D->height())), 0, lastTex2D->height() - 1);
+  return lastTex2D->GetPixel(x, y) > 0;
+}
+
+bool RenderTextureToTexture2D::IsGroundUncovered(const glm::vec3& position) {
+  auto* e = engine::Engine::CurrentOrNull();
+  if (!e) return false;
+  for (RenderTextureToTexture2D* t : e->FindObjectsOfType<RenderTextureToTexture2D>(false))
+    if (t->IsUncoveredAt(position)) return true;
+  return false;
 }
 
 void RenderTextureToTexture2D::SaveTexture2D() {

@@ -45,6 +45,12 @@ class RenderTextureToTexture2D : public Fog_Texture_Holder,
   // Reads the render texture back and merges it into the mask (clears the mask with isReset).
   void ReadBackAndMerge(bool isReset);
 
+  // Whether the mask of the tile over the ground point is uncovered there; false off every tile
+  // and for a tile without a mask yet.
+  bool IsUncoveredAt(const glm::vec3& position) const;
+  // The same over the scene's tiles: what the player sees of that point.
+  static bool IsGroundUncovered(const glm::vec3& position);
+
   // Adds the "fog" member: revealed entries, discovery, farthest distance, saved masks and the
   // scene's tiles, awake and in all.
   static void RegisterSummary();

@@ -34,17 +34,18 @@ class BossInvaderRun : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  fs::path Village() {
+  fs::path Village(float invaderTimer = 870.0f) {
     const fs::path folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / "village");
     json save = testing::ReadSave(folder);
     EXPECT_TRUE(save.is_object());
-    save["datas"][0]["invaderInventory"]["timeToSpawn"] = 870.0f;
+    save["datas"][0]["invaderInventory"]["timeToSpawn"] = invaderTimer;
     EXPECT_TRUE(testing::WriteSave(folder, save));
     return folder;
   }
-  json Play(const std::string& script, int seconds) {
-    const fs::path folder = Village();
-    std::vector<std::string> extra{"--auto-order", "--battle-outcome", "win"};
+  json Play(const std::string& script, int seconds, float invaderTimer = 870.0f, bool autoOrder = true) {
+    const fs::path folder = Village(invaderTimer);
+    std::vector<std::string> extra{"--battle-outcome", "win"};
+    if (autoOrder) extra.push_back("--auto-order");
     if (!script.empty()) {
       extra.push_back("--script");
       extra.push_back(testing::WriteScript(scratch_.Path(), "run.script", script).string());
@@ -131,6 +132,27 @@ TEST_F(BossInvaderRun, TheBossStandsFromTheStartAtFullHitPoints) {
   EXPECT_EQ(boss["hp"], boss["maxHp"]) << boss.dump();
   EXPECT_EQ(boss["regenerating"], false) << boss.dump();
   EXPECT_EQ(summary["invaders"]["spawned"], 0) << summary["invaders"].dump();
+}
+
+// Both stand far out under the fog: the boss's reveal clears the ground under it at once, and
+// the group's leader carries a fog revealer that clears the land it walks over. The camera
+// glides to the new group's bubble and stays there (the camera stands south of what it looks
+// at): the village is past its first-hire tutorial, whose hint would pull the camera back to
+// the throne every second. Without orders the group is left standing where it arrived.
+TEST_F(BossInvaderRun, TheBossAndANewGroupStandOnUncoveredGroundWithTheCameraOnTheGroup) {
+  const json summary = Play("", 24, 895.0f, false);
+  const json& bosses = summary["bosses"];
+  ASSERT_EQ(bosses["onMap"].size(), 1u) << bosses.dump();
+  EXPECT_EQ(bosses["onMap"][0]["inFog"], false) << bosses.dump();
+  const json& invaders = summary["invaders"];
+  ASSERT_EQ(invaders["leaders"].size(), 1u) << invaders.dump();
+  const json& leader = invaders["leaders"][0];
+  EXPECT_EQ(leader["inFog"], false) << invaders.dump() << summary["fog"].dump();
+  const double dx = summary["camera"]["x"].get<double>() - leader["x"].get<double>();
+  const double dz = summary["camera"]["z"].get<double>() - leader["z"].get<double>();
+  EXPECT_LT(std::abs(dx), 1.0) << summary["camera"].dump() << invaders.dump();
+  EXPECT_GT(dz, 0.0) << summary["camera"].dump() << invaders.dump();
+  EXPECT_LT(dz, 12.0) << summary["camera"].dump() << invaders.dump();
 }
 
 TEST_F(BossInvaderRun, TappingTheBossBubbleAsksForAFreeFight) {

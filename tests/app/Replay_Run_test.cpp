@@ -77,7 +77,7 @@ TEST_F(ReplayRun, APaidLevelUpgradeCutOffByAQuitGoesOnUnpaidAndFinishesAfterTime
   for (int s = 60; s <= 600; s += 60) taps += std::to_string(s) + " tapobject king_throne\n";
   const fs::path script = testing::WriteScript(scratch_.Path(), "king.script", taps);
   const auto first = testing::RunGame(
-      testing::HeadlessArgs(600, 3, folder, {"--auto-order", "--script", script.string()}), scratch_.Path());
+      testing::HeadlessArgs(600, 6, folder, {"--auto-order", "--script", script.string()}), scratch_.Path());
   ASSERT_EQ(first.exitCode, 0) << first.err;
   std::string uid;
   int delivered = 0;

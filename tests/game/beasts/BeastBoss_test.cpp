@@ -4,11 +4,14 @@
 
 #include "game/beasts/BeastHealing.hpp"
 #include "game/beasts/BossController.hpp"
+#include "game/data/Game_Layers.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
 #include "game/presentation/Tap_Parent_Object.hpp"
 #include "game/presentation/Touch_Tap.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
 #include "tests/game/beasts/Boss_Fixture.hpp"
 
 namespace thornveil {
@@ -37,6 +40,47 @@ class BeastBossTest : public testing::BossScene {
 
   static constexpr const char* UID = "BEAST_30_0_10";
 };
+
+// A boss stands far out, often under fog: placing it shows its body for good, and that reveal
+// opens its own fog hole over the aura (kept in the world's fog record under its uid) and a hole
+// at its attack bubble, so the boss, its aura and its bubble can be seen.
+TEST_F(BeastBossTest, APlacedBossOpensTheFogOverItsAuraAndItsBubble) {
+  engine::TemplateLibrary::Register("test_boss_BEAST_002", [](engine::GameObject& root) {
+    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    auto* red = root.AddComponent<Red_Sprite>();
+    red->spriteRenderers.emplace_back(sprite);
+    auto* fog = root.AddComponent<Fog_Of_War_Object_SetActive>();
+    fog->spriteRenderers.emplace_back(sprite);
+    BeastBoss* boss = BeastBoss::AddTo(root, 3.0f);
+    boss->fog_Of_War_Object_SetActive = fog;
+    boss->spriteRenderer = sprite;
+    boss->red_Sprite = red;
+  });
+  BeastBoss* boss = PlaceSaved(400.0f, 400.0f);
+  ASSERT_NE(boss, nullptr);
+  auto* fog = boss->gameObject().GetComponent<Fog_Of_War_Object_SetActive>();
+  ASSERT_NE(fog, nullptr);
+  EXPECT_TRUE(fog->IsRevealed());
+  Fog_Of_War_Revealer* revealer = fog->fog_Of_War_Revealer.Get();
+  ASSERT_NE(revealer, nullptr);
+  EXPECT_TRUE(revealer->IsRevealable());
+  ASSERT_NE(revealer->spriteRenderer.Get(), nullptr);
+  EXPECT_TRUE(revealer->spriteRenderer->Enabled());
+  EXPECT_EQ(revealer->spriteRenderer->gameObject().Layer(), Game_Layers::FOG_HOLE);
+  EXPECT_EQ(revealer->UID(), UID);
+  EXPECT_TRUE(SaveStatic::Save()->GetWorldData(0)->fog_Of_War_Inventory.IsHadData(UID));
+  StepFrames(2);
+  ASSERT_NE(revealer->m_collider.Get(), nullptr);
+  EXPECT_TRUE(revealer->m_collider->Enabled()) << "the trigger wakes the tile and shows the aura's nodes";
+
+  engine::GameObject* bubble = boss->objAttackBossBubble.Get();
+  ASSERT_NE(bubble, nullptr);
+  ASSERT_TRUE(bubble->ActiveInHierarchy()) << "a whole boss shows its bubble";
+  int bubbleHoles = 0;
+  for (engine::SpriteRenderer* r : bubble->GetComponentsInChildren<engine::SpriteRenderer>(false))
+    if (r->gameObject().Layer() == Game_Layers::FOG_HOLE && r->Enabled()) ++bubbleHoles;
+  EXPECT_EQ(bubbleHoles, 1);
+}
 
 TEST_F(BeastBossTest, AWoundedBossGetsBackAHalfPercentEveryFiveSecondsOfGameTime) {
   struct Case {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/foundation/IAP_Inventory.hpp"
 #include "game/foundation/Save.hpp"
@@ -9,6 +10,7 @@
 #include "game/king/NewWorkerPanel.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/museum/Museum.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/HintTutorial.hpp"
 #include "game/presentation/Tutorial.hpp"
@@ -165,6 +167,27 @@ TEST_F(TutorialTest, TheStepHintWaitsWhileTheKingSpeaks) {
   save_.dailyman_Text_Inventory.datas.clear();
   for (int i = 0; i < 5; ++i) tutorial_->OnOneSecondPass();
   EXPECT_TRUE(HasAnyHint());
+}
+
+// While another feature's hint points at its object (here a new invader group's), the step hint
+// still shows but leaves the camera where that feature took it; once that hint is gone the glide
+// comes back.
+TEST_F(TutorialTest, TheStepHintLeavesTheCameraToAnotherFeaturesHint) {
+  GameObject* camObject = GameObject::Create("Main Camera");
+  camObject->SetTag("MainCamera");
+  camObject->transform().SetPosition({0, 30, 0});
+  camObject->AddComponent<Camera>();
+  Camera_Lerp_To_Target* lerp = camObject->AddComponent<Camera_Lerp_To_Target>();
+  Cutscene::onEndCutscene().Raise();
+  Tutorial::lastHintPosition = {4, 0, 6};
+  hints_->ShowInWorld({-20, 0, 30}, HintType::Invader);
+  for (int i = 0; i < 6; ++i) tutorial_->OnOneSecondPass();
+  EXPECT_TRUE(HasAnyHint());
+  EXPECT_FALSE(lerp->IsGliding()) << "the camera stays on the group";
+
+  hints_->DeleteHint(HintType::Invader);
+  tutorial_->OnOneSecondPass();
+  EXPECT_TRUE(lerp->IsGliding()) << "with no other hint the step hint glides again";
 }
 
 TEST_F(TutorialTest, AHireInStepFourEndsTheTutorialAndTheRunnerTakesStepFourBackToThree) {

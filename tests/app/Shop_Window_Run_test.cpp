@@ -41,6 +41,8 @@ class ShopWindowRun : public ::testing::Test {
     EXPECT_TRUE(save.is_object());
     save["unlockedFeatures"].push_back("IAP");
     save["gem"] = 100;
+    // The first load takes the larger of the saved gems and world 0's stored ones.
+    save["datas"][0]["inventory"]["gem_Inventory"]["storageAmount"] = 100;
     if (emptyFood) save["datas"][0]["inventory"]["food_Inventory"]["storageAmount"] = 0;
     EXPECT_TRUE(engine::Storage::Write(folder / "qen", save.dump()));
     const fs::path file = scratch_.Path() / ("shop" + std::to_string(runs_) + ".script");

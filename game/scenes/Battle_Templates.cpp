@@ -25,11 +25,7 @@ namespace {
 
 Button* MakeButton(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size, Color color,
                    Text** captionOut = nullptr) {
-  GameObject* o = K::Place(name, parent, position, size);
-  K::SkinButton(o->AddComponent<Image>(), color);
-  Text* caption = K::Label(*o, "", 44, Color::White());
-  if (captionOut) *captionOut = caption;
-  return o->AddComponent<Button>();
+  return K::CaptionButton(name, parent, position, size, color, captionOut);
 }
 
 // Backdrop and window, both shown and hidden with the panel.

@@ -25,18 +25,12 @@ namespace {
 
 // Layouts here are written with y up; the canvas counts y down.
 GameObject* Place(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size) {
-  GameObject* o = GameObject::Create(name, &parent);
-  RectTransform::Of(*o)->Place({0.5f, 0.5f}, {position.x, -position.y}, size);
-  return o;
+  return K::Place(name, parent, {position.x, -position.y}, size);
 }
 
 Button* MakeButton(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size, Color color,
                    Text** captionOut = nullptr) {
-  GameObject* o = Place(name, parent, position, size);
-  K::SkinButton(o->AddComponent<Image>(), color);
-  Text* caption = K::Label(*o, "", 44, Color::White());
-  if (captionOut) *captionOut = caption;
-  return o->AddComponent<Button>();
+  return K::CaptionButton(name, parent, {position.x, -position.y}, size, color, captionOut);
 }
 
 // The shared shape: backdrop, window, title, description, reward row, the ad button and the

@@ -66,4 +66,13 @@ Image* Template_Kit::Fill(GameObject& o, Color color) {
   return i;
 }
 
+Button* Template_Kit::CaptionButton(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size,
+                                    Color color, Text** captionOut) {
+  GameObject* o = Place(name, parent, position, size);
+  SkinButton(o->AddComponent<Image>(), color);
+  Text* caption = Label(*o, "", 44, Color::White());
+  if (captionOut) *captionOut = caption;
+  return o->AddComponent<Button>();
+}
+
 }  // namespace thornveil

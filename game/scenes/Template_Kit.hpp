@@ -42,6 +42,10 @@ struct Template_Kit {
   static engine::Text* Label(engine::GameObject& parent, const std::string& text, float size, engine::Color color);
   // A label that shows a text key and follows the player's language.
   static engine::Text* Keyed(engine::GameObject& parent, const char* key, float size, engine::Color color);
+  // A skinned button placed by its centre (canvas units, y down) with an empty white caption,
+  // handed back through captionOut when asked for.
+  static engine::Button* CaptionButton(const std::string& name, engine::GameObject& parent, glm::vec2 position,
+                                       glm::vec2 size, engine::Color color, engine::Text** captionOut = nullptr);
 };
 
 }  // namespace thornveil

@@ -60,6 +60,7 @@ void AutoBattlerReportPanel::OnOkayButtonTap() {
         bosses->OnBeastDead(BossController::GetBossByUID(BossController::currentBossUID.Get()));
   }
   BossController::currentBossUID = std::string();
+  onSettled.Raise(won);
 }
 
 }  // namespace thornveil

@@ -15,6 +15,8 @@ class AutoBattlerReportPanel : public Base_Panel {
  public:
   static inline engine::InstanceSlot<AutoBattlerReportPanel> Instance;
   static inline auto& isShowing = AutoBattler_Launch::isReportShowing;
+  // The report was confirmed; true when the player won. Visitors that follow a fight listen.
+  static inline engine::Event<bool> onSettled;
 
   // Set on the panel; may be missing.
   engine::Handle<engine::Button> _okayButton;

@@ -144,15 +144,12 @@ Object_Resources* BuildOrderController::GetFarestBuildings() {
   return best;
 }
 
-std::string BuildOrderController::OfferedFarmUID() {
-  const FarmerManSpawner* spawner = FarmerManSpawner::Instance.Get();
-  return spawner ? spawner->currentFarmUID : std::string();
-}
+std::string BuildOrderController::OfferedFarmUID() { return FarmerManSpawner::currentFarmUID.Get(); }
 
 void BuildOrderController::FarmerPackManCondition() {
   FarmerManSpawner* spawner = FarmerManSpawner::Instance.Get();
   if (!spawner) return;
-  spawner->currentFarmUID.clear();
+  FarmerManSpawner::currentFarmUID->clear();
   Save* save = SaveStatic::Save();
   const Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
   const int farmers =
@@ -167,7 +164,7 @@ void BuildOrderController::FarmerPackManCondition() {
   if (!list || index >= list->size()) return;
   Object_Resources* farm = (*list)[index].Get();
   if (!farm || !farm->IsDead() || farm->IsMarked()) return;
-  spawner->currentFarmUID = farm->UID();
+  FarmerManSpawner::currentFarmUID = farm->UID();
   spawner->Spawn(farm->transform().Position());
 }
 

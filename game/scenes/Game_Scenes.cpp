@@ -113,6 +113,7 @@
 #include "game/shop/AdsController.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/shop/ImportantRewardedPanel.hpp"
+#include "game/shop/ShopInformationPanel.hpp"
 #include "game/shop/Speed.hpp"
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/Wandering_Worker.hpp"
@@ -120,7 +121,10 @@
 #include "game/units/WorkerHolder.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/units/Worker_Hurt.hpp"
+#include "game/visitors/AutoBattlerManSpawner.hpp"
+#include "game/visitors/BuilderPackManSpawner.hpp"
 #include "game/visitors/DoubleSpeedManSpawner.hpp"
+#include "game/visitors/FarmerManSpawner.hpp"
 #include "game/visitors/ReviewManController.hpp"
 #include "game/visitors/FreeGem.hpp"
 #include "game/visitors/UnlockPanel.hpp"
@@ -500,9 +504,36 @@ void BuildDoubleSpeedSeller() {
   shop += MailBoxItem::onRestoreIAP().Subscribe([](const std::string& sku, const MailInfo&) {
     if (DoubleSpeedManSpawner* spawner = DoubleSpeedManSpawner::Instance.Get()) spawner->OnMailRestoreIAP(sku);
   });
+  // Closing the offer with its close button snoozes him; a bought offer sends him out above.
+  shop += ShopInformationPanel::onDoubleSpeedManClose().Subscribe([](ShopInformationPanel::Type type) {
+    if (DoubleSpeedManSpawner* spawner = DoubleSpeedManSpawner::Instance.Get())
+      spawner->ShopInformationPanel_onDoubleSpeedManClose(static_cast<DoubleSpeedManSpawner::CloseType>(type));
+  });
   DoubleSpeedManSpawner::isRewardsDialogOpen = [] {
     return ImportantRewardedPanel::Instance && ImportantRewardedPanel::Instance->IsAnyPanelOpen();
   };
+  // His tap opens the discounted offer with the countdown his bubble shows.
+  DoubleSpeedMan::showOffer = [](const IAP_Other_Data* offer, float timer) {
+    ShopInformationPanel* panel = ShopInformationPanel::Instance.Get();
+    if (!panel || !offer) return;
+    panel->Setup(offer, timer, true);
+    panel->ShowPanel(1, false, false);
+  };
+}
+
+// The pack sellers' spawners of a world scene. None of their sellers comes any more; they answer
+// the offer panels' dismissals and the shop's purchases.
+void BuildPackSellers() {
+  GameObject::Create("BuilderPackManSpawner")->AddComponent<BuilderPackManSpawner>();
+  GameObject::Create("AutoBattlerManSpawner")->AddComponent<AutoBattlerManSpawner>();
+  GameObject::Create("FarmerManSpawner")->AddComponent<FarmerManSpawner>();
+  static Subscriptions shop;
+  shop.Clear();
+  shop += IAP_Controller::onIAPPurchaseSuccess().Subscribe([](const std::string& sku) {
+    if (BuilderPackManSpawner* builder = BuilderPackManSpawner::Instance.Get()) builder->OnIAPBought(sku);
+    if (AutoBattlerManSpawner* packs = AutoBattlerManSpawner::Instance.Get()) packs->OnIAPBought(sku);
+    if (FarmerManSpawner* farmer = FarmerManSpawner::Instance.Get()) farmer->OnIAPBought(sku);
+  });
 }
 
 // World and cut-scene scenes: their start-up phases end the loading screen, the tutorial and
@@ -535,6 +566,7 @@ void BuildWorld(Engine& engine, int sceneIndex) {
   GameObject::Create("Speed")->AddComponent<Speed>();
   ReviewManController::Build();
   BuildDoubleSpeedSeller();
+  BuildPackSellers();
   // The visitors' spawner starts them at the map's instant spots when asked to.
   auto* wanderers = GameObject::Create("Wandering_Worker")->AddComponent<Wandering_Worker>();
   wanderers->wandering_Worker_Instant_Spawn_Point = engine.FindObjectOfType<Wandering_Worker_Instant_Spawn_Point>();

@@ -366,14 +366,6 @@ std::string DoubleSpeedManSpawner::SummaryJson() {
       w.Double(at.z);
       w.EndArray();
     }
-    if (engine::GameObject* seller = spawner ? spawner->_currentDoubleSpeedMan.Get() : nullptr) {
-      const glm::vec3 at = seller->transform().Position();
-      w.Key("position");
-      w.BeginArray();
-      w.Double(at.x);
-      w.Double(at.z);
-      w.EndArray();
-    }
     w.EndObject();
     return out;
   }

@@ -27,7 +27,7 @@ class Worker;
 class DoubleSpeedManSpawner : public engine::Component {
  public:
   // The detail panel's kinds that close with a seller's snooze.
-  enum class CloseType : int { None = 0, DoubleSpeedMan = 1, StarterPackMan = 2 };
+  enum class CloseType : int { None = 0, DoubleSpeedMan = 1, StarterPackMan = 2, BuilderPackMan = 3 };
   static constexpr const char* TEMPLATE = "template_double_speed_man";
   static constexpr const char* TAG = "DoubleSpeedMan";
   static constexpr float STOP_DISTANCE = 0.1f;

@@ -1,17 +1,39 @@
 #include "game/visitors/FarmerManSpawner.hpp"
 
+#include "engine/core/Engine.hpp"
+#include "engine/log/Log.hpp"
+#include "game/data/SettingConst.hpp"
+
 namespace thornveil {
 
-void FarmerManSpawner::Spawn(const glm::vec3& position) {
+void FarmerManSpawner::Awake() {
+  Instance.Claim(this);
+  _isSpawning = false;
+}
+
+void FarmerManSpawner::Spawn(const glm::vec3& farmPosition) {
   ++spawnCount;
-  lastSpawnPosition = position;
+  (void)farmPosition;
+  if (!SettingConst::IS_FARMER_AND_AUTO_BATTLER_IAP_READY) return;
+  engine::Log::Warning("FarmerManSpawner >> Spawn: the farmer offer is on sale but no seller exists.");
 }
 
 void FarmerManSpawner::LeaveVillage() {
   ++leaveCount;
-  currentFarmUID.clear();
+  if (!_farmerMan) return;
+  engine::Destroy(&_farmerMan->gameObject());
+  _farmerMan = {};
 }
 
-void FarmerManSpawner::BubbleReduction() { ++bubbleReductionCount; }
+void FarmerManSpawner::BubbleReduction() {
+  ++bubbleReductionCount;
+  _farmerMan = {};
+}
+
+void FarmerManSpawner::OnIAPBought(const std::string& sku) {
+  if (sku == SettingConst::BUILDER_PACK_1_SKU() || sku == SettingConst::BUILDER_PACK_2_SKU() ||
+      sku == SettingConst::BUILDER_PACK_3_SKU())
+    _farmerMan = {};
+}
 
 }  // namespace thornveil

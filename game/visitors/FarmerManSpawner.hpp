@@ -1,32 +1,44 @@
 #pragma once
-// The seller of the farmer offer: asked to come to a free built farm, or to leave. Its arrival
-// brings nobody onto the map in this game; the calls are counted for the village's checks.
+// The seller of the farmer offer: asked by the build order to come to a free built farm, or to
+// leave. The offer is switched off, so he never comes; the calls are counted for the village's
+// checks.
 #include <string>
 
 #include <glm/vec3.hpp>
 
+#include "engine/assets/Assets.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
+#include "game/visitors/FarmerMan.hpp"
 
 namespace thornveil {
 
 class FarmerManSpawner : public engine::Component {
  public:
   static inline engine::InstanceSlot<FarmerManSpawner> Instance;
+  // The farm site the farmer offer is about, written by the build order; the upgrade bubble of
+  // that site stays hidden. It outlives the scene, until the build order writes it again.
+  static inline engine::RunValue<std::string> currentFarmUID;
 
-  // The farm the seller was last sent to; empty while it is not in the village.
-  std::string currentFarmUID;
+  engine::AssetReference _farmerManPrefabAA;
+  engine::Handle<FarmerMan> _farmerMan;
+  bool _isSpawning = false;
   int spawnCount = 0;
   int leaveCount = 0;
-  glm::vec3 lastSpawnPosition{0.0f};
+  int bubbleReductionCount = 0;
 
-  void Spawn(const glm::vec3& position);
+  // Keeps nothing and ends while the farmer offer is switched off.
+  void Spawn(const glm::vec3& farmPosition);
+  // Nothing to send away without a seller.
   void LeaveVillage();
   // The farmer offer's panel was declined: with no seller present it only forgets him.
   void BubbleReduction();
-  int bubbleReductionCount = 0;
+  // A builder pack was bought: with no seller present it only forgets him.
+  void OnIAPBought(const std::string& sku);
 
-  void Awake() override { Instance.Claim(this); }
+  void Awake() override;
   void OnDestroy() override { Instance.Release(this); }
   ~FarmerManSpawner() override { Instance.Release(this); }
 };

@@ -24,6 +24,12 @@ constexpr const char* FIVE_STARS =
     "0 watch tag ReviewmanBubble\n"
     "0 watch click HudCanvas/panel_reviewman/Window/RateUsPanel/FiveStars\n";
 
+// Taps the seller once he stands with his bubble, and buys in the offer his tap opens.
+constexpr const char* BUY_FROM_THE_SELLER =
+    "0 watch tag DoubleSpeedMan\n"
+    "0 watch click HudCanvas/panel_shop_information/Window/BuyButton\n";
+constexpr int SECOND_RUN_SECONDS = 600;
+
 class VisitorsRun : public ::testing::Test {
  protected:
   VisitorsRun() {
@@ -74,6 +80,32 @@ TEST_F(VisitorsRun, TheReviewVisitorComesAgainAndAgainUntilFiveStarsAreGiven) {
   EXPECT_FALSE(after["out"].get<bool>());
   // No review dialog took the focus, so the in-game check opened the store page.
   EXPECT_EQ(rated.summary["links"], json::array({"https://play.google.com/store/apps/details?id=com.thornveil.game"}));
+}
+
+TEST_F(VisitorsRun, TheSellersOfferBoughtRunsTheGameAtDoubleSpeedFromThenOn) {
+  const fs::path village = Village("seller");
+  const fs::path script = testing::WriteScript(scratch_.Path(), "buy.script", BUY_FROM_THE_SELLER);
+  const testing::GameRun bought = testing::RunGame(
+      testing::HeadlessArgs(PLAY_SECONDS, 5, village, {"--store-answer", "confirm", "--script", script.string()}),
+      scratch_.Path());
+  ASSERT_EQ(bought.exitCode, 0) << bought.err;
+  const json& speed = bought.summary["speed"];
+  ASSERT_TRUE(speed.is_object()) << bought.summary.dump();
+  EXPECT_GE(bought.summary["visitors"]["seller"]["taps"].get<int>(), 1) << bought.summary.dump();
+  EXPECT_EQ(speed["owned"], true) << speed.dump();
+  EXPECT_EQ(speed["boostActive"], true) << speed.dump();
+  // Bought, he walked out and never came back.
+  EXPECT_EQ(bought.summary["visitors"]["seller"]["state"], "none") << bought.summary.dump();
+
+  // The same village played on: the owned boost doubles every second of game time.
+  const testing::GameRun after = testing::RunGame(
+      testing::HeadlessArgs(SECOND_RUN_SECONDS, 5, village, {"--store-answer", "confirm"}), scratch_.Path());
+  ASSERT_EQ(after.exitCode, 0) << after.err;
+  const json& later = after.summary["speed"];
+  EXPECT_EQ(later["owned"], true) << later.dump();
+  EXPECT_DOUBLE_EQ(later["gameSpeed"].get<double>(), 2.0) << later.dump();
+  EXPECT_NEAR(later["gameTimeAdvanced"].get<double>(), 2.0 * SECOND_RUN_SECONDS, 20.0) << later.dump();
+  EXPECT_EQ(after.summary["visitors"]["seller"]["state"], "none");
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(FarmerOfferTest, TheSellerComesToTheFarmPastTheFarmersOnlyWithThreeFarmsT
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto* spawner = engine::GameObject::Create("Seller")->AddComponent<FarmerManSpawner>();
-    spawner->currentFarmUID = "stale";
+    FarmerManSpawner::currentFarmUID = std::string("stale");
     controller_->_farms.clear();
     World().save_Workers.datas.clear();
     for (int i = 0; i < 2; ++i)
@@ -152,7 +152,7 @@ TEST_F(FarmerOfferTest, TheSellerComesToTheFarmPastTheFarmersOnlyWithThreeFarmsT
     BuildOrderController::FarmerPackManCondition();
     EXPECT_EQ(spawner->spawnCount, c.spawns);
     EXPECT_EQ(spawner->leaveCount, c.leaves);
-    EXPECT_EQ(spawner->currentFarmUID, c.spawns ? target->UID() : std::string());
+    EXPECT_EQ(FarmerManSpawner::currentFarmUID.Get(), c.spawns ? target->UID() : std::string());
     Destroy(&spawner->gameObject());
     StepFrames(1);
   }

@@ -6,8 +6,10 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/shop/IAP_Button_Alert.hpp"
 #include "game/shop/IAP_Controller.hpp"
+#include "game/shop/IAP_Other_Data.hpp"
 #include "game/shop/IAP_Panel.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
+#include "game/shop/ShopInformationPanel.hpp"
 
 namespace thornveil {
 
@@ -91,6 +93,21 @@ std::string Shop_Summary::ShopJson() {
       w.EndObject();
     }
   w.EndArray();
+  // The detail panel of a special product: the product last set up in it; null until first opened.
+  w.Key("information");
+  if (const ShopInformationPanel* info = ShopInformationPanel::Instance.Get()) {
+    w.BeginObject();
+    w.Key("shown");
+    w.Bool(info->IsAnyPanelOpen());
+    w.Key("uid");
+    if (const IAP_Other_Data* product = info->IapOtherData())
+      w.String(product->uid);
+    else
+      w.Null();
+    w.EndObject();
+  } else {
+    w.Null();
+  }
   // The window as the player last saw it; null until it was first opened.
   w.Key("window");
   if (const IAP_Panel* panel = IAP_Panel::Instance.Get()) {

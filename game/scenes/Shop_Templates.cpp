@@ -23,6 +23,7 @@
 #include "game/shop/IAP_Resource_Data.hpp"
 #include "game/shop/IAP_UI.hpp"
 #include "game/shop/ShopContentDisplay.hpp"
+#include "game/shop/ShopInfo.hpp"
 
 namespace thornveil {
 
@@ -137,12 +138,20 @@ GameObject* Header(GameObject& content, const char* name, const char* key) {
   return o;
 }
 
-// The button the shop information panel listens to, by name; its component comes with that panel.
-void InfoButton(IAP_Panel_Item& tile, const char* type) {
-  GameObject* info = Place(std::string("ShopInfo_") + type, tile.gameObject(), {370, 190}, {70, 70});
+// The tile's info button: opens the detail panel of its special product, or the totem upgrade's.
+void InfoButton(IAP_Panel_Item& tile, ShopInfo::InfoType type, const IAP_Other_Data& product) {
+  const bool totem = type == ShopInfo::InfoType::GemTotemUpgrade;
+  GameObject* info =
+      Place(std::string("ShopInfo_") + (totem ? "GemTotemUpgrade" : "Other"), tile.gameObject(), {370, 190}, {70, 70});
+  // Asleep while wired: the component hooks its button when it wakes.
+  info->SetActive(false);
   K::SkinButton(info->AddComponent<Image>(), K::INK);
   K::Label(*info, "i", 44, Color::White());
-  info->AddComponent<Button>();
+  auto* shopInfo = info->AddComponent<ShopInfo>();
+  shopInfo->_infoButton = Handle<Button>(info->AddComponent<Button>());
+  shopInfo->_infoType = type;
+  shopInfo->_iapOtherData = &product;
+  info->SetActive(true);
 }
 
 void BuildWindow(GameObject& root) {
@@ -218,7 +227,8 @@ void BuildWindow(GameObject& root) {
       IAP_Panel_Item* t = tile("Tile_" + r.uid, true);
       t->otherData = &r;
       panel->_specialOfferObjects.emplace_back(&t->gameObject());
-      InfoButton(*t, r.uid.rfind("IAP_043", 0) == 0 ? "GemTotemUpgrade" : "Other");
+      InfoButton(*t, r.uid.rfind("IAP_043", 0) == 0 ? ShopInfo::InfoType::GemTotemUpgrade : ShopInfo::InfoType::Other,
+                 r);
     }
   Header(*content, "PacksHeader", "shop_header_packs");
   add(HEADER_HEIGHT);

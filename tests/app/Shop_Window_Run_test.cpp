@@ -1,7 +1,7 @@
 // The player's path through the shop in a played village: the mid-game save with the shop
 // unlocked and 100 gems. The HUD button opens the window, a money gem product passes the sandbox
 // store's confirmation, a hiring-board worker is bought with gems, and the window opens again
-// and closes.
+// and its info button opens the detail panel, which is closed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -92,7 +92,7 @@ TEST_F(ShopWindowRun, GemsBoughtOnceAWorkerHiredForGemsAndTheWindowClosed) {
           "17 click " +
           CONTENT +
           "Tile_IAP_044/ShopInfo_Other\n"
-          "19 click HudCanvas/panel_shop/Window/Close\n");
+          "19 click HudCanvas/panel_shop_information/Window/Close\n");
   ASSERT_TRUE(summary.is_object() && summary.contains("shop"));
   const json& shop = summary["shop"];
   // 100 + 20 bought once, less the builder's 25.
@@ -101,6 +101,10 @@ TEST_F(ShopWindowRun, GemsBoughtOnceAWorkerHiredForGemsAndTheWindowClosed) {
   EXPECT_EQ(shop["buyCounts"]["HB_BUILDER"], 1);
   ASSERT_TRUE(shop["window"].is_object());
   EXPECT_EQ(shop["window"]["shown"], false);
+  // The info button hid the window and opened the detail panel of its product, which was closed.
+  ASSERT_TRUE(shop["information"].is_object()) << "the info button opened no detail panel";
+  EXPECT_EQ(shop["information"]["uid"], "IAP_044");
+  EXPECT_EQ(shop["information"]["shown"], false);
   EXPECT_EQ(shop["window"]["badge"], 0) << "the shop was opened";
   const json* builder = Tile(shop, "HB_BUILDER");
   ASSERT_NE(builder, nullptr);

@@ -9,6 +9,7 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/loc/Localize.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -23,6 +24,7 @@
 #include "game/shop/IAP_Panel.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
 #include "game/shop/IAP_Resource_Data.hpp"
+#include "game/shop/ShopInfo.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -120,6 +122,29 @@ TEST_F(ShopTemplatesTest, EveryRecordHasATileAndTheScrollTargetsAreSmall) {
   EXPECT_NE(panel_->iapLargeItems[1]->gameObject().FindChild("ShopInfo_GemTotemUpgrade"), nullptr);
   for (auto* l : panel_->gameObject().GetComponentsInChildren<Localize>(true))
     EXPECT_TRUE(Localization::HasTerm(l->Term())) << l->Term();
+}
+
+// Each special tile's info button carries its product, the kind of panel it opens and its own
+// button, which the component hooks when the window wakes.
+TEST_F(ShopTemplatesTest, InfoButtonsCarryTheirProductTypeAndButton) {
+  ASSERT_NE(panel_, nullptr);
+  struct Case {
+    size_t tile;
+    const char* button;
+    ShopInfo::InfoType type;
+  };
+  for (const Case& c : {Case{0, "ShopInfo_Other", ShopInfo::InfoType::Other},
+                        Case{1, "ShopInfo_GemTotemUpgrade", ShopInfo::InfoType::GemTotemUpgrade}}) {
+    const IAP_Panel_Item* tile = panel_->iapLargeItems[c.tile].Get();
+    GameObject* button = tile->gameObject().FindChild(c.button);
+    ASSERT_NE(button, nullptr) << c.button;
+    const auto* info = button->GetComponent<ShopInfo>();
+    ASSERT_NE(info, nullptr) << c.button;
+    EXPECT_EQ(info->_infoType, c.type) << c.button;
+    EXPECT_EQ(info->_iapOtherData, tile->otherData) << c.button;
+    EXPECT_EQ(info->_infoButton.Get(), button->GetComponent<Button>()) << c.button;
+    EXPECT_TRUE(button->ActiveSelf()) << c.button;
+  }
 }
 
 // Opened, the window shows its first tile inside the scroll view, and the scroll to the resource

@@ -39,7 +39,7 @@ class ShopSummaryTest : public testing::EngineTest {
 
 TEST_F(ShopSummaryTest, WithoutASaveEveryMemberIsEmpty) {
   EXPECT_EQ(Summary(), json::parse(R"({"gems":0,"bought":[],"buyCounts":{},"ledger":[],"grantedIds":[],
-                                       "granted":[],"god":[],"window":null})"));
+                                       "granted":[],"god":[],"window":null,"information":null})"));
 }
 
 // A paid purchase left in the ledger, taken up at the store's start: the block shows the grant

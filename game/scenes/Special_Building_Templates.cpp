@@ -28,14 +28,8 @@ using K = Template_Kit;
 namespace {
 
 // Layouts here are written with y up; the canvas counts y down.
-GameObject* Place(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size) {
-  return K::Place(name, parent, {position.x, -position.y}, size);
-}
-
-Button* MakeButton(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size, Color color,
-                   Text** captionOut = nullptr) {
-  return K::CaptionButton(name, parent, {position.x, -position.y}, size, color, captionOut);
-}
+using template_kit_y_up::MakeButton;
+using template_kit_y_up::Place;
 
 // Backdrop and window; returns the window.
 GameObject* Window(GameObject& root, std::vector<Handle<GameObject>>& shown, std::vector<Handle<GameObject>>& hidden) {

@@ -23,14 +23,8 @@ using K = Template_Kit;
 namespace {
 
 // Layouts here are written with y up; the canvas counts y down.
-GameObject* Place(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size, bool active = true) {
-  return K::Place(name, parent, {position.x, -position.y}, size, active);
-}
-
-Button* MakeButton(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size, Color color,
-                   Text** captionOut = nullptr) {
-  return K::CaptionButton(name, parent, {position.x, -position.y}, size, color, captionOut);
-}
+using template_kit_y_up::MakeButton;
+using template_kit_y_up::Place;
 
 Image* Icon(GameObject& parent, const char* name, glm::vec2 position, glm::vec2 size, const char* atlas,
             const char* picture) {

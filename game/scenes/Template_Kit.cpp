@@ -75,4 +75,18 @@ Button* Template_Kit::CaptionButton(const std::string& name, GameObject& parent,
   return o->AddComponent<Button>();
 }
 
+namespace template_kit_y_up {
+
+engine::GameObject* Place(const char* name, engine::GameObject& parent, glm::vec2 position, glm::vec2 size,
+                          bool active) {
+  return Template_Kit::Place(name, parent, {position.x, -position.y}, size, active);
+}
+
+engine::Button* MakeButton(const char* name, engine::GameObject& parent, glm::vec2 position, glm::vec2 size,
+                           engine::Color color, engine::Text** captionOut) {
+  return Template_Kit::CaptionButton(name, parent, {position.x, -position.y}, size, color, captionOut);
+}
+
+}  // namespace template_kit_y_up
+
 }  // namespace thornveil

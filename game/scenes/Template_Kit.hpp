@@ -48,4 +48,13 @@ struct Template_Kit {
                                        glm::vec2 size, engine::Color color, engine::Text** captionOut = nullptr);
 };
 
+// The kit's placing helpers for layouts written with y up (the canvas counts y down); a file of
+// such layouts brings them in with using-declarations.
+namespace template_kit_y_up {
+engine::GameObject* Place(const char* name, engine::GameObject& parent, glm::vec2 position, glm::vec2 size,
+                          bool active = true);
+engine::Button* MakeButton(const char* name, engine::GameObject& parent, glm::vec2 position, glm::vec2 size,
+                           engine::Color color, engine::Text** captionOut = nullptr);
+}  // namespace template_kit_y_up
+
 }  // namespace thornveil

@@ -107,7 +107,13 @@ void Animator::Advance(float seconds) {
     ShowFrame(*graph, *s);
     return;
   }
-  // A looping clip fires each event once per pass.
+  // A looping clip fires each event once per pass. Without events only where the clip ends up
+  // matters: a snap to a place at a huge speed covers hundreds of thousands of passes in a frame.
+  if (s->events.empty()) {
+    normalizedTime_ = to - std::floor(to);
+    ShowFrame(*graph, *s);
+    return;
+  }
   while (to - std::floor(from) >= 1.0f) {
     float passEnd = std::floor(from) + 1.0f;
     FireEvents(*s, from - std::floor(from), 1.0f, includeFrom);
@@ -121,14 +127,16 @@ void Animator::Advance(float seconds) {
 
 void Animator::FireEvents(const AnimatorState& s, float from, float to, bool includeFrom) {
   for (auto& e : s.events) {
-    bool due = includeFrom ? (e.normalizedTime >= from && e.normalizedTime <= to) : (e.normalizedTime > from && e.normalizedTime <= to);
+    bool due = includeFrom ? (e.normalizedTime >= from && e.normalizedTime <= to)
+                           : (e.normalizedTime > from && e.normalizedTime <= to);
     if (!due) continue;
     bool handled = false;
     for (auto& c : gameObject().Components()) {
       if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get()); r && c->Enabled())
         handled = r->OnAnimationEvent(e.functionName) || handled;
     }
-    if (!handled) Log::Warning("Animator on " + gameObject().Name() + ": nothing answers event '" + e.functionName + "'");
+    if (!handled)
+      Log::Warning("Animator on " + gameObject().Name() + ": nothing answers event '" + e.functionName + "'");
   }
 }
 

@@ -167,6 +167,36 @@ TEST_F(AnimatorFramesTest, AStateShowsItsFramesOnTheSpriteBesideItOverItsClip) {
   EXPECT_EQ(sprite_->spriteKey, "units/unit/Action_2");
 }
 
+// A worker snapping into place after a load walks at millions times its speed: a loop passed
+// a hundred thousand times in one step still lands where its clip time says, and a loop with
+// events still fires them at every pass.
+TEST_F(AnimatorFramesTest, AHugeStepOnALoopLandsOnItsClipTimeAndStillFiresEachPass) {
+  struct Case {
+    float seconds;
+    float time;
+    int frame;
+  };
+  for (const Case& c : {Case{100000.25f, 0.25f, 0}, Case{100000.75f, 0.75f, 1}, Case{131072.0f, 0.0f, 0}}) {
+    animator_->Play("Idle");
+    animator_->Advance(c.seconds);
+    EXPECT_FLOAT_EQ(animator_->NormalizedTime(), c.time) << c.seconds;
+    EXPECT_EQ(sprite_->frame, c.frame) << c.seconds;
+    EXPECT_EQ(sprite_->spriteKey, "units/unit/Idle_" + std::to_string(c.frame)) << c.seconds;
+  }
+
+  auto graph = std::make_shared<AnimatorGraph>();
+  graph->AddState("Walk", 0.5f, true).events.push_back({0.0f, "OnStep"});
+  AnimatorGraph::Register("walker", graph);
+  auto* o = GameObject::Create("Walker");
+  auto* listener = o->AddComponent<Listener>();
+  auto* walker = o->AddComponent<Animator>();
+  walker->runtimeAnimatorController = std::make_shared<AnimatorController>(AnimatorController{"walker"});
+  walker->Play("Walk");
+  walker->Advance(500.1f);  // 1000.2 passes: a thousand and one pass starts
+  EXPECT_EQ(listener->calls.size(), 1001u);
+  EXPECT_NEAR(walker->NormalizedTime(), 0.2f, 1e-3f);
+}
+
 TEST_F(AnimatorFramesTest, BeforeAnyStateOrInAFramelessOneTheControllersFirstFrameShows) {
   StepFrames(1);  // nothing played yet
   EXPECT_EQ(sprite_->spriteKey, "units/unit/Idle_0");

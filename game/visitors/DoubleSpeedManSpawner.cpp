@@ -358,6 +358,25 @@ std::string DoubleSpeedManSpawner::SummaryJson() {
     w.Bool(man && man->IsBubbleShown());
     w.Key("taps");
     w.Int(DoubleSpeedMan::taps.Get());
+    // The seconds his bubble shows while it shows, the offer record's own countdown and the
+    // snooze left after a closed offer: a seller who comes back shows whether he kept his time.
+    if (man && man->IsBubbleShown()) {
+      w.Key("bubbleTimer");
+      w.Double(man->Timer());
+    }
+    w.Key("countdown");
+    const Save* save = SaveStatic::Save();
+    if (const Base_Timer_Inventory::Data* record =
+            save ? save->iap_Inventory.GetData(SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID) : nullptr)
+      w.Double(record->timeLeft);
+    else
+      w.Null();
+    w.Key("snooze");
+    if (const BubbleReductionInventory::Data* snooze =
+            WorldData() ? WorldData()->bubbleReductionInventory.GetData(ReductionType::DoubleSpeedMan) : nullptr)
+      w.Double(snooze->timer);
+    else
+      w.Null();
     if (engine::GameObject* seller = spawner ? spawner->_currentDoubleSpeedMan.Get() : nullptr) {
       const glm::vec3 at = seller->transform().Position();
       w.Key("position");

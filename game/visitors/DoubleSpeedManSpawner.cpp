@@ -37,6 +37,7 @@
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/Worker_Data.hpp"
 #include "game/world/CalculateDistance.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/King_Wandering_Worker_Positions.hpp"
 #include "game/world/World_Controller.hpp"
 
@@ -203,6 +204,9 @@ void DoubleSpeedManSpawner::OnLoaded(const engine::Template* loaded, glm::vec3 a
   engine::GameObject* seller = engine::TemplateLibrary::Instantiate(loaded, &gameObject());
   if (seller) {
     seller->transform().SetPosition(at);
+    // The king's waiting spots lie at the edge of the revealed land: without a revealer of his
+    // own the fog covers his body and bubble and only the countdown's plate shows.
+    Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(seller, true, FOG_REVEAL_SCALE, false);
     _currentDoubleSpeedMan = seller;
     _doubleSpeedMan = {};
     if (DoubleSpeedMan* man = GetDoubleSpeedMan(); man && !man->_iapOtherData) man->_iapOtherData = _doubleSpeedOffer;
@@ -329,6 +333,8 @@ void DoubleSpeedManSpawner::OnReachLeavePosition(Worker*) {
             puff->Spawn(escort->transform().Position(), 1.0f);
           engine::Destroy(&escort->gameObject());
         }
+    // The revealer is the pool's: handed back, not destroyed with him.
+    Fog_Of_War_Temporary_Revealer_Ultilities::ReturnAll(*seller);
     engine::Destroy(seller);
     _currentDoubleSpeedMan = {};
   }
@@ -358,6 +364,25 @@ std::string DoubleSpeedManSpawner::SummaryJson() {
     w.Bool(man && man->IsBubbleShown());
     w.Key("taps");
     w.Int(DoubleSpeedMan::taps.Get());
+    // The seconds his bubble shows while it shows, the offer record's own countdown and the
+    // snooze left after a closed offer: a seller who comes back shows whether he kept his time.
+    if (man && man->IsBubbleShown()) {
+      w.Key("bubbleTimer");
+      w.Double(man->Timer());
+    }
+    w.Key("countdown");
+    const Save* save = SaveStatic::Save();
+    if (const Base_Timer_Inventory::Data* record =
+            save ? save->iap_Inventory.GetData(SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID) : nullptr)
+      w.Double(record->timeLeft);
+    else
+      w.Null();
+    w.Key("snooze");
+    if (const BubbleReductionInventory::Data* snooze =
+            WorldData() ? WorldData()->bubbleReductionInventory.GetData(ReductionType::DoubleSpeedMan) : nullptr)
+      w.Double(snooze->timer);
+    else
+      w.Null();
     if (engine::GameObject* seller = spawner ? spawner->_currentDoubleSpeedMan.Get() : nullptr) {
       const glm::vec3 at = seller->transform().Position();
       w.Key("position");

@@ -31,6 +31,8 @@ class DoubleSpeedManSpawner : public engine::Component {
   static constexpr const char* TEMPLATE = "template_double_speed_man";
   static constexpr const char* TAG = "DoubleSpeedMan";
   static constexpr float STOP_DISTANCE = 0.1f;
+  // Wide enough for his bubble over his head, not only his body.
+  static constexpr float FOG_REVEAL_SCALE = 130.0f;
 
   static inline engine::InstanceSlot<DoubleSpeedManSpawner> Instance;
   // The rewards dialog is up; installed by the scene assembly, where the shop's dialog is known.

@@ -1,6 +1,7 @@
-// The review visitor in play, on copies of the mid-game village with the first tutorial done and
-// the shop unlocked: over 1,500 s he comes again and again; a player who gives five stars sees
-// the sandbox review and the visitor never again.
+// The review visitor and the double-speed seller in play, on copies of the mid-game village with
+// the first tutorial done and the shop unlocked: over 1,500 s the review visitor comes again and
+// again; a player who gives five stars sees the sandbox review and the visitor never again. The
+// seller sells his offer, or is sent away for a snooze by its closed panel and comes back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +30,15 @@ constexpr const char* BUY_FROM_THE_SELLER =
     "0 watch tag DoubleSpeedMan\n"
     "0 watch click HudCanvas/panel_shop_information/Window/BuyButton\n";
 constexpr int SECOND_RUN_SECONDS = 600;
+
+// Closes the offer the seller's tap opens, without buying; the taps on his bubble try every few
+// seconds until one finds him standing with it.
+std::string CloseTheSellersOffer(int seconds) {
+  std::string script = "0 watch click HudCanvas/panel_shop_information/Window/Close\n";
+  for (int at = 5; at < seconds; at += 5)
+    script += std::to_string(at) + " tapobject DoubleSpeedManSpawner/template_double_speed_man/Bubble\n";
+  return script;
+}
 
 class VisitorsRun : public ::testing::Test {
  protected:
@@ -106,6 +116,47 @@ TEST_F(VisitorsRun, TheSellersOfferBoughtRunsTheGameAtDoubleSpeedFromThenOn) {
   EXPECT_DOUBLE_EQ(later["gameSpeed"].get<double>(), 2.0) << later.dump();
   EXPECT_NEAR(later["gameTimeAdvanced"].get<double>(), 2.0 * SECOND_RUN_SECONDS, 20.0) << later.dump();
   EXPECT_EQ(after.summary["visitors"]["seller"]["state"], "none");
+}
+
+TEST_F(VisitorsRun, TheSellerSentAwayByTheClosedOfferComesBackWithTheCountdownHeHadLeft) {
+  constexpr int FIRST_SECONDS = 180, SECOND_SECONDS = 120;
+  constexpr double DAY = 86400.0, SHOW_TIMER = 259200.0;
+  const fs::path village = Village("snooze");
+  const fs::path script = testing::WriteScript(scratch_.Path(), "close.script", CloseTheSellersOffer(FIRST_SECONDS));
+  const testing::GameRun closed = testing::RunGame(
+      testing::HeadlessArgs(FIRST_SECONDS, 5, village,
+                            {"--store-answer", "confirm", "--date", "2027/01/12", "--script", script.string()}),
+      scratch_.Path());
+  ASSERT_EQ(closed.exitCode, 0) << closed.err;
+  const json& gone = closed.summary["visitors"]["seller"];
+  EXPECT_EQ(gone["taps"], 1) << gone.dump();
+  EXPECT_EQ(gone["state"], "none") << gone.dump();
+  EXPECT_EQ(closed.summary["speed"]["owned"], false) << "closed without buying";
+  // Snoozed, and his offer's countdown started when he first stood.
+  ASSERT_TRUE(gone["snooze"].is_number()) << gone.dump();
+  EXPECT_GT(gone["snooze"].get<double>(), 0.0);
+  ASSERT_TRUE(gone["countdown"].is_number()) << gone.dump();
+  const double left = gone["countdown"].get<double>();
+  EXPECT_LT(left, SHOW_TIMER);
+  EXPECT_GT(left, SHOW_TIMER - FIRST_SECONDS);
+  ASSERT_LT(gone["snooze"].get<double>(), DAY - FIRST_SECONDS) << "a day away must outlast the snooze";
+
+  // The next day at the same hour: the snooze has run out while the game was closed.
+  const testing::GameRun back = testing::RunGame(
+      testing::HeadlessArgs(SECOND_SECONDS, 5, village, {"--store-answer", "confirm", "--date", "2027/01/13"}),
+      scratch_.Path());
+  ASSERT_EQ(back.exitCode, 0) << back.err;
+  const json& seller = back.summary["visitors"]["seller"];
+  EXPECT_EQ(seller["state"], "standing") << seller.dump();
+  EXPECT_TRUE(seller["snooze"].is_null()) << seller.dump();
+  ASSERT_TRUE(seller["bubble"].get<bool>()) << seller.dump();
+  // The offer counted on through the time away and again since he stood, never anew from the
+  // full three days; his bubble shows what the offer has left.
+  const double away = DAY - FIRST_SECONDS;
+  const double sinceHeStood = left - away - seller["countdown"].get<double>();
+  EXPECT_GT(sinceHeStood, 0.0) << seller.dump();
+  EXPECT_LE(sinceHeStood, SECOND_SECONDS + 2.0) << seller.dump();
+  EXPECT_NEAR(seller["bubbleTimer"].get<double>(), seller["countdown"].get<double>(), 2.0) << seller.dump();
 }
 
 }  // namespace

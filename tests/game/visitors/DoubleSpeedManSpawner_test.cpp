@@ -24,6 +24,8 @@
 #include "game/shop/IAP_Other_Data.hpp"
 #include "game/visitors/DoubleSpeedMan.hpp"
 #include "game/world/CalculateDistance.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/King_Wandering_Worker_Positions.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -156,6 +158,31 @@ TEST_F(DoubleSpeedManSpawnerTest, HeWalksInAndStandsWithTheOffersCountdownWhichS
   // A second check while he is here brings no second seller.
   spawner_->CheckToSpawn();
   EXPECT_EQ(spawner_->gameObject().ChildCount(), 1);
+}
+
+TEST_F(DoubleSpeedManSpawnerTest, HeCarriesAFogRevealerFromThePoolWhileHereAndHandsItBackOnLeaving) {
+  auto* pool = Fog_Of_War_Temporary_Revealer_Pooling::Build(nullptr);
+  ASSERT_TRUE(Arrive());
+  GameObject* seller = spawner_->_currentDoubleSpeedMan.Get();
+  auto* held = seller->GetComponent<Fog_Of_War_Temporary_Revealer_Container>();
+  ASSERT_NE(held, nullptr);
+  GameObject* revealer = held->TemporaryFogRevealer.Get();
+  ASSERT_NE(revealer, nullptr);
+  EXPECT_TRUE(revealer->ActiveInHierarchy()) << "shows him and his bubble where the fog lies";
+  EXPECT_EQ(revealer->Parent(), seller);
+  spawner_->Grant();
+  WaitGone();
+  ASSERT_EQ(spawner_->State(), "none");
+  const Handle<GameObject> kept(revealer);
+  StepFrames(1);
+  // Not destroyed with him: the pool has it back for the next walker.
+  ASSERT_TRUE(kept) << "destroyed with him";
+  ASSERT_FALSE(revealer->IsDestroyPending());
+  const auto& unused = pool->UnusedObjects();
+  EXPECT_NE(std::find_if(unused.begin(), unused.end(), [revealer](auto& h) { return h.Get() == revealer; }),
+            unused.end());
+  EXPECT_TRUE(pool->UsingObjects().empty());
+  EXPECT_EQ(revealer->Parent(), &pool->gameObject());
 }
 
 TEST_F(DoubleSpeedManSpawnerTest, TheCountdownEndingWalksHimOutForGood) {

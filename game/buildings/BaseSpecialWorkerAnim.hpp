@@ -13,6 +13,8 @@
 
 namespace thornveil {
 
+class Action_Timer;
+
 class BaseSpecialWorkerAnim : public engine::Component {
  public:
   static constexpr float OFFSET = -4.0f;
@@ -26,6 +28,8 @@ class BaseSpecialWorkerAnim : public engine::Component {
   // Makes one actor under the parent; an actor without a movement component is skipped.
   std::function<engine::GameObject*(engine::GameObject* parent)> createActor;
   engine::Handle<engine::GameObject> parentTo;
+  // The progress bubble over the building: shown while the actors work, captioned "building".
+  engine::Handle<Action_Timer> action_Timer;
   float moveSpeed = 3.0f;
 
   void StartNow(glm::vec3 targetCenterPosition, int amountToSpawn, float animationSet1Timer,
@@ -45,6 +49,7 @@ class BaseSpecialWorkerAnim : public engine::Component {
   void BeginWork();
   void EndWork();
   glm::vec3 EdgePoint() const;
+  void ShowProgress();
 
   std::vector<engine::Handle<engine::GameObject>> actors;
   int movedCount = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/loc/Localization.hpp"
 #include "game/presentation/Action_Timer.hpp"
+#include "game/presentation/Take_Damage_Animation.hpp"
 #include "game/presentation/ZombiePoofParticlePooling.hpp"
 #include "game/units/Object_Movement.hpp"
 
@@ -15,6 +16,9 @@ namespace thornveil {
 namespace {
 constexpr float STOP_DISTANCE = 0.1f;
 constexpr float TWO_PI = 6.28318530718f;
+constexpr float FIRST_BOUNCE = 0.5f;
+constexpr float BOUNCE_MIN = 0.35f;
+constexpr float BOUNCE_MAX = 0.5f;
 
 void Poof(glm::vec3 at) {
   if (ZombiePoofParticlePooling* poof = ZombiePoofParticlePooling::Instance.Get()) poof->Spawn(at, 1.0f);
@@ -43,7 +47,9 @@ void BaseSpecialWorkerAnim::StartNow(glm::vec3 center, int amount, float seconds
   CancelInvoke("BeginWork");
   CancelInvoke("EndWork");
   CancelInvoke("Leave");
+  CancelInvoke("Bounce");
   ++generation_;
+  bounceCount_ = 0;
   targetCenterPosition = center;
   amountToSpawn = amount;
   animationSet1Timer = seconds;
@@ -102,7 +108,18 @@ void BaseSpecialWorkerAnim::BeginWork() {
     bubble->SetText(engine::Localization::GetTranslation("building"), true);
   }
   ShowProgress();
+  if (Take_Damage_Animation* bounce = take_Damage_Animation.Get()) bounce->ResetForceStop();
   Invoke("EndWork", animationSet1Timer, [this] { EndWork(); });
+  Invoke("Bounce", FIRST_BOUNCE, [this] { Bounce(); });
+}
+
+void BaseSpecialWorkerAnim::Bounce() {
+  if (!isWorking_) return;
+  ShowProgress();
+  ++bounceCount_;
+  if (Take_Damage_Animation* bounce = take_Damage_Animation.Get())
+    bounce->PlayTakeDamage(true, Take_Damage_Animation::AnimationType::Normal);
+  Invoke("Bounce", engine::Random::Range(BOUNCE_MIN, BOUNCE_MAX), [this] { Bounce(); });
 }
 
 void BaseSpecialWorkerAnim::ShowProgress() {
@@ -122,6 +139,12 @@ void BaseSpecialWorkerAnim::EndWork() {
   isLeaving_ = true;
   currentAnimationSet1Timer = animationSet1Timer;
   if (Action_Timer* bubble = action_Timer.Get()) bubble->gameObject().SetActive(false);
+  CancelInvoke("Bounce");
+  // Stopped where it is and back to its size, yet still free to bounce under later blows.
+  if (Take_Damage_Animation* bounce = take_Damage_Animation.Get()) {
+    bounce->ForceStop();
+    bounce->ResetForceStop();
+  }
   if (auto cb = std::move(callback)) cb();
   const int walking = static_cast<int>(actors.size());
   for (auto& a : actors) {

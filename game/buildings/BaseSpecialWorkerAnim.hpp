@@ -14,6 +14,7 @@
 namespace thornveil {
 
 class Action_Timer;
+class Take_Damage_Animation;
 
 class BaseSpecialWorkerAnim : public engine::Component {
  public:
@@ -30,6 +31,8 @@ class BaseSpecialWorkerAnim : public engine::Component {
   engine::Handle<engine::GameObject> parentTo;
   // The progress bubble over the building: shown while the actors work, captioned "building".
   engine::Handle<Action_Timer> action_Timer;
+  // The building's own bounce, played under the actors' blows while they work.
+  engine::Handle<Take_Damage_Animation> take_Damage_Animation;
   float moveSpeed = 3.0f;
 
   void StartNow(glm::vec3 targetCenterPosition, int amountToSpawn, float animationSet1Timer,
@@ -41,6 +44,8 @@ class BaseSpecialWorkerAnim : public engine::Component {
   bool IsRunning() const { return isRunning_; }
   int ActorCount() const;
   float WorkProgress() const;
+  // The blows the building has taken in this scene.
+  int BounceCount() const { return bounceCount_; }
 
   void Update() override;
   void OnDestroy() override;
@@ -50,6 +55,7 @@ class BaseSpecialWorkerAnim : public engine::Component {
   void EndWork();
   glm::vec3 EdgePoint() const;
   void ShowProgress();
+  void Bounce();
 
   std::vector<engine::Handle<engine::GameObject>> actors;
   int movedCount = 0;
@@ -62,6 +68,7 @@ class BaseSpecialWorkerAnim : public engine::Component {
   bool isWorking_ = false;
   bool isLeaving_ = false;
   int generation_ = 0;
+  int bounceCount_ = 0;
 };
 
 }  // namespace thornveil

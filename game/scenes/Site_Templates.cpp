@@ -140,6 +140,7 @@ void BuildHotspring(GameObject& root, Object_Resources& node, SpriteRenderer& re
   spring.objBuyBubble = bubble;
   auto* scene = root.AddComponent<BaseSpecialWorkerAnim>();
   scene->parentTo = &root;
+  scene->take_Damage_Animation = node.take_Damage_Animation;
   scene->createActor = [](GameObject* parent) {
     GameObject* actor = GameObject::Create("HotspringBuilder", parent);
     actor->AddComponent<SpriteRenderer>("hotspring_builder", glm::vec2(1.4f, 1.4f))->sortingOrder = 30;

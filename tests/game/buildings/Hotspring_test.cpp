@@ -19,6 +19,7 @@
 #include "game/king/Dailyman_Text_Inventory.hpp"
 #include "game/presentation/Action_Timer.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/Take_Damage_Animation.hpp"
 #include "game/presentation/ZombiePoofParticlePooling.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
@@ -195,6 +196,27 @@ TEST_F(HotspringTest, TheStaminaUnlockRevealsItOnlyOnceTheKingsAnnouncementsAreO
   save_.dailyman_Text_Inventory.datas.clear();
   StepSeconds(1.5);
   EXPECT_TRUE(save_.isHotspringReveal);
+}
+
+// The hotspring bounces under the builders' blows, first after half a second and then every
+// 0.35 to 0.5 s, and is still once the work is done.
+TEST_F(HotspringTest, TheBuildingBouncesOnlyWhileTheBuildersWork) {
+  auto* bounce = root_->AddComponent<Take_Damage_Animation>();
+  scene_->take_Damage_Animation = bounce;
+  Grant();
+  while (!scene_->IsWorking()) StepFrames(1);
+  EXPECT_EQ(scene_->BounceCount(), 0);
+  StepSeconds(0.6);
+  EXPECT_EQ(scene_->BounceCount(), 1);
+  StepSeconds(3.6);
+  ASSERT_FALSE(scene_->IsWorking());
+  const int blows = scene_->BounceCount();
+  EXPECT_GE(blows, 8);
+  EXPECT_LE(blows, 11);
+  EXPECT_FALSE(bounce->_isAnimate);
+  EXPECT_EQ(root_->transform().LocalScale(), glm::vec3(1.0f));
+  StepSeconds(2.0);
+  EXPECT_EQ(scene_->BounceCount(), blows);
 }
 
 // With a poof pool: the builders puff in and out, and the finished hotspring puffs five times

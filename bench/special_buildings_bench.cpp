@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "bench/Bench_Holder.hpp"
+#include "bench/Bench_Village.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunState.hpp"
 #include "engine/storage/Storage.hpp"
@@ -21,7 +22,9 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Object_Resources_Data.hpp"
+#include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/King.hpp"
 #include "game/visitors/FreeGem.hpp"
 #include "game/visitors/FreeGemInventory.hpp"
 #include "game/visitors/ShopMan.hpp"
@@ -160,6 +163,69 @@ void BM_SameSceneAllIdle(benchmark::State& state) {
   state.SetLabel("a frame of the whole scene");
 }
 BENCHMARK(BM_SameSceneAllIdle)->Unit(benchmark::kMicrosecond);
+
+// The mid-game village with its special buildings (a buffed statue, producing decorations, the
+// built totem resting after a claim and the merchant it brought), as the game loads it; without
+// them, the same village with those objects switched off. A later village in the same process
+// starts from other state: compare these two each run on its own
+// (--benchmark_filter=VillageFrameWithSpecialBuildings, then =VillageFrameWithoutSpecialBuildings).
+struct Special_Midgame {
+  bench::Bench_Village copy{"special_buildings", "world0_midgame_special"};
+  Engine engine;
+  bool ready = false;
+  explicit Special_Midgame(bool withSpecials) {
+    bench::Bench_Village::AttachGame(engine);
+    engine.OpenFirstScene(0);
+    for (int f = 0; f < 60 * 12 && !King::Instance; ++f) engine.Step(STEP);
+    Save* save = SaveStatic::Save();
+    Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+    if (!King::Instance || !world) return;
+    for (FreeGemData& d : world->freeGemInventory.freeGemDatas) {
+      d.adWatchAmount = 1;
+      d.cooldown = 86400.0f;
+    }
+    // A refresh of the resting totem calls the merchant; time for him to load and walk up.
+    // The fixture's totem site may still stand unbuilt: it is finished here.
+    for (FreeGem* totem : engine.FindObjectsOfType<FreeGem>()) {
+      if (Object_Resources* site = totem->_objectResource.Get(); site && !site->IsDead()) {
+        if (site->_maxHp <= 0.0f) site->_maxHp = 1.0f;
+        site->Gathering(site->_maxHp, nullptr, false);
+      }
+      totem->Refresh();
+    }
+    for (int f = 0; f < 60 * 20; ++f) engine.Step(STEP);
+    if (!withSpecials) {
+      std::vector<GameObject*> off;
+      for (auto* c : engine.FindObjectsOfType<Statue>()) off.push_back(&c->gameObject());
+      for (auto* c : engine.FindObjectsOfType<Decoration_Bonus>()) off.push_back(&c->gameObject());
+      for (auto* c : engine.FindObjectsOfType<FreeGem>()) off.push_back(&c->gameObject());
+      for (auto* c : engine.FindObjectsOfType<ShopMan>()) off.push_back(&c->gameObject());
+      for (GameObject* o : off) o->SetActive(false);
+    }
+    for (int f = 0; f < 60; ++f) engine.Step(STEP);
+    ready = true;
+  }
+};
+
+void VillageFrame(benchmark::State& state, bool withSpecials) {
+  Special_Midgame v(withSpecials);
+  if (!v.ready) return state.SkipWithError("the special mid-game village did not start");
+  for (auto _ : state) v.engine.Step(STEP);
+  state.counters["statues"] = static_cast<double>(v.engine.FindObjectsOfType<Statue>().size());
+  state.counters["decorations"] = static_cast<double>(v.engine.FindObjectsOfType<Decoration_Bonus>().size());
+  int built = 0;
+  for (FreeGem* totem : v.engine.FindObjectsOfType<FreeGem>()) built += totem->IsReady() ? 1 : 0;
+  state.counters["totems_built"] = built;
+  state.counters["totems"] = static_cast<double>(v.engine.FindObjectsOfType<FreeGem>().size());
+  state.counters["merchants"] = static_cast<double>(v.engine.FindObjectsOfType<ShopMan>().size());
+  state.SetLabel("a frame of the whole village");
+}
+
+void BM_VillageFrameWithSpecialBuildings(benchmark::State& state) { VillageFrame(state, true); }
+BENCHMARK(BM_VillageFrameWithSpecialBuildings)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_VillageFrameWithoutSpecialBuildings(benchmark::State& state) { VillageFrame(state, false); }
+BENCHMARK(BM_VillageFrameWithoutSpecialBuildings)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

@@ -5,6 +5,10 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/loc/Localization.hpp"
+#include "game/presentation/Action_Timer.hpp"
+#include "game/presentation/Take_Damage_Animation.hpp"
+#include "game/presentation/ZombiePoofParticlePooling.hpp"
 #include "game/units/Object_Movement.hpp"
 
 namespace thornveil {
@@ -12,6 +16,13 @@ namespace thornveil {
 namespace {
 constexpr float STOP_DISTANCE = 0.1f;
 constexpr float TWO_PI = 6.28318530718f;
+constexpr float FIRST_BOUNCE = 0.5f;
+constexpr float BOUNCE_MIN = 0.35f;
+constexpr float BOUNCE_MAX = 0.5f;
+
+void Poof(glm::vec3 at) {
+  if (ZombiePoofParticlePooling* poof = ZombiePoofParticlePooling::Instance.Get()) poof->Spawn(at, 1.0f);
+}
 }  // namespace
 
 int BaseSpecialWorkerAnim::ActorCount() const {
@@ -36,7 +47,9 @@ void BaseSpecialWorkerAnim::StartNow(glm::vec3 center, int amount, float seconds
   CancelInvoke("BeginWork");
   CancelInvoke("EndWork");
   CancelInvoke("Leave");
+  CancelInvoke("Bounce");
   ++generation_;
+  bounceCount_ = 0;
   targetCenterPosition = center;
   amountToSpawn = amount;
   animationSet1Timer = seconds;
@@ -63,6 +76,7 @@ void BaseSpecialWorkerAnim::StartNow(glm::vec3 center, int amount, float seconds
     actor->transform().SetPosition(EdgePoint());
     movement->moveSpeed = moveSpeed;
     actors.emplace_back(actor);
+    Poof(actor->transform().Position());
     const float angle = TWO_PI * static_cast<float>(i) / static_cast<float>(amount);
     const glm::vec3 spot = center + glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * WORK_RADIUS;
     movement->Move(
@@ -89,13 +103,34 @@ void BaseSpecialWorkerAnim::BeginWork() {
   for (auto& a : actors)
     if (a)
       if (auto* movement = a->GetComponent<Object_Movement>()) movement->ForceStopMoving();
+  if (Action_Timer* bubble = action_Timer.Get()) {
+    bubble->gameObject().SetActive(true);
+    bubble->SetText(engine::Localization::GetTranslation("building"), true);
+  }
+  ShowProgress();
+  if (Take_Damage_Animation* bounce = take_Damage_Animation.Get()) bounce->ResetForceStop();
   Invoke("EndWork", animationSet1Timer, [this] { EndWork(); });
+  Invoke("Bounce", FIRST_BOUNCE, [this] { Bounce(); });
+}
+
+void BaseSpecialWorkerAnim::Bounce() {
+  if (!isWorking_) return;
+  ShowProgress();
+  ++bounceCount_;
+  if (Take_Damage_Animation* bounce = take_Damage_Animation.Get())
+    bounce->PlayTakeDamage(true, Take_Damage_Animation::AnimationType::Normal);
+  Invoke("Bounce", engine::Random::Range(BOUNCE_MIN, BOUNCE_MAX), [this] { Bounce(); });
+}
+
+void BaseSpecialWorkerAnim::ShowProgress() {
+  if (Action_Timer* bubble = action_Timer.Get(); bubble && isWorking_) bubble->SetTimeLeft(WorkProgress());
 }
 
 void BaseSpecialWorkerAnim::Update() {
   if (isWorking_)
     currentAnimationSet1Timer =
         std::min(animationSet1Timer, currentAnimationSet1Timer + static_cast<float>(engine::Time::unscaledDeltaTime()));
+  ShowProgress();
 }
 
 void BaseSpecialWorkerAnim::EndWork() {
@@ -103,6 +138,13 @@ void BaseSpecialWorkerAnim::EndWork() {
   isWorking_ = false;
   isLeaving_ = true;
   currentAnimationSet1Timer = animationSet1Timer;
+  if (Action_Timer* bubble = action_Timer.Get()) bubble->gameObject().SetActive(false);
+  CancelInvoke("Bounce");
+  // Stopped where it is and back to its size, yet still free to bounce under later blows.
+  if (Take_Damage_Animation* bounce = take_Damage_Animation.Get()) {
+    bounce->ForceStop();
+    bounce->ResetForceStop();
+  }
   if (auto cb = std::move(callback)) cb();
   const int walking = static_cast<int>(actors.size());
   for (auto& a : actors) {
@@ -119,9 +161,12 @@ void BaseSpecialWorkerAnim::EndWork() {
   Invoke("Leave", LEAVE_WAIT, [this] { Clean(true); });
 }
 
-void BaseSpecialWorkerAnim::Clean(bool) {
-  for (auto& a : actors)
-    if (a) engine::Destroy(a.Get());
+void BaseSpecialWorkerAnim::Clean(bool isPlayPoof) {
+  for (auto& a : actors) {
+    if (!a) continue;
+    if (isPlayPoof) Poof(a->transform().Position());
+    engine::Destroy(a.Get());
+  }
   actors.clear();
   movedCount = 0;
   if (isLeaving_) {

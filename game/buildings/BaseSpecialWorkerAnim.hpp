@@ -13,6 +13,9 @@
 
 namespace thornveil {
 
+class Action_Timer;
+class Take_Damage_Animation;
+
 class BaseSpecialWorkerAnim : public engine::Component {
  public:
   static constexpr float OFFSET = -4.0f;
@@ -26,6 +29,10 @@ class BaseSpecialWorkerAnim : public engine::Component {
   // Makes one actor under the parent; an actor without a movement component is skipped.
   std::function<engine::GameObject*(engine::GameObject* parent)> createActor;
   engine::Handle<engine::GameObject> parentTo;
+  // The progress bubble over the building: shown while the actors work, captioned "building".
+  engine::Handle<Action_Timer> action_Timer;
+  // The building's own bounce, played under the actors' blows while they work.
+  engine::Handle<Take_Damage_Animation> take_Damage_Animation;
   float moveSpeed = 3.0f;
 
   void StartNow(glm::vec3 targetCenterPosition, int amountToSpawn, float animationSet1Timer,
@@ -37,6 +44,8 @@ class BaseSpecialWorkerAnim : public engine::Component {
   bool IsRunning() const { return isRunning_; }
   int ActorCount() const;
   float WorkProgress() const;
+  // The blows the building has taken in this scene.
+  int BounceCount() const { return bounceCount_; }
 
   void Update() override;
   void OnDestroy() override;
@@ -45,6 +54,8 @@ class BaseSpecialWorkerAnim : public engine::Component {
   void BeginWork();
   void EndWork();
   glm::vec3 EdgePoint() const;
+  void ShowProgress();
+  void Bounce();
 
   std::vector<engine::Handle<engine::GameObject>> actors;
   int movedCount = 0;
@@ -57,6 +68,7 @@ class BaseSpecialWorkerAnim : public engine::Component {
   bool isWorking_ = false;
   bool isLeaving_ = false;
   int generation_ = 0;
+  int bounceCount_ = 0;
 };
 
 }  // namespace thornveil

@@ -14,6 +14,7 @@
 #include "game/presentation/BubbleReductionInventory.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/Touch_Tap.hpp"
+#include "game/presentation/ZombiePoofParticlePooling.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -54,6 +55,7 @@ void Hotspring::Start() {
   subs_ += onProductGranted.Subscribe([this](const std::string& sku) {
     if (sku == SettingConst::HOTSPRING_SKU()) OnBought();
   });
+  subs_ += onMailProductDelivered.Subscribe([this](const std::string& sku) { OnMailRestoreIAP(sku); });
   subs_ += Dailyman_Controller::onUnlockStamina().Subscribe([this] { OnUnlockStamina(); });
   subs_ += BubbleReductionInventory::onTimeOut.Subscribe([this](Reduction type) {
     if (type == Reduction::Hotspring) RefreshBubble();
@@ -148,9 +150,21 @@ void Hotspring::RevealWhenAnnouncementsAreOver() {
   RefreshBubble();
 }
 
+void Hotspring::OnMailRestoreIAP(const std::string& sku) {
+  if (sku != SettingConst::HOTSPRING_SKU()) return;
+  const Object_Resources* node = object_Resources.Get();
+  if (Fog_Of_War_Object_SetActive* fog = node ? node->fog_Of_War_Object_SetActive.Get() : nullptr)
+    fog->SetRendererActive(true, true);
+  OnBought();
+}
+
 void Hotspring::OnBoughtAnimationEnd() {
   isBoughtAnimationStillUsing = false;
   RefreshSprite();
+  if (ZombiePoofParticlePooling* poof = ZombiePoofParticlePooling::Instance.Get()) {
+    const glm::vec3 at = transform().Position();
+    for (const glm::vec3 offset : POOF_OFFSETS) poof->Spawn(at + offset, 1.0f);
+  }
   onHotspringOpened.Raise();
 }
 

@@ -5,6 +5,8 @@
 // which its queue takes workers first of every healing place.
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
@@ -22,9 +24,15 @@ class Hotspring : public engine::Component {
   static constexpr float TAP_HOTSPRING_HEIGHT_OFFSET = 2.0f;
   static constexpr int BUILDER_COUNT = 5;
   static constexpr float BUILD_SECONDS = 4.0f;
+  // Where the puffs go up around the finished hotspring.
+  static constexpr glm::vec3 POOF_OFFSETS[] = {
+      {0.0f, 0.0f, 2.0f}, {-4.0f, 0.0f, 4.0f}, {4.0f, 0.0f, 4.0f}, {-4.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}};
 
   // Raised by the store with every granted product; the hotspring listens for its own.
   static inline engine::Event<std::string> onProductGranted;
+  // A claimed mail that delivers a product, with its sku (the mail box raises it; it is declared
+  // here so the hotspring hears it without reaching ahead).
+  static inline engine::Event<std::string> onMailProductDelivered;
   // Raised when the building-up scene ends and the hotspring takes workers: the healing places
   // re-sort so it comes first.
   static inline engine::Event<> onHotspringOpened;
@@ -50,6 +58,8 @@ class Hotspring : public engine::Component {
   // or building only refreshes.
   void OnBought();
   void OnBoughtAnimationEnd();
+  // A mail delivered the hotspring: it comes out of the fog for good first, then is bought.
+  void OnMailRestoreIAP(const std::string& sku);
   // The stamina feature unlocked: once the king has no announcement left to make, the hotspring
   // comes out of the fog, once per save.
   void OnUnlockStamina();

@@ -4,8 +4,10 @@
 // unseen.
 #include <vector>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {
@@ -15,6 +17,13 @@ class HotspringRestingVisual : public engine::Component {
   engine::Handle<engine::GameObject> _objParticle;
   // The figures, hidden until a worker takes one.
   std::vector<engine::Handle<engine::GameObject>> objWorkers;
+  // Each figure's animator and picture, in the order of objWorkers (either may be missing). An
+  // animator takes the worker class's own controller; a picture takes the class's bather look.
+  std::vector<engine::Handle<engine::Animator>> animWorkers;
+  std::vector<engine::Handle<engine::SpriteRenderer>> lookWorkers;
+  // The bather look of each worker class, indexed by the class; a class without one keeps the
+  // figure's own picture.
+  std::vector<engine::SpritePtr> classLooks;
 
   struct Figure {
     worker_group::Classes classes{};
@@ -31,6 +40,7 @@ class HotspringRestingVisual : public engine::Component {
   void Awake() override { ResetAll(); }
 
  private:
+  void Dress(std::size_t index, worker_group::Classes classes, worker_group::SubClasses subClasses);
   std::vector<Figure> _figures;
 };
 

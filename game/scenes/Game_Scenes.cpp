@@ -34,6 +34,7 @@
 #include "game/beasts/InvaderBubble.hpp"
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
+#include "game/buildings/Hotspring.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
@@ -566,6 +567,10 @@ void BuildWorld(Engine& engine, int sceneIndex) {
   GameObject::Create("Speed")->AddComponent<Speed>();
   ReviewManController::Build();
   BuildDoubleSpeedSeller();
+  // A mail that delivers the hotspring reaches it the mail's own way (fog first).
+  static Subscription hotspringMail;
+  hotspringMail = MailBoxItem::onRestoreIAP().Subscribe(
+      [](const std::string& sku, const MailInfo&) { Hotspring::onMailProductDelivered.Raise(sku); });
   BuildPackSellers();
   // The visitors' spawner starts them at the map's instant spots when asked to.
   auto* wanderers = GameObject::Create("Wandering_Worker")->AddComponent<Wandering_Worker>();

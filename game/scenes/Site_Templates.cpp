@@ -140,6 +140,7 @@ void BuildHotspring(GameObject& root, Object_Resources& node, SpriteRenderer& re
   spring.objBuyBubble = bubble;
   auto* scene = root.AddComponent<BaseSpecialWorkerAnim>();
   scene->parentTo = &root;
+  scene->take_Damage_Animation = node.take_Damage_Animation;
   scene->createActor = [](GameObject* parent) {
     GameObject* actor = GameObject::Create("HotspringBuilder", parent);
     actor->AddComponent<SpriteRenderer>("hotspring_builder", glm::vec2(1.4f, 1.4f))->sortingOrder = 30;
@@ -147,6 +148,13 @@ void BuildHotspring(GameObject& root, Object_Resources& node, SpriteRenderer& re
     return actor;
   };
   spring.baseSpecialWorkerAnim = scene;
+  const Template progress{"pool_action_timer", nullptr};
+  if (TemplateLibrary::Has("pool_action_timer"))
+    if (GameObject* timer = TemplateLibrary::Instantiate(&progress, &root, false)) {
+      timer->SetName("BuildTimer");
+      timer->transform().SetLocalPosition({0.0f, 1.0f, site.size.z * 0.5f + 2.5f});
+      scene->action_Timer = timer->GetComponent<Action_Timer>();
+    }
   // Resting workers show as bathers in the pool under a plume of steam.
   auto* visual = root.AddComponent<HotspringRestingVisual>();
   const float spread = std::min(site.size.x, site.size.z) * 0.28f;
@@ -158,9 +166,14 @@ void BuildHotspring(GameObject& root, Object_Resources& node, SpriteRenderer& re
   for (std::size_t i = 0; i < std::size(spots); ++i) {
     GameObject* figure = GameObject::Create("RestingWorker_" + std::to_string(i), &root, false);
     figure->transform().SetLocalPosition(spots[i]);
-    figure->AddComponent<SpriteRenderer>("hotspring_resting_worker", glm::vec2(1.2f, 1.2f))->sortingOrder = 8;
+    auto* look = figure->AddComponent<SpriteRenderer>("hotspring_resting_worker", glm::vec2(1.2f, 1.2f));
+    look->sortingOrder = 8;
     visual->objWorkers.emplace_back(figure);
+    visual->lookWorkers.emplace_back(look);
   }
+  // Each gathering class bathes in its own headgear.
+  for (const char* name : {"miner", "woodcutter", "harvester", "builder", "farmer", "hunter", "explorer"})
+    visual->classLooks.push_back(std::make_shared<Sprite>(Sprite{"bathers", std::string("bather_") + name}));
   GameObject* steam = GameObject::Create("Steam", &root, false);
   steam->transform().SetLocalPosition({0.0f, 0.05f, 1.0f});
   steam->AddComponent<SpriteRenderer>("fx_hotspring_steam", glm::vec2(3.0f, 3.0f))->sortingOrder = 9;
@@ -169,9 +182,23 @@ void BuildHotspring(GameObject& root, Object_Resources& node, SpriteRenderer& re
 }
 
 // The free-gem totem's claim bubble above it, and the tap target that opens its panel.
-void BuildFreeGem(GameObject& root, Object_Resources& node, const World_File::Site& site) {
+void BuildFreeGem(GameObject& root, Object_Resources& node, SpriteRenderer& look, const World_File::Site& site) {
   auto* totem = root.AddComponent<FreeGem>();
   totem->_objectResource = &node;
+  // Once built the totem draws its own looks over the site's, on a plinth of its own.
+  totem->_totemRenderer = &look;
+  totem->_totemFreeSprite = std::make_shared<Sprite>(Sprite{"sites", "deco_totem"});
+  totem->_totemSprite = std::make_shared<Sprite>(Sprite{"sites", "deco_totem_upgraded"});
+  totem->_totemCooldownSprite = std::make_shared<Sprite>(Sprite{"sites", "deco_totem_resting"});
+  // The plinth stands in for the totem's ground shadow: shown only once the site is built.
+  GameObject* plinth = GameObject::Create("TotemBase", &root, false);
+  plinth->transform().SetLocalPosition({0.0f, 0.01f, -site.size.z * 0.35f});
+  auto* base = plinth->AddComponent<SpriteRenderer>("", glm::vec2(site.size.x * 1.3f, site.size.x * 0.65f));
+  base->sortingOrder = look.sortingOrder - 1;
+  totem->_baseRenderer = base;
+  totem->_shadowObject = plinth;
+  totem->_baseFreeSprite = std::make_shared<Sprite>(Sprite{"sites", "totem_base_free"});
+  totem->_baseSprite = std::make_shared<Sprite>(Sprite{"sites", "totem_base_upgraded"});
   GameObject* bubble = GameObject::Create("FreeGemBubble", &root, false);
   bubble->transform().SetLocalPosition({0.0f, 0.5f, site.size.z * 0.5f + 1.5f});
   bubble->AddComponent<SpriteRenderer>("bubble_free_gem", glm::vec2(2.0f, 2.0f))->sortingOrder = 40;
@@ -326,7 +353,7 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
   Hotspring* spring = site.kind == "hotspring" ? root->AddComponent<Hotspring>() : nullptr;
   if (site.kind == "house" || spring) BuildHouseQueue(*root, *node, site, spring);
   if (spring) BuildHotspring(*root, *node, *renderer, *revealer, *spring, site);
-  if (site.freeGem) BuildFreeGem(*root, *node, site);
+  if (site.freeGem) BuildFreeGem(*root, *node, *renderer, site);
   if (site.upgrade) {
     node->building_Upgrade = root->AddComponent<Building_Upgrade>();
     node->building_Upgrade->object_Resources = node;

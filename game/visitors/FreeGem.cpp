@@ -1,6 +1,6 @@
 #include "game/visitors/FreeGem.hpp"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunSummary.hpp"
@@ -16,6 +16,9 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/Camera_Lerp_Zoom.hpp"
+#include "game/presentation/HintTutorial.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/ToastMessage.hpp"
@@ -29,6 +32,20 @@ namespace thornveil {
 
 namespace {
 using Reduction = BubbleReductionInventory::ReductionType;
+using HintType = hint_tutorial::HintType;
+
+bool IsHintDone(const Save& save) {
+  const auto& done = save.hintTutorialInventory.doneHintTypes;
+  return std::find(done.begin(), done.end(), HintType::FreeGemTotem) != done.end();
+}
+
+void ShowLook(const engine::Handle<engine::SpriteRenderer>& renderer, const engine::SpritePtr& sprite) {
+  if (engine::SpriteRenderer* r = renderer.Get(); r && sprite) r->ShowSprite(sprite.get());
+}
+
+void GlideTo(glm::vec3 at) {
+  if (Camera_Lerp_To_Target* cam = Camera_Lerp_To_Target::Instance.Get()) cam->LerpTo(at, 1.0f);
+}
 
 Save::Data* CurrentWorld() {
   Save* save = SaveStatic::Save();
@@ -40,36 +57,7 @@ void SetShown(const engine::Handle<engine::GameObject>& object, bool on) {
 }
 }  // namespace
 
-FreeGemData* FreeGem::GetData(FreeGemInventory& inventory, const std::string& uid) {
-  for (auto& d : inventory.freeGemDatas)
-    if (d.uid == uid) return &d;
-  return nullptr;
-}
-
-FreeGemData& FreeGem::AddData(FreeGemInventory& inventory, const std::string& uid, int maxAdWatchAmount) {
-  inventory.freeGemDatas.push_back({uid, 0, maxAdWatchAmount, 0.0f});
-  return inventory.freeGemDatas.back();
-}
-
-void FreeGem::NewDayReset(FreeGemInventory& inventory) {
-  for (auto& d : inventory.freeGemDatas) d.adWatchAmount = 0;
-}
-
-int FreeGem::Sanitize(FreeGemInventory& inventory) {
-  int mended = 0;
-  for (auto& d : inventory.freeGemDatas) {
-    const FreeGemData before = d;
-    if (!std::isfinite(d.cooldown) || d.cooldown > NOT_BOUGHT_IAP_CD) d.cooldown = NOT_BOUGHT_IAP_CD;
-    if (d.cooldown < 0.0f) d.cooldown = 0.0f;
-    if (d.adWatchAmount < 0) d.adWatchAmount = 0;
-    if (d.cooldown == before.cooldown && d.adWatchAmount == before.adWatchAmount) continue;
-    ++mended;
-    engine::Log::Warning("FreeGem: totem " + d.uid + " was saved with claims " + std::to_string(before.adWatchAmount) +
-                         " and cooldown " + std::to_string(before.cooldown) + ", now " +
-                         std::to_string(d.adWatchAmount) + " and " + std::to_string(d.cooldown));
-  }
-  return mended;
-}
+static_assert(FreeGem::NOT_BOUGHT_IAP_CD == FreeGemInventory::LONGEST_COOLDOWN);
 
 std::string FreeGem::SiteUid() const {
   const Object_Resources* site = _objectResource.Get();
@@ -80,8 +68,8 @@ FreeGemData* FreeGem::SaveDatabase() {
   Save::Data* world = CurrentWorld();
   const std::string uid = SiteUid();
   if (!world || uid.empty()) return nullptr;
-  if (FreeGemData* data = GetData(world->freeGemInventory, uid)) return data;
-  return &AddData(world->freeGemInventory, uid, _maxAdWatchAmount);
+  if (FreeGemData* data = world->freeGemInventory.GetData(uid)) return data;
+  return &world->freeGemInventory.AddData(uid, _maxAdWatchAmount);
 }
 
 bool FreeGem::IsReady() const {
@@ -114,7 +102,7 @@ std::string FreeGem::GetLocalizeDescription() const {
 }
 
 void FreeGem::Start() {
-  if (Save::Data* world = CurrentWorld()) Sanitize(world->freeGemInventory);
+  if (Save::Data* world = CurrentWorld()) world->freeGemInventory.Sanitize();
   subs_ += Touch_Tap::onFreeGemBubbleTap.Subscribe([this](engine::GameObject* o) { OnFreeGemBubbleTap(o); });
   subs_ += BubbleReductionInventory::onTimeOutUID.Subscribe(
       [this](const std::string& uid, Reduction type) { OnBubbleReductionTimeOutUID(uid, type); });
@@ -135,7 +123,19 @@ void FreeGem::Refresh() {
   const bool snoozed = world && world->bubbleReductionInventory.GetData(SiteUid(), Reduction::FreeGemTotem);
   SetShown(_bubbleObject, !snoozed && ready && !IsReachMaximumAdPerDay());
   SpriteUpdate(false);
-  if (ready) onGemTotemHad.Raise(transform().Position());
+  if (!ready) return;
+  ShowFirstTimeHint();
+  onGemTotemHad.Raise(transform().Position());
+}
+
+void FreeGem::ShowFirstTimeHint() {
+  Save* save = SaveStatic::Save();
+  HintTutorial* hints = HintTutorial::Instance.Get();
+  if (!save || !hints || IsHintDone(*save) || hints->IsAlreadyHadSameHintType(HintType::FreeGemTotem)) return;
+  const glm::vec3 at = transform().Position() + glm::vec3(0.0f, 0.0f, HEIGHT_OFFSET);
+  hints->ShowInWorld(at, HintType::FreeGemTotem);
+  GlideTo(at);
+  if (Camera_Lerp_Zoom* zoom = Camera_Lerp_Zoom::Instance.Get()) zoom->Zoom(HINT_ZOOM, HINT_ZOOM_LERP_TIMER);
 }
 
 void FreeGem::SpriteUpdate(bool isFromUpgrade) {
@@ -145,6 +145,9 @@ void FreeGem::SpriteUpdate(bool isFromUpgrade) {
   const bool bought = IsBoughtIAP();
   upgradedLook_ = isFromUpgrade || bought;
   const bool usedUp = IsReachMaximumAdPerDay();
+  ShowLook(_baseRenderer, upgradedLook_ ? _baseSprite : _baseFreeSprite);
+  ShowLook(_totemRenderer, usedUp && bought ? _totemCooldownSprite : upgradedLook_ ? _totemSprite : _totemFreeSprite);
+  if (engine::Animator* anim = _totemAnimation.Get()) anim->SetEnabled(upgradedLook_);
   if (engine::GameObject* effect = _particleObject.Get()) {
     glm::vec3 p = effect->transform().LocalPosition();
     p.y = upgradedLook_ ? BOUGHT_FIRE_Y : NOT_BOUGHT_FIRE_Y;
@@ -170,6 +173,13 @@ void FreeGem::BubbleReduction() {
 
 void FreeGem::OnFreeGemBubbleTap(engine::GameObject* tapObject) {
   if (!tapObject || tapObject != _tapListenerObject.Get() || !tapObject->ActiveInHierarchy()) return;
+  if (HintTutorial* hints = HintTutorial::Instance.Get()) {
+    Save* save = SaveStatic::Save();
+    if (save && hints->IsAlreadyHadSameHintType(HintType::FreeGemTotem) && !IsHintDone(*save))
+      save->hintTutorialInventory.doneHintTypes.push_back(HintType::FreeGemTotem);
+    hints->DeleteHint(HintType::FreeGemTotem);
+  }
+  GlideTo(transform().Position() + glm::vec3(0.0f, 0.0f, _tapFocusOffset));
   if (IsReachMaximumAdPerDay()) {
     const FreeGemData* data = SaveDatabase();
     if (ToastMessage::Instance)

@@ -6,17 +6,18 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/json/Json.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
 #include "game/visitors/FreeGemData.hpp"
 
 namespace thornveil {
 
 class Object_Resources;
-struct FreeGemInventory;
 
 class FreeGem : public engine::Component {
  public:
@@ -55,17 +56,17 @@ class FreeGem : public engine::Component {
   engine::Handle<engine::GameObject> _particleObject;
   engine::Handle<engine::GameObject> _shadowObject;
   engine::Handle<engine::GameObject> _firePulseObject;
-
-  // The totems' record helpers on a world's list (kept here: the list's own header is read by
-  // every save user). GetData: the first record of a site uid, or null.
-  static FreeGemData* GetData(FreeGemInventory& inventory, const std::string& uid);
-  static FreeGemData& AddData(FreeGemInventory& inventory, const std::string& uid, int maxAdWatchAmount);
-  // Every claim comes back. Nothing calls it: a claim returns only through its cooldown.
-  static void NewDayReset(FreeGemInventory& inventory);
-  // Puts saved values a totem can never reach back in range, one log line per record mended:
-  // cooldowns above a day (or not a number) are cut to a day, negative ones and negative claim
-  // counts become 0. Returns how many records were mended.
-  static int Sanitize(FreeGemInventory& inventory);
+  // The plinth and the totem itself: plain until the upgrade, gilded with it, and dimmed while
+  // an upgraded totem rests. The totem's own look replaces its site's once the site is built.
+  engine::Handle<engine::SpriteRenderer> _baseRenderer;
+  engine::Handle<engine::SpriteRenderer> _totemRenderer;
+  engine::SpritePtr _baseFreeSprite;
+  engine::SpritePtr _baseSprite;
+  engine::SpritePtr _totemFreeSprite;
+  engine::SpritePtr _totemSprite;
+  engine::SpritePtr _totemCooldownSprite;
+  // Plays only on an upgraded totem.
+  engine::Handle<engine::Animator> _totemAnimation;
 
   // The saved record of this totem in the current world, added on first use; null without a
   // building site or a save. Looked up by uid each time: the list may move.
@@ -80,6 +81,9 @@ class FreeGem : public engine::Component {
   std::string SiteUid() const;
 
   void Refresh();
+  // The first time a built totem is seen, a pointing hint above it with the camera gliding and
+  // zooming onto it; once per save (the tap marks it done).
+  void ShowFirstTimeHint();
   void SpriteUpdate(bool isFromUpgrade);
   // The claim has been paid: the totem rests. Counts one claim per call.
   void OnRewardGranted();

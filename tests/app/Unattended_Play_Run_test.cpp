@@ -268,9 +268,10 @@ TEST_F(UnattendedPlayRun, FarmersWithoutAFarmAskAgainAndWorkTheFarmOnceOneIsRais
   world["save_Damaged_Resources"]["dictDamagedRes"] = {{"_keys", json::array()}, {"_values", json::array()}};
   world["invisible_Built_Inventory"]["builtObjects"] = json::array();
   WriteSave(folder, save);
-  // With seed 3 the builders take the new farm straight into a level upgrade, which keeps the
-  // farmers off it for the rest of the run; seed 2 leaves it to them.
-  const Run run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS, 2);
+  // With some seeds the builders take the new farm straight into a level upgrade, which keeps the
+  // farmers off it for the rest of the run (seed 3, and seed 2 since the totem's first-time hint
+  // moves the camera); seed 1 leaves it to them.
+  const Run run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS, 1);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_TRUE(run.summary.is_object()) << "the run ended without its summary";
   ASSERT_GE(run.summary["buildings"]["built"]["farm"].get<int>(), 1) << run.summary["buildings"].dump();

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/render/SpriteRenderer.hpp"
+
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -34,6 +39,38 @@ TEST_F(HotspringRestingVisualTest, EachWorkerTakesOneFigureUntilTheyRunOutAndRes
   for (const auto& f : visual->objWorkers) EXPECT_FALSE(f->ActiveSelf());
   EXPECT_FALSE(visual->ParticleObject()->ActiveSelf());
   EXPECT_TRUE(visual->Figures().empty());
+}
+
+// Each figure takes the look of the class that sits in it; a freed figure is dressed again by
+// the next bather, and a class without a look keeps the figure's own picture.
+TEST_F(HotspringRestingVisualTest, EachFigureWearsTheLookOfItsBathersClass) {
+  GameObject* root = GameObject::Create("Hotspring", nullptr, false);
+  auto* visual = root->AddComponent<HotspringRestingVisual>();
+  for (int i = 0; i < 2; ++i) {
+    GameObject* figure = GameObject::Create("Figure", root);
+    visual->objWorkers.emplace_back(figure);
+    visual->lookWorkers.emplace_back(figure->AddComponent<SpriteRenderer>("plain"));
+  }
+  for (const char* name : {"bather_miner", "bather_woodcutter"})
+    visual->classLooks.push_back(std::make_shared<Sprite>(Sprite{"bathers", name}));
+  root->SetActive(true);
+  struct Case {
+    const char* name;
+    std::vector<Classes> batch;
+    std::vector<std::string> looks;
+  };
+  const std::vector<Case> cases = {
+      {"two classes", {Classes::Woodcutter, Classes::Miner}, {"bather_woodcutter", "bather_miner"}},
+      {"the next batch redresses", {Classes::Miner, Classes::Miner}, {"bather_miner", "bather_miner"}},
+      {"a class without a look", {Classes::Hunter}, {"plain", "bather_miner"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    visual->ResetAll();
+    visual->lookWorkers[0]->spriteKey = "plain";
+    for (Classes cls : c.batch) visual->Enter(cls, SubClasses::None);
+    for (std::size_t i = 0; i < c.looks.size(); ++i) EXPECT_EQ(visual->lookWorkers[i]->spriteKey, c.looks[i]) << i;
+  }
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/loc/Localization.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/buildings/BaseSpecialWorkerAnim.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/data/SettingConst.hpp"
@@ -14,8 +17,12 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/king/Dailyman_Controller.hpp"
 #include "game/king/Dailyman_Text_Inventory.hpp"
+#include "game/presentation/Action_Timer.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/Take_Damage_Animation.hpp"
+#include "game/presentation/ZombiePoofParticlePooling.hpp"
 #include "game/units/Object_Movement.hpp"
+#include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -189,6 +196,110 @@ TEST_F(HotspringTest, TheStaminaUnlockRevealsItOnlyOnceTheKingsAnnouncementsAreO
   save_.dailyman_Text_Inventory.datas.clear();
   StepSeconds(1.5);
   EXPECT_TRUE(save_.isHotspringReveal);
+}
+
+// The hotspring bounces under the builders' blows, first after half a second and then every
+// 0.35 to 0.5 s, and is still once the work is done.
+TEST_F(HotspringTest, TheBuildingBouncesOnlyWhileTheBuildersWork) {
+  auto* bounce = root_->AddComponent<Take_Damage_Animation>();
+  scene_->take_Damage_Animation = bounce;
+  Grant();
+  while (!scene_->IsWorking()) StepFrames(1);
+  EXPECT_EQ(scene_->BounceCount(), 0);
+  StepSeconds(0.6);
+  EXPECT_EQ(scene_->BounceCount(), 1);
+  StepSeconds(3.6);
+  ASSERT_FALSE(scene_->IsWorking());
+  const int blows = scene_->BounceCount();
+  EXPECT_GE(blows, 8);
+  EXPECT_LE(blows, 11);
+  EXPECT_FALSE(bounce->_isAnimate);
+  EXPECT_EQ(root_->transform().LocalScale(), glm::vec3(1.0f));
+  StepSeconds(2.0);
+  EXPECT_EQ(scene_->BounceCount(), blows);
+}
+
+// With a poof pool: the builders puff in and out, and the finished hotspring puffs five times
+// around itself.
+class HotspringPoofTest : public HotspringTest {
+ protected:
+  void SetUp() override {
+    HotspringTest::SetUp();
+    TemplateLibrary::Register("test_poof", [](GameObject&) {});
+    GameObject* poolObject = GameObject::Create("Poofs", nullptr, false);
+    pool_ = poolObject->AddComponent<ZombiePoofParticlePooling>();
+    pool_->_template = std::make_shared<Template>(Template{"test_poof", nullptr});
+    poolObject->SetActive(true);
+  }
+  void TearDown() override {
+    ZombiePoofParticlePooling::Instance.Reset();
+    TemplateLibrary::Reset();
+    HotspringTest::TearDown();
+  }
+  std::vector<glm::vec3> Poofs() const {
+    std::vector<glm::vec3> at;
+    for (const auto& o : pool_->UsingObjects())
+      if (o) at.push_back(o->transform().Position());
+    return at;
+  }
+  ZombiePoofParticlePooling* pool_ = nullptr;
+};
+
+TEST_F(HotspringPoofTest, TheFinishedHotspringPuffsAtItsFivePlaces) {
+  spring_->baseSpecialWorkerAnim = {};
+  Grant();
+  const std::vector<glm::vec3> want = {
+      {10.0f, 0.0f, 7.0f}, {6.0f, 0.0f, 9.0f}, {14.0f, 0.0f, 9.0f}, {6.0f, 0.0f, 5.0f}, {14.0f, 0.0f, 5.0f}};
+  EXPECT_EQ(Poofs(), want);
+}
+
+TEST_F(HotspringPoofTest, EveryBuilderPuffsInAndOut) {
+  Grant();
+  EXPECT_EQ(Poofs().size(), 5u) << "one puff per builder as it appears";
+  StepSeconds(25.0);
+  EXPECT_EQ(scene_->ActorCount(), 0);
+  EXPECT_EQ(Poofs().size(), 5u + 5u + 5u) << "and the hotspring's five, and one per builder leaving";
+}
+
+// The bubble over the work shows "building" from the first blow and fills with the work time;
+// it goes away when the work is done.
+TEST_F(HotspringTest, TheProgressBubbleFillsWithTheWorkAndGoesAwayAfterIt) {
+  GameObject* bubble = GameObject::Create("BuildTimer", root_, false);
+  auto* timer = bubble->AddComponent<Action_Timer>();
+  timer->imgFillAmount = bubble->AddComponent<Image>();
+  scene_->action_Timer = timer;
+  Grant();
+  EXPECT_FALSE(bubble->ActiveSelf()) << "nothing shows while the builders walk up";
+  while (!scene_->IsWorking()) StepFrames(1);
+  EXPECT_TRUE(bubble->ActiveSelf());
+  EXPECT_TRUE(timer->_isUsingDot);
+  EXPECT_EQ(timer->_text, Localization::GetTranslation("building"));
+  EXPECT_NEAR(timer->imgFillAmount->fillAmount, 0.0f, 0.02f);
+  StepSeconds(2.0);
+  EXPECT_NEAR(timer->imgFillAmount->fillAmount, 0.5f, 0.05f);
+  StepSeconds(2.2);
+  EXPECT_FALSE(bubble->ActiveSelf());
+  EXPECT_FALSE(spring_->isBoughtAnimationStillUsing);
+}
+
+// A mail that delivers the hotspring brings it out of the fog before it is bought and built;
+// a mail with another product changes nothing.
+TEST_F(HotspringTest, AMailDeliveryShowsTheFogObjectFirstThenBuilds) {
+  auto* fogObject = root_->AddComponent<Fog_Of_War_Object_SetActive>();
+  node_->fog_Of_War_Object_SetActive = fogObject;
+  bool boughtWhenShown = true;
+  Subscription shown = fogObject->onShow.Subscribe([&] { boughtWhenShown = spring_->IsBought(); });
+  Hotspring::onMailProductDelivered.Raise("thornveil_something_else");
+  StepFrames(1);
+  EXPECT_FALSE(fogObject->IsRevealed());
+  EXPECT_FALSE(spring_->IsBought());
+  Hotspring::onMailProductDelivered.Raise(SettingConst::HOTSPRING_SKU());
+  StepFrames(1);
+  EXPECT_TRUE(fogObject->IsRevealed());
+  EXPECT_FALSE(boughtWhenShown) << "the fog object shows before the purchase is recorded";
+  EXPECT_TRUE(spring_->IsBought());
+  EXPECT_TRUE(spring_->isBoughtAnimationStillUsing);
+  EXPECT_EQ(scene_->ActorCount(), 5);
 }
 
 }  // namespace

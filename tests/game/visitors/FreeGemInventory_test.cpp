@@ -6,27 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "game/visitors/FreeGem.hpp"
-
 namespace thornveil {
 namespace {
 
 TEST(FreeGemInventoryTest, OnlyRestingTotemsCountDownAndEachEndIsAnnouncedOnce) {
   FreeGemInventory inv;
-  FreeGem::AddData(inv, "A", 1).adWatchAmount = 1;
+  inv.AddData("A", 1).adWatchAmount = 1;
   inv.freeGemDatas.back().cooldown = 100.0f;
-  FreeGem::AddData(inv, "B", 1).cooldown = 50.0f;  // available: its leftover cooldown does not run
+  inv.AddData("B", 1).cooldown = 50.0f;  // available: its leftover cooldown does not run
   std::vector<std::string> ended;
   auto sub = FreeGemInventory::onCooldownEnd().Subscribe([&](std::string uid) { ended.push_back(uid); });
   inv.OnTimePass(60.0f);
-  EXPECT_FLOAT_EQ(FreeGem::GetData(inv, "A")->cooldown, 40.0f);
-  EXPECT_FLOAT_EQ(FreeGem::GetData(inv, "B")->cooldown, 50.0f);
+  EXPECT_FLOAT_EQ(inv.GetData("A")->cooldown, 40.0f);
+  EXPECT_FLOAT_EQ(inv.GetData("B")->cooldown, 50.0f);
   inv.OnTimePass(1000.0f);
   inv.OnTimePass(1000.0f);
   EXPECT_EQ(ended, std::vector<std::string>{"A"});
-  EXPECT_EQ(FreeGem::GetData(inv, "A")->adWatchAmount, 0);
-  EXPECT_FLOAT_EQ(FreeGem::GetData(inv, "A")->cooldown, 0.0f);
-  EXPECT_EQ(FreeGem::GetData(inv, "missing"), nullptr);
+  EXPECT_EQ(inv.GetData("A")->adWatchAmount, 0);
+  EXPECT_FLOAT_EQ(inv.GetData("A")->cooldown, 0.0f);
+  EXPECT_EQ(inv.GetData("missing"), nullptr);
 }
 
 TEST(FreeGemInventoryTest, SanitizeBringsImpossibleSavedValuesBackInRange) {
@@ -38,17 +36,18 @@ TEST(FreeGemInventoryTest, SanitizeBringsImpossibleSavedValuesBackInRange) {
     bool mended;
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
   const std::vector<Case> cases = {
       {1, 86400.0f, 1, 86400.0f, false}, {1, 86401.0f, 1, 86400.0f, true}, {1, 1e30f, 1, 86400.0f, true},
-      {1, nan, 1, 86400.0f, true},       {-3, 10.0f, 0, 10.0f, true},      {0, -5.0f, 0, 0.0f, true},
-      {0, 0.0f, 0, 0.0f, false},
+      {1, nan, 1, 0.0f, true},           {1, inf, 1, 0.0f, true},          {-3, 10.0f, 0, 10.0f, true},
+      {0, -5.0f, 0, 0.0f, true},         {0, 0.0f, 0, 0.0f, false},
   };
   for (const Case& c : cases) {
     FreeGemInventory inv;
-    FreeGemData& d = FreeGem::AddData(inv, "T", 1);
+    FreeGemData& d = inv.AddData("T", 1);
     d.adWatchAmount = c.claims;
     d.cooldown = c.cooldown;
-    EXPECT_EQ(FreeGem::Sanitize(inv), c.mended ? 1 : 0) << c.claims << " " << c.cooldown;
+    EXPECT_EQ(inv.Sanitize(), c.mended ? 1 : 0) << c.claims << " " << c.cooldown;
     EXPECT_EQ(inv.freeGemDatas[0].adWatchAmount, c.wantClaims) << c.claims << " " << c.cooldown;
     EXPECT_FLOAT_EQ(inv.freeGemDatas[0].cooldown, c.wantCooldown) << c.claims << " " << c.cooldown;
   }
@@ -56,9 +55,9 @@ TEST(FreeGemInventoryTest, SanitizeBringsImpossibleSavedValuesBackInRange) {
 
 TEST(FreeGemInventoryTest, NewDayResetGivesEveryClaimBack) {
   FreeGemInventory inv;
-  FreeGem::AddData(inv, "A", 1).adWatchAmount = 1;
-  FreeGem::AddData(inv, "B", 1).adWatchAmount = 1;
-  FreeGem::NewDayReset(inv);
+  inv.AddData("A", 1).adWatchAmount = 1;
+  inv.AddData("B", 1).adWatchAmount = 1;
+  inv.NewDayReset();
   for (const auto& d : inv.freeGemDatas) EXPECT_EQ(d.adWatchAmount, 0) << d.uid;
 }
 

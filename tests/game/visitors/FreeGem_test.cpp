@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/GetAsset.hpp"
@@ -13,6 +16,9 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/Camera_Lerp_Zoom.hpp"
+#include "game/presentation/HintTutorial.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/Touch_Tap.hpp"
 #include "game/visitors/FreeGemInventory.hpp"
@@ -99,7 +105,7 @@ class FreeGemTest : public testing::EngineTest {
     StepSeconds(1.5);
   }
   int Gems() { return save_.GetWorldData(0)->inventory.Store(CurrencyType::Gem)->StorageAmount(); }
-  FreeGemData* Record() { return FreeGem::GetData(save_.GetWorldData(0)->freeGemInventory, site_->UID()); }
+  FreeGemData* Record() { return save_.GetWorldData(0)->freeGemInventory.GetData(site_->UID()); }
 
   Save save_;
   Object_Resources* site_ = nullptr;
@@ -225,15 +231,126 @@ TEST_F(FreeGemTest, ATapOnARestingTotemOpensNoPanel) {
 }
 
 TEST_F(FreeGemTest, ImpossibleSavedValuesAreMendedWhenTheTotemStarts) {
-  FreeGemData& d = FreeGem::AddData(save_.GetWorldData(0)->freeGemInventory, "other", 1);
+  FreeGemData& d = save_.GetWorldData(0)->freeGemInventory.AddData("other", 1);
   d.adWatchAmount = -2;
   d.cooldown = 9e9f;
   auto* t = GameObject::Create("Second")->AddComponent<FreeGem>();
   (void)t;
   StepFrames(1);
-  const FreeGemData* m = FreeGem::GetData(save_.GetWorldData(0)->freeGemInventory, "other");
+  const FreeGemData* m = save_.GetWorldData(0)->freeGemInventory.GetData("other");
   EXPECT_EQ(m->adWatchAmount, 0);
   EXPECT_FLOAT_EQ(m->cooldown, 86400.0f);
+}
+
+// The totem with its looks, a hint system and a map camera that glides and zooms.
+class FreeGemLookTest : public FreeGemTest {
+ protected:
+  void SetUp() override {
+    FreeGemTest::SetUp();
+    TemplateLibrary::Register("hint_world", [](GameObject&) {});
+    hints_ = GameObject::Create("Hints")->AddComponent<HintTutorial>();
+    hints_->worldHintTemplate = std::make_shared<Template>(Template{"hint_world", nullptr});
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->transform().SetPosition({0.0f, 30.0f, 0.0f});
+    camera_ = cam->AddComponent<Camera>();
+    camera_->orthographicSize = 17.0f;
+    cam->AddComponent<Camera_Lerp_To_Target>();
+    cam->AddComponent<Camera_Lerp_Zoom>()->m_Camera = camera_;
+    totemLook_ = GameObject::Create("Look")->AddComponent<SpriteRenderer>();
+    base_ = GameObject::Create("Base", &totem_->gameObject(), false);
+    baseLook_ = base_->AddComponent<SpriteRenderer>();
+    totem_->_totemRenderer = totemLook_;
+    totem_->_baseRenderer = baseLook_;
+    totem_->_shadowObject = base_;
+    auto sprite = [](const char* name) { return std::make_shared<Sprite>(Sprite{"sites", name}); };
+    totem_->_totemFreeSprite = sprite("totem_free");
+    totem_->_totemSprite = sprite("totem_upgraded");
+    totem_->_totemCooldownSprite = sprite("totem_resting");
+    totem_->_baseFreeSprite = sprite("base_free");
+    totem_->_baseSprite = sprite("base_upgraded");
+    totem_->transform().SetPosition({4.0f, 0.0f, 2.0f});
+  }
+  void TearDown() override {
+    HintTutorial::Instance.Reset();
+    Camera_Lerp_To_Target::Instance.Reset();
+    Camera_Lerp_Zoom::Instance.Reset();
+    FreeGemTest::TearDown();
+  }
+  glm::vec3 CameraAt() const { return camera_->transform().Position(); }
+  bool HintShown() { return hints_->IsAlreadyHadSameHintType(HintTutorial::HintType::FreeGemTotem); }
+  bool HintDone() const {
+    const auto& done = save_.hintTutorialInventory.doneHintTypes;
+    return std::find(done.begin(), done.end(), HintTutorial::HintType::FreeGemTotem) != done.end();
+  }
+
+  HintTutorial* hints_ = nullptr;
+  Camera* camera_ = nullptr;
+  SpriteRenderer* totemLook_ = nullptr;
+  GameObject* base_ = nullptr;
+  SpriteRenderer* baseLook_ = nullptr;
+};
+
+// Plain while it waits or rests without the upgrade, gilded with it, and dimmed only when an
+// upgraded totem rests; the plinth only once the site is built.
+TEST_F(FreeGemLookTest, TheLooksFollowTheBuildTheClaimAndTheUpgrade) {
+  EXPECT_FALSE(base_->ActiveSelf()) << "an unbuilt site shows no plinth";
+  EXPECT_TRUE(totemLook_->spriteKey.empty()) << "an unbuilt site keeps its own look";
+  struct Case {
+    const char* state;
+    bool upgraded;
+    bool resting;
+    const char* totem;
+    const char* base;
+  };
+  Build();
+  for (const Case c : {Case{"available", false, false, "totem_free", "base_free"},
+                       Case{"resting", false, true, "totem_free", "base_free"},
+                       Case{"upgraded, available", true, false, "totem_upgraded", "base_upgraded"},
+                       Case{"upgraded, resting", true, true, "totem_resting", "base_upgraded"}}) {
+    SCOPED_TRACE(c.state);
+    if (c.upgraded) save_.iap_Inventory.MarkAsBought(SettingConst::GEM_TOTEM_UPGRADE_UID());
+    if (FreeGemData* d = Record()) *d = {d->uid, c.resting ? 1 : 0, 1, c.resting ? 100.0f : 0.0f};
+    totem_->Refresh();
+    EXPECT_TRUE(base_->ActiveSelf());
+    EXPECT_EQ(totemLook_->spriteKey, c.totem);
+    EXPECT_EQ(baseLook_->spriteKey, c.base);
+    EXPECT_EQ(totem_->IsUpgradedLook(), c.upgraded);
+  }
+}
+
+// The first built totem points itself out once, the camera gliding and zooming onto the hint;
+// the tap that answers it marks it done for good and brings the camera over the totem.
+TEST_F(FreeGemLookTest, TheFirstTimeHintShowsOnceAndTheTapRetiresIt) {
+  StepFrames(2);
+  EXPECT_FALSE(HintShown()) << "no hint before the site is built";
+  Build();
+  ASSERT_TRUE(HintShown());
+  EXPECT_NEAR(hints_->GetWorldHintPosition(HintTutorial::HintType::FreeGemTotem).z, 2.0f + FreeGem::HEIGHT_OFFSET,
+              1e-4f);
+  StepSeconds(1.5);
+  EXPECT_NEAR(CameraAt().x, 4.0f, 1e-3f);
+  EXPECT_NEAR(CameraAt().z, 2.0f + FreeGem::HEIGHT_OFFSET, 1e-3f);
+  EXPECT_NEAR(camera_->orthographicSize, FreeGem::HINT_ZOOM, 1e-3f);
+  totem_->Refresh();
+  EXPECT_EQ(hints_->Datas().size(), 1u) << "a refresh while the hint stands adds none";
+
+  totem_->_tapFocusOffset = 2.0f;
+  Tap();
+  StepSeconds(1.5);
+  EXPECT_FALSE(HintShown());
+  EXPECT_TRUE(HintDone());
+  EXPECT_NEAR(CameraAt().z, 4.0f, 1e-3f) << "the tap frames the totem with its focus offset";
+  totem_->Refresh();
+  EXPECT_FALSE(HintShown()) << "a done hint never comes back";
+}
+
+// A tap that comes before any hint was shown (no hint system then) leaves the hint to come.
+TEST_F(FreeGemLookTest, ATapWithoutAShownHintDoesNotMarkItDone) {
+  HintTutorial::Instance.Reset();
+  Build();
+  HintTutorial::Instance.Claim(hints_);
+  Tap();
+  EXPECT_FALSE(HintDone());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What the shop window costs: a full refresh of every tile over the shipped catalogue (as each
-// opening, price change and offer time-out asks for), and a frame of the open window with every
-// timed offer counting down and the ad-paid tile cooling down.
+// opening, price change and offer time-out asks for), a frame of the open window with every
+// timed offer counting down and the ad-paid tile cooling down, and the list of what the window
+// paints of it each frame (tiles outside the scroll view's viewport left out).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunState.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/ui/UiDrawList.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Unlock_List.hpp"
@@ -104,6 +106,21 @@ void BM_ShopOpenFrame(benchmark::State& state) {
   for (auto _ : state) window.Frame();
 }
 BENCHMARK(BM_ShopOpenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ShopDrawList(benchmark::State& state) {
+  ShopWindow window;
+  std::size_t items = 0, clipped = 0;
+  for (auto _ : state) {
+    const auto list = UiDrawList::Build(window.engine());
+    items = list.size();
+    clipped = 0;
+    for (const auto& item : list) clipped += item.clipped ? 1 : 0;
+    benchmark::DoNotOptimize(list.data());
+  }
+  state.counters["drawn"] = static_cast<double>(items);
+  state.counters["insideView"] = static_cast<double>(clipped);
+}
+BENCHMARK(BM_ShopDrawList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,8 +4,29 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 
 namespace thornveil::engine {
+
+bool UiDrawList::ClipOf(const GameObject& object, Rect& clip) {
+  bool clipped = false;
+  for (const GameObject* o = object.Parent(); o; o = o->Parent()) {
+    auto* view = o->GetComponent<ScrollRect>();
+    if (!view || !view->Enabled()) continue;
+    // The content (and what it holds) shows through the viewport; the view's own frame and
+    // anything beside the content is not clipped by it.
+    const RectTransform* port = view->viewport ? view->viewport.Get() : o->GetComponent<RectTransform>();
+    const RectTransform* content = view->content.Get();
+    if (!port || !content) continue;
+    bool inContent = false;
+    for (const GameObject* up = &object; up && !inContent; up = up->Parent()) inContent = up == &content->gameObject();
+    if (!inContent) continue;
+    const Rect r = port->ScreenRect();
+    clip = clipped ? clip.Intersection(r) : r;
+    clipped = true;
+  }
+  return clipped;
+}
 
 std::vector<UiDrawItem> UiDrawList::Build(const Engine& engine) {
   std::vector<UiDrawItem> out;
@@ -20,6 +41,11 @@ std::vector<UiDrawItem> UiDrawList::Build(const Engine& engine) {
     if (scale <= 0.0f) continue;
     item.rect = r;
     item.scale = scale;
+    item.clipped = ClipOf(g->gameObject(), item.clip);
+    // Scrolled out of its view: nothing of it shows.
+    if (item.clipped && (item.clip.Empty() || r.x > item.clip.Max().x || r.Max().x < item.clip.x ||
+                         r.y > item.clip.Max().y || r.Max().y < item.clip.y))
+      continue;
     item.color = g->color;
     item.color.a *= CanvasGroup::EffectiveAlpha(g->gameObject());
     if (item.color.a <= 0.0f) continue;

@@ -10,6 +10,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunState.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/UiDrawList.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
@@ -33,7 +35,9 @@ constexpr double STEP = 1.0 / 60.0;
 // a shop controller, the shop, the miner and the beans unlocked and enough workers for every worker-gated offer.
 class ShopWindow {
  public:
-  ShopWindow() {
+  // On a screen canvas when the bench reads what is painted; the other benches keep the window
+  // off any canvas as before.
+  explicit ShopWindow(bool onCanvas = false) {
     Log::SetMinLevel(LogLevel::Error);
     RunState::ResetAll();
     engine_ = std::make_unique<Engine>();
@@ -53,7 +57,14 @@ class ShopWindow {
     GameObject::Create("IAP")->AddComponent<IAP_Controller>()->AwakeSetup();
     Shop_Templates::RegisterTemplates();
     const Template shop{Shop_Templates::SHOP_PANEL, nullptr};
-    panel_ = TemplateLibrary::Instantiate(&shop)->GetComponent<IAP_Panel>();
+    GameObject* canvas = nullptr;
+    if (onCanvas) {
+      Canvas::SetScreenSize({1080, 1920});
+      canvas = GameObject::Create("HudCanvas");
+      canvas->AddComponent<Canvas>();
+      canvas->AddComponent<CanvasScaler>();
+    }
+    panel_ = TemplateLibrary::Instantiate(&shop, canvas)->GetComponent<IAP_Panel>();
     panel_->OnShopButtonTap();
     for (int i = 0; i < 5; ++i) engine_->Step(STEP);
   }
@@ -108,7 +119,7 @@ void BM_ShopOpenFrame(benchmark::State& state) {
 BENCHMARK(BM_ShopOpenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_ShopDrawList(benchmark::State& state) {
-  ShopWindow window;
+  ShopWindow window(true);
   std::size_t items = 0, clipped = 0;
   for (auto _ : state) {
     const auto list = UiDrawList::Build(window.engine());

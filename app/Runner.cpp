@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 #include <thread>
+#include <utility>
 
 #include "app/SaveLoop.hpp"
 #include "app/Script.hpp"
@@ -41,6 +42,8 @@
 #include "engine/sdl/Window.hpp"
 #include "engine/storage/Storage.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Save.hpp"
@@ -256,6 +259,11 @@ class ScriptPlayer {
           Input::InjectKeyDown(k);
       } else if (s.command == "watch") {
         watches_.push_back({s.args[0] == "tag", s.args[1], {}, false});
+      } else if (s.command == "scrollto") {
+        if (!ScrollTo(engine, s.args[0]))
+          Log::Warning("script line " + std::to_string(s.line) + ": no scroll view holds " + s.args[0]);
+      } else if (s.command == "screenshot") {
+        shots_.push_back(s.args[0]);
       } else if (s.command == "pause" || s.command == "unfocus") {
         double away = std::stod(s.args[0]);
         bool pause = s.command == "pause";
@@ -275,6 +283,9 @@ class ScriptPlayer {
     for (Watch& w : watches_) RunWatch(engine, w);
   }
 
+  // The pictures asked for by the steps run so far and not yet taken, oldest first; emptied.
+  std::vector<std::string> TakeShots() { return std::exchange(shots_, {}); }
+
  private:
   // A standing step: acts once on each object of a tag that comes into view, or on each turn of
   // one object from hidden to active. Pool objects come back under the same tag, so the set is
@@ -285,6 +296,15 @@ class ScriptPlayer {
     std::vector<const GameObject*> inView;
     bool wasActive = false;
   };
+  // Scrolls the nearest scroll view above the object so the object shows at its top.
+  static bool ScrollTo(Engine& engine, const std::string& path) {
+    GameObject* o = engine.Find(path);
+    auto* element = o ? o->GetComponent<RectTransform>() : nullptr;
+    if (!element) return false;
+    for (GameObject* up = o->Parent(); up; up = up->Parent())
+      if (auto* view = up->GetComponent<ScrollRect>(); view && view->ScrollTo(*element)) return true;
+    return false;
+  }
   static void RunWatch(Engine& engine, Watch& w) {
     if (!w.isTag) {
       GameObject* o = engine.Find(w.target);
@@ -307,6 +327,7 @@ class ScriptPlayer {
   Script script_;
   std::size_t next_ = 0;
   std::vector<Watch> watches_;
+  std::vector<std::string> shots_;
 };
 
 }  // namespace
@@ -696,6 +717,28 @@ int Run(const RunnerOptions& options) {
       for (std::size_t n : objectsByHour) out += (out.size() > 1 ? "," : "") + std::to_string(n);
       return out + "]";
     });
+    // The pictures a script asks for, each of the frame just drawn: the window's own, or an
+    // off-screen target's, opened at the first one, without a window.
+    std::unique_ptr<Window> offscreen;
+    auto takeShots = [&](const std::vector<std::string>& files) {
+      for (const std::string& file : files) {
+        std::string error;
+        bool ok = false;
+        if (window) {
+          ok = window->SaveScreenshot(file, error);
+        } else {
+          if (!offscreen) offscreen = Window::OpenOffscreen(WindowOptions{}, error);
+          if (offscreen) {
+            offscreen->Present(engine);
+            ok = offscreen->SaveScreenshot(file, error);
+          }
+        }
+        if (!ok) {
+          std::fprintf(stderr, "thornveil: screenshot %s failed: %s\n", file.c_str(), error.c_str());
+          exitCode = 1;
+        }
+      }
+    };
     if (headless) {
       // Whole frames of the fixed step, counted exactly so 60 s is 3600 frames.
       const std::uint64_t frames = static_cast<std::uint64_t>(limit / FIXED_STEP + 0.5);
@@ -704,6 +747,7 @@ int Run(const RunnerOptions& options) {
         if (player) player->RunDue(engine, gameSeconds, manual.get());
         if (saveLoop) saveLoop->Frame();
         engine.Step(FIXED_STEP);
+        if (player) takeShots(player->TakeShots());
         manual->Advance(FIXED_STEP);
         gameSeconds = static_cast<double>(f + 1) * FIXED_STEP;
         if ((f + 1) % hourFrames == 0) {
@@ -723,6 +767,7 @@ int Run(const RunnerOptions& options) {
         engine.Step(dt);
         if (!engine.IsAway()) gameSeconds += std::min(dt, engine.maximumDeltaTime);
         window->Present(engine);
+        if (player) takeShots(player->TakeShots());
         if (limit >= 0 && gameSeconds >= limit) break;
         auto spent = std::chrono::steady_clock::now() - now;
         auto target = std::chrono::microseconds(16667);
@@ -745,9 +790,13 @@ int Run(const RunnerOptions& options) {
       if (window) {
         window->Present(engine);
         ok = window->SaveScreenshot(*options.screenshot, error);
-      } else if (auto off = Window::OpenOffscreen(WindowOptions{}, error)) {
-        off->Present(engine);
-        ok = off->SaveScreenshot(*options.screenshot, error);
+      } else {
+        // One off-screen target per run: closing one shuts SDL down under any other.
+        if (!offscreen) offscreen = Window::OpenOffscreen(WindowOptions{}, error);
+        if (offscreen) {
+          offscreen->Present(engine);
+          ok = offscreen->SaveScreenshot(*options.screenshot, error);
+        }
       }
       if (!ok) {
         std::fprintf(stderr, "thornveil: screenshot failed: %s\n", error.c_str());

@@ -27,8 +27,9 @@ std::string Limit() {
 }  // namespace
 
 std::optional<Script> Script::Parse(const std::string& text, std::string& error) {
-  static const std::set<std::string> known = {"click",  "tap", "key",       "pause", "unfocus", "touch",
-                                              "scroll", "pan", "tapobject", "ad",    "store",   "watch"};
+  static const std::set<std::string> known = {"click", "tap",    "key",      "pause",     "unfocus",
+                                              "touch", "scroll", "pan",      "tapobject", "ad",
+                                              "store", "watch",  "scrollto", "screenshot"};
   Script script;
   std::istringstream in(text);
   std::string line;

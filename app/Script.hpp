@@ -19,6 +19,9 @@
 //                                         view, tap it once where it stands (as tapobject does)
 //   0   watch click HudCanvas/X/Button    from then on, each time that object turns active, click
 //                                         it once
+//   5   scrollto HudCanvas/Shop/Scroll/Content/Gems   scroll the scroll view holding that object
+//                                         so the object's top edge sits at the view's top
+//   6   screenshot shots/gems.png         save a PNG of the frame drawn after this step
 // Blank lines are ignored, and so is everything after a '#'. Times are seconds of game time.
 // Times and durations are finite and at most MAX_SECONDS, the runner's own --seconds limit.
 #include <optional>

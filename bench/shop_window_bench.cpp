@@ -1,6 +1,7 @@
 // What the shop window costs: a full refresh of every tile over the shipped catalogue (as each
-// opening, price change and offer time-out asks for), and a frame of the open window with every
-// timed offer counting down and the ad-paid tile cooling down.
+// opening, price change and offer time-out asks for), a frame of the open window with every
+// timed offer counting down and the ad-paid tile cooling down, and the list of what the window
+// paints of it each frame (tiles outside the scroll view's viewport left out).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,9 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunState.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/UiDrawList.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Unlock_List.hpp"
@@ -31,7 +35,9 @@ constexpr double STEP = 1.0 / 60.0;
 // a shop controller, the shop, the miner and the beans unlocked and enough workers for every worker-gated offer.
 class ShopWindow {
  public:
-  ShopWindow() {
+  // On a screen canvas when the bench reads what is painted; the other benches keep the window
+  // off any canvas as before.
+  explicit ShopWindow(bool onCanvas = false) {
     Log::SetMinLevel(LogLevel::Error);
     RunState::ResetAll();
     engine_ = std::make_unique<Engine>();
@@ -51,7 +57,14 @@ class ShopWindow {
     GameObject::Create("IAP")->AddComponent<IAP_Controller>()->AwakeSetup();
     Shop_Templates::RegisterTemplates();
     const Template shop{Shop_Templates::SHOP_PANEL, nullptr};
-    panel_ = TemplateLibrary::Instantiate(&shop)->GetComponent<IAP_Panel>();
+    GameObject* canvas = nullptr;
+    if (onCanvas) {
+      Canvas::SetScreenSize({1080, 1920});
+      canvas = GameObject::Create("HudCanvas");
+      canvas->AddComponent<Canvas>();
+      canvas->AddComponent<CanvasScaler>();
+    }
+    panel_ = TemplateLibrary::Instantiate(&shop, canvas)->GetComponent<IAP_Panel>();
     panel_->OnShopButtonTap();
     for (int i = 0; i < 5; ++i) engine_->Step(STEP);
   }
@@ -104,6 +117,21 @@ void BM_ShopOpenFrame(benchmark::State& state) {
   for (auto _ : state) window.Frame();
 }
 BENCHMARK(BM_ShopOpenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ShopDrawList(benchmark::State& state) {
+  ShopWindow window(true);
+  std::size_t items = 0, clipped = 0;
+  for (auto _ : state) {
+    const auto list = UiDrawList::Build(window.engine());
+    items = list.size();
+    clipped = 0;
+    for (const auto& item : list) clipped += item.clipped ? 1 : 0;
+    benchmark::DoNotOptimize(list.data());
+  }
+  state.counters["drawn"] = static_cast<double>(items);
+  state.counters["insideView"] = static_cast<double>(clipped);
+}
+BENCHMARK(BM_ShopDrawList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

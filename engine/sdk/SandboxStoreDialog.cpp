@@ -1,5 +1,6 @@
 #include "engine/sdk/SandboxStoreDialog.hpp"
 
+#include "engine/loc/Localization.hpp"
 #include "engine/sdk/OverlayCard.hpp"
 #include "engine/ui/Ui.hpp"
 
@@ -20,7 +21,10 @@ SandboxStoreDialog* SandboxStoreDialog::Open(const StoreProduct& product, std::f
   GameObject* card = overlay.card;
   OverlayCard::Caption(card, "Sandbox", {0.5f, 0.08f}, {820, 80}, 34, {0.62f, 0.20f, 0.30f, 1},
                        "SANDBOX - no money is charged");
-  OverlayCard::Caption(card, "Title", {0.5f, 0.24f}, {820, 140}, 56, INK, product.title);
+  // A title that is a text key shows in the player's language.
+  const std::string title =
+      Localization::HasTerm(product.title) ? Localization::GetTranslation(product.title) : product.title;
+  OverlayCard::Caption(card, "Title", {0.5f, 0.24f}, {820, 140}, 56, INK, title);
   OverlayCard::Caption(card, "Price", {0.5f, 0.42f}, {820, 100}, 52, INK, product.priceText);
   auto* self = root->AddComponent<SandboxStoreDialog>();
   self->done_ = std::move(done);

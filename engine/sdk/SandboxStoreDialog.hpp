@@ -1,6 +1,6 @@
 #pragma once
-// The window's purchase confirmation: marked as the sandbox, with the product's title and price,
-// Confirm and Cancel. No money moves whichever is pressed.
+// The window's purchase confirmation: marked as the sandbox, with the product's title (translated
+// when it is a text key) and price, Confirm and Cancel. No money moves whichever is pressed.
 #include <functional>
 
 #include "engine/core/Event.hpp"

@@ -204,10 +204,23 @@ void UiPainter::ReportMissingGlyphs(TTF_Font* font, const std::string& s) {
 
 void UiPainter::Paint(const Engine& engine) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  bool clipping = false;
   for (const auto& item : UiDrawList::Build(engine)) {
+    if (item.clipped) {
+      // Outward to whole pixels, so a tile's edge at the viewport's edge is not shaved off.
+      const int x0 = static_cast<int>(std::floor(item.clip.x)), y0 = static_cast<int>(std::floor(item.clip.y));
+      const SDL_Rect clip{x0, y0, static_cast<int>(std::ceil(item.clip.x + item.clip.width)) - x0,
+                          static_cast<int>(std::ceil(item.clip.y + item.clip.height)) - y0};
+      SDL_RenderSetClipRect(renderer_, &clip);
+      clipping = true;
+    } else if (clipping) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      clipping = false;
+    }
     if (item.kind == UiDrawItem::Kind::Image) PaintImage(item);
     else PaintText(item);
   }
+  if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // A sprite's picture, cut to its fill the way the gauge empties: the part left of the amount for a

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
+#include "engine/ui/UiDrawList.hpp"
 
 namespace thornveil::engine {
 
@@ -32,7 +33,11 @@ Graphic* EventSystem::HitGraphic(const Engine& engine, glm::vec2 point) {
     if (!g->raycastTarget) continue;  // a see-through blocker still blocks
     if (!CanvasGroup::BlocksRaycasts(g->gameObject())) continue;
     auto* rt = g->gameObject().GetComponent<RectTransform>();
-    if (rt && rt->ScreenRect().Contains(point)) return g;
+    if (!rt || !rt->ScreenRect().Contains(point)) continue;
+    // What a scroll view hides outside its viewport is not there to be tapped either.
+    Rect clip;
+    if (UiDrawList::ClipOf(g->gameObject(), clip) && !clip.Contains(point)) continue;
+    return g;
   }
   return nullptr;
 }

@@ -22,6 +22,14 @@ void LayoutGroup::Rebuild() {
   if (reverseArrangement) std::reverse(items.begin(), items.end());
   if (!items.empty()) total += spacing * static_cast<float>(items.size() - 1);
   preferred_ = total + (vertical_ ? padding.top + padding.bottom : padding.left + padding.right);
+  if (fitLength) {
+    // Stretched along the axis, the size delta is what the element adds to its parent's span.
+    const float span = vertical_ ? self->anchorMax.y - self->anchorMin.y : self->anchorMax.x - self->anchorMin.x;
+    float& length = vertical_ ? self->sizeDelta.y : self->sizeDelta.x;
+    length += preferred_ - (vertical_ ? area.y : area.x);
+    if (span == 0.0f) length = preferred_;
+    area = self->Size();
+  }
 
   float along = vertical_ ? padding.top : padding.left;
   float free = (vertical_ ? area.y : area.x) - preferred_;

@@ -20,6 +20,9 @@ class LayoutGroup : public Component {
   bool controlChildWidth = false;   // across a vertical group: children fill the width
   bool controlChildHeight = false;  // across a horizontal group: children fill the height
   bool reverseArrangement = false;  // the last child first
+  // The group's own length along its axis follows what its shown children need, so a scroll
+  // view's content ends at its last shown child (hidden ones take no room).
+  bool fitLength = false;
 
   // Places the children now.
   void Rebuild();

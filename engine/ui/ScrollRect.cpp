@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace thornveil::engine {
@@ -25,6 +26,27 @@ void ScrollRect::Apply() {
   content->pivot = {0, 0};
   content->anchoredPosition = {horizontal ? -overflow.x * horizontal_ : content->anchoredPosition.x,
                                vertical ? -overflow.y * (1.0f - vertical_) : content->anchoredPosition.y};
+}
+
+bool ScrollRect::ScrollTo(const RectTransform& element) {
+  if (!content || !vertical) return false;
+  bool inside = false;
+  for (const GameObject* o = element.gameObject().Parent(); o && !inside; o = o->Parent())
+    inside = o == &content->gameObject();
+  if (!inside) return false;
+  RectTransform* view = viewport ? viewport.Get() : gameObject().GetComponent<RectTransform>();
+  if (!view) return false;
+  Canvas::ForceUpdateCanvases();
+  Apply();
+  Rect c, e;
+  float cs = 1.0f, es = 1.0f;
+  content->Resolve(c, cs);
+  element.Resolve(e, es);
+  if (cs <= 0.0f) return false;
+  const float below = (e.y - c.y) / cs;
+  const float overflow = std::max(content->Size().y - view->Size().y, 0.0f);
+  SetVerticalNormalizedPosition(overflow > 0.0f ? 1.0f - below / overflow : 1.0f);
+  return true;
 }
 
 }  // namespace thornveil::engine

@@ -21,6 +21,10 @@ class ScrollRect : public Component {
   void LateUpdate() override { Apply(); }
   // Moves the content to the current positions now.
   void Apply();
+  // Scrolls down (or up) until the top edge of an element inside the content sits at the top of
+  // the viewport, as far as the content reaches; lays the lists out first. False when the element
+  // is not inside the content or the view does not scroll vertically.
+  bool ScrollTo(const RectTransform& element);
 
  private:
   float vertical_ = 1.0f;

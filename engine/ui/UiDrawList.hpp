@@ -16,6 +16,10 @@ struct UiDrawItem {
   Rect rect;
   Color color;         // canvas-group alpha already applied
   float scale = 1.0f;  // screen pixels per canvas unit: how big a sliced picture's borders are drawn
+  // Inside a scroll view only its viewport shows: the painter draws nothing outside clip. Nested
+  // views clip to the part every one of their viewports covers.
+  bool clipped = false;
+  Rect clip;
   // Images.
   std::string spriteName;   // empty: a plain coloured rectangle
   std::string spriteAtlas;  // the atlas the sprite is packed in; empty for a sprite of its own
@@ -32,6 +36,8 @@ struct UiDrawItem {
 class UiDrawList {
  public:
   static std::vector<UiDrawItem> Build(const Engine& engine);
+  // The screen rectangle the scroll views above an object leave it (false: none clips it).
+  static bool ClipOf(const GameObject& object, Rect& clip);
 };
 
 }  // namespace thornveil::engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/loc/Localize.hpp"
 #include "engine/ui/Ui.hpp"
@@ -182,20 +183,19 @@ void BuildWindow(GameObject& root) {
   layout->spacing = SPACING;
   layout->padding.top = SPACING;
   layout->padding.bottom = SPACING;
-  // From the top: the content is sized for every tile, and hidden ones must not push the rest
-  // down to its middle.
+  // From the top, and only as long as the shown tiles: the list ends at the last one.
   layout->childAlignment = ChildAlignment::Start;
+  layout->fitLength = true;
   scroll->content = RectTransform::Of(*content);
   panel->contentPanel = RectTransform::Of(*content);
   auto* autoScroll = view->AddComponent<Auto_Scroll>();
   autoScroll->scrollRect = scroll;
   panel->auto_Scroll = autoScroll;
+  // The back-to-top button floats over the list's lower corner, drawn after it.
+  top->SetAsLastSibling();
 
-  float height = SPACING;
-  auto add = [&](float h) { height += h + SPACING; };
   auto tile = [&](const std::string& name, bool large) {
     Built b = MakeTile(*content, name, large);
-    add(b.height);
     (large ? panel->iapLargeItems : panel->iapSmallItems).emplace_back(b.tile);
     return b.tile;
   };
@@ -203,12 +203,16 @@ void BuildWindow(GameObject& root) {
   const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr;
 
   panel->_hiringBoardGroup = Header(*content, "WorkersHeader", "shop_header_workers");
-  add(HEADER_HEIGHT);
+  // Hiring-board pictures (the ad-paid tile's too) play the shop's scale animation.
+  auto animated = [](IAP_Panel_Item* t) {
+    t->animator = t->imgReward->gameObject().AddComponent<Animator>();
+    return t;
+  };
   if (db)
     for (const IAP_Hiring_Board_Data& r : db->iap_Hiring_Board_Datas)
-      tile("Tile_" + r.uid, false)->hiringBoardData = &r;
+      animated(tile("Tile_" + r.uid, false))->hiringBoardData = &r;
   // The ad-paid tile: its builder record is chosen at run time.
-  IAP_Panel_Item* free = tile("Tile_FreeWorker", false);
+  IAP_Panel_Item* free = animated(tile("Tile_FreeWorker", false));
   free->_isFreeWorker = true;
   free->_uid = Shop_Templates::FREE_WORKER_UID;
   free->_analyticType = BasePanelStyle2::AnalyticType::FreeWorkerInShop;
@@ -221,7 +225,6 @@ void BuildWindow(GameObject& root) {
   free->_cooldownText = K::Label(*cooling, "", 34, K::BERRY);
 
   panel->_specialOfferGroup = Header(*content, "SpecialHeader", "shop_header_special");
-  add(HEADER_HEIGHT);
   if (db)
     for (const IAP_Other_Data& r : db->iap_Other_Datas) {
       IAP_Panel_Item* t = tile("Tile_" + r.uid, true);
@@ -231,7 +234,6 @@ void BuildWindow(GameObject& root) {
                  r);
     }
   Header(*content, "PacksHeader", "shop_header_packs");
-  add(HEADER_HEIGHT);
   if (db)
     for (const IAP_Pack_Data& r : db->iap_Pack_Datas) {
       IAP_Panel_Item* t = tile("Tile_" + r.uid, true);
@@ -239,7 +241,6 @@ void BuildWindow(GameObject& root) {
       t->_isSmallSizeRewards = false;
     }
   Header(*content, "GemsHeader", "shop_header_gems");
-  add(HEADER_HEIGHT);
   // Large gem and supply tiles have no sale and no countdown.
   auto plain = [](IAP_Panel_Item* t) {
     if (t->_packDiscountPercentageText) t->_packDiscountPercentageText->gameObject().Parent()->SetActive(false);
@@ -249,12 +250,9 @@ void BuildWindow(GameObject& root) {
   if (db)
     for (const IAP_Gem_Data& r : db->iap_Gem_Datas) plain(tile("Tile_" + r.uid, !IsSmall(r.uid)))->gemData = &r;
   Header(*content, "ResourcesHeader", "shop_header_resources");
-  add(HEADER_HEIGHT);
   if (db)
     for (const IAP_Resource_Data& r : db->iap_Resource_Datas)
       plain(tile("Tile_" + r.uid, !IsSmall(r.uid)))->resourceData = &r;
-  // Room for every tile; hidden ones leave their share empty at the bottom.
-  RectTransform::Of(*content)->sizeDelta.y = height;
 
   panel->objsPanel = {back, window};
   panel->objsPanelToHide = {back, window};

@@ -204,6 +204,12 @@ void IAP_Controller::RefreshPriceLabels(const Game_Database* database, std::stri
   auto figure = [&](double times) {
     return culture.Format(priced ? times * GetIAPLocalizedPrice(database, countryCode, subject.sku) : 0.0, "f2");
   };
+  // The "was" price beside a buy button reads like the buy price: in the device's currency format.
+  auto doubledPrice = [&] {
+    const auto* row = priced ? database->localizePriceDatabase.GetOfflinePrice(subject.sku, countryCode) : nullptr;
+    if (!row) return culture.Format(0.0, "f2");
+    return ToFormattedCurrencyString(2.0 * ToDecimal(row->displayPrice), row->currency, culture);
+  };
   switch (subject.surface) {
     case PriceSurface::CountedTile:
       if (!labels.cost) break;
@@ -231,7 +237,7 @@ void IAP_Controller::RefreshPriceLabels(const Game_Database* database, std::stri
     case PriceSurface::OfferPanel:
     case PriceSurface::OfferPanelHighPrice:
       if (labels.cost && priced) *labels.cost = price();
-      if (subject.surface == PriceSurface::OfferPanelHighPrice && labels.highPrice) *labels.highPrice = figure(2.0);
+      if (subject.surface == PriceSurface::OfferPanelHighPrice && labels.highPrice) *labels.highPrice = doubledPrice();
       break;
   }
 }
@@ -298,8 +304,10 @@ void IAP_Controller::StartSetup() {
       if (known) continue;
       std::string price = GetIAPLocalizedPriceString(database, country, r.sku, engine::Culture::Current());
       if (price.empty()) continue;
-      // The dialog names the product by its uid: the data's titles are not looked up here.
-      products.push_back({r.sku, r.uid, std::move(price)});
+      // The store names the product by its name's text key, which the confirmation translates
+      // when it opens (in the language of that moment); the uid only when no name exists.
+      const bool named = !r.title.empty() && engine::Localization::HasTerm(r.title);
+      products.push_back({r.sku, named ? r.title : r.uid, std::move(price)});
     }
   };
   if (database) {

@@ -14,6 +14,7 @@
 #include "game/foundation/AddressableParser.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Get_Timer_By_Second.hpp"
 #include "game/foundation/IAP_Inventory.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -417,6 +418,7 @@ bool IAP_Panel_Item::IsShown() const {
 void IAP_Panel_Item::SetShown(bool shown) {
   engine::GameObject* o = obj.Get();
   (o ? o : &gameObject())->SetActive(shown);
+  if (shown) PlayIdle();
 }
 
 bool IAP_Panel_Item::IsFeatureUnlocked(Unlock_List::UnlockType feature) {
@@ -607,7 +609,23 @@ void IAP_Panel_Item::SetupRewardImage() {
   _isIconInitialize = true;
   const int world = CurrentWorld();
   if (IsHiringBoard()) {
-    hiringBoardData->ParseIcon(picture, world, icon_element::IconWeight::icon);
+    const Game_Database* db = Database();
+    // The catalogue's own record of the uid, as every other reader of the board finds it.
+    const IAP_Hiring_Board_Data* record = hiringBoardData;
+    for (const IAP_Hiring_Board_Data& r : db->iap_Hiring_Board_Datas)
+      if (r.uid == hiringBoardData->uid) record = &r;
+    record->ParseIcon(picture, world, icon_element::IconWeight::icon);
+    // The controller arrives in a later frame: the shown tile starts idling then.
+    if (engine::Animator* a = animator.Get(); a && GetAsset::Instance)
+      if (db->scaleRuntimeAnimatorController.RuntimeKeyIsValid()) {
+        engine::Handle<IAP_Panel_Item> self(this);
+        GetAsset::Instance->Load(a, &db->scaleRuntimeAnimatorController, [self] {
+          if (self && self->gameObject().ActiveInHierarchy()) self->PlayIdle();
+        });
+      }
+    // The class's illustration takes the icon's place once it has loaded.
+    if (const Worker_Data* worker = db->GetWorkerByType(record->_class, worker_group::SubClasses::None))
+      AddressableParser::Parse(picture, &worker->illustrationClassAA);
   } else if (IsPack()) {
     packData->ParseIcon(picture, world, icon_element::IconWeight::icon);
   } else if (IsOther()) {
@@ -617,6 +635,11 @@ void IAP_Panel_Item::SetupRewardImage() {
   } else if (IsResource()) {
     resourceData->ParseIcon(picture, world, icon_element::IconWeight::icon);
   }
+}
+
+void IAP_Panel_Item::PlayIdle() {
+  engine::Animator* a = animator.Get();
+  if (IsHiringBoard() && a && a->runtimeAnimatorController) a->Play("Idle");
 }
 
 void IAP_Panel_Item::SetupPackTitle() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/ui/Text.hpp"
@@ -44,6 +45,8 @@ class IAP_Panel_Item : public Base_Item {
   engine::Handle<engine::Text> _rewardText;
   engine::Handle<engine::GameObject> imgCostType;
   engine::Handle<engine::Image> imgReward;
+  // The hiring-board picture's animation (the shop's scale controller); unset on other tiles.
+  engine::Handle<engine::Animator> animator;
   engine::Handle<engine::Text> _packTitleText;
   engine::Handle<engine::Text> _packDescriptionText;
   engine::Handle<engine::Text> _packCostText;
@@ -115,6 +118,8 @@ class IAP_Panel_Item : public Base_Item {
   void OnRewardedAdWatched(bool isSuccess);
   // The ad-paid tile's cooldown display.
   void Update() override;
+  // A hiring-board picture (re)starts its idle animation each time the tile is shown.
+  void PlayIdle();
   void SetupContentDisplay();
   void SetupPackItem();
   static bool IsFeatureUnlocked(Unlock_List::UnlockType feature);

@@ -68,5 +68,39 @@ TEST(ScriptTest, WatchLinesNameATagToTapOrAPathToClick) {
   }
 }
 
+// A scroll and a picture each name one thing: the object to scroll to, the file to write.
+TEST(ScriptTest, ScrollToAndScreenshotTakeOneArgument) {
+  struct Case {
+    const char* text;
+    bool parses;
+    const char* command;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {"5 scrollto HudCanvas/panel_shop/Window/Scroll/Content/GemsHeader",
+       true,
+       "scrollto",
+       {"HudCanvas/panel_shop/Window/Scroll/Content/GemsHeader"}},
+      {"6 screenshot out/shop_gems.png", true, "screenshot", {"out/shop_gems.png"}},
+      {"6 screenshot out/a.png # the gem section", true, "screenshot", {"out/a.png"}},
+      {"5 scrollto", false, "", {}},
+      {"6 screenshot", false, "", {}},
+      {"6 screenshot a.png b.png", false, "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    auto script = Script::Parse(c.text, error);
+    ASSERT_EQ(script.has_value(), c.parses) << error;
+    if (!c.parses) {
+      EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+      continue;
+    }
+    ASSERT_EQ(script->steps.size(), 1u);
+    EXPECT_EQ(script->steps[0].command, c.command);
+    EXPECT_EQ(script->steps[0].args, c.args);
+  }
+}
+
 }  // namespace
 }  // namespace thornveil::app

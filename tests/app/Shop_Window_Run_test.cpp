@@ -132,5 +132,21 @@ TEST_F(ShopWindowRun, ARecruitTooDearForTheFoodInStoreOpensTheShopAtTheResourceO
   EXPECT_EQ(window["resourceOfferScrolls"], 1);
 }
 
+// One run gives several pictures: a script scrolls the window to its gem section and takes a
+// picture of the frame after each step that asks for one.
+TEST_F(ShopWindowRun, AScriptScrollsToTheGemSectionAndTakesAPictureAtEachStep) {
+  const fs::path top = scratch_.Path() / "top.png", gems = scratch_.Path() / "gems.png";
+  const json summary = Run("3 click HudCanvas/ShopButton\n5 screenshot " + top.string() + "\n6 scrollto " + CONTENT +
+                           "GemsHeader\n7 screenshot " + gems.string() + "\n");
+  ASSERT_TRUE(summary.is_object() && summary.contains("shop"));
+  EXPECT_EQ(summary["shop"]["window"]["shown"], true);
+  for (const fs::path& file : {top, gems}) {
+    SCOPED_TRACE(file.string());
+    const auto bytes = engine::Storage::Read(file);
+    ASSERT_TRUE(bytes.has_value()) << "no picture written";
+    EXPECT_EQ(bytes->substr(0, 4), "\x89PNG");
+  }
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/loc/Localization.hpp"
 #include "engine/ui/UiQuery.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -44,6 +45,33 @@ TEST_F(SandboxStoreDialogTest, ShowsTheSandboxMarkTitleAndPriceAndSettlesByItsBu
     EXPECT_FALSE(UiQuery::IsShown(engine, "SandboxStoreDialog")) << "the dialog closes";
     EXPECT_EQ(SandboxStore::PendingTransactions().size(), c.ledger);
   }
+}
+
+// A title that is a text key shows its translation in the language of the moment it opens;
+// any other title shows as it is.
+TEST_F(SandboxStoreDialogTest, ATitleThatIsATextKeyShowsTranslated) {
+  Localization::Reset();
+  ASSERT_TRUE(Localization::LoadTableText(
+      "Key,English,Japanese\nCode,en,ja\niap_name_gems_pouch,Pouch of gems,\xE5\xAE\x9D\xE7\x9F\xB3\n"));
+  SandboxStore::Initialize({{"gems_small", "iap_name_gems_pouch", "$1.99"}, {"gems_big", "GEM_BIG", "$9.99"}}, nullptr);
+  StepFrames(1);
+  struct Case {
+    const char* sku;
+    const char* language;
+    const char* title;
+  };
+  for (const Case& c :
+       {Case{"gems_small", "English", "Pouch of gems"}, Case{"gems_small", "Japanese", "\xE5\xAE\x9D\xE7\x9F\xB3"},
+        Case{"gems_big", "English", "GEM_BIG"}}) {
+    SCOPED_TRACE(std::string(c.sku) + " " + c.language);
+    ASSERT_TRUE(Localization::SetLanguageAndCode(c.language, ""));
+    ASSERT_TRUE(SandboxStore::Purchase(c.sku, [](const StorePurchaseResult&) {}));
+    StepFrames(1);
+    EXPECT_EQ(UiQuery::TextOf(*engine_, "SandboxStoreDialog/Card/Title"), c.title);
+    ASSERT_TRUE(UiQuery::Click(*engine_, "SandboxStoreDialog/Card/Cancel"));
+    StepFrames(2);
+  }
+  Localization::Reset();
 }
 
 }  // namespace

@@ -42,6 +42,30 @@ TEST_F(EventSystemTest, TapOnAButtonClicksIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A button scrolled out of its scroll view's viewport is hidden there, and a tap where it lies
+// reaches what shows beneath instead; the part inside the viewport still takes taps.
+TEST_F(EventSystemTest, AButtonOutsideItsScrollViewsViewportTakesNoTap) {
+  int below = 0, inList = 0;
+  GameObject* hud = MakeCanvas("Hud", 0);
+  // A title over y 150..350, drawn before the list.
+  Button* title = MakeButton(hud, "Title", &below);
+  RectTransform::Of(title->gameObject())->Place({0, 0}, {540, 250}, {400, 200});
+  // The list's viewport covers y 300..900; its row straddles the top edge, over y 100..500.
+  auto* view = GameObject::Create("View", hud);
+  RectTransform::Of(*view)->Place({0, 0}, {0, 300}, {1080, 600});
+  view->GetComponent<RectTransform>()->pivot = {0, 0};
+  auto* content = GameObject::Create("Content", view);
+  RectTransform::Of(*content)->sizeDelta = {1080, 3000};
+  view->AddComponent<ScrollRect>()->content = RectTransform::Of(*content);
+  Button* row = MakeButton(content, "Row", &inList);
+  RectTransform::Of(row->gameObject())->Place({0, 0}, {540, 0}, {400, 400});
+  Tap({540, 250});
+  EXPECT_EQ(inList, 0) << "the row is hidden above the viewport";
+  EXPECT_EQ(below, 1) << "the title shows there";
+  Tap({540, 400});
+  EXPECT_EQ(inList, 1) << "the row shows inside the viewport";
+}
+
 TEST_F(EventSystemTest, APanelAboveBlocksTheButtonBeneath) {
   int below = 0;
   MakeButton(MakeCanvas("Hud", 0), "Play", &below);

@@ -52,5 +52,65 @@ TEST_F(UiDrawListTest, EachSpriteIsDrawnByTheKeyThatFindsItsPicture) {
   }
 }
 
+TEST(RectTest, IntersectionIsTheSharedPartOrEmpty) {
+  struct Case {
+    Rect a, b, shared;
+    bool empty;
+  };
+  const Case cases[] = {
+      {{0, 0, 100, 100}, {50, 20, 100, 30}, {50, 20, 50, 30}, false},
+      {{0, 0, 100, 100}, {10, 10, 20, 20}, {10, 10, 20, 20}, false},
+      {{0, 0, 100, 100}, {100, 0, 50, 50}, {100, 0, 0, 0}, true},  // touching edges share nothing
+      {{0, 0, 100, 100}, {200, 300, 10, 10}, {200, 300, 0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.a.Intersection(c.b), c.shared);
+    EXPECT_EQ(c.b.Intersection(c.a), c.shared) << "either way round";
+    EXPECT_EQ(c.a.Intersection(c.b).Empty(), c.empty);
+  }
+}
+
+// Inside a scroll view only the viewport shows: what its content holds carries the viewport as
+// its clip, a view inside another clips to the part both viewports cover, the view's own frame
+// is not clipped, and what lies wholly outside is left out of the list.
+TEST_F(UiDrawListTest, ScrollViewsClipTheirContentToTheirViewports) {
+  auto box = [](GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
+    auto* o = GameObject::Create(name, &parent);
+    auto* rt = RectTransform::Of(*o);
+    rt->Place({0, 0}, at, size);
+    rt->pivot = {0, 0};
+    o->AddComponent<Image>();
+    return o;
+  };
+  auto scrollView = [&](GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
+    GameObject* view = box(parent, name, at, size);
+    GameObject* content = box(*view, "Content", {0, 0}, {size.x, 2000});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = RectTransform::Of(*content);
+    return content;
+  };
+  GameObject* outer = scrollView(*canvas_, "Outer", {100, 100}, {600, 800});
+  GameObject* tile = box(*outer, "Tile", {0, 700}, {600, 300});
+  GameObject* inner = scrollView(*tile, "Inner", {300, 0}, {600, 300});
+  box(*inner, "Deep", {0, 0}, {200, 200});
+  box(*outer, "Gone", {0, 1500}, {600, 100});
+  const auto items = UiDrawList::Build(*engine_);
+  // In hierarchy order: the outer view, its content, the tile, the inner view, its content and
+  // what that holds; the row scrolled out of sight is missing.
+  ASSERT_EQ(items.size(), 6u);
+  const float k = items[0].scale;
+  const Rect outerPort{100 * k, 100 * k, 600 * k, 800 * k};
+  const Rect both{400 * k, 800 * k, 300 * k, 100 * k};
+  EXPECT_FALSE(items[0].clipped) << "the view's own frame";
+  for (std::size_t i : {1u, 2u, 3u}) {
+    EXPECT_TRUE(items[i].clipped) << i;
+    EXPECT_EQ(items[i].clip, outerPort) << i;
+  }
+  for (std::size_t i : {4u, 5u}) {
+    EXPECT_TRUE(items[i].clipped) << i;
+    EXPECT_EQ(items[i].clip, both) << i;
+  }
+}
+
 }  // namespace
 }  // namespace thornveil::engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -168,6 +169,33 @@ TEST_F(ShopTemplatesTest, TheOpenWindowShowsItsTilesInsideTheView) {
   RectTransform::Of(panel_->iapSmallItems[4]->gameObject())->Resolve(tile, scale);
   ASSERT_EQ(panel_->iapSmallItems[4]->UID(), "IAP_019");
   EXPECT_NEAR(tile.Min().y - view.Min().y, 650.0f, 0.5f);
+}
+
+// Hidden tiles take no room: the list ends one margin below its last shown tile, and hiding a
+// tile shortens it by that tile and one gap.
+TEST_F(ShopTemplatesTest, TheListEndsAtItsLastShownTile) {
+  panel_->OnShopButtonTap();
+  StepFrames(2);
+  RectTransform* content = panel_->contentPanel.Get();
+  ASSERT_NE(content, nullptr);
+  auto lastShownBottom = [&] {
+    float bottom = 0.0f;
+    for (GameObject* child : content->gameObject().Children())
+      if (child->ActiveSelf()) bottom = std::max(bottom, RectTransform::Of(*child)->ScreenRect().Max().y);
+    return bottom;
+  };
+  const float k = content->ScreenRect().height / content->Size().y;
+  EXPECT_NEAR(content->ScreenRect().Max().y, lastShownBottom() + 20.0f * k, 0.5f);
+  const float before = content->Size().y;
+  GameObject* shown = nullptr;
+  for (const auto& h : panel_->iapLargeItems)
+    if (h->gameObject().ActiveSelf()) shown = &h->gameObject();
+  ASSERT_NE(shown, nullptr) << "no large tile shows";
+  const float height = RectTransform::Of(*shown)->sizeDelta.y;
+  shown->SetActive(false);
+  StepFrames(2);
+  EXPECT_NEAR(content->Size().y, before - height - 20.0f, 0.5f);
+  EXPECT_NEAR(content->ScreenRect().Max().y, lastShownBottom() + 20.0f * k, 0.5f);
 }
 
 }  // namespace

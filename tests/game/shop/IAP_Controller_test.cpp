@@ -227,10 +227,52 @@ TEST_F(IAPControllerLabelTest, OfferPanelsSetTheirLabelOnlyForMoneyPricedSkus) {
   EXPECT_EQ(plain.cost, "$1.99");
   EXPECT_EQ(plain.high, "old");
   Labels high = Refresh({S::OfferPanelHighPrice, "thornveil_other", "IAP_030", false, 0, 0.0f});
-  EXPECT_EQ(high.high, "3.98");
+  EXPECT_EQ(high.high, "$3.98");
   Labels none = Refresh({S::OfferPanelHighPrice, "thornveil_board_builder", "", false, 0, 0.0f});
   EXPECT_EQ(none.cost, "old");
   EXPECT_EQ(none.high, "0.00");
+}
+
+// The "was" price is twice the country's price in the same currency format as the buy price.
+TEST_F(IAPControllerLabelTest, TheDoubledPriceTakesTheDeviceCurrencyFormat) {
+  using S = IAP_Controller::PriceSurface;
+  db_.iap_Other_Datas[0].sku = "thornveil_offer";
+  db_.localizePriceDatabase.skuDatas.push_back({"ref", "thornveil_offer", 8});
+  for (auto row : std::vector<LocalizePriceDatabase::LocalizePricingData>{
+           {true, 8, "googleplay", "United States", "US", "USD", 2.99f},
+           {true, 8, "googleplay", "Japan", "JP", "JPY", 480.0f},
+           {true, 8, "googleplay", "Thailand", "TH", "THB", 99.0f}})
+    db_.localizePriceDatabase.localizePricingDatas.push_back(row);
+  struct Case {
+    const char* country;
+    const char* locale;
+    const char* cost;
+    const char* high;
+  };
+  const Case cases[] = {
+      {"US", "en_US.UTF-8", "$2.99", "$5.98"},
+      {"JP", "ja_JP.UTF-8",
+       "\xC2\xA5"
+       "480",
+       "\xC2\xA5"
+       "960"},
+      {"TH", "th_TH.UTF-8",
+       "\xE0\xB8\xBF"
+       "99.00",
+       "\xE0\xB8\xBF"
+       "198.00"},
+      // A culture paying in another currency: the code form, as the buy price shows it.
+      {"US", "de_DE.UTF-8", "USD 2,99", "USD 5,98"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    Labels l;
+    IAP_Controller::RefreshPriceLabels(&db_, c.country, Culture::FromName(c.locale),
+                                       {S::OfferPanelHighPrice, "thornveil_offer", "IAP_044", false, 0, 0.0f},
+                                       {&l.cost, &l.increased, &l.sale, &l.high});
+    EXPECT_EQ(l.cost, c.cost);
+    EXPECT_EQ(l.high, c.high);
+  }
 }
 
 // A saved first world with a priced gem product, a priced builders pack (refused: no king in
@@ -349,6 +391,22 @@ TEST_F(IAPControllerStoreTest, TheStoreSellsOnlyThePricedMoneyProducts) {
   EXPECT_NE(SandboxStore::FindProduct("thornveil_builders")->priceText.find("4.99"), std::string::npos);
   EXPECT_EQ(SandboxStore::FindProduct("thornveil_gems_unpriced"), nullptr);
   EXPECT_EQ(SandboxStore::FindProduct("thornveil_board_builder"), nullptr);
+}
+
+// The confirmation names a product by its name's text key (translated as it opens); a record
+// whose name the tables lack, or that has none, goes by its uid.
+TEST_F(IAPControllerStoreTest, TheStoreNamesEachProductByItsNameKeyElseItsUid) {
+  Localization::Reset();
+  ASSERT_TRUE(Localization::LoadTableText("Key,English\nCode,en\niap_name_gems_heap,Heap of gems\n"));
+  Game_Database* db = holder_->GameDatabase.get();
+  db->iap_Gem_Datas[0].title = "iap_name_gems_heap";
+  db->iap_Pack_Datas[0].title = "iap_name_not_in_tables";
+  StartStore();
+  ASSERT_NE(SandboxStore::FindProduct("thornveil_gems_500"), nullptr);
+  ASSERT_NE(SandboxStore::FindProduct("thornveil_builders"), nullptr);
+  EXPECT_EQ(SandboxStore::FindProduct("thornveil_gems_500")->title, "iap_name_gems_heap");
+  EXPECT_EQ(SandboxStore::FindProduct("thornveil_builders")->title, "IAP_040");
+  Localization::Reset();
 }
 
 TEST_F(IAPControllerStoreTest, AConfirmedPurchaseIsGrantedOnceAndAcknowledgedAfterItsSave) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimatorGraph.hpp"
+#include "engine/assets/Assets.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/device/Device.hpp"
@@ -23,8 +25,10 @@
 #include "engine/sdk/Consent.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Get_Timer_By_Second.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -633,6 +637,39 @@ TEST_F(IAPPanelItemTileTest, TheHiringBoardPriceRisesWithTheBuysOfThisWorld) {
   IAP_Panel_Item* tile = BoardTile(Classes::Builder, 100, 0.25f);
   tile->Initialize();
   EXPECT_EQ(tile->GemCost(), 100);
+}
+
+// A hiring-board tile shows its class's illustration in place of the record's icon, with the
+// shop's scale animation, which starts idling again each time the tile is shown.
+TEST_F(IAPPanelItemTileTest, AHiringBoardPictureShowsTheClassIllustrationAndPlaysIdle) {
+  AssetService::RegisterSprite("illustrations", {"illu_builder"});
+  AssetService::RegisterTemplate("anim_shop_tile_scale");
+  auto graph = std::make_shared<AnimatorGraph>();
+  graph->AddState("Idle", 1.0f, true);
+  graph->AddState("Action", 0.4f);
+  AnimatorGraph::Register("anim_shop_tile_scale", graph);
+  GameObject::Create("Loader")->AddComponent<GetAsset>();
+  GameObject::Create("Loading")->AddComponent<AddressableLoading>();
+  db_->builder.illustrationClassAA = AssetReference{"illustrations", "illu_builder"};
+  db_->scaleRuntimeAnimatorController = AssetReference{"anim_shop_tile_scale", ""};
+  IAP_Panel_Item* tile = BoardTile(Classes::Builder, 25);
+  GameObject* picture = GameObject::Create("Picture", &tile->gameObject());
+  tile->imgReward = picture->AddComponent<Image>();
+  tile->animator = picture->AddComponent<engine::Animator>();
+  tile->Initialize();
+  StepFrames(3);
+  ASSERT_NE(tile->imgReward->sprite, nullptr);
+  EXPECT_EQ(tile->imgReward->sprite->name, "illu_builder");
+  EXPECT_NE(tile->animator->runtimeAnimatorController, nullptr);
+  EXPECT_EQ(tile->animator->CurrentState(), "Idle");
+  // The next refresh (each opening of the window) shows it idling again.
+  tile->animator->Play("Action");
+  tile->Initialize();
+  EXPECT_EQ(tile->animator->CurrentState(), "Idle");
+  GetAsset::Instance.Reset();
+  AddressableLoading::Instance.Reset();
+  AssetService::Reset();
+  AnimatorGraph::Reset();
 }
 
 TEST_F(IAPPanelItemTileTest, GemsShortOfThePriceSpendNothingAndToastThePrice) {

@@ -139,7 +139,7 @@ TEST_F(ShopInformationPanelTest, PriceTextsShowTheLabelAndTwiceThePriceOrZero) {
     const char* uid;
     const char* price;
     const char* high;
-  } cases[] = {{"IAP_044", "$2.99", "5.98"}, {"IAP_FREE", nullptr, "0.00"}};
+  } cases[] = {{"IAP_044", "$2.99", "$5.98"}, {"IAP_FREE", nullptr, "0.00"}};
   for (const Case& c : cases) {
     panel_->Setup(Other(c.uid), 0.0f, false);
     if (c.price) {

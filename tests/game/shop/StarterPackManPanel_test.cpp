@@ -228,7 +228,7 @@ TEST_F(StarterPackManPanelTest, TheHighPriceIsExactlyTwiceThePriceWithTwoDecimal
   AddShop();
   panel_->RefreshCost();
   EXPECT_EQ(panel_->_priceText->text(), "$4.99");
-  EXPECT_EQ(panel_->_priceHighText->text(), "9.98");
+  EXPECT_EQ(panel_->_priceHighText->text(), "$9.98");
 }
 
 TEST_F(StarterPackManPanelTest, AGrantThroughATileHidesTheShownPanelAndRaisesSuccess) {

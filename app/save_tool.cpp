@@ -32,7 +32,10 @@
 //                                  the nodes on their cleared ground gathered. Each --built-statue
 //                                  CLASS stands the world's statue of that class built; each
 //                                  --built-decoration ROW[:ready] the first decoration site of
-//                                  that row, saved ready to collect with ":ready". --beans N and
+//                                  that row, saved ready to collect with ":ready". --built-totem
+//                                  stands the free-gem totem's site built (its first claim still
+//                                  free); --hotspring-revealed shows the hotspring out of the fog,
+//                                  not bought. --beans N and
 //                                  --gems N set the account's beans and gems. The same every
 //                                  time, for test fixtures.
 //   thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...
@@ -87,7 +90,8 @@ constexpr const char* USAGE =
     "                      [--hurt N[:SECONDS]]... [--tired-group N]... [--caster-buff N:TYPE=SECONDS]...\n"
     "                      [--reset-date YYYY/MM/DD] [--built-farms N] [--built-houses N]\n"
     "                      [--wiseman-timer UID=SECONDS]... [--built-statue CLASS]...\n"
-    "                      [--built-decoration ROW[:ready]]... [--beans N] [--gems N]\n"
+    "                      [--built-decoration ROW[:ready]]... [--built-totem] [--hotspring-revealed]\n"
+    "                      [--beans N] [--gems N]\n"
     "       thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...\n"
     "       thornveil-save away DIR SECONDS\n";
 
@@ -135,6 +139,8 @@ struct VillagePlan {
   std::vector<thornveil::worker_group::Classes> builtStatues;
   // Decoration sites stood built, by their row, and whether each is saved ready to collect.
   std::vector<std::pair<std::string, bool>> builtDecorations;
+  bool builtTotem = false;
+  bool hotspringRevealed = false;
   int beans = -1;  // -1: as a new save has
   int gems = -1;
 };
@@ -465,6 +471,34 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
     deadSite(uid);
     if (ready) data.decorationBonusInventory.Add(uid, 0.0f);
   }
+  auto siteUid = [](const thornveil::World_File::Site& site, thornveil::Object_Resources_Data::BuildingsType type) {
+    return site.oldUid.empty() ? thornveil::World_File_Loader::NodeUID(
+                                     thornveil::World_File_Loader::SiteClass(site.kind), type, site.position)
+                               : site.oldUid;
+  };
+  if (plan.builtTotem) {
+    const thornveil::World_File::Site* found = nullptr;
+    for (const auto& site : map.sites)
+      if (site.kind == "decoration" && site.freeGem && !found) found = &site;
+    if (!found) {
+      std::fprintf(stderr, "--built-totem: world %d has no free-gem totem site\n", world);
+      return 1;
+    }
+    deadSite(siteUid(*found, thornveil::Object_Resources_Data::BuildingsType::Decoration));
+  }
+  if (plan.hotspringRevealed) {
+    const thornveil::World_File::Site* found = nullptr;
+    for (const auto& site : map.sites)
+      if (site.kind == "hotspring" && !found) found = &site;
+    if (!found) {
+      std::fprintf(stderr, "--hotspring-revealed: world %d has no hotspring\n", world);
+      return 1;
+    }
+    // The reveal the stamina unlock ran: the fog's own record of it and the once-per-save flag.
+    data.fog_Of_War_Inventory.datas.Set(siteUid(*found, thornveil::Object_Resources_Data::BuildingsType::Building),
+                                        false);
+    save.isHotspringReveal = true;
+  }
   if (plan.beans >= 0) save.bean = plan.beans;
   if (plan.gems >= 0) save.gem = plan.gems;
   // An unlocked key is ready as well: the game walks the ready list to find what to announce.
@@ -698,6 +732,10 @@ int main(int argc, char** argv) {
         const bool ready = row.size() > 6 && row.ends_with(":ready");
         if (ready) row.resize(row.size() - 6);
         plan.builtDecorations.emplace_back(row, ready);
+      } else if (option == "--built-totem") {
+        plan.builtTotem = true;
+      } else if (option == "--hotspring-revealed") {
+        plan.hotspringRevealed = true;
       } else if (option == "--beans" || option == "--gems") {
         if (!hasValue || !ParseCount(argv[i + 1], 1000000, option == "--beans" ? plan.beans : plan.gems))
           return Usage();

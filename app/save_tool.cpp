@@ -24,7 +24,8 @@
 //                                  (BuffCasterSpeed, BuffCasterDamage). --reset-date YYYY/MM/DD
 //                                  records that day's daily reset as done (a run on that date
 //                                  heals nobody for a new day). Each --tired-group N leaves group N
-//                                  (from 0) with no stamina and its workers tired, to be rested.
+//                                  (from 0) with no stamina and its workers tired, to be rested;
+//                                  each --stamina-group N=S leaves it S stamina (tired at 0).
 //                                  --built-farms N stands the N farm
 //                                  sites nearest the centre built, as a village that raised them
 //                                  saves them; --built-houses N likewise the N house sites nearest
@@ -87,7 +88,8 @@ constexpr const char* USAGE =
     "       thornveil-save village DIR [LAST_ZONE [WORLD]] [--floor CURRENCY=AMOUNT]...\n"
     "                      [--group CLASS:COUNT[:hero|:advanced|:SUBCLASS]...]... [--unlock KEY]...\n"
     "                      [--vip-join] [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n"
-    "                      [--hurt N[:SECONDS]]... [--tired-group N]... [--caster-buff N:TYPE=SECONDS]...\n"
+    "                      [--hurt N[:SECONDS]]... [--tired-group N]... [--stamina-group N=S]...\n"
+    "                      [--caster-buff N:TYPE=SECONDS]...\n"
     "                      [--reset-date YYYY/MM/DD] [--built-farms N] [--built-houses N]\n"
     "                      [--wiseman-timer UID=SECONDS]... [--built-statue CLASS]...\n"
     "                      [--built-decoration ROW[:ready]]... [--built-totem] [--hotspring-revealed]\n"
@@ -132,7 +134,8 @@ struct VillagePlan {
   std::string resetDate;
   int builtFarms = 0;
   int builtHouses = 0;
-  std::vector<int> tiredGroups;  // by their place in the group list
+  std::vector<int> tiredGroups;                   // by their place in the group list
+  std::vector<std::pair<int, int>> groupStamina;  // group by its place, stamina left
   // The world's wiseman countdowns by uid ("wiseman", "wisemanSpeedTimer", ...), seconds left.
   std::vector<std::pair<std::string, float>> wisemanTimers;
   // Statue sites stood built, by the class the world gives them.
@@ -213,6 +216,22 @@ bool ParseCount(std::string_view text, int max, int& out) {
   if (digits.empty() || !end || *end || v < 1 || v > max) return false;
   out = static_cast<int>(v);
   return true;
+}
+
+// "3=1": group 3 keeps 1 stamina; both whole numbers from 0.
+bool ParseGroupStamina(std::string_view text, std::pair<int, int>& out) {
+  const auto eq = text.find('=');
+  if (eq == std::string_view::npos) return false;
+  auto whole = [](std::string_view part, int max, int& v) {
+    if (part.empty() || part.size() > 4) return false;
+    v = 0;
+    for (const char c : part) {
+      if (c < '0' || c > '9') return false;
+      v = v * 10 + (c - '0');
+    }
+    return v <= max;
+  };
+  return whole(text.substr(0, eq), 999, out.first) && whole(text.substr(eq + 1), 100, out.second);
 }
 
 // "Woodcutter:5", "Miner:2:advanced", "BuffCaster:1:Speed".
@@ -320,6 +339,17 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
   for (std::size_t i = 0; i < plan.groups.size(); ++i)
     data.stamina_Inventory.AddData("Worker Group #" + std::to_string(i), STAMINA_OF_A_SAVED_GROUP);
   // A tired group has spent its stamina: it asks for rest, and its workers are saved tired.
+  for (const auto& [group, stamina] : plan.groupStamina) {
+    if (group >= static_cast<int>(plan.groups.size())) {
+      std::fprintf(stderr, "--stamina-group %d: the village has %zu groups\n", group, plan.groups.size());
+      return 1;
+    }
+    const std::string name = "Worker Group #" + std::to_string(group);
+    data.stamina_Inventory.GetData(name)->stamina = stamina;
+    if (stamina == 0)
+      for (auto& w : workers)
+        if (w.workerGroupName == name) w.isTire = true;
+  }
   for (const int group : plan.tiredGroups) {
     if (group >= static_cast<int>(plan.groups.size())) {
       std::fprintf(stderr, "--tired-group %d: the village has %zu groups\n", group, plan.groups.size());
@@ -715,6 +745,11 @@ int main(int argc, char** argv) {
             std::string_view(argv[i + 1]).find(':') != std::string_view::npos)
           return Usage();
         plan.tiredGroups.push_back(group.first);
+        ++i;
+      } else if (option == "--stamina-group") {
+        std::pair<int, int> entry;
+        if (!hasValue || !ParseGroupStamina(argv[i + 1], entry)) return Usage();
+        plan.groupStamina.push_back(entry);
         ++i;
       } else if (option == "--wiseman-timer") {
         std::pair<std::string, float> timer;

@@ -469,6 +469,8 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
     constexpr float BUILT_DAMAGE = 9999.0f;
     data.save_Damaged_Resources.StoreDamagedResources(uid, BUILT_DAMAGE, 0.0f, true);
     data.save_Damaged_Resources.MarkAsDead(uid);
+    // The builders walked there: the site is revealed for good, its ground out of the fog.
+    data.fog_Of_War_Inventory.datas.Set(uid, false);
   };
   for (const auto cls : plan.builtStatues) {
     const thornveil::World_File::Site* found = nullptr;

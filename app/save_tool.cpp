@@ -24,7 +24,8 @@
 //                                  (BuffCasterSpeed, BuffCasterDamage). --reset-date YYYY/MM/DD
 //                                  records that day's daily reset as done (a run on that date
 //                                  heals nobody for a new day). Each --tired-group N leaves group N
-//                                  (from 0) with no stamina and its workers tired, to be rested.
+//                                  (from 0) with no stamina and its workers tired, to be rested;
+//                                  each --stamina-group N=S leaves it S stamina (tired at 0).
 //                                  --built-farms N stands the N farm
 //                                  sites nearest the centre built, as a village that raised them
 //                                  saves them; --built-houses N likewise the N house sites nearest
@@ -32,7 +33,10 @@
 //                                  the nodes on their cleared ground gathered. Each --built-statue
 //                                  CLASS stands the world's statue of that class built; each
 //                                  --built-decoration ROW[:ready] the first decoration site of
-//                                  that row, saved ready to collect with ":ready". --beans N and
+//                                  that row, saved ready to collect with ":ready". --built-totem
+//                                  stands the free-gem totem's site built (its first claim still
+//                                  free); --hotspring-revealed shows the hotspring out of the fog,
+//                                  not bought. --beans N and
 //                                  --gems N set the account's beans and gems. The same every
 //                                  time, for test fixtures.
 //   thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...
@@ -84,10 +88,12 @@ constexpr const char* USAGE =
     "       thornveil-save village DIR [LAST_ZONE [WORLD]] [--floor CURRENCY=AMOUNT]...\n"
     "                      [--group CLASS:COUNT[:hero|:advanced|:SUBCLASS]...]... [--unlock KEY]...\n"
     "                      [--vip-join] [--storage CURRENCY=AMOUNT]... [--piles NAME=COUNT]... [--explored DISTANCE]\n"
-    "                      [--hurt N[:SECONDS]]... [--tired-group N]... [--caster-buff N:TYPE=SECONDS]...\n"
+    "                      [--hurt N[:SECONDS]]... [--tired-group N]... [--stamina-group N=S]...\n"
+    "                      [--caster-buff N:TYPE=SECONDS]...\n"
     "                      [--reset-date YYYY/MM/DD] [--built-farms N] [--built-houses N]\n"
     "                      [--wiseman-timer UID=SECONDS]... [--built-statue CLASS]...\n"
-    "                      [--built-decoration ROW[:ready]]... [--beans N] [--gems N]\n"
+    "                      [--built-decoration ROW[:ready]]... [--built-totem] [--hotspring-revealed]\n"
+    "                      [--beans N] [--gems N]\n"
     "       thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...\n"
     "       thornveil-save away DIR SECONDS\n";
 
@@ -128,13 +134,16 @@ struct VillagePlan {
   std::string resetDate;
   int builtFarms = 0;
   int builtHouses = 0;
-  std::vector<int> tiredGroups;  // by their place in the group list
+  std::vector<int> tiredGroups;                   // by their place in the group list
+  std::vector<std::pair<int, int>> groupStamina;  // group by its place, stamina left
   // The world's wiseman countdowns by uid ("wiseman", "wisemanSpeedTimer", ...), seconds left.
   std::vector<std::pair<std::string, float>> wisemanTimers;
   // Statue sites stood built, by the class the world gives them.
   std::vector<thornveil::worker_group::Classes> builtStatues;
   // Decoration sites stood built, by their row, and whether each is saved ready to collect.
   std::vector<std::pair<std::string, bool>> builtDecorations;
+  bool builtTotem = false;
+  bool hotspringRevealed = false;
   int beans = -1;  // -1: as a new save has
   int gems = -1;
 };
@@ -207,6 +216,22 @@ bool ParseCount(std::string_view text, int max, int& out) {
   if (digits.empty() || !end || *end || v < 1 || v > max) return false;
   out = static_cast<int>(v);
   return true;
+}
+
+// "3=1": group 3 keeps 1 stamina; both whole numbers from 0.
+bool ParseGroupStamina(std::string_view text, std::pair<int, int>& out) {
+  const auto eq = text.find('=');
+  if (eq == std::string_view::npos) return false;
+  auto whole = [](std::string_view part, int max, int& v) {
+    if (part.empty() || part.size() > 4) return false;
+    v = 0;
+    for (const char c : part) {
+      if (c < '0' || c > '9') return false;
+      v = v * 10 + (c - '0');
+    }
+    return v <= max;
+  };
+  return whole(text.substr(0, eq), 999, out.first) && whole(text.substr(eq + 1), 100, out.second);
 }
 
 // "Woodcutter:5", "Miner:2:advanced", "BuffCaster:1:Speed".
@@ -314,6 +339,17 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
   for (std::size_t i = 0; i < plan.groups.size(); ++i)
     data.stamina_Inventory.AddData("Worker Group #" + std::to_string(i), STAMINA_OF_A_SAVED_GROUP);
   // A tired group has spent its stamina: it asks for rest, and its workers are saved tired.
+  for (const auto& [group, stamina] : plan.groupStamina) {
+    if (group >= static_cast<int>(plan.groups.size())) {
+      std::fprintf(stderr, "--stamina-group %d: the village has %zu groups\n", group, plan.groups.size());
+      return 1;
+    }
+    const std::string name = "Worker Group #" + std::to_string(group);
+    data.stamina_Inventory.GetData(name)->stamina = stamina;
+    if (stamina == 0)
+      for (auto& w : workers)
+        if (w.workerGroupName == name) w.isTire = true;
+  }
   for (const int group : plan.tiredGroups) {
     if (group >= static_cast<int>(plan.groups.size())) {
       std::fprintf(stderr, "--tired-group %d: the village has %zu groups\n", group, plan.groups.size());
@@ -433,6 +469,8 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
     constexpr float BUILT_DAMAGE = 9999.0f;
     data.save_Damaged_Resources.StoreDamagedResources(uid, BUILT_DAMAGE, 0.0f, true);
     data.save_Damaged_Resources.MarkAsDead(uid);
+    // The builders walked there: the site is revealed for good, its ground out of the fog.
+    data.fog_Of_War_Inventory.datas.Set(uid, false);
   };
   for (const auto cls : plan.builtStatues) {
     const thornveil::World_File::Site* found = nullptr;
@@ -464,6 +502,34 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
                                 : found->oldUid;
     deadSite(uid);
     if (ready) data.decorationBonusInventory.Add(uid, 0.0f);
+  }
+  auto siteUid = [](const thornveil::World_File::Site& site, thornveil::Object_Resources_Data::BuildingsType type) {
+    return site.oldUid.empty() ? thornveil::World_File_Loader::NodeUID(
+                                     thornveil::World_File_Loader::SiteClass(site.kind), type, site.position)
+                               : site.oldUid;
+  };
+  if (plan.builtTotem) {
+    const thornveil::World_File::Site* found = nullptr;
+    for (const auto& site : map.sites)
+      if (site.kind == "decoration" && site.freeGem && !found) found = &site;
+    if (!found) {
+      std::fprintf(stderr, "--built-totem: world %d has no free-gem totem site\n", world);
+      return 1;
+    }
+    deadSite(siteUid(*found, thornveil::Object_Resources_Data::BuildingsType::Decoration));
+  }
+  if (plan.hotspringRevealed) {
+    const thornveil::World_File::Site* found = nullptr;
+    for (const auto& site : map.sites)
+      if (site.kind == "hotspring" && !found) found = &site;
+    if (!found) {
+      std::fprintf(stderr, "--hotspring-revealed: world %d has no hotspring\n", world);
+      return 1;
+    }
+    // The reveal the stamina unlock ran: the fog's own record of it and the once-per-save flag.
+    data.fog_Of_War_Inventory.datas.Set(siteUid(*found, thornveil::Object_Resources_Data::BuildingsType::Building),
+                                        false);
+    save.isHotspringReveal = true;
   }
   if (plan.beans >= 0) save.bean = plan.beans;
   if (plan.gems >= 0) save.gem = plan.gems;
@@ -682,6 +748,11 @@ int main(int argc, char** argv) {
           return Usage();
         plan.tiredGroups.push_back(group.first);
         ++i;
+      } else if (option == "--stamina-group") {
+        std::pair<int, int> entry;
+        if (!hasValue || !ParseGroupStamina(argv[i + 1], entry)) return Usage();
+        plan.groupStamina.push_back(entry);
+        ++i;
       } else if (option == "--wiseman-timer") {
         std::pair<std::string, float> timer;
         if (!hasValue || !ParseWisemanTimer(argv[i + 1], timer)) return Usage();
@@ -698,6 +769,10 @@ int main(int argc, char** argv) {
         const bool ready = row.size() > 6 && row.ends_with(":ready");
         if (ready) row.resize(row.size() - 6);
         plan.builtDecorations.emplace_back(row, ready);
+      } else if (option == "--built-totem") {
+        plan.builtTotem = true;
+      } else if (option == "--hotspring-revealed") {
+        plan.hotspringRevealed = true;
       } else if (option == "--beans" || option == "--gems") {
         if (!hasValue || !ParseCount(argv[i + 1], 1000000, option == "--beans" ? plan.beans : plan.gems))
           return Usage();

@@ -60,6 +60,7 @@ void Hotspring::Start() {
   subs_ += BubbleReductionInventory::onTimeOut.Subscribe([this](Reduction type) {
     if (type == Reduction::Hotspring) RefreshBubble();
   });
+  isOpened_ = IsBought();
   RefreshSprite();
   RefreshBubble();
 }
@@ -105,7 +106,7 @@ void Hotspring::OnHotspringTap(engine::GameObject* tapObject) {
 void Hotspring::OnBought() {
   // The store may report the product again (a restore, a repeated grant): the building is
   // already there or on its way, so only the looks follow.
-  const bool already = IsBought() || isBoughtAnimationStillUsing;
+  const bool already = isOpened_ || isBoughtAnimationStillUsing;
   if (Save* save = SaveStatic::Save()) {
     const std::string uid = SettingConst::HOTSPRING_UID();
     if (!save->iap_Inventory.GetData(uid)) save->iap_Inventory.AddTimeOut(uid, 0.0f, false, false, false);
@@ -160,6 +161,7 @@ void Hotspring::OnMailRestoreIAP(const std::string& sku) {
 
 void Hotspring::OnBoughtAnimationEnd() {
   isBoughtAnimationStillUsing = false;
+  isOpened_ = true;
   RefreshSprite();
   if (ZombiePoofParticlePooling* poof = ZombiePoofParticlePooling::Instance.Get()) {
     const glm::vec3 at = transform().Position();

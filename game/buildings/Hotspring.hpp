@@ -70,6 +70,10 @@ class Hotspring : public engine::Component {
 
  private:
   engine::Subscriptions subs_;
+  // Stands open: bought when the world started, or its building-up scene has ended. The shop marks
+  // the product bought before it reports the grant, so the record alone cannot tell a first
+  // report from a repeated one.
+  bool isOpened_ = false;
 };
 
 }  // namespace thornveil

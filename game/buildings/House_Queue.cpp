@@ -556,7 +556,8 @@ std::string House_Queue::SummaryJson(engine::Engine& engine) {
     first = false;
     out += "{\"name\":\"" + const_cast<House_Queue*>(q)->gameObject().Name() +
            "\",\"users\":" + std::to_string(Present(q->UsingWorkers())) +
-           ",\"inside\":" + std::to_string(Present(q->WorkersInHouse())) + ",\"timer\":" + timer + "}";
+           ",\"inside\":" + std::to_string(Present(q->WorkersInHouse())) + ",\"timer\":" + timer +
+           (q->_hotspring ? ",\"hotspring\":true}" : "}");
   }
   const Healing_No_House_Queue* line = Healing_No_House_Queue::Instance.Get();
   // Who rests at the end, by name: every house's users and the no-house list, so a run can tell

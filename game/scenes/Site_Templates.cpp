@@ -8,7 +8,9 @@
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/buildings/BaseSpecialWorkerAnim.hpp"
 #include "game/buildings/Building_Built.hpp"
@@ -30,6 +32,7 @@
 #include "game/presentation/Pulser.hpp"
 #include "game/presentation/Take_Damage_Animation.hpp"
 #include "game/presentation/Tap_Parent_Object.hpp"
+#include "game/scenes/Template_Kit.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Unit_Templates.hpp"
@@ -181,6 +184,9 @@ void BuildHotspring(GameObject& root, Object_Resources& node, SpriteRenderer& re
   if (House_Queue* queue = root.GetComponent<House_Queue>()) queue->_hotspringRestingVisual = visual;
 }
 
+// Added to the fog hole of a site with a bubble over it.
+constexpr float BUBBLE_HOLE_MARGIN = 5.0f;
+
 // The free-gem totem's claim bubble above it, and the tap target that opens its panel.
 void BuildFreeGem(GameObject& root, Object_Resources& node, SpriteRenderer& look, const World_File::Site& site) {
   auto* totem = root.AddComponent<FreeGem>();
@@ -244,11 +250,23 @@ void BuildStatue(GameObject& root, Object_Resources& node, SpriteRenderer& look,
   statue->objPinkBeanBubble = invite;
   GameObject* timer = GameObject::Create("PinkBeanTimerBubble", &root);
   timer->transform().SetLocalPosition(over);
-  timer->AddComponent<SpriteRenderer>("bubble_worker_group", glm::vec2(1.4f, 1.2f))->sortingOrder = 20;
-  auto* ring = GameObject::Create("Ring", timer)->AddComponent<Image>();
+  timer->AddComponent<SpriteRenderer>("bubble_worker_group", glm::vec2(1.6f, 1.2f))->sortingOrder = 20;
+  // The time left and its gauge draw on a small world canvas of their own, over the bubble.
+  GameObject* face = GameObject::Create("Face", timer);
+  face->transform().SetLocalPosition({0.0f, 0.1f, 0.1f});
+  auto* canvas = face->AddComponent<Canvas>();
+  canvas->renderMode = Canvas::RenderMode::WorldSpace;
+  canvas->sortingOrder = 21;
+  RectTransform::Of(*face)->Place({0.5f, 0.5f}, {0, 0}, {140, 100});
+  auto* ring = Template_Kit::Fill(*Template_Kit::Place("Ring", *face, {0, 28}, {110, 14}), {0.88f, 0.35f, 0.62f, 1.0f});
+  ring->type = ImageType::Filled;
   ring->fillAmount = 0.0f;
+  // Only shown: a tap there goes on to the map (the totem beside the statue, its own bubble).
+  ring->raycastTarget = false;
   statue->imgPinkBeanTimer = ring;
-  statue->_activeDurationText = GameObject::Create("Time", timer)->AddComponent<Text>();
+  statue->_activeDurationText =
+      Template_Kit::Label(*Template_Kit::Place("Time", *face, {0, -8}, {136, 50}), "", 30, Template_Kit::INK);
+  statue->_activeDurationText->raycastTarget = false;
   statue->objPinkBeanTimerBubble = timer;
   GameObject* amount = GameObject::Create("WorkerAmountBubble", &root);
   amount->transform().SetLocalPosition(over + glm::vec3(0.0f, 0.0f, 1.3f));
@@ -322,7 +340,11 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
   fog->spriteRenderers.emplace_back(renderer);
   node->fog_Of_War_Object_SetActive = fog;
   // Once shown, the site keeps its ground uncovered and counts as discovered.
-  Fog_Of_War_Revealer* revealer = Fog_Of_War_Revealer::Attach(*root, std::max(site.size.x, site.size.z), 0.0f);
+  // A statue, the totem and the hotspring carry a bubble (and the statue its timer) over them: their
+  // hole is wide enough to show it.
+  const bool bubbleAbove = site.kind == "statue" || site.kind == "hotspring" || site.freeGem;
+  Fog_Of_War_Revealer* revealer = Fog_Of_War_Revealer::Attach(
+      *root, std::max(site.size.x, site.size.z) + (bubbleAbove ? BUBBLE_HOLE_MARGIN : 0.0f), 0.0f);
   revealer->object_Resources = node;
   fog->fog_Of_War_Revealer = revealer;
   World_Scene_Builder::UseFogFlags(*node, site.fog);

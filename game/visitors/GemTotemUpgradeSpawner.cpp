@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/data/GameSettingData.hpp"
+#include "game/data/Game_Database.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save.hpp"
@@ -14,6 +15,7 @@
 #include "game/visitors/ShopMan.hpp"
 #include "game/visitors/ShopManBubble.hpp"
 #include "game/world/CalculateDistance.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 
 namespace thornveil {
 
@@ -96,6 +98,12 @@ void GemTotemUpgradeSpawner::Spawn(glm::vec3 standPosition) {
   if (save->iap_Inventory.IsBought(SettingConst::GEM_TOTEM_UPGRADE_UID())) return;
   if (world->bubbleReductionInventory.GetData(Reduction::GemTotemUpgrade)) return;
   if (!createShopMan) return;
+  // The offer turns up in the shop as new, with its own time on sale counted from now.
+  const std::string uid = SettingConst::GEM_TOTEM_UPGRADE_UID();
+  save->accountIAPSeenInventory.AddData(uid);
+  const Game_Database* db = Presentation_Database::Get();
+  const IAP_Other_Data* offer = db ? db->GetIAPOtherData(uid) : nullptr;
+  save->iap_Inventory.AddTimeOut(uid, offer ? offer->showTimer : 0.0f, false, false, false);
   const std::optional<glm::vec3> entry = CalculateDistance::GetBasicRandomPosition();
   const glm::vec3 start = entry ? *entry : standPosition + glm::vec3(0.0f, 0.0f, -ENTRY_DISTANCE);
   if (SFX_Controller::Instance) SFX_Controller::Instance->PlayStateChange(start);
@@ -107,6 +115,8 @@ void GemTotemUpgradeSpawner::Spawn(glm::vec3 standPosition) {
   man->_shopUID = SettingConst::GEM_TOTEM_UPGRADE_UID();
   man->HideBubble();
   _shopMan = man;
+  // He lifts the fog around him as he walks, so the player sees him come.
+  Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(object, true, 0.0f, false);
   if (SFX_Controller::Instance) SFX_Controller::Instance->PlayLevelStart();
   man->WalkTo(standPosition, [handle = engine::Handle<GemTotemUpgradeSpawner>(this)](ShopMan* arrived) {
     if (GemTotemUpgradeSpawner* self = handle.Get()) self->OnMoved(arrived);

@@ -5,6 +5,7 @@
 #include "game/units/Object_Movement.hpp"
 #include "game/visitors/ShopManBubble.hpp"
 #include "game/world/CalculateDistance.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 
 namespace thornveil {
 
@@ -57,6 +58,9 @@ void ShopMan::LeaveVillage() {
 
 void ShopMan::OnLeaved() {
   if (SFX_Controller::Instance) SFX_Controller::Instance->PlayPops(transform().Position());
+  // The revealer he carried goes back to its pool rather than down with him.
+  Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(&gameObject(), false, 0.0f, false);
+  Fog_Of_War_Temporary_Revealer_Ultilities::ReturnAll(gameObject());
   engine::Destroy(&gameObject());
 }
 

@@ -104,7 +104,12 @@ void Fog_Of_War_Revealer::WorldInit() {
   }
   engine::Collider* c = m_collider.Get();
   if (isRevealable) {
-    if (spriteRenderer) spriteRenderer->SetEnabled(true);
+    if (spriteRenderer) {
+      spriteRenderer->SetEnabled(true);
+      if (_isRevealed)
+        RenderTextureToTexture2D::UncoverAround(transform().Position(),
+                                                std::max(spriteRenderer->size.x, spriteRenderer->size.y) * 0.5f);
+    }
     if (!c) return;
     if (gameObject().ActiveInHierarchy()) {
       // Off for a frame and on again, so whatever stands inside enters anew.

@@ -154,6 +154,24 @@ bool RenderTextureToTexture2D::IsGroundUncovered(const glm::vec3& position) {
   return false;
 }
 
+void RenderTextureToTexture2D::UncoverAround(const glm::vec3& position, float radius) {
+  auto* e = engine::Engine::CurrentOrNull();
+  if (!e) return;
+  for (RenderTextureToTexture2D* t : e->FindObjectsOfType<RenderTextureToTexture2D>(false)) {
+    const auto* camera = t->objCamera ? t->objCamera->GetComponent<engine::TextureCamera>() : nullptr;
+    // A tile without its starting mask yet draws the hole when it takes it.
+    if (!t->lastTex2D || !camera) continue;
+    const float reach = camera->orthographicSize + radius;
+    const glm::vec3 d = position - t->transform().Position();
+    if (std::abs(d.x) > reach || std::abs(d.z) > reach) continue;
+    engine::GameObject* cam = t->objCamera.Get();
+    const bool asleep = !cam->ActiveSelf();
+    if (asleep) cam->SetActive(true);
+    t->ReadBackAndMerge(false);
+    if (asleep) cam->SetActive(false);
+  }
+}
+
 void RenderTextureToTexture2D::SaveTexture2D() {
   if (!lastTex2D) return;
   Fog_Of_War_Inventory* record = CurrentFogRecord();

@@ -50,6 +50,9 @@ class RenderTextureToTexture2D : public Fog_Texture_Holder,
   bool IsUncoveredAt(const glm::vec3& position) const;
   // The same over the scene's tiles: what the player sees of that point.
   static bool IsGroundUncovered(const glm::vec3& position);
+  // A place revealed for good draws its hole at once into the tiles it touches that already took
+  // their starting mask: without a worker walking in, a sleeping tile would never read it back.
+  static void UncoverAround(const glm::vec3& position, float radius);
 
   // Adds the "fog" member: revealed entries, discovery, farthest distance, saved masks and the
   // scene's tiles, awake and in all.

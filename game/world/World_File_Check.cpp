@@ -22,6 +22,8 @@ namespace {
 using Classes = worker_group::Classes;
 constexpr float MAP_RADIUS = 112.0f;
 constexpr int LOOKS_OF_GATHERING_NODE = 4;  // three stages and the stump
+// Where the gem totem's merchant stands, across and in front of the totem (his spawner's offset).
+constexpr float MERCHANT_STAND_OFFSET = 3.0f;
 
 std::string Str(int v) { return std::to_string(v); }
 
@@ -561,6 +563,14 @@ void World_File_Check::CheckWalkable(const World_File& world, const Game_Databas
     for (std::size_t k = 0; k < world.sites[i].workPositions.size(); ++k)
       onGround(world.sites[i].workPositions[k],
                SiteName(i, world.sites[i]) + " work position " + Str(static_cast<int>(k)));
+  // The totem's merchant stands on either side in front of it, whichever side the coin picks.
+  for (std::size_t i = 0; i < world.sites.size(); ++i) {
+    const auto& s = world.sites[i];
+    if (s.kind != "decoration" || !s.freeGem) continue;
+    for (const float side : {MERCHANT_STAND_OFFSET, -MERCHANT_STAND_OFFSET})
+      onGround(s.position + glm::vec3(side, 0.0f, -MERCHANT_STAND_OFFSET),
+               SiteName(i, s) + (side > 0.0f ? " merchant stand point right" : " merchant stand point left"));
+  }
   for (std::size_t i = 0; i < world.nodes.size(); ++i)
     for (std::size_t k = 0; k < world.nodes[i].workPositions.size(); ++k)
       onGround(world.nodes[i].workPositions[k],

@@ -1,8 +1,8 @@
 #pragma once
 // The rules a world file must keep before it ships, beyond reading as a record: one uid per saved
 // row, markers inside their zone's ring and the map, every node's data row and looks present,
-// every site, spot and stand point on the walkable ground with the nodes standing, no marker of
-// a later zone inside a site's clearing range, and every building site reachable by the world's
+// every site, spot and stand point (the totem merchant's two among them) on the walkable ground with the nodes
+// standing, no marker of a later zone inside a site's clearing range, and every building site reachable by the world's
 // build order, and a fog grid (when laid out) over the whole disc with one key per tile; five beast
 // rings inside the map, ring 1 by the village, with every hunted beast's body loaded first.
 // thornveil-mapgen check runs them; each fault names the rule and the object.

@@ -98,7 +98,14 @@ TEST_F(HealingRun, TenMinutesOfRestAndWisemenLoseNobody) {
     EXPECT_GT((*group)["orders"].get<int>(), (*group)["heals"].get<int>()) << "worked again: " << group->dump();
   }
   EXPECT_GE(healing["workersHealed"].get<int>(), 5) << healing.dump();
-  EXPECT_EQ(healing["houses"].size(), 3u) << "the level's free house and the two raised ones" << healing.dump();
+  // The hotspring's queue is listed too, refusing everyone while it is not bought.
+  std::size_t houses = 0;
+  for (const json& h : healing["houses"])
+    if (!h.value("hotspring", false))
+      ++houses;
+    else
+      EXPECT_EQ(h["users"], 0) << "not bought: " << h.dump();
+  EXPECT_EQ(houses, 3u) << "the level's free house and the two raised ones" << healing.dump();
 
   // The first resource wiseman always brings food, and it went into storage.
   const json& resource = summary["wisemen"]["resource"];

@@ -186,6 +186,30 @@ TEST(SaveTool, VillageBuiltFarmsStandTheNearestFarmSitesBuilt) {
   }
 }
 
+// The totem's site stands built with nothing claimed yet, and the hotspring is out of the fog as
+// the stamina unlock leaves it: its fog record and the once-per-save flag, still not bought.
+TEST(SaveTool, VillageBuiltTotemAndRevealedHotspring) {
+  testing::TempFolder scratch;
+  const auto folder = scratch.Path() / "v";
+  auto r = RunTool({"village", folder.string(), "2", "0", "--built-totem", "--hotspring-revealed"}, scratch.Path());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto text = engine::Storage::Read(folder / "qen");
+  ASSERT_TRUE(text);
+  const auto save = nlohmann::json::parse(*text);
+  EXPECT_TRUE(save["isHotspringReveal"].get<bool>());
+  EXPECT_FALSE(save["isFreeGemTotemPanelSeen"].get<bool>());
+  const auto world = save["datas"][0];
+  const auto& rows = world["save_Damaged_Resources"]["dictDamagedRes"];
+  std::vector<std::string> dead;
+  for (std::size_t i = 0; i < rows["_keys"].size(); ++i)
+    if (rows["_values"][i]["isDead"].get<bool>()) dead.push_back(rows["_keys"][i]);
+  EXPECT_EQ(dead, std::vector<std::string>{"RES_Builder_-15_0_0"});
+  EXPECT_TRUE(world["freeGemInventory"]["freeGemDatas"].empty()) << "the first claim is still to come";
+  const auto fogKeys = world["fog_Of_War_Inventory"]["datas"]["_keys"].get<std::vector<std::string>>();
+  EXPECT_NE(std::find(fogKeys.begin(), fogKeys.end(), "RES_Builder_-43_0_-12"), fogKeys.end());
+  EXPECT_TRUE(world["hotspringBought"].empty());
+}
+
 // The shop copy keeps the village, sets the god stock it is given and leaves a confirmed purchase
 // per --buy in the store's ledger; a malformed stock, an unknown option or an existing folder is
 // refused and leaves no folder behind it.

@@ -180,6 +180,29 @@ TEST_F(HotspringTest, OtherProductsAndASecondReportDoNotRebuild) {
   EXPECT_EQ(openedCount_, 1);
 }
 
+// The shop records the product as bought before it reports the grant: that first report still
+// builds it; a hotspring bought before the world started stands open with no scene.
+TEST_F(HotspringTest, TheShopsGrantAfterItsRecordStillBuildsItOnce) {
+  save_.iap_Inventory.AddTimeOut(SettingConst::HOTSPRING_UID(), 0.0f, false, false, false);
+  save_.iap_Inventory.MarkAsBought(SettingConst::HOTSPRING_UID());
+  Grant();
+  EXPECT_EQ(scene_->ActorCount(), 5);
+  EXPECT_TRUE(spring_->isBoughtAnimationStillUsing);
+  StepSeconds(20.0);
+  EXPECT_EQ(openedCount_, 1);
+  EXPECT_FALSE(queue_->IsQueuingFull());
+
+  GameObject* again = GameObject::Create("Hotspring2", nullptr, false);
+  auto* reloaded = again->AddComponent<Hotspring>();
+  reloaded->object_Resources = node_;
+  again->SetActive(true);
+  StepFrames(1);
+  Hotspring::onProductGranted.Raise(SettingConst::HOTSPRING_SKU());
+  StepFrames(1);
+  EXPECT_FALSE(reloaded->isBoughtAnimationStillUsing) << "bought at its start: a restore only refreshes";
+  EXPECT_EQ(openedCount_, 1);
+}
+
 TEST_F(HotspringTest, WithoutABuildingUpSceneItOpensAtOnce) {
   spring_->baseSpecialWorkerAnim = {};
   Grant();

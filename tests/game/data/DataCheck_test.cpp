@@ -734,7 +734,8 @@ TEST_F(DefaultDataTest, EverySiteRowIsFoundByUidAndBuildsToItsLastLook) {
     const char* uid;
     Classes classes;
     T type;
-    bool buildable;  // offered by the build order: stages before the built state
+    bool buildable;  // offered by the build order, or stood built at the world's start: stages before the
+                     // built state
   };
   const Case cases[] = {
       {"SITE_HOUSE_1", Classes::Builder, T::Building, true},
@@ -747,7 +748,8 @@ TEST_F(DefaultDataTest, EverySiteRowIsFoundByUidAndBuildsToItsLastLook) {
       {"SITE_STATUE_1", Classes::Builder, T::Statue, true},
       {"SITE_EXPLORER", Classes::Explorer, T::Wood, true},
       {"SITE_PORTAL", Classes::Builder, T::Wood, false},
-      {"SITE_HOTSPRING", Classes::Builder, T::Wood, false},
+      // Bought with money, yet it stands built from the start so that its healing queue registers.
+      {"SITE_HOTSPRING", Classes::Builder, T::Wood, true},
   };
   for (auto& c : cases) {
     auto* row = db->GetObjectResourcesData(c.uid);

@@ -80,6 +80,27 @@ TEST_F(GemTotemUpgradeSpawnerTest, TwoUsableTotemsInARowBringOneMerchantWhoWaits
   EXPECT_NEAR(man->transform().Position().z, -3.0f, 0.2f);
 }
 
+// His coming puts the offer in the shop as new, with its time on sale started; a second coming
+// after he was sent off leaves the offer as the player last saw it.
+TEST_F(GemTotemUpgradeSpawnerTest, TheMerchantsComingMarksTheOfferNewInTheShopOnce) {
+  const std::string uid = SettingConst::GEM_TOTEM_UPGRADE_UID();
+  EXPECT_EQ(save_.accountIAPSeenInventory.GetUnseenAmount(), 0);
+  TotemHad();
+  EXPECT_EQ(save_.accountIAPSeenInventory.GetUnseenAmount(), 1);
+  ASSERT_NE(save_.iap_Inventory.GetData(uid), nullptr) << "the offer's timer runs";
+  EXPECT_FALSE(save_.iap_Inventory.IsBought(uid));
+  save_.accountIAPSeenInventory.SeenAll();
+  spawner_->BubbleReduction();
+  StepSeconds(30.0);
+  save_.GetWorldData(0)->bubbleReductionInventory.Remove(Reduction::GemTotemUpgrade, false);
+  TotemHad();
+  EXPECT_EQ(made_, 2);
+  EXPECT_EQ(save_.accountIAPSeenInventory.GetUnseenAmount(), 0);
+  std::size_t rows = 0;
+  for (const auto& d : save_.iap_Inventory.datas) rows += d.uid == uid;
+  EXPECT_EQ(rows, 1u);
+}
+
 TEST_F(GemTotemUpgradeSpawnerTest, NoMerchantComesOnceTheUpgradeIsOwnedAndAGrantSendsHimOff) {
   TotemHad();
   ASSERT_EQ(spawner_->GetState(), State::Waiting);

@@ -105,6 +105,26 @@ TEST_F(FogTileTest, UncoveredLandStaysAfterTheRevealerLeavesAndAfterSaveAndLoad)
   SaveStatic::SetSave(&save_);
 }
 
+// A place revealed for good after the tiles took their starting masks (a site shown at the world's
+// start after its tile, the hotspring's reveal) shows at once in the tiles it touches, though no
+// worker walks in to wake them; a tile out of its reach keeps its mask.
+TEST_F(FogTileTest, APlaceRevealedWhileItsTileSleepsShowsAtOnce) {
+  RenderTextureToTexture2D* tile = Tile();
+  RenderTextureToTexture2D* far = Tile({8.0f, 0.0f, 0.0f});
+  StepFrames(1);
+  Scene_Events::onWorldInit.Raise();
+  ASSERT_EQ(Mask(tile, 1.0f, 1.0f), 0);
+  Hole({1.0f, 0.0f, 1.0f});
+  StepSeconds(2.0);
+  ASSERT_EQ(Mask(tile, 1.0f, 1.0f), 0) << "a sleeping tile reads nothing back by itself";
+  const std::vector<std::uint8_t> farBefore = far->lastTex2D->GetPixels();
+  RenderTextureToTexture2D::UncoverAround({1.0f, 0.0f, 1.0f}, 0.5f);
+  EXPECT_EQ(Mask(tile, 1.0f, 1.0f), 255);
+  EXPECT_EQ(Mask(tile, -1.0f, -1.0f), 0);
+  EXPECT_EQ(far->lastTex2D->GetPixels(), farBefore);
+  EXPECT_FALSE(tile->IsUpdatable()) << "the tile sleeps on";
+}
+
 TEST_F(FogTileTest, OnlyTheFirstWorkerWakesATileTheCameraAlwaysDoes) {
   RenderTextureToTexture2D* tile = Tile();
   StepFrames(1);

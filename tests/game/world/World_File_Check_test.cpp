@@ -243,6 +243,46 @@ TEST_F(WorldCheckTest, ANodeOnAHousesClearedGroundLeavesItsQueueFree) {
   EXPECT_NE(queueFaults(0.0f).find("queue spot 0: "), std::string::npos);
 }
 
+// The merchant of a gem totem stands 3 to its right or left and 3 in front: a rock on either point
+// is a fault naming that side, and only that side.
+TEST_F(WorldCheckTest, BothMerchantStandPointsOfATotemAreOnTheGround) {
+  const glm::vec3 totemAt{-6.0f, 0.0f, 10.0f};
+  auto merchantFaults = [&](const std::vector<glm::vec3>& rocks) {
+    World_File w = good;
+    World_File::Site totem = w.sites[0];
+    totem.kind = "decoration";
+    totem.freeGem = true;
+    totem.position = totemAt;
+    totem.size = {2.0f, 1.5f, 2.0f};
+    totem.cleanRange = 0.0f;
+    totem.workPositions.clear();
+    totem.queue = {};
+    w.sites.push_back(totem);
+    for (const glm::vec3& at : rocks) {
+      World_File::Obstacle o;
+      o.center = at;
+      w.obstacles.push_back(o);
+    }
+    std::string lines;
+    for (const auto& f : Check(w))
+      if (f.Line().find("merchant") != std::string::npos) lines += f.Line() + "\n";
+    return lines;
+  };
+  EXPECT_EQ(merchantFaults({}), "");
+  const struct {
+    glm::vec3 rock;
+    const char* named;
+    const char* notNamed;
+  } cases[] = {{totemAt + glm::vec3(3.0f, 0.0f, -3.0f), "merchant stand point right", "left"},
+               {totemAt + glm::vec3(-3.0f, 0.0f, -3.0f), "merchant stand point left", "right"}};
+  for (const auto& c : cases) {
+    const std::string lines = merchantFaults({c.rock});
+    EXPECT_NE(lines.find(c.named), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(c.notNamed), std::string::npos) << lines;
+    EXPECT_NE(lines.find("walkable: site "), std::string::npos) << lines;
+  }
+}
+
 TEST_F(WorldCheckTest, ABuildOrderRowOfNoKindIsNamed) {
   auto& row = db->new_Building_Order[0].datas[1];
   row.isFarm = false;

@@ -12,7 +12,10 @@
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/Auto_Scroll.hpp"
+#include "game/presentation/Currency_Icon_Changer.hpp"
+#include "game/presentation/Currency_Lerp.hpp"
 #include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/UIForceUpdate.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/shop/IAP_Button_Alert.hpp"
 #include "game/shop/IAP_Button_Condition.hpp"
@@ -173,6 +176,42 @@ void BuildWindow(GameObject& root) {
   K::Label(*top, "^", 48, Color::White());
   panel->btnBackToTop = top->AddComponent<Button>();
 
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr;
+  // The player's stores over the window's top edge, where the hidden menu bar showed them.
+  GameObject* stores = Place("Stores", root, {-110, 870}, {840, 110});
+  const struct {
+    CurrencyType type;
+    const char* icon;
+    Handle<Currency_Lerp>* slot;
+  } counters[] = {{CurrencyType::Wood, "wood", &panel->currencyWood},
+                  {CurrencyType::Stone, "stone", &panel->currencyStone},
+                  {CurrencyType::Food, "food", &panel->currencyFood},
+                  {CurrencyType::Gem, "gem", &panel->currencyGem}};
+  float x = -315.0f;
+  for (const auto& c : counters) {
+    GameObject* cell = Place(std::string(c.icon) + "Store", *stores, {x, 0}, {200, 90});
+    K::Skin(cell->AddComponent<Image>(), K::BOARD);
+    GameObject* icon = Place("Icon", *cell, {-60, 0}, {70, 70});
+    Image* iconImage = icon->AddComponent<Image>();
+    iconImage->sprite = std::make_shared<Sprite>(Sprite{"icons", c.icon});
+    // The current world's picture of the currency, as on the menu bar.
+    if (const Resources_Data* record = db ? db->GetResourcesDataByCurrencyType(c.type) : nullptr;
+        record && record->currency_Type == c.type) {
+      auto* changer = icon->AddComponent<Currency_Icon_Changer>();
+      changer->imgs = iconImage;
+      changer->resources_Data = std::shared_ptr<const Resources_Data>(holder->GameDatabase, record);
+      changer->iconWeight = icon_element::IconWeight::icon_30px;
+      changer->isRefreshOnEnable = true;
+    }
+    Text* amount = K::Label(*Place("Amount", *cell, {30, 0}, {120, 80}), "", 40, K::PAPER);
+    auto* counter = amount->gameObject().AddComponent<Currency_Lerp>();
+    counter->currencyType = c.type;
+    counter->_currencyText = amount;
+    *c.slot = counter;
+    x += 210.0f;
+  }
+
   GameObject* view = Place("Scroll", *window, {0, -20}, {900, 1420});
   auto* scroll = view->AddComponent<ScrollRect>();
   // Hung from the view's top left as the scroll view places it, centred across.
@@ -187,6 +226,9 @@ void BuildWindow(GameObject& root) {
   layout->childAlignment = ChildAlignment::Start;
   layout->fitLength = true;
   scroll->content = RectTransform::Of(*content);
+  auto* rebuild = content->AddComponent<UIForceUpdate>();
+  rebuild->v = layout;
+  panel->uiForceUpdate = rebuild;
   panel->contentPanel = RectTransform::Of(*content);
   auto* autoScroll = view->AddComponent<Auto_Scroll>();
   autoScroll->scrollRect = scroll;
@@ -199,8 +241,6 @@ void BuildWindow(GameObject& root) {
     (large ? panel->iapLargeItems : panel->iapSmallItems).emplace_back(b.tile);
     return b.tile;
   };
-  Scriptable_Object_Holder* holder = DataHolder::Data();
-  const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr;
 
   panel->_hiringBoardGroup = Header(*content, "WorkersHeader", "shop_header_workers");
   // Hiring-board pictures (the ad-paid tile's too) play the shop's scale animation.

@@ -9,8 +9,12 @@
 #include "game/foundation/IAP_Inventory.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Auto_Scroll.hpp"
+#include "game/presentation/Currency_Lerp.hpp"
+#include "game/presentation/FlyEffectController.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/UIForceUpdate.hpp"
+#include "game/presentation/UI_Coin_Fly_Effect.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
 #include "game/shop/ImportantRewardedPanel.hpp"
 #include "game/visitors/FreeGem.hpp"
@@ -62,6 +66,16 @@ void IAP_Panel::Awake() {
   _subscriptions += IAP_Inventory::onTimeOut.Subscribe([this](Base_Timer_Inventory::Data) { RefreshAllItem(); });
   if (engine::Button* b = btnClose.Get()) _subscriptions += b->AddListener([this] { OnClosePanelButtonTap(); });
   if (engine::Button* b = btnBackToTop.Get()) _subscriptions += b->AddListener([this] { OnBackToTopButtonTap(); });
+  // The window's counters follow the same flying icons and spending as the menu bar's.
+  if (FlyEffectController* flights = FlyEffectController::Instance.Get())
+    for (const engine::Handle<Currency_Lerp>* counter : {&currencyFood, &currencyStone, &currencyWood, &currencyGem})
+      if (Currency_Lerp* c = counter->Get())
+        for (const auto& effect : flights->_uiCoinFlyEffects)
+          if (UI_Coin_Fly_Effect* e = effect.Get();
+              e && !e->IsCurrencyNull() && e->GetCurrencyType() == c->currencyType) {
+            c->SetUICoinFlyEffect(e, false);
+            break;
+          }
   DropDestroyedItems();
   for (auto& h : iapSmallItems) h->SetupAwake();
   for (auto& h : iapLargeItems) h->SetupAwake();
@@ -102,6 +116,9 @@ void IAP_Panel::OnShow(bool isFromInitial) {
     if (engine::Animator* a = MainPanelAnimator()) a->SetInteger("key", -1);
   } else {
     ShowPanel(1, false, false);
+    // Counting animations left running while the window was away would show stale amounts.
+    for (const engine::Handle<Currency_Lerp>* counter : {&currencyFood, &currencyStone, &currencyWood, &currencyGem})
+      if (Currency_Lerp* c = counter->Get()) c->ForceEndLerpLatestInInventory();
     if (engine::Animator* a = MainPanelAnimator()) a->SetInteger("key", 0);
     onIAPPanelShow().Raise();
   }
@@ -115,6 +132,7 @@ void IAP_Panel::OnShow(bool isFromInitial) {
         break;
       }
   }
+  if (UIForceUpdate* layout = uiForceUpdate.Get()) layout->ForceUpdate();
 }
 
 void IAP_Panel::OnBackToTopButtonTap() {

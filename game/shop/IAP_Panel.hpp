@@ -18,6 +18,8 @@ namespace thornveil {
 
 class IAP_Panel_Item;
 class Auto_Scroll;
+class Currency_Lerp;
+class UIForceUpdate;
 
 class IAP_Panel : public Base_Panel {
  public:
@@ -36,6 +38,13 @@ class IAP_Panel : public Base_Panel {
   engine::Handle<engine::Button> btnClose;
   engine::Handle<engine::Button> btnBackToTop;
   engine::Handle<Auto_Scroll> auto_Scroll;
+  // The window's own counters, so the player sees what they hold while shopping.
+  engine::Handle<Currency_Lerp> currencyFood;
+  engine::Handle<Currency_Lerp> currencyStone;
+  engine::Handle<Currency_Lerp> currencyWood;
+  engine::Handle<Currency_Lerp> currencyGem;
+  // Rebuilds the list's layout after a refresh showed or hid tiles.
+  engine::Handle<UIForceUpdate> uiForceUpdate;
   engine::Handle<engine::GameObject> _hiringBoardGroup;
   engine::Handle<engine::GameObject> _specialOfferGroup;
   std::vector<engine::Handle<engine::GameObject>> _specialOfferObjects;

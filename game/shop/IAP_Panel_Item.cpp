@@ -443,6 +443,7 @@ void IAP_Panel_Item::SetupAwake() {
   _isTextInitialize = false;
   _isPackItemInitialize = false;
   _isIconInitialize = false;
+  _isIconCostInitialize = false;
 }
 
 void IAP_Panel_Item::SetupOnDestroy() { _subscriptions.Clear(); }
@@ -537,10 +538,25 @@ void IAP_Panel_Item::Initialize() {
 
 void IAP_Panel_Item::SetupNotPack() {
   SetupCost();
-  if (engine::GameObject* icon = imgCostType.Get()) icon->SetActive(_gemCost > 0);
+  SetupCostType();
   SetupRewardImage();
   SetupRewardText();
   if (MainText()) SetText(_mainText, engine::Localization::GetTranslation(Title()) + PackNumberName());
+}
+
+void IAP_Panel_Item::SetupCostType() {
+  engine::GameObject* icon = imgCostType.Get();
+  if (!icon) return;
+  icon->SetActive(_gemCost > 0);
+  if (_gemCost <= 0 || _isIconCostInitialize) return;
+  const Game_Database* db = Database();
+  Save* save = SaveStatic::Save();
+  if (!db || !save) return;
+  _isIconCostInitialize = true;
+  const Resources_Data* gem = db->GetResourcesDataByCurrencyType(CurrencyType::Gem);
+  if (gem && gem->currency_Type == CurrencyType::Gem)
+    if (engine::Image* image = icon->GetComponent<engine::Image>())
+      gem->ParseIcon(image, save->currentWorld, icon_element::IconWeight::icon);
 }
 
 void IAP_Panel_Item::SetupPack() {

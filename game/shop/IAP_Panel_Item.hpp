@@ -175,6 +175,8 @@ class IAP_Panel_Item : public Base_Item {
 
  private:
   void SetupNotPack();
+  // Shows the cost icon only for a gem price, dressed once in the current world's gem picture.
+  void SetupCostType();
   void SetupPack();
   void SetupOther();
   void SetupCost();
@@ -192,6 +194,7 @@ class IAP_Panel_Item : public Base_Item {
   bool _isTextInitialize = false;
   bool _isPackItemInitialize = false;
   bool _isIconInitialize = false;
+  bool _isIconCostInitialize = false;
   engine::Subscriptions _subscriptions;
 };
 

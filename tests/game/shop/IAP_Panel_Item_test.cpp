@@ -672,6 +672,33 @@ TEST_F(IAPPanelItemTileTest, AHiringBoardPictureShowsTheClassIllustrationAndPlay
   AnimatorGraph::Reset();
 }
 
+// The cost icon shows only for a gem price, in the gem record's picture, dressed once per wiring.
+TEST_F(IAPPanelItemTileTest, TheCostIconShowsTheGemPictureOnlyForAGemPrice) {
+  db_->gemData.currency_Type = CurrencyType::Gem;
+  db_->gemData.icons.icon = std::make_shared<Sprite>(Sprite{"icons", "gem_meadow"});
+  struct Case {
+    int cost;
+    bool shown;
+  };
+  for (const Case& c : {Case{25, true}, Case{0, false}}) {
+    IAP_Panel_Item* tile = BoardTile(Classes::Builder, c.cost);
+    GameObject* icon = GameObject::Create("CostIcon", &tile->gameObject());
+    Image* image = icon->AddComponent<Image>();
+    tile->imgCostType = icon;
+    tile->Initialize();
+    EXPECT_EQ(icon->ActiveSelf(), c.shown) << c.cost;
+    EXPECT_EQ(image->sprite && image->sprite->name == "gem_meadow", c.shown) << c.cost;
+    if (!c.shown) continue;
+    // Later refreshes keep the picture; a new wiring dresses it again.
+    db_->gemData.icons.icon = std::make_shared<Sprite>(Sprite{"icons", "gem_desert"});
+    tile->Initialize();
+    EXPECT_EQ(image->sprite->name, "gem_meadow");
+    tile->SetupAwake();
+    tile->Initialize();
+    EXPECT_EQ(image->sprite->name, "gem_desert");
+  }
+}
+
 TEST_F(IAPPanelItemTileTest, GemsShortOfThePriceSpendNothingAndToastThePrice) {
   ASSERT_TRUE(engine::Localization::LoadTableText(
       "Key,English\nCode,en\nwarning_need_more,Need {0} more {1}\ninventory_resource_name_gem,gems\n"));

@@ -8,13 +8,17 @@
 #include <vector>
 
 #include "engine/log/Log.hpp"
+#include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/Currency_Lerp.hpp"
+#include "game/presentation/UIForceUpdate.hpp"
 #include "game/shop/IAP_Gem_Data.hpp"
 #include "game/shop/IAP_Hiring_Board_Data.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
@@ -131,6 +135,42 @@ TEST_F(IAPPanelTest, TheFirstOpeningMarksTheShopSeenAndRefreshesEveryTile) {
   panel_->OnShow(true);
   EXPECT_TRUE(panel_->_specialOfferGroup->ActiveSelf());
   EXPECT_EQ(shows, 1);
+}
+
+// The window's counters show the stores as they are when the player opens it, not a count left
+// half-way, and the list's layout is rebuilt after the refresh showed or hid tiles.
+TEST_F(IAPPanelTest, OpeningEndsTheCountersOnTheStoresAndRebuildsTheList) {
+  Build();
+  Save::Data* world = holder_->Save().GetWorldData(-1);
+  world->inventory.StorageStore(120, CurrencyType::Wood);
+  world->inventory.StorageStore(35, CurrencyType::Gem);
+  const CurrencyType types[] = {CurrencyType::Food, CurrencyType::Stone, CurrencyType::Wood, CurrencyType::Gem};
+  Handle<Currency_Lerp>* slots[] = {&panel_->currencyFood, &panel_->currencyStone, &panel_->currencyWood,
+                                    &panel_->currencyGem};
+  for (int i = 0; i < 4; ++i) {
+    GameObject* o = GameObject::Create("Counter", &panel_->gameObject());
+    auto* counter = o->AddComponent<Currency_Lerp>();
+    counter->currencyType = types[i];
+    counter->_currencyText = o->AddComponent<Text>();
+    // A gain still counting up from an earlier frame.
+    counter->Increase(1000.0f);
+    *slots[i] = counter;
+  }
+  auto* layout = window_->AddComponent<VerticalLayoutGroup>();
+  panel_->uiForceUpdate = window_->AddComponent<UIForceUpdate>();
+  panel_->uiForceUpdate->v = layout;
+
+  panel_->OnShow(true);
+  EXPECT_TRUE(panel_->currencyWood->IsCounting()) << "the hidden first opening leaves the counters alone";
+  panel_->OnShopButtonTap();
+  EXPECT_FALSE(panel_->currencyWood->IsCounting());
+  EXPECT_EQ(panel_->currencyWood->Shown(), "120");
+  EXPECT_EQ(panel_->currencyGem->Shown(), "35");
+  EXPECT_EQ(panel_->currencyFood->Shown(), "0");
+  EXPECT_EQ(panel_->currencyStone->Shown(), "0");
+  // The rebuild runs over the next two frames and ends without leaving the layout off.
+  StepFrames(3);
+  EXPECT_TRUE(layout->Enabled());
 }
 
 TEST_F(IAPPanelTest, AGemPurchaseLeavesTheWindowOpenAndAWorkerOneRepricesAndCloses) {

@@ -401,13 +401,19 @@ TEST_F(ReplayTest, BuildersGoBackToTheirSitesAndPaidUpgradesResumeByThePilesKind
 // gems and a level upgrade paid in stone, cut off by a quit part delivered, are resumed by the
 // replay for free and complete once; the count rises by one, as in the unbroken run.
 TEST_F(ReplayTest, APaidUpgradeCutOffByAQuitResumesFreeAndCompletesOnceAsUninterruptedWorkDoes) {
+  enum class Quit { Paid, Carrying, Hammering };
   struct Case {
     const char* name;
     PileType pile;
     CurrencyType price;
+    Quit quit;
   } cases[] = {
-      {"bed upgrade", PileType::BedUpgrade, CurrencyType::Gem},
-      {"level upgrade", PileType::BuildingUpgrade, CurrencyType::Stone},
+      {"bed upgrade, quit while carrying", PileType::BedUpgrade, CurrencyType::Gem, Quit::Carrying},
+      {"level upgrade, quit while carrying", PileType::BuildingUpgrade, CurrencyType::Stone, Quit::Carrying},
+      {"bed upgrade, quit right after paying", PileType::BedUpgrade, CurrencyType::Gem, Quit::Paid},
+      {"level upgrade, quit right after paying", PileType::BuildingUpgrade, CurrencyType::Stone, Quit::Paid},
+      {"bed upgrade, quit while hammering", PileType::BedUpgrade, CurrencyType::Gem, Quit::Hammering},
+      {"level upgrade, quit while hammering", PileType::BuildingUpgrade, CurrencyType::Stone, Quit::Hammering},
   };
   constexpr int PRICE = 30;
   auto held = [this](CurrencyType c) { return World().inventory.GetStorageAmount(c); };
@@ -466,10 +472,19 @@ TEST_F(ReplayTest, APaidUpgradeCutOffByAQuitResumesFreeAndCompletesOnceAsUninter
     Object_Resources* cut = withQueue(uid);
     const int atOrder = held(c.price);
     order(builders, cut, c);
-    for (int f = 0; f < 60 * 120 && PileOf(cut).deliveryAmount < 1; ++f) StepFrames(1);
+    const int need = PileOf(cut).maxCost;
+    const int stopAt = c.quit == Quit::Paid ? 0 : c.quit == Quit::Carrying ? 1 : need;
+    for (int f = 0; f < 60 * 120 && PileOf(cut).deliveryAmount < stopAt; ++f) StepFrames(1);
+    if (c.quit == Quit::Hammering)
+      for (int f = 0; f < 60 * 120 && PileOf(cut).pileHit < 1.0f; ++f) StepFrames(1);
     const int delivered = PileOf(cut).deliveryAmount;
-    ASSERT_GE(delivered, 1);
-    ASSERT_LT(delivered, PileOf(cut).maxCost) << "the quit falls while carrying";
+    ASSERT_GE(delivered, stopAt);
+    if (c.quit == Quit::Carrying) {
+      ASSERT_LT(delivered, need) << "the quit falls while carrying";
+    }
+    if (c.quit == Quit::Hammering) {
+      ASSERT_GT(PileOf(cut).pileHit, 0.0f) << "the quit falls while hammering";
+    }
     ASSERT_EQ(count(cut, c.pile), 0);
     engine::Destroy(&builders->gameObject());
     engine::Destroy(&cut->gameObject());

@@ -541,6 +541,28 @@ TEST_F(PileTest, APileCutOffByAQuitContinuesAfterTheRestartAndCompletesOnceAsUni
   again->StopAllWork();
 }
 
+// A pile saved before piles remembered their order reads as not ordered: an idle finished pile
+// stays idle, and one with deliveries is still in progress.
+TEST_F(PileTest, AnOlderSavedPileReadsNoOrder) {
+  struct Case {
+    const char* text;
+    bool inProgress;
+  } cases[] = {
+      {R"({"isUsing": false, "pileType": 2, "deliveryAmount": 0, "maxCost": 10, "timeLeft": 0,
+           "maxTimeLeft": 0, "pileHit": 0})",
+       false},
+      {R"({"isUsing": false, "pileType": 1, "deliveryAmount": 3, "maxCost": 10, "timeLeft": 0,
+           "maxTimeLeft": 0, "pileHit": 0})",
+       true},
+  };
+  for (const Case& c : cases) {
+    PileInventory p;
+    ASSERT_TRUE(json::FromJson(c.text, p).ok) << c.text;
+    EXPECT_FALSE(p.isOrdered);
+    EXPECT_EQ(p.IsInProgress(), c.inProgress) << c.text;
+  }
+}
+
 TEST_F(PileTest, OfflineDeliveriesRoundHalvesToEven) {
   struct Case {
     int maxCost;

@@ -86,6 +86,7 @@ void Building_Upgrade::SetupUpgradeTimerInSave(bool isBedUpgrade) {
   if (!isBedUpgrade) StoreLevel();
   record->pileInventory.pileType =
       isBedUpgrade ? PileInventory::PileType::BedUpgrade : PileInventory::PileType::BuildingUpgrade;
+  record->pileInventory.isOrdered = true;
   Pile* pile = site ? site->GetPile() : nullptr;
   if (pile) pile->Setup(isBedUpgrade ? CurrencyType::Gem : LevelMaterial(_upgradeCount));
 }

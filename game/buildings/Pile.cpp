@@ -328,6 +328,7 @@ void Pile::OnHit(Worker* worker) {
   inventory->timeLeft = 0.0f;
   inventory->maxTimeLeft = 0.0f;
   inventory->deliveryAmount = 0;
+  inventory->isOrdered = false;
   inventory = nullptr;  // the hand-over may add records
 
   engine::Handle<Pile> self(this);

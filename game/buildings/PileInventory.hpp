@@ -17,11 +17,14 @@ struct PileInventory {
   float timeLeft = 0.0f;
   float maxTimeLeft = 0.0f;
   float pileHit = 0.0f;
-  // The work on the site was started and paid: something delivered or a build time running.
-  bool IsInProgress() const { return deliveryAmount > 0 || timeLeft > 0.0f || maxTimeLeft > 0.0f; }
+  // An upgrade was ordered here (its price taken) and is owed until its last hit, even before
+  // the first trip: a quit in between must not lose what was paid.
+  bool isOrdered = false;
+  // The work on the site was started and paid: ordered, something delivered or a build time running.
+  bool IsInProgress() const { return isOrdered || deliveryAmount > 0 || timeLeft > 0.0f || maxTimeLeft > 0.0f; }
   template <class V>
   void Fields(V& v) {
-    v.Field("isUsing", isUsing).Field("pileType", pileType).Field("deliveryAmount", deliveryAmount).Field("maxCost", maxCost).Field("timeLeft", timeLeft).Field("maxTimeLeft", maxTimeLeft).Field("pileHit", pileHit);
+    v.Field("isUsing", isUsing).Field("pileType", pileType).Field("deliveryAmount", deliveryAmount).Field("maxCost", maxCost).Field("timeLeft", timeLeft).Field("maxTimeLeft", maxTimeLeft).Field("pileHit", pileHit).Field("isOrdered", isOrdered);
   }
 };
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/json/Json.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
@@ -17,6 +18,9 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Save_Work_Lists.hpp"
+#include "game/king/King_Sprite_Changer.hpp"
+#include "game/king/ReLogin_ReOrder.hpp"
 #include "game/units/Object_Buff.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_State.hpp"
@@ -503,6 +507,56 @@ TEST_F(BeastDropTest, AHuntersKillSplitsTheDropIntoPilesApartAndOtherKillsPaySto
   other->TakeDamage(nullptr, 1.0f, nullptr, nullptr, 0);
   EXPECT_EQ(Loaded().GetWorldData(0)->inventory.GetStorageAmount(CurrencyType::Food), before + 47);
   EXPECT_EQ(ResourceDropController::Instance->Datas().size(), 5u) << "no pile for a kill without a hunter";
+}
+
+// Save → restart → storage: a 64 s hunt of a beast dropping 10 food, cut off by a quit and
+// restarted 16 s later, lays the share the time away covered (2) on the floor once; the hunt
+// goes back to the replay as a fresh one, whose own kill pays its whole drop.
+TEST_F(BeastDropTest, AHuntCutOffByAQuitCreditsItsShareOnceAndTheFreshHuntPaysItsOwnKills) {
+  auto* replay = GameObject::Create("ReLogin_ReOrder")->AddComponent<ReLogin_ReOrder>();
+  auto* display = GameObject::Create("Display")->AddComponent<King_Sprite_Changer>();
+  (void)display;
+  Save save = RunningGame(16);
+  Save_Work_Lists::WorkData hunt;
+  hunt.uid = "HUNT_1";
+  hunt.workerUID = "HUNTER_1";
+  hunt.isMigrated = true;
+  hunt.worker_Group_Type = worker_group::Classes::Hunter;
+  hunt.eta = 64.0f;
+  Save_Work_Lists::WorkData::ResourceData target;
+  target.uid = "BEAST_OLD";
+  target.rewardType = CurrencyType::Food;
+  target.rewardAmount = 10;
+  hunt.resourceDatas.push_back(target);
+  save.GetWorldData(0)->save_Work_Lists.datas.push_back(hunt);
+  Save reread;  // the restart reads the file the quit wrote
+  ASSERT_TRUE(json::FromJson(json::ToJson(save), reread).ok);
+  Open(std::move(reread));
+  for (int i = 0; i < 10 && !play_->IsGameStarted(); ++i) StepFrames(1);
+  ASSERT_TRUE(play_->IsGameStarted());
+  World_Controller::onInit().Raise();  // the world's start hands the time away's work out
+
+  Inventory& inventory = Loaded().GetWorldData(0)->inventory;
+  EXPECT_EQ(Save_Work_Lists::foodOfflineReward, 2);
+  EXPECT_EQ(inventory.Store(CurrencyType::Food)->FloorAmount(), 2);
+  EXPECT_TRUE(Loaded().GetWorldData(0)->save_Work_Lists.datas.empty()) << "the record is spent";
+  ASSERT_EQ(replay->_datas.size(), 1u) << "the unfinished hunt goes back to its group";
+  EXPECT_EQ(replay->_datas[0].workerUID, "HUNTER_1");
+
+  // Only once: another start over the same save credits nothing more.
+  Save_Work_Lists::TimePass(16, &Loaded(), nullptr, false);
+  EXPECT_EQ(Save_Work_Lists::foodOfflineReward, 0);
+
+  // The fresh hunt's kill pays the new beast's whole drop, not what was left of the old hunt.
+  beastData_.maxDrop = 10;
+  beastData_.hp = 1.0f;
+  const int before = inventory.GetStorageAmount(CurrencyType::Food);
+  Beast* fresh = GameObject::Create("Fresh boar")->AddComponent<Beast>();
+  fresh->Initialize(&beastData_);
+  fresh->TakeDamage(nullptr, 1.0f, nullptr, nullptr, 0);
+  EXPECT_EQ(inventory.GetStorageAmount(CurrencyType::Food), before + 10);
+  EXPECT_EQ(inventory.Store(CurrencyType::Food)->FloorAmount(), 2) << "the old hunt's share is not paid again";
+  Save_Work_Lists::foodOfflineReward = 0;
 }
 
 TEST_F(BeastDropTest, AKillWithoutItsDropRecordDropsNothingAndSaysSo) {

@@ -172,23 +172,27 @@ TEST_F(HouseBedPanelTest, ThePriceIsThirtyThenOneHundredFiftyGemsAndNothingForTh
   struct Case {
     const char* name;
     int beds, gems;
-    bool firstHouse, pileWaiting;
+    bool firstHouse;
+    int pileWaiting;  // 0 nothing ordered, 1 ordered and paid only, 2 also part delivered
     int cost;
     bool free, enough, notEnough;
   } cases[] = {
-      {"first level, gems held", 0, 30, false, false, 30, false, true, false},
-      {"first level, a gem short", 0, 29, false, false, 30, false, false, true},
-      {"second level", 1, 149, false, false, 150, false, false, true},
-      {"second level, gems held", 1, 150, false, false, 150, false, true, false},
-      {"the first house", 1, 0, true, false, 0, true, false, false},
-      {"a paid upgrade waits for its builders", 0, 0, false, true, 0, true, false, false},
+      {"first level, gems held", 0, 30, false, 0, 30, false, true, false},
+      {"first level, a gem short", 0, 29, false, 0, 30, false, false, true},
+      {"second level", 1, 149, false, 0, 150, false, false, true},
+      {"second level, gems held", 1, 150, false, 0, 150, false, true, false},
+      {"the first house", 1, 0, true, 0, 0, true, false, false},
+      {"a paid upgrade waits for its builders", 0, 0, false, 2, 0, true, false, false},
+      // Paid, and the quit came before the builders' first trip: still not paid again.
+      {"a paid upgrade nothing was carried to yet", 0, 0, false, 1, 0, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetBeds(c.beds);
     Gems(c.gems);
     World().firstHouseBuiltUID = c.firstHouse ? house_->UID() : "another";
-    Record().pileInventory.deliveryAmount = c.pileWaiting ? 2 : 0;
+    Record().pileInventory.isOrdered = c.pileWaiting > 0;
+    Record().pileInventory.deliveryAmount = c.pileWaiting > 1 ? 2 : 0;
     Open();
     EXPECT_EQ(panel_->Cost(), c.cost);
     EXPECT_EQ(panel_->_costTexts[0]->text(), std::to_string(c.cost));

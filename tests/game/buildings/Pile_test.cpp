@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorGraph.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/json/Json.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/buildings/Building_Built.hpp"
@@ -17,8 +18,10 @@
 #include "game/buildings/Building_Upgrade.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/buildings/House_Queue.hpp"
+#include "game/data/Decoration_List.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/data/Object_Resources_Data.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Save.hpp"
@@ -480,6 +483,84 @@ TEST_F(PileTest, OfflineTimeFillsThePileButLeavesOneDeliveryForTheLiveBuilder) {
   EXPECT_EQ(run.deliveries, (std::vector<int>{6}));
   EXPECT_EQ(run.hits, 1) << "the next live hit completes it";
   EXPECT_TRUE(site->IsDead());
+}
+
+// Save → time away → restart → building, against the same decoration built without a break: the
+// time away fills the pile to 2 of 6, the builder after the load carries the rest, and the
+// decoration's gems are paid once, as the unbroken build pays them.
+TEST_F(PileTest, APileCutOffByAQuitContinuesAfterTheRestartAndCompletesOnceAsUninterruptedWorkDoes) {
+  Object_Resources_Data data;
+  data.uid = "decoration_lamp";
+  data.buildingsType = Object_Resources_Data::BuildingsType::Decoration;
+  Decoration_List::Data row;
+  row.uid = data.uid;
+  row.bonusGem = 3;
+  db_->decoration_List.datas.push_back(row);
+  auto gems = [this] { return holder_->SaveData()->inventory.GetStorageAmount(CurrencyType::Gem); };
+  auto decoration = [&](const std::string& uid) {
+    Object_Resources* site = Site(uid, 6.0f);
+    site->ObjectResourceData(&data);
+    return site;
+  };
+
+  const int gemsBefore = gems();
+  Object_Resources* whole = decoration("lamp_whole");
+  Worker* builder = MakeBuilder(Rank::Normal);
+  Start(whole, builder);
+  Run unbroken = Watch("lamp_whole");
+  ASSERT_TRUE(unbroken.done);
+  EXPECT_EQ(unbroken.deliveries, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  const int paidUnbroken = gems() - gemsBefore;
+  EXPECT_EQ(paidUnbroken, 3);
+  builder->StopAllWork();
+
+  // The quit came with the pile's walks estimated and nothing delivered yet.
+  Buildings().AddData("lamp_away");
+  PileInventory& left = *Record("lamp_away");
+  left.maxCost = 6;
+  left.maxTimeLeft = 100.0f;
+  left.timeLeft = 100.0f;
+  Buildings().TimePass(40.0f);
+  Save reread;
+  ASSERT_TRUE(json::FromJson(json::ToJson(holder_->Save()), reread).ok);
+  holder_->SetSave(std::move(reread));
+  ASSERT_EQ(Record("lamp_away")->deliveryAmount, 2) << "the restart reads what the time away delivered";
+
+  const int gemsAtRestart = gems();
+  Object_Resources* site = decoration("lamp_away");
+  Worker* again = MakeBuilder(Rank::Normal);
+  PileOf(site)->Setup(CurrencyType::Wood);
+  PileOf(site)->BeginConstruction(again);
+  Run resumed = Watch("lamp_away");
+  ASSERT_TRUE(resumed.done);
+  EXPECT_EQ(resumed.deliveries, (std::vector<int>{3, 4, 5, 6})) << "it continues from 2";
+  EXPECT_TRUE(site->IsDead());
+  StepFrames(120);
+  EXPECT_EQ(gems() - gemsAtRestart, paidUnbroken) << "the decoration's gems once, as without the break";
+  EXPECT_EQ(Building_Built::decorationBuiltAmount, 2) << "each decoration built once";
+  again->StopAllWork();
+}
+
+// A pile saved before piles remembered their order reads as not ordered: an idle finished pile
+// stays idle, and one with deliveries is still in progress.
+TEST_F(PileTest, AnOlderSavedPileReadsNoOrder) {
+  struct Case {
+    const char* text;
+    bool inProgress;
+  } cases[] = {
+      {R"({"isUsing": false, "pileType": 2, "deliveryAmount": 0, "maxCost": 10, "timeLeft": 0,
+           "maxTimeLeft": 0, "pileHit": 0})",
+       false},
+      {R"({"isUsing": false, "pileType": 1, "deliveryAmount": 3, "maxCost": 10, "timeLeft": 0,
+           "maxTimeLeft": 0, "pileHit": 0})",
+       true},
+  };
+  for (const Case& c : cases) {
+    PileInventory p;
+    ASSERT_TRUE(json::FromJson(c.text, p).ok) << c.text;
+    EXPECT_FALSE(p.isOrdered);
+    EXPECT_EQ(p.IsInProgress(), c.inProgress) << c.text;
+  }
 }
 
 TEST_F(PileTest, OfflineDeliveriesRoundHalvesToEven) {

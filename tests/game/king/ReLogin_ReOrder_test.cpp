@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Json.hpp"
 #include "game/beasts/BossInventory.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
@@ -392,6 +393,127 @@ TEST_F(ReplayTest, BuildersGoBackToTheirSitesAndPaidUpgradesResumeByThePilesKind
     EXPECT_EQ(World().inventory.stone_Inventory.storageAmount, stone);
     EXPECT_EQ(S().requestOrder, orders);
     engine::Destroy(&site->gameObject());
+    StepFrames(1);
+  }
+}
+
+// Save → restart → storage, against the same upgrade worked without a break: a bed upgrade paid in
+// gems and a level upgrade paid in stone, cut off by a quit part delivered, are resumed by the
+// replay for free and complete once; the count rises by one, as in the unbroken run.
+TEST_F(ReplayTest, APaidUpgradeCutOffByAQuitResumesFreeAndCompletesOnceAsUninterruptedWorkDoes) {
+  enum class Quit { Paid, Carrying, Hammering };
+  struct Case {
+    const char* name;
+    PileType pile;
+    CurrencyType price;
+    Quit quit;
+  } cases[] = {
+      {"bed upgrade, quit while carrying", PileType::BedUpgrade, CurrencyType::Gem, Quit::Carrying},
+      {"level upgrade, quit while carrying", PileType::BuildingUpgrade, CurrencyType::Stone, Quit::Carrying},
+      {"bed upgrade, quit right after paying", PileType::BedUpgrade, CurrencyType::Gem, Quit::Paid},
+      {"level upgrade, quit right after paying", PileType::BuildingUpgrade, CurrencyType::Stone, Quit::Paid},
+      {"bed upgrade, quit while hammering", PileType::BedUpgrade, CurrencyType::Gem, Quit::Hammering},
+      {"level upgrade, quit while hammering", PileType::BuildingUpgrade, CurrencyType::Stone, Quit::Hammering},
+  };
+  constexpr int PRICE = 30;
+  auto held = [this](CurrencyType c) { return World().inventory.GetStorageAmount(c); };
+  // A house with its queue, which takes over a finished bed pile.
+  auto withQueue = [this](const std::string& uid) {
+    Object_Resources* site = House(uid, true);
+    site->gameObject().AddComponent<House_Queue>();
+    return site;
+  };
+  auto count = [](const Object_Resources* house, PileType pile) {
+    return pile == PileType::BedUpgrade ? house->house_Healing_Upgrade->GetUpgradeCount()
+                                        : house->building_Upgrade->UpgradeCount();
+  };
+  // The player's accept: the price is taken, then the builders are ordered to the building.
+  auto order = [&](Worker_Group* builders, Object_Resources* house, const Case& c) {
+    EXPECT_TRUE(World().inventory.TrySpend(PRICE, c.price));
+    if (c.pile == PileType::BedUpgrade) {
+      house->house_Healing_Upgrade->OrderBedUpgrade(builders);
+      return;
+    }
+    Building_Upgrade* level = house->building_Upgrade.Get();
+    builders->TargetToUpgrade(house);
+    house->IsMarked(true);
+    level->SetupUpgradeTimerInSave(false);
+    king_->OnOrderOnResource(builders, {house}, true, false, level->UpgradeCount(), -1, false, false, {}, 0.0f, false);
+  };
+  // Steps until the count moves or time runs out; the frames taken, -1 when it never moved.
+  auto until = [&](const Object_Resources* house, PileType pile, int from) {
+    for (int f = 0; f < 60 * 300; ++f) {
+      if (count(house, pile) != from) return f;
+      StepFrames(1);
+    }
+    return -1;
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    replay_->_datas.clear();
+    World().inventory.StorageStore(2 * PRICE, c.price);
+
+    Worker_Group* unbroken = Group(C::Builder);
+    ASSERT_NE(unbroken, nullptr);
+    Object_Resources* whole = withQueue("RES_Builder_whole_" + std::to_string(++n));
+    const int before = held(c.price);
+    order(unbroken, whole, c);
+    ASSERT_GE(until(whole, c.pile, 0), 0) << "the unbroken upgrade completes";
+    EXPECT_EQ(count(whole, c.pile), 1);
+    const int paidUnbroken = before - held(c.price);
+    EXPECT_EQ(paidUnbroken, PRICE);
+
+    // The same work cut off part delivered; the load brings the builders back idle and the
+    // building from its saved record.
+    const std::string uid = "RES_Builder_cut_" + std::to_string(n);
+    Worker_Group* builders = Group(C::Builder);
+    ASSERT_NE(builders, nullptr);
+    Object_Resources* cut = withQueue(uid);
+    const int atOrder = held(c.price);
+    order(builders, cut, c);
+    const int need = PileOf(cut).maxCost;
+    const int stopAt = c.quit == Quit::Paid ? 0 : c.quit == Quit::Carrying ? 1 : need;
+    for (int f = 0; f < 60 * 120 && PileOf(cut).deliveryAmount < stopAt; ++f) StepFrames(1);
+    if (c.quit == Quit::Hammering)
+      for (int f = 0; f < 60 * 120 && PileOf(cut).pileHit < 1.0f; ++f) StepFrames(1);
+    const int delivered = PileOf(cut).deliveryAmount;
+    ASSERT_GE(delivered, stopAt);
+    if (c.quit == Quit::Carrying) {
+      ASSERT_LT(delivered, need) << "the quit falls while carrying";
+    }
+    if (c.quit == Quit::Hammering) {
+      ASSERT_GT(PileOf(cut).pileHit, 0.0f) << "the quit falls while hammering";
+    }
+    ASSERT_EQ(count(cut, c.pile), 0);
+    engine::Destroy(&builders->gameObject());
+    engine::Destroy(&cut->gameObject());
+    StepFrames(1);
+    Save reread;
+    ASSERT_TRUE(json::FromJson(json::ToJson(S()), reread).ok);
+    holder_->SetSave(std::move(reread));
+    const PileInventory& saved = World().building_Inventory.GetData(uid)->pileInventory;
+    EXPECT_EQ(saved.pileType, c.pile);
+    EXPECT_EQ(saved.deliveryAmount, delivered);
+    const int atRestart = held(c.price);
+    EXPECT_EQ(atOrder - atRestart, PRICE) << "paid before the quit";
+
+    Worker_Group* back = Group(C::Builder);
+    ASSERT_NE(back, nullptr);
+    cut = withQueue(uid);
+    Running(back, {uid});
+    Replay();
+    EXPECT_EQ(replay_->LastCounts().bedUpgradesResumed + replay_->LastCounts().levelUpgradesResumed, 1);
+    EXPECT_EQ(PileOf(cut).deliveryAmount, delivered) << "it goes on from what was delivered";
+    ASSERT_GE(until(cut, c.pile, 0), 0) << "the resumed upgrade completes";
+    StepFrames(600);
+    EXPECT_EQ(count(cut, c.pile), count(whole, c.pile)) << "one level up, as without the break";
+    EXPECT_EQ(held(c.price), atRestart) << "nothing taken again";
+    EXPECT_EQ(atOrder - held(c.price), paidUnbroken);
+    EXPECT_FALSE(PileOf(cut).IsInProgress());
+    for (Worker_Group* g : {unbroken, back}) engine::Destroy(&g->gameObject());
+    engine::Destroy(&whole->gameObject());
+    engine::Destroy(&cut->gameObject());
     StepFrames(1);
   }
 }

@@ -186,6 +186,42 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   }
   EXPECT_GE(completed, 1) << "a built site in the saved damage rows with its pile record";
 
+  // A level upgrade the builders proposed and finished: a house or farm stands a level above the
+  // tier it was saved at, and the pile it was raised from is back at rest, keeping its kind, unless
+  // the next level's pile has already begun there.
+  auto startTier = [&](const std::string& uid) {
+    const json& rows = start["datas"][0]["save_Damaged_Resources"]["dictDamagedRes"];
+    for (std::size_t i = 0; i < rows["_keys"].size(); ++i)
+      if (rows["_keys"][i] == uid) return rows["_values"][i].value("tier", 0);
+    return 0;
+  };
+  auto inProgress = [&](const std::string& uid) {
+    for (const json& pile : summary["buildings"]["piles"])
+      if (pile["uid"] == uid) return true;
+    return false;
+  };
+  int risen = 0;
+  for (const json& row : summary["buildings"]["levels"]) {
+    const std::string uid = row["uid"];
+    if (row["level"].get<int>() <= startTier(uid)) continue;
+    ++risen;
+    EXPECT_EQ(row["pile"], "BuildingUpgrade") << row.dump();
+    EXPECT_EQ(damageRow(uid).value("tier", -1), row["level"].get<int>()) << "the saved row holds the new level";
+    if (inProgress(uid)) continue;
+    bool recorded = false;
+    for (const json& record : saved["datas"][0]["building_Inventory"]["datas"]) {
+      if (record["uid"] != uid) continue;
+      recorded = true;
+      const json& pile = record["pileInventory"];
+      EXPECT_FALSE(pile["isUsing"].get<bool>()) << record.dump();
+      EXPECT_EQ(pile["deliveryAmount"].get<int>(), 0) << record.dump();
+      EXPECT_EQ(pile["pileHit"].get<float>(), 0.0f) << record.dump();
+      EXPECT_EQ(pile["timeLeft"].get<float>(), 0.0f) << record.dump();
+    }
+    EXPECT_TRUE(recorded) << uid;
+  }
+  EXPECT_GE(risen, 1) << "a level upgrade was completed " << summary["buildings"].dump();
+
   const long long now =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   auto moveBack = [&](json& stamp, int seconds) {
@@ -214,7 +250,8 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
         before.push_back({record["uid"], pile["deliveryAmount"].get<int>(), pile["maxCost"].get<int>()});
     }
     ASSERT_FALSE(before.empty()) << "the run left a pile being carried to";
-    const Run back = Play(later, {}, 5);
+    // Just past the load: the hero builders sent back would bring the last load within seconds.
+    const Run back = Play(later, {}, 2);
     ASSERT_EQ(back.exitCode, 0) << back.err;
     ASSERT_TRUE(back.summary.is_object());
     for (const Pile& p : before) {

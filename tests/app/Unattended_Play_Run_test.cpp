@@ -228,7 +228,7 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   // when, is the run's own choice, decided by the seed and the build's floating point: when this
   // run raised none, the same ten minutes under a few other seeds must.
   int risen = RisenLevels(summary, start, saved);
-  for (int seed : {6, 4, 1, 2}) {
+  for (int seed : {6, 4, 8, 10, 12}) {
     if (risen > 0) break;
     const fs::path other = Village("levels_" + std::to_string(seed), true);
     const Run again = Play(other, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS, seed);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
+#include "game/units/Worker_Group_Types.hpp"
 #include "tests/support/Game_Run.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -55,12 +56,17 @@ class UnattendedPlayRun : public ::testing::Test {
   static json Save(const fs::path& folder) { return testing::ReadSave(folder); }
   static void WriteSave(const fs::path& folder, const json& save) { ASSERT_TRUE(testing::WriteSave(folder, save)); }
 
-  // A copy of the mid-game village, with the stamina key locked or not.
-  fs::path Village(const std::string& name, bool staminaLocked) {
+  // A copy of the mid-game village, with the stamina key locked or not, and its builders plain or
+  // heroes. A plain builder carries one unit a trip, so a level upgrade (twice a building's cost)
+  // outlasts ten minutes; a hero carries three.
+  fs::path Village(const std::string& name, bool staminaLocked, bool heroBuilders = false) {
     const fs::path folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / name);
-    if (staminaLocked) {
+    if (staminaLocked || heroBuilders) {
       json save = Save(folder);
-      testing::LockFeature(save, "STAMINA");
+      if (staminaLocked) testing::LockFeature(save, "STAMINA");
+      if (heroBuilders)
+        for (json& worker : save["datas"][0]["save_Workers"]["datas"])
+          if (worker["worker_Group_Type"] == static_cast<int>(worker_group::Classes::Builder)) worker["isHero"] = true;
       WriteSave(folder, save);
     }
     return folder;
@@ -120,7 +126,7 @@ class UnattendedPlayRun : public ::testing::Test {
 };
 
 TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGroupAndRaiseABuilding) {
-  const fs::path folder = Village("locked", true);
+  const fs::path folder = Village("locked", true, true);
   const json start = Save(folder);
   ASSERT_TRUE(start.is_object());
   const Run run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS);
@@ -230,7 +236,7 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   int risen = RisenLevels(summary, start, saved);
   for (int seed : {6, 4, 8, 10, 12}) {
     if (risen > 0) break;
-    const fs::path other = Village("levels_" + std::to_string(seed), true);
+    const fs::path other = Village("levels_" + std::to_string(seed), true, true);
     const Run again = Play(other, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS, seed);
     ASSERT_EQ(again.exitCode, 0) << again.err;
     risen = RisenLevels(again.summary, start, Save(other));

@@ -32,6 +32,7 @@
 #include "engine/prefs/Prefs.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/TouchCamera.hpp"
 #include "engine/render/Visibility.hpp"
 #include "engine/sdk/AdvertPlaceholder.hpp"
 #include "engine/sdk/ConsentForm.hpp"
@@ -49,6 +50,8 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/Camera_Follow_Target.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/scenes/Scenario.hpp"
 #include "game/scenes/Scenario_Player.hpp"
@@ -69,6 +72,7 @@ constexpr double NO_DISPLAY_SECONDS = 5.0;
 constexpr float OVERVIEW_MARGIN = 8.0f;
 // How far from the centre, and how wide, a framed view may be.
 constexpr float MAX_CAMERA_REACH = 1000.0f;
+constexpr float FOCUS_SOUTH_OFFSET = 1.5f;
 
 bool ParseDouble(const std::string& s, double& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -215,6 +219,24 @@ TapObjectResult TapAt(GameObject* o) {
 }
 TapObjectResult TapObject(Engine& engine, const std::string& path) { return TapAt(engine.Find(path)); }
 
+// Puts the map camera over an object as the game's own glides frame it (the scene's camera starts
+// 1.5 units south of the throne), stopping any glide, follow or coasting that would carry it off.
+// A pan's size in pixels moves the camera by a different distance in each window size and leaves
+// it coasting for as long as the frames take, which no script can foresee.
+bool FocusOn(GameObject* o) {
+  Camera* cam = Camera::Main();
+  if (!o || !o->ActiveInHierarchy() || o->IsDestroyPending() || !cam) return false;
+  if (Camera_Lerp_To_Target* glide = Camera_Lerp_To_Target::Instance.Get()) glide->StopAll();
+  if (Camera_Follow_Target* follow = Camera_Follow_Target::Instance.Get()) follow->UnfollowTarget();
+  if (TouchCamera* touch = cam->gameObject().GetComponent<TouchCamera>()) touch->StopMomentum();
+  const glm::vec3 at = o->transform().Position();
+  glm::vec3 p = cam->transform().Position();
+  p.x = at.x;
+  p.z = at.z + FOCUS_SOUTH_OFFSET;
+  cam->transform().SetPosition(p);
+  return true;
+}
+
 class ScriptPlayer {
  public:
   explicit ScriptPlayer(Script script) : script_(std::move(script)) {}
@@ -234,6 +256,9 @@ class ScriptPlayer {
           Log::Warning("script line " + std::to_string(s.line) + ": nothing to tap at " + s.args[0]);
         else if (tap == TapObjectResult::OffScreen)
           Log::Warning("script line " + std::to_string(s.line) + ": " + s.args[0] + " stands off the screen");
+      } else if (s.command == "focus") {
+        if (!FocusOn(engine.Find(s.args[0])))
+          Log::Warning("script line " + std::to_string(s.line) + ": nothing to focus on at " + s.args[0]);
       } else if (s.command == "touch") {
         TouchPhase phase = s.args[3] == "down" ? TouchPhase::Began
                            : s.args[3] == "up" ? TouchPhase::Ended
@@ -341,7 +366,8 @@ std::string Usage() {
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
          "  --data-dir DIR    folder for saves, preferences and logs\n"
-         "  --script FILE     timed inputs: '<seconds> click|tap|tapobject|touch|scroll|pan|key|pause|unfocus|watch "
+         "  --script FILE     timed inputs: '<seconds> "
+         "click|tap|tapobject|focus|touch|scroll|pan|key|pause|unfocus|watch "
          "args'\n"
          "  --screenshot FILE write a PNG of the last frame\n"
          "  --overview        frame the last frame on the whole map, past the player's zoom limit\n"

@@ -27,9 +27,9 @@ std::string Limit() {
 }  // namespace
 
 std::optional<Script> Script::Parse(const std::string& text, std::string& error) {
-  static const std::set<std::string> known = {"click", "tap",    "key",      "pause",     "unfocus",
-                                              "touch", "scroll", "pan",      "tapobject", "ad",
-                                              "store", "watch",  "scrollto", "screenshot"};
+  static const std::set<std::string> known = {"click", "tap",    "key",      "pause",      "unfocus",
+                                              "touch", "scroll", "pan",      "tapobject",  "ad",
+                                              "store", "watch",  "scrollto", "screenshot", "focus"};
   Script script;
   std::istringstream in(text);
   std::string line;
@@ -43,7 +43,7 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
     {
       std::istringstream raw(line);
       std::string at, command;
-      if (raw >> at >> command && at[0] != '#' && command == "tapobject") {
+      if (raw >> at >> command && at[0] != '#' && (command == "tapobject" || command == "focus")) {
         std::getline(raw, objectPath);
         const auto first = objectPath.find_first_not_of(" \t");
         const auto last = objectPath.find_last_not_of(" \t");
@@ -70,8 +70,8 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
     step.command = parts[1];
     if (!known.count(step.command)) return fail("unknown command '" + step.command + "'");
     step.args.assign(parts.begin() + 2, parts.end());
-    if (step.command == "tapobject") {
-      if (objectPath.empty()) return fail("tapobject takes a scene path");
+    if (step.command == "tapobject" || step.command == "focus") {
+      if (objectPath.empty()) return fail(step.command + " takes a scene path");
       step.args = {objectPath};
     }
     std::size_t need = step.command == "touch"                                                       ? 4

@@ -15,6 +15,8 @@
 //   9   tapobject King/Worker Group #0/WORKER_1  tap the screen point where that object stands,
 //                                         through the map camera; the rest of the line is the
 //                                         path (spaces and '#' included, so no comment after it)
+//   8   focus World_Controller/RES_Builder_10_0_14   put the map camera over that object, stopping
+//                                         glides and coasting; the rest of the line is the path
 //   0   watch tag WisemanWorkerBubble    from then on, each time an object of that tag comes into
 //                                         view, tap it once where it stands (as tapobject does)
 //   0   watch click HudCanvas/X/Button    from then on, each time that object turns active, click

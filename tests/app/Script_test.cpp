@@ -102,5 +102,30 @@ TEST(ScriptTest, ScrollToAndScreenshotTakeOneArgument) {
   }
 }
 
+// A focus names an object by its scene path, which may hold spaces and '#'.
+TEST(ScriptTest, FocusLinesTakeTheRestOfTheLineAsAScenePath) {
+  struct Case {
+    const char* text;
+    bool parses;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"5 focus World_Controller/RES_Builder_10_0_14", true, "World_Controller/RES_Builder_10_0_14"},
+      {"5 focus Worker Group #2/WORKER_2  ", true, "Worker Group #2/WORKER_2"},
+      {"5 focus", false, ""},
+      {"5 focus   ", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    auto script = Script::Parse(c.text, error);
+    ASSERT_EQ(script.has_value(), c.parses) << error;
+    if (!c.parses) continue;
+    ASSERT_EQ(script->steps.size(), 1u);
+    EXPECT_EQ(script->steps[0].command, "focus");
+    EXPECT_EQ(script->steps[0].args, std::vector<std::string>{c.path});
+  }
+}
+
 }  // namespace
 }  // namespace thornveil::app

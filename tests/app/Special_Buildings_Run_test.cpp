@@ -93,9 +93,10 @@ TEST_F(SpecialBuildingsRun, TheStatueTakesFiveBeansAndTheShrineStartsAgainThenTi
 
 // The whole round of the special buildings, played as a player would, with the store confirming
 // and the network up. The camera starts on the woodcutters' statue (the first-statue hint), the
-// totem beside it, where the merchant walks up; each pan is measured from where the camera rests
-// then. A panel's button is clicked once the panel has opened after its bubble's tap. The
-// fixture's miners tire during the run and rest in the hotspring, bought by then.
+// totem beside it, where the merchant walks up; the later buildings are brought on screen by
+// focusing them, since the totem's hint and taps glide the camera. A panel's button is clicked
+// once the panel has opened after its bubble's tap. The fixture's miners tire during the run and
+// rest in the hotspring, bought by then.
 const char* const ROUND =
     "6 watch tag Statue\n"
     "7 watch tag FreeGem\n"
@@ -104,12 +105,13 @@ const char* const ROUND =
     "13 click HudCanvas/panel_gem_totem_upgrade/Window/BuyButton\n"
     "15 watch tag FreeGem\n"  // a fresh watch: the totem again, its claim back with the upgrade
     "16 click HudCanvas/panel_free_gem/Window/FreeButton\n"
-    "17 pan -43 -156\n"  // south to the bean shrine
+    "17 focus World_Controller/RES_Builder_-6_0_-53\n"  // the bean shrine
     "18 watch tag DecorationBonusBubble\n"
-    "20 pan 110 128\n"  // north-west to the hotspring
+    "20 focus World_Controller/RES_Builder_-43_0_-12\n"  // the hotspring
     "21 watch tag HotspringBubble\n"
     "23 click HudCanvas/panel_hotspring/Window/BuyButton\n"
-    "141 pan -63 -77\n";  // to the flowerbed, ready by then, which the shrine's watch collects
+    "141 focus World_Controller/RES_Builder_20_0_-12\n";  // the flowerbed, ready by then, which the shrine's watch
+                                                          // collects
 
 // The fixture's daily reset is done for this day: on it the tired workers stay tired.
 const char* const DAY = "2026/01/15";

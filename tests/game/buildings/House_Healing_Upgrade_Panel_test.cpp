@@ -31,6 +31,7 @@ namespace thornveil {
 namespace {
 
 using namespace engine;
+using PileType = PileInventory::PileType;
 
 // A bed panel with its texts, bed slots, bed row, resting badge and four buttons, over one built
 // house with a saved record and two beds, in the English texts of the game; a toast line.
@@ -173,15 +174,19 @@ TEST_F(HouseBedPanelTest, ThePriceIsThirtyThenOneHundredFiftyGemsAndNothingForTh
     const char* name;
     int beds, gems;
     bool firstHouse, pileWaiting;
+    PileType kind;
     int cost;
     bool free, enough, notEnough;
   } cases[] = {
-      {"first level, gems held", 0, 30, false, false, 30, false, true, false},
-      {"first level, a gem short", 0, 29, false, false, 30, false, false, true},
-      {"second level", 1, 149, false, false, 150, false, false, true},
-      {"second level, gems held", 1, 150, false, false, 150, false, true, false},
-      {"the first house", 1, 0, true, false, 0, true, false, false},
-      {"a paid upgrade waits for its builders", 0, 0, false, true, 0, true, false, false},
+      {"first level, gems held", 0, 30, false, false, PileType::Build, 30, false, true, false},
+      {"first level, a gem short", 0, 29, false, false, PileType::Build, 30, false, false, true},
+      {"second level", 1, 149, false, false, PileType::Build, 150, false, false, true},
+      {"second level, gems held", 1, 150, false, false, PileType::Build, 150, false, true, false},
+      {"the first house", 1, 0, true, false, PileType::Build, 0, true, false, false},
+      {"a paid bed upgrade waits for its builders", 0, 0, false, true, PileType::BedUpgrade, 0, true, false, false},
+      // Only a waiting bed pile is already paid for: any other pile's work buys no beds.
+      {"a paid level upgrade waits on the pile", 0, 0, false, true, PileType::BuildingUpgrade, 30, false, false, true},
+      {"a pile of another kind waits", 1, 200, false, true, PileType::Build, 150, false, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,6 +194,7 @@ TEST_F(HouseBedPanelTest, ThePriceIsThirtyThenOneHundredFiftyGemsAndNothingForTh
     Gems(c.gems);
     World().firstHouseBuiltUID = c.firstHouse ? house_->UID() : "another";
     Record().pileInventory.deliveryAmount = c.pileWaiting ? 2 : 0;
+    Record().pileInventory.pileType = c.kind;
     Open();
     EXPECT_EQ(panel_->Cost(), c.cost);
     EXPECT_EQ(panel_->_costTexts[0]->text(), std::to_string(c.cost));

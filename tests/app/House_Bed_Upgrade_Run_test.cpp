@@ -91,6 +91,19 @@ TEST(HouseBedUpgradeRun, ABedUpgradeCutOffByAQuitResumesUnpaidAfterTimeAwayAndFi
   EXPECT_EQ(cut["kind"], "BedUpgrade");
 
   testing::AwayFor(folder, 5 * 3600, scratch.Path());
+  // The same return collected plainly gives the formula's amounts for the fixture's roster.
+  const fs::path plainFolder = data.Path() / "plain";
+  fs::copy(folder, plainFolder, fs::copy_options::recursive);
+  const fs::path plainScript = testing::WriteScript(scratch.Path(), "plain.script",
+                                                    "20 click HudCanvas/panel_passive_income/Window/NoAdButton\n");
+  const auto plainRun =
+      testing::RunGame(testing::HeadlessArgs(120, 1, plainFolder, {"--script", plainScript.string()}), scratch.Path());
+  ASSERT_EQ(plainRun.exitCode, 0) << plainRun.err;
+  const json plain = plainRun.summary["passiveIncome"]["lastCollection"];
+  ASSERT_TRUE(plain.is_object()) << plainRun.summary["passiveIncome"].dump();
+  EXPECT_EQ(plain["payment"], "plain");
+  EXPECT_GT(plain["Food"].get<int>(), 0) << plain.dump();
+
   const fs::path ad =
       testing::WriteScript(scratch.Path(), "ad.script", "20 click HudCanvas/panel_passive_income/Window/AdButton\n");
   const json back = play(120, {"--ads", "rewarded", "--script", ad.string()});
@@ -110,8 +123,7 @@ TEST(HouseBedUpgradeRun, ABedUpgradeCutOffByAQuitResumesUnpaidAfterTimeAwayAndFi
   EXPECT_EQ(income["seconds"], 14400);
   EXPECT_EQ(income["payment"], "ad");
   for (const char* kind : {"Food", "Wood", "Stone"})
-    EXPECT_EQ(income[kind].get<int>() % 2, 0) << kind << " is paid twice over " << income.dump();
-  EXPECT_GT(income["Food"].get<int>(), 0) << income.dump();
+    EXPECT_EQ(income[kind].get<int>(), 2 * plain[kind].get<int>()) << kind << income.dump() << plain.dump();
   EXPECT_EQ(back["hud"]["storage"]["Gem"].get<int>(), 200 - 30) << "the resumed beds are not paid again";
   EXPECT_TRUE(back["spent"].empty()) << back["spent"].dump();
   EXPECT_EQ(beds(back), 1) << back["buildings"].dump();

@@ -10,6 +10,7 @@
 #include "game/buildings/House_Healing_Upgrade_Panel.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/buildings/Pile.hpp"
+#include "game/buildings/PileInventory.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/AddressableParser.hpp"
@@ -125,6 +126,13 @@ float House_Healing_Upgrade::GetHealTimer() const {
 bool House_Healing_Upgrade::IsPanelShowable() const {
   const Object_Resources* site = Resource();
   if (!site || !site->IsDead() || site->IsMarked() || GetUpgradeCount() > 1) return false;
+  // A house whose paid level upgrade waits for its builders offers no beds on that pile: a bed
+  // upgrade would take the pile over and the stone paid for the level would be lost.
+  if (!IsFarm())
+    if (const Building_Inventory::Data* record = SaveData();
+        record && record->pileInventory.IsInProgress() &&
+        record->pileInventory.pileType == PileInventory::PileType::BuildingUpgrade)
+      return false;
   const Building_Built* built = site->building_Built.Get();
   return !built || built->SaveData();
 }
@@ -268,6 +276,9 @@ void House_Healing_Upgrade::FinishUpgradeProcess() {
   if (Fog_Of_War_Object_SetActive* fog = site->fog_Of_War_Object_SetActive.Get()) fog->PlayScaleAnimation();
   if (Building_Upgrade* level = site->building_Upgrade.Get()) level->VisualizeUpgrade();
   if (House_Queue* queue = Queue()) queue->UpdateBar();
+  // The house was shut to newcomers while the builders worked: workers queuing at a crowded
+  // house move in, as do those who found no house at all.
+  if (const auto& fill = House_Queue::registry.Get().fillEmptyHouse) fill();
   if (Healing_No_House_Queue* waiting = Healing_No_House_Queue::Instance.Get()) waiting->FillNow();
 }
 

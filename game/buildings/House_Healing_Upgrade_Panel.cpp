@@ -8,6 +8,7 @@
 #include "game/buildings/BedUpgradeBubble.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
+#include "game/buildings/PileInventory.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Unlock_List.hpp"
 #include "game/foundation/AddressableLoading.hpp"
@@ -148,8 +149,10 @@ void House_Healing_Upgrade_Panel::ParseCost() {
   House_Healing_Upgrade* h = _houseHealingUpgrade.Get();
   const Building_Inventory::Data* record = h ? h->SaveData() : nullptr;
   const Save::Data* world = WorldSave();
-  if (record && record->pileInventory.IsInProgress()) {
-    // A paid bed upgrade is still waiting for its builders: it is not paid again.
+  if (record && record->pileInventory.IsInProgress() &&
+      record->pileInventory.pileType == PileInventory::PileType::BedUpgrade) {
+    // A paid bed upgrade is still waiting for its builders: it is not paid again. A waiting
+    // level upgrade's pile is not a bed upgrade's and gives no free beds.
     _cost = 0;
   } else {
     _cost = h && h->GetUpgradeCount() != 0 ? UPGRADE_COST_SECOND_TIME : UPGRADE_COST_FIRST_TIME;

@@ -68,6 +68,8 @@ class House_Queue : public engine::Component {
     std::function<bool(const Worker*)> isWorkerAssignedToHouse;
     std::function<Object_Resources*(const std::vector<Object_Resources*>&, bool)> getNearestHouse;
     std::function<void(int)> addHealCount;
+    // Moves workers queuing at a crowded house into an empty one.
+    std::function<void()> fillEmptyHouse;
   };
   static inline engine::RunValue<Registry> registry;
   // How much faster workers rest; set by the museum's buffs.

@@ -569,6 +569,34 @@ struct Checker {
     if (db.farmDatas.size() < 3)
       Fail("building-pictures", "$.farmDatas",
            "needs a plot row for each farm level 0 to 2, has " + std::to_string(db.farmDatas.size()));
+    // The plots redraw from the pack of their farm's level, in every world's skin too.
+    auto farmPacks = [&](const std::string& at, const std::vector<Game_Database::SpirtePack>& packs) {
+      if (packs.size() < 3)
+        Fail("building-pictures", at,
+             "needs a plot pack for each farm level 0 to 2, has " + std::to_string(packs.size()));
+      for (std::size_t t = 0; t < packs.size() && t < 3; ++t)
+        if (packs[t].spritesAA.empty())
+          Fail("building-pictures", at + "[" + std::to_string(t) + "]", "has no plot look");
+    };
+    farmPacks("$.farmSpirtePacks", db.farmSpirtePacks);
+    for (std::size_t w = 0; w < db.farmSkinDatas.size(); ++w)
+      farmPacks(At("farmSkinDatas", w) + ".spirtePacks", db.farmSkinDatas[w].spirtePacks);
+    // A declined bed or farm upgrade snoozes its bubble by its row; without one (or with a 0 s
+    // snooze, which keeps no entry) the bubble asks again at once.
+    using Reduction = BubbleReductionInventory::ReductionType;
+    const std::pair<const char*, Reduction> snoozes[] = {{"WoodHouseUpgrade", Reduction::WoodHouseUpgrade},
+                                                         {"StoneHouseUpgrade", Reduction::StoneHouseUpgrade},
+                                                         {"Lv1Farm", Reduction::Lv1Farm},
+                                                         {"Lv2Farm", Reduction::Lv2Farm}};
+    for (const auto& [name, type] : snoozes) {
+      const auto& rows = db.bubbleReductionData.datas;
+      const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.reductionType == type; });
+      if (row == rows.end())
+        Fail("bubble-snoozes", "$.bubbleReductionData", std::string("has no row for ") + name);
+      else if (!(row->hideTimer > 0.0f))
+        Fail("bubble-snoozes", "$.bubbleReductionData.datas[" + std::to_string(row - rows.begin()) + "]",
+             std::string(name) + " snoozes for no time");
+    }
     // A bonus decoration finds its produce row by the uid of its site's row.
     for (std::size_t i = 0; i < db.decoration_List.datas.size(); ++i) {
       auto& uid = db.decoration_List.datas[i].uid;

@@ -70,7 +70,10 @@ void Wiseman_Healing_Controller::Awake() {
         const Wiseman_Healing_Controller* c = Instance.Get();
         return c ? c->GetNearestHouse(holding, isFullReturnable) : nullptr;
       },
-      [](int n) { healCount += n; }};
+      [](int n) { healCount += n; },
+      [] {
+        if (Wiseman_Healing_Controller* c = Instance.Get()) c->FillEmptyHouse();
+      }};
   // The restore of the saved workers waits for this registry.
   King_Spawn_From_Save::healingRegistry.Claim(this);
   subscriptions_ +=

@@ -96,6 +96,14 @@ inline bool WriteSave(const std::filesystem::path& folder, const nlohmann::json&
   return static_cast<bool>(engine::Storage::Write(NewerMainSlot(folder), save.dump()));
 }
 
+// Moves the save's leave stamps `seconds` back with the save tool, as if the player had been
+// away that long since the quit.
+inline void AwayFor(const std::filesystem::path& folder, int seconds, const std::filesystem::path& scratch) {
+  auto tool = RunProcess(
+      {std::string(TEST_BIN_DIR) + "/thornveil-save", "away", folder.string(), std::to_string(seconds)}, scratch);
+  EXPECT_EQ(tool.exitCode, 0) << tool.err;
+}
+
 // Locks a feature key again (the save lists the unlocked ones).
 inline void LockFeature(nlohmann::json& save, const std::string& key) {
   nlohmann::json kept = nlohmann::json::array();

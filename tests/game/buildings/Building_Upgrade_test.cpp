@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Inventory.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
@@ -14,6 +16,8 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Object_Resources_Data.hpp"
+#include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -209,6 +213,38 @@ TEST_F(BuildingUpgradeTest, ThePictureFollowsTheLevelAndBedsAndAnUnbuiltSiteShow
   unbuilt->building_Upgrade->VisualizeUpgrade();
   EXPECT_EQ(unbuilt->building_Upgrade->ShownPicture(), nullptr);
   EXPECT_EQ(unbuilt->building_Upgrade->ShownUpgrade(), -1);
+}
+
+// What the player sees is the renderer's sprite: a level redraw of a site still being built
+// leaves the construction frame on screen rather than blanking it.
+TEST_F(BuildingUpgradeTest, TheRendererShowsTheLevelPictureAndAnUnbuiltSiteKeepsItsFrame) {
+  AssetService::Reset();
+  AssetService::RegisterSprite("buildings", {"tier1AA", "tier1_2AA", "tier1_3AA", "tier2AA", "tier2_2AA", "tier2_3AA",
+                                             "tier3AA", "tier3_2AA", "tier3_3AA"});
+  auto* loader = GameObject::Create("Loader");
+  loader->AddComponent<GetAsset>();
+  loader->AddComponent<AddressableLoading>();
+  auto drawn = [](Object_Resources* site, const std::string& key) {
+    auto* renderer = site->gameObject().AddComponent<SpriteRenderer>();
+    renderer->spriteKey = key;
+    site->building_Upgrade->spriteRenderer = renderer;
+    return renderer;
+  };
+  Object_Resources* built = House("drawn_built");
+  Object_Resources* unbuilt = House("drawn_unbuilt", false);
+  SpriteRenderer* builtSprite = drawn(built, "construction_frame");
+  SpriteRenderer* frameSprite = drawn(unbuilt, "construction_frame");
+  built->building_Upgrade->UpgradeCount(1);
+  unbuilt->building_Upgrade->UpgradeCount(1);
+  built->building_Upgrade->VisualizeUpgrade();
+  unbuilt->building_Upgrade->VisualizeUpgrade();
+  StepFrames(2);
+  EXPECT_EQ(builtSprite->spriteKey, "tier2AA");
+  EXPECT_EQ(frameSprite->spriteKey, "construction_frame");
+  EXPECT_TRUE(frameSprite->Enabled()) << "the frame stays drawn";
+  GetAsset::Instance.Reset();
+  AddressableLoading::Instance.Reset();
+  AssetService::Reset();
 }
 
 TEST_F(BuildingUpgradeTest, ASavedTierLoadsWithinTheLevels) {

@@ -31,6 +31,7 @@ namespace thornveil {
 namespace {
 
 using namespace engine;
+using PileType = PileInventory::PileType;
 
 // A bed panel with its texts, bed slots, bed row, resting badge and four buttons, over one built
 // house with a saved record and two beds, in the English texts of the game; a toast line.
@@ -174,17 +175,23 @@ TEST_F(HouseBedPanelTest, ThePriceIsThirtyThenOneHundredFiftyGemsAndNothingForTh
     int beds, gems;
     bool firstHouse;
     int pileWaiting;  // 0 nothing ordered, 1 ordered and paid only, 2 also part delivered
+    PileType kind;
     int cost;
     bool free, enough, notEnough;
   } cases[] = {
-      {"first level, gems held", 0, 30, false, 0, 30, false, true, false},
-      {"first level, a gem short", 0, 29, false, 0, 30, false, false, true},
-      {"second level", 1, 149, false, 0, 150, false, false, true},
-      {"second level, gems held", 1, 150, false, 0, 150, false, true, false},
-      {"the first house", 1, 0, true, 0, 0, true, false, false},
-      {"a paid upgrade waits for its builders", 0, 0, false, 2, 0, true, false, false},
+      {"first level, gems held", 0, 30, false, 0, PileType::Build, 30, false, true, false},
+      {"first level, a gem short", 0, 29, false, 0, PileType::Build, 30, false, false, true},
+      {"second level", 1, 149, false, 0, PileType::Build, 150, false, false, true},
+      {"second level, gems held", 1, 150, false, 0, PileType::Build, 150, false, true, false},
+      {"the first house", 1, 0, true, 0, PileType::Build, 0, true, false, false},
+      {"a paid bed upgrade waits for its builders", 0, 0, false, 2, PileType::BedUpgrade, 0, true, false, false},
       // Paid, and the quit came before the builders' first trip: still not paid again.
-      {"a paid upgrade nothing was carried to yet", 0, 0, false, 1, 0, true, false, false},
+      {"a paid bed upgrade nothing was carried to yet", 0, 0, false, 1, PileType::BedUpgrade, 0, true, false, false},
+      // Only a waiting bed pile is already paid for: any other pile's work buys no beds.
+      {"a paid level upgrade waits on the pile", 0, 0, false, 2, PileType::BuildingUpgrade, 30, false, false, true},
+      {"a paid level upgrade nothing was carried to yet", 0, 0, false, 1, PileType::BuildingUpgrade, 30, false, false,
+       true},
+      {"a pile of another kind waits", 1, 200, false, 2, PileType::Build, 150, false, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,6 +200,7 @@ TEST_F(HouseBedPanelTest, ThePriceIsThirtyThenOneHundredFiftyGemsAndNothingForTh
     World().firstHouseBuiltUID = c.firstHouse ? house_->UID() : "another";
     Record().pileInventory.isOrdered = c.pileWaiting > 0;
     Record().pileInventory.deliveryAmount = c.pileWaiting > 1 ? 2 : 0;
+    Record().pileInventory.pileType = c.kind;
     Open();
     EXPECT_EQ(panel_->Cost(), c.cost);
     EXPECT_EQ(panel_->_costTexts[0]->text(), std::to_string(c.cost));

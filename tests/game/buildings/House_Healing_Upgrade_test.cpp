@@ -20,6 +20,7 @@
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Group.hpp"
 #include "game/world/Object_Resources_Invisible_Built.hpp"
+#include "tests/game/buildings/Healing_Fixture.hpp"
 #include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -231,6 +232,78 @@ TEST_F(HouseHealingUpgradeTest, TheBubbleShowsOverAHouseOnlyWhenItsNextBedLevelI
   bare->house_Healing_Upgrade->TurnOnBubble();
   EXPECT_FALSE(bare->house_Healing_Upgrade->IsBubbleShown()) << "a house without a record";
   EXPECT_FALSE(bare->house_Healing_Upgrade->IsPanelShowable());
+}
+
+// While a paid level upgrade waits on the house's pile, the bed panel is not offered there: its
+// bed upgrade would take over the pile the stone was paid for. A waiting bed pile still opens
+// (to be resumed for free), as does a farm, whose tap offers its own level upgrade.
+TEST_F(HouseHealingUpgradeTest, TheBedPanelStaysShutWhileAPaidLevelUpgradeWaitsOnThePile) {
+  using PileType = PileInventory::PileType;
+  struct Case {
+    const char* name;
+    bool farm;
+    PileType kind;
+    int delivered;
+    bool showable;
+  } cases[] = {
+      {"an idle house", false, PileType::Build, 0, true},
+      {"a waiting level upgrade", false, PileType::BuildingUpgrade, 3, false},
+      {"a level upgrade's pile emptied", false, PileType::BuildingUpgrade, 0, true},
+      {"a waiting bed upgrade", false, PileType::BedUpgrade, 3, true},
+      {"a farm's waiting level upgrade", true, PileType::BuildingUpgrade, 3, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string uid = "pile_" + std::to_string(++n);
+    Object_Resources* site = c.farm ? Farm(uid) : House(uid);
+    Record(site).pileInventory.pileType = c.kind;
+    Record(site).pileInventory.deliveryAmount = c.delivered;
+    EXPECT_EQ(site->house_Healing_Upgrade->IsPanelShowable(), c.showable);
+    Gems(500);
+    site->house_Healing_Upgrade->TurnOnBubble();
+    EXPECT_EQ(site->house_Healing_Upgrade->IsBubbleShown(), !c.farm && c.delivered == 0)
+        << "no bubble over any pile at work";
+  }
+}
+
+// Houses of the healing village: a finished bed upgrade opens the house to workers queuing at a
+// crowded one, and to those waiting for any house.
+class FinishedBedUpgradeTest : public testing::HealingVillage {
+ protected:
+  House_Healing_Upgrade* Beds(House_Queue* queue) {
+    auto* beds = queue->gameObject().AddComponent<House_Healing_Upgrade>();
+    beds->_objectResource = queue->ObjectResources();
+    queue->ObjectResources()->house_Healing_Upgrade = beds;
+    return beds;
+  }
+  void Queue(House_Queue* house, int inside, int waiting) {
+    for (int i = 0; i < inside + waiting; ++i) {
+      auto* w = GameObject::Create(house->gameObject().Name() + " guest " + std::to_string(i))->AddComponent<Worker>();
+      w->SaveData()->isTire = true;
+      house->usingWorkers.emplace_back(w);
+      if (i < inside) house->workersInHouse.emplace_back(w);
+    }
+  }
+};
+
+TEST_F(FinishedBedUpgradeTest, TheUpgradedHouseTakesAWorkerQueuingAtACrowdedOne) {
+  Make();
+  House_Queue* crowded = House("Crowded", 0.0f, 1);
+  House_Queue* upgraded = House("Upgraded", 20.0f, 1);
+  Queue(crowded, 1, 3);
+  Beds(upgraded)->FinishUpgradeProcess();
+  EXPECT_EQ(upgraded->UsingWorkers().size(), 1u);
+  EXPECT_EQ(crowded->GetCurrentQueuingAmount(), 2);
+}
+
+TEST_F(FinishedBedUpgradeTest, WithoutTheHealersRegistryTheUpgradeStillFinishes) {
+  Make(false, true);
+  House_Queue* upgraded = House("Upgraded", 20.0f, 1, false);
+  House_Healing_Upgrade* beds = Beds(upgraded);
+  beds->FinishUpgradeProcess();
+  EXPECT_EQ(beds->GetUpgradeCount(), 1);
+  EXPECT_TRUE(upgraded->UsingWorkers().empty());
 }
 
 }  // namespace

@@ -227,6 +227,13 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "$.siteDatas[2] (SITE_FARM_1)"},
       {"no plot row for a marble farm", [](Game_Database& d) { d.farmDatas.resize(2); }, "building-pictures",
        "$.farmDatas"},
+      {"no plot pack for a marble farm", [](Game_Database& d) { d.farmSpirtePacks.resize(2); }, "building-pictures",
+       "$.farmSpirtePacks"},
+      {"a stone farm's plot pack without a look", [](Game_Database& d) { d.farmSpirtePacks[1].spritesAA.clear(); },
+       "building-pictures", "$.farmSpirtePacks[1]"},
+      {"a second world's farm skin short of the marble pack",
+       [](Game_Database& d) { d.farmSkinDatas[1].spirtePacks.resize(2); }, "building-pictures",
+       "$.farmSkinDatas[1].spirtePacks"},
       {"a site row named like a tree row",
        [](Game_Database& d) {
          d.siteDatas[9].uid = "TREE_2";  // the portal, which no decoration row names
@@ -955,6 +962,33 @@ TEST_F(DefaultDataTest, EmptySheetsAndMissingMarkersFailTheCheckNamingTheFile) {
 }
 
 // The command the build runs: a removed fixed row fails it with the rule and the row in its output.
+// A declined house or farm upgrade snoozes by its sheet row: a copy of the sheet without the row,
+// or with a snooze of no time, imports but fails the check, naming the row's bubble type.
+TEST_F(DefaultDataTest, ABubbleSheetWithoutAnUpgradeSnoozeRowFailsTheCheck) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* failure;
+  } cases[] = {
+      {",WoodHouseUpgrade,60,False\n", "", "bubble-snoozes: $.bubbleReductionData: has no row for WoodHouseUpgrade"},
+      {",StoneHouseUpgrade,120,False\n", "", "bubble-snoozes: $.bubbleReductionData: has no row for StoneHouseUpgrade"},
+      {",Lv1Farm,60,False", ",Lv1Farm,0,False", "Lv1Farm snoozes for no time"},
+      {",Lv2Farm,120,False\n", "", "bubble-snoozes: $.bubbleReductionData: has no row for Lv2Farm"},
+  };
+  const std::string original = ReadAll(ASSETS / "sheets" / "bubble_reduction.csv");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    std::ofstream(sheets() / "bubble_reduction.csv", std::ios::binary | std::ios::trunc) << original;
+    ASSERT_TRUE(ReplaceInFile(sheets() / "bubble_reduction.csv", c.from, c.to));
+    ASSERT_EQ(Import(), 0) << Log();
+    std::string error;
+    auto broken = Game_Database::LoadFromFile(out() / ImportTool::DATABASE_FILE, error);
+    ASSERT_TRUE(broken) << error;
+    const std::string failures = Describe(DataCheck::Run(*broken, settings));
+    EXPECT_NE(failures.find(c.failure), std::string::npos) << failures;
+  }
+}
+
 TEST_F(DefaultDataTest, TheCheckCommandFailsOnASeededFaultAndNamesIt) {
   if (!fs::exists(ImportCommand())) GTEST_SKIP() << "thornveil-import is not built";
   const std::vector<std::string> args{"--sheets", sheets().string(), "--assets", ASSETS.string()};

@@ -50,12 +50,7 @@ class PassiveIncomeRun : public ::testing::Test {
   }
   fs::path Village(const char* name, int secondsAway) {
     const fs::path folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / name);
-    if (secondsAway > 0) {
-      auto tool = testing::RunProcess(
-          {std::string(TEST_BIN_DIR) + "/thornveil-save", "away", folder.string(), std::to_string(secondsAway)},
-          scratch_.Path());
-      EXPECT_EQ(tool.exitCode, 0) << tool.err;
-    }
+    if (secondsAway > 0) testing::AwayFor(folder, secondsAway, scratch_.Path());
     return folder;
   }
   testing::GameRun Play(const fs::path& folder, int seconds, const std::string& script,

@@ -23,12 +23,7 @@ class ReplayRun : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  void Away(const fs::path& folder, int seconds) {
-    auto tool = testing::RunProcess(
-        {std::string(TEST_BIN_DIR) + "/thornveil-save", "away", folder.string(), std::to_string(seconds)},
-        scratch_.Path());
-    EXPECT_EQ(tool.exitCode, 0) << tool.err;
-  }
+  void Away(const fs::path& folder, int seconds) { testing::AwayFor(folder, seconds, scratch_.Path()); }
   testing::GameRun Play(const fs::path& folder, int seconds, std::vector<std::string> extra = {}) {
     return testing::RunGame(testing::HeadlessArgs(seconds, 7, folder, extra), scratch_.Path());
   }

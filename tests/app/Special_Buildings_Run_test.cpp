@@ -77,9 +77,7 @@ TEST_F(SpecialBuildingsRun, TheStatueTakesFiveBeansAndTheShrineStartsAgainThenTi
   ASSERT_NE(flowerbed, nullptr) << special.dump();
   EXPECT_FALSE((*flowerbed)["ready"].get<bool>());
 
-  auto tool = testing::RunProcess({std::string(TEST_BIN_DIR) + "/thornveil-save", "away", folder.string(), "7200"},
-                                  scratch_.Path());
-  ASSERT_EQ(tool.exitCode, 0) << tool.err;
+  testing::AwayFor(folder, 7200, scratch_.Path());
   const json again = Play(folder, 3, {});
   ASSERT_TRUE(again.is_object());
   const json* bed = Find(again["decorations"], "uid", "RES_Builder_20_0_-12");
@@ -171,9 +169,7 @@ TEST_F(SpecialBuildingsRun, TheWholeRoundPaysEachBuildingOnceAndTwoHoursAwayCoun
   // Two hours away (the stamps go back from the end of this run, and the next run's clock starts
   // at noon again, so a little less than two hours count): the decorations and the totem's rest
   // run away from the game, the statue only on screen.
-  auto tool = testing::RunProcess({std::string(TEST_BIN_DIR) + "/thornveil-save", "away", folder.string(), "7200"},
-                                  scratch_.Path());
-  ASSERT_EQ(tool.exitCode, 0) << tool.err;
+  testing::AwayFor(folder, 7200, scratch_.Path());
   const json again = Play(folder, 3, {"--date", DAY});
   ASSERT_TRUE(again.is_object());
   const json* bedAgain = Find(again["decorations"], "uid", "RES_Builder_20_0_-12");

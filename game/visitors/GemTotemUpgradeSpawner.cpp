@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "game/data/GameSettingData.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save.hpp"
@@ -11,6 +12,8 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/Presentation_Database.hpp"
 #include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/State_Change_Particle_Pooling.hpp"
+#include "game/units/Object_Movement.hpp"
 #include "game/visitors/FreeGem.hpp"
 #include "game/visitors/ShopMan.hpp"
 #include "game/visitors/ShopManBubble.hpp"
@@ -77,6 +80,16 @@ glm::vec3 GemTotemUpgradeSpawner::StandPointBeside(glm::vec3 totem) const {
 
 void GemTotemUpgradeSpawner::OnGemTotemHad(glm::vec3 totemPosition) { Spawn(StandPointBeside(totemPosition)); }
 
+namespace {
+// The state-change puff, which makes its own sound; the sound alone where no puff pool stands.
+void PuffAt(glm::vec3 position) {
+  if (auto* puff = State_Change_Particle_Pooling::Instance.Get())
+    puff->Spawn(position, 1.0f);
+  else if (SFX_Controller::Instance)
+    SFX_Controller::Instance->PlayStateChange(position);
+}
+}  // namespace
+
 void GemTotemUpgradeSpawner::OnBubbleReductionTimeOut(Reduction reductionType) {
   if (reductionType != Reduction::GemTotemUpgrade) return;
   engine::Engine* engine = engine::Engine::CurrentOrNull();
@@ -106,13 +119,16 @@ void GemTotemUpgradeSpawner::Spawn(glm::vec3 standPosition) {
   save->iap_Inventory.AddTimeOut(uid, offer ? offer->showTimer : 0.0f, false, false, false);
   const std::optional<glm::vec3> entry = CalculateDistance::GetBasicRandomPosition();
   const glm::vec3 start = entry ? *entry : standPosition + glm::vec3(0.0f, 0.0f, -ENTRY_DISTANCE);
-  if (SFX_Controller::Instance) SFX_Controller::Instance->PlayStateChange(start);
+  PuffAt(start);
   _isSpawned = true;
   engine::GameObject* object = createShopMan(&gameObject());
   ShopMan* man = object ? object->GetComponent<ShopMan>() : nullptr;
   if (!man) return;
   object->transform().SetPosition(start);
   man->_shopUID = SettingConst::GEM_TOTEM_UPGRADE_UID();
+  // He walks at a worker's pace, drawn like theirs.
+  if (Object_Movement* movement = object->GetComponent<Object_Movement>(); movement && holder && holder->GameSetting)
+    movement->moveSpeed = holder->GameSetting->gameSettingData.GetRandomWorkerMovementSpeed();
   man->HideBubble();
   _shopMan = man;
   // He lifts the fog around him as he walks, so the player sees him come.

@@ -2,6 +2,7 @@
 
 #include "game/data/SettingConst.hpp"
 #include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/State_Change_Particle_Pooling.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/visitors/ShopManBubble.hpp"
 #include "game/world/CalculateDistance.hpp"
@@ -57,7 +58,10 @@ void ShopMan::LeaveVillage() {
 }
 
 void ShopMan::OnLeaved() {
-  if (SFX_Controller::Instance) SFX_Controller::Instance->PlayPops(transform().Position());
+  if (auto* puff = State_Change_Particle_Pooling::Instance.Get())
+    puff->Spawn(transform().Position(), 1.0f);
+  else if (SFX_Controller::Instance)
+    SFX_Controller::Instance->PlayStateChange(transform().Position());
   // The revealer he carried goes back to its pool rather than down with him.
   Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(&gameObject(), false, 0.0f, false);
   Fog_Of_War_Temporary_Revealer_Ultilities::ReturnAll(gameObject());

@@ -1,12 +1,17 @@
 #include "game/visitors/ShopManBubble.hpp"
 
 #include "game/foundation/AddressableLoading.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/Touch_Tap.hpp"
 #include "game/visitors/GemTotemUpgradePanel.hpp"
 #include "game/visitors/ShopMan.hpp"
 
 namespace thornveil {
+
+namespace {
+constexpr float TAP_GLIDE_SECONDS = 1.0f;
+}
 
 void ShopManBubble::Start() {
   subs_ += Touch_Tap::onShopManTap.Subscribe([this](engine::GameObject* o) { OnShopManTap(o); });
@@ -23,7 +28,9 @@ void ShopManBubble::Setup(Type type) {
 void ShopManBubble::OnShopManTap(engine::GameObject* tapObject) {
   if (!tapObject || tapObject != _tapListenerObject.Get()) return;
   ShopMan* man = _shopMan.Get();
-  if (!man || !man->IsBubbleShown() || man->IsLeaving()) return;
+  if (!man) return;
+  if (auto* lerp = Camera_Lerp_To_Target::Instance.Get()) lerp->LerpTo(man->transform().Position(), TAP_GLIDE_SECONDS);
+  if (!man->IsBubbleShown() || man->IsLeaving()) return;
   PanelSpawner* spawner = PanelSpawner::Instance.Get();
   if (!spawner) return;
   spawner->Spawn(PanelSpawner::PanelType::GemTotemUpgradePanel, [] {

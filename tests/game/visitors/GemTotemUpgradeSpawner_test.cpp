@@ -8,10 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.hpp"
+#include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
+#include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/Touch_Tap.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/visitors/FreeGem.hpp"
 #include "game/visitors/GemTotemUpgradePanel.hpp"
@@ -82,6 +88,35 @@ TEST_F(GemTotemUpgradeSpawnerTest, TwoUsableTotemsInARowBringOneMerchantWhoWaits
 
 // His coming puts the offer in the shop as new, with its time on sale started; a second coming
 // after he was sent off leaves the offer as the player last saw it.
+// He walks at a worker's pace drawn from the settings, and a tap on his bubble glides the camera
+// to him, also while he is leaving (the panel then stays shut).
+TEST_F(GemTotemUpgradeSpawnerTest, HeWalksAtAWorkersPaceAndATapOnHisBubbleGlidesTheCameraToHim) {
+  auto* holder = GameObject::Create("Holder", nullptr, false)->AddComponent<Scriptable_Object_Holder>();
+  holder->GameSetting = std::make_shared<Game_Settings>();
+  holder->GameSetting->gameSettingData.workerBaseSpeed = 4.0f;
+  holder->GameSetting->gameSettingData.workerRandomSpeed = 0.5f;
+  DataHolder::SetData(holder);
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->transform().SetPosition({0.0f, 30.0f, 0.0f});
+  cam->AddComponent<Camera>();
+  cam->AddComponent<Camera_Lerp_To_Target>();
+  FreeGem::onGemTotemHad.Raise({6.0f, 0.0f, 6.0f});
+  StepSeconds(8.0);
+  ShopMan* man = spawner_->_shopMan.Get();
+  ASSERT_NE(man, nullptr);
+  const float speed = man->gameObject().GetComponent<Object_Movement>()->moveSpeed;
+  EXPECT_GE(speed, 3.5f);
+  EXPECT_LE(speed, 4.5f);
+  ASSERT_TRUE(man->IsBubbleShown());
+  Touch_Tap::onShopManTap.Raise(&man->GetShopManBubble()->gameObject());
+  StepSeconds(1.5);
+  const glm::vec3 at = man->transform().Position();
+  EXPECT_NEAR(cam->transform().Position().x, at.x, 0.05f);
+  EXPECT_NEAR(cam->transform().Position().z, at.z, 0.05f);
+  Camera_Lerp_To_Target::Instance.Reset();
+  DataHolder::SetData(nullptr);
+}
+
 TEST_F(GemTotemUpgradeSpawnerTest, TheMerchantsComingMarksTheOfferNewInTheShopOnce) {
   const std::string uid = SettingConst::GEM_TOTEM_UPGRADE_UID();
   EXPECT_EQ(save_.accountIAPSeenInventory.GetUnseenAmount(), 0);

@@ -9,7 +9,9 @@
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
+#include "game/foundation/ShopInformationPanel_Types.hpp"
 #include "game/king/NewWorkerPanel_Types.hpp"
+#include "game/services/MailInfo.hpp"
 
 namespace thornveil {
 
@@ -78,6 +80,16 @@ struct Scene_Events {
   static inline engine::Event<> onWorkerCapacityChange;
   // Building_Upgrade::onUpgrade: a building was upgraded.
   static inline engine::Event<> onBuildingUpgrade;
+  // The shop's moments the visiting sellers answer, each spawner subscribing for itself:
+  // IAP_Controller::onIAPPurchaseSuccess() (a product was granted, by its sku),
+  // IAP_Panel_Item::onMailProductClaimed() and MailBoxItem::onRestoreIAP() (a claimed mail
+  // delivered a product), ShopInformationPanel::onDoubleSpeedManClose() (the detail panel was
+  // closed by the player) and StarterPackManPanel::onIAPPanelDeclined() (a pack offer declined,
+  // by its uid).
+  static inline engine::Event<const std::string&> onIAPPurchaseSuccess;
+  static inline engine::Event<const std::string&, const MailInfo&> onMailProductClaimed;
+  static inline engine::Event<shop_information_panel::Type> onDoubleSpeedManClose;
+  static inline engine::Event<const std::string&> onIAPPanelDeclined;
 };
 
 }  // namespace thornveil

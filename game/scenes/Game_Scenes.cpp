@@ -494,22 +494,9 @@ void BuildHud() {
   top->SetActive(true);
 }
 
-// The double-speed seller of a world scene, with the shop's moments he answers to.
+// The double-speed seller of a world scene; he subscribes to the shop's moments himself.
 void BuildDoubleSpeedSeller() {
   DoubleSpeedManSpawner::Build();
-  static Subscriptions shop;
-  shop.Clear();
-  shop += IAP_Controller::onIAPPurchaseSuccess().Subscribe([](const std::string& sku) {
-    if (DoubleSpeedManSpawner* spawner = DoubleSpeedManSpawner::Instance.Get()) spawner->OnBoughtIAP(sku);
-  });
-  shop += MailBoxItem::onRestoreIAP().Subscribe([](const std::string& sku, const MailInfo&) {
-    if (DoubleSpeedManSpawner* spawner = DoubleSpeedManSpawner::Instance.Get()) spawner->OnMailRestoreIAP(sku);
-  });
-  // Closing the offer with its close button snoozes him; a bought offer sends him out above.
-  shop += ShopInformationPanel::onDoubleSpeedManClose().Subscribe([](ShopInformationPanel::Type type) {
-    if (DoubleSpeedManSpawner* spawner = DoubleSpeedManSpawner::Instance.Get())
-      spawner->ShopInformationPanel_onDoubleSpeedManClose(static_cast<DoubleSpeedManSpawner::CloseType>(type));
-  });
   DoubleSpeedManSpawner::isRewardsDialogOpen = [] {
     return ImportantRewardedPanel::Instance && ImportantRewardedPanel::Instance->IsAnyPanelOpen();
   };

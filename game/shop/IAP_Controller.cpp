@@ -19,6 +19,7 @@
 #include "game/data/Rounding.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King_Spawn_From_Save.hpp"
 #include "game/presentation/Base_Panel.hpp"
@@ -38,10 +39,7 @@ engine::Event<>& IAP_Controller::onProductCatalogReady() {
   return e;
 }
 
-engine::Event<const std::string&>& IAP_Controller::onIAPPurchaseSuccess() {
-  static engine::Event<const std::string&> e;
-  return e;
-}
+engine::Event<const std::string&>& IAP_Controller::onIAPPurchaseSuccess() { return Scene_Events::onIAPPurchaseSuccess; }
 
 engine::Event<IAP_Controller::RestorePurchaseState>& IAP_Controller::onRestorePurchase() {
   static engine::Event<RestorePurchaseState> e;

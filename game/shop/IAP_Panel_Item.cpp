@@ -63,8 +63,7 @@ engine::Event<const MailInfo&>& IAP_Panel_Item::onMailClaim() {
   return e;
 }
 engine::Event<const std::string&, const MailInfo&>& IAP_Panel_Item::onMailProductClaimed() {
-  static engine::Event<const std::string&, const MailInfo&> e;
-  return e;
+  return Scene_Events::onMailProductClaimed;
 }
 engine::Event<const std::string&, const std::string&>& IAP_Panel_Item::onMoneyIAPSuccessBought() {
   static engine::Event<const std::string&, const std::string&> e;

@@ -7,6 +7,7 @@
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Get_Timer_By_Second.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/TimerUpdate.hpp"
 #include "game/presentation/PanelSpawner.hpp"
@@ -48,8 +49,7 @@ void BlockTaps() {
 engine::InstanceSlot<ShopInformationPanel> ShopInformationPanel::Instance;
 
 engine::Event<ShopInformationPanel::Type>& ShopInformationPanel::onDoubleSpeedManClose() {
-  static engine::Event<Type> e;
-  return e;
+  return Scene_Events::onDoubleSpeedManClose;
 }
 
 engine::Event<const std::string&, const std::string&, const std::string&>& ShopInformationPanel::onAnalyticsEvent() {

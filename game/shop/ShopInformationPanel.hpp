@@ -11,6 +11,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/Base_Timer_Inventory.hpp"
+#include "game/foundation/ShopInformationPanel_Types.hpp"
 #include "game/presentation/Base_Panel.hpp"
 
 namespace thornveil {
@@ -19,7 +20,7 @@ class IAP_Other_Data;
 
 class ShopInformationPanel : public Base_Panel {
  public:
-  enum class Type : int { None = 0, DoubleSpeedMan = 1, StarterPackMan = 2, BuilderPackMan = 3 };
+  using Type = shop_information_panel::Type;
   using OnCloseType = std::function<void(Type)>;
 
   static engine::InstanceSlot<ShopInformationPanel> Instance;

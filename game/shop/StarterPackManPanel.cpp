@@ -9,6 +9,7 @@
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Get_Timer_By_Second.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/TimerUpdate.hpp"
 #include "game/presentation/SFX_Controller.hpp"
@@ -57,8 +58,7 @@ engine::Event<const std::string&>& StarterPackManPanel::onIAPPanelAccept() {
   return e;
 }
 engine::Event<const std::string&>& StarterPackManPanel::onIAPPanelDeclined() {
-  static engine::Event<const std::string&> e;
-  return e;
+  return Scene_Events::onIAPPanelDeclined;
 }
 engine::Event<const std::string&>& StarterPackManPanel::onIAPPanelSuccess() {
   static engine::Event<const std::string&> e;

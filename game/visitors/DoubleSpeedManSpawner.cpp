@@ -26,6 +26,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
 #include "game/presentation/State_Change_Particle_Pooling.hpp"
@@ -119,6 +120,10 @@ DoubleSpeedManSpawner* DoubleSpeedManSpawner::Build() {
 
 void DoubleSpeedManSpawner::Awake() {
   Instance.Claim(this);
+  Init();
+}
+
+void DoubleSpeedManSpawner::Init() {
   _isWalkOut = false;
   _isSpawning = false;
   if (!_doubleSpeedOffer)
@@ -129,6 +134,13 @@ void DoubleSpeedManSpawner::Awake() {
   subs_ += IAP_Inventory::onTimeOut.Subscribe([this](const Base_Timer_Inventory::Data& d) { OnTimedOut(d); });
   subs_ += BubbleReductionInventory::onTimeOut.Subscribe(
       [this](ReductionType type) { BubbleReductionInventory_onTimeOut(type); });
+  subs_ += Scene_Events::onIAPPurchaseSuccess.Subscribe([this](const std::string& sku) { OnBoughtIAP(sku); });
+  subs_ += Scene_Events::onMailProductClaimed.Subscribe(
+      [this](const std::string& sku, const MailInfo&) { OnMailRestoreIAP(sku); });
+  subs_ += Scene_Events::onDoubleSpeedManClose.Subscribe(
+      [this](CloseType type) { ShopInformationPanel_onDoubleSpeedManClose(type); });
+  subs_ += Scene_Events::onIAPPanelDeclined.Subscribe(
+      [this](const std::string& uid) { StarterPackManPanel_onIAPPanelDeclined(uid); });
 }
 
 void DoubleSpeedManSpawner::OnDestroy() {
@@ -329,11 +341,12 @@ void DoubleSpeedManSpawner::OnReachLeavePosition(Worker*) {
     if (DoubleSpeedMan* man = GetDoubleSpeedMan())
       for (auto& follower : man->Followers)
         if (Invader* escort = follower.Get()) {
+          Fog_Of_War_Temporary_Revealer_Ultilities::ReturnAll(escort->gameObject());
           if (auto* puff = State_Change_Particle_Pooling::Instance.Get())
             puff->Spawn(escort->transform().Position(), 1.0f);
           engine::Destroy(&escort->gameObject());
         }
-    // The revealer is the pool's: handed back, not destroyed with him.
+    // His revealer, like each escort's above, is the pool's: handed back, not destroyed with him.
     Fog_Of_War_Temporary_Revealer_Ultilities::ReturnAll(*seller);
     engine::Destroy(seller);
     _currentDoubleSpeedMan = {};

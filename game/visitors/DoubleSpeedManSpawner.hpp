@@ -16,6 +16,7 @@
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/foundation/Base_Timer_Inventory.hpp"
+#include "game/foundation/ShopInformationPanel_Types.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
 #include "game/visitors/DoubleSpeedMan.hpp"
 
@@ -27,7 +28,7 @@ class Worker;
 class DoubleSpeedManSpawner : public engine::Component {
  public:
   // The detail panel's kinds that close with a seller's snooze.
-  enum class CloseType : int { None = 0, DoubleSpeedMan = 1, StarterPackMan = 2, BuilderPackMan = 3 };
+  using CloseType = shop_information_panel::Type;
   static constexpr const char* TEMPLATE = "template_double_speed_man";
   static constexpr const char* TAG = "DoubleSpeedMan";
   static constexpr float STOP_DISTANCE = 0.1f;
@@ -82,6 +83,9 @@ class DoubleSpeedManSpawner : public engine::Component {
   void OnDestroy() override;
 
  protected:
+  // The creation step every seller's spawner shares: its state cleared and all its
+  // subscriptions made (the shop's moments included), dropped again in OnDestroy.
+  void Init();
   engine::Subscriptions subs_;
 
  private:

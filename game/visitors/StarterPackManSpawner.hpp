@@ -19,6 +19,8 @@ class StarterPackManSpawner : public DoubleSpeedManSpawner {
   // One pack per world index.
   std::vector<const IAP_Pack_Data*> _starterPackDatabases;
 
+  // His own subscriptions only: the double-speed seller's Instance is not his to claim.
+  void Awake() override { Init(); }
   bool IsSpawnable() override;
   std::string UID() const override;
   void OnBoughtIAP(const std::string& sku) override;

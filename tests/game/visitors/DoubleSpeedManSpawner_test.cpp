@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/TemplateLibrary.hpp"
+#include "game/beasts/Invader.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
@@ -21,11 +24,16 @@
 #include "game/presentation/BubbleReductionData.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/Touch_Tap.hpp"
+#include "game/services/MailBoxItem.hpp"
+#include "game/shop/IAP_Controller.hpp"
 #include "game/shop/IAP_Other_Data.hpp"
+#include "game/shop/ShopInformationPanel.hpp"
+#include "game/shop/StarterPackManPanel.hpp"
 #include "game/visitors/DoubleSpeedMan.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
+#include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/King_Wandering_Worker_Positions.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -185,6 +193,33 @@ TEST_F(DoubleSpeedManSpawnerTest, HeCarriesAFogRevealerFromThePoolWhileHereAndHa
   EXPECT_EQ(revealer->Parent(), &pool->gameObject());
 }
 
+TEST_F(DoubleSpeedManSpawnerTest, EachEscortHandsItsRevealerBackToThePoolAndIsGoneWithHim) {
+  auto* pool = Fog_Of_War_Temporary_Revealer_Pooling::Build(nullptr);
+  ASSERT_TRUE(Arrive());
+  std::vector<Handle<GameObject>> escorts, revealers;
+  for (int i = 0; i < 2; ++i) {
+    GameObject* escort = GameObject::Create("Escort");
+    Man()->Followers.emplace_back(escort->AddComponent<Invader>());
+    Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(escort, true, 0.0f, false);
+    GameObject* revealer = escort->GetComponent<Fog_Of_War_Temporary_Revealer_Container>()->TemporaryFogRevealer.Get();
+    ASSERT_NE(revealer, nullptr);
+    escorts.emplace_back(escort);
+    revealers.emplace_back(revealer);
+  }
+  ASSERT_EQ(pool->UsingObjects().size(), 3u) << "his own and one per escort";
+  spawner_->Grant();
+  WaitGone();
+  ASSERT_EQ(spawner_->State(), "none");
+  StepFrames(1);
+  for (auto& escort : escorts) EXPECT_FALSE(escort) << "an escort outlived him";
+  for (auto& revealer : revealers) {
+    ASSERT_TRUE(revealer) << "a revealer was destroyed with its escort";
+    EXPECT_EQ(revealer->Parent(), &pool->gameObject());
+  }
+  EXPECT_TRUE(pool->UsingObjects().empty());
+  EXPECT_EQ(pool->UnusedObjects().size(), 3u);
+}
+
 TEST_F(DoubleSpeedManSpawnerTest, TheCountdownEndingWalksHimOutForGood) {
   ASSERT_TRUE(Arrive());
   S().iap_Inventory.OnTimePass(SHOW_TIMER + 1.0f);
@@ -272,6 +307,69 @@ TEST_F(DoubleSpeedManSpawnerTest, AMailRestoringEitherDoubleSpeedSkuOrAGrantSend
     if (!c.leaves) spawner_->Grant();
     WaitGone();
   }
+}
+
+// Raised where the shop raises them, with no wiring but the spawner's own.
+TEST_F(DoubleSpeedManSpawnerTest, TheShopsMomentsReachHimThroughHisOwnSubscriptions) {
+  struct Case {
+    const char* name;
+    std::function<void()> raise;
+    bool leaves;
+    bool snoozed;
+  } cases[] = {
+      {"granted: the offer",
+       [] { IAP_Controller::onIAPPurchaseSuccess().Raise(SettingConst::DOUBLE_SPEED_OFFER_PRICE_SKU); }, true, false},
+      {"granted: another product", [] { IAP_Controller::onIAPPurchaseSuccess().Raise("thornveil_builder_pack_01"); },
+       false, false},
+      {"mail: the normal price",
+       [] { MailBoxItem::onRestoreIAP().Raise(SettingConst::DOUBLE_SPEED_NORMAL_PRICE_SKU, MailInfo{}); }, true, false},
+      {"closed: his offer",
+       [] { ShopInformationPanel::onDoubleSpeedManClose().Raise(ShopInformationPanel::Type::DoubleSpeedMan); }, true,
+       true},
+      {"closed: another seller's offer",
+       [] { ShopInformationPanel::onDoubleSpeedManClose().Raise(ShopInformationPanel::Type::StarterPackMan); }, false,
+       false},
+      {"declined: the starter pack",
+       [] { StarterPackManPanel::onIAPPanelDeclined().Raise(SettingConst::STARTER_PACK_UID()); }, false, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Arrive()) << c.name;
+    c.raise();
+    EXPECT_EQ(spawner_->State() == "walkingOut", c.leaves) << c.name;
+    EXPECT_EQ(World().bubbleReductionInventory.GetData(ReductionType::DoubleSpeedMan) != nullptr, c.snoozed) << c.name;
+    World().bubbleReductionInventory.Remove(ReductionType::DoubleSpeedMan, false);
+    if (!c.leaves) spawner_->Grant();
+    WaitGone();
+  }
+}
+
+TEST_F(DoubleSpeedManSpawnerTest, DestroyingHimDropsEverySubscriptionAndHisInstance) {
+  ASSERT_EQ(DoubleSpeedManSpawner::Instance.Get(), spawner_);
+  const std::size_t counts[] = {IAP_Controller::onIAPPurchaseSuccess().ListenerCount(),
+                                MailBoxItem::onRestoreIAP().ListenerCount(),
+                                ShopInformationPanel::onDoubleSpeedManClose().ListenerCount(),
+                                StarterPackManPanel::onIAPPanelDeclined().ListenerCount(),
+                                King::onWorkerCapacityChange.ListenerCount(),
+                                World_Controller::onZoneSpawnDone().ListenerCount(),
+                                IAP_Inventory::onTimeOut.ListenerCount(),
+                                BubbleReductionInventory::onTimeOut.ListenerCount()};
+  for (std::size_t n : counts) ASSERT_GE(n, 1u);
+  Destroy(&spawner_->gameObject());
+  StepFrames(1);
+  EXPECT_EQ(DoubleSpeedManSpawner::Instance.Get(), nullptr);
+  const std::size_t after[] = {IAP_Controller::onIAPPurchaseSuccess().ListenerCount(),
+                               MailBoxItem::onRestoreIAP().ListenerCount(),
+                               ShopInformationPanel::onDoubleSpeedManClose().ListenerCount(),
+                               StarterPackManPanel::onIAPPanelDeclined().ListenerCount(),
+                               King::onWorkerCapacityChange.ListenerCount(),
+                               World_Controller::onZoneSpawnDone().ListenerCount(),
+                               IAP_Inventory::onTimeOut.ListenerCount(),
+                               BubbleReductionInventory::onTimeOut.ListenerCount()};
+  for (std::size_t i = 0; i < std::size(counts); ++i) EXPECT_EQ(after[i], counts[i] - 1) << "event " << i;
+  // Raising them now reaches nobody (a dangling listener would run on freed memory).
+  IAP_Controller::onIAPPurchaseSuccess().Raise(SettingConst::DOUBLE_SPEED_OFFER_PRICE_SKU);
+  ShopInformationPanel::onDoubleSpeedManClose().Raise(ShopInformationPanel::Type::DoubleSpeedMan);
+  EXPECT_EQ(World().bubbleReductionInventory.GetData(ReductionType::DoubleSpeedMan), nullptr);
 }
 
 TEST_F(DoubleSpeedManSpawnerTest, ATapOpensTheOfferWithTheBubblesCountdownAndEndsTheHint) {

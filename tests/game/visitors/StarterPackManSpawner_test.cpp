@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "game/data/Game_Database.hpp"
@@ -11,6 +13,8 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/shop/ShopInformationPanel.hpp"
+#include "game/shop/StarterPackManPanel.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -62,6 +66,48 @@ TEST_F(StarterPackManSpawnerTest, HisListenersSnoozeHimAndEveryCheckStopsAtTheRe
   StepFrames(2);
   EXPECT_EQ(spawner_->State(), "none");
   EXPECT_EQ(spawner_->gameObject().ChildCount(), 0);
+}
+
+// Raised where the shop raises them: his own subscriptions carry them to him.
+TEST_F(StarterPackManSpawnerTest, TheShopsMomentsReachHimAndTheDoubleSpeedSellersInstanceIsNotHis) {
+  struct Case {
+    const char* name;
+    std::function<void()> raise;
+    bool snoozed;
+  } cases[] = {
+      {"declined: the starter pack",
+       [] { StarterPackManPanel::onIAPPanelDeclined().Raise(SettingConst::STARTER_PACK_UID()); }, true},
+      {"declined: another pack", [] { StarterPackManPanel::onIAPPanelDeclined().Raise("IAP_004"); }, false},
+      {"closed: his offer",
+       [] { ShopInformationPanel::onDoubleSpeedManClose().Raise(ShopInformationPanel::Type::StarterPackMan); }, true},
+      {"closed: the double-speed offer",
+       [] { ShopInformationPanel::onDoubleSpeedManClose().Raise(ShopInformationPanel::Type::DoubleSpeedMan); }, false},
+  };
+  for (const Case& c : cases) {
+    c.raise();
+    EXPECT_EQ(Snoozes().GetData(ReductionType::StarterPackMan) != nullptr, c.snoozed) << c.name;
+    EXPECT_EQ(Snoozes().GetData(ReductionType::DoubleSpeedMan), nullptr) << c.name;
+    Snoozes().Remove(ReductionType::StarterPackMan, false);
+  }
+  EXPECT_EQ(DoubleSpeedManSpawner::Instance.Get(), nullptr);
+  // Made after the double-speed seller's spawner, he leaves its Instance alone.
+  DoubleSpeedManSpawner* doubleSpeed = DoubleSpeedManSpawner::Build();
+  GameObject::Create("Second")->AddComponent<StarterPackManSpawner>();
+  StepFrames(1);
+  EXPECT_EQ(DoubleSpeedManSpawner::Instance.Get(), doubleSpeed);
+}
+
+TEST_F(StarterPackManSpawnerTest, DestroyingHimDropsHisSubscriptions) {
+  const std::size_t declined = StarterPackManPanel::onIAPPanelDeclined().ListenerCount();
+  const std::size_t closed = ShopInformationPanel::onDoubleSpeedManClose().ListenerCount();
+  const std::size_t snoozeEnds = BubbleReductionInventory::onTimeOut.ListenerCount();
+  Destroy(&spawner_->gameObject());
+  StepFrames(1);
+  EXPECT_EQ(StarterPackManPanel::onIAPPanelDeclined().ListenerCount(), declined - 1);
+  EXPECT_EQ(ShopInformationPanel::onDoubleSpeedManClose().ListenerCount(), closed - 1);
+  EXPECT_EQ(BubbleReductionInventory::onTimeOut.ListenerCount(), snoozeEnds - 1);
+  StarterPackManPanel::onIAPPanelDeclined().Raise(SettingConst::STARTER_PACK_UID());
+  EXPECT_EQ(Snoozes().GetData(ReductionType::StarterPackMan), nullptr);
 }
 
 }  // namespace

@@ -100,8 +100,8 @@
 #include "game/scenes/Setting_Templates.hpp"
 #include "game/scenes/Shop_Offer_Templates.hpp"
 #include "game/scenes/Shop_Templates.hpp"
-#include "game/scenes/Speed_Templates.hpp"
 #include "game/scenes/Special_Building_Templates.hpp"
+#include "game/scenes/Speed_Templates.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/scenes/Village_Summary.hpp"
 #include "game/scenes/Wiseman_Panel_Templates.hpp"
@@ -126,8 +126,8 @@
 #include "game/visitors/BuilderPackManSpawner.hpp"
 #include "game/visitors/DoubleSpeedManSpawner.hpp"
 #include "game/visitors/FarmerManSpawner.hpp"
-#include "game/visitors/ReviewManController.hpp"
 #include "game/visitors/FreeGem.hpp"
+#include "game/visitors/ReviewManController.hpp"
 #include "game/visitors/UnlockPanel.hpp"
 #include "game/visitors/VIP.hpp"
 #include "game/visitors/Wiseman_Controller.hpp"
@@ -515,13 +515,6 @@ void BuildPackSellers() {
   GameObject::Create("BuilderPackManSpawner")->AddComponent<BuilderPackManSpawner>();
   GameObject::Create("AutoBattlerManSpawner")->AddComponent<AutoBattlerManSpawner>();
   GameObject::Create("FarmerManSpawner")->AddComponent<FarmerManSpawner>();
-  static Subscriptions shop;
-  shop.Clear();
-  shop += IAP_Controller::onIAPPurchaseSuccess().Subscribe([](const std::string& sku) {
-    if (BuilderPackManSpawner* builder = BuilderPackManSpawner::Instance.Get()) builder->OnIAPBought(sku);
-    if (AutoBattlerManSpawner* packs = AutoBattlerManSpawner::Instance.Get()) packs->OnIAPBought(sku);
-    if (FarmerManSpawner* farmer = FarmerManSpawner::Instance.Get()) farmer->OnIAPBought(sku);
-  });
 }
 
 // World and cut-scene scenes: their start-up phases end the loading screen, the tutorial and

@@ -1,4 +1,5 @@
 #include "game/visitors/AutoBattlerManSpawner.hpp"
+#include "game/foundation/Scene_Events.hpp"
 
 #include "engine/log/Log.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
@@ -46,6 +47,7 @@ void AutoBattlerManSpawner::Awake() {
       if (type == SNOOZES[i]) Spawn(i + 1);
   });
   subs_ += IAP_Inventory::onTimeOut.Subscribe([this](const Base_Timer_Inventory::Data& d) { OnIAPTimeOut(d); });
+  subs_ += Scene_Events::onIAPPurchaseSuccess.Subscribe([this](const std::string& sku) { OnIAPBought(sku); });
 }
 
 void AutoBattlerManSpawner::OnDestroy() {

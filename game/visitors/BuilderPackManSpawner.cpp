@@ -1,4 +1,5 @@
 #include "game/visitors/BuilderPackManSpawner.hpp"
+#include "game/foundation/Scene_Events.hpp"
 
 #include "engine/log/Log.hpp"
 #include "game/data/SettingConst.hpp"
@@ -31,6 +32,7 @@ void BuilderPackManSpawner::Awake() {
     if (type == ReductionType::BuilderPackMan) Spawn();
   });
   subs_ += IAP_Inventory::onTimeOut.Subscribe([this](const Base_Timer_Inventory::Data& d) { OnTimeOutIAP(d); });
+  subs_ += Scene_Events::onIAPPurchaseSuccess.Subscribe([this](const std::string& sku) { OnIAPBought(sku); });
 }
 
 void BuilderPackManSpawner::OnDestroy() {

@@ -1,4 +1,5 @@
 #include "game/visitors/FarmerManSpawner.hpp"
+#include "game/foundation/Scene_Events.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/log/Log.hpp"
@@ -9,6 +10,7 @@ namespace thornveil {
 void FarmerManSpawner::Awake() {
   Instance.Claim(this);
   _isSpawning = false;
+  subs_ += Scene_Events::onIAPPurchaseSuccess.Subscribe([this](const std::string& sku) { OnIAPBought(sku); });
 }
 
 void FarmerManSpawner::Spawn(const glm::vec3& farmPosition) {

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/assets/Assets.hpp"
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
@@ -39,8 +40,14 @@ class FarmerManSpawner : public engine::Component {
   void OnIAPBought(const std::string& sku);
 
   void Awake() override;
-  void OnDestroy() override { Instance.Release(this); }
+  void OnDestroy() override {
+    subs_.Clear();
+    Instance.Release(this);
+  }
   ~FarmerManSpawner() override { Instance.Release(this); }
+
+ private:
+  engine::Subscriptions subs_;
 };
 
 }  // namespace thornveil

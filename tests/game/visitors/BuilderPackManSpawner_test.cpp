@@ -12,6 +12,7 @@
 #include "game/foundation/IAP_Inventory.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
@@ -74,7 +75,8 @@ TEST_F(BuilderPackManSpawnerTest, APacksEndClearsTheSnoozeQuietlyAndOtherProduct
   }
   for (const Case& c : skus) {
     Snooze();
-    spawner_->OnIAPBought(c.value);
+    // Through the grant event, as the shop raises it.
+    Scene_Events::onIAPPurchaseSuccess.Raise(c.value);
     EXPECT_EQ(BuilderSnoozed(), !c.isPack) << c.value;
     EXPECT_NE(Snoozes().GetData(R::DoubleSpeedMan), nullptr) << c.value;
   }

@@ -6,22 +6,34 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/loc/Localization.hpp"
+#include "game/data/GameSettingData.hpp"
+#include "game/data/Game_Settings.hpp"
+#include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/Action_Timer.hpp"
 #include "game/presentation/Take_Damage_Animation.hpp"
 #include "game/presentation/ZombiePoofParticlePooling.hpp"
+#include "game/units/Object_Animation.hpp"
+#include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
+#include "game/world/Action_Positions.hpp"
+#include "game/world/CalculateDistance.hpp"
 
 namespace thornveil {
 
 namespace {
 constexpr float STOP_DISTANCE = 0.1f;
-constexpr float TWO_PI = 6.28318530718f;
 constexpr float FIRST_BOUNCE = 0.5f;
 constexpr float BOUNCE_MIN = 0.35f;
 constexpr float BOUNCE_MAX = 0.5f;
 
 void Poof(glm::vec3 at) {
   if (ZombiePoofParticlePooling* poof = ZombiePoofParticlePooling::Instance.Get()) poof->Spawn(at, 1.0f);
+}
+
+const GameSettingData* Settings() {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  return holder && holder->GameSetting ? &holder->GameSetting->gameSettingData : nullptr;
 }
 }  // namespace
 
@@ -38,11 +50,20 @@ float BaseSpecialWorkerAnim::WorkProgress() const {
 }
 
 glm::vec3 BaseSpecialWorkerAnim::EdgePoint() const {
-  const glm::vec2 r = engine::Random::InsideUnitCircle() * RADIUS;
-  return transform().Position() + glm::vec3(r.x, 0.0f, OFFSET + r.y);
+  const glm::vec3 spot = transform().Position() + glm::vec3(0.0f, 0.0f, OFFSET);
+  if (CalculateDistance* distance = CalculateDistance::Instance.Get())
+    return distance->GetRandomPositionFromSpot(spot, RADIUS);
+  return spot;
 }
 
-void BaseSpecialWorkerAnim::StartNow(glm::vec3 center, int amount, float seconds, std::function<void()> done) {
+void BaseSpecialWorkerAnim::ReturnPositions() {
+  if (Action_Positions* positions = targetActionPos.Get())
+    for (const glm::vec3& p : takenPositions_) positions->Return(p);
+  takenPositions_.clear();
+}
+
+void BaseSpecialWorkerAnim::StartNow(glm::vec3 center, Action_Positions* positions, int amount, float seconds,
+                                     std::function<void()> done) {
   Clean(false);
   CancelInvoke("BeginWork");
   CancelInvoke("EndWork");
@@ -51,6 +72,7 @@ void BaseSpecialWorkerAnim::StartNow(glm::vec3 center, int amount, float seconds
   ++generation_;
   bounceCount_ = 0;
   targetCenterPosition = center;
+  targetActionPos = positions;
   amountToSpawn = amount;
   animationSet1Timer = seconds;
   currentAnimationSet1Timer = 0.0f;
@@ -65,6 +87,9 @@ void BaseSpecialWorkerAnim::StartNow(glm::vec3 center, int amount, float seconds
     return;
   }
   isRunning_ = true;
+  const GameSettingData* settings = Settings();
+  const float speed = settings ? settings->workerBaseSpeed : moveSpeed;
+  int arrivedAtOnce = 0;
   for (int i = 0; i < amount; ++i) {
     engine::GameObject* actor = createActor(parentTo ? parentTo.Get() : nullptr);
     if (!actor) continue;
@@ -74,20 +99,29 @@ void BaseSpecialWorkerAnim::StartNow(glm::vec3 center, int amount, float seconds
       continue;
     }
     actor->transform().SetPosition(EdgePoint());
-    movement->moveSpeed = moveSpeed;
+    if (Object_Animation* animation = actor->GetComponent<Object_Animation>()) {
+      animation->Setup(nullptr);
+      animation->PlayWalk(false);
+    }
+    movement->moveSpeed = speed;
     actors.emplace_back(actor);
     Poof(actor->transform().Position());
-    const float angle = TWO_PI * static_cast<float>(i) / static_cast<float>(amount);
-    const glm::vec3 spot = center + glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * WORK_RADIUS;
+    std::optional<glm::vec3> spot = positions ? positions->GetUnusedPosition() : std::nullopt;
+    if (!spot) {
+      ++arrivedAtOnce;
+      continue;
+    }
+    takenPositions_.push_back(*spot);
     movement->Move(
-        spot,
+        *spot,
         [this, gen = generation_](Worker*) {
           if (gen != generation_ || isWorking_ || isLeaving_) return;
           if (++movedCount >= static_cast<int>(actors.size())) BeginWork();
         },
         STOP_DISTANCE);
   }
-  if (actors.empty()) {
+  movedCount += arrivedAtOnce;
+  if (actors.empty() || movedCount >= static_cast<int>(actors.size())) {
     BeginWork();
     return;
   }
@@ -100,9 +134,18 @@ void BaseSpecialWorkerAnim::BeginWork() {
   isWorking_ = true;
   movedCount = 0;
   currentAnimationSet1Timer = 0.0f;
-  for (auto& a : actors)
-    if (a)
-      if (auto* movement = a->GetComponent<Object_Movement>()) movement->ForceStopMoving();
+  for (auto& a : actors) {
+    if (!a) continue;
+    if (auto* movement = a->GetComponent<Object_Movement>()) movement->ForceStopMoving();
+    Object_Animation* animation = a->GetComponent<Object_Animation>();
+    if (!animation) continue;
+    // Turned to the building on the ground plane only, each at its own pace so the blows differ.
+    if (auto* facing = a->GetComponent<Object_Facing>())
+      facing->FacingToDirection({targetCenterPosition.x, targetCenterPosition.z});
+    animation->PlayAction(false);
+    if (engine::Animator* animator = animation->animator.Get())
+      animator->speed = engine::Random::Range(ACTION_SPEED_MIN, ACTION_SPEED_MAX);
+  }
   if (Action_Timer* bubble = action_Timer.Get()) {
     bubble->gameObject().SetActive(true);
     bubble->SetText(engine::Localization::GetTranslation("building"), true);
@@ -146,10 +189,15 @@ void BaseSpecialWorkerAnim::EndWork() {
     bounce->ResetForceStop();
   }
   if (auto cb = std::move(callback)) cb();
+  ReturnPositions();
   const int walking = static_cast<int>(actors.size());
   for (auto& a : actors) {
     Object_Movement* movement = a ? a->GetComponent<Object_Movement>() : nullptr;
     if (!movement) continue;
+    if (Object_Animation* animation = a->GetComponent<Object_Animation>()) {
+      if (engine::Animator* animator = animation->animator.Get()) animator->speed = 1.0f;
+      animation->PlayWalk(false);
+    }
     movement->Move(
         EdgePoint(),
         [this, walking, gen = generation_](Worker*) {
@@ -168,6 +216,7 @@ void BaseSpecialWorkerAnim::Clean(bool isPlayPoof) {
     engine::Destroy(a.Get());
   }
   actors.clear();
+  ReturnPositions();
   movedCount = 0;
   if (isLeaving_) {
     isLeaving_ = false;

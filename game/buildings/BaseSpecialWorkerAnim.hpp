@@ -1,8 +1,9 @@
 #pragma once
-// A short building-up scene: a few actors walk up to a building, work on it for a while and
-// walk away. Work starts once every actor has arrived, or at the latest a fixed time after the
-// start, so a stuck actor cannot hold the building back; actors still walking a while after the
-// work are removed.
+// A short building-up scene: a few actors walk up to a building's work positions, face it and
+// work on it for a while, then walk away. Work starts once every actor has arrived, or at the
+// latest a fixed time after the start, so a stuck actor cannot hold the building back; actors
+// still walking a while after the work are removed. The work positions taken are given back
+// when the actors leave, so the building's own workers find them free.
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 namespace thornveil {
 
+class Action_Positions;
 class Action_Timer;
 class Take_Damage_Animation;
 
@@ -20,8 +22,9 @@ class BaseSpecialWorkerAnim : public engine::Component {
  public:
   static constexpr float OFFSET = -4.0f;
   static constexpr float RADIUS = 4.0f;
-  // How far around the centre the actors stand to work.
-  static constexpr float WORK_RADIUS = 3.0f;
+  // The actors' animation speeds while they work, drawn per actor.
+  static constexpr float ACTION_SPEED_MIN = 1.0f;
+  static constexpr float ACTION_SPEED_MAX = 1.5f;
   // The latest the work waits for the actors, and the longest they may take to leave.
   static constexpr float ARRIVAL_WAIT = 10.0f;
   static constexpr float LEAVE_WAIT = 10.0f;
@@ -33,10 +36,13 @@ class BaseSpecialWorkerAnim : public engine::Component {
   engine::Handle<Action_Timer> action_Timer;
   // The building's own bounce, played under the actors' blows while they work.
   engine::Handle<Take_Damage_Animation> take_Damage_Animation;
+  // The actors' walking speed when the game's settings give none (the settings' worker base
+  // speed wins).
   float moveSpeed = 3.0f;
 
-  void StartNow(glm::vec3 targetCenterPosition, int amountToSpawn, float animationSet1Timer,
-                std::function<void()> callback);
+  // Without positions, or with none free, an actor counts as arrived where it spawned.
+  void StartNow(glm::vec3 targetCenterPosition, Action_Positions* action_Positions, int amountToSpawn,
+                float animationSet1Timer, std::function<void()> callback);
   // Removes the actors at once.
   void Clean(bool isPlayPoof);
 
@@ -46,6 +52,7 @@ class BaseSpecialWorkerAnim : public engine::Component {
   float WorkProgress() const;
   // The blows the building has taken in this scene.
   int BounceCount() const { return bounceCount_; }
+  const std::vector<engine::Handle<engine::GameObject>>& Actors() const { return actors; }
 
   void Update() override;
   void OnDestroy() override;
@@ -54,12 +61,15 @@ class BaseSpecialWorkerAnim : public engine::Component {
   void BeginWork();
   void EndWork();
   glm::vec3 EdgePoint() const;
+  void ReturnPositions();
   void ShowProgress();
   void Bounce();
 
   std::vector<engine::Handle<engine::GameObject>> actors;
   int movedCount = 0;
   glm::vec3 targetCenterPosition{0.0f};
+  engine::Handle<Action_Positions> targetActionPos;
+  std::vector<glm::vec3> takenPositions_;
   int amountToSpawn = 0;
   float animationSet1Timer = 0.0f;
   float currentAnimationSet1Timer = 0.0f;

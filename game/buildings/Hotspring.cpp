@@ -12,12 +12,14 @@
 #include "game/king/Dailyman_Controller.hpp"
 #include "game/king/Dailyman_Text_Inventory.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/Touch_Tap.hpp"
 #include "game/presentation/ZombiePoofParticlePooling.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Action_Position.hpp"
 
 namespace thornveil {
 
@@ -88,6 +90,8 @@ void Hotspring::RefreshBubble() {
 void Hotspring::OnHotspringTap(engine::GameObject* tapObject) {
   // Every hotspring hears the tag's taps; only the tap on its own bubble is its own.
   if (tapObject && objBuyBubble && tapObject != objBuyBubble.Get()) return;
+  if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Instance.Get())
+    camera->LerpTo(transform().Position() + glm::vec3(0.0f, 0.0f, TAP_HOTSPRING_HEIGHT_OFFSET), TAP_GLIDE_SECONDS);
   if (!IsBubbleShowable()) return;
   PanelSpawner* spawner = PanelSpawner::Instance.Get();
   if (!spawner) return;
@@ -123,9 +127,12 @@ void Hotspring::OnBought() {
     OnBoughtAnimationEnd();
     return;
   }
-  scene->StartNow(transform().Position(), BUILDER_COUNT, BUILD_SECONDS, [handle = engine::Handle<Hotspring>(this)] {
-    if (Hotspring* self = handle.Get()) self->OnBoughtAnimationEnd();
-  });
+  Object_Resources* node = object_Resources.Get();
+  Action_Positions* positions = node ? node->object_Resources_Action_Position.Get() : nullptr;
+  scene->StartNow(transform().Position(), positions, BUILDER_COUNT, BUILD_SECONDS,
+                  [handle = engine::Handle<Hotspring>(this)] {
+                    if (Hotspring* self = handle.Get()) self->OnBoughtAnimationEnd();
+                  });
 }
 
 void Hotspring::OnUnlockStamina() {

@@ -22,6 +22,8 @@ class Object_Resources;
 class Hotspring : public engine::Component {
  public:
   static constexpr float TAP_HOTSPRING_HEIGHT_OFFSET = 2.0f;
+  // How long the camera takes to glide over to a tapped hotspring.
+  static constexpr float TAP_GLIDE_SECONDS = 1.0f;
   static constexpr int BUILDER_COUNT = 5;
   static constexpr float BUILD_SECONDS = 4.0f;
   // Where the puffs go up around the finished hotspring.

@@ -50,6 +50,8 @@ void HotspringPanel::RefreshCost() {
   std::string label;
   if (_costText && priceLabel.Get() && priceLabel.Get()(SettingConst::HOTSPRING_SKU(), label))
     _costText->SetText(label);
+  if (engine::Image* image = btnBuy ? btnBuy->gameObject().GetComponent<engine::Image>() : nullptr)
+    if (const auto& look = buyButtonLook.Get()) look(*image, SettingConst::HOTSPRING_SKU(), _buyButtonNormalSprite);
   if (_etaText) _etaText->SetText("<color=#fb8a22>" + engine::Localization::GetTranslation("permanent") + "</color>");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/presentation/Base_Panel.hpp"
 
@@ -27,9 +28,15 @@ class HotspringPanel : public Base_Panel {
   // purchase of a sku.
   static inline engine::RunValue<std::function<bool(std::string_view sku, std::string& label)>> priceLabel;
   static inline engine::RunValue<std::function<void(const std::string& sku)>> buyProduct;
+  // The look the store gives a buy button for a sku (locked while its payment waits);
+  // normalSprite is the button's own look, kept across the locked one.
+  static inline engine::RunValue<
+      std::function<void(engine::Image& buttonImage, std::string_view sku, engine::SpritePtr& normalSprite)>>
+      buyButtonLook;
 
   engine::Handle<engine::Button> btnNo;
   engine::Handle<engine::Button> btnBuy;
+  engine::SpritePtr _buyButtonNormalSprite;
   engine::Handle<engine::Text> _costText;
   engine::Handle<engine::Text> _etaText;
   engine::Handle<Hotspring> _hotspring;

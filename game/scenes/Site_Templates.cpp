@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
@@ -34,6 +35,8 @@
 #include "game/presentation/Tap_Parent_Object.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/scenes/World_Scene_Builder.hpp"
+#include "game/units/Object_Animation.hpp"
+#include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Unit_Templates.hpp"
 #include "game/visitors/FreeGem.hpp"
@@ -60,6 +63,7 @@ using worker_group::Classes;
 namespace {
 
 constexpr const char* HOUSE_UPGRADE_TAG = "HouseHealingUpgradeBubble";
+constexpr const char* HOTSPRING_BUILDER_ANIMATOR = "anim_worker_builder";
 
 bool IsBuilding(const std::string& kind) {
   return kind == "house" || kind == "farm" || kind == "decoration" || kind == "statue";
@@ -144,10 +148,18 @@ void BuildHotspring(GameObject& root, Object_Resources& node, SpriteRenderer& re
   auto* scene = root.AddComponent<BaseSpecialWorkerAnim>();
   scene->parentTo = &root;
   scene->take_Damage_Animation = node.take_Damage_Animation;
+  // Builders in their working clothes: they walk, turn to the pool and swing at it.
   scene->createActor = [](GameObject* parent) {
-    GameObject* actor = GameObject::Create("HotspringBuilder", parent);
-    actor->AddComponent<SpriteRenderer>("hotspring_builder", glm::vec2(1.4f, 1.4f))->sortingOrder = 30;
+    GameObject* actor = GameObject::Create("HotspringBuilder", parent, false);
+    auto* look = actor->AddComponent<SpriteRenderer>("hotspring_builder", glm::vec2(1.4f, 1.4f));
+    look->sortingOrder = 30;
     actor->AddComponent<Object_Movement>();
+    actor->AddComponent<Object_Facing>()->spriteRenderer = look;
+    auto* animator = actor->AddComponent<Animator>();
+    animator->runtimeAnimatorController =
+        std::make_shared<AnimatorController>(AnimatorController{std::string(HOTSPRING_BUILDER_ANIMATOR)});
+    actor->AddComponent<Object_Animation>()->animator = animator;
+    actor->SetActive(true);
     return actor;
   };
   spring.baseSpecialWorkerAnim = scene;

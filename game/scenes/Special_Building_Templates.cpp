@@ -82,6 +82,7 @@ void Special_Building_Templates::RegisterTemplates() {
     panel->_etaText = K::Label(*Place("Eta", *window, {0, -60}, {800, 70}), "", 44, K::INK);
     panel->btnBuy = MakeButton("BuyButton", *window, {0, -200}, {560, 110}, K::MOSS, nullptr);
     panel->_costText = panel->btnBuy->gameObject().GetComponentInChildren<Text>();
+    panel->_buyButtonNormalSprite = std::make_shared<Sprite>(Sprite{"ui", K::ButtonFor(K::MOSS)});
     Text* noCaption = nullptr;
     panel->btnNo = MakeButton("NoButton", *window, {0, -340}, {560, 100}, K::BERRY, &noCaption);
     Localize::Attach(noCaption, "no_thanks");

@@ -345,6 +345,9 @@ void IAP_Controller::AwakeSetup() {
   HotspringPanel::buyProduct = [](const std::string& sku) {
     if (IAP_Controller* shop = Instance.Get()) shop->BuyProductID(sku);
   };
+  HotspringPanel::buyButtonLook = [](engine::Image& image, std::string_view sku, engine::SpritePtr& normal) {
+    SetBuyButtonPendingLook(image, sku, normal);
+  };
   // The store starts before the world: a worker pack paid then waits for the king, who stands
   // in the village once its zones are spawned.
   worldStart_ = World_Controller::onZoneSpawnDone().Subscribe([this] {

@@ -77,8 +77,9 @@ bool FreeGem::IsReady() const {
   return site && site->IsDead();
 }
 
-bool FreeGem::IsReachMaximumAdPerDay() {
-  if (Ads::IsMaximumAdWatchToday) return true;
+bool FreeGem::IsReachMaximumAdPerDay() { return Ads::IsMaximumAdWatchToday || IsClaimUsedUp(); }
+
+bool FreeGem::IsClaimUsedUp() {
   const FreeGemData* data = SaveDatabase();
   return !data || data->adWatchAmount >= GetMaximumAdPerDay();
 }

@@ -73,6 +73,9 @@ class FreeGem : public engine::Component {
   FreeGemData* SaveDatabase();
   bool IsReady() const;
   bool IsReachMaximumAdPerDay();
+  // This totem's own claim is spent (or it has no record to claim on); the day's ad cap aside,
+  // so an advert already watched is still paid.
+  bool IsClaimUsedUp();
   static int GetMaximumAdPerDay() { return OVERRIDE_MAXIMUM_FREE_GEM_PER_DAY; }
   static bool IsBoughtIAP();
   static int GetGemsAmount() { return IsBoughtIAP() ? FREE_GEM_REWARD_BOUGHT : FREE_GEM_REWARD_GOOGLE; }

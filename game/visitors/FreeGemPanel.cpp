@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/loc/Localization.hpp"
 #include "game/data/CurrencyType.hpp"
+#include "game/data/Game_Database.hpp"
 #include "game/foundation/Ads.hpp"
+#include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/FlyEffectController.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
@@ -15,6 +19,20 @@
 #include "game/visitors/FreeGem.hpp"
 
 namespace thornveil {
+
+namespace {
+// The gem's own flying icon, found by its entry in the fly list so a reordered list still flies
+// gems; null without data.
+engine::SpritePtr GemFlyingSprite() {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  if (!holder || !holder->GameDatabase) return nullptr;
+  const auto& entries = holder->GameDatabase->FlyEffectDatabases();
+  const std::vector<engine::SpritePtr> sprites = holder->FlyingSprites();
+  for (std::size_t i = 0; i < entries.size() && i < sprites.size(); ++i)
+    if (entries[i].uid == FreeGemPanel::GEM_FLYING_SPRITE_UID) return sprites[i];
+  return nullptr;
+}
+}  // namespace
 
 void FreeGemPanel::Awake() {
   Base_Panel::Awake();
@@ -108,14 +126,21 @@ void FreeGemPanel::OnAdWatched(bool isSuccess) {
 
 void FreeGemPanel::OnRewarded() {
   FreeGem* totem = _freeGem.Get();
+  // A used-up claim has been paid already (or its rest began elsewhere): nothing more to give.
+  if (totem && totem->IsClaimUsedUp()) return;
   const int amount = totem ? FreeGem::GetGemsAmount() : FreeGem::FREE_GEM_REWARD_GOOGLE;
   if (Save* save = SaveStatic::Save())
     if (Save::Data* world = save->GetWorldData(-1)) world->inventory.StorageStore(amount, CurrencyType::Gem);
-  if (FlyEffectController::Instance && _watchAdButton)
-    FlyEffectController::Instance->FireParticle(_watchAdButton->transform().Position(), static_cast<float>(amount),
-                                                CurrencyType::Gem);
+  if (FlyEffectController* fly = FlyEffectController::Instance.Get(); fly && _watchAdButton) {
+    const glm::vec3 from = _watchAdButton->transform().Position();
+    if (engine::SpritePtr icon = GemFlyingSprite())
+      fly->FireSpecificIcon(std::move(icon), from, static_cast<float>(amount), CurrencyType::Gem);
+    else
+      fly->FireParticle(from, static_cast<float>(amount), CurrencyType::Gem);
+  }
   if (totem) totem->OnRewardGranted();
   HidePanel(false, false, 0.5f);
+  if (engine::Animator* a = MainPanelAnimator()) a->SetInteger("key", 2);
 }
 
 void FreeGemPanel::OnCloseButtonTap() {
@@ -123,6 +148,7 @@ void FreeGemPanel::OnCloseButtonTap() {
   if (Tap_Blocker::Instance) Tap_Blocker::Instance->BlockNow(0.5f);
   // A claim already under way is paid out; closing then only hides the panel.
   HidePanel(false, false, 0.5f);
+  if (engine::Animator* a = MainPanelAnimator()) a->SetInteger("key", 1);
   if (isClaimed_) return;
   BasePanelStyle2::onAdDecline().Raise(_analyticType);
   if (FreeGem* totem = _freeGem.Get()) totem->BubbleReduction();

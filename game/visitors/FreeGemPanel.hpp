@@ -20,6 +20,8 @@ class FreeGemPanel : public Base_Panel {
   static inline engine::InstanceSlot<FreeGemPanel> Instance;
   // No claim was left: the shop opens on its gem section.
   static inline engine::Event<> onAdUnavailable;
+  // The fly list's entry whose icon flies with the paid gems.
+  static constexpr const char* GEM_FLYING_SPRITE_UID = "FLY_GEM";
 
   engine::Handle<engine::Button> _closeButton;
   engine::Handle<engine::Button> _watchAdButton;

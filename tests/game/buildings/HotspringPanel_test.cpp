@@ -49,6 +49,7 @@ class HotspringPanelTest : public testing::EngineTest {
   void TearDown() override {
     HotspringPanel::buyProduct = std::function<void(const std::string&)>();
     HotspringPanel::priceLabel = std::function<bool(std::string_view, std::string&)>();
+    HotspringPanel::buyButtonLook = std::function<void(Image&, std::string_view, SpritePtr&)>();
     Device::ResetFacts();
     SaveStatic::SetSave(nullptr);
   }
@@ -62,6 +63,29 @@ class HotspringPanelTest : public testing::EngineTest {
 TEST_F(HotspringPanelTest, ShowsTheStorePriceAndThatItIsPermanent) {
   EXPECT_EQ(panel_->_costText->text(), "$4.99");
   EXPECT_NE(panel_->_etaText->text().find(Localization::GetTranslation("permanent")), std::string::npos);
+}
+
+// The store decides the buy button's look for the hotspring (locked while its payment waits);
+// the panel hands it the button and its own normal sprite, and follows each pending change.
+TEST_F(HotspringPanelTest, TheBuyButtonTakesTheStoresLookForTheHotspring) {
+  auto normal = std::make_shared<Sprite>(Sprite{"ui", "normal"});
+  auto locked = std::make_shared<Sprite>(Sprite{"ui", "locked"});
+  panel_->_buyButtonNormalSprite = normal;
+  bool pending = false;
+  std::vector<std::string> asked;
+  HotspringPanel::buyButtonLook = [&](Image& image, std::string_view sku, SpritePtr& normalSprite) {
+    asked.emplace_back(sku);
+    image.sprite = pending ? locked : normalSprite;
+  };
+  Image* image = panel_->btnBuy->gameObject().GetComponent<Image>();
+  for (const bool waiting : {true, false}) {
+    SCOPED_TRACE(waiting);
+    pending = waiting;
+    Base_Panel::onPendingPaymentsChanged().Raise();
+    EXPECT_EQ(image->sprite, waiting ? locked : normal);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), SettingConst::HOTSPRING_SKU());
+  }
 }
 
 TEST_F(HotspringPanelTest, BuyAsksTheStoreOnlyWithTheNetworkUp) {

@@ -8,6 +8,7 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/buildings/BaseSpecialWorkerAnim.hpp"
 #include "game/buildings/House_Queue.hpp"
@@ -19,12 +20,14 @@
 #include "game/king/Dailyman_Text_Inventory.hpp"
 #include "game/presentation/Action_Timer.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Take_Damage_Animation.hpp"
 #include "game/presentation/ZombiePoofParticlePooling.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/Object_Resources_Action_Position.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -48,6 +51,9 @@ class HotspringTest : public testing::EngineTest {
     fog_ = Fog_Of_War_Revealer::Attach(*root_, 4.0f, 0.0f);
     fog_->isRevealable = true;
     bubble_ = GameObject::Create("Bubble", root_, false);
+    // The work positions a hotspring's node is built with: the builders walk up to them.
+    node_->object_Resources_Action_Position =
+        Action_Positions::AddWithPoints<Object_Resources_Action_Position>(*root_, {});
     queue_ = root_->AddComponent<House_Queue>();
     scene_ = root_->AddComponent<BaseSpecialWorkerAnim>();
     scene_->createActor = [this](GameObject* parent) {
@@ -107,6 +113,27 @@ TEST_F(HotspringTest, BoughtByThePurchaseRecordOrTheOlderListOfItsOwnNode) {
     spring_->RefreshBubble();
     EXPECT_EQ(spring_->IsBubbleShown(), !c.bought);
   }
+}
+
+// A tap on its bubble glides the map camera over a second to the hotspring, a little above it;
+// a tap on another hotspring's bubble moves nothing.
+TEST_F(HotspringTest, ATapOnItsBubbleGlidesTheCameraToIt) {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->transform().SetPosition({0.0f, 30.0f, 0.0f});
+  cam->AddComponent<Camera>();
+  cam->AddComponent<Camera_Lerp_To_Target>();
+  StepFrames(1);
+  spring_->OnHotspringTap(GameObject::Create("OtherBubble"));
+  StepSeconds(1.2);
+  EXPECT_NEAR(cam->transform().Position().x, 0.0f, 1e-3f);
+  spring_->OnHotspringTap(bubble_);
+  StepSeconds(0.5);
+  EXPECT_GT(cam->transform().Position().x, 0.5f) << "on its way";
+  EXPECT_LT(cam->transform().Position().x, 9.5f) << "a glide, not a jump";
+  StepSeconds(0.7);
+  EXPECT_NEAR(cam->transform().Position().x, 10.0f, 1e-3f);
+  EXPECT_NEAR(cam->transform().Position().z, 5.0f + Hotspring::TAP_HOTSPRING_HEIGHT_OFFSET, 1e-3f);
+  Camera_Lerp_To_Target::Instance.Reset();
 }
 
 TEST_F(HotspringTest, ASnoozedBubbleReturnsWhenTheSnoozeRunsOutOnlyWhileUnbought) {

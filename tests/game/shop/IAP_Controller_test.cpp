@@ -14,6 +14,7 @@
 #include "engine/storage/Storage.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/buildings/HotspringPanel.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
@@ -654,6 +655,26 @@ TEST_F(IAPControllerStoreTest, TheBuyButtonWearsTheLockedLookWhilePending) {
   SandboxStore::Answer(StoreAnswer::Cancel);
   StepFrames(1);
   IAP_Controller::SetBuyButtonPendingLook(*image, "thornveil_gems_500", remembered);
+  EXPECT_EQ(image->sprite, normal);
+  IAP_Controller::buyButtonLockedSprite.reset();
+}
+
+// The hotspring's panel sits below the shop and borrows this look through its hook.
+TEST_F(IAPControllerStoreTest, TheHotspringPanelBorrowsThePendingLook) {
+  auto normal = std::make_shared<Sprite>();
+  auto locked = std::make_shared<Sprite>();
+  IAP_Controller::buyButtonLockedSprite = locked;
+  Image* image = GameObject::Create("Buy")->AddComponent<Image>();
+  image->sprite = normal;
+  SpritePtr remembered;
+  StartStore();
+  ASSERT_TRUE(HotspringPanel::buyButtonLook);
+  shop_->BuyProductID("thornveil_gems_500");
+  HotspringPanel::buyButtonLook.Get()(*image, "thornveil_gems_500", remembered);
+  EXPECT_EQ(image->sprite, locked);
+  SandboxStore::Answer(StoreAnswer::Cancel);
+  StepFrames(1);
+  HotspringPanel::buyButtonLook.Get()(*image, "thornveil_gems_500", remembered);
   EXPECT_EQ(image->sprite, normal);
   IAP_Controller::buyButtonLockedSprite.reset();
 }

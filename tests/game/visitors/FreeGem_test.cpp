@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -52,6 +53,7 @@ class FreeGemTest : public testing::EngineTest {
       p->_watchAdButton = testing::MakeButton(body, "WatchAd");
       p->_freeButton = testing::MakeButton(body, "Free");
       p->_tutorialObject = GameObject::Create("Tutorial", body);
+      p->animator = body->AddComponent<Animator>();
     });
     GameObject* canvas = testing::MakeCanvas();
     auto* spawnerObject = GameObject::Create("Spawner", canvas);
@@ -190,6 +192,57 @@ TEST_F(FreeGemTest, AClaimPaysOnceHoweverManyCallbacksArrive) {
   StepSeconds(2.0);
   EXPECT_EQ(Gems(), 10);
   EXPECT_EQ(Record()->adWatchAmount, 1);
+}
+
+// The payout itself checks the claim: a panel opened again before the first payout lands, or a
+// payout reaching a totem whose claim is already spent, gives nothing more.
+TEST_F(FreeGemTest, ThePayoutGivesNothingOnceTheClaimIsUsedUp) {
+  struct Case {
+    bool upgraded;
+    int gems;
+  };
+  Build();
+  for (const Case c : {Case{false, 10}, Case{true, 100}}) {
+    SCOPED_TRACE(c.upgraded);
+    save_.isFreeGemTotemPanelSeen = false;
+    if (FreeGemData* d = Record()) *d = {d->uid, 0, 1, 0.0f};
+    totem_->Refresh();
+    if (c.upgraded) Buy();
+    const int before = Gems();
+    Tap();
+    ASSERT_NE(Panel(), nullptr);
+    Panel()->OnGameSaved();
+    // Reopened and claimed again while the first payout is on its way.
+    Tap();
+    ASSERT_NE(Panel(), nullptr);
+    save_.isFreeGemTotemPanelSeen = false;
+    Panel()->OnGameSaved();
+    StepSeconds(2.0);
+    EXPECT_EQ(Gems() - before, c.gems);
+    EXPECT_EQ(Record()->adWatchAmount, 1);
+    // A late payout on the spent claim.
+    FreeGemPanel::Instance->OnRewarded();
+    EXPECT_EQ(Gems() - before, c.gems);
+    EXPECT_EQ(Record()->adWatchAmount, 1);
+  }
+}
+
+// The panel's own animation closes one way after a claim and another after a decline.
+TEST_F(FreeGemTest, ThePanelClosesWithTheClaimOrTheDeclineLook) {
+  Build();
+  Tap();
+  ASSERT_NE(Panel(), nullptr);
+  Panel()->_closeButton->onClick.Raise();
+  EXPECT_EQ(FreeGemPanel::Instance->animator->GetInteger("key"), 1);
+  StepSeconds(1.0);
+  save_.GetWorldData(0)->bubbleReductionInventory.TimePass(1e7f);
+  Tap();
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_EQ(Panel()->animator->GetInteger("key"), 0);
+  Panel()->OnGameSaved();
+  StepSeconds(1.5);
+  EXPECT_EQ(Gems(), 10);
+  EXPECT_EQ(FreeGemPanel::Instance->animator->GetInteger("key"), 2);
 }
 
 TEST_F(FreeGemTest, TheUpgradeMakesARestingTotemAvailableAtOnce) {

@@ -68,8 +68,9 @@ TEST(ScriptTest, WatchLinesNameATagToTapOrAPathToClick) {
   }
 }
 
-// A scroll and a picture each name one thing: the object to scroll to, the file to write.
-TEST(ScriptTest, ScrollToAndScreenshotTakeOneArgument) {
+// A scroll, a focus and a picture each name one thing: the object to scroll to or put the camera
+// over (a scene path, which may hold spaces and '#'), the file to write.
+TEST(ScriptTest, ScrollToFocusAndScreenshotTakeOneArgument) {
   struct Case {
     const char* text;
     bool parses;
@@ -86,6 +87,10 @@ TEST(ScriptTest, ScrollToAndScreenshotTakeOneArgument) {
       {"5 scrollto", false, "", {}},
       {"6 screenshot", false, "", {}},
       {"6 screenshot a.png b.png", false, "", {}},
+      {"5 focus World_Controller/RES_Builder_10_0_14", true, "focus", {"World_Controller/RES_Builder_10_0_14"}},
+      {"5 focus Worker Group #2/WORKER_2  ", true, "focus", {"Worker Group #2/WORKER_2"}},
+      {"5 focus", false, "", {}},
+      {"5 focus   ", false, "", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -99,31 +104,6 @@ TEST(ScriptTest, ScrollToAndScreenshotTakeOneArgument) {
     ASSERT_EQ(script->steps.size(), 1u);
     EXPECT_EQ(script->steps[0].command, c.command);
     EXPECT_EQ(script->steps[0].args, c.args);
-  }
-}
-
-// A focus names an object by its scene path, which may hold spaces and '#'.
-TEST(ScriptTest, FocusLinesTakeTheRestOfTheLineAsAScenePath) {
-  struct Case {
-    const char* text;
-    bool parses;
-    std::string path;
-  };
-  const Case cases[] = {
-      {"5 focus World_Controller/RES_Builder_10_0_14", true, "World_Controller/RES_Builder_10_0_14"},
-      {"5 focus Worker Group #2/WORKER_2  ", true, "Worker Group #2/WORKER_2"},
-      {"5 focus", false, ""},
-      {"5 focus   ", false, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    std::string error;
-    auto script = Script::Parse(c.text, error);
-    ASSERT_EQ(script.has_value(), c.parses) << error;
-    if (!c.parses) continue;
-    ASSERT_EQ(script->steps.size(), 1u);
-    EXPECT_EQ(script->steps[0].command, "focus");
-    EXPECT_EQ(script->steps[0].args, std::vector<std::string>{c.path});
   }
 }
 

@@ -320,18 +320,27 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
 // Before the village has a farm its farmers are told so and sent away; the snooze that sends them
 // away runs out and they ask again, so once the builders raise a farm they work it.
 TEST_F(UnattendedPlayRun, FarmersWithoutAFarmAskAgainAndWorkTheFarmOnceOneIsRaised) {
-  const fs::path folder = Village("no_farm", true);
-  json save = Save(folder);
-  json& world = save["datas"][0];
-  world["save_Damaged_Resources"]["dictDamagedRes"] = {{"_keys", json::array()}, {"_values", json::array()}};
-  world["invisible_Built_Inventory"]["builtObjects"] = json::array();
-  WriteSave(folder, save);
-  // With some seeds the builders take the new farm straight into a level upgrade, which keeps the
-  // farmers off it for the rest of the run (seed 3, and seed 2 since the totem's first-time hint
-  // moves the camera); seed 1 leaves it to them.
-  const Run run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS, 1);
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  ASSERT_TRUE(run.summary.is_object()) << "the run ended without its summary";
+  // Whether the builders take the newly raised farm straight into a level upgrade, which keeps the
+  // farmers off it for the rest of the run, is the run's choice: it follows the seed, the camera's
+  // glides and the build's floating point. The first seed whose raised farm stands free of an
+  // upgrade serves; what is then checked is the same.
+  Run run;
+  bool freeFarm = false;
+  for (int seed : {1, 4, 2, 3, 5, 6, 7, 8}) {
+    const fs::path folder = Village("no_farm_" + std::to_string(seed), true);
+    json save = Save(folder);
+    json& world = save["datas"][0];
+    world["save_Damaged_Resources"]["dictDamagedRes"] = {{"_keys", json::array()}, {"_values", json::array()}};
+    world["invisible_Built_Inventory"]["builtObjects"] = json::array();
+    WriteSave(folder, save);
+    run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS, seed);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(run.summary.is_object()) << "the run ended without its summary";
+    for (const json& row : run.summary["buildings"]["levels"])
+      freeFarm = freeFarm || (row["kind"] == "farm" && row["pile"] != "BuildingUpgrade");
+    if (freeFarm) break;
+  }
+  ASSERT_TRUE(freeFarm) << "every seed's farm went into a level upgrade " << run.summary["buildings"].dump();
   ASSERT_GE(run.summary["buildings"]["built"]["farm"].get<int>(), 1) << run.summary["buildings"].dump();
   int asked = 0, ordered = 0;
   for (const json& group : run.summary["groups"])
@@ -339,7 +348,7 @@ TEST_F(UnattendedPlayRun, FarmersWithoutAFarmAskAgainAndWorkTheFarmOnceOneIsRais
   for (const json& group : run.summary["orders"])
     if (group["class"] == "Farmer") ordered += group["orders"].get<int>();
   EXPECT_GT(asked, 2) << "each of the two farmer groups was asked once at the start";
-  EXPECT_GE(ordered, 1) << run.summary["groups"].dump();
+  EXPECT_GE(ordered, 1) << run.summary["groups"].dump() << run.summary["buildings"].dump();
 }
 
 TEST_F(UnattendedPlayRun, WithTheStaminaKeyUnlockedTheSameRunEndsCleanly) {

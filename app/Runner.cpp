@@ -743,6 +743,14 @@ int Run(const RunnerOptions& options) {
       for (std::size_t n : objectsByHour) out += (out.size() > 1 ? "," : "") + std::to_string(n);
       return out + "]";
     });
+    // What a player sees at the end of each whole hour: the stores, the floor and the orders
+    // accepted so far, so a run shows an hour in which play stopped.
+    std::vector<std::string> byHour;
+    RunSummary::Contribute("hours", [&byHour] {
+      std::string out = "[";
+      for (const std::string& h : byHour) out += (out.size() > 1 ? "," : "") + h;
+      return out + "]";
+    });
     // The pictures a script asks for, each of the frame just drawn: the window's own, or an
     // off-screen target's, opened at the first one, without a window.
     std::unique_ptr<Window> offscreen;
@@ -778,6 +786,9 @@ int Run(const RunnerOptions& options) {
         gameSeconds = static_cast<double>(f + 1) * FIXED_STEP;
         if ((f + 1) % hourFrames == 0) {
           objectsByHour.push_back(engine.ObjectCount());
+          byHour.push_back("{\"storage\":" + RunSummary::Value("storage") + ",\"floor\":" +
+                           RunSummary::Value("floor") + ",\"requestOrder\":" + RunSummary::Value("requestOrder") +
+                           ",\"beasts\":" + RunSummary::Value("beasts") + "}");
           Log::Info("Runner >> hour " + std::to_string(objectsByHour.size()) + ": scene objects " +
                     std::to_string(engine.ObjectCount()));
         }
@@ -841,6 +852,7 @@ int Run(const RunnerOptions& options) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     RunSummary::Remove("sceneObjectsByHour");
+    RunSummary::Remove("hours");
     RunSummary::Remove("links");
     Visibility::Detach(engine);
     Physics::Detach(engine);

@@ -28,6 +28,15 @@ void RunSummary::Remove(const std::string& key) {
     }
 }
 
+std::string RunSummary::Value(const std::string& key) {
+  for (auto& [k, fn] : Contributors())
+    if (k == key) {
+      std::string v = fn ? fn() : "null";
+      return v.empty() ? "null" : v;
+    }
+  return "null";
+}
+
 std::string RunSummary::Build(const std::vector<std::pair<std::string, std::string>>& members) {
   std::string out;
   json::Writer w(out);

@@ -12,6 +12,8 @@ class RunSummary {
  public:
   static void Contribute(const std::string& key, std::function<std::string()> valueJson);
   static void Remove(const std::string& key);
+  // One contributor's value as JSON text now; "null" when nothing contributes that key.
+  static std::string Value(const std::string& key);
   // Builds {"k":v,...}: first the given members (already JSON text), then the contributors.
   static std::string Build(const std::vector<std::pair<std::string, std::string>>& members);
 };

@@ -226,6 +226,9 @@ bool Deck_Step_Runner::ChooseHunt(Worker_Group* group, Request& request) {
       break;
     }
   }
+  // Dead beasts ready to come back are brought back before any shortfall is counted: spawning
+  // first would leave every body of the level on the ground for good and grow the map without end.
+  if (king) king->CheckToRespawnBeast(chosen > 0 ? chosen : 1);
   if (chosen > 0) {
     CheckBeast(chosen, hunters);
     if (king && king->IsHadAvailableBeast(chosen)) {

@@ -20,7 +20,6 @@
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/Cutscene_Delivery.hpp"
-#include "game/king/King.hpp"
 #include "game/presentation/Animator_State_Tint.hpp"
 #include "game/presentation/Fade_Animation.hpp"
 #include "game/presentation/Message_Bubble.hpp"
@@ -113,7 +112,6 @@ void Cutscene_Script::BuildActors(GameObject* root, const DropLookup& drops, con
     const glm::vec2 size = p.kind == "king" ? glm::vec2(2.0f) : p.kind == "drop" ? glm::vec2(0.8f) : glm::vec2(1.4f);
     auto* sprite = o->AddComponent<SpriteRenderer>(p.name, size);
     if (!p.label.empty()) sprite->label = Localization::GetTranslation(p.label);
-    if (p.kind == "king") o->AddComponent<King>();
     if (p.kind == "drop") {
       const Resources_Drop_Data* record = (!p.drop.empty() && drops) ? drops(p.drop) : nullptr;
       if (record) o->AddComponent<Resources_Drop>()->resourcesDropData = record;

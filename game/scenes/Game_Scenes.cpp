@@ -574,9 +574,11 @@ void BuildWorld(Engine& engine, int sceneIndex) {
   BuildHud();
 }
 
-// The village scenes after the intro: their cut-scene is the intro, already watched, so it ends
-// at the world's start and lets the tutorial and the HUD go on.
-void BuildVillage(Engine& engine, int sceneIndex) {
+// What every village scene holds on top of the world start-up: the throne with the king, his
+// tap and display, what's new, the merchant, the community invitation, and the scene's cut-scene
+// holder, left inactive for the caller to fill. The first job seekers of a new game wait beside
+// the throne.
+Cutscene* BuildVillageParts(Engine& engine, int sceneIndex) {
   BuildWorld(engine, sceneIndex);
   GameObject* throne = King_Stage::BuildThrone();
   throne->transform().SetPosition(World_Scene_Builder::LastThronePosition());
@@ -593,21 +595,26 @@ void BuildVillage(Engine& engine, int sceneIndex) {
   GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
   auto* cutscene = holder->AddComponent<Cutscene>();
   cutscene->cutsceneIndex = 0;
-  // The first job seekers of a new game wait beside the throne.
   if (const King* king = throne->GetComponent<King>()) cutscene->objWorkers = king->objWorkers;
   cutscene->_canvasToTurnOff = engine.Find("HudCanvas");
-  holder->SetActive(true);
+  return cutscene;
 }
 
-// The intro scenes: the world start-up plus the intro cut-scene from its script and the
-// tutorial that follows it.
+// The village scenes after the intro: their cut-scene is the intro, already watched, so it ends
+// at the world's start and lets the tutorial and the HUD go on.
+void BuildVillage(Engine& engine, int sceneIndex) { BuildVillageParts(engine, sceneIndex)->gameObject().SetActive(true); }
+
+// The intro scenes: world 0's village, with the intro cut-scene played in it from its script by
+// the story's actors, and the tutorial that follows it.
 void BuildIntro(Engine& engine, int sceneIndex) {
-  BuildWorld(engine, sceneIndex);
+  Cutscene* cutscene = BuildVillageParts(engine, sceneIndex);
+  GameObject* holder = &cutscene->gameObject();
   Cutscene_Script script;
   std::string error;
   const auto path = AssetFolder::Default() / "cutscenes" / "intro.json";
   if (!Cutscene_Script::ReadFile(path.string(), script, error)) {
     Log::Warning("intro cut-scene not loaded: " + error);
+    holder->SetActive(true);
     return;
   }
   GameObject* stage = GameObject::Create("IntroStage");
@@ -616,17 +623,26 @@ void BuildIntro(Engine& engine, int sceneIndex) {
     return holder && holder->GameDatabase ? holder->GameDatabase->GetResourcesDrop(uid) : nullptr;
   };
   script.BuildActors(stage, drops);
-  GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
-  auto* cutscene = holder->AddComponent<Cutscene>();
   cutscene->cutsceneIndex = script.cutsceneIndex;
-  // The script names where the first job seekers wait once the story ends.
+  // Where the script names the first job seekers' spots, they wait where the story left them.
+  std::vector<Handle<GameObject>> spots;
   for (const std::string& name : script.objWorkers)
     for (GameObject* child : stage->Children())
       if (child->Name() == name) {
-        cutscene->objWorkers.emplace_back(child);
+        spots.emplace_back(child);
         break;
       }
-  cutscene->_canvasToTurnOff = engine.Find("HudCanvas");
+  if (!spots.empty()) cutscene->objWorkers = std::move(spots);
+  // The story's king is an actor standing in for the one on the throne until he sits down on it
+  // for good: the seated king shows once the story ends, and the actor goes.
+  GameObject* throne = King::Instance ? &King::Instance->gameObject() : nullptr;
+  if (auto* seated = throne ? throne->GetComponent<SpriteRenderer>() : nullptr) {
+    seated->SetEnabled(false);
+    static Subscription seatedKing;
+    seatedKing = Cutscene::onEndCutscene().Subscribe([renderer = Handle<SpriteRenderer>(seated)] {
+      if (SpriteRenderer* r = renderer.Get()) r->SetEnabled(true);
+    });
+  }
   // The cuts' sounds come from the kept catalogue and play through the effects mixer, so the
   // effects switch and volume reach them.
   std::shared_ptr<Audio_Controller> catalogue =
@@ -641,12 +657,12 @@ void BuildIntro(Engine& engine, int sceneIndex) {
     cutscene->audioSource = source;
   }
   if (!script.Resolve(stage, clips, cutscene->cutsceneDatas, error)) Log::Warning("intro cut-scene: " + error);
-  // Beasts and drops belong to the story only: a skip leaves the stage as its last cut does.
+  // Every actor belongs to the story only: a skip leaves the village as its last cut does, with
+  // the village's own king and job seekers.
   for (auto& placed : script.actors)
-    if (placed.kind == "beast" || placed.kind == "drop")
-      for (GameObject* child : stage->Children())
-        if (child->Name() == placed.name)
-          cutscene->objsCutsceneRelatedTurnOffWhenDone.push_back(Handle<GameObject>(child));
+    for (GameObject* child : stage->Children())
+      if (child->Name() == placed.name)
+        cutscene->objsCutsceneRelatedTurnOffWhenDone.push_back(Handle<GameObject>(child));
   // The skip button shows with the cut-scene's own objects and goes with them at its end.
   GameObject* skipCanvas = CanvasRoot("CutsceneCanvas", 20);
   GameObject* skip = Ui("SkipButton", skipCanvas, {1.0f, 0.0f}, {-150, 100}, {240, 100});

@@ -39,6 +39,7 @@
 #include "game/presentation/ArtifactPopParticlePooling.hpp"
 #include "game/presentation/Auto_Scroll.hpp"
 #include "game/presentation/BackButton.hpp"
+#include "game/presentation/Base_Panel.hpp"
 #include "game/presentation/Bubble_Height.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/ChargeAttackHitParticlePooling.hpp"
@@ -428,6 +429,17 @@ std::string HudSummary() {
     w.Double(Currency_Lerp_Helper::GetLastestCurrency(c->currencyType));
   }
   w.EndObject();
+  // The windows open now: an open one stops the request bubbles' taps.
+  w.Key("openPanels");
+  w.BeginArray();
+  if (engine)
+    for (const Base_Panel* panel : engine->FindObjectsOfType<Base_Panel>(true))
+      for (const auto& part : panel->objsPanel)
+        if (Shown(part.Get())) {
+          w.String(panel->gameObject().Name());
+          break;
+        }
+  w.EndArray();
   w.Key("exitPanelShown");
   w.Bool(ExitGamePanel::Instance && ExitGamePanel::Instance->IsAnyPanelOpen());
   w.Key("hints");

@@ -113,9 +113,21 @@ void BuildFog(const World_File& w, GameObject* map, std::vector<RenderTextureToT
     Physics::IgnoreLayerCollision(Game_Layers::FOG_TILE, layer, layer != Game_Layers::FOG_HOLE);
   // Revealers crowd together where workers gather and never listen to one another.
   Physics::IgnoreLayerCollision(Game_Layers::FOG_HOLE, Game_Layers::FOG_HOLE);
-  // The throne's clearing is explored from the start: the tiles' first read-back draws it.
+  // The throne's clearing is explored from the start: the tiles' first read-back draws it, and
+  // once the zones stand, the trees, bushes and rocks inside it show, so a new village opens on
+  // the first zone's nearest work rather than on a bare lawn.
+  const float clearingSize = World_Scene_Builder::THRONE_CLEARING_SCALE * 2.0f * w.throne.radius;
   GameObject* clearing = Place("ThroneClearing", fog, w.throne.position, true);
-  Fog_Of_War_Revealer::AddHole(*clearing, World_Scene_Builder::THRONE_CLEARING_SCALE * 2.0f * w.throne.radius);
+  Fog_Of_War_Revealer::AddHole(*clearing, clearingSize);
+  GameObject* spread = Place("ClearingReveal", clearing, w.throne.position, false);
+  spread->transform().SetLocalScale({1.0f, clearingSize * 0.5f, 1.0f});
+  auto* reveal = spread->AddComponent<Fog_Of_War_Object_SetActive>();
+  reveal->isSpecialBonusReveal = true;
+  spread->SetActive(true);
+  static Subscription clearingShown;
+  clearingShown = World_Controller::onZoneSpawnDone().Subscribe([reveal = Handle<Fog_Of_War_Object_SetActive>(reveal)] {
+    if (Fog_Of_War_Object_SetActive* r = reveal.Get()) r->RevealIfNeed();
+  });
   const float side = static_cast<float>(RenderTextureToTexture2D::RENDER_TEXTURE_SIZE) / 100.0f;  // at scale 1
   const float scale = w.fog.tileSize / side;
   for (int r = 0; r < w.fog.rows; ++r)

@@ -35,8 +35,9 @@ class World_Scene_Builder {
   };
   // The layer the fog tiles' cameras draw: the fog holes.
   static constexpr const char* FOG_HOLE_LAYER = "FogHole";
-  // The explored clearing around the throne, in throne radii.
-  static constexpr float THRONE_CLEARING_SCALE = 4.0f;
+  // The explored clearing around the throne, in throne radii: it reaches the first zone's nearest
+  // trees, bushes and rocks.
+  static constexpr float THRONE_CLEARING_SCALE = 12.0f;
   // How far around the museum the fog objects show once a worker reaches it.
   static constexpr float MUSEUM_REVEAL_RADIUS = 10.0f;
   // The far-away backdrop's picture at scale 1, in units (it is twice as wide as it is deep).

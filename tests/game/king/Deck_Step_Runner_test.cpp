@@ -368,29 +368,42 @@ TEST_F(StepRunnerTest, ALevelBeyondTheDiscoveryIsNeverHunted) {
   EXPECT_EQ(PeekDraws(1)[0], draws[1]) << "one draw only, for level 2";
 }
 
-// No beast at all: the spawner is told, the king brings back a dead level-1 beast, and only a
-// group that does not line up at the throne (one snoozed) is still asked to hunt level 1.
-TEST_F(StepRunnerTest, AHunterGroupWithNoBeastOnlyHuntsWhenItDoesNotLineUp) {
+// A dead level-1 beast ready to come back is brought back before the shortfall is counted, and
+// hunted. With none ready the spawner is told the whole need, and only a group that does not line
+// up at the throne (one snoozed) is still asked to hunt level 1.
+TEST_F(StepRunnerTest, AHunterGroupHuntsABroughtBackBeastOrOnlyHuntsWhenItDoesNotLineUp) {
+  struct Case {
+    bool isReady, isSnoozed;
+    int shortfall;
+    bool isBroughtBack, isAsked;
+  };
+  const Case cases[] = {
+      {true, false, 2, true, true},
+      {false, false, 3, false, false},
+      {false, true, 3, false, true},
+  };
   Worker_Group* hunters = Group(C::Hunter, 3);
   Beast* beast = AddBeast(1);
   auto* respawn = beast->gameObject().AddComponent<Beast_Respawn>();
   beast->beast_Respawn = respawn;
-  for (bool isSnoozed : {false, true}) {
-    SCOPED_TRACE(isSnoozed ? "snoozed" : "lined up");
-    beast->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
-    respawn->isReadyToRespawn = true;
-    if (isSnoozed) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.isReady ? "ready" : "not ready") + (c.isSnoozed ? ", snoozed" : ", lined up"));
+    if (!beast->IsDead()) beast->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
+    respawn->isReadyToRespawn = c.isReady;
+    if (c.isSnoozed) {
       BubbleReductionInventory::Data row;
       row.uid = hunters->gameObject().Name();
       World().bubbleReductionInventory.datas.push_back(row);
     }
-    ASSERT_EQ(hunters->IsLineUp(), !isSnoozed);
+    ASSERT_EQ(hunters->IsLineUp(), !c.isSnoozed);
     beastNeeds_.clear();
     const int respawned = respawn->respawnCount;
     auto request = Ask(hunters);
-    EXPECT_EQ(beastNeeds_, (std::vector<std::pair<int, int>>{{1, 3}})) << "3 hunters x 2 resources, 2 drops a beast";
-    EXPECT_EQ(respawn->respawnCount, respawned + 1);
-    EXPECT_EQ(request.has_value(), isSnoozed);
+    EXPECT_EQ(beastNeeds_, (std::vector<std::pair<int, int>>{{1, c.shortfall}}))
+        << "3 hunters x 2 resources, 2 drops a beast";
+    EXPECT_EQ(respawn->respawnCount, respawned + (c.isBroughtBack ? 1 : 0));
+    EXPECT_EQ(beast->IsDead(), !c.isBroughtBack);
+    EXPECT_EQ(request.has_value(), c.isAsked);
     if (request) {
       EXPECT_EQ(request->beastLv, 1);
     }
@@ -530,9 +543,8 @@ TEST_F(StepRunnerTest, AWoodcutterWithNoTreeLeftAsksForTheNextZone) {
 }
 
 // Going back to idle sends a group home, and its arrival asks again. A hurt group split off
-// with no house free and a lined-up hunter group with no beast, both standing on their spots,
-// ask at most once a second, never twice in one frame, and each of the hunters' asks brings
-// back the dead level-1 beast once.
+// with no house free and a lined-up hunter group whose only beast lies dead for good, both
+// standing on their spots, ask at most once a second and never twice in one frame.
 TEST_F(StepRunnerTest, AGroupSentBackToIdleAsksAgainNoSoonerThanASecondLater) {
   GameObject* area = GameObject::Create("IdleArea");
   const std::vector<glm::vec3> spots[] = {{{-5, 0, 0}, {-5, 0, 1}}, {{-8, 0, 0}, {-8, 0, 1}}};
@@ -548,15 +560,9 @@ TEST_F(StepRunnerTest, AGroupSentBackToIdleAsksAgainNoSoonerThanASecondLater) {
   Object_Resources* noHouse = nullptr;
   ScopedRunValue<std::function<Object_Resources*(const Worker*, const std::vector<Object_Resources*>&)>> house(
       Worker_Group::getNearestHouse, [&](const Worker*, const std::vector<Object_Resources*>&) { return noHouse; });
-  // A dead level-1 beast ready to come back; the test fells it again after every frame.
+  // A dead level-1 beast that cannot come back.
   Beast* beast = AddBeast(1);
-  auto* respawn = beast->gameObject().AddComponent<Beast_Respawn>();
-  beast->beast_Respawn = respawn;
-  auto kill = [&] {
-    beast->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
-    respawn->isReadyToRespawn = true;
-  };
-  kill();
+  beast->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
 
   for (Worker_Group* g : {hurt, hunters}) {
     idle->TakeIdleSet(g);
@@ -566,16 +572,15 @@ TEST_F(StepRunnerTest, AGroupSentBackToIdleAsksAgainNoSoonerThanASecondLater) {
   struct Ask {
     Worker_Group* group;
     std::uint64_t frame;
-    int respawnsBefore;
   };
   std::vector<Ask> asks;
   Subscription asked = Deck_Step_Runner::onRequestActionOrder.Subscribe([&](Worker_Group* g) {
-    asks.push_back({g, engine_->FrameCount(), respawn->respawnCount});
+    asks.push_back({g, engine_->FrameCount()});
   });
   for (Worker_Group* g : {hurt, hunters}) runner_->GroupReadyToOrder(g, false, false);
   for (int frame = 0; frame < 600; ++frame) {
     StepFrames(1);
-    if (!beast->IsDead()) kill();
+    ASSERT_TRUE(beast->IsDead());
   }
 
   for (Worker_Group* g : {hurt, hunters}) {
@@ -587,9 +592,6 @@ TEST_F(StepRunnerTest, AGroupSentBackToIdleAsksAgainNoSoonerThanASecondLater) {
     EXPECT_LE(mine.size(), 11u);
     for (std::size_t i = 1; i < mine.size(); ++i) EXPECT_GT(mine[i].frame, mine[i - 1].frame) << i;
     EXPECT_FALSE(g->_workerGroupHover->hasRequest);
-    if (g != hunters) continue;
-    for (std::size_t i = 0; i < mine.size(); ++i) EXPECT_EQ(mine[i].respawnsBefore, static_cast<int>(i)) << i;
-    EXPECT_EQ(respawn->respawnCount, static_cast<int>(mine.size()));
   }
 }
 

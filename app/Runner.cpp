@@ -50,6 +50,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/Base_Panel.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/scenes/Game_Scenes.hpp"
@@ -287,6 +288,8 @@ class ScriptPlayer {
       } else if (s.command == "scrollto") {
         if (!ScrollTo(engine, s.args[0]))
           Log::Warning("script line " + std::to_string(s.line) + ": no scroll view holds " + s.args[0]);
+      } else if (s.command == "close") {
+        CloseOpenWindows(engine);
       } else if (s.command == "screenshot") {
         shots_.push_back(s.args[0]);
       } else if (s.command == "pause" || s.command == "unfocus") {
@@ -321,6 +324,33 @@ class ScriptPlayer {
     std::vector<const GameObject*> inView;
     bool wasActive = false;
   };
+  // Taps the close button of every open window, as a player shuts what earlier taps left open:
+  // its own close button where it names one, else the first shown button called "Close" in it.
+  static void CloseOpenWindows(Engine& engine) {
+    for (Base_Panel* panel : engine.FindObjectsOfType<Base_Panel>()) {
+      const bool open = std::any_of(panel->objsPanel.begin(), panel->objsPanel.end(),
+                                    [](const Handle<GameObject>& o) { return o && o->ActiveInHierarchy(); });
+      if (!open) continue;
+      Button* close = nullptr;
+      if (panel->btnsClose)
+        for (const auto& b : *panel->btnsClose)
+          if (Button* button = b.Get(); button && button->gameObject().ActiveInHierarchy()) {
+            close = button;
+            break;
+          }
+      if (!close) close = ShownButtonNamed(panel->gameObject(), "Close");
+      if (close) close->OnClick();
+    }
+  }
+  static Button* ShownButtonNamed(GameObject& root, const std::string& name) {
+    for (GameObject* child : root.Children()) {
+      if (!child->ActiveInHierarchy()) continue;
+      if (child->Name() == name)
+        if (auto* button = child->GetComponent<Button>()) return button;
+      if (Button* deeper = ShownButtonNamed(*child, name)) return deeper;
+    }
+    return nullptr;
+  }
   // Scrolls the nearest scroll view above the object so the object shows at its top.
   static bool ScrollTo(Engine& engine, const std::string& path) {
     GameObject* o = engine.Find(path);
@@ -367,7 +397,7 @@ std::string Usage() {
          "  --seed N          seed of the random source\n"
          "  --data-dir DIR    folder for saves, preferences and logs\n"
          "  --script FILE     timed inputs: '<seconds> "
-         "click|tap|tapobject|focus|touch|scroll|pan|key|pause|unfocus|watch "
+         "click|tap|tapobject|focus|touch|scroll|pan|key|pause|unfocus|watch|close "
          "args'\n"
          "  --screenshot FILE write a PNG of the last frame\n"
          "  --overview        frame the last frame on the whole map, past the player's zoom limit\n"

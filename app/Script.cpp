@@ -29,7 +29,7 @@ std::string Limit() {
 std::optional<Script> Script::Parse(const std::string& text, std::string& error) {
   static const std::set<std::string> known = {"click", "tap",    "key",      "pause",      "unfocus",
                                               "touch", "scroll", "pan",      "tapobject",  "ad",
-                                              "store", "watch",  "scrollto", "screenshot", "focus"};
+                                              "store", "watch",  "scrollto", "screenshot", "focus", "close"};
   Script script;
   std::istringstream in(text);
   std::string line;
@@ -77,6 +77,7 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
     std::size_t need = step.command == "touch"                                                       ? 4
                        : (step.command == "tap" || step.command == "pan" || step.command == "watch") ? 2
                        : (step.command == "store" && !step.args.empty() && step.args[0] == "buy")    ? 2
+                       : step.command == "close"                                                     ? 0
                                                                                                      : 1;
     if (step.args.size() != need) return fail(step.command + " takes " + std::to_string(need) + " argument(s)");
     if (step.command == "tap" || step.command == "pause" || step.command == "unfocus") {

@@ -24,6 +24,8 @@
 //   5   scrollto HudCanvas/Shop/Scroll/Content/Gems   scroll the scroll view holding that object
 //                                         so the object's top edge sits at the view's top
 //   6   screenshot shots/gems.png         save a PNG of the frame drawn after this step
+//   7   close                             tap the close button of every open window, as a player
+//                                         shuts what the taps before left open
 // Blank lines are ignored, and so is everything after a '#'. Times are seconds of game time.
 // Times and durations are finite and at most MAX_SECONDS, the runner's own --seconds limit.
 #include <optional>

@@ -126,6 +126,12 @@ engine::Routine Beast_Spawn::Spawn(int needAmount, std::array<std::vector<std::s
       engine::TemplatePtr body = data ? data->GetTemplate() : nullptr;
       if (!body) continue;
       for (int i = 0; i < count; ++i) {
+        // A body of the kind lying dead past its wait comes back first: the map grows only while
+        // every body it has is alive.
+        if (Beast* dead = ReusableBody(*parent, data)) {
+          dead->beast_Respawn->RespawnNoTimer(GetRandomSpawnPointTransform(k), false);
+          continue;
+        }
         engine::GameObject* o = engine::TemplateLibrary::Instantiate(body.get(), parent, false);
         if (!o) break;
         glm::vec3 at = GetRandomSpawnPointTransform(k);
@@ -139,6 +145,16 @@ engine::Routine Beast_Spawn::Spawn(int needAmount, std::array<std::vector<std::s
       }
     }
   }
+}
+
+Beast* Beast_Spawn::ReusableBody(const engine::GameObject& parent, const Beast_Data* data) {
+  for (engine::GameObject* child : parent.Children()) {
+    Beast* beast = child->IsDestroyPending() ? nullptr : child->GetComponent<Beast>();
+    if (!beast || beast->beast_Data != data || !beast->IsDead() || beast->IsMarked() || beast->isUseInCutscene)
+      continue;
+    if (const Beast_Respawn* respawn = beast->beast_Respawn.Get(); respawn && respawn->IsReadyToRespawn()) return beast;
+  }
+  return nullptr;
 }
 
 glm::vec3 Beast_Spawn::GetRandomSpawnPointTransform(int level) const {

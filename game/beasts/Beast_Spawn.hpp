@@ -18,6 +18,7 @@
 
 namespace thornveil {
 
+class Beast;
 class Beast_Data;
 
 class Beast_Spawn : public engine::Component {
@@ -71,6 +72,8 @@ class Beast_Spawn : public engine::Component {
 
  private:
   engine::Routine Spawn(int needAmount, std::array<std::vector<std::string>, RING_COUNT> lists);
+  // A beast of that record under parent lying dead and ready to come back; null when none.
+  static Beast* ReusableBody(const engine::GameObject& parent, const Beast_Data* data);
   engine::RoutineHandle _spawn;
   std::vector<std::string> _failedBodies;
   engine::Subscription _onInit, _onNeedMoreBeast;

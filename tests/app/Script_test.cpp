@@ -108,4 +108,15 @@ TEST(ScriptTest, ScrollToFocusAndScreenshotTakeOneArgument) {
 }
 
 }  // namespace
+// Shutting the open windows names nothing.
+TEST(ScriptTest, CloseTakesNoArgument) {
+  std::string error;
+  auto script = Script::Parse("7 close\n", error);
+  ASSERT_TRUE(script.has_value()) << error;
+  ASSERT_EQ(script->steps.size(), 1u);
+  EXPECT_EQ(script->steps[0].command, "close");
+  EXPECT_TRUE(script->steps[0].args.empty());
+  EXPECT_FALSE(Script::Parse("7 close panel_shop\n", error).has_value());
+}
+
 }  // namespace thornveil::app

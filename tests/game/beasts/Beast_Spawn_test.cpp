@@ -13,6 +13,7 @@
 #include "game/beasts/BeastBoss.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/Beast_HUD.hpp"
+#include "game/beasts/Beast_Respawn.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/presentation/BossDeadAnimation.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
@@ -101,6 +102,38 @@ TEST_F(BeastSpawnTest, TheRingAmountsApplyWithoutANeedAndANeedSpawnsThatManyOfEa
   spawn_->Generate(3, 2);
   StepFrames(1);
   EXPECT_EQ(Spawned(), (std::map<std::string, int>{{"HEN", 5}, {"HEN_B", 4}}));
+}
+
+// A call for more brings back the bodies of the kind lying dead past their wait before it makes
+// new ones; a body dead for less stays down.
+TEST_F(BeastSpawnTest, ANeedBringsBackTheDeadBodiesReadyToReturnBeforeMakingNewOnes) {
+  for (auto& d : db_->beast_Data)
+    TemplateLibrary::Register(d.beastTemplateAA.runtimeKey, [](GameObject& root) {
+      auto* respawn = root.AddComponent<Beast_Respawn>();
+      Beast* beast = root.AddComponent<Beast>();
+      beast->beast_Respawn = respawn;
+      respawn->beast = beast;
+    });
+  spawn_->initialSpawnMaxAmount = {3, 2, 1, 1, 1};
+  spawn_->Generate(0, 0);
+  StepFrames(1);
+  std::vector<Beast*> hens;
+  for (Beast* b : engine_->FindObjectsOfType<Beast>(false))
+    if (b->beast_Data && b->beast_Data->uid == "HEN") hens.push_back(b);
+  ASSERT_EQ(hens.size(), 3u);
+  hens[0]->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
+  StepSeconds(1.2);
+  hens[1]->TakeDamage(nullptr, 100.0f, nullptr, nullptr, 0);
+  StepSeconds(0.3);
+  ASSERT_TRUE(hens[0]->IsDead() && hens[1]->IsDead());
+
+  spawn_->Generate(1, 2);
+  StepFrames(1);
+  EXPECT_FALSE(hens[0]->IsDead()) << "ready: brought back";
+  EXPECT_TRUE(hens[1]->IsDead()) << "dead for less than its wait";
+  EXPECT_EQ(Spawned(), (std::map<std::string, int>{{"HEN", 4}, {"HEN_B", 4}}))
+      << "one hen body reused, one made; no dead hen-b to reuse";
+  EXPECT_EQ(Beast_Spawn::spawnedCount.Get(), 8);
 }
 
 TEST_F(BeastSpawnTest, ASecondCallWhileBodiesLoadIsDroppedAndAFailedBodyNeverHoldsUpTheRest) {

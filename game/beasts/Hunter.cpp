@@ -51,6 +51,11 @@ void Hunter::Awake() {
   Beast::Awake();
   Worker::isHuntFinished = [](const Hunter& body) { return body.IsFinishHunt(); };
   WorkerSense::fightingBodyOf = [](const Worker& w) -> WorkerSense::FightingBody* { return w.worker_Hunter.Get(); };
+  // A healed hunter's body stands again: left fallen it would count as dead for good, and its
+  // group would wait on it for ever.
+  Worker_Group::healFightingUnit = [](Hunter* body, float amount) {
+    if (body) body->Heal(amount);
+  };
 }
 
 bool Hunter::ShowBodyHPBar(float hp, float maxHp, engine::Color color, bool isHero, int layer, float sp, float maxSp,

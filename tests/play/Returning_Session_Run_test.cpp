@@ -49,7 +49,7 @@ TEST(ReturningSessionRun, AWindowShutEachMinuteKeepsTheVillageAskingForEightHour
   ASSERT_EQ(first["sceneName"], "World1Cutscene");
 
   // The next start opens world 0's village scene on the same village.
-  const json again = play(1, "none.script", "", false);
+  const json again = play(5, "none.script", "", false);
   ASSERT_TRUE(again.is_object());
   EXPECT_EQ(again["sceneName"], "World1");
   EXPECT_EQ(again["hiring"]["workers"], first["hiring"]["workers"]);

@@ -54,6 +54,22 @@ TEST_F(HunterTest, AFallenBodyHurtsItsWorkerAndDecidesWhetherTheHunterIsDead) {
   EXPECT_TRUE(worker->IsHurt());
 }
 
+// A hunter healed of the hurt its body's fall gave it fights again: the body stands at full
+// health and no longer counts as dead.
+TEST_F(HunterTest, HealingTheWorkerRaisesItsFallenBody) {
+  auto* o = GameObject::Create("Hunter worker");
+  auto* worker = o->AddComponent<Worker>();
+  auto* hurt = o->AddComponent<Worker_Hurt>();
+  worker->worker_Hurt = hurt;
+  Hunter& body = Hunter::GiveTo(*worker);
+  body.Hp(0.0f);
+  body.MaxHp(20.0f);
+  ASSERT_TRUE(body.IsDead());
+  hurt->FinishHealing(false);
+  EXPECT_FALSE(body.IsDead());
+  EXPECT_FLOAT_EQ(body.Hp(), body.MaxHp());
+}
+
 // The lost fight shows over the worker: the Dead emoji for 2 s on the bubbles' layer, and once it
 // hides the worker lets go of the bubble so a later emoji takes a fresh one.
 TEST_F(HunterTest, AFallenBodyShowsTheDeadEmojiOverItsWorkerForTwoSeconds) {

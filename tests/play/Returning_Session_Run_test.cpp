@@ -54,8 +54,10 @@ TEST(ReturningSessionRun, AWindowShutEachMinuteKeepsTheVillageAskingForEightHour
   EXPECT_EQ(again["sceneName"], "World1");
   EXPECT_EQ(again["hiring"]["workers"], first["hiring"]["workers"]);
   EXPECT_EQ(again["storage"], first["storage"]);
-  EXPECT_EQ(again["buildings"]["built"], first["buildings"]["built"]);
+  // The same sites at the same levels. (The level's free house is counted among the built ones
+  // only from the next load on: raising it at the start does not count it.)
   EXPECT_EQ(again["buildings"]["levels"], first["buildings"]["levels"]);
+  EXPECT_EQ(again["buildings"]["firstHouseBuiltUID"], first["buildings"]["firstHouseBuiltUID"]);
 
   const json s = play(HOURS * 3600, "returning.script", ReturningSession(), true);
   ASSERT_TRUE(s.is_object());

@@ -13,6 +13,8 @@
 #include <thread>
 #include <utility>
 
+#include "app/Autoplay.hpp"
+#include "app/Player_Hands.hpp"
 #include "app/SaveLoop.hpp"
 #include "app/Script.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
@@ -73,7 +75,6 @@ constexpr double NO_DISPLAY_SECONDS = 5.0;
 constexpr float OVERVIEW_MARGIN = 8.0f;
 // How far from the centre, and how wide, a framed view may be.
 constexpr float MAX_CAMERA_REACH = 1000.0f;
-constexpr float FOCUS_SOUTH_OFFSET = 1.5f;
 
 bool ParseDouble(const std::string& s, double& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -205,39 +206,6 @@ std::string ClickableList(const Engine& engine) {
   return out;
 }
 
-// Taps where an active object stands on screen, through the map camera, so the tap router
-// decides what the tap hits as it would for a finger. An object off the screen is not tapped:
-// no finger reaches it either.
-enum class TapObjectResult { Tapped, Missing, OffScreen };
-TapObjectResult TapAt(GameObject* o) {
-  Camera* cam = Camera::Main();
-  if (!o || !o->ActiveInHierarchy() || o->IsDestroyPending() || !cam) return TapObjectResult::Missing;
-  const glm::vec3 p = cam->WorldToScreenPoint(o->transform().Position());
-  const glm::vec2 screen = Canvas::ScreenSize();
-  if (p.x < 0.0f || p.y < 0.0f || p.x > screen.x || p.y > screen.y) return TapObjectResult::OffScreen;
-  Input::InjectTap({p.x, p.y});
-  return TapObjectResult::Tapped;
-}
-TapObjectResult TapObject(Engine& engine, const std::string& path) { return TapAt(engine.Find(path)); }
-
-// Puts the map camera over an object as the game's own glides frame it (the scene's camera starts
-// 1.5 units south of the throne), stopping any glide, follow or coasting that would carry it off.
-// A pan's size in pixels moves the camera by a different distance in each window size and leaves
-// it coasting for as long as the frames take, which no script can foresee.
-bool FocusOn(GameObject* o) {
-  Camera* cam = Camera::Main();
-  if (!o || !o->ActiveInHierarchy() || o->IsDestroyPending() || !cam) return false;
-  if (Camera_Lerp_To_Target* glide = Camera_Lerp_To_Target::Instance.Get()) glide->StopAll();
-  if (Camera_Follow_Target* follow = Camera_Follow_Target::Instance.Get()) follow->UnfollowTarget();
-  if (TouchCamera* touch = cam->gameObject().GetComponent<TouchCamera>()) touch->StopMomentum();
-  const glm::vec3 at = o->transform().Position();
-  glm::vec3 p = cam->transform().Position();
-  p.x = at.x;
-  p.z = at.z + FOCUS_SOUTH_OFFSET;
-  cam->transform().SetPosition(p);
-  return true;
-}
-
 class ScriptPlayer {
  public:
   explicit ScriptPlayer(Script script) : script_(std::move(script)) {}
@@ -324,33 +292,6 @@ class ScriptPlayer {
     std::vector<const GameObject*> inView;
     bool wasActive = false;
   };
-  // Taps the close button of every open window, as a player shuts what earlier taps left open:
-  // its own close button where it names one, else the first shown button called "Close" in it.
-  static void CloseOpenWindows(Engine& engine) {
-    for (Base_Panel* panel : engine.FindObjectsOfType<Base_Panel>()) {
-      const bool open = std::any_of(panel->objsPanel.begin(), panel->objsPanel.end(),
-                                    [](const Handle<GameObject>& o) { return o && o->ActiveInHierarchy(); });
-      if (!open) continue;
-      Button* close = nullptr;
-      if (panel->btnsClose)
-        for (const auto& b : *panel->btnsClose)
-          if (Button* button = b.Get(); button && button->gameObject().ActiveInHierarchy()) {
-            close = button;
-            break;
-          }
-      if (!close) close = ShownButtonNamed(panel->gameObject(), "Close");
-      if (close) close->OnClick();
-    }
-  }
-  static Button* ShownButtonNamed(GameObject& root, const std::string& name) {
-    for (GameObject* child : root.Children()) {
-      if (!child->ActiveInHierarchy()) continue;
-      if (child->Name() == name)
-        if (auto* button = child->GetComponent<Button>()) return button;
-      if (Button* deeper = ShownButtonNamed(*child, name)) return deeper;
-    }
-    return nullptr;
-  }
   // Scrolls the nearest scroll view above the object so the object shows at its top.
   static bool ScrollTo(Engine& engine, const std::string& path) {
     GameObject* o = engine.Find(path);
@@ -390,7 +331,7 @@ class ScriptPlayer {
 std::string Usage() {
   return "usage: thornveil [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
          "[--screenshot FILE] [--overview | --camera-at X,Z] [--camera-zoom S] [--design-data DIR] [--scenario FILE] "
-         "[--auto-order] [--battle-outcome win|lose] [--verbose] [--ads LIST] [--consent accept|decline|error] "
+         "[--auto-order] [--autoplay] [--battle-outcome win|lose] [--verbose] [--ads LIST] [--consent accept|decline|error] "
          "[--date YYYY/MM/DD] [--network up|down]\n"
          "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
@@ -410,6 +351,8 @@ std::string Usage() {
          "  --startup-seconds S  pretend the app spent S seconds starting before its first frame\n"
          "  --date YYYY/MM/DD headless: the run's clock starts at noon of that local day\n"
          "  --auto-order      tap and answer the workers' requests for the player\n"
+         "  --autoplay        headless: the player's side too, once a game second (throne taps, hires,\n"
+         "                    windows shut without paying); no purchase is started\n"
          "  --battle-outcome win|lose  every battle ends at once, won or lost (headless default: lose;\n"
          "                    in a window without it, Win and Lose buttons decide)\n"
          "  --verbose         every log line on standard error too, not only warnings and errors\n"
@@ -504,6 +447,8 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
       o.scenario = v;
     } else if (a == "--auto-order") {
       o.autoOrder = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--battle-outcome") {
       if (!value(v)) return std::nullopt;
       if (v != "win" && v != "lose") {
@@ -773,6 +718,11 @@ int Run(const RunnerOptions& options) {
       for (std::size_t n : objectsByHour) out += (out.size() > 1 ? "," : "") + std::to_string(n);
       return out + "]";
     });
+    std::optional<Autoplay> autoplay;
+    if (options.autoplay) {
+      autoplay.emplace();
+      RunSummary::Contribute("autoplay", [&autoplay] { return autoplay ? autoplay->SummaryJson() : "null"; });
+    }
     // What a player sees at the end of each whole hour: the stores, the floor and the orders
     // accepted so far, so a run shows an hour in which play stopped.
     std::vector<std::string> byHour;
@@ -809,6 +759,7 @@ int Run(const RunnerOptions& options) {
       const std::uint64_t hourFrames = static_cast<std::uint64_t>(3600.0 / FIXED_STEP + 0.5);
       for (std::uint64_t f = 0; f < frames && !engine.QuitRequested() && !StopSignals::Raised(); ++f) {
         if (player) player->RunDue(engine, gameSeconds, manual.get());
+        if (autoplay) autoplay->Frame(engine, gameSeconds);
         if (saveLoop) saveLoop->Frame();
         engine.Step(FIXED_STEP);
         if (player) takeShots(player->TakeShots());
@@ -883,6 +834,7 @@ int Run(const RunnerOptions& options) {
     std::fflush(stdout);
     RunSummary::Remove("sceneObjectsByHour");
     RunSummary::Remove("hours");
+    RunSummary::Remove("autoplay");
     RunSummary::Remove("links");
     Visibility::Detach(engine);
     Physics::Detach(engine);

@@ -29,6 +29,8 @@ struct RunnerOptions {
   std::optional<std::filesystem::path> designData;  // imported design data; default: the build's
   // Requests are tapped and answered for the player (the tuning value isAutomaticOrder).
   bool autoOrder = false;
+  // A headless run plays the player's side too (taps, hires, windows): playtests.
+  bool autoplay = false;
   // How every battle ends: won (true) or lost; unset, a headless run loses and a window asks.
   std::optional<bool> battleWin;
   // The headless adverts' outcomes, and the consent the region asks for (none by default).

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -332,7 +333,7 @@ std::string Usage() {
   return "usage: thornveil [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
          "[--screenshot FILE] [--overview | --camera-at X,Z] [--camera-zoom S] [--design-data DIR] [--scenario FILE] "
          "[--auto-order] [--autoplay] [--battle-outcome win|lose] [--verbose] [--ads LIST] [--consent accept|decline|error] "
-         "[--date YYYY/MM/DD] [--network up|down]\n"
+         "[--date YYYY/MM/DD[ HH:MM[:SS]]] [--network up|down]\n"
          "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
@@ -349,7 +350,8 @@ std::string Usage() {
          "                    moves and game speed (a fresh data folder unless --data-dir names one\n"
          "                    without a save; format: tests/app/fixtures/scenarios/README.md)\n"
          "  --startup-seconds S  pretend the app spent S seconds starting before its first frame\n"
-         "  --date YYYY/MM/DD headless: the run's clock starts at noon of that local day\n"
+         "  --date YYYY/MM/DD headless: the run's clock starts at noon of that local day, or at the\n"
+         "                    local time given after it (HH:MM or HH:MM:SS, after a space or a T)\n"
          "  --auto-order      tap and answer the workers' requests for the player\n"
          "  --autoplay        headless: the player's side too, once a game second (throne taps, hires,\n"
          "                    windows shut without paying); no purchase is started\n"
@@ -406,14 +408,27 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
       o.startupSeconds = s;
     } else if (a == "--date") {
       if (!value(v)) return std::nullopt;
+      // A day alone starts at noon; a time of day lets the sessions of one day follow each other.
       engine::CivilTime day;
+      day.hour = 12;
       char tail = 0;
-      if (v.size() != 10 || std::sscanf(v.c_str(), "%4d/%2d/%2d%c", &day.year, &day.month, &day.day, &tail) != 3 ||
-          day.year < 1970 || day.month < 1 || day.month > 12 || day.day < 1 || day.day > 31) {
-        error = "--date takes a day YYYY/MM/DD, got '" + v + "'";
+      const bool dayOnly = v.size() == 10;
+      const bool withTime = (v.size() == 16 || v.size() == 19) && (v[10] == ' ' || v[10] == 'T');
+      bool ok = (dayOnly || withTime) &&
+                std::sscanf(v.c_str(), "%4d/%2d/%2d%c", &day.year, &day.month, &day.day, &tail) == (dayOnly ? 3 : 4);
+      if (ok && withTime) {
+        day.second = 0;
+        char end = 0;
+        const std::string time = v.substr(11);
+        ok = time.size() == 5 ? std::sscanf(time.c_str(), "%2d:%2d%c", &day.hour, &day.minute, &end) == 2
+                              : std::sscanf(time.c_str(), "%2d:%2d:%2d%c", &day.hour, &day.minute, &day.second, &end) == 3;
+        ok = ok && std::isdigit(static_cast<unsigned char>(time[0])) && time[2] == ':' && day.hour >= 0 &&
+             day.hour < 24 && day.minute >= 0 && day.minute < 60 && day.second >= 0 && day.second < 60;
+      }
+      if (!ok || day.year < 1970 || day.month < 1 || day.month > 12 || day.day < 1 || day.day > 31) {
+        error = "--date takes a day YYYY/MM/DD or a day and time YYYY/MM/DD HH:MM[:SS], got '" + v + "'";
         return std::nullopt;
       }
-      day.hour = 12;
       o.date = day;
     } else if (a == "--screenshot") {
       if (!value(v)) return std::nullopt;
@@ -651,6 +666,8 @@ int Run(const RunnerOptions& options) {
       local.tm_mon = options.date->month - 1;
       local.tm_mday = options.date->day;
       local.tm_hour = options.date->hour;
+      local.tm_min = options.date->minute;
+      local.tm_sec = options.date->second;
       local.tm_isdst = -1;
       start = std::chrono::system_clock::from_time_t(::mktime(&local));
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -98,6 +99,11 @@ TEST_F(RunnerTest, BadArgumentsExitNonZeroWithAMessage) {
       {"--headless", "--date", "2026/01/1"},
       {"--headless", "--date", "2026/01/15x"},
       {"--headless", "--date", "yesterday"},
+      {"--headless", "--date", "2026/01/15 25:00"},
+      {"--headless", "--date", "2026/01/15 12:60"},
+      {"--headless", "--date", "2026/01/15x12:00"},
+      {"--headless", "--date", "2026/01/15 1:00"},
+      {"--headless", "--date", "2026/01/15 12:00:5x"},
       {"--headless", "--battle-outcome"},
       {"--headless", "--battle-outcome", "draw"},
       {"--headless", "--battle-outcome", "WIN"},
@@ -111,6 +117,25 @@ TEST_F(RunnerTest, BadArgumentsExitNonZeroWithAMessage) {
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.err.find("thornveil: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("usage:"), std::string::npos);
+  }
+}
+
+// A day alone starts the run's clock at noon; a time of day after it starts it then, so the
+// sessions of one day can follow each other.
+TEST_F(RunnerTest, TheDateStartsTheClockAtNoonOrAtTheTimeOfDayGiven) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2026/03/04", "2026/03/04 12:00:02"},
+      {"2026/03/04 07:15", "2026/03/04 07:15:02"},
+      {"2026/03/04T07:15:30", "2026/03/04 07:15:32"},
+  };
+  for (const auto& [date, saved] : cases) {
+    SCOPED_TRACE(date);
+    const auto folder = data_.Path() / (std::string("dated") + std::to_string(std::strlen(date)));
+    testing::CopyFixtureSave("world0_new", folder);
+    auto r = Run({"--headless", "--seconds", "3", "--data-dir", folder.string(), "--date", date});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string stamp = testing::ReadSave(folder)["save_Time_Inventory"].value("dtOnSave", "");
+    EXPECT_EQ(stamp.substr(0, 19), saved) << "saved at quit, three seconds in";
   }
 }
 

@@ -32,12 +32,6 @@ Save::Data* World() {
   return holder ? holder->SaveData() : nullptr;
 }
 
-bool IsShown(const Base_Panel& panel) {
-  for (const auto& o : panel.objsPanel)
-    if (o && o->ActiveInHierarchy()) return true;
-  return false;
-}
-
 }  // namespace
 
 void Autoplay::Frame(Engine& engine, double gameSeconds) {
@@ -49,7 +43,7 @@ void Autoplay::Frame(Engine& engine, double gameSeconds) {
   // Any other window but the request panel, which the automatic orders answer.
   const Request_Panel* requests = Request_Panel::Instance.Get();
   for (Base_Panel* panel : engine.FindObjectsOfType<Base_Panel>())
-    if (panel != requests && IsShown(*panel)) {
+    if (panel != requests && panel->IsShown()) {
       if (!CloseOpenWindows(engine, NON_PAYING, {requests}).empty()) Count("close");
       return;
     }
@@ -59,7 +53,7 @@ void Autoplay::Frame(Engine& engine, double gameSeconds) {
 
 bool Autoplay::AnswerHiring(Engine& engine) {
   NewWorkerPanel* panel = NewWorkerPanel::Instance.Get();
-  if (!panel || !IsShown(*panel)) {
+  if (!panel || !panel->IsShown()) {
     sideChosen_ = false;
     return false;
   }

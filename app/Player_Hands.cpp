@@ -62,9 +62,7 @@ std::vector<std::string> CloseOpenWindows(Engine& engine, const std::vector<std:
   std::vector<std::string> shut;
   for (Base_Panel* panel : engine.FindObjectsOfType<Base_Panel>()) {
     if (std::find(leave.begin(), leave.end(), panel) != leave.end()) continue;
-    const bool open = std::any_of(panel->objsPanel.begin(), panel->objsPanel.end(),
-                                  [](const Handle<GameObject>& o) { return o && o->ActiveInHierarchy(); });
-    if (!open) continue;
+    if (!panel->IsShown()) continue;
     Button* close = nullptr;
     for (const std::string& name : preferred)
       if ((close = ShownButtonNamed(panel->gameObject(), name))) break;

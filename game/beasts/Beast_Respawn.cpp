@@ -29,6 +29,14 @@ engine::Routine Beast_Respawn::Countdown() {
   isReadyToRespawn = true;
 }
 
+bool Beast_Respawn::IsReusable(const Beast* beast) {
+  if (!beast || beast->gameObject().IsDestroyPending() || !beast->IsDead() || beast->IsMarked() ||
+      beast->isUseInCutscene)
+    return false;
+  const Beast_Respawn* respawn = beast->beast_Respawn.Get();
+  return respawn && respawn->IsReadyToRespawn();
+}
+
 void Beast_Respawn::RespawnNoTimer(glm::vec3 position, bool isForce) {
   if (!isForce && !isReadyToRespawn) return;
   isReadyToRespawn = false;

@@ -20,6 +20,8 @@ class Beast_Respawn : public engine::Component {
   // Set once the beast's death has played out; a beast is never brought back mid-death.
   bool isReadyToRespawn = false;
   bool IsReadyToRespawn() const { return isReadyToRespawn; }
+  // A map beast lying dead past its wait, taken by no hunt and in no cut-scene: one to bring back.
+  static bool IsReusable(const Beast* beast);
   // (Re)starts the countdown to readiness; the beast's death calls it.
   void ReadyToRespawn();
   // Full hit points and drops again, standing at position: only when ready, or forced.

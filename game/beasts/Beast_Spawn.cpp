@@ -149,10 +149,8 @@ engine::Routine Beast_Spawn::Spawn(int needAmount, std::array<std::vector<std::s
 
 Beast* Beast_Spawn::ReusableBody(const engine::GameObject& parent, const Beast_Data* data) {
   for (engine::GameObject* child : parent.Children()) {
-    Beast* beast = child->IsDestroyPending() ? nullptr : child->GetComponent<Beast>();
-    if (!beast || beast->beast_Data != data || !beast->IsDead() || beast->IsMarked() || beast->isUseInCutscene)
-      continue;
-    if (const Beast_Respawn* respawn = beast->beast_Respawn.Get(); respawn && respawn->IsReadyToRespawn()) return beast;
+    Beast* beast = child->GetComponent<Beast>();
+    if (beast && beast->beast_Data == data && Beast_Respawn::IsReusable(beast)) return beast;
   }
   return nullptr;
 }

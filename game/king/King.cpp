@@ -493,10 +493,8 @@ void King::CheckToRespawnBeast(int lv) {
   for (const auto& h : list) {
     if (count >= RESPAWN_PER_CALL) break;
     Beast* b = h.Get();
-    if (!b || !b->IsDead() || b->IsMarked() || b->isUseInCutscene || !b->beast_Data || b->beast_Data->level != lv)
-      continue;
+    if (!Beast_Respawn::IsReusable(b) || !b->beast_Data || b->beast_Data->level != lv) continue;
     Beast_Respawn* respawn = b->beast_Respawn.Get();
-    if (!respawn || !respawn->IsReadyToRespawn()) continue;
     std::optional<glm::vec3> at;
     if (const auto& spawn = getBeastSpawnPoint.Get()) at = spawn(lv);
     if (!at) {

@@ -48,6 +48,12 @@ bool Base_Panel::IsAnyPanelOpen() const {
   return false;
 }
 
+bool Base_Panel::IsShown() const {
+  for (auto& o : objsPanel)
+    if (o && o->ActiveInHierarchy()) return true;
+  return false;
+}
+
 void Base_Panel::Awake() {
   for (auto& o : objsPanel)
     if (o) o->SetActive(false);

@@ -55,6 +55,8 @@ class Base_Panel : public engine::Component {
   Save::AdType GetAdType() const { return _adType; }
   // Open while any of objsPanelToHide is itself active.
   virtual bool IsAnyPanelOpen() const;
+  // On screen: one of objsPanel shows.
+  bool IsShown() const;
   virtual bool GetIsHideBannerAdWhenActive() const { return _isHideBannerAdWhenActive; }
 
   virtual void OnRefreshIAPPrice() {}

@@ -434,11 +434,7 @@ std::string HudSummary() {
   w.BeginArray();
   if (engine)
     for (const Base_Panel* panel : engine->FindObjectsOfType<Base_Panel>(true))
-      for (const auto& part : panel->objsPanel)
-        if (Shown(part.Get())) {
-          w.String(panel->gameObject().Name());
-          break;
-        }
+      if (panel->IsShown()) w.String(panel->gameObject().Name());
   w.EndArray();
   w.Key("exitPanelShown");
   w.Bool(ExitGamePanel::Instance && ExitGamePanel::Instance->IsAnyPanelOpen());

@@ -56,6 +56,7 @@
 #include "game/presentation/Base_Panel.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/scenes/Scenario.hpp"
 #include "game/scenes/Scenario_Player.hpp"
@@ -770,6 +771,8 @@ int Run(const RunnerOptions& options) {
         }
       }
     };
+    // The slowest headless step once no loading screen shows: a frame budget a run can be held to.
+    double slowestPlayFrameMs = 0.0;
     if (headless) {
       // Whole frames of the fixed step, counted exactly so 60 s is 3600 frames.
       const std::uint64_t frames = static_cast<std::uint64_t>(limit / FIXED_STEP + 0.5);
@@ -778,7 +781,12 @@ int Run(const RunnerOptions& options) {
         if (player) player->RunDue(engine, gameSeconds, manual.get());
         if (autoplay) autoplay->Frame(engine, gameSeconds);
         if (saveLoop) saveLoop->Frame();
+        const auto stepBegin = std::chrono::steady_clock::now();
         engine.Step(FIXED_STEP);
+        if (!Loading_Screen_Dont_Destroy::isStillOnLoadingScreen)
+          slowestPlayFrameMs = std::max(
+              slowestPlayFrameMs,
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stepBegin).count());
         if (player) takeShots(player->TakeShots());
         manual->Advance(FIXED_STEP);
         gameSeconds = static_cast<double>(f + 1) * FIXED_STEP;
@@ -845,6 +853,7 @@ int Run(const RunnerOptions& options) {
                                           {"frames", std::to_string(engine.FrameCount())},
                                           {"gameSeconds", JsonNumber(gameSeconds)},
                                           {"wallMs", JsonNumber(static_cast<double>(static_cast<long long>(wallMs)))},
+                                          {"slowestFrameMs", JsonNumber(std::round(slowestPlayFrameMs * 1000.0) / 1000.0)},
                                           {"clickable", ClickableList(engine)},
                                           {"camera", CameraJson(engine)}});
     std::printf("%s\n", line.c_str());

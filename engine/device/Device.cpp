@@ -7,8 +7,15 @@
 namespace thornveil::engine {
 
 namespace {
+DeviceFacts DefaultFacts() {
+  DeviceFacts f;
+#ifdef THORNVEIL_DEVELOPER_BUILD
+  f.isDebugBuild = true;
+#endif
+  return f;
+}
 struct DeviceState {
-  DeviceFacts facts;
+  DeviceFacts facts = DefaultFacts();
   int width = 0, height = 0;
   bool sized = false;
   std::vector<ResolutionChange> history;

@@ -13,11 +13,10 @@ struct DeviceFacts {
   int nativeHeight = 1920;
   std::string appVersion = THORNVEIL_VERSION;
   std::string appIdentifier = "com.thornveil.game";
-#ifdef NDEBUG
+  // A developer's own build (configured with THORNVEIL_DEVELOPER_BUILD) and its conveniences, such
+  // as the king tapping himself under automatic orders. Not the optimisation level: the Release and
+  // the sanitizer builds are the same game and play a seed alike.
   bool isDebugBuild = false;
-#else
-  bool isDebugBuild = true;
-#endif
   bool isEditor = false;
   std::string systemLanguage = "English";
   bool internetReachable = false;

@@ -390,9 +390,13 @@ void Cutscene::RegisterSummary() {
     bool watched =
         save && std::find(save->cutSceneWatched.begin(), save->cutSceneWatched.end(), 0) != save->cutSceneWatched.end();
     int cut = Cutscene::Instance ? Cutscene::Instance->CurrentCutIndex() : -1;
+    // The first tutorial as saved: its progress reads 0 again in a session after it was done.
+    bool tutorialDone = false;
+    if (save)
+      for (const auto& row : save->tutorial_Inventory.datas) tutorialDone = tutorialDone || (row.id == 1 && row.isDone);
     return std::string("{\"isUsing\":") + Bool(Cutscene::isUsing) + ",\"cut\":" + std::to_string(cut) +
            ",\"watched\":" + Bool(watched) + ",\"tutorialProgress\":" + std::to_string(Tutorial::tutorialProgress) +
-           "}";
+           ",\"tutorialDone\":" + Bool(tutorialDone) + "}";
   });
 }
 

@@ -1,7 +1,9 @@
 // The scripted-run suite: every fixtures/scripts/NAME.script is played headless beside
 // NAME.expect.json (format in fixtures/scripts/README.md). Each scenario runs twice with the same
 // seed in two data folders; the summaries must hold the expected members, and the two "state"
-// checksums must agree. A new scenario is one new pair of files.
+// checksums must agree. A new scenario is one new pair of files. Each scenario's state is also
+// written to <build>/scripted-states/NAME.state, so scripts/test can hold the Release build's
+// states against the sanitizer build's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +24,11 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 fs::path ScriptsFolder() { return fs::path(TEST_FIXTURES_DIR) / "scripts"; }
+
+// Where a scenario's state is left for the comparison across builds.
+fs::path StatesFolder() { return fs::path(TEST_BIN_DIR).parent_path() / "scripted-states"; }
+
+constexpr const char* DEFAULT_DATE = "2026/03/02 08:00";
 
 std::vector<std::string> ScenarioNames() {
   std::vector<std::string> names;
@@ -48,6 +55,15 @@ bool ReadScenario(const std::string& name, Scenario& out, std::string& error) {
   if (!j.is_object() || !j.contains("seconds") || !j["seconds"].is_number() || !j.contains("summary") ||
       !j["summary"].is_object()) {
     error = name + ".expect.json needs a number \"seconds\" and an object \"summary\"";
+    return false;
+  }
+  if (j.contains("args") && (!j["args"].is_array() || std::any_of(j["args"].begin(), j["args"].end(),
+                                                                   [](const json& a) { return !a.is_string(); }))) {
+    error = name + ".expect.json: \"args\" is a list of texts";
+    return false;
+  }
+  if ((j.contains("away") && !j["away"].is_number_unsigned()) || (j.contains("date") && !j["date"].is_string())) {
+    error = name + ".expect.json: \"away\" is whole seconds and \"date\" a text";
     return false;
   }
   if (j["summary"].contains("state")) {
@@ -113,10 +129,13 @@ class ScriptedRunTest : public ::testing::TestWithParam<std::string> {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  // Plays the chain in one data folder; the last run's summary.
+  // Plays the chain in one data folder; the last run's summary. Every run starts at a fixed local
+  // time (its "date"), so no run depends on the day it is played on.
   json Play(const std::vector<Scenario>& chain, const fs::path& data) {
     json last;
     for (auto& s : chain) {
+      if (s.expect.value("away", 0u) > 0 && fs::exists(data))
+        testing::AwayFor(data, static_cast<int>(s.expect["away"].get<unsigned>()), scratch_.Path());
       std::vector<std::string> args{"--headless",
                                     "--seconds",
                                     s.expect["seconds"].dump(),
@@ -124,8 +143,11 @@ class ScriptedRunTest : public ::testing::TestWithParam<std::string> {
                                     std::to_string(s.expect.value("seed", 1u)),
                                     "--data-dir",
                                     data.string(),
+                                    "--date",
+                                    s.expect.value("date", std::string(DEFAULT_DATE)),
                                     "--script",
                                     (ScriptsFolder() / (s.name + ".script")).string()};
+      for (auto& a : s.expect.value("args", json::array())) args.push_back(a.get<std::string>());
       last = testing::RunGameSummary(args, scratch_.Path());
       if (!last.is_object()) {
         ADD_FAILURE() << s.name << " printed no summary";
@@ -149,6 +171,10 @@ TEST_P(ScriptedRunTest, SummaryHoldsTheExpectedMembersAndTwoRunsAgreeOnTheState)
   for (auto& m : Mismatches(expected, first)) ADD_FAILURE() << GetParam() << ": " << m;
   ASSERT_TRUE(first.contains("state") && first["state"].is_string()) << first.dump();
   EXPECT_EQ(first["state"], second["state"]) << "the same seed and script gave two states";
+  std::error_code ec;
+  fs::create_directories(StatesFolder(), ec);
+  EXPECT_TRUE(engine::Storage::Write(StatesFolder() / (GetParam() + ".state"),
+                                     first["state"].get<std::string>() + "\n"));
   for (auto& m : Mismatches(expected, second)) ADD_FAILURE() << GetParam() << " (second run): " << m;
 }
 

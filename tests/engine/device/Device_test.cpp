@@ -14,11 +14,8 @@ TEST_F(DeviceTest, FactsStartAtThePortraitPhoneDefaults) {
   EXPECT_EQ(f.nativeHeight, 1920);
   EXPECT_GT(f.systemMemoryMB, 0);
   EXPECT_EQ(f.appVersion, THORNVEIL_VERSION);
-#ifdef NDEBUG
+  // Every build the tests run in is the game as shipped, whatever its optimisation.
   EXPECT_FALSE(f.isDebugBuild);
-#else
-  EXPECT_TRUE(f.isDebugBuild);
-#endif
   EXPECT_FALSE(f.isEditor);
   EXPECT_EQ(Device::ScreenWidth(), 1080);
   EXPECT_EQ(Device::ScreenHeight(), 1920);

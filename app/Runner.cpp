@@ -771,8 +771,11 @@ int Run(const RunnerOptions& options) {
         }
       }
     };
-    // The slowest headless step once no loading screen shows: a frame budget a run can be held to.
+    // The slowest headless step once no loading screen shows, and the steps over the budget a
+    // late-game frame is held to: what a run can be held to.
+    constexpr double PLAY_FRAME_BUDGET_MS = 8.0;
     double slowestPlayFrameMs = 0.0;
+    long long playFramesOverBudget = 0;
     if (headless) {
       // Whole frames of the fixed step, counted exactly so 60 s is 3600 frames.
       const std::uint64_t frames = static_cast<std::uint64_t>(limit / FIXED_STEP + 0.5);
@@ -783,10 +786,12 @@ int Run(const RunnerOptions& options) {
         if (saveLoop) saveLoop->Frame();
         const auto stepBegin = std::chrono::steady_clock::now();
         engine.Step(FIXED_STEP);
-        if (!Loading_Screen_Dont_Destroy::isStillOnLoadingScreen)
-          slowestPlayFrameMs = std::max(
-              slowestPlayFrameMs,
-              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stepBegin).count());
+        if (!Loading_Screen_Dont_Destroy::isStillOnLoadingScreen) {
+          const double ms =
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stepBegin).count();
+          slowestPlayFrameMs = std::max(slowestPlayFrameMs, ms);
+          playFramesOverBudget += ms > PLAY_FRAME_BUDGET_MS ? 1 : 0;
+        }
         if (player) takeShots(player->TakeShots());
         manual->Advance(FIXED_STEP);
         gameSeconds = static_cast<double>(f + 1) * FIXED_STEP;
@@ -854,6 +859,7 @@ int Run(const RunnerOptions& options) {
                                           {"gameSeconds", JsonNumber(gameSeconds)},
                                           {"wallMs", JsonNumber(static_cast<double>(static_cast<long long>(wallMs)))},
                                           {"slowestFrameMs", JsonNumber(std::round(slowestPlayFrameMs * 1000.0) / 1000.0)},
+                                          {"framesOver8Ms", std::to_string(playFramesOverBudget)},
                                           {"clickable", ClickableList(engine)},
                                           {"camera", CameraJson(engine)}});
     std::printf("%s\n", line.c_str());

@@ -8,14 +8,21 @@
 // stamina key unlocked) under automatic orders, and reports what resting costs a frame: the houses'
 // queues stepped apart from the rest of the frame (their mean and slowest frame), and the slowest
 // frame in which a batch came out and rejoined its groups. The no-house list and the wisemen run on
-// events and timers, not per frame: their cost is inside the frame figures.
+// events and timers, not per frame: their cost is inside the frame figures. A last run starts a new
+// game in the game program itself, terms accepted and intro watched, and plays three game hours
+// with the playtest instrument and automatic orders (--autoplay --auto-order), as the playthrough
+// plays its sessions; it reports that program's own frames per second, slowest play frame and
+// frames over 8 ms, and what the village grew to.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -185,6 +192,57 @@ BENCHMARK(BM_UnattendedPlay)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
+
+constexpr int NEW_GAME_SECONDS = 3 * 3600;
+
+void BM_NewGameAutoplay(benchmark::State& state) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("thornveil_new_game_bench_" + std::to_string(getpid()));
+  nlohmann::json summary;
+  for (auto _ : state) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto script = folder / "terms.script";
+    std::ofstream(script) << "6 click Load_Scene_Controller/TermOfUsePanel/Window/ConfirmButton\n";
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" THORNVEIL_BIN_DIR
+                                "/thornveil' --headless --seconds " +
+                                std::to_string(NEW_GAME_SECONDS) + " --seed 1 --data-dir '" +
+                                (folder / "village").string() + "' --date '2027/03/01 08:00' --script '" +
+                                script.string() + "' --autoplay --auto-order 2>/dev/null";
+    FILE* out = ::popen(command.c_str(), "r");
+    if (!out) {
+      state.SkipWithError("the game program did not start");
+      break;
+    }
+    std::string text;
+    char buffer[65536];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, out)) text.append(buffer, n);
+    const int status = ::pclose(out);
+    // The summary is the last line.
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    const std::size_t nl = text.rfind('\n');
+    summary = nlohmann::json::parse(nl == std::string::npos ? text : text.substr(nl + 1), nullptr, false);
+    if (status != 0 || !summary.is_object()) {
+      state.SkipWithError("the game program ended without its summary");
+      break;
+    }
+    state.SetIterationTime(summary["wallMs"].get<double>() / 1000.0);
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  if (!summary.is_object()) return;
+  const double wall = summary["wallMs"].get<double>() / 1000.0;
+  state.counters["fps"] = wall > 0.0 ? summary["frames"].get<double>() / wall : 0.0;
+  state.counters["slowest_frame_ms"] = summary.value("slowestFrameMs", 0.0);
+  state.counters["frames_over_8ms"] = summary.value("framesOver8Ms", 0);
+  state.counters["workers"] = summary["hiring"]["workers"].get<int>();
+  state.counters["requestOrder"] = summary["requestOrder"].get<int>();
+  int built = 0;
+  for (const auto& [kind, n] : summary["buildings"]["built"].items()) built += n.get<int>();
+  state.counters["buildings_built"] = built;
+  state.counters["hunted"] = summary["beasts"]["killsByHunters"].get<int>();
+}
+BENCHMARK(BM_NewGameAutoplay)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -70,26 +70,20 @@ TEST_F(ReplayRun, APaidLevelUpgradeCutOffByAQuitGoesOnUnpaidAndFinishesAfterTime
   std::string taps;
   for (int s = 60; s <= 600; s += 60) taps += std::to_string(s) + " tapobject king_throne\n";
   const fs::path script = testing::WriteScript(scratch_.Path(), "king.script", taps);
-  // Whether the quit falls inside an upgrade depends on how the ten minutes play out, which the
-  // seed and the build's floating point decide; the first seed that leaves one under way serves.
-  fs::path folder;
+  // With this seed the ten minutes end inside an upgrade.
+  const fs::path folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / "upgrade");
+  const auto first = testing::RunGame(
+      testing::HeadlessArgs(600, 6, folder, {"--auto-order", "--script", script.string()}), scratch_.Path());
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const json& buildings = first.summary["buildings"];
   std::string uid;
   int delivered = 0;
-  json buildings;
-  for (int seed : {6, 3, 1, 2, 4, 5, 7, 8}) {
-    folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / ("upgrade_" + std::to_string(seed)));
-    const auto first = testing::RunGame(
-        testing::HeadlessArgs(600, seed, folder, {"--auto-order", "--script", script.string()}), scratch_.Path());
-    ASSERT_EQ(first.exitCode, 0) << first.err;
-    buildings = first.summary["buildings"];
-    for (const json& pile : buildings["piles"])
-      if (pile["kind"] == "BuildingUpgrade" && pile["delivered"].get<int>() > 0) {
-        uid = pile["uid"];
-        delivered = pile["delivered"].get<int>();
-      }
-    if (!uid.empty()) break;
-  }
-  ASSERT_FALSE(uid.empty()) << "no run quit with a paid level upgrade under way " << buildings.dump();
+  for (const json& pile : buildings["piles"])
+    if (pile["kind"] == "BuildingUpgrade" && pile["delivered"].get<int>() > 0) {
+      uid = pile["uid"];
+      delivered = pile["delivered"].get<int>();
+    }
+  ASSERT_FALSE(uid.empty()) << "the run quit with no paid level upgrade under way " << buildings.dump();
   const json saved = testing::ReadSave(folder);
   ASSERT_TRUE(saved.is_object());
   const fs::path later = data_.Path() / "upgrade_later";

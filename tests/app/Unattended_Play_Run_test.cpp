@@ -230,18 +230,15 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   }
   EXPECT_GE(completed, 1) << "a built site in the saved damage rows with its pile record";
 
-  // A level upgrade the builders proposed and finished. Which building the builders take up, and
-  // when, is the run's own choice, decided by the seed and the build's floating point: when this
-  // run raised none, the same ten minutes under a few other seeds must.
-  int risen = RisenLevels(summary, start, saved);
-  for (int seed : {6, 4, 8, 10, 12}) {
-    if (risen > 0) break;
-    const fs::path other = Village("levels_" + std::to_string(seed), true, true);
-    const Run again = Play(other, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS, seed);
+  // A level upgrade the builders proposed and finished: hero builders, whose ten minutes with this
+  // seed leave time for one after the sites.
+  {
+    const fs::path heroes = Village("levels", true, true);
+    const Run again = Play(heroes, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS, 6);
     ASSERT_EQ(again.exitCode, 0) << again.err;
-    risen = RisenLevels(again.summary, start, Save(other));
+    EXPECT_GE(RisenLevels(again.summary, start, Save(heroes)), 1)
+        << "no level upgrade completed " << again.summary["buildings"].dump();
   }
-  EXPECT_GE(risen, 1) << "no run completed a level upgrade " << summary["buildings"].dump();
 
   const long long now =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -320,27 +317,21 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
 // Before the village has a farm its farmers are told so and sent away; the snooze that sends them
 // away runs out and they ask again, so once the builders raise a farm they work it.
 TEST_F(UnattendedPlayRun, FarmersWithoutAFarmAskAgainAndWorkTheFarmOnceOneIsRaised) {
-  // Whether the builders take the newly raised farm straight into a level upgrade, which keeps the
-  // farmers off it for the rest of the run, is the run's choice: it follows the seed, the camera's
-  // glides and the build's floating point. The first seed whose raised farm stands free of an
-  // upgrade serves; what is then checked is the same.
-  Run run;
+  // The builders may take a newly raised farm straight into a level upgrade, which keeps the farmers
+  // off it for the rest of the run; with this seed the raised farm stands free.
+  const fs::path folder = Village("no_farm", true);
+  json save = Save(folder);
+  json& world = save["datas"][0];
+  world["save_Damaged_Resources"]["dictDamagedRes"] = {{"_keys", json::array()}, {"_values", json::array()}};
+  world["invisible_Built_Inventory"]["builtObjects"] = json::array();
+  WriteSave(folder, save);
+  const Run run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS, 1);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_TRUE(run.summary.is_object()) << "the run ended without its summary";
   bool freeFarm = false;
-  for (int seed : {1, 4, 2, 3, 5, 6, 7, 8}) {
-    const fs::path folder = Village("no_farm_" + std::to_string(seed), true);
-    json save = Save(folder);
-    json& world = save["datas"][0];
-    world["save_Damaged_Resources"]["dictDamagedRes"] = {{"_keys", json::array()}, {"_values", json::array()}};
-    world["invisible_Built_Inventory"]["builtObjects"] = json::array();
-    WriteSave(folder, save);
-    run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS, seed);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_TRUE(run.summary.is_object()) << "the run ended without its summary";
-    for (const json& row : run.summary["buildings"]["levels"])
-      freeFarm = freeFarm || (row["kind"] == "farm" && row["pile"] != "BuildingUpgrade");
-    if (freeFarm) break;
-  }
-  ASSERT_TRUE(freeFarm) << "every seed's farm went into a level upgrade " << run.summary["buildings"].dump();
+  for (const json& row : run.summary["buildings"]["levels"])
+    freeFarm = freeFarm || (row["kind"] == "farm" && row["pile"] != "BuildingUpgrade");
+  ASSERT_TRUE(freeFarm) << "the raised farm went into a level upgrade " << run.summary["buildings"].dump();
   ASSERT_GE(run.summary["buildings"]["built"]["farm"].get<int>(), 1) << run.summary["buildings"].dump();
   int asked = 0, ordered = 0;
   for (const json& group : run.summary["groups"])

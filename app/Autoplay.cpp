@@ -4,7 +4,10 @@
 
 #include "app/Player_Hands.hpp"
 #include "engine/json/Json.hpp"
+#include "engine/sdk/AdNetwork.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/data/CurrencyType.hpp"
+#include "game/foundation/Ads.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/NewWorker.hpp"
@@ -26,6 +29,8 @@ constexpr const char* HIRING_SIDE = "HudCanvas/NewWorkerPanel/Window/TwoChoice/L
 constexpr const char* HIRING_TRADE = "HudCanvas/NewWorkerPanel/Window/Trade";
 // The buttons that shut a window without paying, in the order a player would take them.
 const std::vector<std::string> NON_PAYING = {"NoAdButton"};
+// The buttons that answer an offer with a rewarded advert.
+const std::vector<std::string> ADVERT = {"AdButton", "WatchAdButton", "WatchAdsButton"};
 
 Save::Data* World() {
   Scriptable_Object_Holder* holder = DataHolder::Data();
@@ -44,6 +49,9 @@ void Autoplay::Frame(Engine& engine, double gameSeconds) {
   const Request_Panel* requests = Request_Panel::Instance.Get();
   for (Base_Panel* panel : engine.FindObjectsOfType<Base_Panel>())
     if (panel != requests && panel->IsShown()) {
+      // Adverts are watched only while the run's --ads outcomes last, once one has loaded; a window
+      // whose advert does not load or play within ADVERT_WAIT_SECONDS is shut unpaid like any other.
+      if (AdNetwork::QueuedTokenCount() > 0 && AnswerWithAdvert(*panel)) return;
       if (!CloseOpenWindows(engine, NON_PAYING, {requests}).empty()) Count("close");
       return;
     }
@@ -59,8 +67,8 @@ bool Autoplay::AnswerHiring(Engine& engine) {
   }
   Save::Data* world = World();
   if (!world || !world->inventory.IsEnough(panel->CostAmount(), panel->CostType())) {
-    refusedAmount_ = panel->CostAmount();
-    refusedCurrency_ = static_cast<int>(panel->CostType());
+    if (GameObject* bubble = lastBubble_.Get())
+      refused_[bubble] = {panel->CostAmount(), static_cast<int>(panel->CostType()), lastBubble_};
     CloseOpenWindows(engine);
     Count("hireRefused");
     return true;
@@ -74,9 +82,28 @@ bool Autoplay::AnswerHiring(Engine& engine) {
     }
   }
   if (engine.Click(HIRING_TRADE)) {
-    refusedAmount_ = 0;
-    refusedCurrency_ = -1;
+    if (GameObject* bubble = lastBubble_.Get()) refused_.erase(bubble);
     Count("hire");
+  }
+  return true;
+}
+
+bool Autoplay::AnswerWithAdvert(Base_Panel& panel) {
+  Button* ad = nullptr;
+  for (const std::string& name : ADVERT)
+    if ((ad = ShownButtonNamed(panel.gameObject(), name))) break;
+  if (!ad) return false;
+  if (&panel != advertWindow_.Get()) {
+    advertWindow_ = Handle<Base_Panel>(&panel);
+    advertSecond_ = second_;
+    advertAsked_ = false;
+  }
+  if (second_ - advertSecond_ >= ADVERT_WAIT_SECONDS) return false;
+  const Ads* ads = Ads::Instance.Get();
+  if (advertAsked_ || !ads || !ads->HasRewardedAd()) return true;  // loading, or playing
+  if (ad->OnClick()) {
+    advertAsked_ = true;
+    Count("ad");
   }
   return true;
 }
@@ -95,17 +122,27 @@ bool Autoplay::TapThrone(Engine& engine) {
   return true;
 }
 
-bool Autoplay::TakeHireBubble() {
-  if (refusedCurrency_ >= 0) {
-    Save::Data* world = World();
-    if (!world || !world->inventory.IsEnough(refusedAmount_, static_cast<CurrencyType>(refusedCurrency_))) return false;
+bool Autoplay::IsStillRefused(GameObject* bubble) {
+  auto it = refused_.find(bubble);
+  if (it == refused_.end()) return false;
+  Save::Data* world = World();
+  // Forgotten once its price is in store, or once the bubble is gone (another may take its address).
+  if (it->second.bubble.Get() != bubble || (world && world->inventory.IsEnough(it->second.amount,
+                                                                                 static_cast<CurrencyType>(it->second.currency)))) {
+    refused_.erase(it);
+    return false;
   }
+  return true;
+}
+
+bool Autoplay::TakeHireBubble() {
   GameObject* bubble = nullptr;
   if (Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Instance.Get())
     for (const auto& h : pool->UsingObjects()) {
       GameObject* o = h.Get();
       auto* b = o ? o->GetComponent<Wandering_Worker_Bubble>() : nullptr;
-      if (b && !b->IsReturned() && b->IsShowing() && b->WisemanUID().empty() && o->ActiveInHierarchy()) {
+      if (b && !b->IsReturned() && b->IsShowing() && b->WisemanUID().empty() && o->ActiveInHierarchy() &&
+          !IsStillRefused(o)) {
         bubble = o;
         break;
       }
@@ -114,12 +151,13 @@ bool Autoplay::TakeHireBubble() {
     if (NewWorkerController* hiring = NewWorkerController::Instance.Get())
       for (NewWorker* recruit : {hiring->LeftSideNormalWorker(), hiring->LeftSideSpecialWorker()}) {
         GameObject* b = recruit ? recruit->BubbleObject() : nullptr;
-        if (b && b->ActiveInHierarchy()) {
+        if (b && b->ActiveInHierarchy() && !IsStillRefused(b)) {
           bubble = b;
           break;
         }
       }
   if (!bubble || !FocusOn(bubble) || TapAt(bubble) != TapObjectResult::Tapped) return false;
+  lastBubble_ = Handle<GameObject>(bubble);
   Count("hireBubble");
   return true;
 }

@@ -2,13 +2,16 @@
 // The player's side of a headless run, for playtests (--autoplay): once a game second, while no
 // cut-scene plays, one thing a player would do, through the same taps and panel buttons: answer
 // the hiring window (its first offer when the price is in store, else shut it), shut any other
-// window with its non-paying button (the plain collect of an income window), tap the throne when
+// window with its non-paying button (the plain collect of an income window) or, while the run's
+// --ads outcomes last, with its advert, tap the throne when
 // its floor holds anything, or take a hire bubble (job seeker, recruit, merchant). It never
 // starts a purchase; automatic orders answer the request bubbles.
 #include <map>
 #include <string>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Handle.hpp"
+#include "game/presentation/Base_Panel.hpp"
 
 namespace thornveil::app {
 
@@ -21,16 +24,33 @@ class Autoplay {
 
  private:
   bool AnswerHiring(engine::Engine& engine);
+  // True while the window's advert is being waited for or was asked for.
+  bool AnswerWithAdvert(Base_Panel& panel);
   bool TapThrone(engine::Engine& engine);
   bool TakeHireBubble();
   void Count(const std::string& kind) { ++actions_[kind]; }
 
   long long second_ = -1;
   bool sideChosen_ = false;
-  // The price a hire was last turned down for: no bubble is taken again before it is in store.
-  int refusedAmount_ = 0;
-  int refusedCurrency_ = -1;
+  // Whether the bubble's hire was turned down for a price not yet in store (then it is passed by).
+  bool IsStillRefused(engine::GameObject* bubble);
+
+  // The hire bubbles turned down, each with the price it asked, until that price is in store: the
+  // other bubbles (a job seeker beside a special recruit) are still taken meanwhile.
+  struct Refusal {
+    int amount = 0;
+    int currency = -1;
+    engine::Handle<engine::GameObject> bubble;
+  };
+  std::map<engine::GameObject*, Refusal> refused_;
+  engine::Handle<engine::GameObject> lastBubble_;
   std::map<std::string, int> actions_;
+  // The window offering an advert: waited on while the advert loads and plays, for at most
+  // ADVERT_WAIT_SECONDS from its first sight, then shut like any other.
+  static constexpr long long ADVERT_WAIT_SECONDS = 10;
+  engine::Handle<Base_Panel> advertWindow_;
+  long long advertSecond_ = 0;
+  bool advertAsked_ = false;
 };
 
 }  // namespace thornveil::app

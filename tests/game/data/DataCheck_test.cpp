@@ -898,7 +898,9 @@ TEST_F(DefaultDataTest, ADividerOfZeroStopsTheImportAtItsCell) {
   EXPECT_FALSE(fs::exists(out() / ImportTool::DATABASE_FILE));
 }
 
-TEST_F(DefaultDataTest, GatheringCostsAndHirePricesArePositiveInEveryWorld) {
+// Every gathering order but the hunt has a price. The hunt, rests and heals cost nothing: beasts
+// always come back, so a village whose stores are all empty can still start again from its hunters.
+TEST_F(DefaultDataTest, GatheringCostsAndHirePricesArePositiveInEveryWorldAndHuntsRestsAndHealsAreFree) {
   using worker_group::Classes;
   const std::pair<Classes, Costs::Action> gathering[] = {{Classes::Woodcutter, Costs::Action::WoodcutterCutting},
                                                          {Classes::Harvester, Costs::Action::HarvesterCutting},
@@ -911,9 +913,17 @@ TEST_F(DefaultDataTest, GatheringCostsAndHirePricesArePositiveInEveryWorld) {
       for (int workers : {1, 5, 30}) {
         auto cost = db->costs.GetCost(classes, action, static_cast<float>(workers),
                                       static_cast<float>(db->costs.GetGatherValue(classes, 1)));
-        EXPECT_GT(cost.costAmount, 0) << "world " << world + 1 << " class " << static_cast<int>(classes);
+        if (classes == Classes::Hunter)
+          EXPECT_EQ(cost.costAmount, 0) << "world " << world + 1 << " workers " << workers;
+        else
+          EXPECT_GT(cost.costAmount, 0) << "world " << world + 1 << " class " << static_cast<int>(classes);
       }
       EXPECT_GT(db->costs.GetGatherValue(classes, 1), 0);
+    }
+    for (Costs::Action refill : {Costs::Action::RefillStamina, Costs::Action::RefillHealth}) {
+      ASSERT_NE(db->costs.GetData(refill), nullptr) << static_cast<int>(refill);
+      for (Classes classes : {Classes::Hunter, Classes::Woodcutter, Classes::Harvester})
+        EXPECT_EQ(db->costs.GetCost(classes, refill, 5.0f, 0.0f).costAmount, 0) << static_cast<int>(refill);
     }
     auto& hire = db->new_Worker_Order[world].datas;
     ASSERT_GT(hire.size(), 30u);

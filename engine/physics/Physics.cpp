@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <map>
 
 #include "engine/core/Engine.hpp"
@@ -154,7 +155,6 @@ void Physics::TriggerPass(Engine& engine) {
   thread_local std::vector<Collider*> all;
   thread_local std::vector<char> alive;
   thread_local std::vector<Entry> entries;
-  thread_local std::vector<std::size_t> triggers;
   thread_local std::vector<Contact> contacts;
   thread_local std::vector<Handle<Collider>> now;
   engine.FindObjectsOfType<Collider>(all, true);
@@ -226,20 +226,47 @@ void Physics::TriggerPass(Engine& engine) {
     consider(eb.index, ea.index);
   };
   // Two plain colliders never make a contact, and most of a world is plain resting nodes: a
-  // trigger sweeps over every box after it, a plain one only over the triggers after it.
-  triggers.clear();
-  for (std::size_t k = 0; k < entries.size(); ++k)
-    if (entries[k].trigger) triggers.push_back(k);
-  std::size_t laterTrigger = 0;
+  // trigger sweeps over the boxes after it, a plain one only over the triggers after it. Each
+  // sweep walks only the layers its collider meets: the fog tiles span the whole map but listen to
+  // one layer, and walking every box after them was most of the pass. A collider outside the
+  // named layers is on every layer, so every sweep walks those too.
+  constexpr int WILD = Layers::COUNT;
+  thread_local std::array<std::vector<std::size_t>, Layers::COUNT + 1> onLayer, triggersOnLayer;
+  std::array<std::size_t, Layers::COUNT + 1> startAt{}, startAtTrigger{};
+  for (auto& l : onLayer) l.clear();
+  for (auto& l : triggersOnLayer) l.clear();
+  LayerMask filled = 0, filledTriggers = 0;
+  bool wild = false, wildTriggers = false;
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const LayerMask layer = entries[k].layer;
+    const int slot = layer == Layers::EVERYTHING ? WILD : std::countr_zero(layer);
+    onLayer[static_cast<std::size_t>(slot)].push_back(k);
+    if (entries[k].trigger) triggersOnLayer[static_cast<std::size_t>(slot)].push_back(k);
+    if (slot == WILD) {
+      wild = true;
+      wildTriggers = wildTriggers || entries[k].trigger;
+    } else {
+      filled |= layer;
+      if (entries[k].trigger) filledTriggers |= layer;
+    }
+  }
+  // Walks one layer's boxes that come after `a` and start before it ends; the start of each list
+  // only moves forward, as `a` does.
+  auto sweep = [&](std::size_t a, const std::vector<std::size_t>& list, std::size_t& from) {
+    const Entry& ea = entries[a];
+    while (from < list.size() && list[from] <= a) ++from;
+    for (std::size_t i = from; i < list.size() && entries[list[i]].min.x <= ea.max.x; ++i) meet(ea, entries[list[i]]);
+  };
   for (std::size_t a = 0; a < entries.size(); ++a) {
     const Entry& ea = entries[a];
-    while (laterTrigger < triggers.size() && triggers[laterTrigger] <= a) ++laterTrigger;
-    if (ea.trigger) {
-      for (std::size_t b = a + 1; b < entries.size() && entries[b].min.x <= ea.max.x; ++b) meet(ea, entries[b]);
-    } else {
-      for (std::size_t q = laterTrigger; q < triggers.size() && entries[triggers[q]].min.x <= ea.max.x; ++q)
-        meet(ea, entries[triggers[q]]);
+    auto& lists = ea.trigger ? onLayer : triggersOnLayer;
+    auto& starts = ea.trigger ? startAt : startAtTrigger;
+    for (LayerMask layers = ea.meets & (ea.trigger ? filled : filledTriggers); layers != 0; layers &= layers - 1) {
+      const auto slot = static_cast<std::size_t>(std::countr_zero(layers));
+      sweep(a, lists[slot], starts[slot]);
     }
+    if (ea.meets != 0 && (ea.trigger ? wild : wildTriggers))
+      sweep(a, lists[static_cast<std::size_t>(WILD)], starts[static_cast<std::size_t>(WILD)]);
   }
   // Contacts keep the order of the collider list, as a full scan would give them.
   std::sort(contacts.begin(), contacts.end(), [](const Contact& a, const Contact& b) {

@@ -121,10 +121,15 @@ engine::Routine Beast_Spawn::Spawn(int needAmount, std::array<std::vector<std::s
   engine::GameObject* parent = toParent.Get() ? toParent.Get() : &gameObject();
   for (int k = 1; k <= RING_COUNT && db; ++k) {
     for (const std::string& uid : lists[static_cast<std::size_t>(k - 1)]) {
-      const int count = needAmount > 0 ? needAmount : initialSpawnMaxAmount[static_cast<std::size_t>(k - 1)];
+      const int ringAmount = initialSpawnMaxAmount[static_cast<std::size_t>(k - 1)];
       const Beast_Data* data = db->GetBeastDataByUID(uid);
       engine::TemplatePtr body = data ? data->GetTemplate() : nullptr;
       if (!body) continue;
+      int count = needAmount > 0 ? needAmount : ringAmount;
+      // A call for a level the map cannot offer yet brings the level-1 kinds too, however many of
+      // them still wander: a kind is topped up to its ring amount and the need, no further, or a
+      // long session's hunts would fill the map with bodies that never go.
+      if (needAmount > 0) count = std::min(count, std::max(0, ringAmount + needAmount - AliveBodies(*parent, data)));
       for (int i = 0; i < count; ++i) {
         // A body of the kind lying dead past its wait comes back first: the map grows only while
         // every body it has is alive.
@@ -145,6 +150,15 @@ engine::Routine Beast_Spawn::Spawn(int needAmount, std::array<std::vector<std::s
       }
     }
   }
+}
+
+int Beast_Spawn::AliveBodies(const engine::GameObject& parent, const Beast_Data* data) {
+  int alive = 0;
+  for (engine::GameObject* child : parent.Children()) {
+    const Beast* beast = child->GetComponent<Beast>();
+    alive += beast && beast->beast_Data == data && !beast->IsDead() ? 1 : 0;
+  }
+  return alive;
 }
 
 Beast* Beast_Spawn::ReusableBody(const engine::GameObject& parent, const Beast_Data* data) {

@@ -74,6 +74,8 @@ class Beast_Spawn : public engine::Component {
   engine::Routine Spawn(int needAmount, std::array<std::vector<std::string>, RING_COUNT> lists);
   // A beast of that record under parent lying dead and ready to come back; null when none.
   static Beast* ReusableBody(const engine::GameObject& parent, const Beast_Data* data);
+  // The bodies of the kind under the parent that are not dead.
+  static int AliveBodies(const engine::GameObject& parent, const Beast_Data* data);
   engine::RoutineHandle _spawn;
   std::vector<std::string> _failedBodies;
   engine::Subscription _onInit, _onNeedMoreBeast;

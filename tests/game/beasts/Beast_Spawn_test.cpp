@@ -94,7 +94,7 @@ TEST_F(BeastSpawnTest, DiscoveryOpensTheLevelsStrictlyAboveTheirThresholdAndACol
   for (const Case& c : cases) EXPECT_EQ(Beast_Spawn::Lists(c.lv, c.discovery), c.expected) << c.name;
 }
 
-TEST_F(BeastSpawnTest, TheRingAmountsApplyWithoutANeedAndANeedSpawnsThatManyOfEachKind) {
+TEST_F(BeastSpawnTest, TheRingAmountsApplyWithoutANeedAndANeedTopsEachKindUpToItsAmountAndTheNeed) {
   spawn_->initialSpawnMaxAmount = {3, 2, 1, 1, 1};
   spawn_->Generate(0, 0);
   StepFrames(1);
@@ -102,6 +102,16 @@ TEST_F(BeastSpawnTest, TheRingAmountsApplyWithoutANeedAndANeedSpawnsThatManyOfEa
   spawn_->Generate(3, 2);
   StepFrames(1);
   EXPECT_EQ(Spawned(), (std::map<std::string, int>{{"HEN", 5}, {"HEN_B", 4}}));
+  // Calls for a level the map cannot offer yet keep bringing the level-1 kinds, but a kind that
+  // still has its ring amount and the need alive gets no more: the map stops growing.
+  for (int call = 0; call < 3; ++call) {
+    spawn_->Generate(3, 2);
+    StepFrames(1);
+  }
+  EXPECT_EQ(Spawned(), (std::map<std::string, int>{{"HEN", 5}, {"HEN_B", 4}}));
+  spawn_->Generate(3, 4);
+  StepFrames(1);
+  EXPECT_EQ(Spawned(), (std::map<std::string, int>{{"HEN", 7}, {"HEN_B", 6}})) << "a larger need tops up to it";
 }
 
 // A call for more brings back the bodies of the kind lying dead past their wait before it makes

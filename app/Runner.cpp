@@ -220,7 +220,7 @@ class ScriptPlayer {
         if (!engine.Click(s.args[0]))
           Log::Warning("script line " + std::to_string(s.line) + ": nothing to click at " + s.args[0]);
       } else if (s.command == "tap") {
-        Input::InjectTap({std::stof(s.args[0]), std::stof(s.args[1])});
+        Input::InjectTap({static_cast<float>(s.numbers[0]), static_cast<float>(s.numbers[1])});
       } else if (s.command == "tapobject") {
         const TapObjectResult tap = TapObject(engine, s.args[0]);
         if (tap == TapObjectResult::Missing)
@@ -234,11 +234,12 @@ class ScriptPlayer {
         TouchPhase phase = s.args[3] == "down" ? TouchPhase::Began
                            : s.args[3] == "up" ? TouchPhase::Ended
                                                : TouchPhase::Moved;
-        Input::InjectTouch(std::stoi(s.args[0]), {std::stof(s.args[1]), std::stof(s.args[2])}, phase);
+        Input::InjectTouch(static_cast<int>(s.numbers[0]),
+                           {static_cast<float>(s.numbers[1]), static_cast<float>(s.numbers[2])}, phase);
       } else if (s.command == "scroll") {
-        Input::InjectScroll(std::stof(s.args[0]));
+        Input::InjectScroll(static_cast<float>(s.numbers[0]));
       } else if (s.command == "pan") {
-        Input::InjectPan({std::stof(s.args[0]), std::stof(s.args[1])});
+        Input::InjectPan({static_cast<float>(s.numbers[0]), static_cast<float>(s.numbers[1])});
       } else if (s.command == "ad") {
         AdNetwork::QueueTokens({*AdNetwork::ParseToken(s.args[0])});
       } else if (s.command == "store") {
@@ -263,7 +264,7 @@ class ScriptPlayer {
       } else if (s.command == "screenshot") {
         shots_.push_back(s.args[0]);
       } else if (s.command == "pause" || s.command == "unfocus") {
-        double away = std::stod(s.args[0]);
+        double away = s.numbers[0];
         bool pause = s.command == "pause";
         if (pause)
           engine.SetApplicationPause(true);

@@ -19,10 +19,44 @@ bool ParseNumber(const std::string& s, double& out) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
 
-std::string Limit() {
+std::string Whole(double v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", MAX_SECONDS);
+  std::snprintf(buf, sizeof buf, "%.0f", v);
   return buf;
+}
+std::string Limit() { return Whole(MAX_SECONDS); }
+
+// What one numeric argument must be: its range, whether it is a whole number, and what is
+// named when it is past the top.
+struct NumberRule {
+  double low, high;
+  bool whole;
+  const char* what;
+  const char* unit;
+};
+
+constexpr NumberRule DURATION{0, MAX_SECONDS, false, "a duration", " seconds"};
+constexpr NumberRule POINT{0, MAX_PIXELS, false, "a screen point", " pixels"};
+constexpr NumberRule DRAG{-MAX_PIXELS, MAX_PIXELS, false, "a drag", " pixels either way"};
+constexpr NumberRule WHEEL{-MAX_SCROLL_STEPS, MAX_SCROLL_STEPS, false, "a scroll", " steps either way"};
+constexpr NumberRule FINGER{0, MAX_FINGER_ID, true, "a finger id", ""};
+
+// The rules of a command's leading arguments, in order; none for a command that takes no number.
+std::vector<NumberRule> Rules(const std::string& command) {
+  if (command == "pause" || command == "unfocus") return {DURATION};
+  if (command == "tap") return {POINT, POINT};
+  if (command == "touch") return {FINGER, POINT, POINT};
+  if (command == "scroll") return {WHEEL};
+  if (command == "pan") return {DRAG, DRAG};
+  return {};
+}
+
+// What a non-number, a fraction where a whole number is asked for, or a number under the range
+// is told.
+std::string Expected(const NumberRule& rule) {
+  if (rule.whole) return std::string("expected ") + rule.what + " from " + Whole(rule.low) + " to " + Whole(rule.high);
+  if (rule.low == 0) return "expected a non-negative number";
+  return "expected a number from " + Whole(rule.low) + " to " + Whole(rule.high);
 }
 }  // namespace
 
@@ -80,19 +114,20 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
                        : step.command == "close"                                                     ? 0
                                                                                                      : 1;
     if (step.args.size() != need) return fail(step.command + " takes " + std::to_string(need) + " argument(s)");
-    if (step.command == "tap" || step.command == "pause" || step.command == "unfocus") {
-      for (auto& a : step.args) {
-        double v;
-        if (!ParseNumber(a, v) || v < 0) return fail("expected a non-negative number, got '" + a + "'");
-        if (step.command != "tap" && v > MAX_SECONDS)
-          return fail("a duration is at most " + Limit() + " seconds, got '" + a + "'");
-      }
+    // Each number is read here, whole and finite, and held to its bound, so a step runs
+    // without converting anything again.
+    const std::vector<NumberRule> rules = Rules(step.command);
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+      const NumberRule& rule = rules[i];
+      const std::string& a = step.args[i];
+      double v;
+      if (!ParseNumber(a, v) || (rule.whole && v != std::trunc(v)) || v < rule.low)
+        return fail(Expected(rule) + ", got '" + a + "'");
+      if (v > rule.high)
+        return fail(std::string(rule.what) + " is at most " + Whole(rule.high) + rule.unit + ", got '" + a + "'");
+      step.numbers.push_back(v);
     }
     if (step.command == "touch") {
-      double v;
-      for (int i = 0; i < 3; ++i)
-        if (!ParseNumber(step.args[i], v) || v < 0)
-          return fail("expected a non-negative number, got '" + step.args[i] + "'");
       const std::string& phase = step.args[3];
       if (phase != "down" && phase != "move" && phase != "up")
         return fail("touch phase is down, move or up, got '" + phase + "'");
@@ -103,12 +138,6 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
       return fail("unknown ad token '" + step.args[0] + "' (rewarded, closed, failed or nofill)");
     if (step.command == "store" && step.args[0] != "buy" && !engine::SandboxStore::ParseAnswer(step.args[0]))
       return fail("unknown store answer '" + step.args[0] + "' (confirm, cancel, fail or buy SKU)");
-    if (step.command == "scroll" || step.command == "pan") {
-      for (auto& a : step.args) {
-        double v;
-        if (!ParseNumber(a, v)) return fail("expected a number, got '" + a + "'");
-      }
-    }
     script.steps.push_back(std::move(step));
   }
   std::stable_sort(script.steps.begin(), script.steps.end(),

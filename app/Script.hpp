@@ -27,7 +27,9 @@
 //   7   close                             tap the close button of every open window, as a player
 //                                         shuts what the taps before left open
 // Blank lines are ignored, and so is everything after a '#'. Times are seconds of game time.
-// Times and durations are finite and at most MAX_SECONDS, the runner's own --seconds limit.
+// Times and durations are finite and at most MAX_SECONDS, the runner's own --seconds limit; every
+// other number is finite and within the bounds below, so a step never asks for what a float or a
+// finger id cannot hold.
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,12 +40,22 @@ struct ScriptStep {
   double at = 0.0;
   std::string command;
   std::vector<std::string> args;
+  // The numeric arguments of tap, touch, scroll, pan, pause and unfocus, read and bounded once
+  // here so running a step converts nothing (for touch the finger id, x and y).
+  std::vector<double> numbers;
   int line = 0;
 };
 
 // The longest span a run, a script time or an away duration may name: beyond it the clock's
 // stamps stop being dates a save can hold.
 inline constexpr double MAX_SECONDS = 1e7;
+// A tap or a finger lies at most this many logical pixels from the canvas corner, and a drag moves
+// at most this far either way: a hundred canvases, far past any screen, still exact as a float.
+inline constexpr double MAX_PIXELS = 1e5;
+// Wheel steps of one scroll, either way: far more than one zoom from the closest to the farthest.
+inline constexpr double MAX_SCROLL_STEPS = 1000;
+// Finger ids run from 0 to this.
+inline constexpr int MAX_FINGER_ID = 9;
 
 struct Script {
   std::vector<ScriptStep> steps;

@@ -252,6 +252,11 @@ TEST_F(RunnerTest, ScriptTimesAndDurationsAreFiniteAndWithinTheLimit) {
       {"inf click X\n", "expected a time"},
       {"1 pause inf\n", "expected a non-negative number"},
       {"1 tap nan 3\n", "expected a non-negative number"},
+      // Numbers a float or a finger id cannot hold end the run as bad usage, never in a crash.
+      {"0.5 tap 1e39 5\n", "at most 100000 pixels"},
+      {"0.5 scroll 1e39\n", "at most 1000 steps"},
+      {"0.5 pan 1e39 0\n", "at most 100000 pixels"},
+      {"0.5 touch 99999999999 5 5 down\n", "a finger id is at most 9"},
   };
   auto file = scratch_.Path() / "bounds.txt";
   for (auto& c : cases) {

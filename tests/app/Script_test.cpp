@@ -107,6 +107,63 @@ TEST(ScriptTest, ScrollToFocusAndScreenshotTakeOneArgument) {
   }
 }
 
+// Every number of a step is finite, of its kind and within its bound; a fault names its line,
+// whatever good lines come before it.
+TEST(ScriptTest, NumbersOutOfTheirRangeAreReportedWithTheirLine) {
+  struct Case {
+    const char* step;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"tap 1e39 5", "a screen point is at most 100000 pixels, got '1e39'"},
+      {"tap 5 100001", "a screen point is at most 100000 pixels"},
+      {"tap -1 5", "expected a non-negative number, got '-1'"},
+      {"tap 5 inf", "expected a non-negative number, got 'inf'"},
+      {"tap 5 1e400", "expected a non-negative number, got '1e400'"},
+      {"tap 5x 5", "expected a non-negative number, got '5x'"},
+      {"scroll 1e39", "a scroll is at most 1000 steps either way, got '1e39'"},
+      {"scroll -1e39", "expected a number from -1000 to 1000, got '-1e39'"},
+      {"scroll nan", "expected a number from -1000 to 1000, got 'nan'"},
+      {"scroll two", "expected a number from -1000 to 1000, got 'two'"},
+      {"pan 1e39 0", "a drag is at most 100000 pixels either way, got '1e39'"},
+      {"pan 0 -1e39", "expected a number from -100000 to 100000, got '-1e39'"},
+      {"pan 0 -inf", "expected a number from -100000 to 100000, got '-inf'"},
+      {"touch 99999999999 5 5 down", "a finger id is at most 9, got '99999999999'"},
+      {"touch 1.5 5 5 down", "expected a finger id from 0 to 9, got '1.5'"},
+      {"touch -1 5 5 down", "expected a finger id from 0 to 9, got '-1'"},
+      {"touch 0 1e39 5 move", "a screen point is at most 100000 pixels, got '1e39'"},
+      {"touch 0 5 NaN up", "expected a non-negative number, got 'NaN'"},
+      {"pause 1e39", "a duration is at most 10000000 seconds, got '1e39'"},
+      {"unfocus -5", "expected a non-negative number, got '-5'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    std::string error;
+    auto script = Script::Parse(std::string("# first\n1 key Escape\n\n2 ") + c.step + "\n3 close\n", error);
+    EXPECT_FALSE(script.has_value());
+    EXPECT_EQ(error.rfind("line 4: ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+// Numbers at their bounds pass, and each step carries them read.
+TEST(ScriptTest, NumbersWithinTheirRangeAreReadOnce) {
+  std::string error;
+  auto script = Script::Parse(
+      "1 tap 540 960.5\n2 touch 9 0 100000 down\n3 scroll -1000\n4 pan 100000 -100000\n5 pause 10000000\n"
+      "6 unfocus 0.25\n7 touch 0 1e3 2e0 up # a lift\n",
+      error);
+  ASSERT_TRUE(script.has_value()) << error;
+  ASSERT_EQ(script->steps.size(), 7u);
+  const std::vector<std::vector<double>> numbers = {{540, 960.5}, {9, 0, 100000}, {-1000},     {100000, -100000},
+                                                    {10000000},   {0.25},         {0, 1000, 2}};
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    SCOPED_TRACE(script->steps[i].command);
+    EXPECT_EQ(script->steps[i].numbers, numbers[i]);
+    EXPECT_EQ(script->steps[i].line, static_cast<int>(i) + 1);
+  }
+}
+
 }  // namespace
 // Shutting the open windows names nothing.
 TEST(ScriptTest, CloseTakesNoArgument) {

@@ -1,5 +1,6 @@
 #include "game/foundation/Save_Backup.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -34,8 +35,9 @@ void Save_Backup::Update() {
   // A remainder under a microsecond is rounding of the frame steps, not time left.
   if (_timer > 1e-6) return;
   // The overshoot carries into the next gap, so the schedule does not drift a frame per write.
-  _timer += _incremental * static_cast<double>(STEP_SECONDS);
-  ++_incremental;
+  _timer += std::min(_incremental * static_cast<double>(STEP_SECONDS), MAX_GAP_SECONDS);
+  // Held at the cap, so the count never grows past the gaps it names.
+  if (_incremental * static_cast<double>(STEP_SECONDS) < MAX_GAP_SECONDS) ++_incremental;
   if (!_scriptableObjectHolder) _scriptableObjectHolder = Scriptable_Object_Holder::Instance.Get();
   if (!_scriptableObjectHolder) return;
   // The backup holds the explored land of its moment.

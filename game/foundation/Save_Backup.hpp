@@ -1,6 +1,6 @@
 #pragma once
 // Writes the backup slot pair on a widening schedule once the world has started: 30 s after
-// the start, then after 30, 60, 90, 120 s and so on.
+// the start, then after 30, 60, 90, 120 s and so on, each gap at most MAX_GAP_SECONDS.
 #include <vector>
 
 #include "engine/core/Event.hpp"
@@ -14,6 +14,8 @@ class Scriptable_Object_Holder;
 class Save_Backup : public engine::Component {
  public:
   static constexpr float STEP_SECONDS = 30.0f;
+  // In unattended play the backup is the only save, so its gaps stop widening here.
+  static constexpr double MAX_GAP_SECONDS = 300.0;
 
   void Awake() override;
   void OnDestroy() override;

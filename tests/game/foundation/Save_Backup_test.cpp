@@ -41,6 +41,26 @@ TEST_F(SaveBackup, BackupsComeAtWideningGapsAfterTheWorldStarts) {
   EXPECT_FALSE(engine::Storage::Exists(data_.Path() / "qen"));
 }
 
+// In unattended play the backup is the only save: its gaps widen as before up to five minutes,
+// then stay there however long the village runs.
+TEST_F(SaveBackup, TheGapsStopWideningAtFiveMinutes) {
+  engine_->CreateObject("Holder")->AddComponent<Scriptable_Object_Holder>();
+  auto* backup = engine_->CreateObject("Backup")->AddComponent<Save_Backup>();
+  StepFrames(1);
+  World_Controller::onInit().Raise();
+  const double span = 3 * 3600;
+  for (int second = 0; second < span; ++second) {
+    StepSeconds(1);
+    Save_Writer::Instance().WaitForIdle();
+  }
+  const std::vector<double>& at = backup->WriteTimes();
+  ASSERT_GT(at.size(), 11u);
+  const double early[] = {30, 60, 120, 210, 330, 480, 660, 870, 1110, 1380, 1680};
+  for (std::size_t i = 0; i < std::size(early); ++i) EXPECT_NEAR(at[i], early[i], 0.25) << i;
+  for (std::size_t i = std::size(early); i < at.size(); ++i) EXPECT_NEAR(at[i] - at[i - 1], 300, 0.05) << "gap " << i;
+  EXPECT_LT(span - at.back(), 300);
+}
+
 // The holder may be replaced while the backup lives on (it is found again, never reached
 // through the one that is gone).
 TEST_F(SaveBackup, AReplacedHolderIsFoundAgainForTheNextBackup) {

@@ -18,6 +18,7 @@
 #include "app/Player_Hands.hpp"
 #include "app/SaveLoop.hpp"
 #include "app/Script.hpp"
+#include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Clock.hpp"
@@ -334,8 +335,8 @@ class ScriptPlayer {
 std::string Usage() {
   return "usage: thornveil [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
          "[--screenshot FILE] [--overview | --camera-at X,Z] [--camera-zoom S] [--design-data DIR] [--scenario FILE] "
-         "[--auto-order] [--autoplay] [--battle-outcome win|lose] [--verbose] [--ads LIST] [--consent accept|decline|error] "
-         "[--date YYYY/MM/DD[ HH:MM[:SS]]] [--network up|down]\n"
+         "[--asset-dir DIR] [--auto-order] [--autoplay] [--battle-outcome win|lose] [--verbose] [--ads LIST] "
+         "[--consent accept|decline|error] [--date YYYY/MM/DD[ HH:MM[:SS]]] [--network up|down]\n"
          "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
          "  --seconds S       quit after S seconds of game time (headless default 10)\n"
          "  --seed N          seed of the random source\n"
@@ -348,6 +349,7 @@ std::string Usage() {
          "  --camera-at X,Z   centre the last frame's view on the ground point (X, Z)\n"
          "  --camera-zoom S   show S world units from the last frame's centre to its top edge\n"
          "  --design-data DIR imported design data to play with (default: the build's)\n"
+         "  --asset-dir DIR   the asset folder: texts, worlds, art and sounds (default: the build's)\n"
          "  --scenario FILE   start straight in a scenario's world scene with its save, node rows, units,\n"
          "                    moves and game speed (a fresh data folder unless --data-dir names one\n"
          "                    without a save; format: tests/app/fixtures/scenarios/README.md)\n"
@@ -459,6 +461,9 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
     } else if (a == "--design-data") {
       if (!value(v)) return std::nullopt;
       o.designData = v;
+    } else if (a == "--asset-dir") {
+      if (!value(v)) return std::nullopt;
+      o.assetDir = v;
     } else if (a == "--scenario") {
       if (!value(v)) return std::nullopt;
       o.scenario = v;
@@ -540,6 +545,18 @@ int Run(const RunnerOptions& options) {
     if (!script) {
       std::fprintf(stderr, "thornveil: %s: %s\n", options.script->c_str(), error.c_str());
       return 2;
+    }
+  }
+
+  // Without its asset folder every text would be empty and no world would load: stop before
+  // anything is written, naming the folder looked for.
+  if (options.assetDir) AssetFolder::SetFolder(*options.assetDir);
+  {
+    std::error_code ec;
+    const std::filesystem::path assets = AssetFolder::Default();
+    if (!std::filesystem::is_directory(assets, ec)) {
+      std::fprintf(stderr, "thornveil: no asset folder at %s\n", assets.c_str());
+      return 1;
     }
   }
 

@@ -27,6 +27,7 @@ struct RunnerOptions {
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> designData;  // imported design data; default: the build's
+  std::optional<std::filesystem::path> assetDir;    // texts, worlds, art and sounds; default: the build's
   // Requests are tapped and answered for the player (the tuning value isAutomaticOrder).
   bool autoOrder = false;
   // A headless run plays the player's side too (taps, hires, windows): playtests.

@@ -11,6 +11,7 @@
 #include "engine/anim/AnimatorGraph.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/storage/Storage.hpp"
@@ -193,7 +194,15 @@ std::filesystem::path AssetFolder::Art() {
 #endif
 }
 
+namespace {
+// The folder a run was told to read; empty for the build's own.
+RunValue<std::filesystem::path> g_namedFolder;
+}  // namespace
+
+void AssetFolder::SetFolder(const std::filesystem::path& folder) { g_namedFolder = folder; }
+
 std::filesystem::path AssetFolder::Default() {
+  if (!g_namedFolder.Get().empty()) return g_namedFolder.Get();
 #ifdef THORNVEIL_ASSET_DIR
   return THORNVEIL_ASSET_DIR;
 #else

@@ -18,8 +18,11 @@ class AssetFolder {
   // keys it registered. A controller file or clip row that does not read is skipped with a warning.
   // Sprites of art (its "sprites/" folder, the rasterised art) join those of the folder.
   static int Register(const std::filesystem::path& folder, const std::filesystem::path& art = {});
-  // The asset folder beside the executable's build tree or the installed data, whichever exists.
+  // The asset folder the run reads: the one named by SetFolder, else the build's own.
   static std::filesystem::path Default();
+  // Names the asset folder for the rest of the run (the game's --asset-dir); empty goes back to
+  // the build's own.
+  static void SetFolder(const std::filesystem::path& folder);
   // Where the build puts the pictures it rasterised from the source art (empty when unknown).
   static std::filesystem::path Art();
 };

@@ -228,6 +228,23 @@ TEST_F(RunnerTest, UnusableDesignDataStopsTheGameBeforeItsFirstScene) {
   }
 }
 
+// Without its asset folder the game would show empty texts: it names the folder it looked for in
+// one line, exits 1 and writes nothing; the build's own folder named the same way plays.
+TEST_F(RunnerTest, AMissingAssetFolderStopsTheGameNamingTheFolder) {
+  const auto missing = scratch_.Path() / "no_such_assets";
+  auto r = Run({"--headless", "--seconds", "2", "--data-dir", DataDir().string(), "--asset-dir", missing.string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("thornveil: no asset folder at " + missing.string() + "\n"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  EXPECT_FALSE(std::filesystem::exists(DataDir())) << "nothing is written";
+
+  const auto shipped = std::filesystem::path(TEST_SOURCE_ROOT) / "assets";
+  r = Run({"--headless", "--seconds", "2", "--data-dir", DataDir().string(), "--asset-dir", shipped.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(r.summary.is_object()) << r.out;
+}
+
 // A log file that cannot be opened is said once on standard error, and the run goes on.
 TEST_F(RunnerTest, AnUnopenableLogFileIsReportedOnce) {
   std::filesystem::create_directories(DataDir() / "thornveil.log");

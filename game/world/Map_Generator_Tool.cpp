@@ -331,6 +331,12 @@ int Map_Generator_Tool::Run(const Options& o) {
       return 1;
     }
     text += "\n";
+    // A command that changed nothing (old-uid of an unknown version, a second sort) leaves the
+    // file untouched, and the designer is told so rather than that it was written.
+    if (engine::Storage::Read(o.world) == text) {
+      Log::Info("Nothing changed in " + o.world.string());
+      return 0;
+    }
     auto written = engine::Storage::WriteDurable(o.world, text);
     if (!written) {
       Log::Error(o.world.string() + ": " + written.message);

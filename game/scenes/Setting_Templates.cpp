@@ -262,7 +262,9 @@ void Setting_Templates::RegisterTemplates() {
     float y = 500;
     for (const LanguageInfo& language : Localization::Languages()) {
       if (!language.enabled) continue;
-      Button* button = MakeButton("Language", *w, {0, y}, "", {640, 80});
+      // Named by its code, so each language has a click path of its own.
+      const std::string name = "Language_" + language.code;
+      Button* button = MakeButton(name.c_str(), *w, {0, y}, "", {640, 80});
       auto* item = button->gameObject().AddComponent<LanguageItem>();
       item->btn = button;
       item->_language = language.name;

@@ -35,12 +35,8 @@ TEST(ReturningSessionRun, AWindowShutEachMinuteKeepsTheVillageAskingForEightHour
   THORNVEIL_START_HOURS_OF_PLAY();
   testing::TempFolder data, scratch;
   const auto folder = data.Path() / "village";
-  // Each run starts at a fixed time after the last one ended, so the play never depends on the
-  // day the test runs on and no run finds its clock behind the saved stamps.
-  auto play = [&](int seconds, const std::string& name, const std::string& text, bool autoOrder,
-                  const std::string& date) {
-    std::vector<std::string> extra{"--script", testing::WriteScript(scratch.Path(), name, text).string(), "--date",
-                                   date};
+  auto play = [&](int seconds, const std::string& name, const std::string& text, bool autoOrder) {
+    std::vector<std::string> extra{"--script", testing::WriteScript(scratch.Path(), name, text).string()};
     if (autoOrder) extra.push_back("--auto-order");
     testing::GameRun run = testing::RunGame(testing::HeadlessArgs(seconds, 1, folder, extra), scratch.Path());
     EXPECT_TRUE(run.started);
@@ -48,12 +44,12 @@ TEST(ReturningSessionRun, AWindowShutEachMinuteKeepsTheVillageAskingForEightHour
     return run.summary;
   };
 
-  const json first = play(3600, "first.script", testing::NewGameScript(true, 3600), true, "2026/03/02 08:00");
+  const json first = play(3600, "first.script", testing::NewGameScript(true, 3600), true);
   ASSERT_TRUE(first.is_object());
   ASSERT_EQ(first["sceneName"], "World1Cutscene");
 
   // The next start opens world 0's village scene on the same village.
-  const json again = play(5, "none.script", "", false, "2026/03/02 09:01");
+  const json again = play(5, "none.script", "", false);
   ASSERT_TRUE(again.is_object());
   EXPECT_EQ(again["sceneName"], "World1");
   EXPECT_EQ(again["hiring"]["workers"], first["hiring"]["workers"]);
@@ -63,7 +59,7 @@ TEST(ReturningSessionRun, AWindowShutEachMinuteKeepsTheVillageAskingForEightHour
   EXPECT_EQ(again["buildings"]["levels"], first["buildings"]["levels"]);
   EXPECT_EQ(again["buildings"]["firstHouseBuiltUID"], first["buildings"]["firstHouseBuiltUID"]);
 
-  const json s = play(HOURS * 3600, "returning.script", ReturningSession(), true, "2026/03/02 09:02");
+  const json s = play(HOURS * 3600, "returning.script", ReturningSession(), true);
   ASSERT_TRUE(s.is_object());
   EXPECT_EQ(s["sceneName"], "World1");
   EXPECT_GT(s["hiring"]["workers"].get<int>(), first["hiring"]["workers"].get<int>()) << "no one was hired";

@@ -26,6 +26,7 @@ namespace {
 
 constexpr const char* THRONE = "king_throne";
 constexpr const char* HIRING_SIDE = "HudCanvas/NewWorkerPanel/Window/TwoChoice/LeftSide";
+constexpr const char* HIRING_OTHER_SIDE = "HudCanvas/NewWorkerPanel/Window/TwoChoice/RightSide";
 constexpr const char* HIRING_TRADE = "HudCanvas/NewWorkerPanel/Window/Trade";
 // The buttons that shut a window without paying, in the order a player would take them.
 const std::vector<std::string> NON_PAYING = {"NoAdButton"};
@@ -62,24 +63,39 @@ void Autoplay::Frame(Engine& engine, double gameSeconds) {
 bool Autoplay::AnswerHiring(Engine& engine) {
   NewWorkerPanel* panel = NewWorkerPanel::Instance.Get();
   if (!panel || !panel->IsShown()) {
-    sideChosen_ = false;
+    sidesTried_ = 0;
+    cheapestSide_ = -1;
     return false;
   }
   Save::Data* world = World();
-  if (!world || !world->inventory.IsEnough(panel->CostAmount(), panel->CostType())) {
-    if (GameObject* bubble = lastBubble_.Get())
-      refused_[bubble] = {panel->CostAmount(), static_cast<int>(panel->CostType()), lastBubble_};
-    CloseOpenWindows(engine);
-    Count("hireRefused");
-    return true;
-  }
-  // Two offers are chosen between first; a single one goes straight to the trade.
-  if (!sideChosen_) {
-    sideChosen_ = true;
+  const auto inStore = [&] { return world && world->inventory.IsEnough(panel->CostAmount(), panel->CostType()); };
+  // Two offers: the left one first, the right one when the left one's price is not in store.
+  if (sidesTried_ == 0) {
+    sidesTried_ = 1;
     if (engine.Click(HIRING_SIDE)) {
       Count("hireChoice");
       return true;
     }
+    sidesTried_ = 2;  // a single offer
+  } else if (sidesTried_ == 1) {
+    sidesTried_ = 2;
+    if (!inStore()) {
+      cheapestSide_ = panel->CostAmount();
+      if (engine.Click(HIRING_OTHER_SIDE)) {
+        Count("hireChoice");
+        return true;
+      }
+    }
+  }
+  if (!inStore()) {
+    // Passed by until the cheaper of its offers is affordable.
+    int amount = panel->CostAmount();
+    if (cheapestSide_ >= 0 && cheapestSide_ < amount) amount = cheapestSide_;
+    if (GameObject* bubble = lastBubble_.Get())
+      refused_[bubble] = {amount, static_cast<int>(panel->CostType()), lastBubble_};
+    CloseOpenWindows(engine);
+    Count("hireRefused");
+    return true;
   }
   if (engine.Click(HIRING_TRADE)) {
     if (GameObject* bubble = lastBubble_.Get()) refused_.erase(bubble);
@@ -112,8 +128,8 @@ bool Autoplay::TapThrone(Engine& engine) {
   Save::Data* world = World();
   if (!world) return false;
   bool anything = false;
-  for (CurrencyType c : {CurrencyType::Wood, CurrencyType::Stone, CurrencyType::Food, CurrencyType::Marble,
-                         CurrencyType::Bean})
+  for (CurrencyType c :
+       {CurrencyType::Wood, CurrencyType::Stone, CurrencyType::Food, CurrencyType::Marble, CurrencyType::Bean})
     if (const Inventory::Data* store = world->inventory.Store(c); store && store->FloorAmount() > 0) anything = true;
   if (!anything) return false;
   GameObject* throne = engine.Find(THRONE);
@@ -127,8 +143,8 @@ bool Autoplay::IsStillRefused(GameObject* bubble) {
   if (it == refused_.end()) return false;
   Save::Data* world = World();
   // Forgotten once its price is in store, or once the bubble is gone (another may take its address).
-  if (it->second.bubble.Get() != bubble || (world && world->inventory.IsEnough(it->second.amount,
-                                                                                 static_cast<CurrencyType>(it->second.currency)))) {
+  if (it->second.bubble.Get() != bubble ||
+      (world && world->inventory.IsEnough(it->second.amount, static_cast<CurrencyType>(it->second.currency)))) {
     refused_.erase(it);
     return false;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The player's side of a headless run, for playtests (--autoplay): once a game second, while no
 // cut-scene plays, one thing a player would do, through the same taps and panel buttons: answer
-// the hiring window (its first offer when the price is in store, else shut it), shut any other
+// the hiring window (its first offer whose price is in store, else shut it), shut any other
 // window with its non-paying button (the plain collect of an income window) or, while the run's
 // --ads outcomes last, with its advert, tap the throne when
 // its floor holds anything, or take a hire bubble (job seeker, recruit, merchant). It never
@@ -31,7 +31,10 @@ class Autoplay {
   void Count(const std::string& kind) { ++actions_[kind]; }
 
   long long second_ = -1;
-  bool sideChosen_ = false;
+  // 0: no offer chosen yet, 1: the left one chosen, 2: settled.
+  int sidesTried_ = 0;
+  // The left offer's price once the right one is tried, else -1.
+  int cheapestSide_ = -1;
   // Whether the bubble's hire was turned down for a price not yet in store (then it is passed by).
   bool IsStillRefused(engine::GameObject* bubble);
 

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 
+#include "engine/core/Clock.hpp"
 #include "engine/storage/FileOps.hpp"
 
 namespace thornveil::engine {
@@ -161,6 +163,36 @@ IoResult Storage::Delete(const fs::path& path) {
 IoResult Storage::Rename(const fs::path& from, const fs::path& to) {
   if (FileOps::Current().Rename(from.string(), to.string()) != 0) return Errno("rename", from);
   return IoResult::Ok();
+}
+
+int Storage::RemoveTemporaries(const fs::path& path) {
+  const std::string prefix = path.filename().string() + ".tmp";
+  int removed = 0;
+  for (const auto& p : List(path.parent_path())) {
+    if (p.filename().string().rfind(prefix, 0) != 0) continue;
+    if (Delete(p)) ++removed;
+  }
+  return removed;
+}
+
+fs::path Storage::AsideName(const fs::path& file, std::string_view mark) {
+  const CivilTime t = Clock::UtcCivil();
+  char stamp[40];
+  std::snprintf(stamp, sizeof stamp, "%04d_%02d_%02dT%02d_%02d_%02d_%03d", t.year, t.month, t.day, t.hour, t.minute,
+                t.second, t.millisecond);
+  for (int n = 0; n < 1000; ++n) {
+    fs::path to = file;
+    to += std::string(mark) + stamp + (n ? "_" + std::to_string(n) : "");
+    if (!Exists(to)) return to;
+  }
+  return {};
+}
+
+std::optional<fs::path> Storage::SetAside(const fs::path& file, std::string_view mark) {
+  const fs::path to = AsideName(file, mark);
+  if (to.empty() || !Rename(file, to)) return std::nullopt;
+  SyncFolder(file.parent_path());
+  return to;
 }
 
 bool Storage::Exists(const fs::path& path) {

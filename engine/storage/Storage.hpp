@@ -35,6 +35,15 @@ class Storage {
   static IoResult Delete(const std::filesystem::path& path);  // a missing file is not a failure
   static IoResult Rename(const std::filesystem::path& from, const std::filesystem::path& to);
   static IoResult SyncFolder(const std::filesystem::path& folder);
+  // Removes what cut-off durable writes of path left beside it ("<name>.tmp…"); for a start,
+  // when no write of path runs. How many were removed.
+  static int RemoveTemporaries(const std::filesystem::path& path);
+  // A name beside file that nothing has yet: "<name><mark><UTC stamp>", with "_N" added when an
+  // earlier copy took it, so a copy kept aside never replaces an earlier one. Empty when none is
+  // found.
+  static std::filesystem::path AsideName(const std::filesystem::path& file, std::string_view mark);
+  // Renames file to its aside name and makes the rename durable; the new path, none on failure.
+  static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file, std::string_view mark);
   static bool Exists(const std::filesystem::path& path);
   static std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 };

@@ -74,11 +74,13 @@ bool Save::SaveNow(std::int64_t& writeCountBeforeDispatch, bool isBackupSlot, st
   if (Scriptable_Object_Holder::isSaveLoading) return refuse();
 
   save_Time_Inventory.SetDateTimeOnSaveGame();
+  ++saveGeneration;
   // Only the serialising is the main thread's; the writer checks that the text reads back as a
   // save before it touches a file.
   std::string text = ToJSON();
-  writeCountBeforeDispatch = writer.Submit(AppPath(), isBackupSlot ? Save_Writer::Pair::Backup : Save_Writer::Pair::Main,
-                                           std::move(text), std::move(callback));
+  writeCountBeforeDispatch =
+      writer.Submit(AppPath(), isBackupSlot ? Save_Writer::Pair::Backup : Save_Writer::Pair::Main, std::move(text),
+                    std::move(callback), saveGeneration);
   return true;
 }
 
@@ -137,6 +139,14 @@ int Save::GetAllWorldWorkerAmount() const {
   std::size_t n = 0;
   for (auto& d : datas) n += d.save_Workers.datas.size();
   return static_cast<int>(n);
+}
+
+bool Save::MigrateGem() {
+  if (isGemMigrated) return false;
+  const Data* w0 = GetWorldData(0);
+  if (w0 && gem < w0->inventory.gem_Inventory.storageAmount) gem = w0->inventory.gem_Inventory.storageAmount;
+  isGemMigrated = true;
+  return true;
 }
 
 bool Save::IsIconSeen(CurrencyType c) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The whole saved game: global progress and one Save::Data per world, written as one compact
 // JSON document in member order. Writes go through the slot writer (a temporary file made
-// durable, then renamed over the older member of a pair); loads take the newest readable copy.
+// durable, then renamed over the older member of a pair); loads take the newest readable copy,
+// by save generation where the copies have one.
 // thornveil:record
 #include <cstdint>
 #include <filesystem>
@@ -160,6 +161,9 @@ class Save {
   // The store transactions already granted: a transaction the store offers again after a crash
   // is then only acknowledged, never granted twice.
   std::vector<std::string> grantedTransactionIds;
+  // Raised by every write to either slot pair, so the loader knows the newest copy whatever the
+  // clock said when each was stamped. 0 (unset) in saves from before it.
+  std::int64_t saveGeneration = 0;
 
   Save();
   Save(const Save&);
@@ -199,6 +203,10 @@ class Save {
   int GetAllWorldWorkerAmount() const;
 
   bool IsIconSeen(CurrencyType c) const;
+  // Once per save: the account's gems take world 0's stored gems when those are more (saves from
+  // before gems were the account's). Runs as the save is loaded, before any purchase is granted:
+  // run after a grant it would replace the grant. True when it ran.
+  bool MigrateGem();
   // Sub-records are held by value and never missing; kept as the start-of-game step.
   void NullCheck() {}
 
@@ -297,7 +305,7 @@ void Save::Fields(V& v) {
       .Field("wisemanAdWatched", wisemanAdWatched).Field("wisemanAdCooldown", wisemanAdCooldown)
       .Field("isSpawnWisemanHealer", isSpawnWisemanHealer).Field("freeFromAdDuration", freeFromAdDuration)
       .Field("skipAdDuration", skipAdDuration).Field("countryCode", countryCode)
-      .Field("grantedTransactionIds", grantedTransactionIds);
+      .Field("grantedTransactionIds", grantedTransactionIds).Field("saveGeneration", saveGeneration);
 }
 
 }  // namespace thornveil

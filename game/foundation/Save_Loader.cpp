@@ -1,5 +1,6 @@
 #include "game/foundation/Save_Loader.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/RunValue.hpp"
@@ -25,18 +26,22 @@ const std::array<const char*, 4> SLOT_FILES = {Save::MAIN_SAVE_SLOT_PATH_A + 1, 
 
 struct Candidate {
   std::optional<Save> doc;
-  std::optional<engine::WallTime> stamp;
   std::string source;
 };
 
-// Newer stamp wins; a missing stamp is the oldest; the earlier candidate wins a tie.
+// The earlier candidate wins a tie.
 bool Newer(const Candidate& c, const Candidate& best) {
-  if (!best.doc) return true;
-  if (!c.stamp) return false;
-  if (!best.stamp) return true;
-  return *c.stamp > *best.stamp;
+  return !best.doc || Save_Loader::Compare(*c.doc, *best.doc) > 0;
 }
 }  // namespace
+
+int Save_Loader::Compare(const Save& a, const Save& b) {
+  const std::int64_t ga = std::max<std::int64_t>(a.saveGeneration, 0), gb = std::max<std::int64_t>(b.saveGeneration, 0);
+  if (ga != gb) return ga > gb ? 1 : -1;
+  const auto ta = a.save_Time_Inventory.GetSaveDateTime(), tb = b.save_Time_Inventory.GetSaveDateTime();
+  if (!ta || !tb) return ta ? 1 : tb ? -1 : 0;
+  return *ta > *tb ? 1 : *ta < *tb ? -1 : 0;
+}
 
 const std::vector<fs::path>& Save_Loader::LastSetAside() { return g_lastSetAside.Get(); }
 
@@ -48,21 +53,8 @@ bool Save_Loader::TakeSetAsideNotice() {
   return true;
 }
 
-std::optional<fs::path> Save_Loader::SetAside(const fs::path& file) {
-  std::string stamp = Save_Time_Inventory::FormatUtc(engine::Clock::UtcNow());
-  for (char& ch : stamp)
-    if (ch == '/' || ch == ':' || ch == ' ' || ch == '.') ch = ch == ' ' ? 'T' : '_';
-  for (int n = 0; n < 1000; ++n) {
-    fs::path to = file;
-    to += std::string(SET_ASIDE_MARK) + stamp + (n ? "_" + std::to_string(n) : "");
-    if (Storage::Exists(to)) continue;
-    if (Storage::Rename(file, to)) {
-      Storage::SyncFolder(file.parent_path());
-      return to;
-    }
-    return std::nullopt;
-  }
-  return std::nullopt;
+std::optional<fs::path> Save_Loader::SetAside(const fs::path& file, const char* mark) {
+  return Storage::SetAside(file, mark);
 }
 
 std::vector<fs::path> Save_Loader::LeftoverFiles(const fs::path& folder, bool setAside, bool temporaries) {
@@ -73,7 +65,8 @@ std::vector<fs::path> Save_Loader::LeftoverFiles(const fs::path& folder, bool se
       std::string s = slot;
       if (name.size() <= s.size() || name.compare(0, s.size(), s) != 0) continue;
       std::string rest = name.substr(s.size());
-      if ((setAside && rest.rfind(SET_ASIDE_MARK, 0) == 0) || (temporaries && rest.rfind(TEMPORARY_MARK, 0) == 0)) {
+      if ((setAside && (rest.rfind(SET_ASIDE_MARK, 0) == 0 || rest.rfind(KEPT_NEWER_MARK, 0) == 0)) ||
+          (temporaries && rest.rfind(TEMPORARY_MARK, 0) == 0)) {
         out.push_back(p);
         break;
       }
@@ -101,8 +94,8 @@ Save_Loader::Result Save_Loader::Load(const fs::path& folder) {
     c.source = name;
     if (auto bytes = Storage::Read(p)) c.doc = Save::CreateFromJSON(*bytes, true, &error);
     if (!c.doc) {
-      Log::Result("Save", "LoadGameProgress", Outcome::Fail, std::string("An unreadable save file was set aside: ") + name,
-                  error);
+      Log::Result("Save", "LoadGameProgress", Outcome::Fail,
+                  std::string("An unreadable save file was set aside: ") + name, error);
       if (auto to = SetAside(p)) {
         // The name it is kept under, so the player or support can recover it by hand.
         Log::Warning("Save >> LoadGameProgress: the unreadable " + std::string(name) + " is kept as " +
@@ -112,7 +105,6 @@ Save_Loader::Result Save_Loader::Load(const fs::path& folder) {
       }
       continue;
     }
-    c.stamp = c.doc->save_Time_Inventory.GetSaveDateTime();
     if (Newer(c, best)) best = std::move(c);
   }
 
@@ -128,7 +120,6 @@ Save_Loader::Result Save_Loader::Load(const fs::path& folder) {
                     error);
         continue;
       }
-      c.stamp = c.doc->save_Time_Inventory.GetSaveDateTime();
       if (Newer(c, best)) best = std::move(c);
     }
   }

@@ -36,7 +36,8 @@ const char* Save_Writer::MemberName(Pair pair, bool memberB) {
   return memberB ? Save::BACKUP_SAVE_SLOT_PATH_B + 1 : Save::BACKUP_SAVE_SLOT_PATH_A + 1;
 }
 
-std::int64_t Save_Writer::Submit(const fs::path& folder, Pair pair, std::string text, std::function<void()> callback) {
+std::int64_t Save_Writer::Submit(const fs::path& folder, Pair pair, std::string text, std::function<void()> callback,
+                                 std::int64_t generation) {
   std::int64_t seq;
   {
     std::lock_guard lock(mutex_);
@@ -47,6 +48,7 @@ std::int64_t Save_Writer::Submit(const fs::path& folder, Pair pair, std::string 
     if (waiting) {
       // The newer text carries everything the waiting one did.
       waiting->text = std::move(text);
+      waiting->generation = generation;
       waiting->folder = folder;
       if (callback) waiting->callbacks.push_back(std::move(callback));
       seq = waiting->seq;
@@ -54,6 +56,7 @@ std::int64_t Save_Writer::Submit(const fs::path& folder, Pair pair, std::string 
       Job j;
       j.seq = nextSeq_++;
       j.pair = pair;
+      j.generation = generation;
       j.folder = folder;
       j.text = std::move(text);
       if (callback) j.callbacks.push_back(std::move(callback));
@@ -97,7 +100,7 @@ void Save_Writer::WorkerLoop() {
       r = IoResult::Fail(0, "the text does not read back as a save");
     } else {
       try {
-        r = WritePair(job.folder, job.pair, job.text);
+        r = WritePair(job.folder, job.pair, job.text, job.generation);
       } catch (const std::exception& e) {
         r = IoResult::Fail(0, e.what());
       }
@@ -170,28 +173,41 @@ void Save_Writer::SchedulePump() {
   });
 }
 
-IoResult Save_Writer::WritePair(const fs::path& folder, Pair pair, std::string_view text) {
+IoResult Save_Writer::WritePair(const fs::path& folder, Pair pair, std::string_view text, std::int64_t generation) {
   fs::path a = folder / MemberName(pair, false);
   fs::path b = folder / MemberName(pair, true);
   bool hasA = Storage::Exists(a), hasB = Storage::Exists(b);
+  // Members are read only to compare them: with both present, or to guard a counted text.
+  const bool compare = (hasA && hasB) || generation > 0;
+  auto read = [&](const fs::path& p, bool has) -> std::optional<Save> {
+    if (!has || !compare) return std::nullopt;
+    auto bytes = Storage::Read(p);
+    return bytes ? Save::CreateFromJSON(*bytes, true) : std::nullopt;
+  };
+  std::optional<Save> docA = read(a, hasA), docB = read(b, hasB);
+  // A copy newer than this text was not the one loaded: it is kept aside for recovery rather
+  // than lost under an older game's progress.
+  auto keepIfNewer = [&](const fs::path& p, std::optional<Save>& doc, bool& has) {
+    if (!doc || doc->saveGeneration <= generation || generation <= 0) return true;
+    auto to = Save_Loader::SetAside(p, Save_Loader::KEPT_NEWER_MARK);
+    if (!to) return false;
+    Log::Warning("Save >> SaveNow: " + p.filename().string() + " holds a newer save (generation " +
+                 std::to_string(doc->saveGeneration) + ", this one " + std::to_string(generation) +
+                 "); it is kept as " + to->filename().string());
+    doc.reset();
+    has = false;
+    return true;
+  };
+  if (!keepIfNewer(a, docA, hasA) || !keepIfNewer(b, docB, hasB))
+    return IoResult::Fail(0, "a newer save in the pair could not be kept aside");
   fs::path target = a, other;
   bool otherUnreadable = false;
   if (hasA && hasB) {
     // A write was cut off before its delete: replace the older or unreadable member.
-    bool readableA = true, readableB = true;
-    auto stampOf = [](const fs::path& p, bool& readable) -> std::optional<engine::WallTime> {
-      auto bytes = Storage::Read(p);
-      auto doc = bytes ? Save::CreateFromJSON(*bytes, true) : std::nullopt;
-      readable = doc.has_value();
-      if (!doc) return std::nullopt;
-      auto t = doc->save_Time_Inventory.GetSaveDateTime();
-      return t ? t : std::optional<engine::WallTime>(engine::WallTime{});
-    };
-    auto ta = stampOf(a, readableA), tb = stampOf(b, readableB);
-    bool replaceA = !ta || (tb && *ta < *tb);
+    bool replaceA = !docA || (docB && Save_Loader::Compare(*docA, *docB) < 0);
     target = replaceA ? a : b;
     other = replaceA ? b : a;
-    otherUnreadable = replaceA ? !readableB : !readableA;
+    otherUnreadable = replaceA ? !docB : !docA;
   } else if (hasA) {
     target = b;
     other = a;

@@ -2,7 +2,9 @@
 // Writes save texts to their slot pair on one background thread. A pair holds one file at
 // rest; a write goes to the member that is missing, older or unreadable, through a temporary
 // file that is fsynced and renamed over it, and only then is the other member deleted, so a
-// cut-off write always leaves the newest complete copy on disk.
+// cut-off write always leaves the newest complete copy on disk. A member of a higher save
+// generation than the text (a copy newer than the one this game loaded) is set aside, never
+// replaced or deleted.
 //
 // Each text is checked to read back as a save first; one that does not is never written, and
 // ends like a failed write (files unchanged, the completed count not moved, callbacks run).
@@ -32,9 +34,10 @@ class Save_Writer {
 
   static Save_Writer& Instance();
 
-  // Queues a write (main thread). Returns the count that CompletedWriteCount passes once this
-  // text, or a newer one, is on disk.
-  std::int64_t Submit(const std::filesystem::path& folder, Pair pair, std::string text, std::function<void()> callback);
+  // Queues a write (main thread) of a text of the given save generation (0: unknown). Returns the
+  // count that CompletedWriteCount passes once this text, or a newer one, is on disk.
+  std::int64_t Submit(const std::filesystem::path& folder, Pair pair, std::string text, std::function<void()> callback,
+                      std::int64_t generation = 0);
   // Sequence number of the newest write that reached the disk (writes end in order).
   std::int64_t CompletedWriteCount() const { return completed_.load(std::memory_order_acquire); }
   // True while a write runs or waits.
@@ -47,7 +50,8 @@ class Save_Writer {
   void CancelPendingAndWait();
 
   // The job itself: writes text to the pair in folder.
-  static engine::IoResult WritePair(const std::filesystem::path& folder, Pair pair, std::string_view text);
+  static engine::IoResult WritePair(const std::filesystem::path& folder, Pair pair, std::string_view text,
+                                    std::int64_t generation = 0);
   static const char* MemberName(Pair pair, bool memberB);
 
   // Set by runs on the fixed step: each write is waited for at the start of the frame after it
@@ -61,6 +65,7 @@ class Save_Writer {
   struct Job {
     std::int64_t seq = 0;
     Pair pair = Pair::Main;
+    std::int64_t generation = 0;
     std::filesystem::path folder;
     std::string text;
     std::vector<std::function<void()>> callbacks;

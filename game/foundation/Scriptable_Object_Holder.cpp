@@ -102,6 +102,8 @@ void Scriptable_Object_Holder::Prepare(thornveil::Save& save) {
   int world = save.isInitialize && introSeen ? save.currentWorld : 0;
   const int freeRequests = GameDatabase ? GameDatabase->StaminaList().freeStaminaRequestPerUser : freeStaminaRequestPerUser;
   if (!save.GetWorldData(world)) save.InitializeWorldData(world, freeRequests);
+  // Before the loading flag drops: the store grants waiting purchases as soon as it does.
+  save.MigrateGem();
   if (GameDatabase) GameDatabase->LoadNow(save);
   if (preloadDatabase) preloadDatabase(save);
 }

@@ -230,10 +230,8 @@ void Play_Scene_Controller::StartGameNow() {
 
 void Play_Scene_Controller::RunMigrations(thornveil::Save& save) {
   Save::Data* w0 = save.GetWorldData(0);
-  if (!save.isGemMigrated) {
-    if (w0 && save.gem < w0->inventory.gem_Inventory.storageAmount) save.gem = w0->inventory.gem_Inventory.storageAmount;
-    save.isGemMigrated = true;
-  }
+  // Done by the load already; kept for a save handed over without one.
+  save.MigrateGem();
   if (!save.isExplorerMigrated) {
     for (auto& d : save.datas)
       for (int i = 0; i < save.explorerCount; ++i)

@@ -155,5 +155,24 @@ TEST_F(ShopRun, LedgerPurchasesAreGrantedOnceAndTheGodPowerRefills) {
   EXPECT_EQ(log.find("BuyProductID: PASS", std::min(logBefore, log.size())), std::string::npos) << log;
 }
 
+// The mid-game village is a save from before gems were the account's: its 200 gems are stored in
+// world 0 and move to the account at its first start. A pouch waiting in the ledger adds to them.
+TEST_F(ShopRun, APouchWaitingOnASaveWithWorldGemsAddsToThem) {
+  const fs::path village = data_.Path() / "village";
+  const testing::ProcessRun made = Run(
+      {std::string(TEST_BIN_DIR) + "/thornveil-save", "shop", MIDGAME.string(), village.string(), "--buy", GEMS_SKU});
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  const testing::ProcessRun r = Run({std::string(TEST_BIN_DIR) + "/thornveil", "--headless", "--seconds", "6", "--seed",
+                                     "11", "--data-dir", village.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::string out = r.out;
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  const auto nl = out.rfind('\n');
+  const json summary = json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
+  ASSERT_TRUE(summary.is_object() && summary.contains("shop")) << r.out;
+  ASSERT_EQ(summary["shop"]["grantedIds"].size(), 1u) << summary["shop"].dump();
+  EXPECT_EQ(summary["shop"]["gems"], 200 + 55);
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -30,7 +30,9 @@ using nlohmann::json;
 constexpr int KILLS = 200;
 constexpr int GEMS_PER_BUY = 55;  // the pouch: 50 gems and its bonus of 5
 const char* GEMS_SKU = "thornveil_gems_small";
-const fs::path VILLAGE = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves" / "world0_zone2";
+// World 0's gems stored from before gems were the account's: a grant made before the account takes
+// them over would be lost to it.
+const fs::path VILLAGE = fs::path(TEST_SOURCE_ROOT) / "tests" / "app" / "fixtures" / "saves" / "world0_zone2_gems";
 
 // The game with its log lines on a pipe, read line by line; standard output is dropped.
 class GameProcess : public testing::LiveProcess {
@@ -52,7 +54,10 @@ struct DiskState {
 DiskState Read(const fs::path& data) {
   DiskState s;
   Save_Loader::Result loaded = Save_Loader::Load(data);
-  s.gems = loaded.save.gem;  // the account's gems, whatever the world
+  // The account's gems, whatever the world, as the next start reads them: a save that was never
+  // started holds them in world 0 still.
+  loaded.save.MigrateGem();
+  s.gems = loaded.save.gem;
   s.grantedIds = loaded.save.grantedTransactionIds;
   const auto text = engine::Storage::Read(data / engine::SandboxStore::LEDGER_FILE);
   if (text) {

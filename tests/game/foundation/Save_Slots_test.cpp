@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -73,11 +74,20 @@ class SaveSlots : public testing::EngineTest {
     s.gem = gem;
     return s;
   }
-  // A file as a save of the given stamp would be.
-  void Place(const char* slot, int gem, const std::string& stamp) {
+  // A file as a save of the given stamp and generation would be; generation -1 writes a save
+  // from before generations were saved, without the member.
+  void Place(const char* slot, int gem, const std::string& stamp, std::int64_t generation = 0) {
     Save s = WithGem(gem);
     s.save_Time_Inventory.dtOnSave = stamp;
-    ASSERT_TRUE(Storage::Write(P(slot), s.ToJSON()));
+    s.saveGeneration = std::max<std::int64_t>(generation, 0);
+    std::string text = s.ToJSON();
+    if (generation < 0) {
+      const std::string member = ",\"saveGeneration\":0";
+      const auto at = text.find(member);
+      ASSERT_NE(at, std::string::npos);
+      text.erase(at, member.size());
+    }
+    ASSERT_TRUE(Storage::Write(P(slot), text));
   }
   int LoadedGem(std::string* source = nullptr) {
     auto r = Save_Loader::Load(data_.Path());
@@ -139,7 +149,7 @@ TEST_F(SaveSlots, NewestReadableFileWinsAcrossBothPairs) {
       {"2026/01/15 10:00:05.000", "2026/01/15 10:00:00.000", 1},
       {"2026/01/15 10:00:00.000", "2026/01/15 10:00:00.000", 1},  // a tie loads main
       {"2026/01/15 10:00:00.000", "2026/01/15 10:00:00.500", 2},  // milliseconds count
-      {"2026/01/15 10:00:00.000", "not a time", 1},  // an unreadable stamp is the oldest
+      {"2026/01/15 10:00:00.000", "not a time", 1},               // an unreadable stamp is the oldest
       {"garbage", "2026/01/15 10:00:00.000", 2},
       {"", "", 1},
       {"", "2026/01/15 10:00:00.000", 2},
@@ -152,14 +162,86 @@ TEST_F(SaveSlots, NewestReadableFileWinsAcrossBothPairs) {
   }
 }
 
+// The clock may be set back between two sessions: the copy written last is the one of the
+// highest generation, whatever its stamp says.
+TEST_F(SaveSlots, TheHighestGenerationWinsAcrossBothPairsWhateverTheStamps) {
+  struct Case {
+    std::int64_t mainGeneration;
+    const char* mainStamp;
+    std::int64_t backupGeneration;
+    const char* backupStamp;
+    int expected;  // main has 1 gem, backup 2
+  } cases[] = {
+      {6, "2026/01/15 13:10:00.000", 5, "2026/01/15 14:00:00.000", 1},  // the clock went back an hour
+      {5, "2026/01/15 14:00:00.000", 6, "2026/01/15 13:10:00.000", 2},
+      {1, "2026/01/15 09:00:00.000", -1, "2026/01/15 14:00:00.000", 1},  // counted beats older saves
+      {0, "2026/01/15 14:00:00.000", 1, "", 2},
+      {-1, "2026/01/15 14:00:00.000", -1, "2026/01/15 13:00:00.000", 1},  // older saves: by stamp
+      {-1, "2026/01/15 13:00:00.000", 0, "2026/01/15 14:00:00.000", 2},
+      {4, "2026/01/15 10:00:00.000", 4, "2026/01/15 10:00:05.000", 2},  // a tie goes by stamp
+      {4, "2026/01/15 10:00:00.000", 4, "2026/01/15 10:00:00.000", 1},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mainGeneration) + " / " + std::to_string(c.backupGeneration));
+    Place(Save::MAIN_SAVE_SLOT_PATH_A, 1, c.mainStamp, c.mainGeneration);
+    Place(Save::BACKUP_SAVE_SLOT_PATH_B, 2, c.backupStamp, c.backupGeneration);
+    auto loaded = Save_Loader::Load(data_.Path());
+    EXPECT_EQ(loaded.save.gem, c.expected);
+    if (c.mainGeneration < 0 && c.expected == 1) {
+      EXPECT_EQ(loaded.save.saveGeneration, 0) << "unset when missing";
+    }
+  }
+}
+
+// Every write raises the generation the save carries, to either pair, so a session played with
+// the clock set back still leaves the newest copy, and the next start loads it.
+TEST_F(SaveSlots, ASessionAfterTheClockWentBackIsTheOneTheNextStartLoads) {
+  Save first = WithGem(10);
+  ASSERT_TRUE(Write(first, true));
+  clock_->Advance(60);
+  ASSERT_TRUE(Write(first, false));
+  ASSERT_TRUE(Write(first, true));
+  EXPECT_EQ(Save_Loader::Load(data_.Path()).save.saveGeneration, 3);
+
+  clock_->Advance(-3600);
+  Save second = Save_Loader::Load(data_.Path()).save;
+  second.gem = 20;
+  ASSERT_TRUE(Write(second, false));  // the quit, an hour behind the backup's stamp
+  auto third = Save_Loader::Load(data_.Path());
+  EXPECT_EQ(third.save.gem, 20);
+  EXPECT_EQ(third.source, Save_Writer::MemberName(Save_Writer::Pair::Main, true));
+  EXPECT_EQ(third.save.saveGeneration, 4);
+  EXPECT_TRUE(SetAside().empty());
+}
+
+// A copy of a higher generation than the text being written is newer than what this game loaded:
+// it is kept under its own name, byte for byte, and never replaced or deleted.
+TEST_F(SaveSlots, ACopyNewerThanTheTextIsKeptAsideNeverReplaced) {
+  for (const char* newer : {Save::MAIN_SAVE_SLOT_PATH_A, Save::MAIN_SAVE_SLOT_PATH_B}) {
+    SCOPED_TRACE(newer);
+    for (auto& p : Storage::List(data_.Path())) Storage::Delete(p);
+    Place(newer, 9, "2026/01/15 08:00:00.000", 9);
+    const std::string newerText = Read(newer);
+    Save older = WithGem(3);
+    older.saveGeneration = 4;
+    ASSERT_TRUE(Write(older, false));
+    ASSERT_TRUE(Write(older, false));  // a second write finds the first one's member
+    auto aside = SetAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(aside[0].filename().string().find(Save_Loader::KEPT_NEWER_MARK), std::string::npos);
+    EXPECT_EQ(Storage::Read(aside[0]).value_or(""), newerText);
+    EXPECT_TRUE(log_->Contains(aside[0].filename().string()));
+    EXPECT_EQ(LoadedGem(), 3);
+  }
+}
+
 TEST_F(SaveSlots, AnUnreadableFileInAnySlotIsSetAsideAndTheNewestReadableLoads) {
   const char* slots[] = {Save::MAIN_SAVE_SLOT_PATH_A, Save::MAIN_SAVE_SLOT_PATH_B, Save::BACKUP_SAVE_SLOT_PATH_A,
                          Save::BACKUP_SAVE_SLOT_PATH_B};
   Save good = WithGem(7);
   good.save_Time_Inventory.dtOnSave = "2026/01/15 08:00:00.000";
   std::string goodText = good.ToJSON();
-  const std::string bad[] = {goodText.substr(0, goodText.size() / 2), "\x01\x02garbage\xff", "",
-                             "{\"gem\":\"seven\"}"};
+  const std::string bad[] = {goodText.substr(0, goodText.size() / 2), "\x01\x02garbage\xff", "", "{\"gem\":\"seven\"}"};
   for (const char* broken : slots) {
     for (auto& text : bad) {
       for (auto& p : Storage::List(data_.Path())) Storage::Delete(p);

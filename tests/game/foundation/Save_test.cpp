@@ -55,7 +55,8 @@ TEST(SaveDocument, RootMembersAreWrittenInTheirOrder) {
       "isFacebookLoginSeen", "isFacebookLoginAutoPop", "isSaveOnPersistanceDataPath", "isDuplicateDungeonChestCheck",
       "autoBattlerSafeRound", "firstTimeVersion", "adWatched", "isFreeSpecialHiringBoard", "globalAdCooldown",
       "passiveIncomeAdWatched", "passiveIncomeAdCooldown", "wisemanAdWatched", "wisemanAdCooldown",
-      "isSpawnWisemanHealer", "freeFromAdDuration", "skipAdDuration", "countryCode", "grantedTransactionIds"};
+      "isSpawnWisemanHealer", "freeFromAdDuration", "skipAdDuration", "countryCode", "grantedTransactionIds",
+      "saveGeneration"};
   std::vector<std::string> world = {
       "world", "save_Workers", "save_Damaged_Resources", "inventory", "save_Work_Lists", "fog_Of_War_Inventory",
       "wiseman_Inventory", "invisible_Built_Inventory", "building_Inventory", "save_Piles", "farm_Inventory",

@@ -32,11 +32,18 @@ void LoadFrom(Store& s, const std::filesystem::path& file) {
   s.dirty = false;
   s.opened = true;
   s.file = file;
+  // Only half a write: the file they were meant to replace is still there.
+  Storage::RemoveTemporaries(file);
   auto text = Storage::Read(file);
   if (!text) return;
   auto doc = nlohmann::json::parse(*text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
-    Log::Warning("Prefs >> Open: FAIL. The preference file is unreadable and starts empty.");
+    // Kept for a look, as a damaged save is: it may hold an older game's save under its keys.
+    if (auto aside = Storage::SetAside(file, Prefs::UNREADABLE_MARK))
+      Log::Warning("Prefs >> Open: FAIL. The preference file is unreadable, kept as " + aside->filename().string() +
+                   "; the preferences start empty.");
+    else
+      Log::Warning("Prefs >> Open: FAIL. The preference file is unreadable and starts empty.");
     return;
   }
   for (const char* section : {"ints", "floats", "strings"}) {

@@ -10,8 +10,11 @@ namespace thornveil::engine {
 class Prefs {
  public:
   static constexpr const char* FILE_NAME = "prefs.json";
+  static constexpr const char* UNREADABLE_MARK = ".unreadable-";
 
-  // Loads the store from a folder's file (missing or unreadable gives an empty store).
+  // Loads the store from a folder's file (missing or unreadable gives an empty store). Removes
+  // what cut-off writes left, and renames a file that does not read as preferences aside
+  // ("prefs.json.unreadable-<UTC stamp>") before anything replaces it.
   static void Open(const std::filesystem::path& folder);
   static void Close();  // forgets everything without saving (tests)
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunState.hpp"
+#include "engine/log/Log.hpp"
 #include "engine/sdk/PrivacyRecord.hpp"
 #include "engine/storage/Storage.hpp"
 
@@ -37,6 +38,8 @@ void Later(std::function<void()> fn) {
 std::map<std::string, std::string> ReadFile() {
   std::map<std::string, std::string> out;
   if (Storage::DataFolder().empty()) return out;
+  // Writes are made on this thread, so any temporary found here is a cut-off one.
+  Storage::RemoveTemporaries(Consent::FilePath());
   auto text = Storage::Read(Consent::FilePath());
   if (!text) return out;
   std::istringstream in(*text);
@@ -52,7 +55,9 @@ void WriteFile(const std::map<std::string, std::string>& values) {
   if (Storage::DataFolder().empty()) return;
   std::string text;
   for (const auto& [k, v] : values) text += k + "=" + v + "\n";
-  Storage::Write(Consent::FilePath(), text);
+  // Durable like the saves: a write cut off never leaves the answer half written.
+  if (auto r = Storage::WriteDurable(Consent::FilePath(), text); !r)
+    Log::Warning("Consent >> The answer was not written: " + r.message);
 }
 
 void ApplyToPrivacy(bool accepted) {

@@ -59,43 +59,64 @@ std::string LedgerText(const std::vector<StoreTransaction>& transactions) {
   return doc.dump();
 }
 
-// Reads the ledger. A missing file is an empty ledger; a file that does not parse is renamed
-// aside so it is kept for a look and never blocks later purchases.
+IoResult WriteLedger(const std::vector<StoreTransaction>& transactions);
+
+// Keeps a ledger's bytes for a look under a name no earlier copy has, and says why.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, const std::string& text, bool rename,
+                                               const std::string& why, std::string* error) {
+  std::optional<std::filesystem::path> aside;
+  if (rename) {
+    aside = Storage::SetAside(path, SandboxStore::ASIDE_MARK);
+  } else if (auto name = Storage::AsideName(path, SandboxStore::ASIDE_MARK);
+             !name.empty() && Storage::WriteDurable(name, text)) {
+    aside = name;
+  }
+  ++S().stats.ledgersSetAside;
+  const std::string line =
+      aside ? "SandboxStore >> The ledger was set aside as " + aside->filename().string() + ": " + why + "."
+            : "SandboxStore >> The ledger could not be set aside: " + why + ".";
+  Log::Error(line);
+  if (error) *error = line;
+  return aside;
+}
+
+// Reads the ledger. A missing file is an empty ledger. A file that does not parse as a ledger is
+// renamed aside so it is kept for a look and never blocks later purchases. A malformed
+// transaction costs only itself: the file is copied aside whole and the ledger keeps the
+// well-formed ones, so every paid purchase in it is still granted.
 std::vector<StoreTransaction> ReadLedger(std::string* error) {
   const auto path = SandboxStore::LedgerPath();
   std::vector<StoreTransaction> out;
   if (!Storage::Exists(path)) return out;
   auto text = Storage::Read(path);
-  std::string why;
   if (!text) {
-    why = "it could not be read";
-  } else {
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("transactions") || !doc["transactions"].is_array()) {
-      why = "it is not a ledger";
-    } else {
-      for (const auto& row : doc["transactions"]) {
-        if (!row.is_object() || !row.contains("id") || !row["id"].is_string() || !row.contains("sku") ||
-            !row["sku"].is_string() || row["id"].get<std::string>().empty()) {
-          why = "a transaction in it is malformed";
-          out.clear();
-          break;
-        }
-        out.push_back({row["id"].get<std::string>(), row["sku"].get<std::string>()});
-      }
-    }
+    KeepAside(path, {}, true, "it could not be read", error);
+    return out;
   }
-  if (why.empty()) return out;
-  auto aside = path;
-  aside += ".unreadable";
-  Storage::Delete(aside);
-  Storage::Rename(path, aside);
-  ++S().stats.ledgersSetAside;
-  const std::string line =
-      "SandboxStore >> The ledger was set aside as " + aside.filename().string() + ": " + why + ".";
-  Log::Error(line);
-  if (error) *error = line;
-  return {};
+  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("transactions") || !doc["transactions"].is_array()) {
+    KeepAside(path, *text, true, "it is not a ledger", error);
+    return out;
+  }
+  int malformed = 0;
+  for (const auto& row : doc["transactions"]) {
+    if (!row.is_object() || !row.contains("id") || !row["id"].is_string() || !row.contains("sku") ||
+        !row["sku"].is_string() || row["id"].get<std::string>().empty()) {
+      ++malformed;
+      continue;
+    }
+    out.push_back({row["id"].get<std::string>(), row["sku"].get<std::string>()});
+  }
+  if (malformed == 0) return out;
+  const std::string why = std::to_string(malformed) +
+                          (malformed == 1 ? " transaction in it is" : " transactions in it are") + " malformed; the " +
+                          std::to_string(out.size()) + " others stay";
+  // The copy first: a cut-off rewrite then leaves the whole ledger in one place or the other.
+  if (KeepAside(path, *text, false, why, error)) {
+    if (auto written = WriteLedger(out); !written)
+      Log::Warning("SandboxStore >> The ledger keeps its malformed transactions: " + written.message);
+  }
+  return out;
 }
 
 IoResult WriteLedger(const std::vector<StoreTransaction>& transactions) {
@@ -153,6 +174,8 @@ void SandboxStore::SetPresenter(Presenter presenter) { S().presenter = std::move
 
 void SandboxStore::Initialize(std::vector<StoreProduct> products, std::function<void()> ready) {
   StoreState& s = S();
+  // Ledger writes are made on this thread: a temporary beside it now is a cut-off one.
+  if (!Storage::DataFolder().empty()) Storage::RemoveTemporaries(LedgerPath());
   s.products = std::move(products);
   s.ready = false;
   const std::uint64_t generation = ++s.generation;

@@ -38,6 +38,7 @@ struct StorePurchaseResult {
 class SandboxStore {
  public:
   static constexpr const char* LEDGER_FILE = "store_ledger.json";
+  static constexpr const char* ASIDE_MARK = ".unreadable-";
 
   // The window's confirmation dialog: shows the product and calls done once with the answer.
   using Presenter = std::function<void(const StoreProduct& product, std::function<void(StoreAnswer)> done)>;
@@ -63,7 +64,10 @@ class SandboxStore {
 
   // The ledger: where it lives (always inside the data folder), what it holds and the removal of
   // an acknowledged transaction. A ledger that does not read as one is renamed aside with an
-  // error line and the store starts a new one; error tells the caller.
+  // error line and the store starts a new one; one with malformed transactions is copied aside
+  // and keeps its well-formed ones. Aside copies are named "store_ledger.json.unreadable-<UTC
+  // stamp>", never over an earlier one. error tells the caller. Temporaries a cut-off ledger
+  // write left are removed when the store starts.
   static std::filesystem::path LedgerPath();
   static std::vector<StoreTransaction> PendingTransactions(std::string* error = nullptr);
   static bool Acknowledge(std::string_view transactionId);

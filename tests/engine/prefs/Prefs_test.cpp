@@ -1,5 +1,7 @@
 #include "engine/prefs/Prefs.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/FileOps.hpp"
@@ -116,6 +118,49 @@ TEST_F(PrefsTest, UnreadableFileStartsEmptyWithAWarning) {
   ASSERT_TRUE(Prefs::Save());
   Reload();
   EXPECT_EQ(Prefs::GetInt("a"), 3);
+}
+
+// A damaged file may still hold what matters (an older game's save under its keys): it is kept
+// under a name of its own before the first save replaces it, each damaged file in its own copy.
+TEST_F(PrefsTest, ADamagedFileIsSetAsideBeforeItIsReplaced) {
+  const std::string damaged[] = {"{not json", "[1,2,3]", ""};
+  std::vector<std::string> kept;
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(Storage::Write(File(), text));
+    log_->Clear();
+    Reload();
+    Prefs::SetInt("a", 3);
+    ASSERT_TRUE(Prefs::Save());
+    Reload();
+    EXPECT_EQ(Prefs::GetInt("a"), 3);
+    kept.clear();
+    for (const auto& p : Storage::List(data_.Path())) {
+      const std::string name = p.filename().string();
+      if (name.rfind(std::string(Prefs::FILE_NAME) + Prefs::UNREADABLE_MARK, 0) != 0) continue;
+      kept.push_back(Storage::Read(p).value_or("?"));
+      if (kept.back() == text) {
+        EXPECT_TRUE(log_->Contains(name)) << "the log names the copy";
+      }
+    }
+    EXPECT_NE(std::find(kept.begin(), kept.end(), text), kept.end()) << "kept byte for byte";
+  }
+  EXPECT_EQ(kept.size(), std::size(damaged)) << "no copy replaced an earlier one";
+}
+
+// A kill between a save's write and its rename leaves a temporary; the next start removes it and
+// reads the file it was meant to replace.
+TEST_F(PrefsTest, TemporariesOfACutOffSaveAreRemovedAtTheStart) {
+  Prefs::SetInt("a", 1);
+  ASSERT_TRUE(Prefs::Save());
+  const auto temp = data_.Path() / (std::string(Prefs::FILE_NAME) + ".tmp777_3");
+  ASSERT_TRUE(Storage::Write(temp, "{\"ints\":{\"a\":"));
+  const auto other = data_.Path() / "prefs.jsonl.tmp1";
+  ASSERT_TRUE(Storage::Write(other, "not ours"));
+  Reload();
+  EXPECT_FALSE(Storage::Exists(temp));
+  EXPECT_TRUE(Storage::Exists(other));
+  EXPECT_EQ(Prefs::GetInt("a"), 1);
 }
 
 TEST_F(PrefsTest, ValuesOfTheWrongTypeInTheFileAreSkipped) {

@@ -4,6 +4,8 @@
 
 #include "engine/core/RunState.hpp"
 #include "engine/sdk/PrivacyRecord.hpp"
+#include "engine/storage/FileOps.hpp"
+#include "engine/storage/Storage.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil::engine {
@@ -26,6 +28,13 @@ class ConsentTest : public testing::EngineTest {
   void FormNow() {
     bool done = false;
     Consent::LoadAndShowConsentFormIfRequired([&](std::optional<std::string>) { done = true; });
+    StepFrames(2);
+    EXPECT_TRUE(done);
+  }
+  // The player answers again through the privacy options.
+  void Reanswer() {
+    bool done = false;
+    Consent::ShowPrivacyOptionsForm([&](std::optional<std::string>) { done = true; });
     StepFrames(2);
     EXPECT_TRUE(done);
   }
@@ -91,6 +100,38 @@ TEST_F(ConsentTest, TheAnswerOutlivesTheRunUntilReset) {
   EXPECT_EQ(Consent::StoredString(Consent::ADDITIONAL_CONSENT_KEY), "");
   UpdateNow();
   EXPECT_EQ(Consent::Status(), ConsentStatus::Required);
+}
+
+// The answer is written like a save: a write cut off at any byte leaves the earlier answer whole.
+TEST_F(ConsentTest, ACutOffWriteLeavesTheEarlierAnswerWhole) {
+  Consent::RequireConsent(ConsentAnswer::Accept);
+  UpdateNow();
+  FormNow();
+  const auto before = Storage::Read(Consent::FilePath());
+  ASSERT_TRUE(before);
+  for (long long budget : {0LL, 3LL, 12LL}) {
+    SCOPED_TRACE(budget);
+    auto ops = std::make_shared<FaultyFileOps>();
+    ops->failAfterBytes = budget;
+    {
+      ScopedFileOps scope(ops);
+      Consent::RequireConsent(ConsentAnswer::Decline);
+      Reanswer();
+    }
+    EXPECT_EQ(Storage::Read(Consent::FilePath()), before);
+  }
+  // A rename that fails leaves it whole too, with no temporary beside it.
+  auto ops = std::make_shared<FaultyFileOps>();
+  ops->failRename = true;
+  {
+    ScopedFileOps scope(ops);
+    Reanswer();
+  }
+  EXPECT_EQ(Storage::Read(Consent::FilePath()), before);
+  Reanswer();
+  EXPECT_NE(Storage::Read(Consent::FilePath()), before) << "the next answer is written";
+  for (const auto& p : Storage::List(data_.Path()))
+    EXPECT_EQ(p.filename().string().find(".tmp"), std::string::npos) << p;
 }
 
 TEST_F(ConsentTest, AWindowFormWaitsForThePlayer) {

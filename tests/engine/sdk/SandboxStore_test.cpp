@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Storage.hpp"
@@ -19,6 +20,13 @@ class SandboxStoreTest : public testing::EngineTest {
     SandboxStore::Initialize({{"gems_small", "Gems", "$1.99"}, {"pack_a", "Pack", "$4.99"}}, nullptr);
     StepFrames(1);
     ASSERT_TRUE(SandboxStore::IsReady());
+  }
+  std::vector<std::filesystem::path> AsideCopies() const {
+    std::vector<std::filesystem::path> out;
+    const std::string prefix = std::string(SandboxStore::LEDGER_FILE) + SandboxStore::ASIDE_MARK;
+    for (const auto& p : Storage::List(data_.Path()))
+      if (p.filename().string().rfind(prefix, 0) == 0) out.push_back(p);
+    return out;
   }
 };
 
@@ -118,8 +126,7 @@ TEST_F(SandboxStoreTest, AFailedLedgerWriteFailsThePurchaseInsteadOfConfirmingIt
 }
 
 TEST_F(SandboxStoreTest, AnUnreadableLedgerIsSetAsideAndANewOneStarts) {
-  for (const char* garbage :
-       {"not json", "{\"transactions\":3}", "{\"transactions\":[{\"id\":\"\",\"sku\":\"x\"}]}", "[1,2]"}) {
+  for (const char* garbage : {"not json", "{\"transactions\":3}", "[1,2]"}) {
     SCOPED_TRACE(garbage);
     SandboxStore::Reset();
     log_->Clear();
@@ -129,15 +136,84 @@ TEST_F(SandboxStoreTest, AnUnreadableLedgerIsSetAsideAndANewOneStarts) {
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(log_->Contains("set aside"));
     EXPECT_FALSE(Storage::Exists(SandboxStore::LedgerPath()));
-    auto aside = SandboxStore::LedgerPath();
-    aside += ".unreadable";
-    EXPECT_EQ(Storage::Read(aside).value_or(""), garbage) << "kept for a look";
+    const auto aside = AsideCopies();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(Storage::Read(aside.back()).value_or(""), garbage) << "kept for a look";
+    EXPECT_TRUE(log_->Contains(aside.back().filename().string()));
     EXPECT_EQ(SandboxStore::Recorded().ledgersSetAside, 1);
   }
   StartReady();
   SandboxStore::SetStandingAnswer(StoreAnswer::Confirm);
   ASSERT_TRUE(SandboxStore::Purchase("gems_small", [](const StorePurchaseResult&) {}));
   StepFrames(1);
+  EXPECT_EQ(SandboxStore::PendingTransactions().size(), 1u);
+}
+
+// A malformed transaction costs only itself: the paid ones beside it stay pending, the file is
+// kept aside as it was, and the ledger reads clean afterwards.
+TEST_F(SandboxStoreTest, AMalformedTransactionIsSetAsideAndTheOthersStayPending) {
+  struct Case {
+    const char* ledger;
+    std::vector<StoreTransaction> pending;
+  } cases[] = {
+      {R"({"transactions":[{"id":"t1","sku":"a"},{"id":"","sku":"x"},{"id":"t2","sku":"b"}]})",
+       {{"t1", "a"}, {"t2", "b"}}},
+      {R"({"transactions":[7,{"sku":"x"},{"id":"t3","sku":"c"},{"id":5,"sku":"y"},{"id":"t4"},{"id":"t5","sku":null}]})",
+       {{"t3", "c"}}},
+      {R"({"transactions":[{"id":"","sku":"x"}]})", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ledger);
+    SandboxStore::Reset();
+    for (const auto& p : AsideCopies()) Storage::Delete(p);
+    ASSERT_TRUE(Storage::Write(SandboxStore::LedgerPath(), c.ledger));
+    std::string error;
+    EXPECT_EQ(SandboxStore::PendingTransactions(&error), c.pending);
+    EXPECT_NE(error.find("malformed"), std::string::npos) << error;
+    const auto aside = AsideCopies();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Storage::Read(aside[0]).value_or(""), c.ledger);
+    error.clear();
+    EXPECT_EQ(SandboxStore::PendingTransactions(&error), c.pending) << "the ledger now holds the good ones";
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_EQ(AsideCopies().size(), 1u);
+  }
+  // A good transaction kept is acknowledged like any other.
+  EXPECT_TRUE(SandboxStore::PendingTransactions().empty());
+  ASSERT_TRUE(Storage::Write(SandboxStore::LedgerPath(), cases[0].ledger));
+  ASSERT_EQ(SandboxStore::PendingTransactions().size(), 2u);
+  EXPECT_TRUE(SandboxStore::Acknowledge("t1"));
+  EXPECT_EQ(SandboxStore::PendingTransactions(), (std::vector<StoreTransaction>{{"t2", "b"}}));
+}
+
+// Bad ledgers found in the same moment each keep their own copy.
+TEST_F(SandboxStoreTest, AsideCopiesNeverReplaceAnEarlierOne) {
+  const char* ledgers[] = {"first", R"({"transactions":[{"id":""}]})", "third"};
+  for (const char* ledger : ledgers) {
+    ASSERT_TRUE(Storage::Write(SandboxStore::LedgerPath(), ledger));
+    SandboxStore::PendingTransactions();
+  }
+  std::vector<std::string> kept;
+  for (const auto& p : AsideCopies()) kept.push_back(Storage::Read(p).value_or(""));
+  std::sort(kept.begin(), kept.end());
+  std::vector<std::string> expected(std::begin(ledgers), std::end(ledgers));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(kept, expected);
+}
+
+// A kill during a ledger write leaves its temporary; the next start removes it and keeps the ledger.
+TEST_F(SandboxStoreTest, TemporariesOfACutOffLedgerWriteAreRemovedAtTheStart) {
+  const std::string ledger = R"({"transactions":[{"id":"t1","sku":"gems_small"}]})";
+  ASSERT_TRUE(Storage::Write(SandboxStore::LedgerPath(), ledger));
+  auto temp = SandboxStore::LedgerPath();
+  temp += ".tmp4242_0";
+  ASSERT_TRUE(Storage::Write(temp, R"({"transactions":[{"id":"t1","sku":"gem)"));
+  const auto other = data_.Path() / "store_ledger.jsonx.tmp1";
+  ASSERT_TRUE(Storage::Write(other, "not ours"));
+  StartReady();
+  EXPECT_FALSE(Storage::Exists(temp));
+  EXPECT_TRUE(Storage::Exists(other));
+  EXPECT_EQ(Storage::Read(SandboxStore::LedgerPath()).value_or(""), ledger);
   EXPECT_EQ(SandboxStore::PendingTransactions().size(), 1u);
 }
 

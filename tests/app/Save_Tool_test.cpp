@@ -250,6 +250,11 @@ TEST(SaveTool, ShopCopiesTheVillageWithItsGodStockAndPaidPurchases) {
     EXPECT_EQ(gods[0]["cooldownMax"], 900.0);
     EXPECT_EQ(gods[0]["cooldown"], 300.0);
     save["godModeInventory"] = original["godModeInventory"];
+    // A fixture from before save generations reads it as unset and writes it so.
+    if (!original.contains("saveGeneration")) {
+      EXPECT_EQ(save["saveGeneration"], 0);
+      save.erase("saveGeneration");
+    }
     EXPECT_EQ(save, original) << "nothing else changes";
     const auto ledger = nlohmann::json::parse(*engine::Storage::Read(folder / "store_ledger.json"));
     ASSERT_EQ(ledger["transactions"].size(), 2u);

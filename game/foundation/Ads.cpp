@@ -17,6 +17,7 @@
 #include "game/foundation/NetworkStatus.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Saved_Counter.hpp"
 
 namespace thornveil {
 
@@ -200,7 +201,7 @@ void Ads::ShowRewardedAd(std::function<void(bool)> callback) {
         ++counts->rewards;
         if (callback) callback(true);
         if (self) self->CancelInvoke(RELOAD_INVOKE);
-        if (Save* save = SaveStatic::Save()) ++save->adWatched;
+        if (Save* save = SaveStatic::Save()) saved_counter::Raise(save->adWatched);
         Log::Info("Ads >> rewarded " + reward.type + " x" + std::to_string(reward.amount));
       });
       return;

@@ -1,5 +1,6 @@
 #include "game/foundation/Base_Timer_Inventory.hpp"
 #include "game/foundation/Scene_Modes.hpp"
+#include "game/foundation/Saved_Counter.hpp"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ void Base_Timer_Inventory::OnTimePass(float timePass) {
 void Base_Timer_Inventory::MarkAsBought(const std::string& uid) {
   if (Data* d = GetData(uid)) {
     d->isBought = true;
-    if (d->boughtCount < 2147483647) ++d->boughtCount;
+    saved_counter::Raise(d->boughtCount);
     return;
   }
   Data d;

@@ -1,6 +1,7 @@
 #include "game/foundation/Save.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/log/Log.hpp"
 #include "engine/prefs/Prefs.hpp"
@@ -8,6 +9,7 @@
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/Save_Loader.hpp"
 #include "game/foundation/Save_Writer.hpp"
+#include "game/foundation/Saved_Counter.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 
 namespace thornveil {
@@ -42,7 +44,22 @@ std::optional<Save> Save::CreateFromJSON(std::string_view jsonString, bool, std:
     return std::nullopt;
   }
   if (error) error->clear();
+  s.BoundCounters();
   return s;
+}
+
+void Save::BoundCounters() {
+  constexpr int MOST = std::numeric_limits<int>::max();
+  // More explorers than any village holds: the explorer migration adds one worker per count.
+  constexpr int MOST_EXPLORERS = 1000;
+  saved_counter::Bound(requestOrder, 1, MOST, "requestOrder");
+  saved_counter::Bound(loginCount, 0, MOST, "loginCount");
+  saved_counter::Bound(invaderWinCount, 0, MOST, "invaderWinCount");
+  saved_counter::Bound(explorerCount, 0, MOST_EXPLORERS, "explorerCount");
+  saved_counter::Bound(adWatched, 0, MOST, "adWatched");
+  saved_counter::Bound(freeSpeedBoostUsedToday, 0, MOST, "freeSpeedBoostUsedToday");
+  for (DismissInventory::Data& d : dismissInventory.datas)
+    saved_counter::Bound(d.dismissCount, 0, MOST, "dismissInventory.dismissCount");
 }
 
 // ---------------------------------------------------------------- slot files

@@ -193,6 +193,9 @@ class Save {
   static void LoadGameProgress(const std::function<void(Save)>& callback);
   // Parses a document; none when it is not a readable save (error says where and why).
   static std::optional<Save> CreateFromJSON(std::string_view jsonString, bool isFromSave, std::string* error = nullptr);
+  // Brings the counters the game raises by one back into their ranges (logged): an edited or
+  // damaged save must neither overflow them nor make the game loop over an absurd count.
+  void BoundCounters();
   std::string ToJSON() const;
 
   // ---- worlds

@@ -15,6 +15,7 @@
 #include "game/units/Worker_Explorer.hpp"
 #include "game/world/King_Wandering_Worker_Positions.hpp"
 #include "game/world/World_Controller.hpp"
+#include "game/foundation/Saved_Counter.hpp"
 
 namespace thornveil {
 
@@ -63,7 +64,7 @@ Worker* King_Explorer_Worker_Holder::AddExplorer(std::optional<glm::vec3> spawnP
   if (!worker) return nullptr;
   worker->Step(Deck_Data::GetStep(Deck_Data::Action::Explore, worker_group::Classes::Explorer));
   if (Save* save = SaveStatic::Save()) {
-    ++save->explorerCount;
+    saved_counter::Raise(save->explorerCount);
     if (Save::Data* world = save->GetWorldData(-1)) {
       // Numbered above the highest in the roster, not by its size: a removed record would make a
       // later explorer repeat a uid still in use.

@@ -28,6 +28,7 @@
 #include "game/units/Wandering_Worker.hpp"
 #include "game/units/Worker_Data.hpp"
 #include "game/visitors/HiringBoardList.hpp"
+#include "game/foundation/Saved_Counter.hpp"
 
 namespace thornveil {
 
@@ -337,7 +338,7 @@ void NewWorkerPanel::OnTradeButtonTap() {
   }
   HidePanel();
   onSuccessTrade.Raise(_tradeType);
-  ++save->requestOrder;
+  saved_counter::Raise(save->requestOrder);
 }
 
 void NewWorkerPanel::ShowNeedMore() {

@@ -72,6 +72,7 @@
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
 #include "game/world/World_Controller.hpp"
+#include "game/foundation/Saved_Counter.hpp"
 
 namespace thornveil {
 
@@ -330,7 +331,7 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
   }
   if (!IsFromLogin()) {
     onRequestPanelAccept.Raise(_lastRequestWorkerClass, _lastRequestContent, RequestOrder(), WorldWorkerCount());
-    ++save->requestOrder;
+    saved_counter::Raise(save->requestOrder);
   }
   if (_isFromAutoOrder)
     HidePanel(true, false, 0.0f, false, false, false);
@@ -1556,7 +1557,7 @@ void Request_Panel::OnActionWork() {
   const bool login = IsFromLogin();
   if (!login) {
     onRequestPanelAccept.Raise(_lastRequestWorkerClass, _lastRequestContent, RequestOrder(), WorldWorkerCount());
-    if (Save* save = SaveStatic::Save()) ++save->requestOrder;
+    if (Save* save = SaveStatic::Save()) saved_counter::Raise(save->requestOrder);
     if (_isFromAutoOrder)
       HidePanel(true, false, 0.0f, false, false, false);
     else
@@ -1785,7 +1786,7 @@ void Request_Panel::OnHealingYesBtnTap() {
   if (auto* sfx = SFX_Controller::Instance.Get()) sfx->PlayRequestAccept();
   if (!login) {
     onRequestPanelAccept.Raise(_lastRequestWorkerClass, _lastRequestContent, RequestOrder(), WorldWorkerCount());
-    if (Save* save = SaveStatic::Save()) ++save->requestOrder;
+    if (Save* save = SaveStatic::Save()) saved_counter::Raise(save->requestOrder);
   }
   if (_isFromAutoOrder)
     HidePanel(true, false, 0.0f, false, false, false);

@@ -21,6 +21,7 @@
 #include "game/shop/Speed.hpp"
 #include "game/visitors/Wiseman_Speed_Panel.hpp"
 #include "game/world/World_Controller.hpp"
+#include "game/foundation/Saved_Counter.hpp"
 
 namespace thornveil {
 
@@ -186,7 +187,7 @@ void IAP_Speed_Toggle::OnFreeDoubleSpeedGranted() {
   Save* save = SaveStatic::Save();
   if (!save) return;
   save->freeSpeedBoostCooldown = static_cast<float>(SettingConst::FREE_DOUBLE_SPEED_BOOST_COOLDOWN);
-  save->freeSpeedBoostUsedToday += 1;
+  saved_counter::Raise(save->freeSpeedBoostUsedToday);
   save->freeSpeedBoostTimer = std::clamp(save->freeSpeedBoostTimer + SettingConst::FREE_DOUBLE_SPEED_BOOST_TIMER, 0.0f,
                                          SettingConst::MAX_FREE_DOUBLE_SPEED_BOOST_TIMER);
   OnToggleOffButtonTap();

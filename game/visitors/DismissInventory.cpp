@@ -1,4 +1,5 @@
 #include "game/visitors/DismissInventory.hpp"
+#include "game/foundation/Saved_Counter.hpp"
 
 namespace thornveil {
 
@@ -11,7 +12,7 @@ DismissInventory::Data* DismissInventory::GetData(const std::string& uid) {
 
 void DismissInventory::Add(const std::string& uid) {
   if (Data* data = GetData(uid)) {
-    ++data->dismissCount;
+    saved_counter::Raise(data->dismissCount);
     return;
   }
   // An entry without a uid could never be found again.

@@ -19,6 +19,7 @@
 #include "game/visitors/ShopManBubble.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
+#include "game/foundation/Saved_Counter.hpp"
 
 namespace thornveil {
 
@@ -168,7 +169,7 @@ void GemTotemUpgradeSpawner::BubbleReduction() {
     bool counted = false;
     for (auto& d : save->dismissInventory.datas)
       if (d.uid == DISMISS_UID) {
-        ++d.dismissCount;
+        saved_counter::Raise(d.dismissCount);
         counted = true;
         break;
       }

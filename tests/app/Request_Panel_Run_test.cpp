@@ -85,5 +85,25 @@ TEST(RequestPanelRun, YesPaysThePriceAndSendsTheGroupToWork) {
   EXPECT_NE(std::find(clips.begin(), clips.end(), "sfx_request_accept"), clips.end()) << clips.dump();
 }
 
+// A save whose order count is the largest int: accepting more requests keeps it there rather
+// than wrapping it negative.
+TEST(RequestPanelRun, TheOrderCountStopsAtTheLargestIntWhenRequestsAreAccepted) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  testing::TempFolder data, scratch;
+  const fs::path folder = testing::CopyFixtureSave("world0_midgame", data.Path() / "village");
+  nlohmann::json save = testing::ReadSave(folder);
+  ASSERT_TRUE(save.is_object());
+  save["requestOrder"] = 2147483647;
+  ASSERT_TRUE(testing::WriteSave(folder, save));
+  auto run = testing::RunGame(testing::HeadlessArgs(60, 1, folder, {"--auto-order"}), scratch.Path());
+  ASSERT_TRUE(run.started);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  int orders = 0;
+  for (const auto& group : run.summary["orders"]) orders += group.value("orders", 0);
+  EXPECT_GT(orders, 0) << run.summary["orders"].dump();
+  EXPECT_EQ(run.summary["requestOrder"], 2147483647);
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -7,6 +7,7 @@
 #include "engine/prefs/Prefs.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Saved_Counter.hpp"
 #include "tests/game/foundation/Save_Filler.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -143,6 +144,33 @@ TEST(SaveDocument, UnknownMembersAreIgnored) {
   EXPECT_EQ(s->gem, 9);
   ASSERT_EQ(s->datas.size(), 1u);
   EXPECT_EQ(s->datas[0].world, 2);
+}
+
+TEST(SaveDocument, CountersTheGameRaisesAreReadIntoTheirRangesAndNeverWrap) {
+  struct Case {
+    const char* json;
+    int Save::*field;
+    int read;
+  } cases[] = {
+      {"{\"requestOrder\":2147483647}", &Save::requestOrder, 2147483647},
+      {"{\"requestOrder\":-5}", &Save::requestOrder, 1},
+      {"{\"loginCount\":-1}", &Save::loginCount, 0},
+      {"{\"adWatched\":-2147483648}", &Save::adWatched, 0},
+      // The explorer migration adds one worker per count: two billion would never finish.
+      {"{\"explorerCount\":2000000000,\"isExplorerMigrated\":false}", &Save::explorerCount, 1000},
+  };
+  for (auto& c : cases) {
+    auto s = Save::CreateFromJSON(c.json, true);
+    ASSERT_TRUE(s) << c.json;
+    EXPECT_EQ((*s).*c.field, c.read) << c.json;
+    saved_counter::Raise((*s).*c.field);
+    EXPECT_GE((*s).*c.field, c.read) << c.json << " wrapped when raised";
+  }
+  auto dismissed =
+      Save::CreateFromJSON("{\"dismissInventory\":{\"datas\":[{\"uid\":\"a\",\"dismissCount\":2147483647}]}}", true);
+  ASSERT_TRUE(dismissed);
+  dismissed->dismissInventory.Add("a");
+  EXPECT_EQ(dismissed->dismissInventory.datas.at(0).dismissCount, 2147483647);
 }
 
 TEST(SaveDocument, BadDocumentsNameTheMemberAndTheProblem) {

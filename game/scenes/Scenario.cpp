@@ -98,6 +98,12 @@ std::string Check(const Scenario& s, const Scenario::TemplateCheck& isTemplate, 
       return at + ".dropBudget";
     }
   }
+  // Counted in 64 bits: the counts are bounded one by one, their sum only here.
+  long long hired = static_cast<long long>(s.units.size());
+  if (hired > Scenario::MAX_WORKERS) {
+    message = "more than " + std::to_string(Scenario::MAX_WORKERS) + " units placed";
+    return "$.units";
+  }
   for (std::size_t i = 0; i < s.hires.size(); ++i) {
     const Scenario::Hire& h = s.hires[i];
     const std::string at = Index("$", "hires", i);
@@ -107,6 +113,11 @@ std::string Check(const Scenario& s, const Scenario::TemplateCheck& isTemplate, 
     }
     if (h.count < 1) {
       message = "hire at least one worker";
+      return at + ".count";
+    }
+    hired += h.count;
+    if (hired > Scenario::MAX_WORKERS) {
+      message = "more than " + std::to_string(Scenario::MAX_WORKERS) + " workers hired and placed";
       return at + ".count";
     }
   }

@@ -23,6 +23,8 @@ class Scenario {
   static constexpr const char* PLAIN_WORKER = "worker";
   static constexpr const char* PLAIN_VISITOR = "visitor";
   static constexpr int MAX_TIER = 2;  // 0 plain, 1 advanced, 2 hero
+  // The most workers a scenario may bring, hired and placed together: each is a unit in the scene.
+  static constexpr int MAX_WORKERS = 500;
 
   // A JSON object kept as its text, read later over a record the file cannot see yet.
   struct Json_Object {

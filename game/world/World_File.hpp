@@ -335,6 +335,10 @@ struct World_File {
   // The largest starting scale a file may give the backdrop: grown from more, it would cover the map.
   static constexpr float MAX_FAR_AWAY_SCALE = 1000.0f;
   static constexpr int BEAST_RING_COUNT = 5;
+  // The most beasts a ring's start may place of each kind: every one is a body in the scene.
+  static constexpr int MAX_RING_AMOUNT = 50;
+  // Worlds 0, 1 and 2.
+  static constexpr int WORLD_COUNT = 3;
   // Ring 1's inner edge stays within this of the centre, so the first beasts live by the village.
   static constexpr float BEAST_RING1_MAX_INNER = 24.0f;
 

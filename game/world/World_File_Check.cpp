@@ -130,7 +130,9 @@ void CheckBeastSpawn(const World_File& world, const Game_Database& db, std::vect
                     static_cast<double>(r.maxRange));
       faults.push_back({rule, who, detail});
     }
-    if (r.initialAmount < 0) faults.push_back({rule, who, "initial amount " + Str(r.initialAmount) + " is below 0"});
+    if (r.initialAmount < 0 || r.initialAmount > World_File::MAX_RING_AMOUNT)
+      faults.push_back({rule, who,
+                        "initial amount " + Str(r.initialAmount) + " is outside 0.." + Str(World_File::MAX_RING_AMOUNT)});
   }
   if (!b.rings.empty() && b.rings[0].minRange > World_File::BEAST_RING1_MAX_INNER) {
     char detail[160];

@@ -139,6 +139,16 @@ bool World_File_Loader::Validate(const World_File& w, const Game_Database* datab
   };
   if (w.version != World_File::FORMAT_VERSION)
     return done(c.Fail("$.version", "version " + std::to_string(w.version) + " is not read by this game"));
+  if (w.world < 0 || w.world >= World_File::WORLD_COUNT)
+    return done(c.Fail("$.world", "world " + std::to_string(w.world) + " is outside 0.." +
+                                      std::to_string(World_File::WORLD_COUNT - 1)));
+  for (std::size_t i = 0; i < w.beastSpawn.rings.size(); ++i) {
+    const int amount = w.beastSpawn.rings[i].initialAmount;
+    if (amount < 0 || amount > World_File::MAX_RING_AMOUNT)
+      return done(c.Fail(Index("$.beastSpawn.rings", i) + ".initialAmount",
+                         "initial amount " + std::to_string(amount) + " is outside 0.." +
+                             std::to_string(World_File::MAX_RING_AMOUNT)));
+  }
   for (std::size_t i = 0; i < w.walkable.size(); ++i) {
     std::string at = Index("$.walkable", i);
     if (!c.Ring(w.walkable[i].outer, at + ".outer")) return done(false);

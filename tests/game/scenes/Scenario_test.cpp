@@ -65,6 +65,10 @@ TEST_F(ScenarioFileTest, AFaultNamesTheFileAndTheFieldAndLeavesTheRecord) {
        "$.units[0].buffs[1].timer"},
       {R"({"world": "walk_world.json", "units": [{"template": "unit_nobody"}]})", "$.units[0].template"},
       {R"({"world": "walk_world.json", "camera": {"zoom": -1}})", "$.camera.zoom"},
+      // Two billion hires would build the village for minutes; so would a few big ones together.
+      {R"({"world": "walk_world.json", "hires": [{"class": "Miner", "count": 2000000000}]})", "$.hires[0].count"},
+      {R"({"world": "walk_world.json", "hires": [{"class": "Miner", "count": 300}, {"class": "Hunter", "count": 300}]})",
+       "$.hires[1].count"},
       {R"({"world": "walk_world.json", "nodeRows": [{"kind": "cloud", "row": {"uid": "X"}}]})", "$.nodeRows[0].kind"},
       {R"({"world": "walk_world.json", "nodeRows": [{"kind": "tree", "row": {"level": 2}}]})", "$.nodeRows[0].row.uid"},
       {R"({"world": "walk_world.json", "nodeRows": [{"kind": "tree", "row": {"uid": "T", "level": "high"}}]})",

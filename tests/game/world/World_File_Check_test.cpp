@@ -178,6 +178,8 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
        "beast spawn", "beast ring 1: starts 30.00"},
       {"a ring amount below nothing", [](World_File& w) { w.beastSpawn.rings[1].initialAmount = -1; }, "beast spawn",
        "beast ring 2: initial amount -1"},
+      {"a ring of two billion beasts", [](World_File& w) { w.beastSpawn.rings[3].initialAmount = 2000000000; },
+       "beast spawn", "beast ring 4: initial amount 2000000000 is outside 0..50"},
       {"a hunted beast whose body is not loaded first", [](World_File& w) { w.beastSpawn.beasts.clear(); },
        "beast spawn", "beast BEAST_001: a hunting request of level 1"},
       {"a listed beast without a record", [](World_File& w) { w.beastSpawn.beasts.push_back("BEAST_404"); },

@@ -94,6 +94,14 @@ TEST(WorldFileLoader, AFaultNamesTheMemberThatCausedIt) {
        },
        "$.sites[3].plots[1]", "$.sites[3].plots[0]"},
       {"a newer format", [](World_File& w) { w.version = 2; }, "$.version", "version 2"},
+      {"a world before the first", [](World_File& w) { w.world = -1; }, "$.world", "outside 0..2"},
+      {"a world past the last", [](World_File& w) { w.world = 3; }, "$.world", "outside 0..2"},
+      {"two billion beasts in a ring",
+       [](World_File& w) {
+         w.beastSpawn.rings.resize(World_File::BEAST_RING_COUNT);
+         w.beastSpawn.rings[1].initialAmount = 2000000000;
+       },
+       "$.beastSpawn.rings[1].initialAmount", "outside 0..50"},
       {"a fog grid of a million tiles",
        [](World_File& w) {
          w.fog.rows = w.fog.columns = 1000;

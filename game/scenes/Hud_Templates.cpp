@@ -59,6 +59,7 @@
 #include "game/presentation/HintTutorial.hpp"
 #include "game/presentation/IconDataHolder.hpp"
 #include "game/presentation/Lower_Panel.hpp"
+#include "game/presentation/Menu_Bar_Slide.hpp"
 #include "game/presentation/NotEnoughCostBubble.hpp"
 #include "game/presentation/NotEnoughCostBubblePooling.hpp"
 #include "game/presentation/PanelSpawner.hpp"
@@ -521,6 +522,10 @@ void Hud_Templates::BuildHud(GameObject& hudCanvas) {
   RectTransform::Of(*menu)->Stretch();
   lower->_mainMenu = menu;
   lower->_animator = menu->AddComponent<Animator>();
+  lower->_animator->runtimeAnimatorController =
+      std::make_shared<AnimatorController>(AnimatorController{Menu_Bar_Slide::CONTROLLER});
+  auto* slide = menu->AddComponent<Menu_Bar_Slide>();
+  slide->animator = lower->_animator;
 
   // The fly effects sit on their own full-screen layer so icons draw over the bars.
   GameObject* flyRoot = GameObject::Create("FlyEffectController", &hudCanvas);
@@ -534,6 +539,7 @@ void Hud_Templates::BuildHud(GameObject& hudCanvas) {
   RectTransform::Of(*upper)->pivot = {0.5f, 0.0f};
   K::Skin(Fill(*upper, BAR), K::BOARD);
   lower->_upperBar = upper;
+  slide->upperBar = RectTransform::Of(*upper);
   auto* bar = upper->AddComponent<Resource_Bar>();
   bar->rt = RectTransform::Of(*upper);
   const Row mainRows[] = {{CurrencyType::Wood, "wood"},
@@ -572,6 +578,7 @@ void Hud_Templates::BuildHud(GameObject& hudCanvas) {
   RectTransform::Of(*lowerBar)->pivot = {0.5f, 1.0f};
   K::Skin(Fill(*lowerBar, BAR), K::BOARD);
   lower->_lowerBar = lowerBar;
+  slide->lowerBar = RectTransform::Of(*lowerBar);
   GameObject* workers = Place("WorkerCount", *lowerBar, {120, 0}, {200, 110}, {0.0f, 0.5f});
   K::Skin(Fill(*workers, {0.27f, 0.2f, 0.14f, 1.0f}), K::SLOT_DARK);
   auto* count = workers->AddComponent<Worker_Count>();

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/loc/Localization.hpp"
@@ -107,6 +109,38 @@ TEST_F(HudTemplatesTest, TheBarsStayOffAfterTheIntroUntilTheUpperBarWasShownOnce
   EXPECT_FALSE(bars->_upperBar->ActiveSelf()) << "the upper bar waits for its first showing";
   bars->ShowUpperBarForFirstTime();
   EXPECT_TRUE(bars->_upperBar->ActiveInHierarchy());
+}
+
+TEST_F(HudTemplatesTest, TheMenuBarsSlideOutWithTheHideAndBackWithTheShow) {
+  // The menu's controller as the game ships it.
+  testing::TempFolder assets;
+  std::filesystem::create_directories(assets.Path() / "animators");
+  const char* file = "anim_hud_main_menu.json";
+  std::filesystem::copy_file(std::filesystem::path(TEST_SOURCE_ROOT) / "assets" / "animators" / file,
+                             assets.Path() / "animators" / file);
+  ASSERT_EQ(AssetFolder::Register(assets.Path()), 1);
+  Lower_Panel* bars = Lower_Panel::Instance.Get();
+  ASSERT_NE(bars, nullptr);
+  bars->ShowUpperBarForFirstTime();
+  StepSeconds(1.0);
+  RectTransform* upper = RectTransform::Of(*bars->_upperBar);
+  RectTransform* lower = RectTransform::Of(*bars->_lowerBar);
+  const float upperRest = upper->anchoredPosition.y, lowerRest = lower->anchoredPosition.y;
+
+  bars->SetActiveMainMenu(false, Lower_Panel::PanelControl::Both, false);
+  EXPECT_EQ(bars->_animator->CurrentState(), Lower_Panel::HIDE_ANIMATION_NAME);
+  StepSeconds(0.1);
+  EXPECT_LT(upper->anchoredPosition.y, upperRest) << "the upper bar leaves upwards";
+  EXPECT_GT(lower->anchoredPosition.y, lowerRest) << "the lower bar leaves downwards";
+  StepSeconds(0.3);
+  EXPECT_LT(upper->anchoredPosition.y, upperRest - 200.0f);
+  EXPECT_GT(lower->anchoredPosition.y, lowerRest + 200.0f);
+
+  bars->SetActiveMainMenu(true, Lower_Panel::PanelControl::Both, false);
+  EXPECT_EQ(bars->_animator->CurrentState(), Lower_Panel::SHOW_ANIMATION_NAME);
+  StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(upper->anchoredPosition.y, upperRest);
+  EXPECT_FLOAT_EQ(lower->anchoredPosition.y, lowerRest);
 }
 
 template <class Pool>

@@ -13,6 +13,7 @@
 #include "game/foundation/IsPassMinimumResource.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
 #include "game/presentation/FlyEffectController.hpp"
@@ -80,6 +81,7 @@ void Passive_Income_Panel::Awake() {
   subs_ += Play_Scene_Controller::onTimePassed().Subscribe(
       [this](int secondPassed, bool isFromFocus) { OnTimePassed(secondPassed, isFromFocus); });
   subs_ += Debugger::onOpenPassiveIncomePanel().Subscribe([this] { OnCheatTimePass(); });
+  subs_ += Scene_Events::onLanguageChanged.Subscribe([this] { OnLanguageChanged(); });
   if (Save::Data* w = World()) OnTimePassed(w->passiveIncomeSecondStack, false);
   if (_doubleButton) subs_ += _doubleButton->AddListener([this] { OnDoubleButtonTap(); });
 }
@@ -98,9 +100,7 @@ void Passive_Income_Panel::OnTimePassed(int secondPassed, bool isFromFocus) {
   if (secondPassed < MINIMUM_SECONDS || IsAnyPanelOpen()) return;
   _offlineSeconds =
       static_cast<int>(std::clamp<long long>(static_cast<long long>(_offlineSeconds) + secondPassed, 0, MAX_SECONDS));
-  _latestDescription =
-      Localization::Format(Localization::GetTranslation("passive_income_desc"),
-                           {Get_Timer_By_Second::GetTimerText(static_cast<float>(_offlineSeconds), false)});
+  _latestDescription = Description();
   int hunters = 0, harvesters = 0, woodcutters = 0, miners = 0;
   if (Save::Data* w = World()) {
     const Save_Workers& workers = w->save_Workers;
@@ -120,13 +120,30 @@ void Passive_Income_Panel::OnTimePassed(int secondPassed, bool isFromFocus) {
   if (isFromFocus && IsShowSpecialKingPiles()) OpenPassiveIncomePanel();
 }
 
+std::string Passive_Income_Panel::Description() const {
+  return Localization::Format(Localization::GetTranslation("passive_income_desc"),
+                              {Get_Timer_By_Second::GetTimerText(static_cast<float>(_offlineSeconds), false)});
+}
+
+void Passive_Income_Panel::FillTexts() {
+  SetupText(Localization::GetTranslation("passive_income_panel_header"), _latestDescription,
+            Upper(Localization::GetTranslation("collect")), "");
+}
+
+void Passive_Income_Panel::OnLanguageChanged() {
+  // The panel writes its texts itself when it opens; an open one is written again in the new
+  // language (its time words included).
+  if (!IsShown()) return;
+  _latestDescription = Description();
+  FillTexts();
+}
+
 void Passive_Income_Panel::OnCheatTimePass() { OnTimePassed(3600, false); }
 
 void Passive_Income_Panel::OpenPassiveIncomePanel() {
   _isPaid = false;
   ShowPanel(1, false, true);
-  SetupText(Localization::GetTranslation("passive_income_panel_header"), _latestDescription,
-            Upper(Localization::GetTranslation("collect")), "");
+  FillTexts();
   Save* save = SaveStatic::Save();
   if (_adButton) _adButton->gameObject().SetActive(!save || save->freeFromAdDuration <= 0.0f);
   if (_doubleGreyObject) {

@@ -53,6 +53,8 @@ class Passive_Income_Panel : public BasePanelStyle2 {
   void OnGetReward(bool isAds, glm::vec3 position);
   // The developer panel's hour of time away.
   void OnCheatTimePass();
+  // Writes an open panel's texts again in the language just picked.
+  void OnLanguageChanged();
   void GiveReward(bool isAds, glm::vec3 position);
 
   int OfflineSeconds() const { return _offlineSeconds; }
@@ -77,6 +79,9 @@ class Passive_Income_Panel : public BasePanelStyle2 {
   // The king's position on screen, the origin without a king.
   static glm::vec3 KingScreenPosition();
   static glm::vec3 KingPosition();
+  // The description for the time away, in the current language.
+  std::string Description() const;
+  void FillTexts();
 
   int _offlineSeconds = 0;
   int _foodReward = 0;

@@ -7,6 +7,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "tests/game/king/King_Fixture.hpp"
@@ -71,6 +72,42 @@ TEST_F(PassiveIncomePanelTest, AShortAbsenceAddsNothingAndOnlyAReturnToTheGameOp
   // While it is open, more time away is not counted.
   panel->OnTimePassed(400, true);
   EXPECT_EQ(panel->OfflineSeconds(), 4000);
+}
+
+TEST_F(PassiveIncomePanelTest, AnOpenPanelIsWrittenAgainInTheLanguageJustPicked) {
+  Localization::Reset();
+  ASSERT_TRUE(
+      Localization::LoadTableText("Key,English,German\n"
+                                  "Code,en,de\n"
+                                  "passive_income_panel_header,While You Were Away,W\u00e4hrend du weg warst\n"
+                                  "passive_income_desc,Away for {0},Weg f\u00fcr {0}\n"
+                                  "collect,Collect,Einsammeln\n"));
+  Localization::SetLanguageAndCode("English", "en");
+  World().passiveIncomeSecondStack = 3600;
+  Passive_Income_Panel* panel = MakeIncomePanel();
+  auto text = [&](const char* name) {
+    return Handle<Text>(GameObject::Create(name, &panel->gameObject())->AddComponent<Text>());
+  };
+  panel->_titleText = text("Title");
+  panel->_descriptionText = text("Description");
+  panel->_adText = text("Collect");
+  panel->OpenPassiveIncomePanel();
+  EXPECT_EQ(panel->_titleText->text(), "While You Were Away");
+  EXPECT_EQ(panel->_adText->text(), "COLLECT");
+
+  Localization::SetLanguageAndCode("German", "de");
+  Scene_Events::onLanguageChanged.Raise();
+  EXPECT_EQ(panel->_titleText->text(), "W\u00e4hrend du weg warst");
+  EXPECT_EQ(panel->_descriptionText->text().rfind("Weg f\u00fcr ", 0), 0u) << panel->_descriptionText->text();
+  EXPECT_EQ(panel->LatestDescription(), panel->_descriptionText->text());
+
+  // A shut panel is left as it is until it opens again.
+  panel->OnNoAdButtonTap();
+  StepSeconds(2.0);
+  ASSERT_FALSE(panel->IsShown());
+  Localization::SetLanguageAndCode("English", "en");
+  Scene_Events::onLanguageChanged.Raise();
+  EXPECT_EQ(panel->_titleText->text(), "W\u00e4hrend du weg warst");
 }
 
 TEST_F(PassiveIncomePanelTest, CollectingStoresTheIncomeAndClearsBothStacks) {

@@ -24,6 +24,7 @@ using K = Template_Kit;
 namespace {
 
 // Layouts here are written with y up; the canvas counts y down.
+using template_kit_y_up::CloseButton;
 using template_kit_y_up::MakeButton;
 using template_kit_y_up::Place;
 
@@ -61,7 +62,7 @@ GameObject* OfferWindow(GameObject& root, BasePanelStyle2* panel, int slots) {
   panel->_noAdButton = MakeButton("NoAdButton", *window, {0, -320}, {560, 110}, K::BERRY, &noAdCaption);
   Localize::Attach(noAdCaption, "collect");
   panel->_smallBarText = K::Label(*Place("SmallBar", *window, {0, -450}, {800, 60}), "", 32, K::INK);
-  Button* close = MakeButton("Close", *window, {390, 490}, {90, 90}, K::BERRY);
+  Button* close = CloseButton(*window, {390, 490});
   panel->objsPanel = {back, window};
   panel->objsPanelToHide = {back, window};
   panel->btnsClose = std::make_shared<Base_Panel::CloseButtons>(Base_Panel::CloseButtons{Handle<Button>(close)});
@@ -122,7 +123,7 @@ void King_Panel_Templates::RegisterTemplates() {
     Text* joinCaption = nullptr;
     panel->btnJoin = MakeButton("JoinButton", *window, {0, -380}, {560, 110}, K::MOSS, &joinCaption);
     Localize::Attach(joinCaption, "vip_join");
-    Button* close = MakeButton("Close", *window, {390, 490}, {90, 90}, K::BERRY);
+    Button* close = CloseButton(*window, {390, 490});
     panel->btnClose = close;
     panel->objsPanel = {back, window};
     panel->objsPanelToHide = {back, window};

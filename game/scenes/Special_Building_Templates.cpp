@@ -28,6 +28,7 @@ using K = Template_Kit;
 namespace {
 
 // Layouts here are written with y up; the canvas counts y down.
+using template_kit_y_up::CloseButton;
 using template_kit_y_up::MakeButton;
 using template_kit_y_up::Place;
 
@@ -71,7 +72,7 @@ void Special_Building_Templates::RegisterTemplates() {
     Localize::Attach(adCaption, "watch_ad");
     Place("AdIcon", panel->_watchAdButton->gameObject(), {-210, 0}, {80, 80})->AddComponent<Image>()->sprite =
         std::make_shared<Sprite>(Sprite{"icons", "icon_ad_video"});
-    panel->_closeButton = MakeButton("Close", *window, {390, 390}, {90, 90}, K::BERRY);
+    panel->_closeButton = CloseButton(*window, {390, 390});
   });
   // The hotspring's offer: its picture, the price and "permanent", Buy and No.
   TemplateLibrary::Register("panel_hotspring", [](GameObject& root) {
@@ -97,7 +98,7 @@ void Special_Building_Templates::RegisterTemplates() {
     Text* price = nullptr;
     panel->_buyButton = MakeButton("BuyButton", *window, {0, -260}, {560, 110}, K::MOSS, &price);
     panel->_priceText = price;
-    panel->_closeButton = MakeButton("Close", *window, {390, 390}, {90, 90}, K::BERRY);
+    panel->_closeButton = CloseButton(*window, {390, 390});
   });
 }
 

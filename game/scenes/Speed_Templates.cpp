@@ -23,6 +23,7 @@ using K = Template_Kit;
 namespace {
 
 // Layouts here are written with y up; the canvas counts y down.
+using template_kit_y_up::CloseButton;
 using template_kit_y_up::MakeButton;
 using template_kit_y_up::Place;
 
@@ -48,7 +49,7 @@ GameObject* Window(GameObject& root, BasePanelStyle2* panel, const char* titleKe
   Localize::Attach(description, descriptionKey);
   panel->_descriptionText = description;
   Icon(*window, "Picture", {0, 150}, {200, 200}, "icons", "icon_double_speed");
-  Button* close = MakeButton("Close", *window, {390, 490}, {90, 90}, K::BERRY);
+  Button* close = CloseButton(*window, {390, 490});
   panel->objsPanel = {back, window};
   panel->objsPanelToHide = {back, window};
   panel->btnsClose = std::make_shared<Base_Panel::CloseButtons>(Base_Panel::CloseButtons{Handle<Button>(close)});

@@ -87,6 +87,12 @@ engine::Button* MakeButton(const char* name, engine::GameObject& parent, glm::ve
   return Template_Kit::CaptionButton(name, parent, {position.x, -position.y}, size, color, captionOut);
 }
 
+engine::Button* CloseButton(engine::GameObject& parent, glm::vec2 position) {
+  engine::Button* close = MakeButton("Close", parent, position, {90, 90}, Template_Kit::BERRY);
+  Template_Kit::Label(close->gameObject(), "X", 48, engine::Color::White());
+  return close;
+}
+
 }  // namespace template_kit_y_up
 
 }  // namespace thornveil

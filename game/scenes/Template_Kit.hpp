@@ -55,6 +55,8 @@ engine::GameObject* Place(const char* name, engine::GameObject& parent, glm::vec
                           bool active = true);
 engine::Button* MakeButton(const char* name, engine::GameObject& parent, glm::vec2 position, glm::vec2 size,
                            engine::Color color, engine::Text** captionOut = nullptr);
+// A window's close button: "Close", a berry square with its white X.
+engine::Button* CloseButton(engine::GameObject& parent, glm::vec2 position);
 }  // namespace template_kit_y_up
 
 }  // namespace thornveil

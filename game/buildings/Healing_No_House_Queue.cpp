@@ -31,6 +31,7 @@ void Healing_No_House_Queue::OnDestroy() {
 void Healing_No_House_Queue::AddToWaitForHouseList(Worker* worker) {
   if (!worker || IsWorkerWaiting(worker)) return;
   _waitForHouseWorkers.emplace_back(worker);
+  ++joinedCount;
   worker->GoToSleep();
 }
 
@@ -62,8 +63,10 @@ void Healing_No_House_Queue::FillNow() {
     queue->Add({w});
     if (!self) return;
     // A queue that filled up meanwhile did not take it: it keeps its place here.
-    if (w == waiting[i].Get() && !(taking && taking->IsUser(w)) && !(isAssigned && isAssigned(w)) &&
-        !IsWorkerWaiting(w))
+    if (w != waiting[i].Get()) continue;
+    if ((taking && taking->IsUser(w)) || (isAssigned && isAssigned(w)))
+      ++housedCount;
+    else if (!IsWorkerWaiting(w))
       _waitForHouseWorkers.insert(
           _waitForHouseWorkers.begin() + static_cast<std::ptrdiff_t>(std::min(i, _waitForHouseWorkers.size())),
           waiting[i]);

@@ -24,6 +24,9 @@ class Healing_No_House_Queue : public engine::Component {
   // Offers the list to the houses, last added first, until no house takes one more.
   void FillNow();
   int fillNowCount = 0;
+  // Workers put on the list, and taken off it into a house, this run (for the run summary).
+  int joinedCount = 0;
+  int housedCount = 0;
   const std::vector<engine::Handle<Worker>>& WaitForHouseWorkers() const { return _waitForHouseWorkers; }
 
  private:

@@ -573,6 +573,8 @@ std::string House_Queue::SummaryJson(engine::Engine& engine) {
   out += "],\"resting\":[";
   for (std::size_t i = 0; i < resting.size(); ++i) out += std::string(i ? "," : "") + "\"" + resting[i] + "\"";
   out += "],\"noHouse\":" + std::to_string(line ? Present(line->WaitForHouseWorkers()) : 0) +
+         ",\"noHouseJoined\":" + std::to_string(line ? line->joinedCount : 0) +
+         ",\"noHouseHoused\":" + std::to_string(line ? line->housedCount : 0) +
          ",\"batchesEnded\":" + std::to_string(batchesEnded.Get()) +
          ",\"workersHealed\":" + std::to_string(workersHealed.Get()) +
          ",\"healerBatches\":" + std::to_string(healerBatches.Get()) + "}";

@@ -34,6 +34,7 @@
 #include "game/beasts/InvaderBubble.hpp"
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/buildings/FarmAutoComplete.hpp"
+#include "game/buildings/Healing_No_House_Queue.hpp"
 #include "game/buildings/Hotspring.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/data/DataTemplates.hpp"
@@ -542,6 +543,8 @@ void BuildWorld(Engine& engine, int sceneIndex) {
   Beast_Spawn::Build(built.beastSpawn);
   GameObject::Create("Auto_Order_List")->AddComponent<Auto_Order_List>();
   GameObject::Create("Wiseman_Healing_Controller")->AddComponent<Wiseman_Healing_Controller>();
+  // Hurt and tired workers wait on it when no house has room.
+  GameObject::Create("Healing_No_House_Queue")->AddComponent<Healing_No_House_Queue>();
   GameObject::Create("Wiseman_Controller")->AddComponent<Wiseman_Controller>();
   GameObject::Create("Wiseman_Speed_Controller")->AddComponent<Wiseman_Speed_Controller>();
   GameObject::Create("Speed")->AddComponent<Speed>();
@@ -602,7 +605,9 @@ Cutscene* BuildVillageParts(Engine& engine, int sceneIndex) {
 
 // The village scenes after the intro: their cut-scene is the intro, already watched, so it ends
 // at the world's start and lets the tutorial and the HUD go on.
-void BuildVillage(Engine& engine, int sceneIndex) { BuildVillageParts(engine, sceneIndex)->gameObject().SetActive(true); }
+void BuildVillage(Engine& engine, int sceneIndex) {
+  BuildVillageParts(engine, sceneIndex)->gameObject().SetActive(true);
+}
 
 // The intro scenes: world 0's village, with the intro cut-scene played in it from its script by
 // the story's actors, and the tutorial that follows it.

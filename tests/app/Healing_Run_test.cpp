@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/Game_Run.hpp"
+#include "tests/support/Run_Process.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -130,6 +131,24 @@ TEST_F(HealingRun, TenMinutesOfRestAndWisemenLoseNobody) {
     for (const json& m : g["members"]) placed.insert(m.get<std::string>());
   for (const json& r : start["datas"][0]["save_Workers"]["datas"])
     EXPECT_TRUE(placed.count(r["uid"].get<std::string>())) << r["uid"] << " is in no group and no queue";
+}
+
+// Forty tired workers and only the level's free house: those its beds and waiting places cannot
+// hold wait on the no-house list, and as its beds free they are taken in.
+TEST_F(HealingRun, TiredWorkersNoHouseHoldsWaitOnTheListAndAreTakenInAsBedsFree) {
+  const fs::path folder = data_.Path() / "crowded";
+  std::vector<std::string> make{std::string(TEST_BIN_DIR) + "/thornveil-save", "village", folder.string(), "2", "0"};
+  for (int g = 0; g < 8; ++g) make.insert(make.end(), {"--group", "Woodcutter:5", "--tired-group", std::to_string(g)});
+  for (const char* key : {"MINER", "STAMINA", "BOAR", "BOSS", "HIRING"}) make.insert(make.end(), {"--unlock", key});
+  make.insert(make.end(), {"--storage", "Food=500", "--explored", "24", "--reset-date", DAY});
+  const auto tool = testing::RunProcess(make, scratch_.Path());
+  ASSERT_EQ(tool.exitCode, 0) << tool.err;
+  const json summary = Play(folder, 600, {"--auto-order"});
+  ASSERT_TRUE(summary.is_object()) << "the run ended without its summary";
+  const json& healing = summary["healing"];
+  EXPECT_GT(healing["noHouseJoined"].get<int>(), 0) << healing.dump();
+  EXPECT_GT(healing["noHouseHoused"].get<int>(), 0) << healing.dump();
+  EXPECT_GE(healing["batchesEnded"].get<int>(), 1) << healing.dump();
 }
 
 // A reload in the middle of a rest sends the tired workers to the houses again, where their saved

@@ -137,6 +137,8 @@ void Worker_Group_Hover::OnActionOrderRequested(const Deck_Data::Step& step, int
                                                 bool isUpgrade, bool isMarble) {
   request = ReLogin_ReOrder_Data{step, tier, isCleanUpStump, farmTier, isHealing, beastLv, hint, isUpgrade, isMarble};
   hasRequest = true;
+  // A price proposed for the request before belongs to it: the panel must not settle this one at it.
+  _proposeCost.reset();
   Worker_Group* group = WorkerGroup();
   if (!group || !group->IsAllWorkersIdle()) return;
   group->GetBubbleObjectFromPool();

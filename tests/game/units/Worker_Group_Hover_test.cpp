@@ -376,6 +376,21 @@ TEST_F(HoverTest, AQueuedGroupAnswersOnlyTheCommanderAndAnAutomaticTapOnlyAShown
   EXPECT_EQ(opened_.size(), 1u) << "an automatic tap on a hidden bubble";
 }
 
+TEST_F(HoverTest, ANewOfferForgetsThePriceProposedForTheOneBefore) {
+  Worker_Group* g = Group(C::Woodcutter);
+  Offer(g);  // shown, and priced as it shows
+  ASSERT_TRUE(HoverOf(g).IsBubbleEnable());
+  ASSERT_TRUE(HoverOf(g).ProposeCost());
+  // Snoozed away from the centre, the next offer is not shown again, so nothing prices it before
+  // the commander's tap on the bubble still up opens it.
+  World().bubbleReductionInventory.Add(g->gameObject().Name(), BubbleReductionInventory::ReductionType::Worker, 0);
+  GameObject::Create("Idle")->AddComponent<Idle_Position>();
+  Offer(g);
+  HoverOf(g).OnTap(true, false, true, "");
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_FALSE(HoverOf(g).ProposeCost()) << "the panel would settle the new request at the old price";
+}
+
 TEST_F(HoverTest, ABubbleTapOpensTheRequestOnceAndAnOpenPanelHoldsItBack) {
   Worker_Group* g = Group(C::Woodcutter);
   Worker_Group* other = Group(C::Miner);

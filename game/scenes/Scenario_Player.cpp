@@ -607,6 +607,9 @@ std::string Scenario_Player::SummaryJson() {
       w.Int(animation ? animation->Key() : -1);
       w.Key("moving");
       w.Bool(m->IsMoving() || m->IsCutsceneWalking());
+      // Slowed by a boss's aura it stands in.
+      w.Key("bossDebuffed");
+      w.Bool(m->IsBossDebuffed());
       w.EndObject();
     }
   }

@@ -70,6 +70,18 @@ TEST_F(ScenarioRunTest, EveryUnitEndsIdleWithinItsStopDistanceOfItsLastTarget) {
   }
 }
 
+// A worker that walks into a boss's aura is slowed while it stands there; one far off is not.
+TEST_F(ScenarioRunTest, AWorkerInABosssAuraIsSlowedAndOneOutsideIsNot) {
+  nlohmann::json summary = testing::RunGameSummary(
+      {"--headless", "--seconds", "8", "--scenario", (SCENARIOS / "boss_aura.json").string()}, scratch_.Path());
+  ASSERT_TRUE(summary.is_object());
+  std::map<std::string, bool> slowed;
+  for (const auto& unit : summary["units"]) slowed[unit["name"].get<std::string>()] = unit["bossDebuffed"].get<bool>();
+  ASSERT_EQ(slowed.count("Walker"), 1u) << summary["units"].dump();
+  EXPECT_TRUE(slowed["Walker"]) << summary["units"].dump();
+  EXPECT_FALSE(slowed["Bystander"]);
+}
+
 // A run asked for the window on a machine without a display plays the scenario headless and still
 // draws its picture, taken while the units are on their way (scripts/scenario-screenshot takes
 // the window's under a virtual display).

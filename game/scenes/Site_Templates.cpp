@@ -29,6 +29,8 @@
 #include "game/buildings/Pile.hpp"
 #include "game/buildings/Statue.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/Action_Timer.hpp"
 #include "game/presentation/Pulser.hpp"
 #include "game/presentation/Take_Damage_Animation.hpp"
@@ -39,6 +41,7 @@
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Unit_Templates.hpp"
+#include "game/units/WorkerAnimationSfxEvent.hpp"
 #include "game/visitors/FreeGem.hpp"
 #include "game/world/Action_Positions.hpp"
 #include "game/world/ColliderType.hpp"
@@ -159,6 +162,11 @@ void BuildHotspring(GameObject& root, Object_Resources& node, SpriteRenderer& re
     animator->runtimeAnimatorController =
         std::make_shared<AnimatorController>(AnimatorController{std::string(HOTSPRING_BUILDER_ANIMATOR)});
     actor->AddComponent<Object_Animation>()->animator = animator;
+    // Their swing sounds as a builder's.
+    Scriptable_Object_Holder* holder = DataHolder::Data();
+    if (const Game_Database* db = holder && holder->GameDatabase ? holder->GameDatabase.get() : nullptr)
+      actor->AddComponent<WorkerAnimationSfxEvent>()->_workerData =
+          db->GetWorkerByType(worker_group::Classes::Builder, worker_group::SubClasses::None);
     actor->SetActive(true);
     return actor;
   };

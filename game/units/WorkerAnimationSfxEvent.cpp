@@ -18,12 +18,13 @@ AudioClipRef WorkerAnimationSfxEvent::AttackClip(const Worker_Data& data) {
 
 void WorkerAnimationSfxEvent::PlayActionSfx() {
   if (IsMuted()) return;
-  Worker* worker = _worker.Get();
+  const Worker* worker = _worker.Get();
+  const Worker_Data* data = worker && worker->workerData ? worker->workerData : _workerData;
   SFX_Controller* sfx = SFX_Controller::Instance.Get();
-  if (!worker || !worker->workerData || !sfx) return;
-  AudioClipRef clip = AttackClip(*worker->workerData);
+  if (!data || !sfx) return;
+  AudioClipRef clip = AttackClip(*data);
   if (!clip) return;
-  sfx->PlaySoundEffect(clip, worker->transform().Position(), false, true, -1);
+  sfx->PlaySoundEffect(clip, (worker ? worker->transform() : transform()).Position(), false, true, -1);
 }
 
 }  // namespace thornveil

@@ -1,6 +1,6 @@
 #pragma once
 // A worker's attack sound on the hit frame of its attack animation, for classes whose record
-// plays it by animation rather than from the hit routine.
+// plays it by animation rather than from the hit routine, and for figures dressed as a worker.
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Handle.hpp"
 #include "game/presentation/AnimationSfxEvent.hpp"
@@ -13,6 +13,9 @@ class Worker_Data;
 class WorkerAnimationSfxEvent : public AnimationSfxEvent {
  public:
   engine::Handle<Worker> _worker;
+  // For a figure that is no worker (the hotspring's builders): the record whose attack sound it
+  // plays, at its own position. A worker's own record wins.
+  const Worker_Data* _workerData = nullptr;
 
   void PlayActionSfx() override;
 

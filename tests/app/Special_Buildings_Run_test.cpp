@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/storage/Storage.hpp"
 #include "tests/support/Game_Run.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -165,6 +166,10 @@ TEST_F(SpecialBuildingsRun, TheWholeRoundPaysEachBuildingOnceAndTwoHoursAwayCoun
   EXPECT_TRUE(spring["bought"].get<bool>()) << spring.dump();
   EXPECT_FALSE(spring["building"].get<bool>());
   EXPECT_GT(spring["queueUsers"].get<int>(), 0) << summary["healing"].dump();
+  // Its builders' swings are heard: their animation's sound event finds an answer.
+  const auto log = engine::Storage::Read(folder / "thornveil.log");
+  ASSERT_TRUE(log);
+  EXPECT_EQ(log->find("Animator on HotspringBuilder: nothing answers"), std::string::npos);
 
   // Two hours away (the stamps go back from the end of this run, and the next run's clock starts
   // at noon again, so a little less than two hours count): the decorations and the totem's rest

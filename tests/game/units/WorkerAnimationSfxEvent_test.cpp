@@ -64,6 +64,20 @@ TEST_F(WorkerAttackSoundTest, TheHitFramePlaysTheAttackClipAtTheWorker) {
   EXPECT_FALSE(log_->Contains("nothing answers")) << "the event reached the component";
 }
 
+TEST_F(WorkerAttackSoundTest, AFigureDressedAsAWorkerPlaysItsRecordsSoundWhereItStands) {
+  auto* figure = GameObject::Create("HotspringBuilder");
+  figure->transform().SetPosition({-2, 0, 6});
+  auto* animator = figure->AddComponent<Animator>();
+  animator->runtimeAnimatorController = std::make_shared<AnimatorController>(AnimatorController{"worker_attack_test"});
+  figure->AddComponent<WorkerAnimationSfxEvent>()->_workerData = &record_;
+  animator->Play("Attack");
+  StepSeconds(0.7);
+  ASSERT_EQ(Count("sfx_worker_chop"), 1u);
+  EXPECT_FLOAT_EQ(recorder_->played.back().position.x, -2.0f);
+  EXPECT_FLOAT_EQ(recorder_->played.back().position.z, 6.0f);
+  EXPECT_FALSE(log_->Contains("nothing answers"));
+}
+
 TEST_F(WorkerAttackSoundTest, ItIsImportantSoTheOrdinaryCapDoesNotStopIt) {
   FillPool(Audio_Pooling::OVERLOAD_AMOUNT);
   Attack();

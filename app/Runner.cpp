@@ -52,6 +52,7 @@
 #include "game/autobattler/BattleStandIn.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Save.hpp"
+#include "game/foundation/Save_Loader.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/Base_Panel.hpp"
@@ -798,7 +799,8 @@ int Run(const RunnerOptions& options) {
       // Whole frames of the fixed step, counted exactly so 60 s is 3600 frames.
       const std::uint64_t frames = static_cast<std::uint64_t>(limit / FIXED_STEP + 0.5);
       const std::uint64_t hourFrames = static_cast<std::uint64_t>(3600.0 / FIXED_STEP + 0.5);
-      for (std::uint64_t f = 0; f < frames && !engine.QuitRequested() && !StopSignals::Raised(); ++f) {
+      for (std::uint64_t f = 0;
+           f < frames && !engine.QuitRequested() && !StopSignals::Raised() && Save_Loader::Forbidden().empty(); ++f) {
         if (player) player->RunDue(engine, gameSeconds, manual.get());
         if (autoplay) autoplay->Frame(engine, gameSeconds);
         if (saveLoop) saveLoop->Frame();
@@ -824,7 +826,7 @@ int Run(const RunnerOptions& options) {
       }
     } else {
       auto last = std::chrono::steady_clock::now();
-      while (!engine.QuitRequested() && !StopSignals::Raised()) {
+      while (!engine.QuitRequested() && !StopSignals::Raised() && Save_Loader::Forbidden().empty()) {
         if (!window->PumpEvents(engine)) break;
         auto now = std::chrono::steady_clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
@@ -844,6 +846,21 @@ int Run(const RunnerOptions& options) {
     FrameLastView(engine, options);
     engine.NotifyQuit();
     Prefs::Save();
+    if (const auto& forbidden = Save_Loader::Forbidden(); !forbidden.empty()) {
+      std::fprintf(stderr,
+                   "thornveil: the save %s may not be read (permission denied); it is left as it is and no new game "
+                   "starts over it\n",
+                   forbidden.string().c_str());
+      exitCode = 1;
+    } else if (headless) {
+      // The quit save: a run that cannot keep its play says so.
+      Save_Writer::Instance().WaitForIdle();
+      if (Save_Writer::Instance().LastWriteFailed()) {
+        std::fprintf(stderr, "thornveil: the game could not be saved: %s\n",
+                     Save_Writer::Instance().LastWriteError().c_str());
+        if (exitCode == 0) exitCode = 3;
+      }
+    }
     // A group's order onto a node the map does not hold.
     if (scenario && !Scenario_Player::orderError.Get().empty()) {
       std::fprintf(stderr, "thornveil: %s\n", Scenario_Player::orderError.Get().c_str());

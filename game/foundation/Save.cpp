@@ -89,6 +89,8 @@ bool Save::SaveNow(std::int64_t& writeCountBeforeDispatch, bool isBackupSlot, st
     return false;
   };
   if (Scriptable_Object_Holder::isSaveLoading) return refuse();
+  // A slot file the game may not read: nothing is written beside or over it.
+  if (!Save_Loader::Forbidden().empty()) return refuse();
 
   save_Time_Inventory.SetDateTimeOnSaveGame();
   ++saveGeneration;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 #include "engine/core/RunValue.hpp"
 #include "engine/log/Log.hpp"
@@ -20,6 +21,7 @@ namespace {
 engine::RunValue<std::vector<fs::path>> g_lastSetAside;
 engine::RunValue<bool> g_setAsideToldFor = false;
 engine::RunValue<bool> g_lastFoundACopy = false;
+engine::RunValue<fs::path> g_forbidden;
 
 const std::array<const char*, 4> SLOT_FILES = {Save::MAIN_SAVE_SLOT_PATH_A + 1, Save::MAIN_SAVE_SLOT_PATH_B + 1,
                                                Save::BACKUP_SAVE_SLOT_PATH_A + 1, Save::BACKUP_SAVE_SLOT_PATH_B + 1};
@@ -46,6 +48,8 @@ int Save_Loader::Compare(const Save& a, const Save& b) {
 const std::vector<fs::path>& Save_Loader::LastSetAside() { return g_lastSetAside.Get(); }
 
 bool Save_Loader::LastLoadFoundACopy() { return g_lastFoundACopy; }
+
+const fs::path& Save_Loader::Forbidden() { return g_forbidden.Get(); }
 
 bool Save_Loader::TakeSetAsideNotice() {
   if (g_lastSetAside->empty() || g_setAsideToldFor) return false;
@@ -80,6 +84,7 @@ Save_Loader::Result Save_Loader::Load(const fs::path& folder) {
   g_lastSetAside->clear();
   g_setAsideToldFor = false;
   g_lastFoundACopy = false;
+  g_forbidden.Get().clear();
   // Temporary files are only ever half a write: the member they were meant for is still there.
   for (auto& t : LeftoverFiles(folder, false, true)) Storage::Delete(t);
 
@@ -92,16 +97,28 @@ Save_Loader::Result Save_Loader::Load(const fs::path& folder) {
     std::string error = "the file cannot be read";
     Candidate c;
     c.source = name;
-    if (auto bytes = Storage::Read(p)) c.doc = Save::CreateFromJSON(*bytes, true, &error);
-    if (!c.doc) {
+    auto bytes = Storage::Read(p);
+    const int readError = errno;
+    if (!bytes && (readError == EACCES || readError == EPERM)) {
+      // Whole, maybe, but not ours to read: moving or replacing it could lose the game for good.
       Log::Result("Save", "LoadGameProgress", Outcome::Fail,
-                  std::string("An unreadable save file was set aside: ") + name, error);
+                  std::string("The save file ") + name + " may not be read (permission denied); it is left in place.");
+      result.forbidden.push_back(p);
+      continue;
+    }
+    if (bytes) c.doc = Save::CreateFromJSON(*bytes, true, &error);
+    if (!c.doc) {
       if (auto to = SetAside(p)) {
         // The name it is kept under, so the player or support can recover it by hand.
-        Log::Warning("Save >> LoadGameProgress: the unreadable " + std::string(name) + " is kept as " +
-                     to->filename().string());
+        Log::Result("Save", "LoadGameProgress", Outcome::Fail,
+                    std::string("An unreadable save file was set aside: ") + name + " is kept as " +
+                        to->filename().string(),
+                    error);
         result.setAside.push_back(*to);
         g_lastSetAside->push_back(*to);
+      } else {
+        Log::Result("Save", "LoadGameProgress", Outcome::Fail,
+                    std::string("An unreadable save file could not be set aside and stays as it is: ") + name, error);
       }
       continue;
     }
@@ -128,6 +145,11 @@ Save_Loader::Result Save_Loader::Load(const fs::path& folder) {
     result.save = std::move(*best.doc);
     result.source = best.source;
     g_lastFoundACopy = true;
+  } else if (!result.forbidden.empty()) {
+    g_forbidden = result.forbidden.front();
+    Log::Result("Save", "LoadGameProgress", Outcome::Fail,
+                "No save could be read and " + result.forbidden.front().filename().string() +
+                    " may not be: no new game starts over it.");
   } else if (anyFile) {
     Log::Result("Save", "LoadGameProgress", Outcome::Fail, "No save file could be read; a new game starts.");
   }

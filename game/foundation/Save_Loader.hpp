@@ -20,6 +20,9 @@ class Save_Loader {
     Save save;
     std::string source;  // file name or preference key the save came from; empty for a new game
     std::vector<std::filesystem::path> setAside;  // unreadable files moved aside by this load
+    // Slot files this game may not read (permission): left in place, and while no copy could be
+    // read at all the game plays nothing and writes nothing over them.
+    std::vector<std::filesystem::path> forbidden;
   };
 
   static Result Load(const std::filesystem::path& folder);
@@ -29,6 +32,9 @@ class Save_Loader {
   static int Compare(const Save& a, const Save& b);
   // The files the last load moved aside, for telling the player.
   static const std::vector<std::filesystem::path>& LastSetAside();
+  // A slot file the last load was not allowed to read, when no copy could be read in its place;
+  // empty otherwise. While set, saves are refused and the game stops (it says which file).
+  static const std::filesystem::path& Forbidden();
   // True once after a load that set files aside: the player is told at the start of play.
   static bool TakeSetAsideNotice();
   // Whether the last load found a readable copy; when it set files aside and found none, the

@@ -69,6 +69,16 @@ std::int64_t Save_Writer::Submit(const fs::path& folder, Pair pair, std::string 
   return seq - 1;
 }
 
+bool Save_Writer::LastWriteFailed() const {
+  std::lock_guard lock(mutex_);
+  return lastFailed_;
+}
+
+std::string Save_Writer::LastWriteError() const {
+  std::lock_guard lock(mutex_);
+  return lastError_;
+}
+
 bool Save_Writer::IsBusy() const {
   std::lock_guard lock(mutex_);
   return running_ || !queue_.empty();
@@ -114,6 +124,14 @@ void Save_Writer::WorkerLoop() {
 
     lock.lock();
     running_ = false;
+    lastFailed_ = !r;
+    if (!r) {
+      lastError_ = r.message;
+      if (!failing_) done_.push_back([] { onWriteFailed.Raise(); });
+      failing_ = true;
+    } else {
+      failing_ = false;
+    }
     for (auto& cb : job.callbacks) done_.push_back(std::move(cb));
     if (queue_.empty()) idle_.notify_all();
   }

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Event.hpp"
 #include "engine/storage/Storage.hpp"
 
 namespace thornveil {
@@ -53,6 +54,13 @@ class Save_Writer {
   static engine::IoResult WritePair(const std::filesystem::path& folder, Pair pair, std::string_view text,
                                     std::int64_t generation = 0);
   static const char* MemberName(Pair pair, bool memberB);
+
+  // Raised on the main thread when a write fails after the one before it succeeded (or none
+  // came before): once per streak of failures, so the player hears of it once.
+  static inline engine::Event<> onWriteFailed;
+  // Whether the last write that ended failed, and why.
+  bool LastWriteFailed() const;
+  std::string LastWriteError() const;
 
   // Set by runs on the fixed step: each write is waited for at the start of the frame after it
   // was asked for, so what follows a save keeps to game time however slow the disk is.
@@ -84,6 +92,9 @@ class Save_Writer {
   std::int64_t nextSeq_ = 1;
   std::atomic<std::int64_t> completed_{0};
   std::vector<std::function<void()>> done_;
+  bool lastFailed_ = false;  // the last ended write failed
+  bool failing_ = false;     // within a streak of failures (the player was told)
+  std::string lastError_;
 };
 
 }  // namespace thornveil

@@ -1,8 +1,10 @@
 #include "game/presentation/ToastMessage.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/loc/Localization.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Game_Clock.hpp"
+#include "game/foundation/Save_Writer.hpp"
 
 namespace thornveil {
 
@@ -12,6 +14,10 @@ InstanceSlot<ToastMessage> ToastMessage::Instance;
 
 void ToastMessage::Awake() {
   Instance.Claim(this);
+  // A failed save or backup: the player should know the progress is not kept.
+  saveFailed_ = Save_Writer::onWriteFailed.Subscribe([this] {
+    if (Instance.Get() == this) Show(engine::Localization::GetTranslation(SAVE_FAILED_KEY));
+  });
   if (_objMain) {
     for (auto* img : _objMain->GetComponentsInChildren<Image>(true)) {
       _images.emplace_back(img);
@@ -30,7 +36,10 @@ void ToastMessage::Awake() {
   if (_iconImage) _defaultIconSprite = _iconImage->sprite;
 }
 
-void ToastMessage::OnDestroy() { Instance.Release(this); }
+void ToastMessage::OnDestroy() {
+  saveFailed_.Reset();
+  Instance.Release(this);
+}
 
 void ToastMessage::Show(const std::string& message, ToastStyle style, float duration) {
   ApplyStyle(style);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
@@ -18,6 +19,8 @@ class ToastMessage : public engine::Component {
   enum class ToastStyle { Negative = 0, Positive = 1 };
 
   static constexpr float TOAST_MESSAGE_TIMER = 1.5f;
+  // What a failed save or backup write says, once per streak of failures.
+  static constexpr const char* SAVE_FAILED_KEY = "warning_save_failed";
   static constexpr engine::Color POSITIVE_TINT{0.16f, 0.66f, 0.29f, 1.0f};
   static engine::InstanceSlot<ToastMessage> Instance;
 
@@ -43,6 +46,7 @@ class ToastMessage : public engine::Component {
   std::vector<engine::Color> _defaultColors;
   engine::SpritePtr _defaultIconSprite;
   engine::RoutineHandle hide_;
+  engine::Subscription saveFailed_;
 };
 
 }  // namespace thornveil

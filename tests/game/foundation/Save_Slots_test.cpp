@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -330,6 +331,8 @@ TEST_F(SaveSlots, FaultsLeaveTheFilesAsTheyWereAndPlayGoesOn) {
       {"fsync fails", [](FaultyFileOps& f) { f.failFsync = true; }},
       {"rename fails", [](FaultyFileOps& f) { f.failRename = true; }},
   };
+  int told = 0;
+  const engine::Subscription telling = Save_Writer::onWriteFailed.Subscribe([&] { ++told; });
   Save s = WithGem(5);
   ASSERT_TRUE(Write(s, false));
   for (auto& c : cases) {
@@ -354,12 +357,60 @@ TEST_F(SaveSlots, FaultsLeaveTheFilesAsTheyWereAndPlayGoesOn) {
     EXPECT_TRUE(log_->Contains("FAIL")) << c.name;
     log_->Clear();
   }
+  // Five failures in a row are one streak: the player is told once, and the reason is kept.
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(Save_Writer::Instance().LastWriteFailed());
+  EXPECT_FALSE(Save_Writer::Instance().LastWriteError().empty());
   // The fault is gone: the next write lands.
   s.gem = 6;
   std::int64_t countBefore = 0;
   ASSERT_TRUE(Write(s, false, &countBefore));
   EXPECT_GT(Save::CompletedSaveWriteCount(), countBefore);
   EXPECT_EQ(LoadedGem(), 6);
+  EXPECT_FALSE(Save_Writer::Instance().LastWriteFailed());
+  // A failure after a success is a new streak, told again.
+  {
+    auto full = std::make_shared<FaultyFileOps>();
+    full->diskFull = true;
+    ScopedFileOps scope(full);
+    Write(s, false);
+  }
+  EXPECT_EQ(told, 2);
+}
+
+// Reading a slot file is refused (its permissions): the file is left as it is, nothing loads in
+// its place and no save is written while it stands, so no new game can replace it.
+TEST_F(SaveSlots, ASaveTheGameMayNotReadIsLeftInPlaceAndNothingIsWrittenOverIt) {
+  class NoReading : public engine::FileOps {
+   public:
+    int Open(const std::string& path, int flags, int mode) override {
+      if ((flags & O_ACCMODE) == O_RDONLY && path.find("/qen") != std::string::npos &&
+          path.find(".tmp") == std::string::npos) {
+        errno = EACCES;
+        return -1;
+      }
+      return FileOps::Open(path, flags, mode);
+    }
+  };
+  Place(Save::MAIN_SAVE_SLOT_PATH_A, 7, "2026/01/02 10:00:00");
+  const std::string kept = Read(Save::MAIN_SAVE_SLOT_PATH_A);
+  Save fresh = WithGem(1);
+  {
+    ScopedFileOps scope(std::make_shared<NoReading>());
+    const auto r = Save_Loader::Load(data_.Path());
+    ASSERT_EQ(r.forbidden.size(), 1u);
+    EXPECT_TRUE(r.setAside.empty());
+    EXPECT_EQ(Save_Loader::Forbidden(), P(Save::MAIN_SAVE_SLOT_PATH_A));
+    EXPECT_FALSE(Write(fresh, false));
+    EXPECT_FALSE(Write(fresh, true));
+  }
+  EXPECT_EQ(Read(Save::MAIN_SAVE_SLOT_PATH_A), kept);
+  EXPECT_FALSE(Has(Save::MAIN_SAVE_SLOT_PATH_B));
+  EXPECT_FALSE(Has(Save::BACKUP_SAVE_SLOT_PATH_A));
+  EXPECT_TRUE(SetAside().empty());
+  // Readable again, it loads.
+  EXPECT_EQ(LoadedGem(), 7);
+  EXPECT_TRUE(Save_Loader::Forbidden().empty());
 }
 
 TEST_F(SaveSlots, ACutOffWriteLeavesOnlyATemporaryThatTheNextLoadRemoves) {

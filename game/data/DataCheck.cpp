@@ -590,7 +590,9 @@ struct Checker {
                                                          {"Lv2Farm", Reduction::Lv2Farm}};
     for (const auto& [name, type] : snoozes) {
       const auto& rows = db.bubbleReductionData.datas;
-      const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.reductionType == type; });
+      // A copy: clang 14 cannot capture a structured binding.
+      const auto wanted = type;
+      const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.reductionType == wanted; });
       if (row == rows.end())
         Fail("bubble-snoozes", "$.bubbleReductionData", std::string("has no row for ") + name);
       else if (!(row->hideTimer > 0.0f))

@@ -250,16 +250,10 @@ class Save {
 
 }  // namespace thornveil
 
+// The world record, and after it Save's own constructors and assignments (they need it whole).
 #include "game/foundation/Save_Data.hpp"
 
 namespace thornveil {
-
-inline Save::Save() = default;
-inline Save::Save(const Save&) = default;
-inline Save::Save(Save&&) noexcept = default;
-inline Save& Save::operator=(const Save&) = default;
-inline Save& Save::operator=(Save&&) noexcept = default;
-inline Save::~Save() = default;
 
 template <class V>
 void Save::Fields(V& v) {

@@ -154,4 +154,14 @@ struct Save::Data {
   }
 };
 
+// Save's members that copy, move or destroy its world records, here where a record is whole:
+// whichever of Save.hpp and this header a file includes first, they follow the record (clang
+// instantiates the vector of records where they stand).
+inline Save::Save() = default;
+inline Save::Save(const Save&) = default;
+inline Save::Save(Save&&) noexcept = default;
+inline Save& Save::operator=(const Save&) = default;
+inline Save& Save::operator=(Save&&) noexcept = default;
+inline Save::~Save() = default;
+
 }  // namespace thornveil

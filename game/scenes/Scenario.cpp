@@ -224,6 +224,21 @@ std::string Check(const Scenario& s, const Scenario::TemplateCheck& isTemplate, 
 
 }  // namespace
 
+bool Scenario::Read(std::string_view text, Scenario& out, std::string& path, std::string& message,
+                    const TemplateCheck& isTemplate) {
+  Scenario read;
+  auto result = engine::json::FromJson(text, read);
+  if (!result) {
+    path = result.path;
+    message = result.message;
+    return false;
+  }
+  path = Check(read, isTemplate, message);
+  if (!path.empty()) return false;
+  out = std::move(read);
+  return true;
+}
+
 bool Scenario::Load(const std::filesystem::path& file, Scenario& out, std::string& error,
                     const TemplateCheck& isTemplate) {
   auto text = engine::Storage::Read(file);
@@ -232,13 +247,8 @@ bool Scenario::Load(const std::filesystem::path& file, Scenario& out, std::strin
     return false;
   }
   Scenario read;
-  auto result = engine::json::FromJson(*text, read);
-  if (!result) {
-    error = file.string() + ": " + result.path + ": " + result.message;
-    return false;
-  }
-  std::string message;
-  if (std::string path = Check(read, isTemplate, message); !path.empty()) {
+  std::string path, message;
+  if (!Read(*text, read, path, message, isTemplate)) {
     error = file.string() + ": " + path + ": " + message;
     return false;
   }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -197,6 +198,10 @@ class Scenario {
   // Reads and checks a scenario; on a fault error reads "<file>: <JSON path>: <what>" and out is
   // left as it was.
   static bool Load(const std::filesystem::path& file, Scenario& out, std::string& error,
+                   const TemplateCheck& isTemplate = {});
+  // The reading and the checks of Load over the file's text, before any folder is looked at: on a
+  // fault path is the JSON path and message says what, and out is left as it was.
+  static bool Read(std::string_view text, Scenario& out, std::string& path, std::string& message,
                    const TemplateCheck& isTemplate = {});
   // The world file and save folder with the scenario's own folder resolved.
   std::filesystem::path WorldPath() const;

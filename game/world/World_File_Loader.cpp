@@ -241,15 +241,20 @@ bool World_File_Loader::Load(const std::filesystem::path& file, const Game_Datab
     error = file.string() + ": cannot read the file";
     return false;
   }
+  return LoadText(*text, file.string(), database, out, error);
+}
+
+bool World_File_Loader::LoadText(std::string_view text, const std::string& origin, const Game_Database* database,
+                                 World_File& out, std::string& error) {
   World_File read;
-  auto result = engine::json::FromJson(*text, read);
+  auto result = engine::json::FromJson(text, read);
   if (!result) {
-    error = file.string() + ": " + result.path + ": " + result.message;
+    error = origin + ": " + result.path + ": " + result.message;
     return false;
   }
   std::string path, message;
   if (!Validate(read, database, path, message)) {
-    error = file.string() + ": " + path + ": " + message;
+    error = origin + ": " + path + ": " + message;
     return false;
   }
   out = std::move(read);

@@ -5,6 +5,7 @@
 // a saved row). A fault names the file and the JSON path; the caller starts without the map.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <glm/vec3.hpp>
 
@@ -26,6 +27,9 @@ class World_File_Loader {
   // "<file>: <JSON path>: <what>". Without a database the rows are not checked.
   static bool Load(const std::filesystem::path& file, const Game_Database* database, World_File& out,
                    std::string& error);
+  // The same over a file's text; origin stands for the file in the error.
+  static bool LoadText(std::string_view text, const std::string& origin, const Game_Database* database, World_File& out,
+                       std::string& error);
   // The checks alone, over a record already read; path is the JSON path of the first fault.
   static bool Validate(const World_File& world, const Game_Database* database, std::string& path, std::string& message);
 

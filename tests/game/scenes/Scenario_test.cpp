@@ -39,6 +39,23 @@ TEST(ScenarioTest, TheWalkFixturesReadWithTheirOwnWorldAndSave) {
   }
 }
 
+// The text reader Load uses (and the scenario fuzzer feeds) looks at no folder: a fault gives the
+// JSON path and what, and the record stays as it was.
+TEST(ScenarioTest, TheTextReaderChecksWithoutAFileAndLeavesTheRecordOnAFault) {
+  Scenario s;
+  s.world = "kept.json";
+  std::string path, message;
+  EXPECT_FALSE(Scenario::Read("{\"world\": \"w.json\", \"gameSpeed\": 0}", s, path, message));
+  EXPECT_EQ(path, "$.gameSpeed");
+  EXPECT_FALSE(message.empty());
+  EXPECT_EQ(s.world, "kept.json");
+  EXPECT_FALSE(Scenario::Read("{ not json", s, path, message));
+  EXPECT_FALSE(path.empty());
+  EXPECT_EQ(s.world, "kept.json");
+  ASSERT_TRUE(Scenario::Read("{\"world\": \"nowhere.json\"}", s, path, message)) << path << ": " << message;
+  EXPECT_EQ(s.world, "nowhere.json") << "no world file is looked for";
+}
+
 class ScenarioFileTest : public ::testing::Test {
  protected:
   // Writes text as a scenario beside a world file and reads it.

@@ -161,6 +161,21 @@ TEST(WorldFileLoader, AFileThatDoesNotReadNamesTheFileAndPathAndLeavesTheRecord)
   EXPECT_NE(error.find("missing.json"), std::string::npos);
 }
 
+// The text reader Load hands the file's text (and the world file fuzzer feeds) reads what Load
+// reads, and names the origin it is given in a fault.
+TEST(WorldFileLoader, TheTextReaderReadsWhatTheFileReaderReadsAndNamesItsOrigin) {
+  auto text = engine::Storage::Read(FIVE_ZONES);
+  ASSERT_TRUE(text);
+  World_File fromText;
+  std::string error;
+  ASSERT_TRUE(World_File_Loader::LoadText(*text, "five", nullptr, fromText, error)) << error;
+  EXPECT_EQ(engine::json::ToJson(fromText), engine::json::ToJson(ReadFixture()));
+  World_File kept = fromText;
+  EXPECT_FALSE(World_File_Loader::LoadText("{\"version\": 1, \"world\": 7}", "origin", nullptr, fromText, error));
+  EXPECT_EQ(error.rfind("origin: $.", 0), 0u) << error;
+  EXPECT_EQ(engine::json::ToJson(fromText), engine::json::ToJson(kept)) << "a fault leaves the record";
+}
+
 TEST(WorldFileLoader, UidsTruncateTowardZeroAndMarkTheirKind) {
   using T = Object_Resources_Data::BuildingsType;
   using C = worker_group::Classes;

@@ -18,6 +18,11 @@ void TemplateLibrary::Register(const std::string& key, Builder builder, bool wit
   AssetService::RegisterTemplate(key, withAnimator);
 }
 bool TemplateLibrary::Has(const std::string& key) { return Builders().count(key) != 0; }
+std::vector<std::string> TemplateLibrary::Keys() {
+  std::vector<std::string> keys;
+  for (auto& [key, builder] : Builders()) keys.push_back(key);
+  return keys;
+}
 void TemplateLibrary::Reset() { Builders().clear(); }
 
 namespace {

@@ -4,6 +4,7 @@
 // root (inactive while the builder fills it, so every field is set before the object wakes).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Assets.hpp"
 #include "engine/core/Object.hpp"
@@ -16,6 +17,8 @@ class TemplateLibrary {
 
   static void Register(const std::string& key, Builder builder, bool withAnimator = false);
   static bool Has(const std::string& key);
+  // Every registered key, in key order.
+  static std::vector<std::string> Keys();
   static void Reset();
 
   // Null when the template is missing or has no builder.

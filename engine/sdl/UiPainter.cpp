@@ -6,54 +6,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include "engine/core/Engine.hpp"
-#include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdl/TextureCache.hpp"
 #include "engine/ui/NineSlice.hpp"
+#include "engine/ui/TextLayout.hpp"
 #include "engine/ui/UiDrawList.hpp"
 
 namespace thornveil::engine {
 
 namespace {
-
-struct FontFile {
-  const char* path;
-  int index;
-};
-
-const FontFile kLatin[] = {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0},
-                           {"/usr/share/fonts/dejavu/DejaVuSans.ttf", 0}};
-const FontFile kCjk[] = {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0}};
-const FontFile kThai[] = {{"/usr/share/fonts/truetype/tlwg/Loma.ttf", 0},
-                          {"/usr/share/fonts/truetype/tlwg/Garuda.ttf", 0}};
-
-// Noto CJK holds one face per region; Han characters take the shapes of the chosen language.
-int CjkFaceIndex() {
-  std::string code = Localization::CurrentLanguageCode();
-  if (code == "ko") return 1;
-  if (code == "zh-CN") return 2;
-  if (code == "zh-TW") return 3;
-  return 0;
-}
-
-template <std::size_t N>
-const FontFile* FirstExisting(const FontFile (&files)[N]) {
-  for (auto& f : files)
-    if (std::filesystem::exists(f.path)) return &f;
-  return nullptr;
-}
-
-const FontFile* FileOf(UiPainter::Face face) {
-  switch (face) {
-    case UiPainter::Face::Cjk: return FirstExisting(kCjk);
-    case UiPainter::Face::Thai: return FirstExisting(kThai);
-    default: return FirstExisting(kLatin);
-  }
-}
 
 // The code points of a UTF-8 text; a broken sequence reads as U+FFFD.
 std::vector<char32_t> CodePoints(const std::string& s) {
@@ -150,50 +114,12 @@ SDL_FRect Snapped(const Rect& r) {
 
 }  // namespace
 
-UiPainter::UiPainter(SDL_Renderer* renderer) : renderer_(renderer) {
-  if (!TTF_WasInit()) TTF_Init();
-}
+UiPainter::UiPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-UiPainter::~UiPainter() {
-  for (auto& [key, font] : fonts_)
-    if (font) TTF_CloseFont(font);
-}
-
-bool UiPainter::HasFace(Face face) const { return FileOf(face) != nullptr; }
-
-UiPainter::Face UiPainter::FaceFor(const std::string& s) {
-  bool cjk = false;
-  for (std::size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    char32_t cp = c;
-    int len = 1;
-    if (c >= 0xF0) { cp = c & 0x07; len = 4; }
-    else if (c >= 0xE0) { cp = c & 0x0F; len = 3; }
-    else if (c >= 0xC0) { cp = c & 0x1F; len = 2; }
-    for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += len;
-    if (cp >= 0x0E00 && cp <= 0x0E7F) return Face::Thai;
-    if ((cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-        (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x1100 && cp <= 0x11FF) || cp >= 0x20000)
-      cjk = true;
-  }
-  return cjk ? Face::Cjk : Face::Latin;
-}
+UiPainter::~UiPainter() = default;
 
 std::vector<char32_t> UiPainter::MissingCharacters(const std::string& utf8) {
   return MissingIn(Font(FaceFor(utf8), 32), utf8);
-}
-
-TTF_Font* UiPainter::Font(Face face, int pixels) {
-  pixels = std::clamp(pixels, 6, 400);
-  int index = face == Face::Cjk ? CjkFaceIndex() : 0;
-  auto key = std::make_pair(face, pixels * 8 + index);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* font = nullptr;
-  if (const FontFile* f = FileOf(face)) font = TTF_OpenFontIndex(f->path, pixels, index);
-  if (!font && face != Face::Latin) font = Font(Face::Latin, pixels);
-  fonts_[key] = font;
-  return font;
 }
 
 void UiPainter::ReportMissingGlyphs(TTF_Font* font, const std::string& s) {
@@ -328,44 +254,39 @@ void UiPainter::Label(const std::string& text, float cx, float cy, int pixels, u
   SDL_FreeSurface(s);
 }
 
+// The lines the layout breaks the text into, in the size it fits at: what the layout measured
+// is what shows.
 void UiPainter::PaintText(const UiDrawItem& item) {
   int col = static_cast<int>(item.alignment) % 3;  // 0 left, 1 centre, 2 right
   int row = static_cast<int>(item.alignment) / 3;  // 0 top, 1 middle, 2 bottom
-  struct Piece {
-    SDL_Surface* surface;
-  };
-  std::vector<Piece> pieces;
-  int totalW = 0, maxH = 0;
-  bool single = item.runs.size() == 1;
-  for (const auto& run : item.runs) {
-    int pixels = static_cast<int>(std::lround(item.fontSize * run.sizeScale));
-    TTF_Font* font = Font(FaceFor(run.text), pixels);
-    if (!font) continue;
-    ReportMissingGlyphs(font, run.text);
-    SDL_Color colour{Channel(run.color.r), Channel(run.color.g), Channel(run.color.b), Channel(run.color.a)};
-    SDL_Surface* s = nullptr;
-    // A single span wraps at the element's width; mixed spans stay on one line.
-    if (single) {
-      TTF_SetFontWrappedAlign(font, col == 0 ? TTF_WRAPPED_ALIGN_LEFT : col == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
-      s = TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), colour, static_cast<Uint32>(std::max(1.0f, item.rect.width)));
-    } else {
-      s = TTF_RenderUTF8_Blended(font, run.text.c_str(), colour);
+  const TextLayout layout =
+      TextLayout::Fit(item.runs, item.rect.width, item.rect.height, item.fontSize, item.minFontSize, fonts_);
+  float y = item.rect.y + (row == 0   ? 0.0f
+                           : row == 1 ? (item.rect.height - layout.height) / 2.0f
+                                      : item.rect.height - layout.height);
+  for (const TextLayout::Line& line : layout.lines) {
+    float x = item.rect.x + (col == 0   ? 0.0f
+                             : col == 1 ? (item.rect.width - line.width) / 2.0f
+                                        : item.rect.width - line.width);
+    for (const TextLayout::Piece& piece : line.pieces) {
+      const TextRun& run = item.runs[piece.run];
+      TTF_Font* font = fonts_.FontFor(run, TextLayout::PixelsOf(run, layout.fontSize));
+      if (!font) continue;
+      ReportMissingGlyphs(font, piece.text);
+      SDL_Color colour{Channel(run.color.r), Channel(run.color.g), Channel(run.color.b), Channel(run.color.a)};
+      SDL_Surface* s = TTF_RenderUTF8_Blended(font, piece.text.c_str(), colour);
+      if (!s) continue;
+      // Spans of different sizes on one line share its bottom.
+      if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
+        SDL_FRect dst{x, y + (line.height - static_cast<float>(s->h)), static_cast<float>(s->w),
+                      static_cast<float>(s->h)};
+        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+        SDL_DestroyTexture(t);
+      }
+      x += piece.width;
+      SDL_FreeSurface(s);
     }
-    if (!s) continue;
-    pieces.push_back({s});
-    totalW += s->w;
-    maxH = std::max(maxH, s->h);
-  }
-  float x = item.rect.x + (col == 0 ? 0.0f : col == 1 ? (item.rect.width - totalW) / 2.0f : item.rect.width - totalW);
-  float y = item.rect.y + (row == 0 ? 0.0f : row == 1 ? (item.rect.height - maxH) / 2.0f : item.rect.height - maxH);
-  for (auto& p : pieces) {
-    if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, p.surface)) {
-      SDL_FRect dst{x, y + (maxH - p.surface->h), static_cast<float>(p.surface->w), static_cast<float>(p.surface->h)};
-      SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-      SDL_DestroyTexture(t);
-    }
-    x += p.surface->w;
-    SDL_FreeSurface(p.surface);
+    y += line.skip;
   }
 }
 

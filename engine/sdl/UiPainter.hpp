@@ -1,13 +1,14 @@
 #pragma once
 // Paints the UI model into an SDL renderer: canvases in order, images in their colour, alpha and
 // fill (a sprite as its picture, or as a framed placeholder rectangle while it has none, its name
-// unshown), texts with SDL_ttf in a font that has the text's script.
-#include <map>
+// unshown), texts with SDL_ttf in a font that has the text's script, in the lines and size the text
+// layout gives them.
 #include <memory>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "engine/sdl/TtfTextMeasurer.hpp"
 
 struct SDL_Renderer;
 typedef struct _TTF_Font TTF_Font;
@@ -20,7 +21,7 @@ struct UiDrawItem;
 
 class UiPainter {
  public:
-  enum class Face { Latin, Cjk, Thai };
+  using Face = TtfTextMeasurer::Face;
 
   explicit UiPainter(SDL_Renderer* renderer);
   ~UiPainter();
@@ -37,15 +38,15 @@ class UiPainter {
     Label(text, cx, cy, pixels, alpha);
   }
   // The face that can show every letter of the text (Latin covers Cyrillic and Vietnamese).
-  static Face FaceFor(const std::string& utf8);
+  static Face FaceFor(const std::string& utf8) { return TtfTextMeasurer::FaceFor(utf8); }
   // True when a font file of the face was found.
-  bool HasFace(Face face) const;
+  bool HasFace(Face face) const { return TtfTextMeasurer::HasFace(face); }
   // The characters of the text, each once in order, that the font it is drawn in cannot draw
   // (all of them when no font opens); drawing reports them through ReportMissingGlyphs.
   std::vector<char32_t> MissingCharacters(const std::string& utf8);
 
  private:
-  TTF_Font* Font(Face face, int pixels);
+  TTF_Font* Font(Face face, int pixels) { return fonts_.Font(face, pixels); }
   void PaintImage(const UiDrawItem& item);
   void PaintText(const UiDrawItem& item);
   void Label(const std::string& text, float cx, float cy, int pixels, unsigned char alpha);
@@ -58,7 +59,7 @@ class UiPainter {
   SDL_Renderer* renderer_;
   TextureCache* pictures_ = nullptr;
   std::set<char32_t> reportedMissing_;
-  std::map<std::pair<Face, int>, TTF_Font*> fonts_;
+  TtfTextMeasurer fonts_;
 };
 
 }  // namespace thornveil::engine

@@ -23,6 +23,9 @@ class Text : public Graphic {
   Text() { raycastTarget = false; }
 
   float fontSize = 40.0f;  // canvas units
+  // Best fit: above 0, a text too big for its box is drawn smaller, down to this size (canvas
+  // units), until it fits. A word is never cut to make it fit.
+  float minFontSize = 0.0f;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool richText = true;
 

@@ -104,6 +104,7 @@ std::vector<UiDrawItem> UiDrawList::Build(const Engine& engine) {
       if (item.runs.empty()) continue;
       for (auto& run : item.runs) run.color.a *= CanvasGroup::EffectiveAlpha(g->gameObject());
       item.fontSize = txt->fontSize * scale;
+      item.minFontSize = txt->minFontSize * scale;
       item.alignment = txt->alignment;
     } else {
       continue;

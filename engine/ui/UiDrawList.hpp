@@ -29,7 +29,8 @@ struct UiDrawItem {
   float fillAmount = 1.0f;
   // Texts.
   std::vector<TextRun> runs;
-  float fontSize = 0.0f;  // pixels
+  float fontSize = 0.0f;     // pixels
+  float minFontSize = 0.0f;  // pixels; above 0 the text shrinks toward it to fit its rectangle
   TextAnchor alignment = TextAnchor::MiddleCenter;
 };
 

@@ -475,12 +475,15 @@ void BuildHud() {
   fade->imgFadeScreen = Fill(cover, {0, 0, 0, 0});
   fade->imgFadeScreen->SetEnabled(false);
   GameObject* toastRoot = Stretched("Toast", top, false);
-  GameObject* main = Ui("Main", toastRoot, {0.5f, 0.0f}, {0, 230}, {900, 130});
+  // Tall enough for the longest message, the save-recovery notice, in four lines.
+  GameObject* main = Ui("Main", toastRoot, {0.5f, 0.0f}, {0, 300}, {960, 250});
   main->SetActive(false);
   // A shade under white, so that a positive toast still tints its board green.
   Template_Kit::Skin(Fill(main, Color::White()), Template_Kit::BOARD)->color = {0.85f, 0.85f, 0.85f, 1.0f};
   GameObject* message = Stretched("Message", main);
+  RectTransform::Of(*message)->Stretch(20);
   Text* text = Label(message, "", 44, PAPER);
+  text->minFontSize = 34;
   auto* toast = toastRoot->AddComponent<ToastMessage>();
   toast->_objMain = Handle<GameObject>(main);
   toast->_messageText = Handle<Text>(text);
@@ -670,10 +673,15 @@ void BuildIntro(Engine& engine, int sceneIndex) {
         cutscene->objsCutsceneRelatedTurnOffWhenDone.push_back(Handle<GameObject>(child));
   // The skip button shows with the cut-scene's own objects and goes with them at its end.
   GameObject* skipCanvas = CanvasRoot("CutsceneCanvas", 20);
-  GameObject* skip = Ui("SkipButton", skipCanvas, {1.0f, 0.0f}, {-150, 100}, {240, 100});
+  GameObject* skip = Ui("SkipButton", skipCanvas, {1.0f, 0.0f}, {-170, 100}, {300, 100});
   Fill(skip, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"ui", "button_dark"});
   cutscene->btnSkip = skip->AddComponent<Button>();
-  Localize::Attach(Label(Stretched("Label", skip), "", 44, PAPER), "cutscene_skip");
+  GameObject* skipLabel = Stretched("Label", skip);
+  RectTransform::Of(*skipLabel)->Stretch(12);
+  // "Skip" is one word in every language and some are long ("Überspringen"): it shrinks to fit.
+  Text* skipText = Label(skipLabel, "", 44, PAPER);
+  skipText->minFontSize = 30;
+  Localize::Attach(skipText, "cutscene_skip");
   cutscene->objsCutsceneRelated.push_back(Handle<GameObject>(skipCanvas));
   holder->SetActive(true);
 }

@@ -138,7 +138,7 @@ GameObject* Window(GameObject& root, Base_Panel* panel, const char* titleKey, gl
   Fill(*back, {0.0f, 0.0f, 0.0f, 0.6f});
   GameObject* window = Place("Window", root, {0, 0}, size);
   K::Skin(Fill(*window, PAPER), K::WINDOW);
-  Keyed(*Place("Title", *window, {0, 80}, {size.x - 200, 100}, {0.5f, 0.0f}), titleKey, 60, INK);
+  Keyed(*Place("Title", *window, {0, 80}, {size.x - 200, 100}, {0.5f, 0.0f}), titleKey, 60, INK)->minFontSize = 40;
   Button* close = MakeButton("Close", *window, {-60, 60}, "X", {90, 90}, BERRY);
   RectTransform::Of(close->gameObject())->Place({1.0f, 0.0f}, {-60, 60}, {90, 90});
   panel->objsPanel = {back, window};

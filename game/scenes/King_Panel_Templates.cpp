@@ -111,7 +111,9 @@ void King_Panel_Templates::RegisterTemplates() {
     back->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
     GameObject* window = Place("Window", root, {0, 0}, {900, 1100});
     K::Skin(window->AddComponent<Image>(), K::WINDOW);
-    Localize::Attach(K::Label(*Place("Title", *window, {0, 470}, {820, 100}), "", 60, K::INK), "vip_title");
+    Text* title = K::Label(*Place("Title", *window, {0, 470}, {820, 100}), "", 60, K::INK);
+    title->minFontSize = 40;
+    Localize::Attach(title, "vip_title");
     Place("Picture", *window, {0, 200}, {520, 360})->AddComponent<Image>()->sprite =
         std::make_shared<Sprite>(Sprite{"ui", "vip_invitation"});
     Localize::Attach(K::Label(*Place("Description", *window, {0, -80}, {800, 160}), "", 40, K::INK), "vip_description");

@@ -80,7 +80,10 @@ Button* MakeButton(const char* name, GameObject& parent, glm::vec2 position, con
 Button* KeyButton(const char* name, GameObject& parent, glm::vec2 position, const char* key,
                   glm::vec2 size = {560, 110}, Color color = MOSS) {
   Button* button = MakeButton(name, parent, position, "", size, color);
-  Localize::Attach(button->gameObject().GetComponentInChildren<Text>(true), key);
+  Text* caption = button->gameObject().GetComponentInChildren<Text>(true);
+  // A caption is a word or two; a long one in some language shrinks rather than breaks.
+  if (caption) caption->minFontSize = 28;
+  Localize::Attach(caption, key);
   return button;
 }
 
@@ -93,7 +96,9 @@ GameObject* Window(GameObject& root, T* panel, const char* titleKey, glm::vec2 s
   back->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
   GameObject* window = Place("Window", root, {0, 0}, size);
   K::Skin(window->AddComponent<Image>(), K::WINDOW);
-  Localize::Attach(Label(*Place("Title", *window, {0, size.y / 2 - 80}, {size.x - 80, 100}), "", 60, INK), titleKey);
+  Text* title = Label(*Place("Title", *window, {0, size.y / 2 - 80}, {size.x - 80, 100}), "", 60, INK);
+  title->minFontSize = 40;
+  Localize::Attach(title, titleKey);
   Button* close = MakeButton("Close", *window, {size.x / 2 - 60, size.y / 2 - 60}, "X", {90, 90}, BERRY);
   panel->objsPanel = {back, window};
   panel->objsPanelToHide = {back, window};

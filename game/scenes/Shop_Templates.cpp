@@ -138,7 +138,9 @@ GameObject* Header(GameObject& content, const char* name, const char* key) {
   GameObject* o = Place(name, content, {0, 0}, {CONTENT_WIDTH, HEADER_HEIGHT}, {0.5f, 0.0f});
   RectTransform::Of(*o)->pivot = {0.5f, 0.0f};
   K::Skin(o->AddComponent<Image>(), K::BOARD);
-  Localize::Attach(K::Label(*o, "", 44, K::PAPER), key);
+  Text* caption = K::Label(*o, "", 44, K::PAPER);
+  caption->minFontSize = 32;
+  Localize::Attach(caption, key);
   return o;
 }
 

@@ -43,9 +43,11 @@ GameObject* Window(GameObject& root, BasePanelStyle2* panel, const char* titleKe
   GameObject* window = Place("Window", root, {0, 0}, {900, 1100});
   K::Skin(window->AddComponent<Image>(), K::WINDOW);
   Text* title = K::Label(*Place("Title", *window, {0, 470}, {820, 100}), "", 60, K::INK);
+  title->minFontSize = 40;
   Localize::Attach(title, titleKey);
   panel->_titleText = title;
   Text* description = K::Label(*Place("Description", *window, {0, 330}, {800, 160}), "", 40, K::INK);
+  description->minFontSize = 30;
   Localize::Attach(description, descriptionKey);
   panel->_descriptionText = description;
   Icon(*window, "Picture", {0, 150}, {200, 200}, "icons", "icon_double_speed");

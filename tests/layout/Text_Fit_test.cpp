@@ -1,0 +1,162 @@
+// Every translated label of the game, in every language, laid out in its own box with its own
+// font and size by the fonts the window draws with: a text that does not fit names its key,
+// language, label and sizes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/loc/Localization.hpp"
+#include "engine/loc/Localize.hpp"
+#include "engine/sdl/TtfTextMeasurer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/TextLayout.hpp"
+#include "game/presentation/TextLocalizeFormat.hpp"
+#include "game/presentation/ToastMessage.hpp"
+#include "game/scenes/Game_Scenes.hpp"
+#include "tests/game/foundation/Startup_Reset.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+using namespace engine;
+
+// The texts the game shows in the toast, by their keys (their callers translate them).
+const char* const TOAST_KEYS[] = {"save_recovered_warning",
+                                  "save_not_recovered_warning",
+                                  ToastMessage::SAVE_FAILED_KEY,
+                                  "network_error_warning",
+                                  "ad_not_ready_warning",
+                                  "warning_builder_not_free",
+                                  "warning_wait_tomorrow",
+                                  "warning_explorer_not_avaliable",
+                                  "warning_not_available_now",
+                                  "warning_not_support_device",
+                                  "warning_nothing_to_restore",
+                                  "warning_need_more_house",
+                                  "warning_out_of_stump",
+                                  "warning_out_of_work",
+                                  "new_museum_try_again_btn",
+                                  "not_enough_workers",
+                                  "available_in"};
+
+// A label and the term it shows.
+struct Shown {
+  Text* text;
+  std::string key;
+  std::vector<std::string> args;  // what fills the term's places
+};
+
+std::string PathOf(const GameObject& o) {
+  std::string path = o.Name();
+  for (const GameObject* up = o.Parent(); up; up = up->Parent()) path = up->Name() + "/" + path;
+  return path;
+}
+
+// Places filled at run time get a long number: the widest a count or a price shows.
+std::string Filled(const std::string& pattern, const std::vector<std::string>& args) {
+  std::vector<std::string> values = args;
+  for (std::size_t i = values.size(); i < 10; ++i) values.push_back("88,888");
+  return Localization::Format(pattern, values);
+}
+
+std::string Sizes(const TextLayout& l, float w, float h, float size, float min) {
+  char out[200];
+  std::snprintf(out, sizeof out, "%.0fx%.0f at %.0f px (asked %.0f, best fit down to %.0f) in a %.0fx%.0f box", l.width,
+                l.height, l.fontSize, size, min, w, h);
+  std::string lines;
+  for (const auto& line : l.lines) {
+    lines += lines.empty() ? " as \"" : " | \"";
+    for (const auto& p : line.pieces) lines += p.text;
+    lines += "\"";
+  }
+  return out + lines;
+}
+
+class TextFitTest : public testing::EngineTest {
+ protected:
+  ~TextFitTest() override { Localization::Reset(); }
+
+  // The village at its first run: the loading flow's panels, the HUD and the intro's skip
+  // button; then every template, built into a screen canvas as the panel spawner would.
+  void BuildEverything() {
+    RegisterGameScenes(*engine_);
+    engine_->OpenFirstScene(0);
+    StepSeconds(3);
+    ASSERT_TRUE(engine_->Click(testing::TERMS_CONFIRM));
+    StepSeconds(4);
+    GameObject* canvas = GameObject::Create("TemplateCanvas", nullptr, false);
+    RectTransform::Of(*canvas)->Stretch();
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<CanvasScaler>();
+    for (const std::string& key : TemplateLibrary::Keys()) {
+      Template t;
+      t.key = key;
+      TemplateLibrary::Instantiate(&t, canvas, false);
+    }
+  }
+
+  std::vector<Shown> Labels() const {
+    std::vector<Shown> out;
+    for (Localize* l : engine_->FindObjectsOfType<Localize>(true)) {
+      Text* text = l->target ? l->target.Get() : l->gameObject().GetComponent<Text>();
+      if (text && !l->Term().empty()) out.push_back({text, l->Term(), {}});
+    }
+    for (TextLocalizeFormat* f : engine_->FindObjectsOfType<TextLocalizeFormat>(true))
+      if (f->_text && !f->_localizeKey.empty()) out.push_back({f->_text.Get(), f->_localizeKey, f->_strings});
+    if (ToastMessage* toast = ToastMessage::Instance.Get(); toast && toast->_messageText)
+      for (const char* key : TOAST_KEYS) out.push_back({toast->_messageText.Get(), key, {}});
+    return out;
+  }
+};
+
+TEST_F(TextFitTest, EveryTranslatedLabelFitsItsBoxInEveryLanguage) {
+  BuildEverything();
+  const std::vector<Shown> labels = Labels();
+  ASSERT_NE(Localization::Languages().size(), 0u);
+  std::set<std::string> keys;
+  for (const Shown& s : labels) keys.insert(s.key);
+  ASSERT_TRUE(keys.count("cutscene_skip")) << "the intro's skip button is among the labels";
+  ASSERT_TRUE(keys.count("save_not_recovered_warning")) << "the toast is among the labels";
+  TtfTextMeasurer fonts;
+  ASSERT_TRUE(TtfTextMeasurer::HasFace(TtfTextMeasurer::Face::Latin));
+  for (const LanguageInfo& language : Localization::Languages()) {
+    // The CJK face follows the language, as it does in the game.
+    ASSERT_TRUE(Localization::SetLanguageAndCode(language.name, language.code));
+    std::set<std::pair<const Text*, std::string>> done;
+    for (const Shown& s : labels) {
+      if (!done.insert({s.text, s.key}).second) continue;
+      const std::string shown = Filled(Localization::GetTranslation(s.key), s.args);
+      if (shown.empty()) continue;
+      const RectTransform* rt = s.text->gameObject().GetComponent<RectTransform>();
+      if (!rt) continue;
+      Rect box;
+      float scale = 1.0f;
+      rt->Resolve(box, scale);
+      // A world canvas out of every camera's sight is not drawn at all.
+      if (scale <= 0.0f) continue;
+      Text probe;
+      probe.richText = s.text->richText;
+      probe.color = s.text->color;
+      probe.SetText(shown);
+      const float size = s.text->fontSize * scale, min = s.text->minFontSize * scale;
+      const TextLayout layout = TextLayout::Fit(probe.Runs(), box.width, box.height, size, min, fonts);
+      if (layout.fits) continue;
+      ADD_FAILURE() << s.key << " in " << language.name << " on " << PathOf(s.text->gameObject()) << ": \"" << shown
+                    << "\" is " << Sizes(layout, box.width, box.height, size, min);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace thornveil

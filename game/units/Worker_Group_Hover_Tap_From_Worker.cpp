@@ -9,6 +9,7 @@
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Touch_Tap.hpp"
+#include "game/units/Wandering_Worker_Bubble.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 
@@ -41,6 +42,8 @@ void Worker_Group_Hover_Tap_From_Worker::OnWorkersTap(engine::GameObject* tapLis
   if (!tapListener || tapListener != own) return;
   Worker* tappedWorker = worker.Get();
   if (!tappedWorker) return;
+  // A visiting wiseman answers through his bubble only: a tap on his body does nothing.
+  if (const auto& wiseman = Wandering_Worker_Bubble::getWiseman.Get(); wiseman && wiseman(tappedWorker).isUsing) return;
   // A pet answers its own tap, which comes with the pets; the camera and sound still follow.
   Worker_Group* group = tappedWorker->DynamicWorkerGroup();
   if (!isSpecialWorker) {

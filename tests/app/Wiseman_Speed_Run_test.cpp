@@ -1,5 +1,5 @@
 // The speed wiseman in play: a village whose "wisemanSpeedTimer" is near its end, played headless
-// under automatic orders; a script taps him at the throne and then the offer's watch-ad button.
+// under automatic orders; a script taps his bubble at the throne and then the offer's watch-ad button.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +19,7 @@ using nlohmann::json;
 
 constexpr int PLAY_SECONDS = 50;
 constexpr const char* TAPS =
-    "35 tapobject king_throne/King_Wiseman_Worker_Holder/Wiseman Worker\n"
+    "35 tapobject Wandering_Worker_Bubble_Pooling/Wandering_Worker_Bubble/Bubble/WisemanBubble/Tap\n"
     "37 click HudCanvas/panel_wiseman_speed/Window/WatchAdsButton\n";
 
 class WisemanSpeedRun : public ::testing::Test {

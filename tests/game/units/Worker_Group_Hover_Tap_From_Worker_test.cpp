@@ -18,6 +18,7 @@
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/Touch_Tap.hpp"
 #include "game/units/Unit_Templates.hpp"
+#include "game/units/Wandering_Worker_Bubble.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
@@ -144,6 +145,37 @@ TEST_F(WorkerTapTest, OnlyTheTappedWorkerAnswersAndNoPulseWhenShakingIsOff) {
   EXPECT_EQ(log_, (std::vector<std::string>{"worker:Second"})) << "one answer, from the tapped worker's group";
   EXPECT_EQ(Count(catalogue_->WorkerResponse()->Name().c_str()), 1u);
   EXPECT_EQ(AndroidManager::HapticCount(), 0u);
+}
+
+TEST_F(WorkerTapTest, AVisitingWisemanInUseIgnoresATapOnHisBody) {
+  struct Case {
+    const char* why;
+    bool inUse;
+  };
+  for (const Case& c : {Case{"a wiseman in use answers through his bubble only", true},
+                        Case{"a wiseman part not in use is an ordinary newcomer", false}}) {
+    SCOPED_TRACE(c.why);
+    log_.clear();
+    follow_->UnfollowTarget();
+    const std::size_t sounds = Count(catalogue_->WorkerResponse()->Name().c_str());
+    Worker* wiseman = MakeWorker("Wiseman Worker", {1, 0, 1}, nullptr);
+    Wandering_Worker_Bubble::getWiseman = [wiseman, inUse = c.inUse](const Worker* w) {
+      return Wandering_Worker_Bubble::Wiseman{w == wiseman && inUse, CurrencyType::None};
+    };
+    StepFrames(1);
+    TapOn(wiseman);
+    if (c.inUse) {
+      EXPECT_TRUE(log_.empty()) << log_.front();
+      EXPECT_EQ(follow_->Target(), nullptr) << "the camera stays";
+      EXPECT_EQ(Count(catalogue_->WorkerResponse()->Name().c_str()), sounds) << "no answer is heard";
+    } else {
+      EXPECT_EQ(log_, (std::vector<std::string>{"new:Wiseman Worker"}));
+      EXPECT_EQ(follow_->Target(), &wiseman->gameObject());
+    }
+    Wandering_Worker_Bubble::getWiseman = {};
+    Destroy(&wiseman->gameObject());
+    StepSeconds(0.5);  // past the router's tap cooldown
+  }
 }
 
 }  // namespace

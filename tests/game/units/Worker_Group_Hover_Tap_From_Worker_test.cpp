@@ -172,7 +172,7 @@ TEST_F(WorkerTapTest, AVisitingWisemanInUseIgnoresATapOnHisBody) {
       EXPECT_EQ(log_, (std::vector<std::string>{"new:Wiseman Worker"}));
       EXPECT_EQ(follow_->Target(), &wiseman->gameObject());
     }
-    Wandering_Worker_Bubble::getWiseman = {};
+    Wandering_Worker_Bubble::getWiseman = nullptr;
     Destroy(&wiseman->gameObject());
     StepSeconds(0.5);  // past the router's tap cooldown
   }

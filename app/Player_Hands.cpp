@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Button.hpp"
@@ -17,12 +18,31 @@ using namespace thornveil::engine;
 
 namespace {
 constexpr float FOCUS_SOUTH_OFFSET = 1.5f;
+
+// Where the object takes taps: the object itself, moved as far as its first shown collider (its
+// own, else one under it, such as a bubble's face) has been nudged off its object. A bubble kept
+// clear of its neighbours takes taps where it is drawn.
+glm::vec3 TapPoint(const GameObject& o) {
+  const Collider* c = o.GetComponent<Collider>();
+  if (!c || !c->IsActiveAndEnabled()) {
+    c = nullptr;
+    for (const Collider* under : o.GetComponentsInChildren<Collider>())
+      if (under->IsActiveAndEnabled()) {
+        c = under;
+        break;
+      }
+  }
+  const glm::vec3 at = o.transform().Position();
+  if (!c || c->center == glm::vec3(0.0f)) return at;
+  return at + c->transform().TransformPoint(c->center) - c->transform().Position();
+}
+
 }  // namespace
 
 TapObjectResult TapAt(GameObject* o) {
   Camera* cam = Camera::Main();
   if (!o || !o->ActiveInHierarchy() || o->IsDestroyPending() || !cam) return TapObjectResult::Missing;
-  const glm::vec3 p = cam->WorldToScreenPoint(o->transform().Position());
+  const glm::vec3 p = cam->WorldToScreenPoint(TapPoint(*o));
   const glm::vec2 screen = Canvas::ScreenSize();
   if (p.x < 0.0f || p.y < 0.0f || p.x > screen.x || p.y > screen.y) return TapObjectResult::OffScreen;
   Input::InjectTap({p.x, p.y});

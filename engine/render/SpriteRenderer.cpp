@@ -29,13 +29,14 @@ glm::vec2 SpriteRenderer::WorldSize() const {
 
 void SpriteRenderer::GroundBounds(glm::vec2& min, glm::vec2& max) const {
   const std::uint64_t revision = transform().WorldRevision();
-  if (revision != boundsRevision_ || size != boundsSize_) {
+  if (revision != boundsRevision_ || size != boundsSize_ || groundOffset != boundsOffset_) {
     glm::vec3 p = transform().Position();
     glm::vec2 half = WorldSize() * 0.5f;
-    boundsMin_ = {p.x - half.x, p.z - half.y};
-    boundsMax_ = {p.x + half.x, p.z + half.y};
+    boundsMin_ = {p.x + groundOffset.x - half.x, p.z + groundOffset.y - half.y};
+    boundsMax_ = {p.x + groundOffset.x + half.x, p.z + groundOffset.y + half.y};
     boundsRevision_ = revision;
     boundsSize_ = size;
+    boundsOffset_ = groundOffset;
   }
   min = boundsMin_;
   max = boundsMax_;

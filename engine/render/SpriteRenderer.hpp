@@ -37,6 +37,9 @@ class SpriteRenderer : public Renderer {
   int sortingOrder = 0;
   // World units at scale 1.
   glm::vec2 size{1.0f, 1.0f};
+  // Drawn this far from its object on the ground (world x, z): a nudge of the picture alone, so
+  // the object and the scene's positions stay where they are.
+  glm::vec2 groundOffset{0.0f};
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
   // Shows a loaded sprite (nothing for null): its name inside its atlas, or its key alone.
@@ -53,6 +56,7 @@ class SpriteRenderer : public Renderer {
   TextureSpritePtr textureSprite_;
   mutable std::uint64_t boundsRevision_ = 0;  // 0: never measured
   mutable glm::vec2 boundsSize_{0.0f};
+  mutable glm::vec2 boundsOffset_{0.0f};
   mutable glm::vec2 boundsMin_{0.0f}, boundsMax_{0.0f};
 };
 

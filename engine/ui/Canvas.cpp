@@ -44,7 +44,8 @@ void Canvas::Frame(Rect& rect, float& scale) const {
   }
   glm::vec2 centre;
   float perUnit = 0.0f;
-  if (!SeenByMainCamera(transform().Position(), centre, perUnit)) {
+  const glm::vec3 at = transform().Position() + glm::vec3(groundOffset.x, 0.0f, groundOffset.y);
+  if (!SeenByMainCamera(at, centre, perUnit)) {
     rect = {0, 0, 0, 0};
     scale = 0.0f;
     return;

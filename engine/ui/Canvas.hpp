@@ -21,6 +21,9 @@ class Canvas : public Component {
   RenderMode renderMode = RenderMode::ScreenSpace;
   // World canvases: how many world units one canvas unit spans.
   float worldUnitsPerCanvasUnit = 0.01f;
+  // World canvases: drawn this far from their object on the ground (world x, z), a nudge of the
+  // drawing alone that moves no object.
+  glm::vec2 groundOffset{0.0f};
 
   Rect ScreenRect() const;
   // Canvas units to screen pixels: from the canvas scaler on the same object (1 without one),

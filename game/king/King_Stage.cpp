@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/king/Bubble_Spacing.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
 #include "game/king/King.hpp"
 #include "game/king/KingThroneCooldown.hpp"
@@ -150,6 +151,8 @@ GameObject* King_Stage::BuildThrone() {
   // The bubbles over the job seekers waiting at the throne.
   Wandering_Worker_Bubble_Pooling::Build(throne);
   throne->AddComponent<Sorting_Group_Auto_Turn_On_Off>(Sorting_Group_Auto_Turn_On_Off::Type::kingThrone);
+  // The bubbles over the groups and job seekers around him keep clear of each other and of him.
+  throne->AddComponent<Bubble_Spacing>();
   throne->SetActive(true);
   return throne;
 }

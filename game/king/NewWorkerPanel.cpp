@@ -158,6 +158,8 @@ void NewWorkerPanel::Setup(C leftSideClass, S leftSideSubClass, C rightSideClass
       const glm::vec3 at = _freeCostObject->transform().Position();
       hints->ShowInCanvas(glm::vec2(at.x, at.y) + glm::vec2(50.0f, 50.0f), HintType::NewWorkerHireTap,
                           _freeCostObject.Get());
+      // Shown with the "Free", at the trade button's rim so the word stays readable.
+      if (_tradeButton) hints->PointAtButtonRim(HintType::NewWorkerHireTap, _tradeButton->gameObject());
     }
   }
   if (two && hints && h && !IsHintDone(HintType::NewWorkerTwoChoice) && _rightSideSelectedObject) {

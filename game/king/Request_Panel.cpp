@@ -577,6 +577,7 @@ void Request_Panel::OnActionTutorialTap() {
   if (!btnActionYesFree) return;
   const glm::vec3 p = btnActionYesFree->gameObject().transform().Position();
   hint->ShowInCanvas({p.x + 50.0f, p.y + 50.0f}, HintTutorial::HintType::Any, &btnActionYesFree->gameObject());
+  hint->PointAtButtonRim(HintTutorial::HintType::Any, btnActionYesFree->gameObject());
 }
 void Request_Panel::OnNewWorkerTutorialTap() {
   HintTutorial* hint = HintTutorial::Instance.Get();
@@ -585,6 +586,7 @@ void Request_Panel::OnNewWorkerTutorialTap() {
   if (!btnNewWorkerYesFree) return;
   const glm::vec3 p = btnNewWorkerYesFree->gameObject().transform().Position();
   hint->ShowInCanvas({p.x + 50.0f, p.y + 50.0f}, HintTutorial::HintType::Any, &btnNewWorkerYesFree->gameObject());
+  hint->PointAtButtonRim(HintTutorial::HintType::Any, btnNewWorkerYesFree->gameObject());
 }
 void Request_Panel::OnDoneTutorial() { ToggleTutorialActionHint(false); }
 void Request_Panel::ToggleTutorialActionHint(bool) {

@@ -43,6 +43,26 @@ void HintTutorial::ShowInCanvas(glm::vec2 spawnPosition, HintType hintType, Game
   hint->SetActive(true);
 }
 
+void HintTutorial::PointAtButtonRim(HintType hintType, GameObject& button) {
+  DropGone();
+  auto it = std::find_if(_datas.begin(), _datas.end(), [&](const Data& d) { return d.hintType == hintType; });
+  GameObject* hint = it == _datas.end() ? nullptr : it->hint.Get();
+  if (!hint) return;
+  RectTransform* hand = RectTransform::Of(*hint);
+  RectTransform* target = RectTransform::Of(button);
+  glm::vec2 tip{RIM_POINT * target->Size().x, -0.5f * target->Size().y + FINGER_REACH};
+  // From the button's centre to the centre of the hand's parent, in canvas units.
+  if (GameObject* parent = hint->Parent(); parent && parent != &button) {
+    Rect parentRect;
+    float scale = 1.0f;
+    RectTransform::Of(*parent)->Resolve(parentRect, scale);
+    if (scale > 0.0f) tip += (target->ScreenRect().Center() - parentRect.Center()) / scale;
+  }
+  hand->anchorMin = hand->anchorMax = {0.5f, 0.5f};
+  hand->pivot = {0.5f, 0.5f};
+  hand->anchoredPosition = tip - (FINGERTIP - glm::vec2(0.5f)) * hand->sizeDelta;
+}
+
 void HintTutorial::DeleteHint(HintType hintType) {
   DropGone();
   auto it = std::find_if(_datas.begin(), _datas.end(), [&](const Data& d) { return d.hintType == hintType; });

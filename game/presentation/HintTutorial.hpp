@@ -27,8 +27,19 @@ class HintTutorial : public engine::Component {
   engine::TemplatePtr worldHintTemplate;
   engine::TemplatePtr canvasHintTemplate;
 
+  // Where the drawn fingertip lies in the hand's picture, as fractions of its size from the top
+  // left, and how far the finger reaches over a button's rim.
+  static constexpr glm::vec2 FINGERTIP{0.6f, 0.93f};
+  static constexpr float FINGER_REACH = 10.0f;
+  // The point of the rim pointed at, right of the button's centre by this fraction of its width.
+  static constexpr float RIM_POINT = 0.35f;
+
   void ShowInWorld(glm::vec3 spawnPosition, HintType hintType, engine::GameObject* parent = nullptr);
   void ShowInCanvas(glm::vec2 spawnPosition, HintType hintType, engine::GameObject* parent = nullptr);
+  // Moves the shown canvas hand of the kind to stand over the button's upper rim with only the
+  // fingertip on it, so the button's caption stays readable in every language. The hand keeps its
+  // parent (the button or a part of it).
+  void PointAtButtonRim(HintType hintType, engine::GameObject& button);
   void DeleteHint(HintType hintType);
   bool IsAlreadyHadSameHintType(HintType hintType);
   bool IsHadHintTutorial();

@@ -14,6 +14,11 @@ namespace thornveil {
 class Loading_Screen_Dont_Destroy : public engine::Component {
  public:
   static constexpr float INVADER_SPAWN_TIME_OUT = 5.0f;
+  // The overlay's canvas lies over every canvas of a world scene (its HUD, cut-scene buttons,
+  // dialogs and top layer), so nothing of the world shows through while it loads. The loading
+  // scene's own bar and panels lie one above it.
+  static constexpr int SORTING_ORDER = 500;
+  static constexpr int LOADING_BAR_SORTING_ORDER = SORTING_ORDER + 1;
 
   static engine::InstanceSlot<Loading_Screen_Dont_Destroy> Instance;
   static inline engine::RunValue<bool> isStillOnLoadingScreen = false;

@@ -12,6 +12,7 @@
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
+#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
 #include "game/presentation/PanelSpawner.hpp"
 #include "game/scenes/Template_Kit.hpp"
 
@@ -121,7 +122,7 @@ void Battle_Templates::BuildBattleScene(Engine&) {
   GameObject* root = GameObject::Create("BattleCanvas", nullptr, false);
   RectTransform::Of(*root)->Stretch();
   // Over the loading screen, which stays up in the battle scene until the fight has its own fade.
-  root->AddComponent<Canvas>()->sortingOrder = 20;
+  root->AddComponent<Canvas>()->sortingOrder = Loading_Screen_Dont_Destroy::LOADING_BAR_SORTING_ORDER + 1;
   root->AddComponent<CanvasScaler>();
   auto* standIn = root->AddComponent<BattleStandIn>();
   Text* winCaption = nullptr;

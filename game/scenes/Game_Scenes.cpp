@@ -326,7 +326,7 @@ void BuildSplash(Engine&) {
 }
 
 void BuildLoading(Engine&) {
-  GameObject* overlay = CanvasRoot("Loading_Screen", 0);
+  GameObject* overlay = CanvasRoot("Loading_Screen", Loading_Screen_Dont_Destroy::SORTING_ORDER);
   overlay->AddComponent<CanvasGroup>();
   Fill(Stretched("Background", overlay), MOSS);
   GameObject* art = Ui("Art", overlay, {0.5f, 0.35f}, {0, 0}, {800, 400});
@@ -337,7 +337,7 @@ void BuildLoading(Engine&) {
   screen->_canvasGroup = overlay->GetComponent<CanvasGroup>();
   overlay->SetActive(true);
 
-  GameObject* root = CanvasRoot("Load_Scene_Controller", 10);
+  GameObject* root = CanvasRoot("Load_Scene_Controller", Loading_Screen_Dont_Destroy::LOADING_BAR_SORTING_ORDER);
   GameObject* splash = Ui("SplashScreen", root, {0.5f, 0.15f}, {0, 0}, {900, 200});
   Label(splash, "Thornveil", 110, PAPER);
   Bar bar = LoadingBar(root, -260);

@@ -10,6 +10,7 @@
 #include "engine/loc/Localization.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/TouchCamera.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
@@ -232,6 +233,26 @@ TEST_F(GameScenesAudioTest, TheIntroListenerFollowsTapsAtTheZoomHeight) {
   EXPECT_FLOAT_EQ(at.z, 6.0f);
   EXPECT_FLOAT_EQ(at.y, sfx->_baseHeight - cam->orthographicSize - sfx->_zoomOutSoundEffectMinus +
                             Audio_Follow_Camera::HEIGHT_HELPER);
+}
+
+// While the overlay is still up in the new world, no canvas of that world (its HUD, dialogs, top
+// layer) is drawn over it: only the loading scene's own bar lies above.
+TEST_F(GameScenesAudioTest, NoCanvasOfTheWorldIsDrawnOverTheLoadingScreenWhileItIsUp) {
+  Boot();
+  StepSeconds(3);
+  ASSERT_TRUE(engine_->Click(CONFIRM));
+  for (int frame = 0; frame < 600 && engine_->ActiveSceneIndex() != 2; ++frame) StepFrames(1);
+  ASSERT_EQ(engine_->ActiveSceneIndex(), 2);
+  StepFrames(2);
+  ASSERT_TRUE(Loading_Screen_Dont_Destroy::isStillOnLoadingScreen);
+  std::vector<std::string> order;
+  for (const Canvas* c : Canvas::InDrawOrder(*engine_)) order.push_back(c->gameObject().Name());
+  const auto overlay = std::find(order.begin(), order.end(), "Loading_Screen");
+  ASSERT_NE(overlay, order.end());
+  for (const char* world : {"HudCanvas", "TopCanvas", "ImportantRewardedCanvas"})
+    EXPECT_LT(std::find(order.begin(), order.end(), world), overlay) << world << " lies under the overlay";
+  EXPECT_EQ(std::vector<std::string>(overlay, order.end()),
+            (std::vector<std::string>{"Loading_Screen", "Load_Scene_Controller"}));
 }
 
 }  // namespace

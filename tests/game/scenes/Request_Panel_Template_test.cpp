@@ -5,14 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "engine/assets/AssetFolder.hpp"
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/beasts/BossFightPanel.hpp"
 #include "game/foundation/SpriteLoader.hpp"
+#include "game/king/NewWorkerPanel.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/museum/ExplorerPanel.hpp"
+#include "game/presentation/HintTutorial.hpp"
+#include "game/scenes/Hiring_Templates.hpp"
+#include "game/scenes/Hud_Templates.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -75,6 +86,94 @@ TEST_F(RequestPanelTemplateTest, EveryIllustrationSlotNamesAPictureTheAssetFolde
   for (const PanelIllustrationData& d : panel_->_actionIllustrationDatas) {
     ASSERT_NE(d.sprite, nullptr);
     EXPECT_TRUE(AssetService::Resolves({d.sprite->key, d.sprite->name}, AssetService::Kind::Sprite)) << d.sprite->name;
+  }
+}
+
+// The tutorial's hand at a free answer, as the HUD builds the panels and the hand: it still
+// reaches the button, and leaves the line of its "Free" clear.
+class FreeAnswerHintTest : public testing::EngineTest {
+ protected:
+  FreeAnswerHintTest() {
+    Hud_Templates::RegisterTemplates();
+    Request_Panel_Template::RegisterTemplate();
+    GameObject* hud = GameObject::Create("HudCanvas", nullptr, false);
+    RectTransform::Of(*hud)->Stretch();
+    hud->AddComponent<Canvas>();
+    hud->AddComponent<CanvasScaler>();
+    Request_Panel_Template::Build(*hud);
+    Hiring_Templates::BuildPanel(*hud);
+    hud->SetActive(true);
+    hints_ = GameObject::Create("HintTutorial")->AddComponent<HintTutorial>();
+    hints_->canvasHintTemplate = std::make_shared<Template>(Template{"hint_canvas", nullptr});
+    StepFrames(1);
+  }
+  HintTutorial* hints_ = nullptr;
+};
+
+// The screen rectangle of a button's caption line: as wide as the caption's box, as tall as one
+// line of its font, centred where the caption centres it.
+Rect CaptionLine(Text& caption) {
+  float scale = 1.0f;
+  Rect box;
+  RectTransform::Of(caption.gameObject())->Resolve(box, scale);
+  const float line = caption.fontSize * 1.25f * scale;
+  return {box.x, box.Center().y - line / 2.0f, box.width, line};
+}
+
+TEST_F(FreeAnswerHintTest, TheHandTouchesTheFreeButtonAndLeavesItsCaptionClear) {
+  Request_Panel* panel = Request_Panel::Instance.Get();
+  NewWorkerPanel* hiring = NewWorkerPanel::Instance.Get();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(hiring, nullptr);
+  struct Case {
+    const char* name;
+    std::function<GameObject*()> show;
+  };
+  const Case cases[] = {
+      {"the request's free answer",
+       [&] {
+         panel->gameObject().SetActive(true);
+         panel->objActionPanel->SetActive(true);
+         panel->objActionYesFree->SetActive(true);
+         panel->OnActionTutorialTap();
+         return &panel->btnActionYesFree->gameObject();
+       }},
+      {"the newcomer's free answer",
+       [&] {
+         panel->gameObject().SetActive(true);
+         panel->objNewWorkerPanel->SetActive(true);
+         panel->objNewWorkerYesFree->SetActive(true);
+         panel->OnNewWorkerTutorialTap();
+         return &panel->btnNewWorkerYesFree->gameObject();
+       }},
+      {"the hiring trade's free price",
+       [&] {
+         for (auto& o : hiring->objsPanel) o->SetActive(true);
+         hiring->_freeCostObject->SetActive(true);
+         hints_->ShowInCanvas({50.0f, 50.0f}, HintTutorial::HintType::NewWorkerHireTap, hiring->_freeCostObject.Get());
+         hints_->PointAtButtonRim(HintTutorial::HintType::NewWorkerHireTap, hiring->_tradeButton->gameObject());
+         return &hiring->_tradeButton->gameObject();
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const auto& d : std::vector<HintTutorial::Data>(hints_->Datas())) hints_->DeleteHint(d.hintType);
+    StepFrames(1);
+    GameObject* button = c.show();
+    for (GameObject* o = button; o; o = o->Parent()) o->SetActive(true);
+    ASSERT_EQ(hints_->Datas().size(), 1u) << c.name;
+    GameObject* hand = hints_->Datas().front().hint.Get();
+    ASSERT_NE(hand, nullptr) << c.name;
+    ASSERT_TRUE(hand->ActiveInHierarchy()) << c.name;
+    const Rect handRect = RectTransform::Of(*hand)->ScreenRect();
+    const Rect buttonRect = RectTransform::Of(*button)->ScreenRect();
+    EXPECT_FALSE(handRect.Intersection(buttonRect).Empty()) << c.name << ": the hand reaches the button";
+    std::vector<Text*> captions;
+    for (Text* t : button->GetComponentsInChildren<Text>(true))
+      if (t->gameObject().ActiveInHierarchy()) captions.push_back(t);
+    ASSERT_FALSE(captions.empty()) << c.name;
+    for (Text* caption : captions)
+      EXPECT_TRUE(handRect.Intersection(CaptionLine(*caption)).Empty())
+          << c.name << ": the hand covers \"" << caption->text() << "\"";
   }
 }
 

@@ -3,6 +3,8 @@
 #include <limits>
 
 #include <algorithm>
+#include <cerrno>
+#include <map>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +22,7 @@
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Loader.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King_Spawn_From_Save.hpp"
@@ -465,6 +468,89 @@ TEST_F(IAPControllerStoreTest, ARefusedSaveWriteDelaysTheAcknowledgement) {
   SettleWrites();
   EXPECT_TRUE(LedgerIds().empty());
   EXPECT_TRUE(shop_->AwaitingAcknowledgements().empty());
+}
+
+// The game dies after a number of changes have reached the disk: every write, fsync, rename or
+// delete past the budget fails, and so does every one after it, as after a kill at that point.
+class DyingFileOps : public FileOps {
+ public:
+  explicit DyingFileOps(int budget) : budget_(budget) {}
+  ssize_t Write(int fd, const void* data, std::size_t size) override {
+    return Live() ? FileOps::Write(fd, data, size) : Dead();
+  }
+  int Fsync(int fd) override { return Live() ? FileOps::Fsync(fd) : Dead(); }
+  int Rename(const std::string& from, const std::string& to) override {
+    return Live() ? FileOps::Rename(from, to) : Dead();
+  }
+  int Unlink(const std::string& path) override { return Live() ? FileOps::Unlink(path) : Dead(); }
+  bool Died() const { return died_; }
+
+ private:
+  bool Live() {
+    if (budget_-- > 0) return true;
+    died_ = true;
+    return false;
+  }
+  int Dead() {
+    errno = EIO;
+    return -1;
+  }
+  int budget_;
+  bool died_ = false;
+};
+
+// A purchase on a save with gems, the game killed after each change it makes to the disk in turn
+// (the store's ledger, the save's temporary, its fsync and rename, the old member's delete, the
+// acknowledgement), then started again from what the disk holds: the pouch is granted exactly
+// once whenever the store was paid, never twice, and the ledger ends empty.
+TEST_F(IAPControllerStoreTest, APurchaseKilledAtAnyWriteFsyncOrRenameIsGrantedExactlyOnce) {
+  const std::filesystem::path folder = Save::AppPath();
+  holder_->Save().gem = 40;
+  std::int64_t count = 0;
+  ASSERT_TRUE(holder_->Save().SaveNow(count, false, nullptr));
+  Save_Writer::Instance().WaitForIdle();
+  std::map<std::filesystem::path, std::string> start;
+  for (const auto& f : Storage::List(folder)) start[f.filename()] = Storage::Read(f).value_or("");
+  auto restart = [&] {
+    Save_Writer::Instance().WaitForIdle();
+    SandboxStore::Reset();
+    Destroy(&shop_->gameObject());
+    StepFrames(1);
+    holder_->Save() = Save_Loader::Load(folder).save;
+    SaveStatic::SetSave(&holder_->Save());
+    shop_ = GameObject::Create("IAP")->AddComponent<IAP_Controller>();
+    shop_->AwakeSetup();
+    StartStore();
+    shop_->TryInitialize();
+    SettleWrites();
+  };
+  bool died = true;
+  for (int budget = 0; died && budget < 200; ++budget) {
+    SCOPED_TRACE("killed after " + std::to_string(budget) + " changes on disk");
+    for (const auto& f : Storage::List(folder)) Storage::Delete(f);
+    for (const auto& [name, text] : start) ASSERT_TRUE(Storage::Write(folder / name, text));
+    restart();
+    ASSERT_EQ(holder_->Save().gem, 40);
+    {
+      auto dying = std::make_shared<DyingFileOps>(budget);
+      ScopedFileOps scoped(dying);
+      SandboxStore::SetStandingAnswer(StoreAnswer::Confirm);
+      shop_->BuyProductID("thornveil_gems_500");
+      StepFrames(1);
+      SettleWrites();
+      died = dying->Died();
+    }
+    // What the store was paid for, as the disk holds it after the kill.
+    bool paid = !SandboxStore::PendingTransactions().empty();
+    for (const auto& id : Save_Loader::Load(folder).save.grantedTransactionIds) paid = paid || !id.empty();
+    restart();
+    const auto& granted = GrantedIds();
+    ASSERT_LE(granted.size(), 1u);
+    EXPECT_EQ(granted.size(), paid ? 1u : 0u);
+    EXPECT_EQ(holder_->Save().gem, 40 + 500 * static_cast<int>(granted.size()));
+    EXPECT_TRUE(LedgerIds().empty()) << "every grant acknowledged once saved";
+  }
+  EXPECT_FALSE(died) << "the purchase made more changes on disk than the budgets tried";
 }
 
 TEST_F(IAPControllerStoreTest, CancelAndFailGrantNothingAndClearTheStartPoint) {

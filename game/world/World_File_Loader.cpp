@@ -113,6 +113,19 @@ worker_group::Classes World_File_Loader::SiteClass(const std::string& kind) {
   return kind == "explorer" ? worker_group::Classes::Explorer : worker_group::Classes::Builder;
 }
 
+namespace {
+// Far past any map, and well inside the whole numbers a node's uid is written with.
+constexpr float MAX_COORDINATE = 100000.0f;
+
+bool OnTheMap(const glm::vec3& p) {
+  for (float c : {p.x, p.y, p.z})
+    if (!std::isfinite(c) || std::fabs(c) > MAX_COORDINATE) return false;
+  return true;
+}
+
+std::string MapBound() { return "+-" + std::to_string(static_cast<int>(MAX_COORDINATE)) + " on each axis"; }
+}  // namespace
+
 std::string World_File_Loader::NodeUID(Classes classes, BuildingsType type, const glm::vec3& position) {
   std::string uid = "RES_";
   uid += engine::json::EnumToName(classes);
@@ -178,6 +191,8 @@ bool World_File_Loader::Validate(const World_File& w, const Game_Database* datab
           return done(c.Fail(at + ".row", "unknown row \"" + marker.row + "\" for a " +
                                               std::string(engine::json::EnumToName(marker.currency)) + " marker"));
       }
+      if (!OnTheMap(marker.position))
+        return done(c.Fail(at + ".position", "a marker stands at a finite point within " + MapBound()));
       if (!c.Uid(NodeUID(ClassesOf(marker.currency), BuildingsType::Wood, marker.position), at)) return done(false);
     }
   }
@@ -186,6 +201,8 @@ bool World_File_Loader::Validate(const World_File& w, const Game_Database* datab
     std::string at = Index("$.nodes", i);
     BuildingsType type;
     if (!c.Row(node.row, at + ".row", type)) return done(false);
+    if (!OnTheMap(node.position))
+      return done(c.Fail(at + ".position", "a node stands at a finite point within " + MapBound()));
     std::string uid = node.oldUid.empty() ? NodeUID(node.workerClass, type, node.position) : node.oldUid;
     if (!c.Uid(uid, at)) return done(false);
   }
@@ -199,12 +216,16 @@ bool World_File_Loader::Validate(const World_File& w, const Game_Database* datab
     if (site.kind == "museum" || site.kind == "hiringBoard") continue;
     BuildingsType type;
     if (!c.Row(site.row, at + ".row", type)) return done(false);
+    if (!OnTheMap(site.position))
+      return done(c.Fail(at + ".position", "a site stands at a finite point within " + MapBound()));
     std::string uid = site.oldUid.empty() ? NodeUID(SiteClass(site.kind), type, site.position) : site.oldUid;
     if (!c.Uid(uid, at)) return done(false);
     for (std::size_t p = 0; p < site.plots.size(); ++p) {
       std::string plotAt = Index(at + ".plots", p);
       BuildingsType plotType;
       if (!c.Row(site.plots[p].row, plotAt + ".row", plotType)) return done(false);
+      if (!OnTheMap(site.plots[p].position))
+        return done(c.Fail(plotAt + ".position", "a plot stands at a finite point within " + MapBound()));
       if (!c.Uid(NodeUID(Classes::Farmer, plotType, site.plots[p].position), plotAt)) return done(false);
     }
   }

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 struct Plant {
   std::string path;  // inside the tree
   std::string text;  // appended, so an exception line lands after the fixture's comment
+  bool replace = false;  // the text replaces the file instead
 };
 
 struct Case {
@@ -37,7 +38,7 @@ ProcessRun RunCheck(const Case& c, const fs::path& scratch) {
   fs::copy(fs::path(TEST_FIXTURES_DIR) / "layering", root, fs::copy_options::recursive);
   for (const auto& p : c.plants) {
     fs::create_directories((root / p.path).parent_path());
-    std::ofstream(root / p.path, std::ios::app) << p.text;
+    std::ofstream(root / p.path, p.replace ? std::ios::trunc : std::ios::app) << p.text;
   }
   return RunProcess({std::string(TEST_SOURCE_ROOT) + "/scripts/check-layering", root.string()}, scratch);
 }
@@ -75,6 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
                "game/early/Early_Panel.cpp game/late/Late_Controller.hpp reads the controller's flag\n"}},
              true,
              {}},
+        Case{"ExceptionsPastTheHeadersCountFail",
+             {BACKWARD,
+              {"game/early/Early_Panel.cpp", "#include \"game/late/Late_Inventory_Panel.hpp\"\n"},
+              {"game/late/Late_Inventory_Panel.hpp", "#pragma once\n"},
+              {"scripts/layering-exceptions.txt",
+               "game/early/Early_Panel.cpp game/late/Late_Controller.hpp reads the controller's flag\n"
+               "game/early/Early_Panel.cpp game/late/Late_Inventory_Panel.hpp shows the panel\n"}},
+             false,
+             {"2 entries, more than the 1 its header allows"}},
+        Case{"ExceptionsWithoutACountFail",
+             {BACKWARD,
+              {"scripts/layering-exceptions.txt",
+               "game/early/Early_Panel.cpp game/late/Late_Controller.hpp reads the controller's flag\n",
+               true}},
+             false,
+             {"the header states no count"}},
         Case{"ExceptionWithoutReasonFails",
              {BACKWARD,
               {"scripts/layering-exceptions.txt", "game/early/Early_Panel.cpp game/late/Late_Controller.hpp\n"}},

@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Plant {
-  std::string path;  // inside the tree
-  std::string text;  // appended, so an exception line lands after the fixture's comment
+  std::string path;      // inside the tree
+  std::string text;      // appended, so an exception line lands after the fixture's comment
   bool replace = false;  // the text replaces the file instead
 };
 
@@ -88,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ExceptionsWithoutACountFail",
              {BACKWARD,
               {"scripts/layering-exceptions.txt",
-               "game/early/Early_Panel.cpp game/late/Late_Controller.hpp reads the controller's flag\n",
-               true}},
+               "game/early/Early_Panel.cpp game/late/Late_Controller.hpp reads the controller's flag\n", true}},
              false,
              {"the header states no count"}},
         Case{"ExceptionWithoutReasonFails",

@@ -128,8 +128,8 @@ TEST_F(RunnerTest, BadArgumentsExitNonZeroWithAMessage) {
 
 // --help is the runner's reference: every option the game matches (each as a == "--name") has a
 // line of its own telling what it does and is named in the usage line, no line tells an option
-// the parser does not take, and the --script line names every step a script may give. An option
-// or a step added without its help fails here.
+// the parser does not take, the --script line names every step a script may give, and the
+// README's table names every option. An option or a step added without its help fails here.
 TEST_F(RunnerTest, HelpTellsEveryOptionTheParserTakesAndEveryScriptStep) {
   std::set<std::string> parsed;
   const std::regex matched("a == \"(--[a-z-]+)\"");
@@ -141,6 +141,11 @@ TEST_F(RunnerTest, HelpTellsEveryOptionTheParserTakesAndEveryScriptStep) {
   }
   ASSERT_TRUE(parsed.count("--help") && parsed.count("--headless") && parsed.count("--save-loop"))
       << "the options were found";
+  // The README's table of options follows the same list.
+  const auto readme = engine::Storage::Read(std::filesystem::path(TEST_SOURCE_ROOT) / "README.md");
+  ASSERT_TRUE(readme);
+  for (const std::string& option : parsed)
+    EXPECT_NE(readme->find("| `" + option), std::string::npos) << option << " in the README's options";
 
   for (const char* flag : {"--help", "-h"}) {
     SCOPED_TRACE(flag);

@@ -60,10 +60,15 @@ std::string Expected(const NumberRule& rule) {
 }
 }  // namespace
 
-std::optional<Script> Script::Parse(const std::string& text, std::string& error) {
+const std::set<std::string>& Script::Commands() {
   static const std::set<std::string> known = {"click", "tap",    "key",      "pause",      "unfocus",
                                               "touch", "scroll", "pan",      "tapobject",  "ad",
                                               "store", "watch",  "scrollto", "screenshot", "focus", "close"};
+  return known;
+}
+
+std::optional<Script> Script::Parse(const std::string& text, std::string& error) {
+  const std::set<std::string>& known = Commands();
   Script script;
   std::istringstream in(text);
   std::string line;

@@ -31,6 +31,7 @@
 // other number is finite and within the bounds below, so a step never asks for what a float or a
 // finger id cannot hold.
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ struct Script {
   std::vector<ScriptStep> steps;
   // Parses a script; on a fault error names the line.
   static std::optional<Script> Parse(const std::string& text, std::string& error);
+  // The commands a step may give.
+  static const std::set<std::string>& Commands();
 };
 
 }  // namespace thornveil::app

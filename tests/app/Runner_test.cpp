@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/Script.hpp"
 #include "engine/storage/Storage.hpp"
 #include "tests/support/Game_Run.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -117,6 +123,69 @@ TEST_F(RunnerTest, BadArgumentsExitNonZeroWithAMessage) {
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.err.find("thornveil: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("usage:"), std::string::npos);
+  }
+}
+
+// --help is the runner's reference: every option the game matches (each as a == "--name") has a
+// line of its own telling what it does and is named in the usage line, no line tells an option
+// the parser does not take, the --script line names every step a script may give, and the
+// README's table names every option. An option or a step added without its help fails here.
+TEST_F(RunnerTest, HelpTellsEveryOptionTheParserTakesAndEveryScriptStep) {
+  std::set<std::string> parsed;
+  const std::regex matched("a == \"(--[a-z-]+)\"");
+  for (const char* file : {"app/main.cpp", "app/RunnerOptions.cpp"}) {
+    const auto source = engine::Storage::Read(std::filesystem::path(TEST_SOURCE_ROOT) / file);
+    ASSERT_TRUE(source) << file;
+    for (std::sregex_iterator it(source->begin(), source->end(), matched), end; it != end; ++it)
+      parsed.insert((*it)[1]);
+  }
+  ASSERT_TRUE(parsed.count("--help") && parsed.count("--headless") && parsed.count("--save-loop"))
+      << "the options were found";
+  // The README's table of options follows the same list.
+  const auto readme = engine::Storage::Read(std::filesystem::path(TEST_SOURCE_ROOT) / "README.md");
+  ASSERT_TRUE(readme);
+  for (const std::string& option : parsed)
+    EXPECT_NE(readme->find("| `" + option), std::string::npos) << option << " in the README's options";
+
+  for (const char* flag : {"--help", "-h"}) {
+    SCOPED_TRACE(flag);
+    auto r = Run({flag});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::string usage = r.out.substr(0, r.out.find('\n'));
+    ASSERT_EQ(usage.rfind("usage: thornveil ", 0), 0u) << r.out;
+
+    std::set<std::string> told;
+    std::string scriptLine;
+    std::istringstream lines(r.out.substr(usage.size()));
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("  --", 0) != 0) continue;
+      const std::string option = line.substr(2, line.find(' ', 2) - 2);
+      told.insert(option);
+      // The option, its argument if any, then what it does.
+      std::istringstream words(line);
+      std::vector<std::string> said{std::istream_iterator<std::string>(words), {}};
+      EXPECT_GE(said.size(), 3u) << line;
+      if (option == "--script") scriptLine = line;
+    }
+    EXPECT_EQ(told, parsed);
+    for (const std::string& option : parsed) {
+      const bool named = usage.find("[" + option + " ") != std::string::npos ||
+                         usage.find("[" + option + "]") != std::string::npos ||
+                         usage.find("| " + option + " ") != std::string::npos;
+      EXPECT_TRUE(named) << option << " in " << usage;
+    }
+
+    std::set<std::string> words;
+    std::string word;
+    for (char c : scriptLine + " ") {
+      if (std::islower(static_cast<unsigned char>(c))) {
+        word += c;
+      } else if (!word.empty()) {
+        words.insert(word);
+        word.clear();
+      }
+    }
+    for (const std::string& command : app::Script::Commands()) EXPECT_TRUE(words.count(command)) << command;
   }
 }
 

@@ -68,7 +68,7 @@ bool Autoplay::AnswerHiring(Engine& engine) {
     return false;
   }
   Save::Data* world = World();
-  const auto inStore = [&] { return world && world->inventory.IsEnough(panel->CostAmount(), panel->CostType()); };
+  const auto inStore = [&] { return world && world->inventory.CanSpend(panel->CostAmount(), panel->CostType()); };
   // Two offers: the left one first, the right one when the left one's price is not in store.
   if (sidesTried_ == 0) {
     sidesTried_ = 1;
@@ -144,7 +144,7 @@ bool Autoplay::IsStillRefused(GameObject* bubble) {
   Save::Data* world = World();
   // Forgotten once its price is in store, or once the bubble is gone (another may take its address).
   if (it->second.bubble.Get() != bubble ||
-      (world && world->inventory.IsEnough(it->second.amount, static_cast<CurrencyType>(it->second.currency)))) {
+      (world && world->inventory.CanSpend(it->second.amount, static_cast<CurrencyType>(it->second.currency)))) {
     refused_.erase(it);
     return false;
   }

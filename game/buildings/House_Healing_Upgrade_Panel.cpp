@@ -164,7 +164,7 @@ void House_Healing_Upgrade_Panel::ParseCost() {
     for (auto& i : _costImages)
       if (engine::Image* image = i.Get()) AddressableParser::Parse(image, &gem->icons.icon20pxAA);
   const bool free = _cost <= 0;
-  const bool enough = world && world->inventory.GetStorageAmount(_currencyType) >= _cost;
+  const bool enough = world && world->inventory.CanSpend(_cost, _currencyType);
   if (_freeButton) _freeButton->gameObject().SetActive(free);
   if (_enoughButton) _enoughButton->gameObject().SetActive(!free && enough);
   if (_notEnoughButton) _notEnoughButton->gameObject().SetActive(!free && !enough);

@@ -111,6 +111,11 @@ bool Covers(const Inventory& inventory, const std::vector<Demand>& demands) {
 
 bool Inventory::CanSpend(std::span<const Deck_Data::Cost> costs) const { return Covers(*this, DemandsOf(costs)); }
 
+bool Inventory::CanSpend(int amount, CurrencyType currencyType) const {
+  const std::array<Deck_Data::Cost, 1> cost{Deck_Data::Cost{currencyType, amount}};
+  return CanSpend(cost);
+}
+
 bool Inventory::TrySpend(std::span<const Deck_Data::Cost> costs, bool isSkipInvoke) {
   const std::vector<Demand> demands = DemandsOf(costs);
   if (!Covers(*this, demands)) return false;

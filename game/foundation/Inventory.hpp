@@ -108,6 +108,7 @@ class Inventory {
   bool TrySpend(int amount, CurrencyType currencyType, bool isSkipInvoke = false);
   // Whether TrySpend would pay these costs now: what a price shown as affordable must ask.
   bool CanSpend(std::span<const Deck_Data::Cost> costs) const;
+  bool CanSpend(int amount, CurrencyType currencyType) const;
   int FloorToStorage(int multiplier, CurrencyType currencyType);
   int GetStorageAmount(CurrencyType currencyType) const;
   bool IsEnough(int amount, CurrencyType currencyType) const;

@@ -119,9 +119,9 @@ int CalculateNewWorkerClass::GetAlertCount() {
   Save::Data* data = WorldData();
   Scriptable_Object_Holder* h = Holder();
   if (!data || !h) return 0;
-  const bool food = data->inventory.IsEnough(cost, CurrencyType::Food);
+  const bool food = data->inventory.CanSpend(cost, CurrencyType::Food);
   const int gems = h->GameSetting ? h->GameSetting->gameSettingData.hiringBoardSpecialTypeCostAmount : 0;
-  const bool special = data->inventory.IsEnough(gems, CurrencyType::Gem) && IsSpecialHiringBoardUnlocked();
+  const bool special = data->inventory.CanSpend(gems, CurrencyType::Gem) && IsSpecialHiringBoardUnlocked();
   return (food ? 1 : 0) + (special ? 1 : 0);
 }
 

@@ -13,7 +13,9 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/king/CalculateNewWorkerClass.hpp"
 #include "game/king/King.hpp"
+#include "game/units/Wandering_Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -49,6 +51,16 @@ int Fallback(float expected, double drops) {
   return static_cast<int>(std::trunc(limited));
 }
 
+int TwiceRoundedUp(const std::optional<float>& constructionCost) {
+  return constructionCost ? static_cast<int>(std::ceil(*constructionCost * 2.0f)) : 0;
+}
+
+int WorldWorkerCount() {
+  Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  const Save::Data* world = holder ? holder->SaveData() : nullptr;
+  return world ? world->save_Workers.GetWorkerCount() : 0;
+}
+
 int DataLevel(const Object_Resources* node) {
   const Object_Resources_Data* data = node ? node->ObjectResourceData() : nullptr;
   return data ? data->level : 0;
@@ -74,8 +86,64 @@ bool CostUtilities::IsPileInProgress(const Object_Resources* building, PileInven
 }
 
 int CostUtilities::GetUpgradeCost(const Object_Resources* building) {
-  const std::optional<float> cost = getConstructionCost.Get() ? getConstructionCost(building) : std::nullopt;
-  return cost ? static_cast<int>(std::ceil(*cost * 2.0f)) : 0;
+  return TwiceRoundedUp(getConstructionCost.Get() ? getConstructionCost(building) : std::nullopt);
+}
+
+CostUtilities::RequestPrice CostUtilities::Price(const Request& request) {
+  const Costs* costs = CostTable();
+  auto tableCost = [&](C classes, Costs::Action action, float workerAmount) {
+    return costs ? costs->GetCost(classes, action, workerAmount, 0.0f) : Deck_Data::Cost{};
+  };
+  RequestPrice price;
+  const Worker_Group* group = request.group;
+  const Worker_Group_Hover* hover = group ? group->_workerGroupHover.Get() : nullptr;
+  if (hover && hover->ProposeCost()) {
+    price.cost = *hover->ProposeCost();
+  } else if (request.upgradeTarget) {
+    // A house is raised in stone until its first bed upgrade, in marble after; any other
+    // building in wood.
+    price.cost.currencyType = !request.upgradeBedCount        ? CurrencyType::Wood
+                              : *request.upgradeBedCount != 0 ? CurrencyType::Marble
+                                                              : CurrencyType::Stone;
+    price.cost.costAmount = TwiceRoundedUp(request.upgradeConstructionCost);
+    price.isUpgradeEstimate = true;
+  }
+  if (request.step.action == Deck_Data::Action::Explore) {
+    price.cost = Deck_Data::Cost{};
+    if (request.isDungeon) {
+      // Each lost trip adds the price again; a bought dungeon is entered for free.
+      price.cost = tableCost(C::Explorer, Costs::Action::ExploreDungeon, 1.0f);
+      if (request.isDungeonBought)
+        price.cost.costAmount = 0;
+      else if (request.dungeonDeadCount >= 0)
+        price.cost.costAmount += price.cost.costAmount * request.dungeonDeadCount;
+    } else {
+      price.cost = tableCost(C::Explorer,
+                             request.isPinkBean ? Costs::Action::ExplorePinkBean : Costs::Action::ExploreMuseum, 1.0f);
+    }
+  }
+  if (request.step.action == Deck_Data::Action::NewWorker) {
+    price.cost.currencyType = CurrencyType::Food;
+    Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+    const New_Worker_Order* order = holder ? holder->NewWorkerOrder() : nullptr;
+    // Past the end of the order every hire costs what the last row asks. Once the first world's
+    // job seekers stop coming, the hire calculator sets the price.
+    if (Wandering_Worker::Instance.Get() && !Wandering_Worker::IsNormalWanderingWorkerSpawnUsable()) {
+      const CalculateNewWorkerClass* calc = CalculateNewWorkerClass::Instance.Get();
+      price.cost.costAmount = calc ? calc->cost : 0;
+    } else if (const New_Worker_Order::Data* row = CalculateNewWorkerClass::OrderRow(order, WorldWorkerCount())) {
+      price.cost.costAmount = row->resource_Need;
+    }
+  }
+  const C classes = group ? group->GetClasses() : C::Null;
+  const float workerAmount = group ? static_cast<float>(group->Workers().size()) : 1.0f;
+  if (request.isHealing) price.cost = tableCost(classes, Costs::Action::RefillHealth, workerAmount);
+  if (group && group->_isHealingStamina) price.cost = tableCost(classes, Costs::Action::RefillStamina, workerAmount);
+  if (request.isBossFight) price.cost = Deck_Data::Cost{};
+  price.isFreeTrial = request.step.action == Deck_Data::Action::NewWorker &&
+                      (request.step.classes == C::Commander || request.step.classes == C::God);
+  if (price.isFreeTrial || request.isFromLogin) price.cost = Deck_Data::Cost{};
+  return price;
 }
 
 Deck_Data::Cost CostUtilities::Calculate(const Deck_Data::Step& step, bool isUpgrade, int tier,

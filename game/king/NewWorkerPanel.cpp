@@ -268,7 +268,7 @@ void NewWorkerPanel::SetupCost() {
   }
   Save::Data* d = WorldData();
   SetActive(_freeCostObject, _costAmount <= 0);
-  SetActive(_notEnoughCostObject, !d || !d->inventory.IsEnough(_costAmount, _costType));
+  SetActive(_notEnoughCostObject, !d || !d->inventory.CanSpend(_costAmount, _costType));
   if (_costImage) {
     _costImage->gameObject().SetActive(_costAmount > 0);
     if (const Resources_Data* res = db ? db->GetResourcesDataByCurrencyType(_costType) : nullptr)
@@ -297,7 +297,7 @@ void NewWorkerPanel::OnTradeButtonTap() {
   const C other = left ? _rightSideClass : _leftSideClass;
   const T chosenType = left ? GetLeftClass() : GetRightClass();
   if (chosen == C::Null) return;
-  if (!d->inventory.IsEnough(_costAmount, _costType)) {
+  if (!d->inventory.CanSpend(_costAmount, _costType)) {
     ShowNeedMore();
     return;
   }

@@ -131,7 +131,7 @@ void NonGroupRestPanel::OnSetCost() {
   show(btnYesFree, false);
   if (_cost.costAmount > 0) {
     const Save::Data* world = WorldData();
-    const bool enough = world && world->inventory.IsEnough(_cost.costAmount, _cost.currencyType);
+    const bool enough = world && world->inventory.CanSpend(_cost.costAmount, _cost.currencyType);
     show(btnYesNotEnough, !enough);
     show(btnYes, enough);
   } else {
@@ -152,7 +152,11 @@ bool NonGroupRestPanel::CanRest() const {
 
 void NonGroupRestPanel::OnYesButtonTap() {
   // The price is taken only when the unit can be queued: otherwise nothing is paid for nothing.
-  if (CanRest()) PayCost();
+  // A price the storage can no longer pay is not rested for free.
+  if (CanRest() && !PayCost()) {
+    OnYesNotEnoughButtonTap();
+    return;
+  }
   OnRest();
 }
 
@@ -178,9 +182,9 @@ void NonGroupRestPanel::OnRest() {
   Worker_Group::healingHouse.Get().add(_houses.front().Get(), units);
 }
 
-void NonGroupRestPanel::PayCost() {
-  if (_cost.costAmount <= 0) return;
-  if (Save::Data* world = WorldData()) world->inventory.StorageUse(_cost.costAmount, _cost.currencyType, false);
+bool NonGroupRestPanel::PayCost() {
+  Save::Data* world = WorldData();
+  return !world || world->inventory.TrySpend(_cost.costAmount, _cost.currencyType, false);
 }
 
 }  // namespace thornveil

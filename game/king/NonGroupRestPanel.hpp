@@ -43,7 +43,8 @@ class NonGroupRestPanel : public Base_Panel {
   void OnYesNotEnoughButtonTap();
   void OnNoButtonTap();
   void OnRest();
-  void PayCost();
+  // Takes the price; false when the storage can no longer pay it, and nothing is taken.
+  bool PayCost();
 
   const engine::nav::NavMeshAgent* Agent() const;
   const Deck_Data::Cost& Cost() const { return _cost; }

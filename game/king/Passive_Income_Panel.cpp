@@ -148,7 +148,7 @@ void Passive_Income_Panel::OpenPassiveIncomePanel() {
   if (_adButton) _adButton->gameObject().SetActive(!save || save->freeFromAdDuration <= 0.0f);
   if (_doubleGreyObject) {
     Save::Data* w = World();
-    const bool enough = w && w->inventory.IsEnough(DOUBLE_GEM_COST, DOUBLE_COST_TYPE);
+    const bool enough = w && w->inventory.CanSpend(DOUBLE_GEM_COST, DOUBLE_COST_TYPE);
     _doubleGreyObject->SetActive(!enough);
   }
 }
@@ -202,7 +202,7 @@ void Passive_Income_Panel::OnDoubleButtonTap() {
   Save::Data* w = World();
   // The gems are counted at the tap, not when the cover was last drawn: gems bought or spent
   // since the panel opened decide, and a tap with nothing waiting spends nothing.
-  const bool enough = w && w->inventory.IsEnough(DOUBLE_GEM_COST, DOUBLE_COST_TYPE);
+  const bool enough = w && w->inventory.CanSpend(DOUBLE_GEM_COST, DOUBLE_COST_TYPE);
   if (_doubleGreyObject) _doubleGreyObject->SetActive(!enough);
   if (enough) {
     if (!IsShowSpecialKingPiles() || !w->inventory.TrySpend(DOUBLE_GEM_COST, DOUBLE_COST_TYPE)) return;

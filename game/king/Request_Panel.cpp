@@ -35,6 +35,7 @@
 #include "game/foundation/SpriteLoader.hpp"
 #include "game/king/BackToKing.hpp"
 #include "game/king/CalculateNewWorkerClass.hpp"
+#include "game/king/CostUtilities.hpp"
 #include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/king/Request_Panel_Stamina_Dot.hpp"
@@ -214,9 +215,7 @@ void Request_Panel::OnNewWorkerTap(bool isAutoOrder, const Deck_Data::Step& step
   ParseNewWorkerData();
   const GameSettingData* settings = SettingData();
   if (settings && settings->isAutomaticOrder && isAutoOrder) {
-    Save::Data* d = WorldData();
-    const bool canPay = _cost.costAmount <= 0 || (d && d->inventory.IsEnough(_cost.costAmount, _cost.currencyType));
-    if (!canPay) {
+    if (!CanPayCost()) {
       OnNewWorkerNoBtnTap();
       return;
     }
@@ -1065,62 +1064,32 @@ void Request_Panel::SetTextAmount(int rewardAmount) { _rewardAmount = F0(rewardA
 void Request_Panel::SetupCost() {
   Worker_Group* group = _workerGroup.Get();
   const Game_Database* db = Database();
-  const Costs* costs = db ? &db->Costs_() : nullptr;
-  auto getCost = [&](C cls, Costs::Action action, float n) {
-    return costs ? costs->GetCost(cls, action, n, 0.0f) : Deck_Data::Cost{};
-  };
-  _cost = Deck_Data::Cost{};
   SetActive(_greyOverlayObject, false);
-  Worker_Group_Hover* hover = group ? group->_workerGroupHover.Get() : nullptr;
-  Object_Resources* upgradeTarget = group ? group->TargetToUpgrade() : overrideObjectResource.Get();
-  if (hover && hover->ProposeCost()) {
-    _cost = *hover->ProposeCost();
-  } else if (upgradeTarget) {
-    auto* beds = upgradeTarget->gameObject().GetComponent<House_Healing_Upgrade>();
-    _cost.currencyType =
-        !beds ? CurrencyType::Wood : (beds->GetUpgradeCount() != 0 ? CurrencyType::Marble : CurrencyType::Stone);
-    const auto* built = upgradeTarget->gameObject().GetComponent<Building_Built>();
-    _cost.costAmount = built ? static_cast<int>(std::ceil(built->CostData.cost * 2.0f)) : 0;
-    SetActive(_greyOverlayObject, true);
+  CostUtilities::Request request;
+  request.step = _step;
+  request.group = group;
+  request.upgradeTarget = group ? group->TargetToUpgrade() : overrideObjectResource.Get();
+  if (const Object_Resources* target = request.upgradeTarget) {
+    if (const auto* beds = target->gameObject().GetComponent<House_Healing_Upgrade>())
+      request.upgradeBedCount = beds->GetUpgradeCount();
+    if (const auto* built = target->gameObject().GetComponent<Building_Built>())
+      request.upgradeConstructionCost = built->CostData.cost;
   }
-  if (_step.action == Deck_Data::Action::Explore) {
-    _cost = Deck_Data::Cost{};
-    if (_isDungeon && _tapParentObject) {
-      _cost = getCost(C::Explorer, Costs::Action::ExploreDungeon, 1.0f);
-      if (const auto& state = getDungeonState.Get()) {
-        const DungeonState d = state(_tapParentObject.Get());
-        if (d.isBought)
-          _cost.costAmount = 0;
-        else if (d.deadCount >= 0)
-          _cost.costAmount += _cost.costAmount * d.deadCount;
-      }
-    } else {
-      _cost = getCost(C::Explorer, _isPinkBean ? Costs::Action::ExplorePinkBean : Costs::Action::ExploreMuseum, 1.0f);
+  request.isDungeon = _isDungeon && _tapParentObject;
+  if (request.isDungeon)
+    if (const auto& state = getDungeonState.Get()) {
+      const DungeonState d = state(_tapParentObject.Get());
+      request.dungeonDeadCount = d.deadCount;
+      request.isDungeonBought = d.isBought;
     }
-  }
-  if (_step.action == Deck_Data::Action::NewWorker) {
-    _cost.currencyType = CurrencyType::Food;
-    const int n = WorldWorkerCount();
-    const New_Worker_Order* order = Holder() ? Holder()->NewWorkerOrder() : nullptr;
-    // Past the end of the order every hire costs what the last row asks. Once the first world's
-    // job seekers stop coming, the hire calculator sets the price.
-    if (Wandering_Worker::Instance.Get() && !Wandering_Worker::IsNormalWanderingWorkerSpawnUsable()) {
-      const CalculateNewWorkerClass* calc = CalculateNewWorkerClass::Instance.Get();
-      _cost.costAmount = calc ? calc->cost : 0;
-    } else if (order && !order->datas.empty())
-      _cost.costAmount =
-          order->datas[std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), order->datas.size() - 1)]
-              .resource_Need;
-    _lastWorkerAmount = n;
-  }
-  const C cls = group ? group->GetClasses() : C::Null;
-  const float n = group ? static_cast<float>(group->Workers().size()) : 1.0f;
-  if (_isHealing) _cost = getCost(cls, Costs::Action::RefillHealth, n);
-  if (group && group->_isHealingStamina) _cost = getCost(cls, Costs::Action::RefillStamina, n);
-  if (_isBossFight) _cost = Deck_Data::Cost{};
-  const bool freeTrial =
-      _step.action == Deck_Data::Action::NewWorker && (_step.classes == C::Commander || _step.classes == C::God);
-  if (freeTrial || IsFromLogin()) _cost = Deck_Data::Cost{};
+  request.isPinkBean = _isPinkBean;
+  request.isHealing = _isHealing;
+  request.isBossFight = _isBossFight;
+  request.isFromLogin = IsFromLogin();
+  const CostUtilities::RequestPrice price = CostUtilities::Price(request);
+  _cost = price.cost;
+  if (price.isUpgradeEstimate) SetActive(_greyOverlayObject, true);
+  if (_step.action == Deck_Data::Action::NewWorker) _lastWorkerAmount = WorldWorkerCount();
   for (auto& t : _costTexts)
     if (t) t->SetText(F0(_cost.costAmount));
   if (db)
@@ -1133,7 +1102,7 @@ void Request_Panel::SetupCost() {
   SetActive(objNewWorkerYesFree, free);
   SetActive(objExplorerYesFree, free);
   SetActive(objHealingYesFree, free);
-  SetActive(objNewWorkerYesFreeTrial, free && freeTrial);
+  SetActive(objNewWorkerYesFreeTrial, free && price.isFreeTrial);
   SetActiveAllRewardedRequest(_isAd);
 }
 
@@ -1159,8 +1128,7 @@ void Request_Panel::CostChecking() {
     _isCountEnough = false;
   } else if (_cost.costAmount >= 1) {
     if (hover) hover->Cost(_cost);
-    Save::Data* d = WorldData();
-    if (!d || !d->inventory.IsEnough(_cost.costAmount, _cost.currencyType)) {
+    if (!CanPayCost()) {
       _isCountEnough = false;
       shortOfResources = true;
     }
@@ -1421,8 +1389,7 @@ void Request_Panel::OnNotEnoughBtnTap() {
             }
           });
       } else {
-        Save::Data* d = WorldData();
-        if (!d || !d->inventory.IsEnough(_cost.costAmount, _cost.currencyType)) {
+        if (!CanPayCost()) {
           const Game_Database* db = Database();
           const Resources_Data* res = db ? db->GetResourcesDataByCurrencyType(_cost.currencyType) : nullptr;
           const std::string name = res ? ResourceName(Lower(res->title)) : std::string();
@@ -1480,11 +1447,11 @@ void Request_Panel::OnActionYesBtnTap() {
   if (!login) {
     // A price the storage can no longer pay (it was spent while the panel stood open) is not
     // accepted for free: the answer becomes the not-enough one.
-    Save::Data* world = WorldData();
-    if (_cost.costAmount >= 1 && (!world || !world->inventory.IsEnough(_cost.costAmount, _cost.currencyType))) {
+    if (!CanPayCost()) {
       OnNotEnoughBtnTap();
       return;
     }
+    Save::Data* world = WorldData();
     if (_isBossFight) {
       if (!world || world->save_Workers.GetAvailableWorkerCount() < 1) {
         if (auto* toast = ToastMessage::Instance.Get()) toast->Show(Tr("not_enough_workers"));
@@ -1532,6 +1499,11 @@ bool Request_Panel::PayCost() {
   if (!world->inventory.TrySpend(_cost.costAmount, _cost.currencyType, false)) return false;
   if (_cost.costAmount > 0) onCostPaid.Raise(_workerGroup.Get(), _cost.currencyType, _cost.costAmount);
   return true;
+}
+
+bool Request_Panel::CanPayCost() const {
+  const Save::Data* world = WorldData();
+  return world ? world->inventory.CanSpend(_cost.costAmount, _cost.currencyType) : _cost.costAmount <= 0;
 }
 
 void Request_Panel::OnStaminaDeplated() {
@@ -1777,8 +1749,7 @@ void Request_Panel::OnHealingYesBtnTap() {
   const bool login = IsFromLogin();
   if (!login) {
     // A price the storage can no longer pay is not taken for free.
-    Save::Data* world = WorldData();
-    if (_cost.costAmount >= 1 && (!world || !world->inventory.IsEnough(_cost.costAmount, _cost.currencyType))) {
+    if (!CanPayCost()) {
       OnNotEnoughBtnTap();
       return;
     }

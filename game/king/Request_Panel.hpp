@@ -1,7 +1,8 @@
 #pragma once
 // The one panel through which the player answers a request: a group's work, healing or rest
 // request, a boss fight, a hire, or an explorer trip. It picks the targets, names the reward,
-// estimates the time, settles the price and decides which of Yes, Yes-not-enough and Free shows.
+// estimates the time, shows and takes the price CostUtilities sets and decides which of Yes,
+// Yes-not-enough and Free shows.
 // Reached through Instance (first created wins; cleared when that panel goes).
 #include <functional>
 #include <string>
@@ -275,6 +276,8 @@ class Request_Panel : public Base_Panel {
   void StartWorkingNow();
   // Takes the price from storage; false when storage could not pay it, and nothing is taken.
   bool PayCost();
+  // Whether PayCost would take the price now.
+  bool CanPayCost() const;
   // The watch-an-ad accept.
   void OnActionYesBtnTapRewarded();
   void SaveCallback();

@@ -62,7 +62,7 @@ void NotEnoughCostBubble::OnResourceChanged() {
     return;
   }
   Inventory* inventory = Currency_Lerp_Helper::CurrentInventory();
-  bool enough = inventory && inventory->IsEnough(_costAmount, _currencyType);
+  bool enough = inventory && inventory->CanSpend(_costAmount, _currencyType);
   bool shown = objNotEnoughCostBubble->ActiveSelf();
   if (enough && shown) {
     SetMainCanvas(true);

@@ -742,8 +742,7 @@ void IAP_Panel_Item::OnBuyTap() {
   const int cost = _gemCost;
   onGemIAPPromptToBuy().Raise(cost, sku);
   Inventory* inventory = WorldInventory();
-  if (inventory && inventory->GetStorageAmount(CurrencyType::Gem) >= cost) {
-    inventory->StorageUse(cost, CurrencyType::Gem, false);
+  if (inventory && inventory->TrySpend(cost, CurrencyType::Gem, false)) {
     if (!OnSuccessBought(false)) {
       // The grant was refused (no one to receive it): the gems go back and no purchase is counted.
       if ((inventory = WorldInventory())) inventory->StorageStore(cost, CurrencyType::Gem);

@@ -324,7 +324,7 @@ bool Worker_Group_Hover::IsCostEnough() {
   if (!group) return false;
   _proposeCost = calculateCost.Get() ? calculateCost(*this) : Deck_Data::Cost{};
   const Save::Data* world = World();
-  return world && world->inventory.IsEnough(_proposeCost->costAmount, _proposeCost->currencyType);
+  return world && world->inventory.CanSpend(_proposeCost->costAmount, _proposeCost->currencyType);
 }
 
 // ---------------------------------------------------------------- what it shows
@@ -338,7 +338,7 @@ bool Worker_Group_Hover::IsHealOrRestBubbleUsing() const { return IsIcon(_sprite
 bool Worker_Group_Hover::IsRewardedRequestAble() const {
   if (!IsBubbleEnable() || _isRedIconUsing || !_proposeCost) return false;
   const Save::Data* world = World();
-  return world && !world->inventory.IsEnough(_proposeCost->costAmount, _proposeCost->currencyType);
+  return world && !world->inventory.CanSpend(_proposeCost->costAmount, _proposeCost->currencyType);
 }
 
 std::string Worker_Group_Hover::GetParam2() const {

@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "game/data/Game_Database.hpp"
+#include "game/data/New_Worker_Order.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/king/King.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
@@ -43,7 +45,8 @@ class CostUtilitiesTest : public testing::PlayScene {
     row(C::Hunter, A::None, CurrencyType::Food, 5);
     holder_->GameDatabase = db;
     holder_->SetSave(RunningGame(0));
-    GameObject::Create("King")->AddComponent<King>();
+    king_ = GameObject::Create("King")->AddComponent<King>();
+    king_->toParentWorkerGroup = GameObject::Create("Groups");
     site_ = GameObject::Create("Site")->AddComponent<Object_Resources>();
     siteData_.decorationType = Object_Resources_Data::DecorationType::Stone;
     site_->ObjectResourceData(&siteData_);
@@ -69,6 +72,20 @@ class CostUtilitiesTest : public testing::PlayScene {
                                     worker_, isHealing, isRest, classes, 3, isCleaning, 2, false);
   }
 
+  // A group of one whose bubble offers its class's work and has proposed its price.
+  Worker_Group* ProposingGroup(C classes) {
+    Worker* w = king_->AddWorker(classes, nullptr, false, false, nullptr, false, false, glm::vec3(0.0f), 0.0f, 0.0f,
+                                 false, worker_group::SubClasses::None, false);
+    Worker_Group* group = w ? w->DynamicWorkerGroup() : nullptr;
+    Worker_Group_Hover* hover = group ? group->_workerGroupHover.Get() : nullptr;
+    if (!hover) return nullptr;
+    hover->request.step = Deck_Data::GetStep(Deck_Data::Action::Action, classes);
+    Worker_Group_Hover::calculateCost = [](const Worker_Group_Hover& h) { return CostUtilities::Calculate(h); };
+    hover->IsCostEnough();
+    return group;
+  }
+
+  King* king_ = nullptr;
   Object_Resources_Data siteData_;
   Object_Resources* site_ = nullptr;
   Worker* worker_ = nullptr;
@@ -127,6 +144,70 @@ TEST_F(CostUtilitiesTest, AnUpgradeCostsTwiceTheConstructionRoundedUp) {
   siteCost_ = 6.2f;
   EXPECT_EQ(CostUtilities::GetUpgradeCost(site_), 13);
   EXPECT_EQ(CostUtilities::GetUpgradeCost(nullptr), 0);
+}
+
+// What the request panel shows: the bubble's proposal as it stands, else the panel's own estimate
+// of an upgrade (a house in stone until its first bed upgrade, in marble after), a hire at its
+// row of the hiring order.
+TEST_F(CostUtilitiesTest, TheRequestPanelShowsTheProposalOrItsOwnEstimate) {
+  for (Costs::Data& row : holder_->GameDatabase->costs.datas)
+    if (row.classes == C::Hunter) row.resourcePerWorker = 3;
+  New_Worker_Order order;
+  for (int need : {30, 40}) {
+    New_Worker_Order::Data row;
+    row.resource_Need = need;
+    order.datas.push_back(row);
+  }
+  holder_->GameDatabase->new_Worker_Order = {order, order, order};
+  Worker_Group* builder = ProposingGroup(C::Builder);
+  Worker_Group* hunter = ProposingGroup(C::Hunter);
+  ASSERT_NE(builder, nullptr);
+  ASSERT_NE(hunter, nullptr);
+  auto& workers = Loaded().GetWorldData(0)->save_Workers.datas;
+  workers.resize(5);
+
+  const auto work = [](C classes, const Worker_Group* group) {
+    CostUtilities::Request r;
+    r.step = Deck_Data::GetStep(Deck_Data::Action::Action, classes);
+    r.group = group;
+    return r;
+  };
+  const auto upgrade = [&](std::optional<int> beds, const Worker_Group* group = nullptr) {
+    CostUtilities::Request r = work(C::Builder, group);
+    r.upgradeTarget = site_;
+    r.upgradeConstructionCost = 12.9f;
+    r.upgradeBedCount = beds;
+    return r;
+  };
+  CostUtilities::Request hire;
+  hire.step = Deck_Data::GetStep(Deck_Data::Action::NewWorker, C::Miner);
+  CostUtilities::Request replay = work(C::Hunter, hunter);
+  replay.isFromLogin = true;
+
+  struct Row {
+    const char* what;
+    CostUtilities::Request request;
+    CurrencyType currency;
+    int amount;
+    bool isUpgradeEstimate;
+  };
+  const Row rows[] = {
+      {"building", work(C::Builder, builder), CurrencyType::Stone, 12, false},
+      {"hunt", work(C::Hunter, hunter), CurrencyType::Food, 5 + 2 * 3, false},
+      {"upgrade", upgrade(std::nullopt), CurrencyType::Wood, 26, true},
+      {"house upgrade", upgrade(0), CurrencyType::Stone, 26, true},
+      {"marble-priced house upgrade", upgrade(1), CurrencyType::Marble, 26, true},
+      {"proposal over the estimate", upgrade(1, builder), CurrencyType::Stone, 12, false},
+      {"hire past the end of the order", hire, CurrencyType::Food, 40, false},
+      {"replay after login", replay, Deck_Data::Cost{}.currencyType, 0, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const CostUtilities::RequestPrice price = CostUtilities::Price(r.request);
+    EXPECT_EQ(price.cost.currencyType, r.currency);
+    EXPECT_EQ(price.cost.costAmount, r.amount);
+    EXPECT_EQ(price.isUpgradeEstimate, r.isUpgradeEstimate);
+  }
 }
 
 }  // namespace

@@ -115,5 +115,21 @@ TEST_F(NonGroupRestPanelTest, APaidRestPaysOnlyWhenTheHouseCanTakeTheUnit) {
   }
 }
 
+// Food spent elsewhere while the offer stood open: the yes neither rests the unit for free nor
+// takes what is left.
+TEST_F(NonGroupRestPanelTest, AYesTheStorageCanNoLongerPayQueuesNobodyAndTakesNothing) {
+  MakePanel(10);
+  Loaded().GetWorldData(0)->inventory.Store(CurrencyType::Food)->SetStorageAmount(50);
+  House_Queue* house = House("House", 0.0f, 2);
+  commander_->SaveData()->isTire = false;
+  panel_->Initialize(commander_, house->ObjectResources());
+  ASSERT_TRUE(Shown(panel_->btnYes));
+  Loaded().GetWorldData(0)->inventory.Store(CurrencyType::Food)->SetStorageAmount(4);
+  panel_->btnYes->Click();
+  EXPECT_EQ(Food(), 4);
+  EXPECT_FALSE(house->IsUser(commander_));
+  EXPECT_FALSE(commander_->SaveData()->isTire);
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -10,6 +10,7 @@
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
+#include "game/foundation/Battle_Scene_Link.hpp"
 #include "game/foundation/Save_Workers.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scene_Modes.hpp"
@@ -17,7 +18,7 @@
 
 namespace thornveil {
 
-class AutoBattlerController : public engine::Component, public WorkerSense::BattleLink {
+class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::BattleLink {
  public:
   static engine::InstanceSlot<AutoBattlerController> Instance;
   static inline auto& isWentToAutoBattler = Scene_Modes::isWentToAutoBattler;
@@ -45,6 +46,7 @@ class AutoBattlerController : public engine::Component, public WorkerSense::Batt
   // A new battle starts with the test switches of the last one's button panel off.
   AutoBattlerController() {
     Instance.Claim(this);
+    Current.Claim(this);
     // The units' sense reads the battle's state through its hook.
     WorkerSense::battleState = [] {
       const AutoBattlerController* battle = Instance.Get();
@@ -54,24 +56,25 @@ class AutoBattlerController : public engine::Component, public WorkerSense::Batt
     isPlayer1HitFullSp = false;
     isEnemy1HitFullSp = false;
   }
-  ~AutoBattlerController() override { Instance.Release(this); }
+  ~AutoBattlerController() override {
+    Instance.Release(this);
+    Current.Release(this);
+  }
 
   // The battle camera's zoom: 16 in the battle's state 2, 18 otherwise; 19 and 21 on tall screens.
-  float GetCameraHigh() const;
+  float GetCameraHigh() const override;
 
   // A fighter that fell: its saved record and world, brought back after the battle.
   struct ReviveData {
     int world = 0;
     Save_Workers::Data data;
   };
-  // Test switches: one hit fills the skill points of the player's or the enemy's fighters.
-  static inline engine::RunValue<bool> isPlayer1HitFullSp = false;
-  static inline engine::RunValue<bool> isEnemy1HitFullSp = false;
+  // The test switches isPlayer1HitFullSp and isEnemy1HitFullSp are the link's, for the units.
   // Every hit of that side starts at the sense's infinite damage.
   static inline auto& isPlayerInfiniteDamage = WorkerSense::isPlayerInfiniteDamage;
   static inline auto& isEnemyInfiniteDamage = WorkerSense::isEnemyInfiniteDamage;
 
-  void AddReviveData(int world, const Save_Workers::Data& data) { reviveDatas.push_back({world, data}); }
+  void AddReviveData(int world, const Save_Workers::Data& data) override { reviveDatas.push_back({world, data}); }
   std::vector<ReviveData> reviveDatas;
   // The battle's states.
   static constexpr int STATE_NONE = 0, STATE_PLACEMENT = 1, STATE_BATTLE = 2, STATE_ENDING = 3;

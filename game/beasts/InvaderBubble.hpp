@@ -13,9 +13,9 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
-#include "game/autobattler/AutoBattlerBubble.hpp"
 #include "game/autobattler/AutoBattlerSetListData.hpp"
 #include "game/autobattler/AutoBattlerSetupData.hpp"
+#include "game/beasts/AutoBattlerBubble.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
 
 namespace thornveil {

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/buildings/Building_Built.hpp"
+#include "game/buildings/Farm_Offer_Seller.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/data/Unlock_List.hpp"
@@ -18,7 +19,6 @@
 #include "game/king/Dailyman_Controller.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/units/Worker_Group.hpp"
-#include "game/visitors/FarmerManSpawner.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/World_Controller.hpp"
 
@@ -144,12 +144,12 @@ Object_Resources* BuildOrderController::GetFarestBuildings() {
   return best;
 }
 
-std::string BuildOrderController::OfferedFarmUID() { return FarmerManSpawner::currentFarmUID.Get(); }
+std::string BuildOrderController::OfferedFarmUID() { return Farm_Offer_Seller::currentFarmUID.Get(); }
 
 void BuildOrderController::FarmerPackManCondition() {
-  FarmerManSpawner* spawner = FarmerManSpawner::Instance.Get();
+  Farm_Offer_Seller* spawner = Farm_Offer_Seller::Current.Get();
   if (!spawner) return;
-  FarmerManSpawner::currentFarmUID->clear();
+  Farm_Offer_Seller::currentFarmUID->clear();
   Save* save = SaveStatic::Save();
   const Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
   const int farmers =
@@ -164,7 +164,7 @@ void BuildOrderController::FarmerPackManCondition() {
   if (!list || index >= list->size()) return;
   Object_Resources* farm = (*list)[index].Get();
   if (!farm || !farm->IsDead() || farm->IsMarked()) return;
-  FarmerManSpawner::currentFarmUID = farm->UID();
+  Farm_Offer_Seller::currentFarmUID = farm->UID();
   spawner->Spawn(farm->transform().Position());
 }
 

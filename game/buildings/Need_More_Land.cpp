@@ -5,6 +5,7 @@
 
 #include "game/buildings/BuildOrderController.hpp"
 #include "game/buildings/Healing_No_House_Queue.hpp"
+#include "game/buildings/House_Queue.hpp"
 #include "game/buildings/Resource_Priority.hpp"
 #include "game/data/GameSettingData.hpp"
 #include "game/data/Game_Settings.hpp"
@@ -15,7 +16,6 @@
 #include "game/king/King.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
-#include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/World_Controller.hpp"
@@ -71,7 +71,8 @@ void Need_More_Land::OnDestroy() {
 
 Object_Resources* Need_More_Land::GetTargetToBuilt(Worker* w, bool isRemoveNotWoodRequest) {
   const bool cycling = isRemoveNotWoodRequest && IsCyclingAllowed();
-  const Wiseman_Healing_Controller* healer = Wiseman_Healing_Controller::Instance.Get();
+  // The healing registry answers while the wiseman stands.
+  const auto& isAssignedToHouse = House_Queue::registry->isWorkerAssignedToHouse;
   const Healing_No_House_Queue* queue = Healing_No_House_Queue::Instance.Get();
   Object_Resources* kept = nullptr;
   for (std::size_t i = _builderAndTheirTargetDatas.size(); i-- > 0;) {
@@ -80,7 +81,7 @@ Object_Resources* Need_More_Land::GetTargetToBuilt(Worker* w, bool isRemoveNotWo
     const Object_Resources* target = pair.targetToBuilt.Get();
     // A pair whose builder or site is gone would hold its site as proposed for the whole scene.
     bool drop = !worker || !target || target->IsDead() || target->GetIsMarked();
-    drop = drop || (healer && healer->IsWorkerAssignedToHouse(worker));
+    drop = drop || (isAssignedToHouse && isAssignedToHouse(worker));
     drop = drop || (queue && queue->IsWorkerWaiting(worker));
     drop = drop || (cycling && worker == w && !IsWood(*target) && !target->IsStatue());
     if (drop) {

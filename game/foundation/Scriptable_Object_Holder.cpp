@@ -7,20 +7,19 @@
 #include "engine/device/Device.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Layers.hpp"
-#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/New_Building_Order.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/data/SettingConst.hpp"
+#include "game/foundation/Battle_Scene_Link.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Load_Scene_Flags.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/museum/MuseumBuffController.hpp"
-#include "game/presentation/Load_Scene_Controller.hpp"
 #include "game/shop/IAP_Other_Data.hpp"
-#include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
 
@@ -119,8 +118,8 @@ void Scriptable_Object_Holder::ResetSave() {
   // back after the files are gone.
   Save_Writer::Instance().CancelPendingAndWait();
   // The next scene switch runs the first-run check again, so terms and consent are asked anew.
-  Load_Scene_Controller::isDeletingAccount = true;
-  Load_Scene_Controller::isInit = false;
+  Load_Scene_Flags::isDeletingAccount = true;
+  Load_Scene_Flags::isInit = false;
   SetSave(thornveil::Save());
   Prepare(*save_);
   DropWorldCaches();
@@ -184,10 +183,9 @@ void Scriptable_Object_Holder::OverrideMaxUnit(int normalUnit, int specialUnit) 
   currentAutoBattlerSetupData_.maximumSpecialUnit = specialUnit;
 }
 
-int Scriptable_Object_Holder::GetBuilderActionCost(int index, const Object_Resources* b) const {
+int Scriptable_Object_Holder::GetBuilderActionCost(int index, const Object_Resources_Data* data) const {
   const New_Building_Order* order = GameDatabase ? GameDatabase->NewBuildingOrder(save_->currentWorld) : nullptr;
   float cost = order ? order->GetCost(index) : 0.0f;
-  const Object_Resources_Data* data = b ? b->object_Resources_Data : nullptr;
   if (data && data->buildingsType == Object_Resources_Data::BuildingsType::Decoration) {
     if (GameSetting) {
       const auto& g = GameSetting->gameSettingData;
@@ -268,7 +266,7 @@ bool Scriptable_Object_Holder::IsGemTotemUpgradeBought() const {
   return save_->iap_Inventory.IsBought("IAP_043" + SettingConst::GetWorldIapUid(save_->currentWorld));
 }
 
-bool Scriptable_Object_Holder::IsAutoBattlerScene() const { return static_cast<bool>(AutoBattlerController::Instance); }
+bool Scriptable_Object_Holder::IsAutoBattlerScene() const { return static_cast<bool>(Battle_Scene_Link::Current); }
 
 // The interior's own controller comes with the museum; until then its build index tells.
 bool Scriptable_Object_Holder::IsMuseumInsideScene() const {

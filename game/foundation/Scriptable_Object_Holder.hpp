@@ -25,7 +25,7 @@ class IAP_Other_Data;
 class MuseumBuffController;
 class New_Building_Order;
 class New_Worker_Order;
-class Object_Resources;
+class Object_Resources_Data;
 
 class Scriptable_Object_Holder : public engine::Component {
  public:
@@ -92,7 +92,7 @@ class Scriptable_Object_Holder : public engine::Component {
                         const std::vector<AutoBattlerSetupData::RewardData>& rewardDatas, int opponentAmount);
   void OverrideMaxUnit(int normalUnit, int specialUnit);
 
-  int GetBuilderActionCost(int index, const Object_Resources* b) const;
+  int GetBuilderActionCost(int index, const Object_Resources_Data* data) const;
   std::vector<engine::SpritePtr> GetMySprites(int world, int pack, worker_group::Classes classes, bool isMarble) const;
   std::vector<engine::SpritePtr> FlyingSprites() const;
   float FarestDistance();

@@ -1,19 +1,14 @@
 #pragma once
 // A node's fire state. So far the link to its node and putting every fire out at once; the
 // burning itself comes with the fire powers.
-#include "engine/core/Handle.hpp"
-#include "engine/core/Object.hpp"
+#include "game/world/Resource_Fire.hpp"
 
 namespace thornveil {
 
-class Object_Resources;
-
-class ResourceSense : public engine::Component {
+class ResourceSense : public Resource_Fire {
  public:
-  engine::Handle<Object_Resources> objectResource;
-
   bool IsOnFire() const { return _isOnFire; }
-  void ForceExtinguish();
+  void ForceExtinguish() override;
 
   bool _isOnFire = false;
 };

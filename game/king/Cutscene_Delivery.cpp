@@ -57,6 +57,14 @@ void Cutscene_Delivery::Delivery(Resources_Drop* resourceDrop) {
   resourceDrop->RemoveFromMap();
 }
 
+bool Cutscene_Delivery::IsCutsceneDrop(const engine::GameObject& target) const {
+  return target.GetComponent<Resources_Drop>() != nullptr;
+}
+
+void Cutscene_Delivery::TakeCutsceneDrop(engine::GameObject& target) {
+  Delivery(target.GetComponent<Resources_Drop>());
+}
+
 void Cutscene_Delivery::OnReachDeliveryPosition(Worker* arrived) {
   Worker* carrier = arrived ? arrived : worker.Get();
   if (!carrier) return;

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
+#include "game/presentation/Cutscene_Drop_Taker.hpp"
 
 namespace thornveil {
 
@@ -13,7 +14,7 @@ class Object_Plate;
 class Object_Inventory;
 class Resources_Drop;
 
-class Cutscene_Delivery : public engine::Component {
+class Cutscene_Delivery : public engine::Component, public Cutscene_Drop_Taker {
  public:
   static constexpr float PLATE_HEIGHT_OFFSET = -0.25f;
   static constexpr float UNLOAD_POP_UP_HEIGHT = 3.5f;
@@ -26,6 +27,9 @@ class Cutscene_Delivery : public engine::Component {
   // Picks up one of the drop's currency and walks to the unload point; the drop leaves the map.
   // A drop without a drop record, or a delivery without a worker, changes nothing.
   void Delivery(Resources_Drop* resourceDrop);
+  // A target carrying a drop, which Delivery takes.
+  bool IsCutsceneDrop(const engine::GameObject& target) const override;
+  void TakeCutsceneDrop(engine::GameObject& target) override;
   void OnReachDeliveryPosition(Worker* arrived);
   // Null without a worker.
   Object_Inventory* ObjectInventory() const;

@@ -11,6 +11,7 @@ namespace thornveil {
 
 void Museum::Awake() {
   Instance.Claim(this);
+  Current.Claim(this);
   Request_Panel::museumExplorerTakeDown = std::function<void()>([] {
     if (Museum* museum = Instance.Get()) museum->ExplorerTakeDown();
   });
@@ -25,6 +26,7 @@ void Museum::Awake() {
 void Museum::OnDestroy() {
   if (Instance.Get() == this) Request_Panel::museumExplorerTakeDown = std::function<void()>();
   Instance.Release(this);
+  Current.Release(this);
 }
 
 bool Museum::IsRevealed() const {

@@ -9,12 +9,13 @@
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/foundation/Scene_Modes.hpp"
+#include "game/presentation/Museum_Landmark.hpp"
 
 namespace thornveil {
 
 class Fog_Of_War_Object_SetActive;
 
-class Museum : public engine::Component {
+class Museum : public Museum_Landmark {
  public:
   static inline engine::InstanceSlot<Museum> Instance;
   // From the tap on the museum until its interior has been left.
@@ -30,9 +31,8 @@ class Museum : public engine::Component {
 
   // A museum without fog has nothing left to uncover.
   bool IsRevealed() const;
-  void RevealFogOfWar();
-  // The origin without a take-down bubble.
-  glm::vec3 TakeDownBubblePosition() const;
+  void RevealFogOfWar() override;
+  glm::vec3 TakeDownBubblePosition() const override;
   void CheckMuseumTutorial();
   void OnRevealed();
   // An explorer was sent to take the museum's exhibit down. The trip comes with the museum's

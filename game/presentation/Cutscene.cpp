@@ -18,8 +18,11 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
-#include "game/king/Cutscene_Delivery.hpp"
 #include "game/presentation/Camera_Shake.hpp"
+#include "game/presentation/Cutscene_Drop_Taker.hpp"
+#include "game/presentation/Cutscene_Facing.hpp"
+#include "game/presentation/Cutscene_Mover.hpp"
+#include "game/presentation/Cutscene_Walk_Speed.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
 #include "game/presentation/Fade_Animation.hpp"
 #include "game/presentation/Message_Bubble.hpp"
@@ -28,10 +31,6 @@
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
 #include "game/presentation/Tutorial.hpp"
-#include "game/units/Object_Facing.hpp"
-#include "game/units/Object_Movement.hpp"
-#include "game/units/Worker.hpp"
-#include "game/world/Resources_Drop.hpp"
 
 namespace thornveil {
 
@@ -222,7 +221,7 @@ void Cutscene::Act(Actor& a) {
   }
   Acting& acting = a.acting;
   const bool isBeast = hooks.setUpBeast && hooks.setUpBeast(*actor);
-  if (auto* worker = actor->GetComponent<Worker>()) worker->InitializeByCutscene(acting.moveSpeed);
+  if (auto* walker = actor->GetComponent<Cutscene_Walk_Speed>()) walker->InitializeByCutscene(acting.moveSpeed);
   acting.actor = a.actor;
   acting.actorAnimator = a.actorAnimator ? a.actorAnimator : Handle<Animator>(actor->GetComponent<Animator>());
   acting.message_Bubble =
@@ -236,7 +235,7 @@ void Cutscene::Act(Actor& a) {
       bubble->SetMessageBubble(false, "", 0.0f);
     }
   }
-  if (auto* facing = actor->GetComponent<Object_Facing>()) {
+  if (auto* facing = actor->GetComponent<Cutscene_Facing>()) {
     if (acting.lookAtTransform) {
       glm::vec3 p = acting.lookAtTransform->transform().Position();
       facing->FacingToDirection({p.x, p.z});
@@ -245,7 +244,7 @@ void Cutscene::Act(Actor& a) {
     }
   }
   if (acting.cutsceneParticle) SpawnParticle(acting, *actor);
-  if (auto* movement = actor->GetComponent<Object_Movement>()) {
+  if (auto* movement = actor->GetComponent<Cutscene_Mover>()) {
     std::vector<glm::vec3> points = acting.moveTargets;
     if (points.empty())
       for (auto& t : acting.moveTargetsTransform)
@@ -298,11 +297,10 @@ bool Cutscene::IsActingDone(Acting& acting) {
     GameObject* last = acting.moveTargetsTransform.empty() ? nullptr : acting.moveTargetsTransform.back().Get();
     if (last && !acting.isDelivered) {
       if (glm::distance(at, last->transform().Position()) > REACH_DISTANCE) return false;
-      auto* drop = last->GetComponent<Resources_Drop>();
-      auto* delivery = actor->GetComponent<Cutscene_Delivery>();
-      if (drop && delivery) {
+      auto* delivery = actor->GetComponent<Cutscene_Drop_Taker>();
+      if (delivery && delivery->IsCutsceneDrop(*last)) {
         acting.isDelivered = true;
-        delivery->Delivery(drop);
+        delivery->TakeCutsceneDrop(*last);
       }
     }
   }

@@ -19,6 +19,7 @@
 #include "engine/ui/Color.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/foundation/Load_Scene_Flags.hpp"
 
 namespace thornveil {
 
@@ -39,9 +40,9 @@ class Load_Scene_Controller : public engine::Component {
   static constexpr int LOADING_SCENE_INDEX = 1;
 
   static engine::InstanceSlot<Load_Scene_Controller> Instance;
-  static inline engine::RunValue<bool> isInit = false;
+  static inline auto& isInit = Load_Scene_Flags::isInit;
   static inline engine::RunValue<bool> isReadyToCheckConsent = false;
-  static inline engine::RunValue<bool> isDeletingAccount = false;
+  static inline auto& isDeletingAccount = Load_Scene_Flags::isDeletingAccount;
   static engine::Event<>& onLoadScene();
   static engine::Event<>& onDestroyLoadingScreen();
 

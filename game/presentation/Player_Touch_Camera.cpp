@@ -1,7 +1,7 @@
 #include "game/presentation/Player_Touch_Camera.hpp"
 
 #include "engine/render/TouchCamera.hpp"
-#include "game/autobattler/AutoBattlerController.hpp"
+#include "game/foundation/Battle_Scene_Link.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
@@ -55,7 +55,7 @@ void Player_Touch_Camera::ApplyContextLimits() {
   touch_->unlimitedMaxZoom = false;
   touch_->useBounds = true;
   if (battle) {
-    auto* controller = AutoBattlerController::Instance.Get();
+    auto* controller = Battle_Scene_Link::Current.Get();
     float high = controller ? controller->GetCameraHigh() : BATTLE_ZOOM_WITHOUT_CONTROLLER;
     touch_->minZoom = high;
     touch_->SetMaxZoom(high);

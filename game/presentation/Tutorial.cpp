@@ -5,10 +5,10 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scene_Modes.hpp"
-#include "game/museum/Museum.hpp"
 #include "game/presentation/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/Cutscene.hpp"
 #include "game/presentation/HintTutorial.hpp"
+#include "game/presentation/Museum_Landmark.hpp"
 #include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/presentation/Tutorial_Inventory.hpp"
 #include "game/units/WorkerHolder.hpp"
@@ -253,7 +253,7 @@ void Tutorial::OnExplorerHired() {
 
 Routine Tutorial::MuseumPointerRoutine() {
   co_await WaitSeconds{5.0f};
-  Museum* museum = Museum::Instance.Get();
+  Museum_Landmark* museum = Museum_Landmark::Current.Get();
   if (!museum) co_return;
   museum->RevealFogOfWar();
   // Asked once: a pointer held back by a running cut-scene is not shown later.

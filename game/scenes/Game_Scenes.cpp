@@ -64,6 +64,7 @@
 #include "game/king/King_Stage.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/DungeonTutorial.hpp"
+#include "game/museum/MuseumBuffController.hpp"
 #include "game/museum/MuseumTutorial.hpp"
 #include "game/presentation/Audio_Controller.hpp"
 #include "game/presentation/Audio_Follow_Camera.hpp"
@@ -121,6 +122,7 @@
 #include "game/units/Wandering_Worker.hpp"
 #include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
 #include "game/units/WorkerHolder.hpp"
+#include "game/units/WorkerSense.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/units/Worker_Hurt.hpp"
 #include "game/visitors/AutoBattlerManSpawner.hpp"
@@ -781,6 +783,20 @@ void RegisterSummary(Engine& engine) {
   });
 }
 
+// The units' sense, the beasts and the houses read the museum's weakening and rest buffs
+// through their hooks: the museum stands after them.
+void RegisterMuseumBuffHooks() {
+  WorkerSense::zombieWeakenPercentage = [] {
+    return MuseumBuffController::Instance ? MuseumBuffController::Instance->zombieWeakenPercentage : 0.0f;
+  };
+  Beast::chickenWeakenPercentage = [] {
+    return MuseumBuffController::Instance ? MuseumBuffController::Instance->_chickenWeakenPercentage : 0.0f;
+  };
+  House_Queue::restSpeedMultiplier = [] {
+    return MuseumBuffController::Instance ? MuseumBuffController::Instance->RestSpeedMultiplier() : 1.0f;
+  };
+}
+
 }  // namespace
 
 void RegisterGameScenes(engine::Engine& engine) {
@@ -803,6 +819,7 @@ void RegisterGameScenes(engine::Engine& engine) {
   Fog_Of_War_Temporary_Revealer_Ultilities::RegisterCutsceneActing();
   FarmAutoComplete::RegisterUpgradeHook();
   House_Queue::RegisterUpgradeHook();
+  RegisterMuseumBuffHooks();
   RegisterSummary(engine);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/autobattler/AutoBattlerController.hpp"
+#include "game/foundation/Battle_Scene_Link.hpp"
 #include "game/foundation/FollowObject.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -82,8 +82,7 @@ glm::vec3 Base_Object::TakeDamagePosition() const { return transform().Position(
 void Base_Object::IncreaseSp(float value) {
   WorkerSense* sense = _workerSense.Get();
   bool isPlayer = sense && sense->isAutoBattlerPlayer;
-  if ((isPlayer && AutoBattlerController::isPlayer1HitFullSp) ||
-      (!isPlayer && AutoBattlerController::isEnemy1HitFullSp))
+  if ((isPlayer && Battle_Scene_Link::isPlayer1HitFullSp) || (!isPlayer && Battle_Scene_Link::isEnemy1HitFullSp))
     value = FULL_SP_VALUE;
   SpUpdate(value);
   if (sense) sense->UpdateHUD();
@@ -203,7 +202,7 @@ void Base_Object::DeleteFromSave(worker_group::Classes classes, worker_group::Su
       if (it->worker_Group_Type != classes || it->subClasses != subClasses || it->isAdvanced != isAdvanced ||
           it->isHero != isHero)
         continue;
-      if (AutoBattlerController::Instance) AutoBattlerController::Instance->AddReviveData(world.world, *it);
+      if (Battle_Scene_Link::Current) Battle_Scene_Link::Current->AddReviveData(world.world, *it);
       list.erase(it);
       return true;
     }

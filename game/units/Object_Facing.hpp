@@ -7,12 +7,13 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/presentation/Cutscene_Facing.hpp"
 
 namespace thornveil {
 
 class Base_Object;
 
-class Object_Facing : public engine::Component {
+class Object_Facing : public engine::Component, public Cutscene_Facing {
  public:
   engine::Handle<engine::SpriteRenderer> spriteRenderer;
   // The body sprite is drawn facing left.
@@ -23,7 +24,7 @@ class Object_Facing : public engine::Component {
   engine::Event<bool> onFacingUpdate;
 
   // Only the point's x matters. A zombie always turns as a sprite drawn facing right does.
-  void FacingToDirection(glm::vec2 pos);
+  void FacingToDirection(glm::vec2 pos) override;
   bool IsFlipX() const { return spriteRenderer && spriteRenderer->flipX; }
   void IsReverseFacing(bool isReverse) { isReverseFacing = isReverse; }
   bool IsZombie();

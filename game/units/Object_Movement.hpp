@@ -13,6 +13,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/AnimationCurve.hpp"
+#include "game/presentation/Cutscene_Mover.hpp"
 
 namespace thornveil {
 
@@ -24,7 +25,7 @@ class Base_Object;
 class Fog_Of_War_Revealer;
 class Worker;
 
-class Object_Movement : public engine::Component {
+class Object_Movement : public engine::Component, public Cutscene_Mover {
  public:
   // Tired out: the unit idles asleep. A worker also sleeps while its group is not lined up.
   bool isNeedSleep = false;
@@ -70,7 +71,7 @@ class Object_Movement : public engine::Component {
   // Stops both moves and a scripted walk without a callback; state and animation stay as they are.
   void ForceStopMoving();
   void ForceStopSenseMovingCoroutine();
-  void MoveCutscene(std::vector<glm::vec3> targets, float speed, bool disableWalkAnimation);
+  void MoveCutscene(std::vector<glm::vec3> targets, float speed, bool disableWalkAnimation) override;
   void MoveCutscene(const std::vector<engine::Handle<engine::GameObject>>& targets, float speed,
                     bool disableWalkAnimation);
   bool IsCutsceneWalking() const;

@@ -19,6 +19,7 @@
 #include "game/beasts/BossDebuffType.hpp"
 #include "game/foundation/Save_Workers.hpp"
 #include "game/king/Deck_Data.hpp"
+#include "game/presentation/Cutscene_Walk_Speed.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 #include "game/world/ResourceDropController.hpp"
@@ -40,7 +41,7 @@ class Worker_Hurt;
 class Worker_Temporary_Group;
 class Worker_Tick;
 
-class Worker : public Base_Object {
+class Worker : public Base_Object, public Cutscene_Walk_Speed {
  public:
   // A worker carries one unit at a time; a cut-scene actor carries everything it is handed.
   static constexpr int MAX_INVENTORY = 1;
@@ -104,7 +105,7 @@ class Worker : public Base_Object {
                   engine::AnimatorControllerPtr runtimeAnimatorController);
   // Readies a worker for a scripted scene: its walking speed, an empty stock that holds
   // MAX_INVENTORY_CUTSCENE, and the idle state.
-  void InitializeByCutscene(float moveSpeed);
+  void InitializeByCutscene(float moveSpeed) override;
   // Picks the controller by the record's tier once the assets being loaded are in.
   void SetupAnimator(engine::AnimatorControllerPtr controller);
   virtual void DoneLoadAnimator(engine::AnimatorControllerPtr controller);

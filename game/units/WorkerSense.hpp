@@ -129,7 +129,7 @@ class WorkerSense : public engine::Component {
   static inline engine::RunValue<bool> isEnemyInfiniteDamage = false;
   // The boss the village is after now; the boss controller names it too.
   static inline engine::RunValue<std::string> currentBossUID;
-  // The museum's zombie weakening as a share of a hit; the museum installs it.
+  // The museum's zombie weakening as a share of a hit; the scene registration points it at the museum.
   static inline engine::RunValue<std::function<float()>> zombieWeakenPercentage;
   // Whether the worker sleeps in a healing house; the healing registry installs it.
   static inline engine::RunValue<std::function<bool(const Worker*)>> isWorkerSleepInHouse;

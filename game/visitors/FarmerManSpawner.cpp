@@ -9,6 +9,7 @@ namespace thornveil {
 
 void FarmerManSpawner::Awake() {
   Instance.Claim(this);
+  Current.Claim(this);
   _isSpawning = false;
   subs_ += Scene_Events::onIAPPurchaseSuccess.Subscribe([this](const std::string& sku) { OnIAPBought(sku); });
 }

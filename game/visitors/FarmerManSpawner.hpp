@@ -12,16 +12,15 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
+#include "game/buildings/Farm_Offer_Seller.hpp"
 #include "game/visitors/FarmerMan.hpp"
 
 namespace thornveil {
 
-class FarmerManSpawner : public engine::Component {
+class FarmerManSpawner : public Farm_Offer_Seller {
  public:
   static inline engine::InstanceSlot<FarmerManSpawner> Instance;
-  // The farm site the farmer offer is about, written by the build order; the upgrade bubble of
-  // that site stays hidden. It outlives the scene, until the build order writes it again.
-  static inline engine::RunValue<std::string> currentFarmUID;
+  // currentFarmUID (the farm site the offer is about) comes from Farm_Offer_Seller.
 
   engine::AssetReference _farmerManPrefabAA;
   engine::Handle<FarmerMan> _farmerMan;
@@ -31,9 +30,9 @@ class FarmerManSpawner : public engine::Component {
   int bubbleReductionCount = 0;
 
   // Keeps nothing and ends while the farmer offer is switched off.
-  void Spawn(const glm::vec3& farmPosition);
+  void Spawn(const glm::vec3& farmPosition) override;
   // Nothing to send away without a seller.
-  void LeaveVillage();
+  void LeaveVillage() override;
   // The farmer offer's panel was declined: with no seller present it only forgets him.
   void BubbleReduction();
   // A builder pack was bought: with no seller present it only forgets him.
@@ -43,8 +42,12 @@ class FarmerManSpawner : public engine::Component {
   void OnDestroy() override {
     subs_.Clear();
     Instance.Release(this);
+    Current.Release(this);
   }
-  ~FarmerManSpawner() override { Instance.Release(this); }
+  ~FarmerManSpawner() override {
+    Instance.Release(this);
+    Current.Release(this);
+  }
 
  private:
   engine::Subscriptions subs_;

@@ -14,12 +14,13 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/presentation/BubbleReductionInventory.hpp"
 #include "game/visitors/FreeGemData.hpp"
+#include "game/world/Free_Gem_Site.hpp"
 
 namespace thornveil {
 
 class Object_Resources;
 
-class FreeGem : public engine::Component {
+class FreeGem : public Free_Gem_Site {
  public:
   enum class FreeGemType { None = 0, Totem = 1 };
 

@@ -43,7 +43,7 @@ class Pile;
 class Portal;
 class Resource_Scale_Animation;
 class Resources_Drop_Data;
-class ResourceSense;
+class Resource_Fire;
 class Take_Damage_Animation;
 class Worker;
 
@@ -57,7 +57,7 @@ class Object_Resources : public engine::Component {
   const Object_Resources_Data* object_Resources_Data = nullptr;
   engine::Handle<Object_Resources_Obstacle> object_Resources_Obstacle;  // may be missing
   engine::Handle<Resource_Scale_Animation> _resourceScaleAnimation;
-  engine::Handle<ResourceSense> _resourceSense;                             // may be missing
+  engine::Handle<Resource_Fire> _resourceSense;                             // may be missing
   engine::Handle<Building_Upgrade> building_Upgrade;                        // missing on the hotspring
   engine::Handle<House_Healing_Upgrade> house_Healing_Upgrade;              // may be missing
   engine::Handle<Building_Built> building_Built;                            // building sites only

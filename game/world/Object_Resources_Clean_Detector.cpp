@@ -6,9 +6,9 @@
 #include "engine/physics/Physics.hpp"
 #include "game/buildings/Hotspring.hpp"
 #include "game/data/Object_Resources_Data.hpp"
-#include "game/godpowers/ResourceSense.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/Resource_Fire.hpp"
 #include "game/world/World_Controller.hpp"
 #include "game/world/Zone.hpp"
 
@@ -26,7 +26,7 @@ constexpr float BUILT_KILL = 9999999.0f;
 // The node a ground collider belongs to: through its fire sense, else on its object or parent.
 Object_Resources* NodeOf(Collider* c) {
   GameObject& o = c->gameObject();
-  if (auto* sense = o.GetComponent<ResourceSense>(); sense && sense->objectResource) return sense->objectResource.Get();
+  if (auto* sense = o.GetComponent<Resource_Fire>(); sense && sense->objectResource) return sense->objectResource.Get();
   if (auto* node = o.GetComponent<Object_Resources>()) return node;
   GameObject* parent = o.Parent();
   return parent ? parent->GetComponent<Object_Resources>() : nullptr;

@@ -25,7 +25,7 @@
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
-#include "game/visitors/FreeGem.hpp"
+#include "game/world/Free_Gem_Site.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
@@ -242,7 +242,7 @@ void World_Controller::SetupCost() {
   for (std::size_t i = 0; i < _decorations.size(); ++i) {
     assign(_decorations[i], order->GetDecorationData(static_cast<int>(i)));
     // The first free-gem totem costs a single gem and no time; later ones keep the table's row.
-    if (!freeGemTaken && _decorations[i] && _decorations[i]->gameObject().GetComponent<FreeGem>()) {
+    if (!freeGemTaken && _decorations[i] && _decorations[i]->gameObject().GetComponent<Free_Gem_Site>()) {
       assign(_decorations[i], New_Building_Order::CostData{1.0f, 0.0f});
       freeGemTaken = true;
     }

@@ -108,7 +108,7 @@ TEST_F(HolderTest, DecorationCostIsAtLeastOneOnlyWithANode) {
   data.objectSize = Object_Resources_Data::ObjectSize::Small;
   auto* node = engine_->CreateObject("Deco")->AddComponent<Object_Resources>();
   node->object_Resources_Data = &data;
-  EXPECT_EQ(h->GetBuilderActionCost(0, node), 1) << "0.8 × 0.5 = 0.4 is charged as 1";
+  EXPECT_EQ(h->GetBuilderActionCost(0, node->object_Resources_Data), 1) << "0.8 × 0.5 = 0.4 is charged as 1";
   EXPECT_EQ(h->GetBuilderActionCost(0, nullptr), 0) << "the raw 0.8, truncated";
 }
 

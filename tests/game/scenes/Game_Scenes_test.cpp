@@ -12,6 +12,8 @@
 #include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/buildings/House_Queue.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/DataHolder.hpp"
@@ -21,6 +23,7 @@
 #include "game/king/NewWorkerPanel.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/Museum.hpp"
+#include "game/museum/MuseumBuffController.hpp"
 #include "game/presentation/Audio_Follow_Camera.hpp"
 #include "game/presentation/Audio_Init.hpp"
 #include "game/presentation/Audio_Pooling.hpp"
@@ -37,6 +40,7 @@
 #include "game/units/Wandering_Worker_Bubble.hpp"
 #include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/WorkerSense.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/visitors/Wiseman_Controller.hpp"
 #include "game/world/PortalWarping.hpp"
@@ -253,6 +257,28 @@ TEST_F(GameScenesAudioTest, NoCanvasOfTheWorldIsDrawnOverTheLoadingScreenWhileIt
     EXPECT_LT(std::find(order.begin(), order.end(), world), overlay) << world << " lies under the overlay";
   EXPECT_EQ(std::vector<std::string>(overlay, order.end()),
             (std::vector<std::string>{"Loading_Screen", "Load_Scene_Controller"}));
+}
+
+using GameScenesRegistrationTest = testing::EngineTest;
+
+// The units, beasts and houses stand before the museum: only the registration lets them read its
+// buffs, and each answers its neutral value while no museum holds any.
+TEST_F(GameScenesRegistrationTest, TheRegistrationPointsTheUnitsBeastsAndHousesAtTheMuseumsBuffs) {
+  RegisterGameScenes(*engine_);
+  ASSERT_TRUE(WorkerSense::zombieWeakenPercentage.Get());
+  ASSERT_TRUE(Beast::chickenWeakenPercentage.Get());
+  ASSERT_TRUE(House_Queue::restSpeedMultiplier.Get());
+  {
+    MuseumBuffController museum;
+    museum.zombieWeakenPercentage = 0.25f;
+    museum._chickenWeakenPercentage = 0.5f;
+    EXPECT_FLOAT_EQ(WorkerSense::zombieWeakenPercentage.Get()(), 0.25f);
+    EXPECT_FLOAT_EQ(Beast::chickenWeakenPercentage.Get()(), 0.5f);
+    EXPECT_FLOAT_EQ(House_Queue::restSpeedMultiplier.Get()(), 1.0f);
+  }
+  EXPECT_FLOAT_EQ(WorkerSense::zombieWeakenPercentage.Get()(), 0.0f);
+  EXPECT_FLOAT_EQ(Beast::chickenWeakenPercentage.Get()(), 0.0f);
+  EXPECT_FLOAT_EQ(House_Queue::restSpeedMultiplier.Get()(), 1.0f);
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ std::vector<Timed_Records::Record> Build() {
        {{M::StartOfGame, T::Away, [](Save&, Save::Data* w, float t, bool) { w->save_Workers.Healing(t); },
          "resting workers heal while the game is closed"}},
        "a return passes it no time"},
+      {"explorerWorkers", O::CurrentWorld, {}, "the explorers' list is a worker list too, and no moment heals it"},
       {"commanderInventory",
        O::CurrentWorld,
        {{M::StartOfGame, T::Away, [](Save&, Save::Data* w, float t, bool) { w->commanderInventory.Healing(t); },

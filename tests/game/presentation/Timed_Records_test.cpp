@@ -121,6 +121,7 @@ TEST(Timed_Records, TheTableOfRecordsAndTheirMoments) {
       {"dungeon_Inventory", O::Save, {{M::StartOfGame, T::Away}}},
       {"freeGemInventory", O::CurrentWorld, {{M::StartOfGame, T::Away}, {M::EveryFrame, T::Game}}},
       {"save_Workers", O::CurrentWorld, {{M::StartOfGame, T::Away}}},
+      {"explorerWorkers", O::CurrentWorld, {}},
       {"commanderInventory", O::CurrentWorld, {{M::StartOfGame, T::Away}}},
       {"freeSpeedBoostTimer", O::Save, {{M::StartOfGame, T::Away}, {M::ReturnFromAway, T::Away}}},
       {"wisemanAdCooldown passiveIncomeAdCooldown freeFromAdDuration skipAdDuration",

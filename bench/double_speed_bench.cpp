@@ -11,6 +11,7 @@
 #include "engine/core/Engine.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/king/King.hpp"
 #include "game/presentation/PanelSpawner.hpp"
@@ -169,7 +170,7 @@ void BM_VillageFrameWithDoubleSpeed(benchmark::State& state) {
     v.engine.Step(STEP);
   }
   state.counters["workers"] = static_cast<double>(v.engine.FindObjectsOfType<Worker>().size());
-  state.counters["speed"] = Debugger::GameSpeed();
+  state.counters["speed"] = Game_Clock::Speed();
   state.SetLabel("a frame of the whole scene");
 }
 BENCHMARK(BM_VillageFrameWithDoubleSpeed)->Unit(benchmark::kMillisecond)->Iterations(600);
@@ -189,7 +190,7 @@ void BM_VillageFrameWithAllAddedWork(benchmark::State& state) {
   if (!v.seller->IsBubbleShown() || v.spawner->State() != "standing")
     state.SkipWithError("the seller left inside the benchmark");
   state.counters["workers"] = static_cast<double>(v.engine.FindObjectsOfType<Worker>().size());
-  state.counters["speed"] = Debugger::GameSpeed();
+  state.counters["speed"] = Game_Clock::Speed();
   state.SetLabel("a frame of the whole scene");
 }
 BENCHMARK(BM_VillageFrameWithAllAddedWork)->Unit(benchmark::kMillisecond)->Iterations(600);
@@ -203,7 +204,7 @@ void BM_VillageFrameWithoutDoubleSpeed(benchmark::State& state) {
     v.engine.Step(STEP);
   }
   state.counters["workers"] = static_cast<double>(v.engine.FindObjectsOfType<Worker>().size());
-  state.counters["speed"] = Debugger::GameSpeed();
+  state.counters["speed"] = Game_Clock::Speed();
   state.SetLabel("a frame of the whole scene");
 }
 BENCHMARK(BM_VillageFrameWithoutDoubleSpeed)->Unit(benchmark::kMillisecond)->Iterations(600);

@@ -9,6 +9,7 @@
 #include "game/data/GameSettingData.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/Action_Timer.hpp"
 #include "game/presentation/Take_Damage_Animation.hpp"
@@ -171,8 +172,7 @@ void BaseSpecialWorkerAnim::ShowProgress() {
 
 void BaseSpecialWorkerAnim::Update() {
   if (isWorking_)
-    currentAnimationSet1Timer =
-        std::min(animationSet1Timer, currentAnimationSet1Timer + static_cast<float>(engine::Time::unscaledDeltaTime()));
+    currentAnimationSet1Timer = std::min(animationSet1Timer, currentAnimationSet1Timer + Game_Clock::RealDelta());
   ShowProgress();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/Tall_Screen_Layout.hpp"
 #include "game/foundation/WaitForSpriteAtlas.hpp"
@@ -95,7 +96,7 @@ Routine FakeScene::Loading() {
 }
 
 void FakeScene::Update() {
-  _fakeLoadProgression += static_cast<float>(Time::deltaTime()) * SLOW_TIME;
+  _fakeLoadProgression += Game_Clock::FrameDelta() * SLOW_TIME;
   if (_loadingFillImage && _progression > 0.0f)
     _loadingFillImage->SetFillAmount(std::clamp(_fakeLoadProgression / _progression, _minProgression, _progression));
   if (_asyncOperation && _asyncOperation->Progress() >= 0.9f && !_isDoneLoading) {

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunSummary.hpp"
 #include "engine/json/Json.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 
@@ -29,7 +30,7 @@ void Save_Backup::OnInit() {
 void Save_Backup::Update() {
   if (!_isReady) return;
   // Frame time, not scaled by the game's speed.
-  const double dt = engine::Time::deltaTime();
+  const double dt = Game_Clock::FrameDeltaPrecise();
   sinceStart_ += dt;
   _timer -= dt;
   // A remainder under a microsecond is rounding of the frame steps, not time left.

@@ -10,7 +10,7 @@
 #include "game/data/SettingConst.hpp"
 #include "game/data/Stamina_List.hpp"
 #include "game/foundation/DataHolder.hpp"
-#include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Nav_Path_Length.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
@@ -102,7 +102,7 @@ void NonGroupRestPanel::OnSetFinishIn(const engine::nav::NavMeshAgent* agent,
   const float rest = db ? db->StaminaList().GetHealTimer(_houses.front().Get(), false) : 0.0f;
   // The walk counts twice, as the request panel's estimate for healing does.
   const float walk = speed > 0.0f ? path / speed : INFINITY;
-  const float gameSpeed = Debugger::GameSpeed() > 0.0f ? Debugger::GameSpeed() : 1.0f;
+  const float gameSpeed = Game_Clock::Speed() > 0.0f ? Game_Clock::Speed() : 1.0f;
   const float seconds = (walk + walk + rest) / gameSpeed;
   const float minutes = std::isfinite(seconds) ? std::trunc(seconds / 60.0f) : 0.0f;
   std::string text = minutes <= 0.0f

@@ -26,7 +26,7 @@
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/BuildIndex.hpp"
-#include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Nav_Path_Length.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -923,7 +923,7 @@ void Request_Panel::SetupETA(int type) {
     workers.push_back(_workers.front());
   }
   Worker* first = workers.empty() ? nullptr : workers.front();
-  const float speed = std::max(Debugger::GameSpeed(), 0.0f);
+  const float speed = std::max(Game_Clock::Speed(), 0.0f);
   const GameSettingData* settings = SettingData();
   const float carry = settings ? settings->workerCarrySpeedMultiplier : 0.0f;
   const Scriptable_Object_Holder* holder = Holder();

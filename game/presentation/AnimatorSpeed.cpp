@@ -1,11 +1,11 @@
 #include "game/presentation/AnimatorSpeed.hpp"
 
-#include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 
 namespace thornveil {
 
 void AnimatorSpeed::Awake() {
-  if (_animator) _animator->speed = Debugger::GameSpeed();
+  if (_animator) _animator->speed = Game_Clock::Speed();
 }
 
 }  // namespace thornveil

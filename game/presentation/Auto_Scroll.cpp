@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.hpp"
 
+#include "game/foundation/Game_Clock.hpp"
+
 namespace thornveil {
 
 void Auto_Scroll::Begin(int type) {
@@ -16,7 +18,7 @@ void Auto_Scroll::Begin(int type) {
 
 void Auto_Scroll::Update() {
   if (!isScrolling || !scrollRect) return;
-  currentLerpTimer += static_cast<float>(Owner().UnscaledDeltaTime());
+  currentLerpTimer += Game_Clock::RealDelta();
   float t = lerpTimer > 0 ? std::clamp(currentLerpTimer / lerpTimer, 0.0f, 1.0f) : 1.0f;
   float target = (autoScrollType == 1 || autoScrollType == 3) ? 1.0f : 0.0f;
   float pos = currentPos + (target - currentPos) * t;

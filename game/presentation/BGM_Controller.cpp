@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Setting_Events.hpp"
 
@@ -50,7 +51,7 @@ void BGM_Controller::Update() {
     SetEnabled(false);
     return;
   }
-  const float dt = static_cast<float>(Time::deltaTime());
+  const float dt = Game_Clock::FrameDelta();
   if (_isFadeOut) {
     if (_lerpTimer < LERP_TIMER) {
       _lerpTimer += dt;

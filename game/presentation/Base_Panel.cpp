@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/foundation/Ads.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/Camera_Follow_Target.hpp"
 #include "game/presentation/FlyEffectController.hpp"
@@ -140,7 +141,7 @@ void Base_Panel::StartDelayedHide(float timer) {
 // Panel hides count real time: a raised game speed must not rush them.
 Routine Base_Panel::DelayedHide(float timer) {
   while (timer > 0.0f) {
-    timer = std::max(0.0f, timer - static_cast<float>(Owner().UnscaledDeltaTime()));
+    timer = std::max(0.0f, timer - Game_Clock::RealDelta());
     if (timer <= 0.0f) break;
     co_await WaitFrame{};
   }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/data/GameSettingData.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scene_Modes.hpp"
@@ -89,7 +90,7 @@ void Camera_Follow_Target::LateUpdate() {
   glm::vec3 p = transform().Position();
   glm::vec3 t = _target->transform().Position();
   glm::vec3 goal{t.x + _offset.x, p.y, t.z + _offset.z + HEIGHT_OFFSET};
-  float dt = static_cast<float>(Owner().DeltaTime());
+  float dt = Game_Clock::FrameDelta();
   p.x = SmoothDamp(p.x, goal.x, _velocity.x, _smoothTimer, dt);
   p.z = SmoothDamp(p.z, goal.z, _velocity.z, _smoothTimer, dt);
   transform().SetPosition(p);

@@ -85,7 +85,7 @@ Routine Camera_Lerp_To_Target::CutsceneGlide(float duration, float delay) {
   if (animationCurve.Empty()) co_return;
   _target.y = start.y;
   while (_currentLerpTimer < duration) {
-    _currentLerpTimer += static_cast<float>(Owner().DeltaTime());
+    _currentLerpTimer += Game_Clock::FrameDelta();
     float f = std::clamp(animationCurve.Evaluate(_currentLerpTimer / duration), 0.0f, 1.0f);
     glm::vec3 p = transform().Position();
     p.x = start.x + (_target.x - start.x) * f;
@@ -108,7 +108,7 @@ Routine Camera_Lerp_To_Target::Track(Handle<GameObject> target, glm::vec3 offset
   if (!animationCurve.Empty()) {
     glm::vec3 final = target->transform().Position() + offset;
     while (_currentLerpTimer < TRACKING_LERP_TIMER) {
-      _currentLerpTimer += static_cast<float>(Owner().DeltaTime());
+      _currentLerpTimer += Game_Clock::FrameDelta();
       float f = std::clamp(animationCurve.Evaluate(_currentLerpTimer / TRACKING_LERP_TIMER), 0.0f, 1.0f);
       glm::vec3 p = transform().Position();
       p.x = start.x + (final.x - start.x) * f;
@@ -119,7 +119,7 @@ Routine Camera_Lerp_To_Target::Track(Handle<GameObject> target, glm::vec3 offset
   }
   _currentLerpTimer = 0.0f;
   while (_currentLerpTimer < duration) {
-    _currentLerpTimer += static_cast<float>(Owner().DeltaTime());
+    _currentLerpTimer += Game_Clock::FrameDelta();
     if (!target) co_return;
     glm::vec3 t = target->transform().Position();
     glm::vec3 p = transform().Position();

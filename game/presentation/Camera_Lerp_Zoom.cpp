@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/TouchCamera.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/presentation/Cutscene.hpp"
 
@@ -60,7 +61,7 @@ Routine Camera_Lerp_Zoom::ZoomRoutine(float target, float lerpTimer) {
   float start = m_Camera->orthographicSize;
   float elapsed = 0.0f;
   while (elapsed < lerpTimer) {
-    elapsed += static_cast<float>(Owner().UnscaledDeltaTime());
+    elapsed += Game_Clock::RealDelta();
     if (!m_Camera) break;
     m_Camera->orthographicSize = start + (target - start) * std::clamp(animationCurve.Evaluate(elapsed / lerpTimer), 0.0f, 1.0f);
     co_await WaitFrame{};

@@ -6,6 +6,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 
+#include "game/foundation/Game_Clock.hpp"
+
 namespace thornveil {
 
 using namespace engine;
@@ -14,12 +16,12 @@ InstanceSlot<Camera_Shake> Camera_Shake::Instance;
 
 void Camera_Shake::Awake() {
   Instance.Claim(this);
-  _timeAtCurrentFrame = _timeAtLastFrame = static_cast<float>(Owner().RealtimeSinceStartup());
+  _timeAtCurrentFrame = _timeAtLastFrame = static_cast<float>(Game_Clock::RealtimeSinceStartup());
 }
 void Camera_Shake::OnDestroy() { Instance.Release(this); }
 
 void Camera_Shake::Update() {
-  _timeAtCurrentFrame = static_cast<float>(Owner().RealtimeSinceStartup());
+  _timeAtCurrentFrame = static_cast<float>(Game_Clock::RealtimeSinceStartup());
   _fakeDelta = _timeAtCurrentFrame - _timeAtLastFrame;
   _timeAtLastFrame = _timeAtCurrentFrame;
 }

@@ -15,6 +15,7 @@
 #include "engine/render/SortingGroup.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/data/CurrencyType.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -173,13 +174,13 @@ Routine Cutscene::CutRoutine(int cutIndex) {
         break;
       }
     if (allDone) break;
-    const float dt = static_cast<float>(Time::deltaTime());
+    const float dt = Game_Clock::FrameDelta();
     for (auto& a : actors)
       if (a.acting.actingTimer > 0.0f) a.acting.actingTimer -= dt;
     co_await WaitFrame{};
   }
   while (playing_.cuts[static_cast<std::size_t>(cutIndex)].hangingTimer > 0.0f) {
-    playing_.cuts[static_cast<std::size_t>(cutIndex)].hangingTimer -= static_cast<float>(Time::deltaTime());
+    playing_.cuts[static_cast<std::size_t>(cutIndex)].hangingTimer -= Game_Clock::FrameDelta();
     co_await WaitFrame{};
   }
   // The next cut's routine replaces this one; it must not stop the frame that is running it.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Get_Timer_By_Second.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
@@ -28,7 +29,7 @@ void DayCheck::CheckDay() {
 }
 
 void DayCheck::Update() {
-  _secondLeft -= static_cast<float>(Owner().DeltaTime());
+  _secondLeft -= Game_Clock::FrameDelta();
   if (_secondLeft <= 0.0f) CheckDay();
 }
 

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 
 namespace thornveil {
@@ -29,7 +30,7 @@ Routine FixedSoundEffect::Sequence() {
     float wait = std::max(0.0f, d.delay - past);
     while (wait > 1e-4f) {
       co_await WaitFrame{};
-      wait -= static_cast<float>(Time::deltaTime());
+      wait -= Game_Clock::FrameDelta();
     }
     past = d.delay;
     PlayType(d.type);

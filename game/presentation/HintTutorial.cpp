@@ -6,6 +6,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/RectTransform.hpp"
 
+#include "game/foundation/Game_Clock.hpp"
+
 namespace thornveil {
 
 using namespace engine;
@@ -23,7 +25,7 @@ GameObject* HintTutorial::Spawn(const TemplatePtr& t, HintType hintType, GameObj
   if (IsAlreadyHadSameHintType(hintType) || !t) return nullptr;
   GameObject* hint = TemplateLibrary::Instantiate(t.get(), parent, false);
   if (!hint) return nullptr;
-  _datas.push_back(Data{Handle<GameObject>(hint), hintType, engine::Time::time()});
+  _datas.push_back(Data{Handle<GameObject>(hint), hintType, Game_Clock::SinceStart()});
   return hint;
 }
 

@@ -15,6 +15,7 @@
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -45,7 +46,7 @@ Event<>& Load_Scene_Controller::onDestroyLoadingScreen() {
 }
 
 namespace {
-double SinceStart() { return Time::realtimeSinceStartup(); }
+double SinceStart() { return Game_Clock::RealtimeSinceStartup(); }
 int HalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 const char* const WORD_KEYS[4] = {"loading_screen_loading1", "loading_screen_loading2", "loading_screen_loading3", "dot"};
 const char* const WORD_FALLBACKS[4] = {"Loading", "Almost there", "Ready!", "."};
@@ -277,7 +278,7 @@ void Load_Scene_Controller::UsingPortal() {
 void Load_Scene_Controller::Update() {
   if (Scene_Modes::isWentToMuseumInside || Scene_Modes::isWentToAutoBattler) return;
   if (World_Controller::loadTime > 0.0f) _worldLoadingProgression = World_Controller::loadTime;
-  const float dt = static_cast<float>(Time::deltaTime());
+  const float dt = Game_Clock::FrameDelta();
   _loadingDotTimer += dt;
   _sceneLoadingProgression = std::min(180.0f, _sceneLoadingProgression + dt * SCENE_LOAD_PROGRESSION);
   if (_loadingDotTimer > HALF_SECOND) {

@@ -1,6 +1,7 @@
 #include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/presentation/Load_Scene_Controller.hpp"
 
@@ -48,8 +49,8 @@ Routine Loading_Screen_Dont_Destroy::BlendOut() {
   while (!(Scene_Modes::isReorderNow || OwnSceneFlag())) co_await WaitFrame{};
   while (!(Scene_Modes::isScreenFadeInNow && (!Scene_Modes::isReorderNow || OwnSceneFlag()))) co_await WaitFrame{};
   if (Scene_Modes::isFocusInvader) {
-    const double until = Time::unscaledTime() + INVADER_SPAWN_TIME_OUT;
-    while (!Scene_Modes::isInvaderReadyToFocus && Time::unscaledTime() < until) co_await WaitFrame{};
+    const double until = Game_Clock::UnscaledSinceStart() + INVADER_SPAWN_TIME_OUT;
+    while (!Scene_Modes::isInvaderReadyToFocus && Game_Clock::UnscaledSinceStart() < until) co_await WaitFrame{};
   }
   if (_animator) _animator->SetEnabled(true);
   co_await WaitSeconds{1.0};

@@ -12,6 +12,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/presentation/RapidTapFix.hpp"
+#include "game/presentation/Timed_Records.hpp"
 
 namespace thornveil {
 
@@ -51,11 +52,11 @@ void One_Second_Coroutine::OnWorldInit() {
 }
 
 void One_Second_Coroutine::Update() {
-  const float frame = static_cast<float>(Owner().DeltaTime());
-  RapidTapFix::Step(static_cast<float>(Owner().UnscaledDeltaTime()));
+  const float frame = Game_Clock::FrameDelta();
+  RapidTapFix::Step(Game_Clock::RealDelta());
   if (!_isUpdatable) return;
 
-  _second = std::clamp(_second + static_cast<double>(Owner().DeltaTime()), 0.0, std::numeric_limits<double>::max());
+  _second = std::clamp(_second + Game_Clock::FrameDeltaPrecise(), 0.0, std::numeric_limits<double>::max());
   _minute = static_cast<int>(_second / 60.0);
   if (_minute != _lastMinute) {
     _lastMinute = _minute;
@@ -84,20 +85,7 @@ void One_Second_Coroutine::Update() {
 }
 
 void One_Second_Coroutine::AdvanceSavedTimers(float d, float g) {
-  Save* save = SaveStatic::Save();
-  if (!save) return;
-  save->iap_Inventory.OnTimePass(d);
-  save->godModeInventory.TimePass(g);
-  save->reviewManInventory.OnTimePass(g);
-  if (save->freeSpeedBoostTimer > 0.0f) save->freeSpeedBoostTimer = std::max(0.0f, save->freeSpeedBoostTimer - d);
-  if (Save::Data* w = save->GetWorldData(-1)) {
-    w->wiseman_Inventory.OnTimePass(g);
-    w->freeShopInventory.OnTimePass(d);
-    w->godInventory.TimePass(g);
-    w->bubbleReductionInventory.TimePass(g);
-    w->freeGemInventory.OnTimePass(g);
-  }
-  save->AdCooldownUpdate(g, true);
+  if (Save* save = SaveStatic::Save()) Timed_Records::EveryFrame(*save, d, g);
 }
 
 }  // namespace thornveil

@@ -26,6 +26,7 @@
 #include "game/presentation/Fade_Screen.hpp"
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/Timed_Records.hpp"
 #include "game/presentation/ToastMessage.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
@@ -170,18 +171,7 @@ void Play_Scene_Controller::StartGameNow() {
     }
     w.passiveIncomeSecondStack = AddPassiveSeconds(w.passiveIncomeSecondStack, s);
 
-    save.iap_Inventory.OnTimePass(t);
-    save.godModeInventory.TimePass(t);
-    w.wiseman_Inventory.DeleteTimeOut("wiseman_time_out");
-    w.godInventory.TimePass(t);
-    w.freeShopInventory.OnTimePass(t);
-    w.bubbleReductionInventory.NextSession(t);
-    w.bubbleReductionInventory.TimePass(t);
-    save.dungeon_Inventory.TimePass(t);
-    w.freeGemInventory.OnTimePass(t);
-    w.save_Workers.Healing(t);
-    w.commanderInventory.Healing(t);
-    save.freeSpeedBoostTimer = std::clamp(save.freeSpeedBoostTimer - t, 0.0f, MAX_FREE_SPEED_BOOST_TIMER);
+    Timed_Records::StartOfGame(save, t);
   } else {
     save.InitializeWorldData(0, FreeStaminaRequestPerUser(*holder));
     GiveNewInventory(*save.GetWorldData(0));
@@ -258,14 +248,7 @@ void Play_Scene_Controller::RunMigrations(thornveil::Save& save) {
 void Play_Scene_Controller::LoopAllWorldTimePassed(float timePassed, bool isFromFocus) {
   thornveil::Save* save = SaveStatic::Save();
   if (!save) return;
-  save->AdCooldownUpdate(timePassed, false);
-  for (auto& d : save->datas) {
-    d.NullCheck();
-    if (!isFromFocus) d.floorDropHelper.GiveUncollectAndCleanUp(d.inventory);
-    d.decorationBonusInventory.TimePass(timePassed);
-    d.dinoEggInventory.TimePass(timePassed);
-    d.building_Inventory.TimePass(timePassed);
-  }
+  Timed_Records::EveryWorldAway(*save, timePassed, isFromFocus);
 }
 
 void Play_Scene_Controller::OnTimePass() {
@@ -388,8 +371,7 @@ void Play_Scene_Controller::OnFocus() {
   w.passiveIncomeSecondStack = AddPassiveSeconds(w.passiveIncomeSecondStack, s);
   save->save_Time_Inventory.SetDateTimeOnEnterGame();
   if (!IsAutoBattlerScene()) Save_Work_Lists::TimePass(t, save, [] { onFocus().Raise(); }, true);
-  save->godModeInventory.TimePass(t);
-  save->freeSpeedBoostTimer = std::clamp(save->freeSpeedBoostTimer - t, 0.0f, MAX_FREE_SPEED_BOOST_TIMER);
+  Timed_Records::ReturnFromAway(*save, t);
 }
 
 }  // namespace thornveil

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/presentation/ButtonFeedback.hpp"
 #include "game/presentation/Cutscene.hpp"
@@ -109,7 +110,7 @@ bool Touch_Tap::ReachesSurface(glm::vec2 point) const {
 }
 
 void Touch_Tap::Update() {
-  if (_tapCooldown > 0.0f) _tapCooldown = std::max(0.0f, _tapCooldown - static_cast<float>(Owner().UnscaledDeltaTime()));
+  if (_tapCooldown > 0.0f) _tapCooldown = std::max(0.0f, _tapCooldown - Game_Clock::RealDelta());
   // Copies: listeners may inject or reset input.
   std::vector<Touch> touches = Input::Touches();
   for (auto& t : touches)

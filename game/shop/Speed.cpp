@@ -6,6 +6,7 @@
 #include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
@@ -32,10 +33,7 @@ void Speed::OnWorldInit() {
   SpeedCalculate();
 }
 
-void Speed::Update() {
-  if (engine::Engine* e = engine::Engine::CurrentOrNull())
-    gameTimeAdvanced.Get() += e->DeltaTime() * static_cast<double>(Debugger::GameSpeed());
-}
+void Speed::Update() { gameTimeAdvanced.Get() += Game_Clock::DeltaPrecise(); }
 
 bool Speed::IsOwned(const Save& save) {
   for (const char* uid : {SettingConst::DOUBLE_SPEED_OFFER_PRICE_UID, SettingConst::DOUBLE_SPEED_NORMAL_PRICE_UID})
@@ -67,7 +65,7 @@ std::string Speed::SummaryJson() {
   engine::json::Writer w(out);
   w.BeginObject();
   w.Key("gameSpeed");
-  w.Float(Debugger::GameSpeed());
+  w.Float(Game_Clock::Speed());
   w.Key("boostActive");
   w.Bool(save && save->isSpeedBoostActive);
   w.Key("owned");

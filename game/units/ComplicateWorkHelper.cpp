@@ -1,6 +1,7 @@
 #include "game/units/ComplicateWorkHelper.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Work_Holder.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -24,7 +25,7 @@ bool ComplicateWorkHelper::Compare(const NodeList* a, const NodeList* b) {
 void ComplicateWorkHelper::Update() {
   if (!_isChecking) return;
   if (_timeToCheck > 0.0f) {
-    _timeToCheck -= static_cast<float>(Owner().UnscaledDeltaTime());
+    _timeToCheck -= Game_Clock::RealDelta();
     return;
   }
   if (_workSet1.empty()) return;

@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorGraph.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/TimerUpdate.hpp"
 #include "game/presentation/BouncyAnimation.hpp"
 #include "game/units/Base_Object.hpp"
@@ -17,10 +18,7 @@
 namespace thornveil {
 
 namespace {
-std::uint64_t Frame() {
-  engine::Engine* e = engine::Engine::CurrentOrNull();
-  return e ? e->FrameCount() : 0;
-}
+std::uint64_t Frame() { return Game_Clock::FrameCount(); }
 }  // namespace
 
 bool Object_Animation::IsMovementKey(int key) {
@@ -50,7 +48,7 @@ engine::GameObject* Object_Animation::Pivot() const {
 
 void Object_Animation::RefreshSpeed(bool isUseSpeedParameter, float speed, bool isFromMovementAnimation) {
   if (!animator) return;
-  float value = isUseSpeedParameter ? speed : Debugger::GameSpeed();
+  float value = isUseSpeedParameter ? speed : Game_Clock::Speed();
   if (Base_Object* unit = BaseObject()) {
     const Object_Buff* buff = unit->ObjectBuff();
     value += isFromMovementAnimation ? buff->GetMovementSpeedBuff() : buff->GetAttackSpeedBuff();

@@ -7,7 +7,6 @@
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/physics/Physics.hpp"
-#include "game/foundation/Debugger.hpp"
 #include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -152,9 +151,8 @@ void Object_Movement::SetStatueBuffState(bool isActive) {
 }
 
 float Object_Movement::TimerRate() const {
-  const float full = Debugger::GameSpeed() + _statueSpeedMultiplier;
   // A slow-down as strong as the whole rate would stop the segment and the order would never end.
-  return std::max(full - _bossDebuffSpeedMultiplier, full * MINIMUM_TIMER_RATE_SHARE);
+  return Game_Clock::MoverRate(_statueSpeedMultiplier, _bossDebuffSpeedMultiplier, MINIMUM_TIMER_RATE_SHARE);
 }
 
 void Object_Movement::SetFogOfWarRevealerWhenDoneMoving(Fog_Of_War_Revealer* revealer) {
@@ -428,7 +426,7 @@ engine::Routine Object_Movement::CutsceneRoutine(bool disableWalkAnimation) {
   co_await WaitFrame{};
   // A scripted speed of 0 or less would never arrive.
   auto segmentTime = [this](float distance) {
-    return distance / (std::max(AgentSpeed(), MINIMUM_MOVEMENT_SPEED) * std::max(Debugger::GameSpeed(), MINIMUM_MOVEMENT_SPEED));
+    return distance / Game_Clock::ScaledRate(std::max(AgentSpeed(), MINIMUM_MOVEMENT_SPEED), MINIMUM_MOVEMENT_SPEED);
   };
   {
     Slot& slot = Current();
@@ -446,7 +444,7 @@ engine::Routine Object_Movement::CutsceneRoutine(bool disableWalkAnimation) {
       if (!disableWalkAnimation) SetWalking(false);
       co_return;
     }
-    slot.lerpTimer = std::min(slot.lerpTimer + Game_Clock::FrameDelta() * Debugger::GameSpeed(), slot.lerpTimerMax);
+    slot.lerpTimer = std::min(slot.lerpTimer + Game_Clock::Delta(), slot.lerpTimerMax);
     const glm::vec3 point = slot.positions[slot.index];
     const float t = slot.lerpTimerMax > 0.0f ? slot.lerpTimer / slot.lerpTimerMax : 1.0f;
     transform().SetPosition(slot.start + (point - slot.start) * Eased(t));

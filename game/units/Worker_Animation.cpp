@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/museum/MuseumBuffController.hpp"
 #include "game/units/Object_Plate.hpp"
 #include "game/units/Worker.hpp"
@@ -26,7 +26,7 @@ void Worker_Animation::RefreshSpeed(bool isFromDebuggerChange, float speed, bool
     else if (w->ObjectState()->CurrentState() == Object_State::State::Action && MuseumBuffController::Instance)
       factor = 1.0f + MuseumBuffController::Instance->AspdBuffValue(w->Classes());
   }
-  float v = isFromDebuggerChange ? speed : Debugger::GameSpeed();
+  float v = isFromDebuggerChange ? speed : Game_Clock::Speed();
   float s;
   if (isFromMovementAnimation) {
     float multiplier = w ? w->GetMovementSpeedBuffMultiplier() : 1.0f;

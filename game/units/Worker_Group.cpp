@@ -15,6 +15,7 @@
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/FollowObject.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Nav_Path_Length.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -721,7 +722,7 @@ void Worker_Group::WorkOnFarmSameTier(Worker* worker, Object_Resources_Group* gr
   if (Save_Work_Lists* list = WorkList())
     if (const Save_Workers::Data* record = worker->SaveData())
       if (Save_Work_Lists::WorkData* row = list->GetDataByWorkerUID(record->uid))
-        row->onlineTime = Debugger::GameSpeed() * static_cast<float>(TimeTick::GetTimePass(row->dtOnOrder));
+        row->onlineTime = Game_Clock::ToGameTime(static_cast<float>(TimeTick::GetTimePass(row->dtOnOrder)));
   NodeList targets;
   for (Object_Resources* p : plots) targets.emplace_back(p);
   AssignEqualWork(targets, {worker}, group->TargetFarmingTier(), false);

@@ -9,6 +9,7 @@
 #include "engine/device/LinkOpener.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/sdk/InAppReview.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/SFX_Controller.hpp"
@@ -23,10 +24,7 @@ InstanceSlot<ReviewManPanel> ReviewManPanel::Instance;
 namespace {
 constexpr const char* KEEP_LINE = "--------DO NOT DELETE!--------";
 
-double RealNow() {
-  Engine* engine = Engine::CurrentOrNull();
-  return engine ? engine->RealtimeSinceStartup() : 0.0;
-}
+double RealNow() { return Game_Clock::RealtimeSinceStartup(); }
 }  // namespace
 
 void ReviewManPanel::Awake() {

@@ -18,6 +18,7 @@
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -167,7 +168,7 @@ Routine World_Controller::SpawnZoneCoroutine() {
   Event<>* phases[4] = {&onResourcesInit(), &onInit(), &onInitPhase2(), &onZoneSpawnDone()};
   for (int p = 0; p < 4; ++p) {
     if (p > 0) co_await WaitFrame{};
-    _phaseFrames[p] = static_cast<long long>(Owner().FrameCount());
+    _phaseFrames[p] = static_cast<long long>(Game_Clock::FrameCount());
     phases[p]->Raise();
   }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/device/Device.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/TimeTick.hpp"
 #include "game/foundation/TimerUpdate.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
@@ -102,11 +103,11 @@ TEST_F(SessionClock, GameSpeedAndSlowMotion) {
   std::vector<float> raised;
   auto sub = Debugger::onSpeedChange().Subscribe([&](float f) { raised.push_back(f); });
   Debugger::SetSpeedMultiplier(1.0f);
-  EXPECT_FLOAT_EQ(Debugger::GameSpeed(), 2.0f);
+  EXPECT_FLOAT_EQ(Game_Clock::Speed(), 2.0f);
   Debugger::SetSlowMotion(true);
-  EXPECT_FLOAT_EQ(Debugger::GameSpeed(), 0.1f);
+  EXPECT_FLOAT_EQ(Game_Clock::Speed(), 0.1f);
   Debugger::SetSlowMotion(false);
-  EXPECT_FLOAT_EQ(Debugger::GameSpeed(), 2.0f);
+  EXPECT_FLOAT_EQ(Game_Clock::Speed(), 2.0f);
   EXPECT_EQ(raised, (std::vector<float>{2.0f, 0.1f, 2.0f}));
 }
 

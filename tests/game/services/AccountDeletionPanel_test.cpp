@@ -4,6 +4,7 @@
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/presentation/Load_Scene_Controller.hpp"
 #include "game/presentation/One_Second_Coroutine.hpp"
 #include "game/foundation/Save_Writer.hpp"
@@ -54,7 +55,7 @@ TEST_F(AccountDeletionPanelTest, ConfirmingKeepsTheRunsSpeedAndDeviceTier) {
   panel->_confirmButton = GameObject::Create("Confirm", root)->AddComponent<Button>();
   root->SetActive(true);
   panel->_confirmButton->onClick.Raise();
-  EXPECT_EQ(Debugger::GameSpeed(), 2.0f);
+  EXPECT_EQ(Game_Clock::Speed(), 2.0f);
   EXPECT_EQ(SettingConst::specTier, SettingConst::SpecTier::High);
   EXPECT_TRUE(Load_Scene_Controller::isDeletingAccount) << "the next scene switch asks terms and consent anew";
 }

@@ -109,7 +109,7 @@ TEST_F(FreeDoubleSpeedPanelTest, AConfirmedPurchaseHidesTheOfferSwitchesTheBoost
   ASSERT_EQ(ImportantRewardedPanel::rewardBurstDatas.Get().size(), 1u);
   EXPECT_EQ(ImportantRewardedPanel::rewardBurstDatas.Get()[0].costOrReward, 100);
   EXPECT_TRUE(Loaded().isSpeedBoostActive);
-  EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
+  EXPECT_FLOAT_EQ(ClockSpeed(), 2.0f);
   EXPECT_TRUE(OnShown());
 }
 

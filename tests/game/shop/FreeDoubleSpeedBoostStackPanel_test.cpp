@@ -60,7 +60,7 @@ TEST_F(FreeDoubleSpeedStackTest, AWatchedAdAddsFifteenMinutesUpToAnHourAndTurnsT
   EXPECT_NEAR(Loaded().freeSpeedBoostTimer, 3600.0f, 1.5f) << "capped at an hour, minus the frames since";
   EXPECT_EQ(Loaded().freeSpeedBoostUsedToday, 1);
   EXPECT_FALSE(PanelOpen(stack));
-  EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
+  EXPECT_FLOAT_EQ(ClockSpeed(), 2.0f);
 
   Loaded().freeSpeedBoostTimer = 3600.0f;
   stack = OpenStack();
@@ -91,7 +91,7 @@ TEST_F(FreeDoubleSpeedStackTest, AFailedAdChangesNothing) {
     EXPECT_EQ(Loaded().freeSpeedBoostUsedToday, 0);
     EXPECT_FLOAT_EQ(Loaded().freeSpeedBoostCooldown, 0.0f);
     EXPECT_FALSE(Loaded().isSpeedBoostActive);
-    EXPECT_FLOAT_EQ(GameSpeed(), 1.0f);
+    EXPECT_FLOAT_EQ(ClockSpeed(), 1.0f);
     EXPECT_TRUE(ButtonShown(stack->_adButton));
   }
 }
@@ -133,7 +133,7 @@ TEST_F(FreeDoubleSpeedStackTest, TheCooldownButtonOpensTheInformationPanelsDoubl
   Debugger::SetSpeedMultiplier(3.0f);
   info->OnCloseButtonTap();
   StepFrames(1);
-  EXPECT_FLOAT_EQ(GameSpeed(), 1.0f);
+  EXPECT_FLOAT_EQ(ClockSpeed(), 1.0f);
 }
 
 }  // namespace

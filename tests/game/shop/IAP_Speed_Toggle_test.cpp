@@ -39,7 +39,7 @@ TEST_F(SpeedToggleTest, FreeBoostsStackByFifteenMinutesUpToAnHourAndRunAtOnce) {
     EXPECT_EQ(Loaded().freeSpeedBoostUsedToday, c.grants);
     EXPECT_FLOAT_EQ(Loaded().freeSpeedBoostCooldown, 86400.0f);
     EXPECT_TRUE(Loaded().isSpeedBoostActive);
-    EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
+    EXPECT_FLOAT_EQ(ClockSpeed(), 2.0f);
     EXPECT_TRUE(toggle->IsUpdateEnabled());
   }
   StepFrames(1);
@@ -59,7 +59,7 @@ TEST_F(SpeedToggleTest, TenSecondsAwayWithFiftyMinutesLeftComeBackWithFifteen) {
   Start(std::move(game));
   EXPECT_NEAR(Loaded().freeSpeedBoostTimer, 900.0f, 0.1f);
   EXPECT_TRUE(Loaded().isSpeedBoostActive);
-  EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
+  EXPECT_FLOAT_EQ(ClockSpeed(), 2.0f);
   EXPECT_TRUE(TimerShown());
 }
 
@@ -103,7 +103,7 @@ TEST_F(SpeedToggleTest, TheRunningOfferShowsTheHintAndItsTimingOutOffersTheToggl
   EXPECT_FALSE(OffShown()) << "nothing to switch before a boost exists";
   EXPECT_FALSE(hints.back());
   EXPECT_FALSE(Shown(offer->_offerObject));
-  EXPECT_FLOAT_EQ(GameSpeed(), 1.0f);
+  EXPECT_FLOAT_EQ(ClockSpeed(), 1.0f);
 }
 
 TEST_F(SpeedToggleTest, TheProductSwitchesOnAtOnceStaysOnAfterARestartAndTogglesWhileOwned) {
@@ -114,29 +114,29 @@ TEST_F(SpeedToggleTest, TheProductSwitchesOnAtOnceStaysOnAfterARestartAndToggles
   Start(std::move(game));
   Grant(NORMAL);
   EXPECT_TRUE(Loaded().isSpeedBoostActive);
-  EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
+  EXPECT_FLOAT_EQ(ClockSpeed(), 2.0f);
   EXPECT_TRUE(OnShown());
   EXPECT_FALSE(TimerShown()) << "an owned boost shows no countdown";
   EXPECT_FALSE(AdShown());
   StepSeconds(6.0);
   EXPECT_FLOAT_EQ(Loaded().freeSpeedBoostTimer, 0.0f);
   EXPECT_TRUE(Loaded().isSpeedBoostActive) << "the end of free time leaves an owned boost on";
-  EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
+  EXPECT_FLOAT_EQ(ClockSpeed(), 2.0f);
 
   Restart();
   EXPECT_TRUE(Loaded().isSpeedBoostActive);
-  EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
+  EXPECT_FLOAT_EQ(ClockSpeed(), 2.0f);
   EXPECT_TRUE(ToggleShown());
   EXPECT_TRUE(OnShown());
 
   toggle->btnOn->onClick.Raise();
   EXPECT_FALSE(Loaded().isSpeedBoostActive);
-  EXPECT_FLOAT_EQ(GameSpeed(), 1.0f);
+  EXPECT_FLOAT_EQ(ClockSpeed(), 1.0f);
   EXPECT_TRUE(OffShown());
   EXPECT_FALSE(OnShown());
   toggle->btnOff->onClick.Raise();
   EXPECT_TRUE(Loaded().isSpeedBoostActive);
-  EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
+  EXPECT_FLOAT_EQ(ClockSpeed(), 2.0f);
 }
 
 TEST_F(SpeedToggleTest, TheOnButtonDuringAnUnownedFreeBoostOpensTheOfferAndKeepsTheSpeed) {
@@ -148,7 +148,7 @@ TEST_F(SpeedToggleTest, TheOnButtonDuringAnUnownedFreeBoostOpensTheOfferAndKeeps
   toggle->btnOn->onClick.Raise();
   LetPanelsLoad();
   EXPECT_TRUE(Loaded().isSpeedBoostActive);
-  EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
+  EXPECT_FLOAT_EQ(ClockSpeed(), 2.0f);
   EXPECT_TRUE(PanelOpen(FreeDoubleSpeedBoostPanel::Instance.Get()));
 }
 
@@ -163,7 +163,7 @@ TEST_F(SpeedToggleTest, TheSpeedWisemansRewardRunsOnTheToggleAndItsEndSwitchesTh
   StepFrames(1);
   EXPECT_NEAR(Loaded().freeSpeedBoostTimer, 3.0f, 0.05f) << "no free boost's 900 s added";
   EXPECT_EQ(Loaded().freeSpeedBoostUsedToday, 0);
-  EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
+  EXPECT_FLOAT_EQ(ClockSpeed(), 2.0f);
   EXPECT_TRUE(toggle->IsUpdateEnabled());
   EXPECT_TRUE(TimerShown());
   EXPECT_TRUE(OnShown());
@@ -171,7 +171,7 @@ TEST_F(SpeedToggleTest, TheSpeedWisemansRewardRunsOnTheToggleAndItsEndSwitchesTh
   StepSeconds(3.5);
   EXPECT_FLOAT_EQ(Loaded().freeSpeedBoostTimer, 0.0f);
   EXPECT_FALSE(Loaded().isSpeedBoostActive);
-  EXPECT_FLOAT_EQ(GameSpeed(), 1.0f);
+  EXPECT_FLOAT_EQ(ClockSpeed(), 1.0f);
   EXPECT_FALSE(TimerShown());
   EXPECT_TRUE(AdShown()) << "offered again";
   EXPECT_FALSE(toggle->IsUpdateEnabled());
@@ -200,7 +200,7 @@ TEST_F(SpeedToggleTest, ARestartWithTheSwitchOnNothingOwnedAndNoFreeTimeRunsAtNo
     Loaded().freeSpeedBoostTimer = c.timer;
     Restart();
     EXPECT_EQ(Loaded().isSpeedBoostActive, c.activeAfter) << c.name;
-    EXPECT_FLOAT_EQ(GameSpeed(), c.speed) << c.name;
+    EXPECT_FLOAT_EQ(ClockSpeed(), c.speed) << c.name;
   }
 }
 

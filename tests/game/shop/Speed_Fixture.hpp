@@ -12,6 +12,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Get_Timer_By_Second.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -117,7 +118,7 @@ class SpeedScene : public PlayScene {
   bool OnShown() const { return Shown(toggle->objsToggleOn.front()); }
   bool OffShown() const { return Shown(toggle->objsToggleOff.front()); }
   std::string TimerText() const { return toggle->_freeSpeedBoostTimerText->text(); }
-  static float GameSpeed() { return Debugger::GameSpeed(); }
+  static float ClockSpeed() { return Game_Clock::Speed(); }
 
   static bool PanelOpen(Base_Panel* p) { return p && p->IsAnyPanelOpen() && !p->IsHidePending(); }
   // The panel spawner loads a template in a later frame.

@@ -8,6 +8,7 @@
 #include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
@@ -57,14 +58,14 @@ TEST_F(SpeedTest, AFreeBoostRunsAtTheBoostSpeedAndEndsWithItsTimer) {
   save_.isSpeedBoostActive = true;
   save_.freeSpeedBoostTimer = 3.0f;
   StartWorld();
-  EXPECT_FLOAT_EQ(Debugger::GameSpeed(), 2.0f);
+  EXPECT_FLOAT_EQ(Game_Clock::Speed(), 2.0f);
   StepSeconds(2.5);
-  EXPECT_FLOAT_EQ(Debugger::GameSpeed(), 2.0f) << "the boost counts frame time, not game time";
+  EXPECT_FLOAT_EQ(Game_Clock::Speed(), 2.0f) << "the boost counts frame time, not game time";
   EXPECT_TRUE(save_.isSpeedBoostActive);
   StepSeconds(1.0);
   EXPECT_FLOAT_EQ(save_.freeSpeedBoostTimer, 0.0f);
   EXPECT_FALSE(save_.isSpeedBoostActive);
-  EXPECT_FLOAT_EQ(Debugger::GameSpeed(), 1.0f);
+  EXPECT_FLOAT_EQ(Game_Clock::Speed(), 1.0f);
 }
 
 TEST_F(SpeedTest, AtAWorldStartTheSwitchIsKeptOnlyWhileTimeIsLeftOrTheBoostIsOwned) {
@@ -90,7 +91,7 @@ TEST_F(SpeedTest, AtAWorldStartTheSwitchIsKeptOnlyWhileTimeIsLeftOrTheBoostIsOwn
     Debugger::SetSpeedMultiplier(5.0f);  // whatever ran before
     StartWorld();
     EXPECT_EQ(save_.isSpeedBoostActive, c.activeAfter) << c.timer << " " << (c.owned ? c.owned : "-");
-    EXPECT_FLOAT_EQ(Debugger::GameSpeed(), c.speed) << c.timer << " " << (c.owned ? c.owned : "-");
+    EXPECT_FLOAT_EQ(Game_Clock::Speed(), c.speed) << c.timer << " " << (c.owned ? c.owned : "-");
   }
 }
 
@@ -101,16 +102,16 @@ TEST_F(SpeedTest, AnOwnedBoostOutlivesItsFreeTimeAndTheSpeedWisemansRewardTakesE
   StartWorld();
   StepSeconds(3.0);
   EXPECT_TRUE(save_.isSpeedBoostActive);
-  EXPECT_FLOAT_EQ(Debugger::GameSpeed(), 2.0f);
+  EXPECT_FLOAT_EQ(Game_Clock::Speed(), 2.0f);
 
   save_.iap_Inventory.datas.clear();
   save_.isSpeedBoostActive = false;
   speed_->SpeedCalculate();
-  ASSERT_FLOAT_EQ(Debugger::GameSpeed(), 1.0f);
+  ASSERT_FLOAT_EQ(Game_Clock::Speed(), 1.0f);
   save_.isSpeedBoostActive = true;
   save_.freeSpeedBoostTimer = 600.0f;
   Wiseman_Speed_Panel::onSuperSpeedGranted.Raise();
-  EXPECT_FLOAT_EQ(Debugger::GameSpeed(), 2.0f) << "no world start needed";
+  EXPECT_FLOAT_EQ(Game_Clock::Speed(), 2.0f) << "no world start needed";
 }
 
 TEST_F(SpeedTest, TheSummaryReportsTheSpeedTheSwitchAndTheFreeTimeLeft) {
@@ -165,7 +166,7 @@ TEST_P(SpeedRestartTest, TheFreeBoostLeftAfterTheTimeAwayDecidesTheSpeed) {
   Save& save = Loaded();
   EXPECT_NEAR(save.freeSpeedBoostTimer, c.timerAfter, 1.0f);
   EXPECT_EQ(save.isSpeedBoostActive, c.speed > 1.0f);
-  EXPECT_FLOAT_EQ(Debugger::GameSpeed(), c.speed);
+  EXPECT_FLOAT_EQ(Game_Clock::Speed(), c.speed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Restarts, SpeedRestartTest,

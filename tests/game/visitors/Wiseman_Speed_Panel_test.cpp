@@ -10,6 +10,7 @@
 #include "engine/sdk/Consent.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/shop/Speed.hpp"
 #include "tests/game/units/Wandering_Worker_Fixture.hpp"
@@ -107,7 +108,7 @@ TEST_F(WisemanSpeedPanelTest, AFailedAdKeepsTheOfferAndChangesNothing) {
   EXPECT_FALSE(bubble->IsReturned());
   EXPECT_FALSE(save_.isSpeedBoostActive);
   EXPECT_FLOAT_EQ(save_.freeSpeedBoostTimer, 0.0f);
-  EXPECT_FLOAT_EQ(Debugger::GameSpeed(), 1.0f);
+  EXPECT_FLOAT_EQ(Game_Clock::Speed(), 1.0f);
 }
 
 TEST_F(WisemanSpeedPanelTest, AWatchedAdRunsTheGameAtDoubleSpeedAtOnceAndIsNoWisemanAd) {
@@ -131,7 +132,7 @@ TEST_F(WisemanSpeedPanelTest, AWatchedAdRunsTheGameAtDoubleSpeedAtOnceAndIsNoWis
 
   EXPECT_TRUE(save_.isSpeedBoostActive);
   EXPECT_FLOAT_EQ(save_.freeSpeedBoostTimer, 3600.0f) << "at most an hour of free boost";
-  EXPECT_FLOAT_EQ(Debugger::GameSpeed(), 2.0f);
+  EXPECT_FLOAT_EQ(Game_Clock::Speed(), 2.0f);
   EXPECT_FALSE(Shown());
   EXPECT_TRUE(bubble->IsReturned());
   EXPECT_EQ(Wiseman_Controller::tally.Get().rewards[2], rewards + 1);

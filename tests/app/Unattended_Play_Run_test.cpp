@@ -367,14 +367,17 @@ TEST_F(UnattendedPlayRun, TheRunUncoversTheFogAndTheNextRunStartsWithItsReveals)
   const std::size_t revealedAtStart = start["fog_Of_War_Inventory"]["datas"]["_keys"].size();
   ASSERT_GT(revealedAtStart, 0u) << "the fixture's open zones are on record";
   const double farestAtStart = start["farestDistance"].get<double>();
-  // The discovery the village loads with, from a copy that plays just past its loading.
-  const Run opening = Play(Village("fog_opening", false), {}, 4);
+  // The discovery the village loads with, from a copy that plays just past its loading, beside the
+  // run on the village itself.
+  testing::StartedProcess openingGame = Start(Village("fog_opening", false), {}, 4);
+  testing::StartedProcess game = Start(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS);
+  const Run opening = testing::FinishGame(openingGame);
   ASSERT_EQ(opening.exitCode, 0) << opening.err;
   ASSERT_TRUE(opening.summary["fog"].is_object()) << opening.summary.dump();
   const double discoveryAtStart = opening.summary["fog"]["discovery"].get<double>();
   EXPECT_GT(discoveryAtStart, 0.0) << "the open zones count as discovered";
 
-  const Run run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS);
+  const Run run = testing::FinishGame(game);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_TRUE(run.summary.is_object()) << "the run ended without its summary";
   const json& fog = run.summary["fog"];

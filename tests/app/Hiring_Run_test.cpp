@@ -30,11 +30,11 @@ class HiringRun : public ::testing::Test {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
 
-  // The hiring block of the summary after seconds of automatic play on a fresh copy of the save.
-  // With a picture path the run takes the window's picture of its last frame.
-  json Hiring(int seconds, const std::string& script = "", const fs::path& picture = {},
-              const fs::path& save = MIDGAME) {
-    last_ = json();
+  // Starts seconds of automatic play on a fresh copy of the save; FinishHiring reads the run, so
+  // the runs of one test play side by side. With a picture path the run takes the window's
+  // picture of its last frame.
+  testing::StartedProcess StartHiring(int seconds, const std::string& script = "", const fs::path& picture = {},
+                                      const fs::path& save = MIDGAME) {
     const fs::path folder = data_.Path() / ("run" + std::to_string(seconds) + "_" + std::to_string(++runs_));
     fs::copy(save, folder, fs::copy_options::recursive);
     // The review visitor's stay also ends in the newcomers' pause; rated, he stays away and the
@@ -60,12 +60,18 @@ class HiringRun : public ::testing::Test {
       all.push_back(picture.string());
     }
     if (!script.empty()) {
-      const fs::path file = scratch_.Path() / ("hire" + std::to_string(seconds) + ".script");
+      const fs::path file =
+          scratch_.Path() / ("hire" + std::to_string(seconds) + "_" + std::to_string(runs_) + ".script");
       EXPECT_TRUE(engine::Storage::Write(file, script));
       all.push_back("--script");
       all.push_back(file.string());
     }
-    testing::ProcessRun process = testing::RunProcess(all, scratch_.Path());
+    return testing::StartedProcess(all, scratch_.Path());
+  }
+  // The hiring block of the started run's summary; the summary is the last one read.
+  json FinishHiring(testing::StartedProcess& run) {
+    last_ = json();
+    testing::ProcessRun process = run.Wait();
     EXPECT_TRUE(process.started);
     EXPECT_EQ(process.exitCode, 0) << process.err;
     std::string out = process.out;
@@ -74,6 +80,12 @@ class HiringRun : public ::testing::Test {
     const json summary = json::parse(nl == std::string::npos ? out : out.substr(nl + 1), nullptr, false);
     last_ = summary;
     return summary.is_object() && summary.contains("hiring") ? summary["hiring"] : json();
+  }
+  // The hiring block of the summary after seconds of automatic play on a fresh copy of the save.
+  json Hiring(int seconds, const std::string& script = "", const fs::path& picture = {},
+              const fs::path& save = MIDGAME) {
+    testing::StartedProcess run = StartHiring(seconds, script, picture, save);
+    return FinishHiring(run);
   }
   static const json* Recruit(const json& hiring, const std::string& name) {
     for (const auto& r : hiring["recruits"])
@@ -96,8 +108,9 @@ class HiringRun : public ::testing::Test {
 };
 
 TEST_F(HiringRun, TheMerchantOffersItsFreeEggLeavesAfterItsStayAndComesBackWithTheSameOffer) {
+  testing::StartedProcess earlyRun = StartHiring(120), awayRun = StartHiring(400), backRun = StartHiring(900);
   // Before its stay ends: the pair, the merchant and the explorer wait near the king.
-  const json early = Hiring(120);
+  const json early = FinishHiring(earlyRun);
   ASSERT_TRUE(early.is_object());
   EXPECT_EQ(early["special"]["left"], "DinoEgg1");
   EXPECT_EQ(early["special"]["right"], "None");
@@ -119,14 +132,14 @@ TEST_F(HiringRun, TheMerchantOffersItsFreeEggLeavesAfterItsStayAndComesBackWithT
   EXPECT_EQ(Recruit(early, "RightSideSpecialWorker"), nullptr);
 
   // Its stay over, it is away and counting its absence.
-  const json away = Hiring(400);
+  const json away = FinishHiring(awayRun);
   ASSERT_TRUE(away.is_object());
   EXPECT_EQ(Recruit(away, "LeftSideSpecialWorker"), nullptr);
   EXPECT_GT(away["specialUnitCooldown"].get<float>(), 0.0f);
   EXPECT_EQ(away["special"], early["special"]);
 
   // Back within the fifteen minutes, the same offer, a fresh stay under way.
-  const json back = Hiring(900);
+  const json back = FinishHiring(backRun);
   ASSERT_TRUE(back.is_object());
   merchant = Recruit(back, "LeftSideSpecialWorker");
   ASSERT_NE(merchant, nullptr);
@@ -160,18 +173,20 @@ TEST_F(HiringRun, TradingWithTheMerchantSavesTheFreeEggAndBringsAPaidPair) {
 // The recruits wait behind the throne, clear of the idle groups' request bubbles in front of it,
 // which outrank a recruit's and would take the tap.
 TEST_F(HiringRun, TradingWithTheJobSeekerHiresOneWorkerForItsFoodPrice) {
-  const json before = Hiring(33, "", {}, MIDGAME_FED);
+  testing::StartedProcess beforeRun = StartHiring(33, "", {}, MIDGAME_FED);
+  testing::StartedProcess afterRun = StartHiring(
+      33,
+      "30 tapobject LeftSideNormalWorker/Bubble\n31 click HudCanvas/NewWorkerPanel/Window/TwoChoice/LeftSide\n"
+      "32 click HudCanvas/NewWorkerPanel/Window/Trade\n",
+      {}, MIDGAME_FED);
+  const json before = FinishHiring(beforeRun);
   ASSERT_TRUE(before.is_object());
   const double untradedFood = Stored("Food");
   const int price = before["offer"]["cost"];
   ASSERT_GT(price, 0);
   ASSERT_GE(untradedFood, price) << "the fixture must afford the pair";
 
-  const json after =
-      Hiring(33,
-             "30 tapobject LeftSideNormalWorker/Bubble\n31 click HudCanvas/NewWorkerPanel/Window/TwoChoice/LeftSide\n"
-             "32 click HudCanvas/NewWorkerPanel/Window/Trade\n",
-             {}, MIDGAME_FED);
+  const json after = FinishHiring(afterRun);
   ASSERT_TRUE(after.is_object());
   EXPECT_EQ(after["workers"].get<int>(), before["workers"].get<int>() + 1);
   // The second of play after the trade gathers far less than a price.
@@ -182,18 +197,21 @@ TEST_F(HiringRun, TradingWithTheJobSeekerHiresOneWorkerForItsFoodPrice) {
 // panel open on the next merchant's two choices.
 TEST_F(HiringRun, TheWindowShowsTheWaitingMerchantAndTheTradePanelWithTwoChoices) {
   const fs::path merchantPicture = scratch_.Path() / "merchant.png";
-  const json waiting = Hiring(25, "", merchantPicture);
+  const fs::path panelPicture = scratch_.Path() / "trade_panel.png";
+  testing::StartedProcess waitingRun = StartHiring(25, "", merchantPicture);
+  testing::StartedProcess openRun =
+      StartHiring(52,
+                  "29 tapobject LeftSideSpecialWorker/Bubble\n30 click HudCanvas/NewWorkerPanel/Window/Trade\n"
+                  "50 tapobject LeftSideSpecialWorker/Bubble\n",
+                  panelPicture);
+  const json waiting = FinishHiring(waitingRun);
   ASSERT_TRUE(waiting.is_object());
   const json* merchant = Recruit(waiting, "LeftSideSpecialWorker");
   ASSERT_NE(merchant, nullptr);
   EXPECT_TRUE((*merchant)["waiting"]);
   EXPECT_GT(fs::file_size(merchantPicture), 0u);
 
-  const fs::path panelPicture = scratch_.Path() / "trade_panel.png";
-  const json open = Hiring(52,
-                           "29 tapobject LeftSideSpecialWorker/Bubble\n30 click HudCanvas/NewWorkerPanel/Window/Trade\n"
-                           "50 tapobject LeftSideSpecialWorker/Bubble\n",
-                           panelPicture);
+  const json open = FinishHiring(openRun);
   ASSERT_TRUE(open.is_object());
   EXPECT_TRUE(Clickable("HudCanvas/NewWorkerPanel/Window/TwoChoice/LeftSide"));
   EXPECT_TRUE(Clickable("HudCanvas/NewWorkerPanel/Window/TwoChoice/RightSide"));
@@ -210,9 +228,13 @@ TEST_F(HiringRun, BothTradesPlayedThenTheNextMerchantLeftAloneLeavesAndComesBack
       "30 tapobject LeftSideNormalWorker/Bubble\n31 click HudCanvas/NewWorkerPanel/Window/TwoChoice/LeftSide\n"
       "32 click HudCanvas/NewWorkerPanel/Window/Trade\n"
       "60 tapobject LeftSideSpecialWorker/Bubble\n61 click HudCanvas/NewWorkerPanel/Window/Trade\n";
-  const json untraded = Hiring(29, "", {}, MIDGAME_FED);
+  testing::StartedProcess untradedRun = StartHiring(29, "", {}, MIDGAME_FED);
+  testing::StartedProcess tradedRun = StartHiring(120, script, {}, MIDGAME_FED);
+  testing::StartedProcess awayRun = StartHiring(400, script, {}, MIDGAME_FED);
+  testing::StartedProcess lateRun = StartHiring(900, script, {}, MIDGAME_FED);
+  const json untraded = FinishHiring(untradedRun);
   ASSERT_TRUE(untraded.is_object());
-  const json traded = Hiring(120, script, {}, MIDGAME_FED);
+  const json traded = FinishHiring(tradedRun);
   ASSERT_TRUE(traded.is_object());
   EXPECT_EQ(traded["workers"].get<int>(), untraded["workers"].get<int>() + 1);
   EXPECT_EQ(traded["eggs"], 1);
@@ -227,13 +249,13 @@ TEST_F(HiringRun, BothTradesPlayedThenTheNextMerchantLeftAloneLeavesAndComesBack
   ASSERT_NE(merchant, nullptr);
   EXPECT_GT((*merchant)["stayLeft"].get<float>(), MERCHANT_STAY - 70.0f) << "arrived just after the trade";
 
-  const json away = Hiring(400, script, {}, MIDGAME_FED);
+  const json away = FinishHiring(awayRun);
   ASSERT_TRUE(away.is_object());
   EXPECT_EQ(Recruit(away, "LeftSideSpecialWorker"), nullptr) << "its stay ran out and it walked off";
   EXPECT_GT(away["specialUnitCooldown"].get<float>(), 0.0f);
   EXPECT_EQ(away["special"], traded["special"]);
 
-  const json late = Hiring(900, script, {}, MIDGAME_FED);
+  const json late = FinishHiring(lateRun);
   ASSERT_TRUE(late.is_object());
   merchant = Recruit(late, "LeftSideSpecialWorker");
   ASSERT_NE(merchant, nullptr) << "back from its absence";

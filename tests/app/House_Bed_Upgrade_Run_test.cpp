@@ -96,17 +96,23 @@ TEST(HouseBedUpgradeRun, ABedUpgradeCutOffByAQuitResumesUnpaidAfterTimeAwayAndFi
   fs::copy(folder, plainFolder, fs::copy_options::recursive);
   const fs::path plainScript = testing::WriteScript(scratch.Path(), "plain.script",
                                                     "20 click HudCanvas/panel_passive_income/Window/NoAdButton\n");
-  const auto plainRun =
-      testing::RunGame(testing::HeadlessArgs(120, 1, plainFolder, {"--script", plainScript.string()}), scratch.Path());
+  const fs::path ad =
+      testing::WriteScript(scratch.Path(), "ad.script", "20 click HudCanvas/panel_passive_income/Window/AdButton\n");
+  // The plain return plays its own copy, beside the return that takes the advert.
+  testing::StartedProcess plainGame = testing::StartGame(
+      testing::HeadlessArgs(120, 1, plainFolder, {"--script", plainScript.string()}), scratch.Path());
+  testing::StartedProcess backGame = testing::StartGame(
+      testing::HeadlessArgs(120, 1, folder, {"--ads", "rewarded", "--script", ad.string()}), scratch.Path());
+  const auto plainRun = testing::FinishGame(plainGame);
   ASSERT_EQ(plainRun.exitCode, 0) << plainRun.err;
   const json plain = plainRun.summary["passiveIncome"]["lastCollection"];
   ASSERT_TRUE(plain.is_object()) << plainRun.summary["passiveIncome"].dump();
   EXPECT_EQ(plain["payment"], "plain");
   EXPECT_GT(plain["Food"].get<int>(), 0) << plain.dump();
 
-  const fs::path ad =
-      testing::WriteScript(scratch.Path(), "ad.script", "20 click HudCanvas/panel_passive_income/Window/AdButton\n");
-  const json back = play(120, {"--ads", "rewarded", "--script", ad.string()});
+  const testing::GameRun backRun = testing::FinishGame(backGame);
+  EXPECT_EQ(backRun.exitCode, 0) << backRun.err;
+  const json back = backRun.summary;
   ASSERT_TRUE(back.is_object());
   const json& replay = back["replay"];
   EXPECT_EQ(replay["upgradesResumed"]["beds"], 1) << replay.dump();

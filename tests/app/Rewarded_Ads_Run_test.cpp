@@ -27,12 +27,17 @@ class RewardedAdsRun : public ::testing::Test {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   using Run = testing::GameRun;
-  Run Play(const std::vector<std::string>& extra, int seconds = PLAY_SECONDS) {
+  // A run on its own copy of the village, started to play beside the test's other runs.
+  testing::StartedProcess Start(const std::vector<std::string>& extra, int seconds = PLAY_SECONDS) {
     const fs::path folder =
         testing::CopyFixtureSave("world0_midgame", data_.Path() / ("village" + std::to_string(++runs_)));
     std::vector<std::string> args{"--auto-order"};
     args.insert(args.end(), extra.begin(), extra.end());
-    return testing::RunGame(testing::HeadlessArgs(seconds, 3, folder, args), scratch_.Path());
+    return testing::StartGame(testing::HeadlessArgs(seconds, 3, folder, args), scratch_.Path());
+  }
+  Run Play(const std::vector<std::string>& extra, int seconds = PLAY_SECONDS) {
+    testing::StartedProcess game = Start(extra, seconds);
+    return testing::FinishGame(game);
   }
   testing::TempFolder scratch_, data_;
   int runs_ = 0;
@@ -65,10 +70,14 @@ TEST_F(RewardedAdsRun, TheConsentAnswerDecidesWhatTheAdNetworkIsAsked) {
     bool loads;
     bool personalised;
   };
-  for (const Case& c : {Case{"accept", "obtained", true, true}, Case{"decline", "obtained", true, false},
-                        Case{"error", "unknown", false, false}}) {
+  const Case cases[] = {Case{"accept", "obtained", true, true}, Case{"decline", "obtained", true, false},
+                        Case{"error", "unknown", false, false}};
+  std::vector<testing::StartedProcess> games;
+  for (const Case& c : cases) games.push_back(Start({"--consent", c.answer}));
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    const Case& c = cases[i];
     SCOPED_TRACE(c.answer);
-    const Run run = Play({"--consent", c.answer});
+    const Run run = testing::FinishGame(games[i]);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const json& ads = run.summary["ads"];
     ASSERT_TRUE(ads.is_object()) << run.summary.dump();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -163,8 +164,10 @@ TEST_P(ScriptedRunTest, SummaryHoldsTheExpectedMembersAndTwoRunsAgreeOnTheState)
   std::vector<Scenario> chain;
   std::string error;
   ASSERT_TRUE(Chain(GetParam(), chain, error)) << error;
+  // The two runs play side by side, each in its own data folder.
+  auto secondRun = std::async(std::launch::async, [&] { return Play(chain, data_.Path() / "second"); });
   json first = Play(chain, data_.Path() / "first");
-  json second = Play(chain, data_.Path() / "second");
+  json second = secondRun.get();
   ASSERT_TRUE(first.is_object() && second.is_object());
 
   const json& expected = chain.back().expect["summary"];
@@ -212,8 +215,9 @@ TEST_F(ScriptedRunTest, ARunFromASaveThatDiffersInOneMemberPrintsAnotherState) {
   ASSERT_GT(edited, 0) << "the first run left no save";
 
   std::vector<Scenario> again{returning.back()};
+  auto changedRun = std::async(std::launch::async, [&] { return Play(again, data_.Path() / "changed"); });
   json same = Play(again, data_.Path() / "same");
-  json changed = Play(again, data_.Path() / "changed");
+  json changed = changedRun.get();
   ASSERT_TRUE(same.is_object() && changed.is_object());
   EXPECT_EQ(changed["sceneName"], same["sceneName"]) << "the changed save must still load";
   EXPECT_NE(changed["state"], same["state"]);

@@ -118,8 +118,14 @@ class UnattendedPlayRun : public ::testing::Test {
   }
 
   using Run = testing::GameRun;
+  // A run started to play beside the test's other runs; FinishGame reads it.
+  testing::StartedProcess Start(const fs::path& folder, const std::vector<std::string>& extra, int seconds,
+                                int seed = 3) {
+    return testing::StartGame(testing::HeadlessArgs(seconds, seed, folder, extra), scratch_.Path());
+  }
   Run Play(const fs::path& folder, const std::vector<std::string>& extra, int seconds, int seed = 3) {
-    return testing::RunGame(testing::HeadlessArgs(seconds, seed, folder, extra), scratch_.Path());
+    testing::StartedProcess game = Start(folder, extra, seconds, seed);
+    return testing::FinishGame(game);
   }
 
   testing::TempFolder scratch_, data_;
@@ -129,7 +135,11 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   const fs::path folder = Village("locked", true, true);
   const json start = Save(folder);
   ASSERT_TRUE(start.is_object());
-  const Run run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS);
+  const fs::path taps = KingTaps();
+  // The level-upgrade run below plays its own copy: it starts beside this one.
+  const fs::path heroes = Village("levels", true, true);
+  testing::StartedProcess heroesGame = Start(heroes, {"--auto-order", "--script", taps.string()}, PLAY_SECONDS, 6);
+  const Run run = Play(folder, {"--auto-order", "--script", taps.string()}, PLAY_SECONDS);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const json& summary = run.summary;
   ASSERT_TRUE(summary.is_object()) << "the run ended without its summary";
@@ -233,8 +243,7 @@ TEST_F(UnattendedPlayRun, TenMinutesOfAutomaticOrdersGrowTheStorageOrderEveryGro
   // A level upgrade the builders proposed and finished: hero builders, whose ten minutes with this
   // seed leave time for one after the sites.
   {
-    const fs::path heroes = Village("levels", true, true);
-    const Run again = Play(heroes, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS, 6);
+    const Run again = testing::FinishGame(heroesGame);
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_GE(RisenLevels(again.summary, start, Save(heroes)), 1)
         << "no level upgrade completed " << again.summary["buildings"].dump();
@@ -358,14 +367,17 @@ TEST_F(UnattendedPlayRun, TheRunUncoversTheFogAndTheNextRunStartsWithItsReveals)
   const std::size_t revealedAtStart = start["fog_Of_War_Inventory"]["datas"]["_keys"].size();
   ASSERT_GT(revealedAtStart, 0u) << "the fixture's open zones are on record";
   const double farestAtStart = start["farestDistance"].get<double>();
-  // The discovery the village loads with, from a copy that plays just past its loading.
-  const Run opening = Play(Village("fog_opening", false), {}, 4);
+  // The discovery the village loads with, from a copy that plays just past its loading, beside the
+  // run on the village itself.
+  testing::StartedProcess openingGame = Start(Village("fog_opening", false), {}, 4);
+  testing::StartedProcess game = Start(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS);
+  const Run opening = testing::FinishGame(openingGame);
   ASSERT_EQ(opening.exitCode, 0) << opening.err;
   ASSERT_TRUE(opening.summary["fog"].is_object()) << opening.summary.dump();
   const double discoveryAtStart = opening.summary["fog"]["discovery"].get<double>();
   EXPECT_GT(discoveryAtStart, 0.0) << "the open zones count as discovered";
 
-  const Run run = Play(folder, {"--auto-order", "--script", KingTaps().string()}, PLAY_SECONDS);
+  const Run run = testing::FinishGame(game);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_TRUE(run.summary.is_object()) << "the run ended without its summary";
   const json& fog = run.summary["fog"];

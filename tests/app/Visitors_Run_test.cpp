@@ -57,7 +57,8 @@ class VisitorsRun : public ::testing::Test {
     EXPECT_TRUE(engine::Storage::Write(file, save.dump()));
     return folder;
   }
-  testing::GameRun Play(const std::string& name, const std::string& script) {
+  // Starts a run on its own copy of the village; the runs of one test play side by side.
+  testing::StartedProcess Start(const std::string& name, const std::string& script) {
     std::vector<std::string> extra{"--store-answer", "confirm"};
     if (!script.empty()) {
       const fs::path file = scratch_.Path() / (name + ".script");
@@ -65,14 +66,15 @@ class VisitorsRun : public ::testing::Test {
       extra.push_back("--script");
       extra.push_back(file.string());
     }
-    return testing::RunGame(testing::HeadlessArgs(PLAY_SECONDS, 5, Village(name), extra), scratch_.Path());
+    return testing::StartGame(testing::HeadlessArgs(PLAY_SECONDS, 5, Village(name), extra), scratch_.Path());
   }
 
   testing::TempFolder scratch_, data_;
 };
 
 TEST_F(VisitorsRun, TheReviewVisitorComesAgainAndAgainUntilFiveStarsAreGiven) {
-  const testing::GameRun idle = Play("idle", "");
+  testing::StartedProcess idleGame = Start("idle", ""), ratedGame = Start("rated", FIVE_STARS);
+  const testing::GameRun idle = testing::FinishGame(idleGame);
   ASSERT_EQ(idle.exitCode, 0) << idle.err;
   const json& review = idle.summary["visitors"]["review"];
   ASSERT_TRUE(review.is_object()) << idle.summary.dump();
@@ -82,7 +84,7 @@ TEST_F(VisitorsRun, TheReviewVisitorComesAgainAndAgainUntilFiveStarsAreGiven) {
   EXPECT_EQ(idle.summary["visitors"]["seller"]["state"], "standing");
   EXPECT_TRUE(idle.summary["visitors"]["seller"]["bubble"].get<bool>());
 
-  const testing::GameRun rated = Play("rated", FIVE_STARS);
+  const testing::GameRun rated = testing::FinishGame(ratedGame);
   ASSERT_EQ(rated.exitCode, 0) << rated.err;
   const json& after = rated.summary["visitors"]["review"];
   EXPECT_TRUE(after["isReview5Star"].get<bool>()) << rated.summary.dump();

@@ -35,14 +35,25 @@ struct GameRun : ProcessRun {
   nlohmann::json summary;
 };
 
-// Runs the game of this build with `args` (the program path is put in front).
-inline GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+// Starts the game of this build with `args` (the program path is put in front); FinishGame waits
+// for it. Runs that do not depend on each other start together and are finished in turn.
+inline StartedProcess StartGame(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
   std::vector<std::string> all{std::string(TEST_BIN_DIR) + "/thornveil"};
   all.insert(all.end(), args.begin(), args.end());
+  return StartedProcess(all, scratch);
+}
+
+inline GameRun FinishGame(StartedProcess& game) {
   GameRun run;
-  static_cast<ProcessRun&>(run) = RunProcess(all, scratch);
+  static_cast<ProcessRun&>(run) = game.Wait();
   if (run.started) run.summary = SummaryLine(run.out);
   return run;
+}
+
+// Runs the game of this build with `args` (the program path is put in front).
+inline GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+  StartedProcess game = StartGame(args, scratch);
+  return FinishGame(game);
 }
 
 // The summary of a run; an empty value when the game cannot start or prints no summary.

@@ -26,7 +26,8 @@ class Hunter : public Beast, public WorkerSense::FightingBody {
   // The worker's fighting body, made on first call with its own bar holder (a worker's bar
   // height), and linked both ways with the worker.
   static Hunter& GiveTo(Worker& worker);
-  // Tells the workers and their senses how to reach a fighting unit.
+  // Tells the workers and their senses how to reach a fighting unit, and the groups how to send
+  // their hunters out.
   void Awake() override;
   // The sense's view of this body: its own sense values, and its own Beast_HUD when it has one.
   float& BodySenseHp() override { return senseHp; }
@@ -39,6 +40,8 @@ class Hunter : public Beast, public WorkerSense::FightingBody {
                      float cooldownValue, float offset) override;
   bool HideBodyHPBar() override;
   bool BodyHUDSetActive(bool isSpActive) override;
+  Base_Object& BodyUnit() override { return *this; }
+  float BodyAttackDamage() const override;
   // Readies the body once its worker stands in a hunting group; away exploring or in another
   // group only its bar is hidden. Null data keeps the body's own record.
   void PreInitialize(const Beast_Data* beastData);

@@ -1,8 +1,7 @@
-#include "game/beasts/Hunter.hpp"
+#include "game/hunting/Hunter.hpp"
 
 #include <algorithm>
 
-#include "game/beasts/Base_HP_HUD.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/Beast_HUD.hpp"
 #include "game/data/GameSettingData.hpp"
@@ -12,7 +11,9 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/hunting/Hunt_Orders.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
+#include "game/units/Base_HP_HUD.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"
@@ -56,6 +57,7 @@ void Hunter::Awake() {
   Worker_Group::healFightingUnit = [](Hunter* body, float amount) {
     if (body) body->Heal(amount);
   };
+  Hunt_Orders::Register();
 }
 
 bool Hunter::ShowBodyHPBar(float hp, float maxHp, engine::Color color, bool isHero, int layer, float sp, float maxSp,
@@ -79,6 +81,8 @@ bool Hunter::BodyHUDSetActive(bool isSpActive) {
   bar->HUDSetActive(isSpActive);
   return true;
 }
+
+float Hunter::BodyAttackDamage() const { return GetAttackDamage(beast_Data ? beast_Data->atkDmg : 0.0f); }
 
 void Hunter::PreInitialize(const Beast_Data* beastData) {
   Worker* w = worker.Get();

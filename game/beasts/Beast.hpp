@@ -40,7 +40,7 @@ class Beast : public Base_Object, public Fight_Target {
   static constexpr int DROP_POSITION_RETRY = 30;
 
   // Raised at the end of a map beast's death.
-  static inline engine::Event<Beast*> onDead;
+  static inline auto& onDead = Fight_Target::onTargetDead;
   // Raised when a map beast is (re)initialised; the king lists it.
   static inline auto& onBeastSync = Scene_Events::onBeastSync;
   // The museum's bonus share on hits on the chicken kinds; the museum stands later.
@@ -88,6 +88,9 @@ class Beast : public Base_Object, public Fight_Target {
   const std::shared_ptr<engine::Liveness>& LivenessToken() const override { return Base_Object::LivenessToken(); }
   Base_Object& FightUnit() override { return *this; }
   const Base_Object& FightUnit() const override { return *this; }
+  const engine::GameObject* SpriteObject() const override {
+    return spriteRenderer ? &spriteRenderer->gameObject() : nullptr;
+  }
   Beast_Command* BeastCommand();
 
   // (Re)starts the beast; null keeps the current record. Without any record nothing changes.

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/Object.hpp"
 
 namespace thornveil {
 
@@ -13,6 +15,9 @@ class Beast_Data;
 
 class Fight_Target {
  public:
+  // Raised at the end of a map creature's death.
+  static inline engine::Event<Fight_Target*> onTargetDead;
+
   virtual const std::shared_ptr<engine::Liveness>& LivenessToken() const = 0;
   // The unit that stands for the target: its object, position, death and the hits it takes.
   virtual Base_Object& FightUnit() = 0;
@@ -25,6 +30,8 @@ class Fight_Target {
   // Taken by a job, so the king's searches pass it over.
   virtual bool IsMarked() const = 0;
   virtual void IsMarked(bool value) = 0;
+  // The object its sprite is drawn on; null without a sprite.
+  virtual const engine::GameObject* SpriteObject() const = 0;
 
  protected:
   ~Fight_Target() = default;

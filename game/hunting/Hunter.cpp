@@ -11,7 +11,6 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/hunting/Hunt_Orders.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
 #include "game/units/Base_HP_HUD.hpp"
 #include "game/units/Object_Animation.hpp"
@@ -57,7 +56,6 @@ void Hunter::Awake() {
   Worker_Group::healFightingUnit = [](Hunter* body, float amount) {
     if (body) body->Heal(amount);
   };
-  Hunt_Orders::Register();
 }
 
 bool Hunter::ShowBodyHPBar(float hp, float maxHp, engine::Color color, bool isHero, int layer, float sp, float maxSp,

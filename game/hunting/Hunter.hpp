@@ -26,8 +26,7 @@ class Hunter : public Beast, public WorkerSense::FightingBody {
   // The worker's fighting body, made on first call with its own bar holder (a worker's bar
   // height), and linked both ways with the worker.
   static Hunter& GiveTo(Worker& worker);
-  // Tells the workers and their senses how to reach a fighting unit, and the groups how to send
-  // their hunters out.
+  // Tells the workers and their senses how to reach a fighting unit.
   void Awake() override;
   // The sense's view of this body: its own sense values, and its own Beast_HUD when it has one.
   float& BodySenseHp() override { return senseHp; }

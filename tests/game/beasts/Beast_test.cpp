@@ -199,7 +199,7 @@ TEST_F(BeastFightTest, HitsClampToZeroAndToFullAndADeadBeastDiesAgainWithoutNewD
   for (const Case& c : cases) {
     Beast* hen = Make(&hen_, "Hen");
     int deaths = 0;
-    auto sub = Beast::onDead.Subscribe([&](Beast* b) { deaths += b == hen; });
+    auto sub = Beast::onDead.Subscribe([&](Fight_Target* b) { deaths += b == hen; });
     hen->TakeDamage(nullptr, c.first, nullptr, nullptr, 0);
     hen->TakeDamage(nullptr, c.second, nullptr, nullptr, 0);
     EXPECT_EQ(hen->Hp(), c.hpAfter) << c.first << " then " << c.second;

@@ -14,6 +14,7 @@
 #include "engine/core/Routine.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/foundation/Fight_Target.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/museum/BossPieceData.hpp"
 #include "game/units/Base_Object.hpp"
@@ -28,7 +29,7 @@ class Beast_Respawn;
 class Red_Sprite;
 class Worker;
 
-class Beast : public Base_Object {
+class Beast : public Base_Object, public Fight_Target {
  public:
   static constexpr const char* ATTACK_STATE = "Action";
   static constexpr float BEAST_WANDER_CHANCE = 0.5f;
@@ -39,7 +40,7 @@ class Beast : public Base_Object {
   static constexpr int DROP_POSITION_RETRY = 30;
 
   // Raised at the end of a map beast's death.
-  static inline engine::Event<Beast*> onDead;
+  static inline auto& onDead = Fight_Target::onTargetDead;
   // Raised when a map beast is (re)initialised; the king lists it.
   static inline auto& onBeastSync = Scene_Events::onBeastSync;
   // The museum's bonus share on hits on the chicken kinds; the museum stands later.
@@ -75,15 +76,21 @@ class Beast : public Base_Object {
 
   // Built once from the position at the first request ("BEAST_x_y_z", each truncated toward
   // zero) and kept for the object's life, also across recycling.
-  const std::string& UID() const;
+  const std::string& UID() const override;
   // A boss keeps these in its saved record instead.
-  virtual float Hp() const { return _hp; }
+  float Hp() const override { return _hp; }
   virtual void Hp(float v) { _hp = v; }
-  virtual float MaxHp() const { return _maxHp; }
+  float MaxHp() const override { return _maxHp; }
   virtual void MaxHp(float v) { _maxHp = v; }
   virtual int MaxDrop() const { return _maxDrop; }
   virtual void MaxDrop(int v) { _maxDrop = v; }
-  const Beast_Data* BeastData() const { return beast_Data; }
+  const Beast_Data* BeastData() const override { return beast_Data; }
+  const std::shared_ptr<engine::Liveness>& LivenessToken() const override { return Base_Object::LivenessToken(); }
+  Base_Object& FightUnit() override { return *this; }
+  const Base_Object& FightUnit() const override { return *this; }
+  const engine::GameObject* SpriteObject() const override {
+    return spriteRenderer ? &spriteRenderer->gameObject() : nullptr;
+  }
   Beast_Command* BeastCommand();
 
   // (Re)starts the beast; null keeps the current record. Without any record nothing changes.
@@ -169,8 +176,8 @@ class Beast : public Base_Object {
 
   const std::vector<engine::Handle<Base_Object>>& Attackers() const { return _attackers; }
   // Taken by a group's job, so the king's searches pass it over.
-  bool IsMarked() const { return _isMarked; }
-  void IsMarked(bool value) { _isMarked = value; }
+  bool IsMarked() const override { return _isMarked; }
+  void IsMarked(bool value) override { _isMarked = value; }
   float MoveSpeed() const { return _moveSpeed; }
   int DropLeft() const { return MaxDrop() - _currentDropped; }
   // World offset from the beast where its shots start.

@@ -77,7 +77,7 @@ void Beast_Command::OrderToSenseAction(Worker* worker, Callback callback) {
     callback();
 }
 
-void Beast_Command::OrderToSenseAction(Beast* foe, Callback callback) {
+void Beast_Command::OrderToSenseAction(Fight_Target* foe, Callback callback) {
   Object_Command::OrderToSenseAction(foe, nullptr);
   if (IsAvailableToProcess())
     StartSenseAttackRangeCheck(std::move(callback));
@@ -102,7 +102,7 @@ void Beast_Command::StopSenseActionCoroutine() {
 bool Beast_Command::IsAvailableToProcess() {
   Beast* unit = Unit();
   if (!unit) return false;
-  if (Beast* foe = _foeBeast.Get()) return !foe->IsDead();
+  if (const Fight_Target* foe = _foeBeast.Get()) return !foe->FightUnit().IsDead();
   if (Worker* foe = _foe.Get()) {
     const WorkerSense* mine = unit->GetWorkerSense();
     const WorkerSense* theirs = foe->GetWorkerSense();
@@ -134,7 +134,7 @@ void Beast_Command::TargetEnemyIsDead() {
 }
 
 glm::vec3 Beast_Command::GetPureTargetPosition() const {
-  if (const Beast* foe = _foeBeast.Get()) return foe->transform().Position();
+  if (const Fight_Target* foe = _foeBeast.Get()) return foe->FightUnit().transform().Position();
   if (const Worker* foe = _foe.Get()) return foe->transform().Position();
   if (const Beast* unit = Unit())
     if (const Base_Object* target = unit->TargetEnemy.Get()) return target->transform().Position();
@@ -142,7 +142,7 @@ glm::vec3 Beast_Command::GetPureTargetPosition() const {
 }
 
 glm::vec3 Beast_Command::GetTargetPosition() {
-  if (const Beast* foe = _foeBeast.Get()) return foe->transform().Position();
+  if (const Fight_Target* foe = _foeBeast.Get()) return foe->FightUnit().transform().Position();
   if (const Worker* foe = _foe.Get()) return foe->transform().Position();
   Beast* unit = Unit();
   const Base_Object* target = unit ? unit->TargetEnemy.Get() : nullptr;
@@ -162,7 +162,8 @@ glm::vec3 Beast_Command::GetTargetPosition() {
 glm::vec3 Beast_Command::GetTakeDamagePosition(bool isRandomPosition) const {
   const Beast* unit = Unit();
   const Base_Object* target = unit ? unit->TargetEnemy.Get() : nullptr;
-  if (!target) target = _foeBeast.Get();
+  if (!target)
+    if (const Fight_Target* foe = _foeBeast.Get()) target = &foe->FightUnit();
   if (!target) {
     if (const Worker* foe = _foe.Get()) return foe->TakeDamagePosition();
     return glm::vec3(0.0f);
@@ -175,7 +176,8 @@ Base_Object* Beast_Command::GetOpponent() const {
   if (Worker* foe = _foe.Get()) return foe;
   if (const Beast* unit = Unit())
     if (Base_Object* target = unit->TargetEnemy.Get()) return target;
-  return _foeBeast.Get();
+  Fight_Target* foe = _foeBeast.Get();
+  return foe ? &foe->FightUnit() : nullptr;
 }
 
 bool Beast_Command::IsEnemyTargetMe() const {
@@ -456,8 +458,8 @@ void Beast_Command::OnProjectileHit(Beast_Projectile* projectile, bool isChargeA
   if (targetSense && isFighter) {
     if (isSpIncrease) unit->OnFighterHit();
     targetSense->TakeDamage(damage, unit->GetWorkerSense(), false, isDeadShot);
-  } else if (Beast* foe = _foeBeast.Get()) {
-    foe->TakeDamage(nullptr, damage, unit, nullptr, 0);
+  } else if (Fight_Target* foe = _foeBeast.Get()) {
+    foe->FightUnit().TakeDamage(nullptr, damage, unit, nullptr, 0);
   } else if (Worker* foe = _foe.Get(); foe && foe->GetWorkerSense()) {
     unit->OnFighterHit();
     foe->GetWorkerSense()->TakeDamage(damage, unit->GetWorkerSense(), false, isDeadShot);

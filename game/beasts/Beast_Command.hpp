@@ -47,7 +47,7 @@ class Beast_Command : public Object_Command {
   }
   void OrderToAction(Base_Object* target, Callback orderCallback) override;
   void OrderToSenseAction(Worker* worker, Callback callback) override;
-  void OrderToSenseAction(Beast* foe, Callback callback) override;
+  void OrderToSenseAction(Fight_Target* foe, Callback callback) override;
   bool IsFightingBodyCommand() const override { return true; }
   void StopAllWork() override;
   void StopSenseActionCoroutine() override;

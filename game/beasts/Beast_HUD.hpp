@@ -1,7 +1,7 @@
 #pragma once
 // The bar holder of beasts, hunters' fighting bodies and battle fighters: one call shows, tints,
 // places and fills the bar.
-#include "game/beasts/Base_HP_HUD.hpp"
+#include "game/units/Base_HP_HUD.hpp"
 
 namespace thornveil {
 class Beast_Data;

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.hpp"
 #include "game/beasts/BossDebuffType.hpp"
 #include "game/presentation/Emoji_Bubble_Types.hpp"
+#include "game/units/Debuff_Zone.hpp"
 
 namespace thornveil {
 
@@ -19,7 +20,7 @@ class Beast_Data;
 class BossDebuffActivator;
 class Worker;
 
-class BossDebuff : public engine::Component, public engine::TriggerListener {
+class BossDebuff : public engine::Component, public engine::TriggerListener, public Debuff_Zone {
  public:
   static constexpr int NON_STOP_MOVING_TIMES = 4;
   // Damage that fells a node and clears its stump in one blow.
@@ -37,10 +38,10 @@ class BossDebuff : public engine::Component, public engine::TriggerListener {
 
   const Beast_Data* BeastData() const;
   BossDebuffActivator* GetBossDebuffActivator() const { return _bossDebuffActivator.Get(); }
-  emoji_bubble::EmojiType EmojiType() const { return emojiType; }
+  emoji_bubble::EmojiType EmojiType() const override { return emojiType; }
 
-  virtual std::shared_ptr<std::vector<BossDebuffType>> GetBossDebuffType() const;
-  virtual std::shared_ptr<std::vector<float>> GetBossDebuffValue() const;
+  std::shared_ptr<std::vector<BossDebuffType>> GetBossDebuffType() const override;
+  std::shared_ptr<std::vector<float>> GetBossDebuffValue() const override;
   // Sets the zone's debuffs, index for index, in place of the owner's.
   void Setup(std::vector<BossDebuffType> types, std::vector<float> values);
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Clock.hpp"
-#include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/data/Rounding.hpp"
+#include "game/foundation/Fight_Target.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Save_Time_Inventory.hpp"
 #include "game/foundation/Scene_Modes.hpp"
@@ -176,7 +176,7 @@ void Save_Work_Lists::AddWork(const Work_Data& work, const Worker_Group_Work_Hol
     if (!beast) continue;
     ResourceData r;
     r.uid = beast->UID();
-    r.rewardAmount = beast->beast_Data ? beast->beast_Data->maxDrop : 0;
+    r.rewardAmount = beast->BeastData() ? beast->BeastData()->maxDrop : 0;
     r.maxHP = r.maxCleaningHP = beast->MaxHp();
     o.resourceDatas.push_back(std::move(r));
   }

@@ -11,8 +11,6 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
-#include "game/beasts/Beast_Respawn.hpp"
-#include "game/beasts/Hunter.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/data/Unlock_List.hpp"
@@ -308,7 +306,7 @@ void King::OnCutsceneEnd() {
 
 void King::OnOrderOnBeast(Worker_Group* group, const BeastList& beasts, float eta) {
   if (!group) return;
-  std::vector<engine::Handle<Beast>> list;
+  Worker_Group::BeastList list;
   for (Beast* b : beasts) list.emplace_back(b);
   group->AddQueueList(group->GetClasses(), &list, false, eta);
 }
@@ -486,25 +484,7 @@ Beast* King::GetNearestBeast(int lv, const BeastList& holdingBeasts) const {
 }
 
 void King::CheckToRespawnBeast(int lv) {
-  if (GetAvailableBeastCount(lv) > RESPAWN_AVAILABLE_LIMIT) return;
-  int count = 0;
-  // A copy: a beast brought back may be registered again by its spawn.
-  const std::vector<engine::Handle<Beast>> list = _beasts;
-  for (const auto& h : list) {
-    if (count >= RESPAWN_PER_CALL) break;
-    Beast* b = h.Get();
-    if (!Beast_Respawn::IsReusable(b) || !b->beast_Data || b->beast_Data->level != lv) continue;
-    Beast_Respawn* respawn = b->beast_Respawn.Get();
-    std::optional<glm::vec3> at;
-    if (const auto& spawn = getBeastSpawnPoint.Get()) at = spawn(lv);
-    if (!at) {
-      Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
-      const float farthest = holder ? holder->FarestDistance() : 0.0f;
-      at = CalculateDistance::GetRandomPosition(12.0f, farthest, 3);
-    }
-    respawn->RespawnNoTimer(at.value_or(glm::vec3(0.0f)), false);
-    ++count;
-  }
+  if (checkToRespawnBeast.Get()) checkToRespawnBeast.Get()(*this, lv);
 }
 
 bool King::IsStillHadFarm() const {
@@ -720,7 +700,7 @@ Worker* King::AddWanderingWorker(worker_group::Classes classes, engine::GameObje
   }
   // A job seeker hunter shows its fighting body from the start; it has no group to ready it in.
   if (ClassChecker::IsHunterPrefabUsing(made)) {
-    Hunter::GiveTo(*worker).PreInitialize(nullptr);
+    if (giveFightingBody.Get()) giveFightingBody.Get()(*worker, nullptr, false);
   }
   if (Worker_Hurt* hurt = worker->WorkerHurt()) hurt->Initialize(worker);
   return worker;
@@ -1168,10 +1148,6 @@ Worker* King::AddWorker(worker_group::Classes classes, const Save_Workers::Data*
 }
 
 void King::GiveFightingBody(Worker& worker, worker_group::Classes classes, worker_group::SubClasses subClasses) {
-  Hunter* body = &Hunter::GiveTo(worker);
-  // The worker's collider stands for its body, so beasts' area blows find the hunter.
-  if (WorkerCollider* collider = worker.gameObject().GetComponentInChildren<WorkerCollider>(true))
-    collider->beast = engine::Handle<Beast>(body);
   const Scriptable_Object_Holder* holder = DataHolder::Data();
   const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr;
   const Beast_Data* style = nullptr;
@@ -1179,7 +1155,7 @@ void King::GiveFightingBody(Worker& worker, worker_group::Classes classes, worke
     if (subClasses == worker_group::SubClasses::PetDinoStyle2) style = &db->dinoFighterStyle2Data;
     if (subClasses == worker_group::SubClasses::PetDinoStyle3) style = &db->dinoFighterStyle3Data;
   }
-  body->PreInitialize(style);
+  if (giveFightingBody.Get()) giveFightingBody.Get()(worker, style, true);
 }
 
 void King::SetUpAddedWorker(Worker& worker, bool isFromSave, bool isShowThumbsUpEmoji, float thumbsUpDelay) {

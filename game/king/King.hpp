@@ -34,6 +34,7 @@ class Text;
 namespace thornveil {
 
 class Beast;
+class Beast_Data;
 class King_Explorer_Worker_Holder;
 class King_Spawn_From_Save;
 class King_Wiseman_Worker_Holder;
@@ -148,8 +149,14 @@ class King : public engine::Component {
   bool IsHadAvailableBeast(int lv) const;
   int GetAvailableBeastCount(int lv) const;
   Beast* GetNearestBeast(int lv, const BeastList& holdingBeasts) const;
-  // With at most five beasts of the level free, brings back up to five ready dead ones at once.
+  // With at most five beasts of the level free, brings back up to five ready dead ones at once,
+  // through the respawn the hunting library installs.
   void CheckToRespawnBeast(int lv);
+  static inline engine::RunValue<std::function<void(King&, int)>> checkToRespawnBeast;
+  // Gives the worker its fighting body and readies it with the style record (null: the hunters'
+  // own); a body standing in the worker's collider is the one beasts' area blows find. The
+  // hunting library installs it.
+  static inline engine::RunValue<std::function<void(Worker&, const Beast_Data*, bool isColliderBody)>> giveFightingBody;
   static constexpr int RESPAWN_AVAILABLE_LIMIT = 5;
   static constexpr int RESPAWN_PER_CALL = 5;
 

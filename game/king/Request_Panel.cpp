@@ -998,8 +998,9 @@ void Request_Panel::SetupETA(int type) {
     _eta = Finite(SafeDiv(_eta, speed));
     seconds = _eta;
   } else if (agent && !_huntingTargets.empty()) {
-    amount = WorkETA::GetTotalRewardAmount(_huntingTargets);
-    _eta = Finite(SafeDiv(WorkETA::GetHunterETA(_huntingTargets, workers, agent, carry, dropOff), speed));
+    const std::vector<Fight_Target*> targets(_huntingTargets.begin(), _huntingTargets.end());
+    amount = WorkETA::GetTotalRewardAmount(targets);
+    _eta = Finite(SafeDiv(WorkETA::GetHunterETA(targets, workers, agent, carry, dropOff), speed));
     seconds = _eta;
   } else if (agent && _hint == FORCE_NOT_ENOUGH && group && cls == C::Builder && first) {
     Object_Resources* site = nullptr;

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/beasts/Beast.hpp"
+#include "game/foundation/Fight_Target.hpp"
 #include "game/foundation/Scene_Events.hpp"
 
 namespace thornveil {
@@ -14,8 +14,8 @@ void Sorting_Group_Auto_Turn_On_Off::Awake() {
   bossEvents_ += Scene_Events::onBossSpawned.Subscribe([this] {
     if (glm::length(transform().Position()) > MIN_DIST_TO_SPAWN_BOSS_INDICATOR) onVisibilityChanged.Raise(type, true, Target());
   });
-  bossEvents_ += Beast::onDead.Subscribe([this](Beast* beast) {
-    if (beast && beast->spriteRenderer && &beast->spriteRenderer->gameObject() == &gameObject()) Report(false);
+  bossEvents_ += Fight_Target::onTargetDead.Subscribe([this](Fight_Target* beast) {
+    if (beast && beast->SpriteObject() == &gameObject()) Report(false);
   });
 }
 

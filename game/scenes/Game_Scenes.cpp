@@ -26,7 +26,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
-#include "game/beasts/Base_HP_HUD.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Spawn.hpp"
 #include "game/beasts/BossController.hpp"
@@ -54,6 +53,8 @@
 #include "game/foundation/SpriteAtlasController.hpp"
 #include "game/foundation/State_Checksum.hpp"
 #include "game/foundation/TimerLanguageWords.hpp"
+#include "game/hunting/Hunt_Orders.hpp"
+#include "game/hunting/King_Hunt.hpp"
 #include "game/king/Auto_Order_List.hpp"
 #include "game/king/Camera_ZoomRange.hpp"
 #include "game/king/Cutscene_Delivery.hpp"
@@ -118,6 +119,7 @@
 #include "game/shop/ImportantRewardedPanel.hpp"
 #include "game/shop/ShopInformationPanel.hpp"
 #include "game/shop/Speed.hpp"
+#include "game/units/Base_HP_HUD.hpp"
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/Wandering_Worker.hpp"
 #include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
@@ -816,6 +818,8 @@ void RegisterGameScenes(engine::Engine& engine) {
   LoadTermTables();
   RegisterGameTemplates();
   Beast::RegisterCutsceneActing();
+  Hunt_Orders::Register();
+  King_Hunt::Register();
   Fog_Of_War_Temporary_Revealer_Ultilities::RegisterCutsceneActing();
   FarmAutoComplete::RegisterUpgradeHook();
   House_Queue::RegisterUpgradeHook();

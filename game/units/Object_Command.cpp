@@ -1,7 +1,6 @@
 #include "game/units/Object_Command.hpp"
 
-#include "game/beasts/Beast.hpp"
-#include "game/beasts/Hunter.hpp"
+#include "game/foundation/Fight_Target.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/ClassChecker.hpp"
 #include "game/units/Worker.hpp"
@@ -34,8 +33,8 @@ void Object_Command::OrderToSenseAction(Worker* worker, Callback /*callback*/) {
   _foeBeast = {};
 }
 
-void Object_Command::OrderToSenseAction(Beast* beast, Callback /*callback*/) {
-  _foeBeast = engine::Handle<Beast>(beast);
+void Object_Command::OrderToSenseAction(Fight_Target* beast, Callback /*callback*/) {
+  _foeBeast = engine::Handle<Fight_Target>(beast);
   _foe = {};
 }
 
@@ -106,7 +105,8 @@ bool Object_Command::IsOpponentDead() const {
   if (!foe) return false;
   // A hunter fights through its body.
   WorkerSense* sense = nullptr;
-  if (Hunter* body = foe->worker_Hunter.Get()) sense = body->gameObject().GetComponent<WorkerSense>();
+  if (WorkerSense::FightingBody* body = foe->worker_Hunter ? WorkerSense::FightingBodyOf(*foe) : nullptr)
+    sense = body->BodyUnit().gameObject().GetComponent<WorkerSense>();
   if (!sense) sense = foe->GetWorkerSense();
   if (!sense) sense = foe->gameObject().GetComponent<WorkerSense>();
   return sense ? sense->IsDead(false) : foe->senseHp <= 0.0f;
@@ -120,7 +120,7 @@ void Object_Command::CurrentActionPositions(Action_Positions* v) { _currentActio
 void Object_Command::TargetResource(Object_Resources* v) { _targetResource = engine::Handle<Object_Resources>(v); }
 void Object_Command::TargetBeast(Base_Object* v) { _targetBeast = engine::Handle<Base_Object>(v); }
 void Object_Command::Foe(Worker* v) { _foe = engine::Handle<Worker>(v); }
-void Object_Command::FoeBeast(Beast* v) { _foeBeast = engine::Handle<Beast>(v); }
+void Object_Command::FoeBeast(Fight_Target* v) { _foeBeast = engine::Handle<Fight_Target>(v); }
 bool Object_Command::IsWorking() const { return static_cast<bool>(_targetResource) || static_cast<bool>(_targetBeast); }
 
 }  // namespace thornveil

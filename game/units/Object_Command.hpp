@@ -17,7 +17,7 @@ namespace thornveil {
 
 class Action_Positions;
 class Base_Object;
-class Beast;
+class Fight_Target;
 class Object_Resources;
 class Worker;
 
@@ -38,7 +38,7 @@ class Object_Command : public engine::Component {
   virtual void OrderToAction(Object_Resources* resource, Callback orderCallback, bool isSkipMoving);
   virtual void OrderToAction(Base_Object* beast, Callback orderCallback);
   virtual void OrderToSenseAction(Worker* worker, Callback callback);
-  virtual void OrderToSenseAction(Beast* beast, Callback callback);
+  virtual void OrderToSenseAction(Fight_Target* beast, Callback callback);
   // The orders of a unit's fighting body, which may share its object with a worker's own.
   virtual bool IsFightingBodyCommand() const { return false; }
   virtual void StopAllWork() {}
@@ -80,8 +80,8 @@ class Object_Command : public engine::Component {
   void TargetBeast(Base_Object* v);
   Worker* Foe() const { return _foe.Get(); }
   void Foe(Worker* v);
-  Beast* FoeBeast() const { return _foeBeast.Get(); }
-  void FoeBeast(Beast* v);
+  Fight_Target* FoeBeast() const { return _foeBeast.Get(); }
+  void FoeBeast(Fight_Target* v);
 
  protected:
   Base_Object* BaseObject();
@@ -92,7 +92,7 @@ class Object_Command : public engine::Component {
   engine::Handle<Object_Resources> _targetResource;
   engine::Handle<Base_Object> _targetBeast;
   engine::Handle<Worker> _foe;
-  engine::Handle<Beast> _foeBeast;
+  engine::Handle<Fight_Target> _foeBeast;
   Callback _orderCallback;
 
  private:

@@ -1,6 +1,6 @@
 #include "game/units/Work.hpp"
 
-#include "game/beasts/Beast.hpp"
+#include "game/foundation/Fight_Target.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -22,7 +22,7 @@ void Work::AddWork(worker_group::Classes classes, const std::vector<engine::Hand
   _workData.resources = resources;
 }
 
-void Work::AddWork(worker_group::Classes classes, const std::vector<engine::Handle<Beast>>& beasts) {
+void Work::AddWork(worker_group::Classes classes, const std::vector<engine::Handle<Fight_Target>>& beasts) {
   _workData = {};
   _workData.isJobDone = false;
   _workData.classes = classes;

@@ -8,7 +8,7 @@
 
 namespace thornveil {
 
-class Beast;
+class Fight_Target;
 class Object_Resources;
 class Worker_Group_Work_Holder;
 
@@ -19,7 +19,7 @@ class Work : public engine::Component {
   WorkData& GetWorkData() { return _workData; }
   // A new job record over the list, running.
   void AddWork(worker_group::Classes classes, const std::vector<engine::Handle<Object_Resources>>& resources);
-  void AddWork(worker_group::Classes classes, const std::vector<engine::Handle<Beast>>& beasts);
+  void AddWork(worker_group::Classes classes, const std::vector<engine::Handle<Fight_Target>>& beasts);
   // Ends the job's hold on its targets: nothing while work is left unless forced; a farm job's
   // plots grow again; the saved record goes (unless isSkipDelete) and the marks are lifted.
   void ClearWork(Worker_Group_Work_Holder* holder, bool isSkipDelete, bool isForceDelete, bool isFromDead);

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "engine/nav/NavMeshAgent.hpp"
-#include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
-#include "game/beasts/Hunter.hpp"
 #include "game/data/Object_Resources_Data.hpp"
+#include "game/foundation/Fight_Target.hpp"
 #include "game/foundation/Nav_Path_Length.hpp"
 #include "game/king/King.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/WorkerSense.hpp"
 #include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
@@ -27,8 +27,8 @@ float Rate(Worker* worker) {
   const float actionTime = worker->ActionSpeedWithoutPenalty();
   // A hunter hits with its fighting unit's attack.
   float damage = worker->Damage();
-  if (const Hunter* hunter = worker->worker_Hunter.Get())
-    damage = hunter->GetAttackDamage(hunter->beast_Data ? hunter->beast_Data->atkDmg : 0.0f);
+  if (const WorkerSense::FightingBody* hunter = worker->worker_Hunter ? WorkerSense::FightingBodyOf(*worker) : nullptr)
+    damage = hunter->BodyAttackDamage();
   const float rate = actionTime > 0.0f ? damage / actionTime : 0.0f;
   return std::isfinite(rate) ? rate : 0.0f;
 }
@@ -44,11 +44,11 @@ float WorkETA::GetWorkerETA(const std::vector<Object_Resources*>& allRes, const 
   return GetETA(objects, workers, agent, carrySpeed, dropoffDistance);
 }
 
-float WorkETA::GetHunterETA(const std::vector<Beast*>& allRes, const std::vector<Worker*>& workers,
+float WorkETA::GetHunterETA(const std::vector<Fight_Target*>& allRes, const std::vector<Worker*>& workers,
                             const engine::nav::NavMeshAgent* agent, float carrySpeed, float dropoffDistance) {
   std::vector<engine::GameObject*> objects;
   objects.reserve(allRes.size());
-  for (Beast* beast : allRes) objects.push_back(beast ? &beast->gameObject() : nullptr);
+  for (Fight_Target* beast : allRes) objects.push_back(beast ? &beast->FightUnit().gameObject() : nullptr);
   return GetETA(objects, workers, agent, carrySpeed, dropoffDistance);
 }
 
@@ -94,10 +94,10 @@ float WorkETA::GetETA(const std::vector<engine::GameObject*>& allRes, const std:
   return NonNegativeFinite((totalHp / rate) / n + totalTime / n);
 }
 
-int WorkETA::GetTotalRewardAmount(const std::vector<Beast*>& beasts) {
+int WorkETA::GetTotalRewardAmount(const std::vector<Fight_Target*>& beasts) {
   int total = 0;
-  for (Beast* beast : beasts)
-    if (beast) total += GetDropAmount(&beast->gameObject());
+  for (Fight_Target* beast : beasts)
+    if (beast) total += GetDropAmount(&beast->FightUnit().gameObject());
   return total;
 }
 
@@ -110,7 +110,8 @@ int WorkETA::GetTotalRewardAmount(const std::vector<Object_Resources*>& nodes) {
 
 int WorkETA::GetDropAmount(const engine::GameObject* object) {
   if (!object) return 0;
-  if (const Beast* beast = object->GetComponent<Beast>()) return beast->beast_Data ? beast->beast_Data->maxDrop : 0;
+  if (const Fight_Target* beast = object->GetComponent<Fight_Target>())
+    return beast->BeastData() ? beast->BeastData()->maxDrop : 0;
   if (const Object_Resources* node = object->GetComponent<Object_Resources>())
     return node->ObjectResourceData() ? node->ObjectResourceData()->MaxDrop() : 0;
   return 0;
@@ -118,7 +119,7 @@ int WorkETA::GetDropAmount(const engine::GameObject* object) {
 
 float WorkETA::GetObjHp(const engine::GameObject* object) {
   if (!object) return 0.0f;
-  if (const Beast* beast = object->GetComponent<Beast>()) return beast->Hp();
+  if (const Fight_Target* beast = object->GetComponent<Fight_Target>()) return beast->Hp();
   if (const Object_Resources* node = object->GetComponent<Object_Resources>()) return node->MaxHp() - node->Damage();
   return 0.0f;
 }

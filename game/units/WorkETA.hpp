@@ -12,7 +12,7 @@ namespace engine::nav {
 class NavMeshAgent;
 }
 
-class Beast;
+class Fight_Target;
 class Object_Resources;
 class Worker;
 
@@ -20,12 +20,12 @@ class WorkETA : public engine::Component {
  public:
   static float GetWorkerETA(const std::vector<Object_Resources*>& allRes, const std::vector<Worker*>& workers,
                             const engine::nav::NavMeshAgent* agent, float carrySpeed, float dropoffDistance);
-  static float GetHunterETA(const std::vector<Beast*>& allRes, const std::vector<Worker*>& workers,
+  static float GetHunterETA(const std::vector<Fight_Target*>& allRes, const std::vector<Worker*>& workers,
                             const engine::nav::NavMeshAgent* agent, float carrySpeed, float dropoffDistance);
   // Target i is worked by workers[i], or by the last worker past the end of the list.
   static float GetETA(const std::vector<engine::GameObject*>& allRes, const std::vector<Worker*>& workers,
                       const engine::nav::NavMeshAgent* agent, float carrySpeed, float dropoffDistance);
-  static int GetTotalRewardAmount(const std::vector<Beast*>& beasts);
+  static int GetTotalRewardAmount(const std::vector<Fight_Target*>& beasts);
   static int GetTotalRewardAmount(const std::vector<Object_Resources*>& nodes);
   // A beast's most drops, a node's most drops, else 0.
   static int GetDropAmount(const engine::GameObject* object);

@@ -10,14 +10,14 @@
 
 namespace thornveil {
 
-class Beast;
+class Fight_Target;
 class Object_Resources;
 
 struct Work_Data {
   bool isJobDone = true;
   worker_group::Classes classes = worker_group::Classes::Miner;
   std::vector<engine::Handle<Object_Resources>> resources;
-  std::vector<engine::Handle<Beast>> beasts;
+  std::vector<engine::Handle<Fight_Target>> beasts;
 
   // The first node's uid while that node exists, else the first beast's; empty for none.
   std::string GetWorkUID() const;

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/nav/NavMeshAgent.hpp"
-#include "game/beasts/BossDebuff.hpp"
-#include "game/beasts/Hunter.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Resources_Data.hpp"
@@ -24,6 +22,7 @@
 #include "game/presentation/SFX_Controller.hpp"
 #include "game/presentation/Unload_Pop_Up.hpp"
 #include "game/units/ClassChecker.hpp"
+#include "game/units/Debuff_Zone.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Command.hpp"
 #include "game/units/Object_Movement.hpp"
@@ -453,7 +452,7 @@ float Worker::Damage() {
 
 // ---------------------------------------------------------------- debuffs, colour, fatigue
 
-void Worker::RefreshDebuff(BossDebuff* bossDebuff, bool isOn) {
+void Worker::RefreshDebuff(Debuff_Zone* bossDebuff, bool isOn) {
   if (isOn && bossDebuff) {
     _bossDebuffTypes = bossDebuff->GetBossDebuffType();
     _bossDebuffValues = bossDebuff->GetBossDebuffValue();
@@ -470,7 +469,7 @@ void Worker::RefreshDebuff(BossDebuff* bossDebuff, bool isOn) {
     if (Emoji_Bubble* bubble = EmojiBubble()) {
       engine::Handle<Worker> self(this);
       bubble->ShowEmoji(
-          bossDebuff->emojiType,
+          bossDebuff->EmojiType(),
           [self] {
             if (self) self->OnEmojiHide();
           },
@@ -992,7 +991,8 @@ void Worker::RepeatCurrentWork() {
   const Worker_Group_Work_Holder* holder = group ? group->_workerGroupWorkHolder.Get() : nullptr;
   const bool isCleaning = holder ? holder->IsCleaning() : group && group->IsCleaning();
   // A hunter's order lives on its fighting body's command.
-  Base_Object* unit = worker_Hunter ? static_cast<Base_Object*>(worker_Hunter.Get()) : this;
+  WorkerSense::FightingBody* body = worker_Hunter ? WorkerSense::FightingBodyOf(*this) : nullptr;
+  Base_Object* unit = body ? &body->BodyUnit() : this;
   unit->ObjectCommand()->RepeatCurrentWork(Classes(), isCleaning, group ? group->dropLeft : 0);
 }
 

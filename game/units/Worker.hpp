@@ -28,7 +28,7 @@ namespace thornveil {
 
 class Action_Positions;
 class Beast;
-class BossDebuff;
+class Debuff_Zone;
 class Fog_Of_War_Temporary_Revealer_Container;
 class Hunter;
 class Object_Resources;
@@ -170,7 +170,7 @@ class Worker : public Base_Object, public Cutscene_Walk_Speed {
   // --- debuffs, colour, fatigue ---
   // A boss zone the worker entered (on) or left (off); the lists are shared with the zone so
   // they follow it, and kept alive here should the zone go first.
-  void RefreshDebuff(BossDebuff* bossDebuff, bool isOn);
+  void RefreshDebuff(Debuff_Zone* bossDebuff, bool isOn);
   const std::vector<BossDebuffType>& BossDebuffTypes() const { return *_bossDebuffTypes; }
   const std::vector<float>& BossDebuffValues() const { return *_bossDebuffValues; }
   void OnDonePanic();

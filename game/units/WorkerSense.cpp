@@ -69,6 +69,10 @@ Worker* WorkerSense::TheWorker() const {
 
 WorkerSense::FighterLink* WorkerSense::AutoBattler() const { return dynamic_cast<FighterLink*>(autoBattler.Get()); }
 
+WorkerSense::FightingBody* WorkerSense::FightingBodyOf(const Worker& worker) {
+  return fightingBodyOf.Get() ? fightingBodyOf.Get()(worker) : nullptr;
+}
+
 WorkerSense::FightingBody* WorkerSense::FightingUnit() const {
   const Worker* w = TheWorker();
   return w && fightingBodyOf.Get() ? fightingBodyOf.Get()(*w) : nullptr;

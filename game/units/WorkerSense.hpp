@@ -70,6 +70,10 @@ class WorkerSense : public engine::Component {
                                float maxSp, float cooldownValue, float offset) = 0;
     virtual bool HideBodyHPBar() = 0;
     virtual bool BodyHUDSetActive(bool isSpActive) = 0;
+    // The body as a unit: its object, its orders and its death.
+    virtual Base_Object& BodyUnit() = 0;
+    // The damage of one of the body's shots.
+    virtual float BodyAttackDamage() const = 0;
   };
 
   // What the sense tells the battle and its panel of its fighters; the battle controller and
@@ -135,6 +139,8 @@ class WorkerSense : public engine::Component {
   static inline engine::RunValue<std::function<bool(const Worker*)>> isWorkerSleepInHouse;
   // A worker's fighting body, none without one; the body kind installs it.
   static inline engine::RunValue<std::function<FightingBody*(const Worker&)>> fightingBodyOf;
+  // The worker's fighting body through that hook; null without one.
+  static FightingBody* FightingBodyOf(const Worker& worker);
   // Whether a worker's bar shows close to a point; the worker bar pool installs it.
   static inline engine::RunValue<std::function<bool(glm::vec3)>> isWorkerBarCloseTo;
   // The zombie outbreak's pools, its reacting units and its end; the zombie power's pieces

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/beasts/Beast.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
 #include "game/buildings/Pile.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Object_Resources_Data.hpp"
+#include "game/foundation/Fight_Target.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/TimerUpdate.hpp"
 #include "game/presentation/BouncyAttack.hpp"
@@ -39,6 +39,12 @@ namespace {
 constexpr float WORK_STOP_DISTANCE = 0.1f;
 // Float rounding of the frame steps never costs a countdown a frame.
 constexpr float COUNTDOWN_EPSILON = 1e-4f;
+
+// The unit of the creature a sense action fights; null without one.
+Base_Object* FoeUnit(const engine::Handle<Fight_Target>& foe) {
+  Fight_Target* target = foe.Get();
+  return target ? &target->FightUnit() : nullptr;
+}
 
 const GameSettingData* Settings() {
   Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
@@ -137,9 +143,9 @@ void Worker_Command::OrderToSenseAction(Worker* foe, Callback callback) {
   StartSenseAction(foe ? &foe->gameObject() : nullptr, std::move(callback));
 }
 
-void Worker_Command::OrderToSenseAction(Beast* beast, Callback callback) {
+void Worker_Command::OrderToSenseAction(Fight_Target* beast, Callback callback) {
   Object_Command::OrderToSenseAction(beast, callback);
-  StartSenseAction(beast ? &beast->gameObject() : nullptr, std::move(callback));
+  StartSenseAction(beast ? &beast->FightUnit().gameObject() : nullptr, std::move(callback));
 }
 
 void Worker_Command::StartSenseAction(const engine::GameObject* foe, Callback callback) {
@@ -228,7 +234,7 @@ bool Worker_Command::IsFoeFightable(const Worker* self, const Worker* foe) const
 bool Worker_Command::IsTargetDead() const {
   const Worker* worker = TheWorker();
   if (worker && worker->isSenseUsing) {
-    if (const Beast* beast = _foeBeast.Get()) return beast->IsDead();
+    if (const Base_Object* beast = FoeUnit(_foeBeast)) return beast->IsDead();
     const Worker* foe = _foe.Get();
     if (foe && IsFoeFightable(worker, foe)) return foe->senseHp <= 0.0f;
     return true;
@@ -244,7 +250,7 @@ bool Worker_Command::IsSenseTargetTooFar() const {
   float range = movement ? movement->RangeToCheckToStop : 0.0f;
   glm::vec3 at = worker->transform().Position();
   float distance;
-  if (const Beast* beast = _foeBeast.Get())
+  if (const Base_Object* beast = FoeUnit(_foeBeast))
     distance = glm::distance(at, beast->transform().Position());
   else if (const Worker* foe = _foe.Get())
     distance = glm::distance(at, foe->transform().Position());
@@ -263,7 +269,7 @@ bool Worker_Command::IsWorkable() {
   Worker* worker = TheWorker();
   if (!worker) return false;
   if (worker->isSenseUsing) {
-    if (const Beast* beast = _foeBeast.Get()) return worker->senseHp > 0.0f && !beast->IsDead();
+    if (const Base_Object* beast = FoeUnit(_foeBeast)) return worker->senseHp > 0.0f && !beast->IsDead();
     const WorkerSense* sense = worker->GetWorkerSense();
     if (sense && sense->IsAutoBattler() && sense->aspd <= 0.0f) return false;
     const Worker* foe = _foe.Get();
@@ -347,7 +353,7 @@ engine::Routine Worker_Command::ActionCoroutine(Callback callback, bool isSense,
   glm::vec3 opponentPosition(0.0f);
   {
     const glm::vec3 at = worker->transform().Position();
-    if (const Beast* beast = _foeBeast.Get())
+    if (const Base_Object* beast = FoeUnit(_foeBeast))
       opponentPosition = (beast->transform().Position() - at) * 0.25f;
     else if (const Worker* foe = _foe.Get())
       opponentPosition = (foe->transform().Position() - at) * 0.25f;
@@ -417,7 +423,7 @@ engine::Routine Worker_Command::ActionCoroutine(Callback callback, bool isSense,
   // The hit.
   if (isSense) {
     PlayAttackSfx(worker);
-    if (Beast* beast = _foeBeast.Get()) {
+    if (Base_Object* beast = FoeUnit(_foeBeast)) {
       if (isChargeAttack && ChargeAttackHitParticlePooling::Instance)
         ChargeAttackHitParticlePooling::Instance->Spawn(beast->transform().Position(), 1.0f);
       float damage = isZombie && settings ? settings->workerExciteZombieDamage : worker->Damage();

@@ -22,7 +22,7 @@ class Worker_Command : public Object_Command {
   using Object_Command::OrderToSenseAction;
   void OrderToAction(Object_Resources* resource, Callback orderCallback, bool isSkipMoving) override;
   void OrderToSenseAction(Worker* worker, Callback callback) override;
-  void OrderToSenseAction(Beast* beast, Callback callback) override;
+  void OrderToSenseAction(Fight_Target* beast, Callback callback) override;
   void StopAllWork() override;
   void StopSenseActionCoroutine() override;
 

@@ -4,16 +4,13 @@
 
 #include <algorithm>
 
-#include "game/beasts/Beast.hpp"
-#include "game/beasts/Beast_Command.hpp"
-#include "game/beasts/Beast_Data.hpp"
-#include "game/beasts/Hunter.hpp"
 #include "game/data/Costs.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Fight_Target.hpp"
 #include "game/foundation/FollowObject.hpp"
 #include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Nav_Path_Length.hpp"
@@ -316,7 +313,7 @@ void Worker_Group::MarkResources(const std::string& workerUID, bool isMark, bool
     if (Object_Resources* node = h.Get())
       holder->AddAndMarkObjectResource(node, isMark, isUpgrading_, isCleaning_, upgradeToTier_, farmTier);
   for (const auto& h : data.beasts)
-    if (Beast* beast = h.Get()) holder->AddBeast(beast);
+    if (Fight_Target* beast = h.Get()) holder->AddBeast(beast);
   if (isNotSave) return;
   if (Save_Work_Lists* list = WorkList())
     list->AddWork(data, *holder, workerUID, eta, GetPureClasses() == worker_group::Classes::Builder);
@@ -503,94 +500,7 @@ void Worker_Group::AssignEqualWork(NodeList& targets, const std::vector<Worker*>
 }
 
 void Worker_Group::AssignEqualBeast(BeastList& beasts, const std::vector<Worker*>& workers, bool isForce) {
-  std::erase_if(beasts, [](const engine::Handle<Beast>& h) { return !h; });
-  std::vector<engine::Handle<Worker>> given;
-  for (Worker* w : workers)
-    if (w) given.emplace_back(w);
-  if (beasts.empty()) {
-    for (const auto& h : given)
-      if (Worker* w = h.Get(); w && (isForce || w->IsOrderFinished())) WalkHome(w, false);
-    return;
-  }
-  // Free hunters: a hunter fights through its body; a worker without one orders itself.
-  std::vector<engine::Handle<Worker>> free;
-  for (const auto& h : given) {
-    Worker* w = h.Get();
-    if (!w || !(isForce || w->IsOrderFinished())) continue;
-    if (const Hunter* body = w->worker_Hunter.Get(); body && body->IsDead()) continue;
-    free.push_back(h);
-  }
-  if (beasts.size() > 1) {
-    const Worker* first = given.empty() ? nullptr : given.front().Get();
-    const Object_Movement* movement = first ? const_cast<Worker*>(first)->ObjectMovement() : nullptr;
-    const engine::nav::NavMeshAgent* agent = movement ? movement->agent.Get() : nullptr;
-    const glm::vec3 from = first ? first->transform().Position() : glm::vec3(0.0f);
-    std::vector<std::pair<float, engine::Handle<Beast>>> keyed;
-    for (const auto& b : beasts)
-      keyed.emplace_back(Nav_Path_Length::CalculatePathLength(b->transform().Position(), from, agent), b);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < keyed.size(); ++i) beasts[i] = keyed[i].second;
-  }
-  int cap = 1;
-  if (const Beast* top = beasts.front().Get())
-    if (const Beast_Data* data = top->BeastData()) cap = data->maxAttackerInit;
-  if (cap <= 0) cap = 1;
-  if (free.empty()) return;
-  // The orders' callbacks may end the job and change the lists: the passes walk copies.
-  const BeastList list = beasts;
-  const bool isSingle = list.size() == 1;
-  const engine::Handle<Worker_Group> self(this);
-  auto order = [&](Worker* w, Beast* beast) {
-    auto done = [self] {
-      if (Worker_Group* g = self.Get()) g->OnWorkersJobDone();
-    };
-    if (Hunter* fighter = w->worker_Hunter.Get())
-      fighter->BeastCommand()->OrderToAction(beast, done);
-    else
-      w->ObjectCommand()->OrderToAction(static_cast<Base_Object*>(beast), done);
-  };
-  for (const auto& b : list) {
-    if (free.empty()) break;
-    Beast* beast = b.Get();
-    if (!beast || beast->IsDead()) continue;
-    const Base_Object* enemy = beast->TargetEnemy.Get();
-    if (!isSingle && enemy && !enemy->IsDead()) continue;
-    for (int taken = 0; !free.empty() && (isSingle || taken < cap); ++taken) {
-      const engine::Handle<Worker> h = free.back();
-      free.pop_back();
-      if (Worker* w = h.Get()) order(w, beast);
-      if (!self) return;
-      if (!b) break;
-    }
-  }
-  for (const auto& h : free) {
-    Worker* w = h.Get();
-    if (!w) continue;
-    if (Beast* nearest = GetNearestBeast(list, w->transform().Position()))
-      order(w, nearest);
-    else if (w->worker_Hunter)
-      // Nothing left alive to hunt: the hunter's part of the job is over, or the group would
-      // wait on it for good.
-      OnWorkersJobDone();
-    if (!self) return;
-  }
-}
-
-Beast* Worker_Group::GetNearestBeast(const BeastList& allBeast, glm::vec3 pos) const {
-  const Worker_Group_Work_Holder* holder = _workerGroupWorkHolder.Get();
-  if (allBeast.empty() || (holder && holder->GetBeastsUnfinishedCount() <= 0)) return nullptr;
-  Beast* best = nullptr;
-  float bestDistance = 0.0f;
-  for (const auto& h : allBeast) {
-    Beast* beast = h.Get();
-    if (!beast || beast->IsDead()) continue;
-    const float d = glm::distance(beast->transform().Position(), pos);
-    if (!best || d < bestDistance) {
-      best = beast;
-      bestDistance = d;
-    }
-  }
-  return best;
+  if (assignEqualBeast.Get()) assignEqualBeast.Get()(*this, beasts, workers, isForce);
 }
 
 void Worker_Group::RunFromWorkHolderHealing() {

@@ -28,7 +28,7 @@
 
 namespace thornveil {
 
-class Beast;
+class Fight_Target;
 class ComplicateWorkHelper;
 class Hunter;
 class King_Idle_Positions;
@@ -213,7 +213,7 @@ class Worker_Group : public engine::Component {
 
   // ---- the job cycle ----
   using NodeList = std::vector<engine::Handle<Object_Resources>>;
-  using BeastList = std::vector<engine::Handle<Beast>>;
+  using BeastList = std::vector<engine::Handle<Fight_Target>>;
   enum class HarvesterRequestState : int { None = 0, Takedown = 1, CleanStump = 2 };
 
   // One worker a target in the first share-out.
@@ -275,11 +275,11 @@ class Worker_Group : public engine::Component {
   // unfinished target nearest to it. Walks a copy of the targets, so the orders' callbacks may
   // empty or replace the list given.
   void AssignEqualWork(NodeList& targets, const std::vector<Worker*>& workers, int farmGroupTier, bool isForce);
-  // Hunters to beasts: the nearest beasts first, up to the first beast's attacker cap each,
-  // a lone beast taking every hunter, then the rest each to the beast nearest to it.
+  // Hunters to beasts, through the share-out the hunting library installs.
   void AssignEqualBeast(BeastList& beasts, const std::vector<Worker*>& workers, bool isForce);
-  // The living beast nearest to pos, or null.
-  Beast* GetNearestBeast(const BeastList& allBeast, glm::vec3 pos) const;
+  // The hunting job's share-out of its beasts among the given members.
+  static inline engine::RunValue<std::function<void(Worker_Group&, BeastList&, const std::vector<Worker*>&, bool)>>
+      assignEqualBeast;
   // A healing job's dispatch over the houses it holds.
   void RunFromWorkHolderHealing();
   // Free beds first, then waiting places of the houses with the fewest users; the rest wait on
@@ -331,12 +331,12 @@ class Worker_Group : public engine::Component {
   // is a single unit are skipped; each member's list is read from its last pile back.
   ResourceDropController::DataPtr StealOtherPickUp(Worker* worker);
   bool IsGroupHadPickUpDataLeft() const;
+  void WalkHome(Worker* worker, bool isArriveCheck);
 
  private:
   void CloseJob(bool isForce);
   void DeleteComplicateWorkSave();
   bool RunSecondStage();
-  void WalkHome(Worker* worker, bool isArriveCheck);
   void ReleaseIdleSpotForWork();
   // The thumbs-up over the group as it takes an order, unless the order asks for none.
   void ShowAcceptedHover(bool isNotShowAcceptedHover);

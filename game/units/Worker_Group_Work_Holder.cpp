@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "game/beasts/Beast.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Fight_Target.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/units/Base_Object.hpp"
 #include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
@@ -35,7 +36,7 @@ void Worker_Group_Work_Holder::AddAndMarkObjectResource(Object_Resources* resour
       list->StoreDamagedResources(resource->UID(), resource->Damage(), resource->CleaningDamage(), false);
 }
 
-void Worker_Group_Work_Holder::AddBeast(Beast* beast) {
+void Worker_Group_Work_Holder::AddBeast(Fight_Target* beast) {
   if (!beast) return;
   _beasts.emplace_back(beast);
   beast->IsMarked(true);
@@ -49,7 +50,7 @@ void Worker_Group_Work_Holder::CleanUp() {
     if (node->worker_Group_Type == worker_group::Classes::Builder) node->MarkAsUpgradable();
   }
   for (const auto& h : _beasts)
-    if (Beast* beast = h.Get()) beast->IsMarked(false);
+    if (Fight_Target* beast = h.Get()) beast->IsMarked(false);
   JustClearResource();
 }
 
@@ -79,8 +80,8 @@ int Worker_Group_Work_Holder::GetObjectResourcesUnfinishedCount() const {
 
 int Worker_Group_Work_Holder::GetBeastsUnfinishedCount() const {
   return static_cast<int>(std::count_if(_beasts.begin(), _beasts.end(), [](const auto& h) {
-    const Beast* beast = h.Get();
-    return beast && !beast->IsDead();
+    const Fight_Target* beast = h.Get();
+    return beast && !beast->FightUnit().IsDead();
   }));
 }
 

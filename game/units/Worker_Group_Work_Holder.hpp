@@ -9,13 +9,13 @@
 
 namespace thornveil {
 
-class Beast;
+class Fight_Target;
 class Object_Resources;
 
 class Worker_Group_Work_Holder : public engine::Component {
  public:
   const std::vector<engine::Handle<Object_Resources>>& Resources() const { return _resources; }
-  const std::vector<engine::Handle<Beast>>& Beasts() const { return _beasts; }
+  const std::vector<engine::Handle<Fight_Target>>& Beasts() const { return _beasts; }
   bool IsHealing() const { return _isHealing; }
   void IsHealing(bool value) { _isHealing = value; }
   bool IsUpgrading() const { return _isUpgrading; }
@@ -28,7 +28,7 @@ class Worker_Group_Work_Holder : public engine::Component {
   // progress is kept from the moment it is taken.
   void AddAndMarkObjectResource(Object_Resources* resource, bool isMark, bool isUpgrading, bool isCleaning,
                                 int upgradeToTier, int farmTier);
-  void AddBeast(Beast* beast);
+  void AddBeast(Fight_Target* beast);
   // Lifts every mark (a builder's building may be upgraded again) and empties the holder.
   void CleanUp();
   // Empties the holder and clears the healing flag, leaving the marks alone.
@@ -41,7 +41,7 @@ class Worker_Group_Work_Holder : public engine::Component {
   bool IsOldTargetMarble() const;
 
   std::vector<engine::Handle<Object_Resources>> _resources;
-  std::vector<engine::Handle<Beast>> _beasts;
+  std::vector<engine::Handle<Fight_Target>> _beasts;
   bool _isHealing = false;
   bool _isCleaning = false;
   bool _isUpgrading = false;

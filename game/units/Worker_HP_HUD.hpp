@@ -1,6 +1,6 @@
 #pragma once
 // A worker's health bar holder: the worker bar's pooling and heights.
-#include "game/beasts/Base_HP_HUD.hpp"
+#include "game/units/Base_HP_HUD.hpp"
 
 namespace thornveil {
 

@@ -5,18 +5,17 @@
 
 #include "engine/core/RunSummary.hpp"
 
-#include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Color_By_Code.hpp"
+#include "game/foundation/Fight_Target.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
 #include "game/presentation/Fade_Animation.hpp"
 #include "game/presentation/Presentation_Database.hpp"
 #include "game/presentation/Red_Sprite.hpp"
 #include "game/presentation/Take_Damage_Animation.hpp"
-#include "game/world/King_Idle_Positions.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Buff.hpp"
 #include "game/units/Object_Command.hpp"
@@ -27,6 +26,7 @@
 #include "game/units/Worker_HP_HUD.hpp"
 #include "game/units/Worker_Temporary_Group.hpp"
 #include "game/units/Worker_Tick.hpp"
+#include "game/world/King_Idle_Positions.hpp"
 #include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
@@ -128,11 +128,11 @@ void Worker_Hurt::PlayTakeDamageAnimation() {
     flash->PlayTakeDamage(false, Take_Damage_Animation::AnimationType::Normal, 0.0f, 0.0f);
 }
 
-void Worker_Hurt::TakeDamage(Beast* attacker, float dmg, float offset) {
+void Worker_Hurt::TakeDamage(Fight_Target* attacker, float dmg, float offset) {
   PlayTakeDamageAnimation();
-  _attacker = engine::Handle<Beast>(attacker);
+  _attacker = engine::Handle<Fight_Target>(attacker);
   // A beast without a record keeps the given damage rather than reading nothing.
-  if (attacker && attacker->beast_Data) dmg = attacker->beast_Data->atkDmg;
+  if (attacker && attacker->BeastData()) dmg = attacker->BeastData()->atkDmg;
   _hp = std::max(0.0f, _hp - std::max(0.0f, dmg));
   if (_hp <= 0.0f) return KnockOut();
   Worker* w = TheWorker();

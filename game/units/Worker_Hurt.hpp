@@ -14,7 +14,7 @@
 
 namespace thornveil {
 
-class Beast;
+class Fight_Target;
 class Red_Sprite;
 class Take_Damage_Animation;
 class Worker;
@@ -47,7 +47,7 @@ class Worker_Hurt : public engine::Component {
   void RefreshBodyColor();
   // A hit. A beast's hit takes the beast's attack damage in place of dmg; at 0 hit points the
   // worker is knocked out, otherwise its bar shows.
-  void TakeDamage(Beast* attacker, float dmg, float offset);
+  void TakeDamage(Fight_Target* attacker, float dmg, float offset);
   // The worker reached its house: hidden while it heals.
   void StartHealing();
   // The heal is over: shown again at full hit points, back to its group.
@@ -63,7 +63,7 @@ class Worker_Hurt : public engine::Component {
   glm::vec3 TakeDamagePosition() const;
   Red_Sprite* RedSprite() const;
   Take_Damage_Animation* TakeDamageAnimation() const;
-  Beast* Attacker() const { return _attacker.Get(); }
+  Fight_Target* Attacker() const { return _attacker.Get(); }
   bool IsHurted() const;
   void IsHurted(bool isHurt);
   float TemporaryHealTimer() const { return temporaryHealTimer; }
@@ -81,7 +81,7 @@ class Worker_Hurt : public engine::Component {
  private:
   void KnockOut();
 
-  engine::Handle<Beast> _attacker;
+  engine::Handle<Fight_Target> _attacker;
   bool _isColorInit = false;
   float _hp = 1.0f;
   float _maxHp = 1.0f;

@@ -11,6 +11,8 @@
 #include "engine/input/Input.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "engine/storage/Storage.hpp"
+#include "game/hunting/Hunt_Orders.hpp"
+#include "game/hunting/King_Hunt.hpp"
 
 namespace thornveil::testing {
 
@@ -37,6 +39,10 @@ engine::WallTime DefaultTestStart() {
 EngineTest::EngineTest() {
   // A fixture built inside a test (one per table case) is a fresh launch as well.
   engine::RunState::ResetAll();
+  // The game installs the hunting library's share-out, bodies and respawn at start-up, before any
+  // worker or beast exists; so does each test's launch.
+  Hunt_Orders::Register();
+  King_Hunt::Register();
   engine::Random::InitState(12345);
   engine::Device::ResetFacts();
   engine::Storage::SetDataFolder(data_.Path());

@@ -13,14 +13,14 @@
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/Beast_HUD.hpp"
 #include "game/beasts/Beast_Respawn.hpp"
-#include "game/beasts/ChickenHealthBarPooling.hpp"
-#include "game/beasts/HealthBar.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Save_Work_Lists.hpp"
 #include "game/king/King_Sprite_Changer.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
+#include "game/units/ChickenHealthBarPooling.hpp"
+#include "game/units/HealthBar.hpp"
 #include "game/units/Object_Buff.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_State.hpp"
@@ -199,7 +199,7 @@ TEST_F(BeastFightTest, HitsClampToZeroAndToFullAndADeadBeastDiesAgainWithoutNewD
   for (const Case& c : cases) {
     Beast* hen = Make(&hen_, "Hen");
     int deaths = 0;
-    auto sub = Beast::onDead.Subscribe([&](Beast* b) { deaths += b == hen; });
+    auto sub = Beast::onDead.Subscribe([&](Fight_Target* b) { deaths += b == hen; });
     hen->TakeDamage(nullptr, c.first, nullptr, nullptr, 0);
     hen->TakeDamage(nullptr, c.second, nullptr, nullptr, 0);
     EXPECT_EQ(hen->Hp(), c.hpAfter) << c.first << " then " << c.second;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/assets/TemplateLibrary.hpp"
-#include "game/beasts/Hunter.hpp"
 #include "game/buildings/Healing_No_House_Queue.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/data/Game_Database.hpp"
@@ -17,6 +16,7 @@
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scene_Modes.hpp"
+#include "game/hunting/Hunter.hpp"
 #include "game/king/Deck_Step_Runner.hpp"
 #include "game/king/King.hpp"
 #include "game/king/Stamina.hpp"

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "engine/assets/TemplateLibrary.hpp"
-#include "game/beasts/AutoBattlerHealthBarPooling.hpp"
-#include "game/beasts/HealthBar.hpp"
-#include "game/beasts/WorkerHealthBarPooling.hpp"
 #include "game/presentation/Bubble_Height.hpp"
+#include "game/units/AutoBattlerHealthBarPooling.hpp"
+#include "game/units/HealthBar.hpp"
+#include "game/units/WorkerHealthBarPooling.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

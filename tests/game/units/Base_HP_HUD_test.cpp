@@ -1,4 +1,4 @@
-#include "game/beasts/Base_HP_HUD.hpp"
+#include "game/units/Base_HP_HUD.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/beasts/AutoBattlerHealthBarPooling.hpp"
 #include "game/beasts/Beast_HUD.hpp"
-#include "game/beasts/BossHealthBarPooling.hpp"
-#include "game/beasts/ChickenHealthBarPooling.hpp"
-#include "game/beasts/HealthBar.hpp"
-#include "game/beasts/WorkerHealthBarPooling.hpp"
 #include "game/presentation/Bubble_Height.hpp"
+#include "game/units/AutoBattlerHealthBarPooling.hpp"
+#include "game/units/BossHealthBarPooling.hpp"
+#include "game/units/ChickenHealthBarPooling.hpp"
+#include "game/units/HealthBar.hpp"
+#include "game/units/WorkerHealthBarPooling.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

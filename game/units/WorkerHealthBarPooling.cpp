@@ -1,4 +1,4 @@
-#include "game/beasts/WorkerHealthBarPooling.hpp"
+#include "game/units/WorkerHealthBarPooling.hpp"
 
 #include "game/units/WorkerSense.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/beasts/HealthBar.hpp"
+#include "game/units/HealthBar.hpp"
 
 namespace thornveil {
 

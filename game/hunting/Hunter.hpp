@@ -39,6 +39,8 @@ class Hunter : public Beast, public WorkerSense::FightingBody {
                      float cooldownValue, float offset) override;
   bool HideBodyHPBar() override;
   bool BodyHUDSetActive(bool isSpActive) override;
+  Base_Object& BodyUnit() override { return *this; }
+  float BodyAttackDamage() const override;
   // Readies the body once its worker stands in a hunting group; away exploring or in another
   // group only its bar is hidden. Null data keeps the body's own record.
   void PreInitialize(const Beast_Data* beastData);

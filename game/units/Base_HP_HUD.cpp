@@ -1,4 +1,4 @@
-#include "game/beasts/Base_HP_HUD.hpp"
+#include "game/units/Base_HP_HUD.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "engine/core/RunSummary.hpp"
+#include "game/foundation/Fight_Target.hpp"
 
-#include "game/beasts/AutoBattlerHealthBarPooling.hpp"
-#include "game/beasts/Beast.hpp"
-#include "game/beasts/BossHealthBarPooling.hpp"
-#include "game/beasts/ChickenHealthBarPooling.hpp"
-#include "game/beasts/HealthBar.hpp"
-#include "game/beasts/WorkerHealthBarPooling.hpp"
+#include "game/units/AutoBattlerHealthBarPooling.hpp"
+#include "game/units/Base_Object.hpp"
+#include "game/units/BossHealthBarPooling.hpp"
+#include "game/units/ChickenHealthBarPooling.hpp"
+#include "game/units/HealthBar.hpp"
+#include "game/units/WorkerHealthBarPooling.hpp"
 
 namespace thornveil {
 
@@ -176,8 +177,8 @@ void Base_HP_HUD::RegisterSummary(engine::Engine& engine) {
       if (!hud->IsShown()) continue;
       ++held;
       // A beast or hunter's body that has a foe shows its bar by right.
-      const Beast* unit = hud->gameObject().GetComponentInParent<Beast>();
-      if (unit && unit->TargetEnemy) ++inFight;
+      const Fight_Target* unit = hud->gameObject().GetComponentInParent<Fight_Target>();
+      if (unit && unit->FightUnit().TargetEnemy) ++inFight;
     }
     auto made = [](const Pooling* pool) {
       return pool ? std::to_string(pool->UsingObjects().size() + pool->UnusedObjects().size()) : std::string("0");

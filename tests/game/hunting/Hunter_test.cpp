@@ -1,4 +1,4 @@
-#include "game/beasts/Hunter.hpp"
+#include "game/hunting/Hunter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/Beast_HUD.hpp"
 #include "game/beasts/BossDebuff.hpp"
-#include "game/beasts/HealthBar.hpp"
-#include "game/beasts/WorkerHealthBarPooling.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/presentation/EmojiBubblePooling.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
+#include "game/units/HealthBar.hpp"
 #include "game/units/Object_Command.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/WorkerHealthBarPooling.hpp"
 #include "game/units/WorkerSense.hpp"
 #include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Hurt.hpp"

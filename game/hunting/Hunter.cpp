@@ -1,8 +1,7 @@
-#include "game/beasts/Hunter.hpp"
+#include "game/hunting/Hunter.hpp"
 
 #include <algorithm>
 
-#include "game/beasts/Base_HP_HUD.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/Beast_HUD.hpp"
 #include "game/data/GameSettingData.hpp"
@@ -13,6 +12,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/Emoji_Bubble.hpp"
+#include "game/units/Base_HP_HUD.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"
@@ -79,6 +79,8 @@ bool Hunter::BodyHUDSetActive(bool isSpActive) {
   bar->HUDSetActive(isSpActive);
   return true;
 }
+
+float Hunter::BodyAttackDamage() const { return GetAttackDamage(beast_Data ? beast_Data->atkDmg : 0.0f); }
 
 void Hunter::PreInitialize(const Beast_Data* beastData) {
   Worker* w = worker.Get();

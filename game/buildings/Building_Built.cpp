@@ -73,12 +73,7 @@ void Building_Built::Awake() {
   };
 }
 
-void Building_Built::ResetBuiltAmounts() {
-  houseBuiltAmount = 0;
-  farmBuiltAmount = 0;
-  decorationBuiltAmount = 0;
-  statueBuiltAmount = 0;
-}
+void Building_Built::ResetBuiltAmounts() { Built_Amounts::Reset(); }
 
 int Building_Built::BuiltAmount(Kind kind) {
   switch (kind) {
@@ -92,6 +87,14 @@ int Building_Built::BuiltAmount(Kind kind) {
       break;
   }
   return houseBuiltAmount;
+}
+
+Pile* Building_Built::SitePile() const { return pile.Get(); }
+
+Building_Node_Part* Building_Built::SitePilePart() const { return pile.Get(); }
+
+void Building_Built::OnNodeRestored(Object_Resources& node) {
+  if (node.IsDead()) IncreaseBuiltAmount();
 }
 
 bool Building_Built::IsPileUsing() const {

@@ -67,6 +67,10 @@ void Building_Upgrade::Load(const Save_Damaged_Resources::Data& damageSaveData) 
   VisualizeUpgrade();
 }
 
+void Building_Upgrade::OnNodeRestored(Object_Resources& node) {
+  if (Save_Damaged_Resources::Data* again = node.DamagedData()) Load(*again);
+}
+
 void Building_Upgrade::MarkAsUpgradable() {
   if (_upgradeCount > 1) return;
   _isMarkedUpgradable = true;

@@ -9,6 +9,7 @@
 #include "game/data/CurrencyType.hpp"
 #include "game/foundation/Save_Damaged_Resources.hpp"
 #include "game/foundation/Scene_Events.hpp"
+#include "game/world/Building_Node_Part.hpp"
 
 namespace thornveil {
 
@@ -16,10 +17,11 @@ class Object_Resources;
 class Object_Resources_Group;
 class Worker;
 
-class Building_Upgrade : public engine::Component {
+class Building_Upgrade : public engine::Component, public Building_Node_Part {
  public:
+  Kind PartKind() const override { return Kind::Upgrade; }
   static constexpr int MIN_UPGRADE = 0;
-  static constexpr int MAX_UPGRADE = 2;
+  static constexpr int MAX_UPGRADE = MAX_BUILDING_LEVEL;
   // A building was upgraded: red farmer bubbles ask again.
   static inline engine::Event<>& onUpgrade = Scene_Events::onBuildingUpgrade;
 
@@ -37,6 +39,10 @@ class Building_Upgrade : public engine::Component {
   float MaxTimer = 0.0f;
 
   int UpgradeCount() const { return _upgradeCount; }
+  int BuildingLevel() const override { return _upgradeCount; }
+  float UpgradeMaxTimer() const override { return MaxTimer; }
+  // The level comes back from the node's saved row, when it has one.
+  void OnNodeRestored(Object_Resources& node) override;
   void UpgradeCount(int value);
   // The site's saved record in the current world, or null.
   Building_Inventory::Data* SaveData() const;
@@ -46,17 +52,17 @@ class Building_Upgrade : public engine::Component {
   // The level comes back from the saved row's tier, kept within 0 to MAX_UPGRADE.
   void Load(const Save_Damaged_Resources::Data& damageSaveData);
   // A building whose work ended keeps a row with its level, so it can be proposed later.
-  void MarkAsUpgradable();
+  void MarkAsUpgradable() override;
   // A builder finished the upgrade pile: the building stands one level higher.
   void Upgrading(Worker* builder);
   // Draws the built site at its level and beds; an unbuilt site shows nothing.
-  void VisualizeUpgrade();
+  void VisualizeUpgrade() override;
   int ShownUpgrade() const { return _shownUpgrade; }
   // The picture asked for last; null while nothing is drawn.
   const engine::AssetReference* ShownPicture() const { return _shownPicture; }
   // An upgrade was accepted and paid: the site's record and pile are set for beds (gems) or a
   // level (stone or marble).
-  void SetupUpgradeTimerInSave(bool isBedUpgrade);
+  void SetupUpgradeTimerInSave(bool isBedUpgrade) override;
   bool IsUpgradeTimerStarted() const { return _isUpgradeTimerStarted; }
   // The site's pile holds a record in use: builders are at work on it.
   bool IsUpgradeInProcess() const;

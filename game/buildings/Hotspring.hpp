@@ -12,6 +12,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/world/Building_Node_Part.hpp"
 
 namespace thornveil {
 
@@ -19,8 +20,9 @@ class BaseSpecialWorkerAnim;
 class Fog_Of_War_Revealer;
 class Object_Resources;
 
-class Hotspring : public engine::Component {
+class Hotspring : public engine::Component, public Building_Node_Part {
  public:
+  Kind PartKind() const override { return Kind::Hotspring; }
   static constexpr float TAP_HOTSPRING_HEIGHT_OFFSET = 2.0f;
   // How long the camera takes to glide over to a tapped hotspring.
   static constexpr float TAP_GLIDE_SECONDS = 1.0f;

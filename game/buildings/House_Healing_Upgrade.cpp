@@ -153,6 +153,11 @@ bool House_Healing_Upgrade::IsBubbleShown() const {
   return bubble && bubble->ActiveSelf();
 }
 
+void House_Healing_Upgrade::OnNodeRestored(Object_Resources& node) {
+  (void)node;
+  RefreshBubbleAndListener();
+}
+
 void House_Healing_Upgrade::RefreshBubbleAndListener() {
   ++refreshCount;
   if (engine::GameObject* bubble = _bubbleObject.Get()) bubble->SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/buildings/Building_Inventory.hpp"
 #include "game/presentation/Tap_Receiver.hpp"
+#include "game/world/Building_Node_Part.hpp"
 
 namespace thornveil {
 
@@ -14,8 +15,9 @@ class House_Queue;
 class Object_Resources;
 class Worker_Group;
 
-class House_Healing_Upgrade : public engine::Component, public Tap_Receiver {
+class House_Healing_Upgrade : public engine::Component, public Tap_Receiver, public Building_Node_Part {
  public:
+  Kind PartKind() const override { return Kind::Beds; }
   static constexpr int MAX_UPGRADE = 2;
 
   // The bubble over the building, its icon and the site; any may be missing (the site then is
@@ -29,6 +31,9 @@ class House_Healing_Upgrade : public engine::Component, public Tap_Receiver {
   // A farm's count is its level; a house's is its bed upgrades from the saved record, kept
   // within 0 to 2.
   int GetUpgradeCount() const;
+  int BedUpgradeCount() const override { return GetUpgradeCount(); }
+  // The bubble comes back with the node from its save.
+  void OnNodeRestored(Object_Resources& node) override;
   // A house made without a saved record (as in small scenes) keeps its count here.
   int upgradeCount = 0;
   bool IsAlreadyMaxOutUpgrade() const { return GetUpgradeCount() > 1; }
@@ -54,12 +59,12 @@ class House_Healing_Upgrade : public engine::Component, public Tap_Receiver {
   void FinishUpgradeProcess();
   // A paid bed upgrade cut off by a quit goes on, unpaid: the waiting workers are healed and a
   // builder group (the one given, else an idle one) is sent to the pile. False when nobody goes.
-  bool ResumeUpgrade(Worker_Group* builders = nullptr);
+  bool ResumeUpgrade(Worker_Group* builders = nullptr) override;
   // Sends the group to work the house's bed-upgrade pile (the saved side is set first); an order
   // replayed at login leaves the camera where it is.
   void OrderBedUpgrade(Worker_Group* group, bool isFromLogin = false);
   // The player turned the upgrade down: the bubble waits a while before it asks again.
-  void BubbleReduction();
+  void BubbleReduction() override;
   int bubbleReductionCount = 0;
   // Brings the building level and the bed count level with each other.
   void BedUpgradeToHouseUpgrade();

@@ -12,14 +12,16 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/buildings/PileInventory.hpp"
 #include "game/data/CurrencyType.hpp"
+#include "game/world/Building_Node_Part.hpp"
 
 namespace thornveil {
 
 class Object_Resources;
 class Worker;
 
-class Pile : public engine::Component {
+class Pile : public engine::Component, public Building_Node_Part {
  public:
+  Kind PartKind() const override { return Kind::Pile; }
   static constexpr int REQUIRED_PILE_HIT_COUNT = 60;
   static constexpr int DEFAULT_MAX_COST = 3;
   static constexpr int NORMAL_WORKER_DELIVERY = 1;
@@ -49,6 +51,9 @@ class Pile : public engine::Component {
   void Setup(CurrencyType currencyType);
   void BeginConstruction(Worker* worker);
   void BeginConstruction(std::vector<Worker*> workers);
+  PileInventory* PileRecord() const override { return GetPileInventory(); }
+  void SetupPile(CurrencyType currencyType) override { Setup(currencyType); }
+  void BeginPileConstruction(Worker* worker) override { BeginConstruction(worker); }
   void OnBringResource(Worker* worker);
   void OnDropResource(Worker* worker);
   void IncreaseProcess(Worker* worker, int deliveryAmount);

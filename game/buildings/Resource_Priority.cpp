@@ -52,6 +52,13 @@ bool IsGroundReady(const Object_Resources& site) {
 
 engine::InstanceSlot<Resource_Priority> Resource_Priority::Instance;
 
+Built_Counts Resource_Priority::CurrentBuiltCounts() {
+  const Resource_Priority* counts = Instance.Get();
+  if (!counts) return {};
+  return {counts->_decorationBuiltAmount, counts->_farmBuiltAmount, counts->_houseBuiltAmount,
+          counts->_statueBuiltAmount};
+}
+
 const std::vector<engine::Handle<Object_Resources>>* Resource_Priority::Datas() {
   return BuildOrderController::BuildOrders();
 }

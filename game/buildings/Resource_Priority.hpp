@@ -9,6 +9,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
+#include "game/data/Built_Counts.hpp"
 
 namespace thornveil {
 
@@ -22,8 +23,14 @@ class Resource_Priority : public engine::Component {
   // The cutters stop looking after this many built sites of the kind past the built count.
   static constexpr int CUTTER_LOOK_AHEAD = 5;
 
-  Resource_Priority() { Instance.Claim(this); }
+  Resource_Priority() {
+    Instance.Claim(this);
+    Built_Counts::current = &Resource_Priority::CurrentBuiltCounts;
+  }
   ~Resource_Priority() override { Instance.Release(this); }
+
+  // The counts of the instance, all 0 without one: what the build order prices by.
+  static Built_Counts CurrentBuiltCounts();
 
   int HouseBuiltAmount() const { return _houseBuiltAmount; }
   int FarmBuiltAmount() const { return _farmBuiltAmount; }

@@ -16,6 +16,7 @@
 #include "game/buildings/StatueInventory.hpp"
 #include "game/units/WorkerStatueBuff.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+#include "game/world/Building_Node_Part.hpp"
 
 namespace thornveil {
 
@@ -24,8 +25,9 @@ class Pulser;
 class Take_Damage_Animation;
 class GameSettingData;
 
-class Statue : public engine::Component {
+class Statue : public engine::Component, public Building_Node_Part {
  public:
+  Kind PartKind() const override { return Kind::Statue; }
   static constexpr float LERP_TIMER_MAX = 2.0f;
   static constexpr float STATUE_HINT_OFFSET = 7.0f;
   static constexpr float MIN_MAX_TIMER = 60.0f;

@@ -1,6 +1,6 @@
 #include "game/data/New_Building_Order.hpp"
 
-#include "game/buildings/Resource_Priority.hpp"
+#include "game/data/Built_Counts.hpp"
 
 namespace thornveil {
 
@@ -29,11 +29,11 @@ std::optional<New_Building_Order::CostData> New_Building_Order::RowFor(int index
   if (index < 0) index = 0;
   const Data& entry =
       static_cast<std::size_t>(index) < datas.size() ? datas[static_cast<std::size_t>(index)] : datas.back();
-  const Resource_Priority* counts = Resource_Priority::Instance.Get();
-  if (entry.isDecoration) return GetDecorationData(counts ? counts->_decorationBuiltAmount : 0);
-  if (entry.isFarm) return GetFarmData(counts ? counts->_farmBuiltAmount : 0);
-  if (entry.isHouse) return GetHouseData(counts ? counts->_houseBuiltAmount : 0);
-  if (entry.isStatue) return GetStatueData(counts ? counts->_statueBuiltAmount : 0);
+  const Built_Counts counts = Built_Counts::current ? Built_Counts::current.Get()() : Built_Counts{};
+  if (entry.isDecoration) return GetDecorationData(counts.decoration);
+  if (entry.isFarm) return GetFarmData(counts.farm);
+  if (entry.isHouse) return GetHouseData(counts.house);
+  if (entry.isStatue) return GetStatueData(counts.statue);
   return std::nullopt;
 }
 

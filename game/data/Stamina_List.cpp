@@ -3,11 +3,7 @@
 #include <algorithm>
 
 #include "engine/loc/Localization.hpp"
-#include "game/buildings/Building_Upgrade.hpp"
-#include "game/buildings/House_Healing_Upgrade.hpp"
-#include "game/data/Object_Resources_Data.hpp"
-#include "game/king/King.hpp"
-#include "game/world/King_Discovery.hpp"
+#include "game/data/Discovered_Share.hpp"
 #include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
@@ -52,23 +48,12 @@ std::string Stamina_List::GetStaminaHint(int id, bool isAlone) const {
   return engine::Localization::GetTranslation(k);
 }
 
-namespace {
-bool IsSmall(const Object_Resources* house) {
-  return house->object_Resources_Data &&
-         house->object_Resources_Data->objectSize == Object_Resources_Data::ObjectSize::Small;
-}
-int Level(const Object_Resources* house) { return house->building_Upgrade->_upgradeCount; }
-int Upgrades(const Object_Resources* house) {
-  return house->house_Healing_Upgrade ? house->house_Healing_Upgrade->GetUpgradeCount() : 0;
-}
-}  // namespace
-
 float Stamina_List::GetHealTimer(const Object_Resources* house, bool isInjured) const {
   float minutes = 0.0f;
-  if (!house || !house->building_Upgrade) {
+  if (!house || !house->HasHouseLevel()) {
     minutes = isInjured ? LongRest_RestTime_Hotspring : ShortRest_RestTime_Hotspring;
   } else {
-    int level = Level(house);
+    int level = house->HouseLevel();
     if (level <= 0)
       minutes = isInjured ? LongRest_RestTime_Lv1 : ShortRest_RestTime_Lv1;
     else if (level == 1)
@@ -78,40 +63,42 @@ float Stamina_List::GetHealTimer(const Object_Resources* house, bool isInjured) 
   }
   float seconds = minutes * 60.0f;
   float share = 1.0f;
-  if (King::Instance && King::Instance->kingDiscovery) share = King::Instance->kingDiscovery->GetDiscoveryPercentage();
+  if (Discovered_Share::current) share = Discovered_Share::current.Get()();
   float factor = share * restTimeFormula2;
   factor = restTimeFormula1 + factor;
   return seconds * factor;
 }
 
 int Stamina_List::GetMaxHealPerRound(const Object_Resources* house) const {
-  if (!house || !house->building_Upgrade) return hotspringCapacity;
-  int n = std::min(Upgrades(house), houseHealingMaxUpgradePerTier);
+  if (!house || !house->HasHouseLevel()) return hotspringCapacity;
+  int n = std::min(house->HouseBedUpgrades(), houseHealingMaxUpgradePerTier);
   if (n <= 0) return maxHealPerRound_Base;
-  int bonus = IsSmall(house) ? smallHouseMaxHealPerRoundBonusPerUpgrade : largeHouseMaxHealPerRoundBonusPerUpgrade;
+  int bonus =
+      house->IsSmallHouse() ? smallHouseMaxHealPerRoundBonusPerUpgrade : largeHouseMaxHealPerRoundBonusPerUpgrade;
   return maxHealPerRound_Base + n * bonus;
 }
 
 int Stamina_List::GetFullCapacityOfCurrentTier(const Object_Resources* house) const {
-  if (!house || !house->building_Upgrade) return maxHealPerRound_Base;
-  int bonus = IsSmall(house) ? smallHouseMaxHealPerRoundBonusPerUpgrade : largeHouseMaxHealPerRoundBonusPerUpgrade;
+  if (!house || !house->HasHouseLevel()) return maxHealPerRound_Base;
+  int bonus =
+      house->IsSmallHouse() ? smallHouseMaxHealPerRoundBonusPerUpgrade : largeHouseMaxHealPerRoundBonusPerUpgrade;
   return maxHealPerRound_Base + 2 * bonus;
 }
 
 float Stamina_List::GetHealingSpeed(const Object_Resources* house) const {
-  if (!house || !house->building_Upgrade) return 0.0f;
-  int level = Level(house);
+  if (!house || !house->HasHouseLevel()) return 0.0f;
+  int level = house->HouseLevel();
   float speed = level == 2 ? healSpeed_House_Marble : level == 1 ? healSpeed_House_Stone : healSpeed_House_Wood;
-  int n = Upgrades(house);
+  int n = house->HouseBedUpgrades();
   if (n <= 0) return speed;
-  float bonus = IsSmall(house) ? smallHouseHealSpeedBonusPerUpgrade : largeHouseHealSpeedBonusPerUpgrade;
+  float bonus = house->IsSmallHouse() ? smallHouseHealSpeedBonusPerUpgrade : largeHouseHealSpeedBonusPerUpgrade;
   return speed + static_cast<float>(n) * bonus;
 }
 
 float Stamina_List::GetCostMultiplier(const Object_Resources* house) const {
-  if (!house || !house->building_Upgrade) return 1.0f;
-  int level = Level(house);
-  int bought = Upgrades(house);
+  if (!house || !house->HasHouseLevel()) return 1.0f;
+  int level = house->HouseLevel();
+  int bought = house->HouseBedUpgrades();
   float lv2 = level == 2   ? marbleHouseUpgradeCostLv2Multiplier
               : level == 1 ? stoneHouseUpgradeCostLv2Multiplier
                            : woodHouseUpgradeCostLv2Multiplier;

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
+#include "game/data/Discovered_Share.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/data/Unlock_List.hpp"
@@ -81,6 +82,10 @@ engine::InstanceSlot<King> King::Instance;
 
 King::King() {
   Instance.Claim(this);
+  Discovered_Share::current = [] {
+    return King::Instance && King::Instance->kingDiscovery ? King::Instance->kingDiscovery->GetDiscoveryPercentage()
+                                                           : 1.0f;
+  };
   Worker_Group_Templates::RegisterTemplates();
   workerGroupPrefab =
       std::make_shared<engine::Template>(engine::Template{Worker_Group_Templates::WORKER_GROUP_TEMPLATE, nullptr});

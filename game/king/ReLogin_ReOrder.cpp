@@ -6,8 +6,6 @@
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
 #include "game/beasts/BossInventory.hpp"
-#include "game/buildings/Building_Upgrade.hpp"
-#include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/buildings/PileInventory.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -18,6 +16,7 @@
 #include "game/king/Stamina_Inventory.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
+#include "game/world/Building_Node_Part.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Object_Resources_Group.hpp"
@@ -205,14 +204,14 @@ bool ReLogin_ReOrder::ResumePaidUpgrade(King& king, Worker_Group& group, Object_
   Save::Data* world = WorldSave();
   const PileInventory::PileType kind = world->building_Inventory.GetData(building.UID())->pileInventory.pileType;
   if (kind == PileInventory::PileType::BedUpgrade) {
-    House_Healing_Upgrade* beds = building.house_Healing_Upgrade.Get();
+    Building_Node_Part* beds = building.house_Healing_Upgrade.Part();
     if (!beds || !beds->ResumeUpgrade(&group)) return false;
     ++_counts.bedUpgradesResumed;
     return true;
   }
   if (kind != PileInventory::PileType::BuildingUpgrade) return false;
-  Building_Upgrade* level = building.building_Upgrade.Get();
-  if (!level || level->UpgradeCount() >= Building_Upgrade::MAX_UPGRADE) return false;
+  Building_Node_Part* level = building.building_Upgrade.Part();
+  if (!level || level->BuildingLevel() >= Building_Node_Part::MAX_BUILDING_LEVEL) return false;
   // The pile keeps what was delivered; the order is the accept's, with nothing taken.
   group.TargetToUpgrade(&building);
   building.IsMarked(true);
@@ -223,9 +222,9 @@ bool ReLogin_ReOrder::ResumePaidUpgrade(King& king, Worker_Group& group, Object_
     // there now would throw its harvest away, so the king's order (which does) is not used.
     plots->LastWorkerGroup(&group);
     group.AddQueueList(group.GetClasses(), {engine::Handle<Object_Resources>(&building)}, true, false,
-                       level->UpgradeCount(), -1, false, false, 0.0f, true);
+                       level->BuildingLevel(), -1, false, false, 0.0f, true);
   } else {
-    king.OnOrderOnResource(&group, {&building}, true, false, level->UpgradeCount(), -1, false, false, {}, 0.0f, true);
+    king.OnOrderOnResource(&group, {&building}, true, false, level->BuildingLevel(), -1, false, false, {}, 0.0f, true);
   }
   if (Worker_Group_Hover* hover = group._workerGroupHover.Get()) hover->TurnOffHover();
   ++_counts.levelUpgradesResumed;

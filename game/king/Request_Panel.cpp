@@ -12,9 +12,6 @@
 #include "game/autobattler/AutoBattlerSetupData.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
-#include "game/buildings/Building_Built.hpp"
-#include "game/buildings/Building_Upgrade.hpp"
-#include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/data/Costs.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
@@ -67,6 +64,7 @@
 #include "game/units/Worker_Data.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
+#include "game/world/Building_Node_Part.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -983,13 +981,14 @@ void Request_Panel::SetupETA(int type) {
     }
     if (isBuilder && !group->IsHealing() && !group->_isHealingStamina && work.front()) {
       Object_Resources* node = work.front();
-      auto* upgrade = node->gameObject().GetComponent<Building_Upgrade>();
+      auto* upgrade = Building_Node_Part::Find(node->gameObject(), Building_Node_Part::Kind::Upgrade);
       if (_tier >= 0 && upgrade && _isUpgrading) {
-        _eta = SafeDiv(upgrade->MaxTimer, r) * static_cast<float>(work.size());
+        _eta = SafeDiv(upgrade->UpgradeMaxTimer(), r) * static_cast<float>(work.size());
       } else {
         Object_Resources* site = group->TargetToBuild();
-        const Building_Built* built = site ? site->gameObject().GetComponent<Building_Built>() : nullptr;
-        _eta += SafeDiv(built ? built->CostData.timeCost : 0.0f, r);
+        const Building_Node_Part* built =
+            site ? Building_Node_Part::Find(site->gameObject(), Building_Node_Part::Kind::Built) : nullptr;
+        _eta += SafeDiv(built ? built->CostRow()->timeCost : 0.0f, r);
       }
       glm::vec3 start = agent->gameObject().transform().Position();
       if (_priorityTarget) start = PositionOf(&_priorityTarget->gameObject());
@@ -1071,10 +1070,10 @@ void Request_Panel::SetupCost() {
   request.group = group;
   request.upgradeTarget = group ? group->TargetToUpgrade() : overrideObjectResource.Get();
   if (const Object_Resources* target = request.upgradeTarget) {
-    if (const auto* beds = target->gameObject().GetComponent<House_Healing_Upgrade>())
-      request.upgradeBedCount = beds->GetUpgradeCount();
-    if (const auto* built = target->gameObject().GetComponent<Building_Built>())
-      request.upgradeConstructionCost = built->CostData.cost;
+    if (const auto* beds = Building_Node_Part::Find(target->gameObject(), Building_Node_Part::Kind::Beds))
+      request.upgradeBedCount = beds->BedUpgradeCount();
+    if (const auto* built = Building_Node_Part::Find(target->gameObject(), Building_Node_Part::Kind::Built))
+      request.upgradeConstructionCost = built->CostRow()->cost;
   }
   request.isDungeon = _isDungeon && _tapParentObject;
   if (request.isDungeon)
@@ -1564,10 +1563,10 @@ void Request_Panel::StartWorkingNow() {
     if (!targets.empty() || group->GetClasses() == C::BuffCaster) {
       if (!isHealing && step.classes == C::Builder) {
         Object_Resources* building = _isUpgrading ? group->TargetToUpgrade() : group->TargetToBuild();
-        if (building && building->gameObject().GetComponent<Building_Built>()) {
+        if (building && Building_Node_Part::Find(building->gameObject(), Building_Node_Part::Kind::Built)) {
           building->IsMarked(true);
           if (_isUpgrading) {
-            if (auto* upgrade = building->gameObject().GetComponent<Building_Upgrade>())
+            if (auto* upgrade = Building_Node_Part::Find(building->gameObject(), Building_Node_Part::Kind::Upgrade))
               upgrade->SetupUpgradeTimerInSave(false);
           } else if (Save::Data* world = WorldData()) {
             world->building_Inventory.AddData(building->UID());
@@ -1719,7 +1718,8 @@ void Request_Panel::OnActionNoBtnTap() {
   if (_isUpgrading) {
     Object_Resources* target = group ? group->TargetToUpgrade() : overrideObjectResource.Get();
     if (target)
-      if (auto* house = target->gameObject().GetComponent<House_Healing_Upgrade>()) house->BubbleReduction();
+      if (auto* house = Building_Node_Part::Find(target->gameObject(), Building_Node_Part::Kind::Beds))
+        house->BubbleReduction();
   }
   if (_isBossFight) {
     if (const auto& decline = declineBossFight.Get()) decline();

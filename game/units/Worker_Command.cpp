@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "game/buildings/Building_Built.hpp"
-#include "game/buildings/Building_Upgrade.hpp"
-#include "game/buildings/Pile.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/foundation/Fight_Target.hpp"
@@ -25,6 +22,7 @@
 #include "game/units/Worker_Data.hpp"
 #include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Group.hpp"
+#include "game/world/Building_Node_Part.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Action_Position.hpp"
 #include "game/world/Object_Resources_Group.hpp"
@@ -81,30 +79,30 @@ void Worker_Command::OrderToAction(Object_Resources* resource, Callback orderCal
   Worker_Group* group = worker->DynamicWorkerGroup();
   bool isSkipConstruction = false;
   if (group && group->IsUpgrading()) {
-    Building_Upgrade* upgrade = resource->building_Upgrade.Get();
-    Pile* pile = resource->GetPile();
-    if (upgrade && pile && upgrade->UpgradeCount() < group->UpgradeToTier()) {
-      const PileInventory* inventory = pile->GetPileInventory();
+    Building_Node_Part* upgrade = resource->building_Upgrade.Part();
+    Building_Node_Part* pile = resource->PilePart();
+    if (upgrade && pile && upgrade->BuildingLevel() < group->UpgradeToTier()) {
+      const PileInventory* inventory = pile->PileRecord();
       CurrencyType currency = inventory && inventory->pileType == PileInventory::PileType::BedUpgrade
                                   ? CurrencyType::Gem
-                              : upgrade->UpgradeCount() == 0 ? CurrencyType::Stone
-                              : upgrade->UpgradeCount() == 1 ? CurrencyType::Marble
-                                                             : CurrencyType::Wood;
-      pile->Setup(currency);
-      pile->BeginConstruction(worker);
+                              : upgrade->BuildingLevel() == 0 ? CurrencyType::Stone
+                              : upgrade->BuildingLevel() == 1 ? CurrencyType::Marble
+                                                              : CurrencyType::Wood;
+      pile->SetupPile(currency);
+      pile->BeginPileConstruction(worker);
       return;
     }
     isSkipConstruction = true;
   }
   if (!isSkipConstruction && resource->building_Built && !resource->IsDead()) {
-    if (Pile* pile = resource->GetPile()) {
+    if (Building_Node_Part* pile = resource->PilePart()) {
       using D = Object_Resources_Data::DecorationType;
       const Object_Resources_Data* data = resource->ObjectResourceData();
       D decoration = data ? data->decorationType : D::Wood;
-      pile->Setup(decoration == D::Copper  ? CurrencyType::Marble
-                  : decoration == D::Stone ? CurrencyType::Stone
-                                           : CurrencyType::Wood);
-      pile->BeginConstruction(worker);
+      pile->SetupPile(decoration == D::Copper  ? CurrencyType::Marble
+                      : decoration == D::Stone ? CurrencyType::Stone
+                                               : CurrencyType::Wood);
+      pile->BeginPileConstruction(worker);
       return;
     }
   }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/buildings/Building_Upgrade.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Fight_Target.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/units/Base_Object.hpp"
+#include "game/world/Building_Node_Part.hpp"
 #include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
@@ -64,8 +64,8 @@ int Worker_Group_Work_Holder::GetUpgradingObjectResourcesCount() const {
   if (!_isUpgrading) return 0;
   return static_cast<int>(std::count_if(_resources.begin(), _resources.end(), [&](const auto& h) {
     const Object_Resources* node = h.Get();
-    const Building_Upgrade* upgrade = node ? node->building_Upgrade.Get() : nullptr;
-    return upgrade && upgrade->UpgradeCount() < _upgradeToTier;
+    const Building_Node_Part* upgrade = node ? node->building_Upgrade.Part() : nullptr;
+    return upgrade && upgrade->BuildingLevel() < _upgradeToTier;
   }));
 }
 

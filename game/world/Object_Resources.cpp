@@ -12,9 +12,6 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Color.hpp"
-#include "game/buildings/Building_Built.hpp"
-#include "game/buildings/Building_Upgrade.hpp"
-#include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/IconWeight.hpp"
 #include "game/data/Object_Resources_Data.hpp"
@@ -35,6 +32,7 @@
 #include "game/presentation/State_Change_Particle_Pooling.hpp"
 #include "game/presentation/Take_Damage_Animation.hpp"
 #include "game/units/Object_Buff.hpp"
+#include "game/world/Building_Node_Part.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Object_Resources_Action_Position.hpp"
 #include "game/world/Object_Resources_Group.hpp"
@@ -207,6 +205,10 @@ bool Object_Resources::IsDecoration() const {
   return object_Resources_Data &&
          object_Resources_Data->buildingsType == Object_Resources_Data::BuildingsType::Decoration;
 }
+bool Object_Resources::IsSmallHouse() const {
+  return object_Resources_Data && object_Resources_Data->objectSize == Object_Resources_Data::ObjectSize::Small;
+}
+
 bool Object_Resources::IsStatue() const {
   return object_Resources_Data && object_Resources_Data->buildingsType == Object_Resources_Data::BuildingsType::Statue;
 }
@@ -214,7 +216,11 @@ bool Object_Resources::IsMarble() const {
   return object_Resources_Data && object_Resources_Data->buildingsType == Object_Resources_Data::BuildingsType::Copper;
 }
 
-Pile* Object_Resources::GetPile() const { return building_Built ? building_Built->pile.Get() : nullptr; }
+Pile* Object_Resources::GetPile() const { return building_Built ? building_Built.Part()->SitePile() : nullptr; }
+
+Building_Node_Part* Object_Resources::PilePart() const {
+  return building_Built ? building_Built.Part()->SitePilePart() : nullptr;
+}
 
 float Object_Resources::Distance() const { return glm::length(transform().Position()); }
 
@@ -224,7 +230,7 @@ bool Object_Resources::IsHadAnyWorkersWorkingOn() const {
 
 bool Object_Resources::IsMarked() const {
   if (_isCannotBeAttack) return true;
-  if (worker_Group_Type == Classes::Builder && building_Built && building_Built->IsPileUsing()) return true;
+  if (worker_Group_Type == Classes::Builder && building_Built && building_Built.Part()->IsPileUsing()) return true;
   return _isMarked;
 }
 
@@ -269,10 +275,10 @@ void Object_Resources::SpawnState2(bool isReplenish, int spriteIndex) {
       damage = 0.0f;
     }
     Initialize(damage, row, false, false, 0.0f);
-    if (building_Upgrade)
-      if (Save_Damaged_Resources::Data* again = DamagedData()) building_Upgrade->Load(*again);
-    if (building_Built && IsDead()) building_Built->IncreaseBuiltAmount();
-    if (house_Healing_Upgrade) house_Healing_Upgrade->RefreshBubbleAndListener();
+    // The level first: the built count and the bed bubble read the building as it stands.
+    if (building_Upgrade) building_Upgrade.Part()->OnNodeRestored(*this);
+    if (building_Built) building_Built.Part()->OnNodeRestored(*this);
+    if (house_Healing_Upgrade) house_Healing_Upgrade.Part()->OnNodeRestored(*this);
   } else {
     _farmStagesPaidBeforeLoad = 0;
     Initialize(0.0f, nullptr, false, false, 0.0f);
@@ -496,7 +502,8 @@ void Object_Resources::VisualizeSprite() {
     }
   if (take_Damage_Animation) {
     bool isBuilder = worker_Group_Type == Classes::Builder;
-    if ((!isBuilder && _isCleaned) || (isBuilder && (!building_Upgrade || building_Upgrade->_upgradeCount >= 2)))
+    if ((!isBuilder && _isCleaned) ||
+        (isBuilder && (!building_Upgrade || building_Upgrade.Part()->BuildingLevel() >= 2)))
       take_Damage_Animation->ForceStop();
   }
   _spriteState = std::max(last, 0);
@@ -683,7 +690,7 @@ void Object_Resources::Cleaning(float dmg, Worker* worker, bool isDamageOverTime
 void Object_Resources::VisualizeCleaning(Worker* worker, bool isDamageOverTime) {
   if (_cleaningDamage < _cleaningMaxHp) return;
   const bool isBuilder = worker_Group_Type == Classes::Builder;
-  if (take_Damage_Animation && (!isBuilder || (building_Upgrade && building_Upgrade->_upgradeCount >= 2)))
+  if (take_Damage_Animation && (!isBuilder || (building_Upgrade && building_Upgrade.Part()->BuildingLevel() >= 2)))
     take_Damage_Animation->ForceStop();
   if (IsGathering(worker_Group_Type)) {
     // The stump drop is rolled once in a node's life, however often the row is cleaned or read.
@@ -884,7 +891,7 @@ void Object_Resources::SetActiveAnimation(bool isActive) {
 }
 
 void Object_Resources::MarkAsUpgradable() {
-  if (building_Upgrade) building_Upgrade->MarkAsUpgradable();
+  if (building_Upgrade) building_Upgrade.Part()->MarkAsUpgradable();
 }
 
 }  // namespace thornveil

@@ -17,8 +17,10 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
 #include "game/data/CurrencyType.hpp"
+#include "game/data/Healing_Place.hpp"
 #include "game/foundation/Save_Damaged_Resources.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+#include "game/world/Building_Part_Handle.hpp"
 
 namespace thornveil {
 
@@ -47,7 +49,7 @@ class Resource_Fire;
 class Take_Damage_Animation;
 class Worker;
 
-class Object_Resources : public engine::Component {
+class Object_Resources : public engine::Component, public Healing_Place {
  public:
   Object_Resources();
   ~Object_Resources() override;
@@ -58,9 +60,9 @@ class Object_Resources : public engine::Component {
   engine::Handle<Object_Resources_Obstacle> object_Resources_Obstacle;  // may be missing
   engine::Handle<Resource_Scale_Animation> _resourceScaleAnimation;
   engine::Handle<Resource_Fire> _resourceSense;                             // may be missing
-  engine::Handle<Building_Upgrade> building_Upgrade;                        // missing on the hotspring
-  engine::Handle<House_Healing_Upgrade> house_Healing_Upgrade;              // may be missing
-  engine::Handle<Building_Built> building_Built;                            // building sites only
+  Building_Part_Handle<Building_Upgrade> building_Upgrade;                  // missing on the hotspring
+  Building_Part_Handle<House_Healing_Upgrade> house_Healing_Upgrade;        // may be missing
+  Building_Part_Handle<Building_Built> building_Built;                      // building sites only
   engine::Handle<Fog_Of_War_Object_SetActive> fog_Of_War_Object_SetActive;  // may be missing
   engine::Handle<Object_Resources_Clean_Detector> object_Resources_Clean_Detector;
   engine::Handle<Object_Resources_Group> _resourceGroup;
@@ -177,12 +179,21 @@ class Object_Resources : public engine::Component {
   void ReplaceLooks(std::vector<engine::SpritePtr> looks);
   Save_Damaged_Resources::Data* DamagedData();
   Pile* GetPile() const;
+  // The site's construction pile as a building part; null off a building site.
+  Building_Node_Part* PilePart() const;
   float Distance() const;
   glm::vec3 GetBubblePosition() const;
   Action_Timer* ActionTimer() const;
   engine::GameObject* ActionTimerObject() const { return _actionTimerObject.Get(); }
   Object_Buff& ObjectBuff() { return *_objectBuff; }
   const std::vector<glm::vec3>& DroppedPositions() const { return _droppedPositions; }
+  // As a place to rest: a house has a level, the hotspring none.
+  bool HasHouseLevel() const override { return static_cast<bool>(building_Upgrade); }
+  int HouseLevel() const override { return building_Upgrade.Part()->BuildingLevel(); }
+  int HouseBedUpgrades() const override {
+    return house_Healing_Upgrade ? house_Healing_Upgrade.Part()->BedUpgradeCount() : 0;
+  }
+  bool IsSmallHouse() const override;
 
   void Awake() override;
   void Update() override;

@@ -4,8 +4,8 @@
 
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
-#include "game/buildings/Hotspring.hpp"
 #include "game/data/Object_Resources_Data.hpp"
+#include "game/world/Building_Node_Part.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Resource_Fire.hpp"
@@ -91,7 +91,8 @@ void Object_Resources_Clean_Detector::OnZoneInit() {
   if (_isInitialized) return;
   Object_Resources* site = object_Resources.Get();
 
-  if (gameObject().GetComponent<Hotspring>() || (site && site->worker_Group_Type == Classes::Explorer)) {
+  if (Building_Node_Part::Find(gameObject(), Building_Node_Part::Kind::Hotspring) ||
+      (site && site->worker_Group_Type == Classes::Explorer)) {
     for (Collider* c : Physics::OverlapSphere(StumpDetectionPosition(), detectRange, DETECT_MASK)) {
       if (auto* marker = c->gameObject().GetComponent<Map_Marker>()) {
         marker->SetAsDeadAndCleanBeforeItSpawn();

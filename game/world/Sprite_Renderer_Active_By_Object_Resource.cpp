@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/buildings/Building_Upgrade.hpp"
+#include "game/world/Building_Node_Part.hpp"
 #include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
@@ -21,7 +21,7 @@ void Sprite_Renderer_Active_By_Object_Resource::OnDestroy() { _subscription.Rese
 void Sprite_Renderer_Active_By_Object_Resource::OnSpriteChange() {
   Object_Resources* node = object_Resources.Get();
   if (!node || !node->IsDead()) return;
-  if (Building_Upgrade* upgrade = node->building_Upgrade.Get()) upgrade->VisualizeUpgrade();
+  if (Building_Node_Part* upgrade = node->building_Upgrade.Part()) upgrade->VisualizeUpgrade();
   Setup(true);
 }
 

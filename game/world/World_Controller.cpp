@@ -10,8 +10,7 @@
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/nav/NavMesh.hpp"
-#include "game/buildings/Building_Built.hpp"
-#include "game/buildings/Statue.hpp"
+#include "game/buildings/Built_Amounts.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/New_Building_Order.hpp"
 #include "game/data/Object_Resources_Data.hpp"
@@ -26,6 +25,7 @@
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/Play_Scene_Controller.hpp"
+#include "game/world/Building_Node_Part.hpp"
 #include "game/world/Free_Gem_Site.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -85,7 +85,7 @@ void World_Controller::Awake() {
   Instance.Claim(this);
   loadTime = 0.0f;
   // The built counts are this scene's: the sites count themselves in as they spawn.
-  Building_Built::ResetBuiltAmounts();
+  Built_Amounts::Reset();
   isSpawnOvertime = false;
   _subscriptions += Scene_Events::onNeedMoreZone.Subscribe([this] { OnNeedMoreZone(); });
   _subscriptions += Scene_Events::onNeedToSpawnNextZone.Subscribe([this] { OnNeedMoreZone(); });
@@ -203,7 +203,7 @@ void World_Controller::FetchBuildOrder() {
   for (Object_Resources* site : gameObject().GetComponentsInChildren<Object_Resources>(true)) {
     const Object_Resources_Data* row = site->object_Resources_Data;
     using T = Object_Resources_Data::BuildingsType;
-    if (site->gameObject().GetComponent<Statue>())
+    if (Building_Node_Part::Find(site->gameObject(), Building_Node_Part::Kind::Statue))
       _statues.emplace_back(site);
     else if (site->gameObject().GetComponent<Object_Resources_Invisible_Built>())
       _farms.emplace_back(site);
@@ -237,7 +237,7 @@ void World_Controller::SetupCost() {
   const New_Building_Order* order = BuildOrder();
   if (!order) return;
   auto assign = [](const Handle<Object_Resources>& site, New_Building_Order::CostData row) {
-    if (site && site->building_Built) site->building_Built->CostData = row;
+    if (site && site->building_Built) site->building_Built.Part()->SetCostRow(row);
   };
   bool freeGemTaken = false;
   for (std::size_t i = 0; i < _decorations.size(); ++i) {

@@ -14,7 +14,7 @@
 #include "game/king/NewWorkerController.hpp"
 #include "game/king/NewWorkerPanel.hpp"
 #include "game/king/Request_Panel.hpp"
-#include "game/presentation/Cutscene.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
 #include "game/units/Wandering_Worker_Bubble.hpp"
 #include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
 

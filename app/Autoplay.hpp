@@ -11,7 +11,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Handle.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 
 namespace thornveil::app {
 

@@ -14,9 +14,9 @@
 #include "game/data/Resources_Data.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
-#include "game/presentation/Currency_Lerp.hpp"
-#include "game/presentation/FlyEffectController.hpp"
-#include "game/presentation/UI_Coin_Fly_Effect.hpp"
+#include "game/presentation/hud/Currency_Lerp.hpp"
+#include "game/presentation/effects/FlyEffectController.hpp"
+#include "game/presentation/hud/UI_Coin_Fly_Effect.hpp"
 
 using namespace thornveil;
 using namespace thornveil::engine;

@@ -8,9 +8,9 @@
 #include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "game/presentation/Base_Panel.hpp"
-#include "game/presentation/Camera_Follow_Target.hpp"
-#include "game/presentation/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
+#include "game/presentation/camera/Camera_Follow_Target.hpp"
+#include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
 
 namespace thornveil::app {
 

@@ -22,7 +22,7 @@
 #include "engine/sdk/SandboxStoreDialog.hpp"
 #include "game/foundation/Save_Loader.hpp"
 #include "game/foundation/Save_Writer.hpp"
-#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/scenes/Scenario_Player.hpp"
 #include "game/scenes/Worker_Group_Summary.hpp"

@@ -32,7 +32,7 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
-#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
 
 namespace {
 

@@ -41,7 +41,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
 #include "game/king/King_Tap.hpp"
-#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
 #include "game/scenes/Game_Scenes.hpp"
 
 namespace {

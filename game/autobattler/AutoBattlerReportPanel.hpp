@@ -7,7 +7,7 @@
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 
 namespace thornveil {
 

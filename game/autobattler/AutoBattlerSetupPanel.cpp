@@ -10,7 +10,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/Load_Scene_Controller.hpp"
+#include "game/presentation/flow/Load_Scene_Controller.hpp"
 
 namespace thornveil {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/autobattler/AutoBattlerSetListData.hpp"
-#include "game/presentation/BasePanelStyle2.hpp"
+#include "game/presentation/panels/BasePanelStyle2.hpp"
 
 namespace thornveil {
 

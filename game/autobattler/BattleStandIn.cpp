@@ -8,7 +8,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Writer.hpp"
-#include "game/presentation/Load_Scene_Controller.hpp"
+#include "game/presentation/flow/Load_Scene_Controller.hpp"
 
 namespace thornveil {
 

@@ -14,7 +14,7 @@
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/TimerUpdate.hpp"
-#include "game/presentation/ChargeAttackHitParticlePooling.hpp"
+#include "game/presentation/effects/ChargeAttackHitParticlePooling.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"

@@ -6,7 +6,7 @@
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/Invader.hpp"
-#include "game/presentation/Red_Sprite.hpp"
+#include "game/presentation/effects/Red_Sprite.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerCollider.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"

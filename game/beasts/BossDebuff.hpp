@@ -10,7 +10,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/physics/Collider.hpp"
 #include "game/beasts/BossDebuffType.hpp"
-#include "game/presentation/Emoji_Bubble_Types.hpp"
+#include "game/presentation/bubbles/Emoji_Bubble_Types.hpp"
 #include "game/units/Debuff_Zone.hpp"
 
 namespace thornveil {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Animation.hpp"
-#include "game/presentation/WorldAnimation.hpp"
+#include "game/presentation/effects/WorldAnimation.hpp"
 
 namespace thornveil {
 

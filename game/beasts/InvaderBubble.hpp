@@ -16,7 +16,7 @@
 #include "game/autobattler/AutoBattlerSetListData.hpp"
 #include "game/autobattler/AutoBattlerSetupData.hpp"
 #include "game/beasts/AutoBattlerBubble.hpp"
-#include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/bubbles/BubbleReductionInventory.hpp"
 
 namespace thornveil {
 

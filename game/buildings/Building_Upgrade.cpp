@@ -12,7 +12,7 @@
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/State_Change_Particle_Pooling.hpp"
+#include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Tick.hpp"
 #include "game/world/Object_Resources.hpp"

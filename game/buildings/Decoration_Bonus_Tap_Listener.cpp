@@ -1,7 +1,7 @@
 #include "game/buildings/Decoration_Bonus_Tap_Listener.hpp"
 
 #include "game/buildings/Decoration_Bonus.hpp"
-#include "game/presentation/Touch_Tap.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
 
 namespace thornveil {
 

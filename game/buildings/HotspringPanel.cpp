@@ -7,9 +7,9 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
-#include "game/presentation/BubbleReductionInventory.hpp"
-#include "game/presentation/SFX_Controller.hpp"
-#include "game/presentation/ToastMessage.hpp"
+#include "game/presentation/bubbles/BubbleReductionInventory.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
+#include "game/presentation/panels/ToastMessage.hpp"
 
 namespace thornveil {
 

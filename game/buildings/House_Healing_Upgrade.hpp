@@ -6,7 +6,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/buildings/Building_Inventory.hpp"
-#include "game/presentation/Tap_Receiver.hpp"
+#include "game/presentation/input/Tap_Receiver.hpp"
 #include "game/world/Building_Node_Part.hpp"
 
 namespace thornveil {

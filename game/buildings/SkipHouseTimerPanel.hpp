@@ -2,7 +2,7 @@
 // The rewarded-ad offer that ends one house's heal at once. No panel type opens it yet.
 #include "engine/core/Handle.hpp"
 #include "engine/core/Singleton.hpp"
-#include "game/presentation/BasePanelStyle2.hpp"
+#include "game/presentation/panels/BasePanelStyle2.hpp"
 
 namespace thornveil {
 

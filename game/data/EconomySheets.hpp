@@ -14,7 +14,7 @@
 #include "game/data/SheetFile.hpp"
 #include "game/data/Unlock_List.hpp"
 #include "game/data/Wiseman_Request_List.hpp"
-#include "game/presentation/BubbleReductionData.hpp"
+#include "game/presentation/bubbles/BubbleReductionData.hpp"
 #include "game/visitors/HiringBoardList.hpp"
 
 namespace thornveil {

@@ -27,7 +27,7 @@
 #include "game/king/Stamina_Inventory.hpp"
 #include "game/museum/Museum_Inventory.hpp"
 #include "game/museum/RequestProcessInventory.hpp"
-#include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/bubbles/BubbleReductionInventory.hpp"
 #include "game/shop/FreeShopInventory.hpp"
 #include "game/shop/IAP_Buy_Count_Per_Map_Inventory.hpp"
 #include "game/shop/IAP_Seen_Inventory.hpp"

@@ -5,7 +5,7 @@
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/godpowers/FireScatterProjectile.hpp"
 #include "game/godpowers/FireScatterProjectilePooling.hpp"
-#include "game/presentation/Effect_Time.hpp"
+#include "game/presentation/effects/Effect_Time.hpp"
 
 namespace thornveil {
 

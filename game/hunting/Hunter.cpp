@@ -11,7 +11,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/Emoji_Bubble.hpp"
+#include "game/presentation/bubbles/Emoji_Bubble.hpp"
 #include "game/units/Base_HP_HUD.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Movement.hpp"

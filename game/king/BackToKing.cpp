@@ -1,8 +1,8 @@
 #include "game/king/BackToKing.hpp"
 
 #include "game/king/King.hpp"
-#include "game/presentation/Camera_Follow_Target.hpp"
-#include "game/presentation/TargetIndicatorController.hpp"
+#include "game/presentation/camera/Camera_Follow_Target.hpp"
+#include "game/presentation/hud/TargetIndicatorController.hpp"
 
 namespace thornveil {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.hpp"
-#include "game/presentation/Bubble_Separation.hpp"
+#include "game/presentation/bubbles/Bubble_Separation.hpp"
 
 namespace thornveil {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
-#include "game/presentation/Cutscene_Drop_Taker.hpp"
+#include "game/presentation/cutscenes/Cutscene_Drop_Taker.hpp"
 
 namespace thornveil {
 

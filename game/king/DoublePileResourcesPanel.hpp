@@ -3,7 +3,7 @@
 // hands itself over; whichever button the player takes, the king's tap collects.
 #include "engine/core/Handle.hpp"
 #include "engine/core/Singleton.hpp"
-#include "game/presentation/BasePanelStyle2.hpp"
+#include "game/presentation/panels/BasePanelStyle2.hpp"
 
 namespace thornveil {
 

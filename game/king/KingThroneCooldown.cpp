@@ -6,7 +6,7 @@
 
 #include "engine/log/Log.hpp"
 #include "game/foundation/TimerUpdate.hpp"
-#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 
 namespace thornveil {
 

@@ -13,8 +13,8 @@
 #include "game/king/Dailyman_Text_Hint.hpp"
 #include "game/king/King_Tap.hpp"
 #include "game/king/Passive_Income_Panel.hpp"
-#include "game/presentation/Cutscene.hpp"
-#include "game/presentation/Play_Scene_Controller.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
+#include "game/presentation/flow/Play_Scene_Controller.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {

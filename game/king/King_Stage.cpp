@@ -20,8 +20,8 @@
 #include "game/king/King_Sprite_Changer.hpp"
 #include "game/king/King_Tap.hpp"
 #include "game/king/King_Wiseman_Worker_Holder.hpp"
-#include "game/presentation/Presentation_Database.hpp"
-#include "game/presentation/Sorting_Group_Auto_Turn_On_Off.hpp"
+#include "game/presentation/flow/Presentation_Database.hpp"
+#include "game/presentation/effects/Sorting_Group_Auto_Turn_On_Off.hpp"
 #include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
 #include "game/world/King_Wandering_Worker_Positions.hpp"
 

@@ -14,14 +14,14 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/DoublePileResourcesPanel.hpp"
 #include "game/king/Passive_Income_Panel.hpp"
-#include "game/presentation/Camera_Lerp_To_Target.hpp"
-#include "game/presentation/FlyEffectController.hpp"
-#include "game/presentation/Lower_Panel.hpp"
-#include "game/presentation/One_Second_Coroutine.hpp"
-#include "game/presentation/PanelSpawner.hpp"
-#include "game/presentation/Resource_Bar.hpp"
-#include "game/presentation/SFX_Controller.hpp"
-#include "game/presentation/Touch_Tap.hpp"
+#include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/effects/FlyEffectController.hpp"
+#include "game/presentation/panels/Lower_Panel.hpp"
+#include "game/presentation/flow/One_Second_Coroutine.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/hud/Resource_Bar.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
 
 namespace thornveil {
 

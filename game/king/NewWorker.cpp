@@ -6,8 +6,8 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/TimerUpdate.hpp"
-#include "game/presentation/Camera_Lerp_To_Target.hpp"
-#include "game/presentation/HintTutorial.hpp"
+#include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/tutorial/HintTutorial.hpp"
 
 namespace thornveil {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/king/NewWorkerPanel.hpp"
-#include "game/presentation/Tap_Receiver.hpp"
+#include "game/presentation/input/Tap_Receiver.hpp"
 #include "game/units/Base_Object.hpp"
 
 namespace thornveil {

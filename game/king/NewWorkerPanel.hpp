@@ -18,7 +18,7 @@
 #include "game/data/CurrencyType.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/king/NewWorkerClasses.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 
 namespace thornveil {
 

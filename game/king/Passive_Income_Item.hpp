@@ -1,6 +1,6 @@
 #pragma once
 // One reward slot of the offline income panel: the icon and amount of food, wood or stone.
-#include "game/presentation/Base_Item.hpp"
+#include "game/presentation/panels/Base_Item.hpp"
 
 namespace thornveil {
 

@@ -16,13 +16,13 @@
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
-#include "game/presentation/FlyEffectController.hpp"
-#include "game/presentation/Lower_Panel.hpp"
-#include "game/presentation/PanelSpawner.hpp"
-#include "game/presentation/Play_Scene_Controller.hpp"
-#include "game/presentation/SFX_Controller.hpp"
-#include "game/presentation/Tap_Blocker.hpp"
-#include "game/presentation/ToastMessage.hpp"
+#include "game/presentation/effects/FlyEffectController.hpp"
+#include "game/presentation/panels/Lower_Panel.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/flow/Play_Scene_Controller.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
+#include "game/presentation/input/Tap_Blocker.hpp"
+#include "game/presentation/panels/ToastMessage.hpp"
 
 namespace thornveil {
 

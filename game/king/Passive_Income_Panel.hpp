@@ -10,7 +10,7 @@
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/data/CurrencyType.hpp"
-#include "game/presentation/BasePanelStyle2.hpp"
+#include "game/presentation/panels/BasePanelStyle2.hpp"
 
 namespace thornveil {
 

@@ -16,8 +16,8 @@
 #include "game/data/Stamina_List.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/king/Deck_Data.hpp"
-#include "game/presentation/Base_Panel.hpp"
-#include "game/presentation/PanelIllustrationData.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
+#include "game/presentation/panels/PanelIllustrationData.hpp"
 
 namespace thornveil {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.hpp"
 #include "game/museum/Dungeon.hpp"
 #include "game/museum/Museum.hpp"
-#include "game/presentation/HintTutorial.hpp"
+#include "game/presentation/tutorial/HintTutorial.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Object_Resources.hpp"
 

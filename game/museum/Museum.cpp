@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/king/Request_Panel.hpp"
-#include "game/presentation/Tutorial.hpp"
+#include "game/presentation/tutorial/Tutorial.hpp"
 #include "game/units/Worker.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 

@@ -9,7 +9,7 @@
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "game/foundation/Scene_Modes.hpp"
-#include "game/presentation/Museum_Landmark.hpp"
+#include "game/presentation/tutorial/Museum_Landmark.hpp"
 
 namespace thornveil {
 

@@ -5,7 +5,7 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/king/NewWorkerPanel.hpp"
 #include "game/museum/Museum.hpp"
-#include "game/presentation/Tutorial.hpp"
+#include "game/presentation/tutorial/Tutorial.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {

@@ -12,8 +12,8 @@
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
-#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/scenes/Template_Kit.hpp"
 
 namespace thornveil {

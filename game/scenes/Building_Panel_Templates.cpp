@@ -7,7 +7,7 @@
 #include "engine/ui/Ui.hpp"
 #include "game/buildings/BedUpgradeBubble.hpp"
 #include "game/buildings/House_Healing_Upgrade_Panel.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/shop/IAP_Panel.hpp"
 

@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/audio/Audio.hpp"
-#include "game/presentation/Cutscene.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
 
 namespace thornveil {
 

@@ -10,7 +10,7 @@
 #include "game/king/DoublePileResourcesPanel.hpp"
 #include "game/king/Passive_Income_Item.hpp"
 #include "game/king/Passive_Income_Panel.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/shop/IAP_Panel.hpp"
 #include "game/visitors/VIPPanel.hpp"

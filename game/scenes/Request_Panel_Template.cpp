@@ -11,7 +11,7 @@
 #include "game/king/Request_Panel.hpp"
 #include "game/king/Request_Panel_Stamina_Dot.hpp"
 #include "game/museum/ExplorerPanel.hpp"
-#include "game/presentation/Not_Enough_Cost_Hint.hpp"
+#include "game/presentation/bubbles/Not_Enough_Cost_Hint.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/shop/IAP_Panel.hpp"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Ui.hpp"
 #include "game/buildings/HotspringPanel.hpp"
 #include "game/data/SettingConst.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/visitors/FreeGemPanel.hpp"

@@ -7,7 +7,7 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/loc/Localize.hpp"
 #include "engine/ui/Ui.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/shop/DoubleSpeedOffer.hpp"
 #include "game/shop/FreeDoubleSpeedBoostPanel.hpp"

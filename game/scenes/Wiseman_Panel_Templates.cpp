@@ -4,7 +4,7 @@
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/ui/Ui.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/visitors/Wiseman_Healer_Panel.hpp"
 #include "game/visitors/Wiseman_Panel.hpp"

@@ -2,7 +2,7 @@
 
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/One_Second_Coroutine.hpp"
+#include "game/presentation/flow/One_Second_Coroutine.hpp"
 
 namespace thornveil {
 

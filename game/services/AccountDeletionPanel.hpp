@@ -2,7 +2,7 @@
 // Deletes the player's account data and starts the game over once they confirm.
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 
 namespace thornveil {
 

@@ -1,9 +1,9 @@
 #include "game/services/EmailUsPanel.hpp"
 
 #include "game/foundation/AddressableLoading.hpp"
-#include "game/presentation/PanelSpawner.hpp"
-#include "game/presentation/SFX_Controller.hpp"
-#include "game/presentation/SaveRecoveryPanel.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
+#include "game/presentation/panels/SaveRecoveryPanel.hpp"
 
 namespace thornveil {
 

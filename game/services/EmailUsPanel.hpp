@@ -3,7 +3,7 @@
 // recovered; the mail buttons come with the online services.
 #include "engine/core/Event.hpp"
 #include "engine/core/Singleton.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 
 namespace thornveil {
 

@@ -2,7 +2,7 @@
 // The social log-in panel. So far its opening and its switch to the log-out view.
 #include "engine/core/Handle.hpp"
 #include "engine/core/Singleton.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 
 namespace thornveil {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Handle.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
-#include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/services/Mail_Controller.hpp"
 
 namespace thornveil {

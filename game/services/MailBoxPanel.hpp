@@ -6,7 +6,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 #include "game/services/MailInfo.hpp"
 
 namespace thornveil {

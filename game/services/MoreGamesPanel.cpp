@@ -2,7 +2,7 @@
 
 #include "game/foundation/Scene_Events.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
-#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 
 namespace thornveil {
 

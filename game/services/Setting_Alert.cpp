@@ -2,9 +2,9 @@
 
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
-#include "game/presentation/Cutscene.hpp"
-#include "game/presentation/Setting_Events.hpp"
-#include "game/presentation/Tutorial.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
+#include "game/presentation/panels/Setting_Events.hpp"
+#include "game/presentation/tutorial/Tutorial.hpp"
 #include "game/services/WhatNewPanel.hpp"
 #include "game/world/World_Controller.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The HUD settings button's badge: how many social rewards are still to take.
 #include "engine/core/Event.hpp"
-#include "game/presentation/Base_Alert.hpp"
+#include "game/presentation/panels/Base_Alert.hpp"
 
 namespace thornveil {
 

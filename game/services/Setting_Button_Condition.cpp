@@ -5,8 +5,8 @@
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/Dailyman_Controller.hpp"
-#include "game/presentation/Cutscene.hpp"
-#include "game/presentation/Tutorial.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
+#include "game/presentation/tutorial/Tutorial.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {

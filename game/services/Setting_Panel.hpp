@@ -13,10 +13,10 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/data/CurrencyType.hpp"
-#include "game/presentation/Auto_Scroll.hpp"
-#include "game/presentation/Base_Panel.hpp"
-#include "game/presentation/Setting_Events.hpp"
-#include "game/presentation/Setting_Links.hpp"
+#include "game/presentation/panels/Auto_Scroll.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
+#include "game/presentation/panels/Setting_Events.hpp"
+#include "game/presentation/panels/Setting_Links.hpp"
 #include "game/shop/IAP_Controller.hpp"
 
 namespace thornveil {

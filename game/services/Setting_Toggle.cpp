@@ -3,8 +3,8 @@
 #include "engine/loc/Localization.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "game/foundation/Save.hpp"
-#include "game/presentation/PanelSpawner.hpp"
-#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/shop/DoNotSellPanel.hpp"
 #include "game/world/World_Controller.hpp"
 

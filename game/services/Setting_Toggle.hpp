@@ -2,7 +2,7 @@
 // One switch of the settings panel; its value lives in the preference store.
 #include "engine/core/Event.hpp"
 #include "engine/core/RunValue.hpp"
-#include "game/presentation/Base_Toggle.hpp"
+#include "game/presentation/panels/Base_Toggle.hpp"
 
 namespace thornveil {
 

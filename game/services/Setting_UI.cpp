@@ -1,7 +1,7 @@
 #include "game/services/Setting_UI.hpp"
 
 #include "game/foundation/AddressableLoading.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/services/Setting_Panel.hpp"
 
 namespace thornveil {

@@ -1,6 +1,6 @@
 #pragma once
 // The HUD button that opens the settings panel.
-#include "game/presentation/Base_Button.hpp"
+#include "game/presentation/panels/Base_Button.hpp"
 
 namespace thornveil {
 

@@ -3,7 +3,7 @@
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/services/WhatNewPanel.hpp"
 
 namespace thornveil {

@@ -4,8 +4,8 @@
 #include "game/foundation/Scene_Events.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
 #include "game/king/Passive_Income_Panel.hpp"
-#include "game/presentation/PanelSpawner.hpp"
-#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 
 namespace thornveil {
 

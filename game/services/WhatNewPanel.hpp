@@ -4,7 +4,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 
 namespace thornveil {
 

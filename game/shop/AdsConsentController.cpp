@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.hpp"
 #include "game/foundation/ConsentHelper.hpp"
-#include "game/presentation/ToastMessage.hpp"
+#include "game/presentation/panels/ToastMessage.hpp"
 #include "game/shop/AdsController.hpp"
 #include "game/shop/ImportantRewardedPanel.hpp"
 

@@ -5,7 +5,7 @@
 #include "engine/sdk/Consent.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/ConsentHelper.hpp"
-#include "game/presentation/Load_Scene_Controller.hpp"
+#include "game/presentation/flow/Load_Scene_Controller.hpp"
 #include "game/shop/AdsConsentController.hpp"
 
 namespace thornveil {

@@ -1,7 +1,7 @@
 #include "game/shop/DoNotSellPanel.hpp"
 
 #include "game/foundation/Save.hpp"
-#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 
 namespace thornveil {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/presentation/BasePanelStyle2.hpp"
+#include "game/presentation/panels/BasePanelStyle2.hpp"
 
 namespace thornveil {
 

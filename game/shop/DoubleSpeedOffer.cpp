@@ -8,7 +8,7 @@
 #include "game/foundation/IAP_Inventory.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/museum/Museum.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/shop/FreeDoubleSpeedBoostPanel.hpp"
 #include "game/shop/IAP_Speed_Toggle.hpp"
 

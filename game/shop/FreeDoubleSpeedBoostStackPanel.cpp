@@ -6,9 +6,9 @@
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/Get_Timer_By_Second.hpp"
 #include "game/foundation/SaveStatic.hpp"
-#include "game/presentation/PanelSpawner.hpp"
-#include "game/presentation/SFX_Controller.hpp"
-#include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
+#include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/shop/ShopInformationPanel.hpp"
 
 namespace thornveil {

@@ -1,7 +1,7 @@
 #pragma once
 // The shop button's red badge: the account's unseen offers, plus one until the shop was opened.
 #include "engine/core/Event.hpp"
-#include "game/presentation/Base_Alert.hpp"
+#include "game/presentation/panels/Base_Alert.hpp"
 
 namespace thornveil {
 

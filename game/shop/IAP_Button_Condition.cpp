@@ -1,7 +1,7 @@
 #include "game/shop/IAP_Button_Condition.hpp"
 
 #include "game/king/Dailyman_Controller.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/shop/IAP_Panel.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
 #include "game/world/World_Controller.hpp"

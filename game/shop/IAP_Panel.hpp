@@ -12,7 +12,7 @@
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 
 namespace thornveil {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/presentation/Base_Toggle.hpp"
+#include "game/presentation/panels/Base_Toggle.hpp"
 
 namespace thornveil {
 

@@ -5,7 +5,7 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Handle.hpp"
-#include "game/presentation/Base_Item.hpp"
+#include "game/presentation/panels/Base_Item.hpp"
 
 namespace thornveil {
 

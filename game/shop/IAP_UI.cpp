@@ -1,7 +1,7 @@
 #include "game/shop/IAP_UI.hpp"
 
 #include "game/foundation/AddressableLoading.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/shop/IAP_Panel.hpp"
 
 namespace thornveil {

@@ -1,6 +1,6 @@
 #pragma once
 // The HUD shop button: spawns the shop window and opens it once pending asset loads are done.
-#include "game/presentation/Base_Button.hpp"
+#include "game/presentation/panels/Base_Button.hpp"
 
 namespace thornveil {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 #include "game/shop/IAP_Other_Data.hpp"
 #include "game/shop/IAP_Pack_Data.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shows the purchases found to restore. So far only its opening; the grant comes with the shop.
 #include "engine/core/Singleton.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 
 namespace thornveil {
 

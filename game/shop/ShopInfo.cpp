@@ -6,7 +6,7 @@
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/shop/AutoBattlerPackManPanel.hpp"
 #include "game/shop/IAP_Other_Data.hpp"
 #include "game/shop/IAP_Panel.hpp"

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/foundation/Base_Timer_Inventory.hpp"
 #include "game/foundation/ShopInformationPanel_Types.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 
 namespace thornveil {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/Base_Timer_Inventory.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 #include "game/shop/IAP_Pack_Data.hpp"
 #include "game/shop/ShopContentDisplay.hpp"
 

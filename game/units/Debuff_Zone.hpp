@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/beasts/BossDebuffType.hpp"
-#include "game/presentation/Emoji_Bubble_Types.hpp"
+#include "game/presentation/bubbles/Emoji_Bubble_Types.hpp"
 
 namespace thornveil {
 

@@ -5,7 +5,7 @@
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/TimerUpdate.hpp"
-#include "game/presentation/ChargeAttackHitParticlePooling.hpp"
+#include "game/presentation/effects/ChargeAttackHitParticlePooling.hpp"
 
 namespace thornveil {
 

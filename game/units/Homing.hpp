@@ -5,7 +5,7 @@
 #include "engine/assets/Assets.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
-#include "game/presentation/HomingMover.hpp"
+#include "game/presentation/effects/HomingMover.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {

@@ -9,7 +9,7 @@
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/TimerUpdate.hpp"
-#include "game/presentation/BouncyAnimation.hpp"
+#include "game/presentation/effects/BouncyAnimation.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/WorkerSense.hpp"

@@ -6,7 +6,7 @@
 #include "game/data/GameSettingData.hpp"
 #include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/TimerUpdate.hpp"
-#include "game/presentation/Presentation_Database.hpp"
+#include "game/presentation/flow/Presentation_Database.hpp"
 
 namespace thornveil {
 

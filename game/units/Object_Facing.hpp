@@ -7,7 +7,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/presentation/Cutscene_Facing.hpp"
+#include "game/presentation/cutscenes/Cutscene_Facing.hpp"
 
 namespace thornveil {
 

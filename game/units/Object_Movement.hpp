@@ -13,7 +13,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/AnimationCurve.hpp"
-#include "game/presentation/Cutscene_Mover.hpp"
+#include "game/presentation/cutscenes/Cutscene_Mover.hpp"
 
 namespace thornveil {
 

@@ -1,7 +1,7 @@
 #include "game/units/PulseReceiver.hpp"
 
-#include "game/presentation/Emoji_Bubble.hpp"
-#include "game/presentation/PulseScaler.hpp"
+#include "game/presentation/bubbles/Emoji_Bubble.hpp"
+#include "game/presentation/effects/PulseScaler.hpp"
 
 namespace thornveil {
 

@@ -4,7 +4,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
-#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/units/Wandering_Worker_Bubble.hpp"
 #include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
 #include "game/units/Worker.hpp"

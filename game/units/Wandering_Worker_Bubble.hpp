@@ -16,7 +16,7 @@
 #include "game/data/CurrencyType.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/king/Deck_Data.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 
 namespace thornveil {
 

@@ -19,7 +19,7 @@
 #include "game/beasts/BossDebuffType.hpp"
 #include "game/foundation/Save_Workers.hpp"
 #include "game/king/Deck_Data.hpp"
-#include "game/presentation/Cutscene_Walk_Speed.hpp"
+#include "game/presentation/cutscenes/Cutscene_Walk_Speed.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 #include "game/world/ResourceDropController.hpp"

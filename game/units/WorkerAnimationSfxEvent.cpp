@@ -1,6 +1,6 @@
 #include "game/units/WorkerAnimationSfxEvent.hpp"
 
-#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Data.hpp"
 

@@ -3,7 +3,7 @@
 // plays it by animation rather than from the hit routine, and for figures dressed as a worker.
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Handle.hpp"
-#include "game/presentation/AnimationSfxEvent.hpp"
+#include "game/presentation/audio/AnimationSfxEvent.hpp"
 
 namespace thornveil {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/FollowObject.hpp"
-#include "game/presentation/Bubble_Height.hpp"
+#include "game/presentation/bubbles/Bubble_Height.hpp"
 #include "game/units/WorkerGroupBubbleSetup.hpp"
 #include "game/units/WorkerGroupBubbleSkin.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/units/WorkerGroupBubbleSetup.hpp"
 
-#include "game/presentation/Bubble_Height.hpp"
+#include "game/presentation/bubbles/Bubble_Height.hpp"
 #include "game/units/WorkerGroupBubbleSkin.hpp"
 #include "game/units/Worker_Group_Ads.hpp"
 #include "game/units/Worker_Group_Hover.hpp"

@@ -16,7 +16,7 @@
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/beasts/BossInventory.hpp"
 #include "game/godpowers/GodModeEnum.hpp"
-#include "game/presentation/Emoji_Bubble_Types.hpp"
+#include "game/presentation/bubbles/Emoji_Bubble_Types.hpp"
 
 namespace thornveil {
 

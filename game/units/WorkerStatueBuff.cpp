@@ -1,7 +1,7 @@
 #include "game/units/WorkerStatueBuff.hpp"
 
 #include "game/foundation/Game_Clock.hpp"
-#include "game/presentation/TrailSprite.hpp"
+#include "game/presentation/effects/TrailSprite.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Object_State.hpp"

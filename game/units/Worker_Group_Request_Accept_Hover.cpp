@@ -4,7 +4,7 @@
 #include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/foundation/SceneLoadChecker.hpp"
-#include "game/presentation/ThumbsUpPooling.hpp"
+#include "game/presentation/effects/ThumbsUpPooling.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 

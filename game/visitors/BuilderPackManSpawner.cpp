@@ -8,7 +8,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/king/King.hpp"
-#include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/bubbles/BubbleReductionInventory.hpp"
 #include "game/world/World_Controller.hpp"
 
 namespace thornveil {

@@ -8,10 +8,10 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/TimerUpdate.hpp"
-#include "game/presentation/Camera_Lerp_To_Target.hpp"
-#include "game/presentation/HintTutorial.hpp"
-#include "game/presentation/PanelSpawner.hpp"
-#include "game/presentation/Touch_Tap.hpp"
+#include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/tutorial/HintTutorial.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
 #include "game/units/Object_Movement.hpp"
 
 namespace thornveil {

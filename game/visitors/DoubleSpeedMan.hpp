@@ -12,7 +12,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/presentation/Resource_Scale_Animation.hpp"
+#include "game/presentation/effects/Resource_Scale_Animation.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Object_Command.hpp"
 

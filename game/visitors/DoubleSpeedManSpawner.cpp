@@ -29,7 +29,7 @@
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
-#include "game/presentation/State_Change_Particle_Pooling.hpp"
+#include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
 #include "game/shop/IAP_Other_Data.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Command.hpp"

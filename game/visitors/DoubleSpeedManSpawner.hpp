@@ -17,7 +17,7 @@
 #include "engine/core/Singleton.hpp"
 #include "game/foundation/Base_Timer_Inventory.hpp"
 #include "game/foundation/ShopInformationPanel_Types.hpp"
-#include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/bubbles/BubbleReductionInventory.hpp"
 #include "game/visitors/DoubleSpeedMan.hpp"
 
 namespace thornveil {

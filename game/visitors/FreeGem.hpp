@@ -12,7 +12,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/bubbles/BubbleReductionInventory.hpp"
 #include "game/visitors/FreeGemData.hpp"
 #include "game/world/Free_Gem_Site.hpp"
 

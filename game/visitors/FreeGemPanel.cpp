@@ -12,10 +12,10 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/FlyEffectController.hpp"
-#include "game/presentation/SFX_Controller.hpp"
-#include "game/presentation/Tap_Blocker.hpp"
-#include "game/presentation/ToastMessage.hpp"
+#include "game/presentation/effects/FlyEffectController.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
+#include "game/presentation/input/Tap_Blocker.hpp"
+#include "game/presentation/panels/ToastMessage.hpp"
 #include "game/visitors/FreeGem.hpp"
 
 namespace thornveil {

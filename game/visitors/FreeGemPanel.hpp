@@ -8,8 +8,8 @@
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/presentation/BasePanelStyle2.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/BasePanelStyle2.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 
 namespace thornveil {
 

@@ -2,8 +2,8 @@
 
 #include "engine/loc/Localization.hpp"
 #include "game/data/SettingConst.hpp"
-#include "game/presentation/SFX_Controller.hpp"
-#include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
+#include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/visitors/FreeGem.hpp"
 #include "game/visitors/GemTotemUpgradeSpawner.hpp"
 

@@ -9,7 +9,7 @@
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/presentation/BasePanelStyle2.hpp"
+#include "game/presentation/panels/BasePanelStyle2.hpp"
 
 namespace thornveil {
 

@@ -12,8 +12,8 @@
 #include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
-#include "game/presentation/SFX_Controller.hpp"
-#include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
+#include "game/presentation/input/Tap_Blocker.hpp"
 
 namespace thornveil {
 

@@ -13,8 +13,8 @@
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/presentation/Base_Panel.hpp"
-#include "game/presentation/Setting_Links.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
+#include "game/presentation/panels/Setting_Links.hpp"
 
 namespace thornveil {
 

@@ -5,9 +5,9 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/TimerUpdate.hpp"
 #include "game/king/NewWorkerPanel.hpp"
-#include "game/presentation/Camera_Lerp_To_Target.hpp"
-#include "game/presentation/PanelSpawner.hpp"
-#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/visitors/ReviewManPanel.hpp"
 
 namespace thornveil {

@@ -4,7 +4,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/presentation/Tap_Receiver.hpp"
+#include "game/presentation/input/Tap_Receiver.hpp"
 #include "game/units/Base_Object.hpp"
 
 namespace thornveil {

@@ -1,8 +1,8 @@
 #include "game/visitors/ShopMan.hpp"
 
 #include "game/data/SettingConst.hpp"
-#include "game/presentation/SFX_Controller.hpp"
-#include "game/presentation/State_Change_Particle_Pooling.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
+#include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/visitors/ShopManBubble.hpp"
 #include "game/world/CalculateDistance.hpp"

@@ -1,9 +1,9 @@
 #include "game/visitors/ShopManBubble.hpp"
 
 #include "game/foundation/AddressableLoading.hpp"
-#include "game/presentation/Camera_Lerp_To_Target.hpp"
-#include "game/presentation/PanelSpawner.hpp"
-#include "game/presentation/Touch_Tap.hpp"
+#include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
 #include "game/visitors/GemTotemUpgradePanel.hpp"
 #include "game/visitors/ShopMan.hpp"
 

@@ -12,9 +12,9 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/king/Dailyman_Controller.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
-#include "game/presentation/Presentation_Database.hpp"
-#include "game/presentation/RapidTapFix.hpp"
-#include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/flow/Presentation_Database.hpp"
+#include "game/presentation/input/RapidTapFix.hpp"
+#include "game/presentation/input/Tap_Blocker.hpp"
 
 namespace thornveil {
 

@@ -10,9 +10,9 @@
 #include "game/foundation/Scene_Events.hpp"
 #include "game/king/King_Tap.hpp"
 #include "game/king/Passive_Income_Panel.hpp"
-#include "game/presentation/BubbleReductionInventory.hpp"
-#include "game/presentation/PanelSpawner.hpp"
-#include "game/presentation/Presentation_Database.hpp"
+#include "game/presentation/bubbles/BubbleReductionInventory.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/flow/Presentation_Database.hpp"
 #include "game/visitors/VIPPanel.hpp"
 
 namespace thornveil {

@@ -8,11 +8,11 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
-#include "game/presentation/BubbleReductionInventory.hpp"
-#include "game/presentation/FlyEffectController.hpp"
-#include "game/presentation/Presentation_Database.hpp"
-#include "game/presentation/SFX_Controller.hpp"
-#include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/bubbles/BubbleReductionInventory.hpp"
+#include "game/presentation/effects/FlyEffectController.hpp"
+#include "game/presentation/flow/Presentation_Database.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
+#include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/visitors/VIP.hpp"
 
 namespace thornveil {

@@ -12,7 +12,7 @@
 #include "game/foundation/Wiseman_Inventory.hpp"
 #include "game/king/King.hpp"
 #include "game/king/King_Wiseman_Worker_Holder.hpp"
-#include "game/presentation/Cutscene.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
 #include "game/units/Wandering_Worker_Bubble.hpp"
 #include "game/units/Worker.hpp"
 #include "game/visitors/Worker_Wiseman.hpp"

@@ -1,6 +1,6 @@
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 
-#include "game/presentation/Cutscene.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
-#include "game/presentation/OutOfScreenCondition.hpp"
+#include "game/presentation/hud/OutOfScreenCondition.hpp"
 #include "game/world/Object_Resources.hpp"
 
 namespace thornveil {

@@ -3,7 +3,7 @@
 // of the warp button's tap, raised before the world changes.
 #include "engine/core/Event.hpp"
 #include "game/foundation/Scene_Modes.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 
 namespace thornveil {
 

@@ -19,7 +19,7 @@
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
-#include "game/presentation/Fog_Texture_Holder.hpp"
+#include "game/presentation/flow/Fog_Texture_Holder.hpp"
 
 namespace thornveil {
 

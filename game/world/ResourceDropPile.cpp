@@ -5,7 +5,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
 #include "game/data/SettingConst.hpp"
-#include "game/presentation/XActionBubble.hpp"
+#include "game/presentation/bubbles/XActionBubble.hpp"
 
 namespace thornveil {
 

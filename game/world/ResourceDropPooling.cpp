@@ -1,7 +1,7 @@
 #include "game/world/ResourceDropPooling.hpp"
 
 #include "game/foundation/Rotate_Helper.hpp"
-#include "game/presentation/Animator_Controller.hpp"
+#include "game/presentation/effects/Animator_Controller.hpp"
 
 namespace thornveil {
 

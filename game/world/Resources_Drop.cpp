@@ -4,7 +4,7 @@
 #include "game/data/Resources_Drop_Data.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/Save_Piles.hpp"
-#include "game/presentation/Move_By_Animation_Curve.hpp"
+#include "game/presentation/effects/Move_By_Animation_Curve.hpp"
 #include "game/world/ResourceDropSetup.hpp"
 
 namespace thornveil {

@@ -24,7 +24,7 @@
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/Play_Scene_Controller.hpp"
+#include "game/presentation/flow/Play_Scene_Controller.hpp"
 #include "game/world/Building_Node_Part.hpp"
 #include "game/world/Free_Gem_Site.hpp"
 #include "game/world/Map_Marker.hpp"

@@ -13,7 +13,7 @@
 #include "game/autobattler/LineAttackPooling.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
-#include "game/presentation/ChargeAttackHitParticlePooling.hpp"
+#include "game/presentation/effects/ChargeAttackHitParticlePooling.hpp"
 #include "game/units/Object_State.hpp"
 #include "game/units/WorkerCollider.hpp"
 #include "game/units/WorkerSense.hpp"

@@ -15,7 +15,7 @@
 #include "game/beasts/Beast_HUD.hpp"
 #include "game/beasts/Beast_Respawn.hpp"
 #include "game/data/Game_Database.hpp"
-#include "game/presentation/BossDeadAnimation.hpp"
+#include "game/presentation/effects/BossDeadAnimation.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 
 namespace thornveil {

@@ -15,7 +15,7 @@
 #include "game/buildings/BuildOrderController.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/SettingConst.hpp"
-#include "game/presentation/Red_Sprite.hpp"
+#include "game/presentation/effects/Red_Sprite.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 

@@ -10,7 +10,7 @@
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/Scene_Modes.hpp"
-#include "game/presentation/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "tests/game/beasts/Invader_Scene_Fixture.hpp"
 

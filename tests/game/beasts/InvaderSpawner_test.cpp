@@ -20,7 +20,7 @@
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/king/Dailyman_Controller.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
-#include "game/presentation/Emoji_Bubble.hpp"
+#include "game/presentation/bubbles/Emoji_Bubble.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "tests/game/beasts/Invader_Scene_Fixture.hpp"
 

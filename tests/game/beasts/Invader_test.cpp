@@ -6,8 +6,8 @@
 #include "engine/physics/Collider.hpp"
 #include "game/beasts/InvaderBubble.hpp"
 #include "game/beasts/InvaderDebuff.hpp"
-#include "game/presentation/SpriteOverlay.hpp"
-#include "game/presentation/Tap_Parent_Object.hpp"
+#include "game/presentation/effects/SpriteOverlay.hpp"
+#include "game/presentation/input/Tap_Parent_Object.hpp"
 #include "game/units/WorkerSense.hpp"
 #include "tests/support/Test_Engine.hpp"
 

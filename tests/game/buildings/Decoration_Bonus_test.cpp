@@ -16,7 +16,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/Touch_Tap.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"

@@ -14,7 +14,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/king/King.hpp"
 #include "game/king/Worker_Group_Templates.hpp"
-#include "game/presentation/Action_Timer.hpp"
+#include "game/presentation/bubbles/Action_Timer.hpp"
 #include "game/units/Idle_Position.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"

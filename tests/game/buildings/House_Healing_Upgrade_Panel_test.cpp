@@ -21,7 +21,7 @@
 #include "game/data/Object_Resources_Data.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/ToastMessage.hpp"
+#include "game/presentation/panels/ToastMessage.hpp"
 #include "game/units/Worker.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "tests/support/New_Save.hpp"

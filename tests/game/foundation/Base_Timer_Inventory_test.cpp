@@ -4,7 +4,7 @@
 
 #include "game/foundation/IAP_Inventory.hpp"
 #include "game/foundation/ReviewManInventory.hpp"
-#include "game/presentation/Cutscene.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
 
 namespace thornveil {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/loc/Localization.hpp"
 #include "game/foundation/TimerLanguageWords.hpp"
-#include "game/presentation/LanguageItem.hpp"
+#include "game/presentation/panels/LanguageItem.hpp"
 #include "tests/support/Scoped_Time_Zone.hpp"
 #include "tests/support/Test_Engine.hpp"
 

@@ -8,10 +8,10 @@
 #include "engine/ui/Ui.hpp"
 #include "game/data/GameSettingData.hpp"
 #include "game/king/King.hpp"
-#include "game/presentation/Camera_Follow_Target.hpp"
-#include "game/presentation/Camera_Lerp_To_Target.hpp"
-#include "game/presentation/TargetIndicator.hpp"
-#include "game/presentation/TargetIndicatorController.hpp"
+#include "game/presentation/camera/Camera_Follow_Target.hpp"
+#include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/hud/TargetIndicator.hpp"
+#include "game/presentation/hud/TargetIndicatorController.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

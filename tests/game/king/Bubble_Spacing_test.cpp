@@ -14,7 +14,7 @@
 #include "game/data/Game_Layers.hpp"
 #include "game/king/King_Stage.hpp"
 #include "game/king/Worker_Group_Templates.hpp"
-#include "game/presentation/Bubble_Height.hpp"
+#include "game/presentation/bubbles/Bubble_Height.hpp"
 #include "game/units/WorkerGroupBubblePooling.hpp"
 #include "game/units/WorkerGroupBubbleSetup.hpp"
 #include "game/units/Worker_Group.hpp"

@@ -23,8 +23,8 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/Dailyman_Controller.hpp"
-#include "game/presentation/Hider.hpp"
-#include "game/presentation/Touch_Tap.hpp"
+#include "game/presentation/hud/Hider.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

@@ -19,7 +19,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/hunting/Hunter.hpp"
 #include "game/king/King.hpp"
-#include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/bubbles/BubbleReductionInventory.hpp"
 #include "game/units/Idle_Position.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerGroupBubbleSkin.hpp"

@@ -4,7 +4,7 @@
 
 #include "game/foundation/Save_Work_Lists.hpp"
 #include "game/king/King_Tap.hpp"
-#include "game/presentation/Cutscene.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/game/king/King_Fixture.hpp"
 

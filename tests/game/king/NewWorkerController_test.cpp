@@ -24,7 +24,7 @@
 #include "game/king/King.hpp"
 #include "game/king/NewWorker.hpp"
 #include "game/king/NewWorkerPanel.hpp"
-#include "game/presentation/Tutorial.hpp"
+#include "game/presentation/tutorial/Tutorial.hpp"
 #include "game/world/King_Wandering_Worker_Positions.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"

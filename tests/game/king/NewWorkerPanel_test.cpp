@@ -20,7 +20,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/CalculateNewWorkerClass.hpp"
 #include "game/king/King.hpp"
-#include "game/presentation/Not_Enough_Cost_Hint.hpp"
+#include "game/presentation/bubbles/Not_Enough_Cost_Hint.hpp"
 #include "game/units/Worker.hpp"
 #include "tests/support/Test_Engine.hpp"
 

@@ -8,8 +8,8 @@
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Scene_Events.hpp"
-#include "game/presentation/PanelSpawner.hpp"
-#include "game/presentation/ToastMessage.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/panels/ToastMessage.hpp"
 #include "tests/game/king/King_Fixture.hpp"
 
 namespace thornveil {

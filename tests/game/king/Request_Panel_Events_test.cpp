@@ -10,9 +10,9 @@
 #include "engine/ui/Button.hpp"
 #include "game/king/Deck_Data.hpp"
 #include "game/king/Request_Panel.hpp"
-#include "game/presentation/HintTutorial.hpp"
-#include "game/presentation/Touch_Tap.hpp"
-#include "game/presentation/Tutorial.hpp"
+#include "game/presentation/tutorial/HintTutorial.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
+#include "game/presentation/tutorial/Tutorial.hpp"
 #include "game/units/Wandering_Worker_Bubble.hpp"
 #include "tests/support/Test_Engine.hpp"
 

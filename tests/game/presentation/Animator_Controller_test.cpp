@@ -1,4 +1,4 @@
-#include "game/presentation/Animator_Controller.hpp"
+#include "game/presentation/effects/Animator_Controller.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/presentation/Animator_State_Tint.hpp"
+#include "game/presentation/effects/Animator_State_Tint.hpp"
 
 #include <gtest/gtest.h>
 

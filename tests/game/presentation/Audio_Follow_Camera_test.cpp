@@ -1,10 +1,10 @@
-#include "game/presentation/Audio_Follow_Camera.hpp"
+#include "game/presentation/audio/Audio_Follow_Camera.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.hpp"
 #include "engine/render/TouchCamera.hpp"
-#include "game/presentation/Touch_Tap.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/game/presentation/Sound_Fixture.hpp"
 

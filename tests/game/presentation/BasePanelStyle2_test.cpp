@@ -1,4 +1,4 @@
-#include "game/presentation/BasePanelStyle2.hpp"
+#include "game/presentation/panels/BasePanelStyle2.hpp"
 
 #include "engine/assets/Assets.hpp"
 #include "engine/ui/UiQuery.hpp"
@@ -10,8 +10,8 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Writer.hpp"
-#include "game/presentation/ToastMessage.hpp"
-#include "game/presentation/Not_Enough_Cost_Hint.hpp"
+#include "game/presentation/panels/ToastMessage.hpp"
+#include "game/presentation/bubbles/Not_Enough_Cost_Hint.hpp"
 #include "tests/game/presentation/Panel_Builder.hpp"
 #include "tests/support/Test_Engine.hpp"
 

@@ -1,10 +1,10 @@
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 
 #include "engine/ui/UiQuery.hpp"
 #include "game/foundation/Debugger.hpp"
-#include "game/presentation/FlyEffectController.hpp"
-#include "game/presentation/One_Second_Coroutine.hpp"
-#include "game/presentation/Play_Scene_Controller.hpp"
+#include "game/presentation/effects/FlyEffectController.hpp"
+#include "game/presentation/flow/One_Second_Coroutine.hpp"
+#include "game/presentation/flow/Play_Scene_Controller.hpp"
 #include "tests/game/presentation/Panel_Builder.hpp"
 #include "tests/support/Test_Engine.hpp"
 

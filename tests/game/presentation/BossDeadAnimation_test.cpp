@@ -1,4 +1,4 @@
-#include "game/presentation/BossDeadAnimation.hpp"
+#include "game/presentation/effects/BossDeadAnimation.hpp"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "engine/anim/AnimatorGraph.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "game/foundation/Debugger.hpp"
-#include "game/presentation/Fade_Animation.hpp"
-#include "game/presentation/State_Change_Particle_Pooling.hpp"
+#include "game/presentation/effects/Fade_Animation.hpp"
+#include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

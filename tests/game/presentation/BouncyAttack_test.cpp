@@ -1,4 +1,4 @@
-#include "game/presentation/BouncyAttack.hpp"
+#include "game/presentation/effects/BouncyAttack.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/bubbles/BubbleReductionInventory.hpp"
 
 #include <gtest/gtest.h>
 
-#include "game/presentation/BubbleReductionData.hpp"
+#include "game/presentation/bubbles/BubbleReductionData.hpp"
 
 namespace thornveil {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/presentation/Bubble_Separation.hpp"
+#include "game/presentation/bubbles/Bubble_Separation.hpp"
 
 #include <gtest/gtest.h>
 

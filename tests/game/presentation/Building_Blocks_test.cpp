@@ -1,10 +1,10 @@
 #include "engine/input/Input.hpp"
 #include "engine/ui/Ui.hpp"
 #include "game/foundation/Debugger.hpp"
-#include "game/presentation/Auto_Scroll.hpp"
-#include "game/presentation/Base_Alert.hpp"
-#include "game/presentation/Base_Bubble.hpp"
-#include "game/presentation/TemplateHolder.hpp"
+#include "game/presentation/panels/Auto_Scroll.hpp"
+#include "game/presentation/panels/Base_Alert.hpp"
+#include "game/presentation/bubbles/Base_Bubble.hpp"
+#include "game/presentation/panels/TemplateHolder.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

@@ -1,4 +1,4 @@
-#include "game/presentation/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/data/GameSettingData.hpp"
 #include "game/foundation/Debugger.hpp"
-#include "game/presentation/Camera_Follow_Target.hpp"
-#include "game/presentation/Camera_Lerp_Zoom.hpp"
-#include "game/presentation/Cutscene.hpp"
-#include "game/presentation/Player_Touch_Camera.hpp"
-#include "game/presentation/RapidTapFix.hpp"
+#include "game/presentation/camera/Camera_Follow_Target.hpp"
+#include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
+#include "game/presentation/camera/Player_Touch_Camera.hpp"
+#include "game/presentation/input/RapidTapFix.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

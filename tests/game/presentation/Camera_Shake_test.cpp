@@ -1,4 +1,4 @@
-#include "game/presentation/Camera_Shake.hpp"
+#include "game/presentation/camera/Camera_Shake.hpp"
 
 #include <gtest/gtest.h>
 

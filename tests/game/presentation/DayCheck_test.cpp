@@ -1,11 +1,11 @@
-#include "game/presentation/DayCheck.hpp"
+#include "game/presentation/flow/DayCheck.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 #include "tests/support/Scoped_Time_Zone.hpp"
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/TemplateLibrary.hpp"
-#include "game/presentation/AnyDebuffParticlePooling.hpp"
-#include "game/presentation/DeadParticlePooling.hpp"
-#include "game/presentation/EmojiBubblePooling.hpp"
-#include "game/presentation/Emoji_Bubble.hpp"
-#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
-#include "game/presentation/SFX_Controller.hpp"
-#include "game/presentation/State_Change_Particle_Pooling.hpp"
+#include "game/presentation/effects/AnyDebuffParticlePooling.hpp"
+#include "game/presentation/effects/DeadParticlePooling.hpp"
+#include "game/presentation/bubbles/EmojiBubblePooling.hpp"
+#include "game/presentation/bubbles/Emoji_Bubble.hpp"
+#include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
+#include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

@@ -1,4 +1,4 @@
-#include "game/presentation/Fade_Animation.hpp"
+#include "game/presentation/effects/Fade_Animation.hpp"
 
 #include <gtest/gtest.h>
 

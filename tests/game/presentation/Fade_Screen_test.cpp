@@ -1,4 +1,4 @@
-#include "game/presentation/Fade_Screen.hpp"
+#include "game/presentation/effects/Fade_Screen.hpp"
 
 #include <gtest/gtest.h>
 

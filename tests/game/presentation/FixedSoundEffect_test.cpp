@@ -1,13 +1,13 @@
-#include "game/presentation/FixedSoundEffect.hpp"
+#include "game/presentation/audio/FixedSoundEffect.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/presentation/Audio_Controller.hpp"
-#include "game/presentation/Audio_Pooling.hpp"
-#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/audio/Audio_Controller.hpp"
+#include "game/presentation/audio/Audio_Pooling.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

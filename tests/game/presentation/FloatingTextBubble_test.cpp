@@ -1,4 +1,4 @@
-#include "game/presentation/FloatingTextBubble.hpp"
+#include "game/presentation/bubbles/FloatingTextBubble.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/FollowObject.hpp"
-#include "game/presentation/FloatingTextBubblePooling.hpp"
+#include "game/presentation/bubbles/FloatingTextBubblePooling.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

@@ -3,8 +3,8 @@
 #include "tests/game/presentation/Hud_Fixture.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/museum/Museum_Inside.hpp"
-#include "game/presentation/Cut_In_Resources_Fly.hpp"
-#include "game/presentation/UI_Coin_Fly_Target.hpp"
+#include "game/presentation/effects/Cut_In_Resources_Fly.hpp"
+#include "game/presentation/hud/UI_Coin_Fly_Target.hpp"
 
 namespace thornveil {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/presentation/Hider.hpp"
+#include "game/presentation/hud/Hider.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/presentation/HintTutorial.hpp"
+#include "game/presentation/tutorial/HintTutorial.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Visibility.hpp"
-#include "game/presentation/BubbleReductionInventory.hpp"
-#include "game/presentation/OutOfScreenCondition.hpp"
+#include "game/presentation/bubbles/BubbleReductionInventory.hpp"
+#include "game/presentation/hud/OutOfScreenCondition.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/OutOfScreen.hpp"
 #include "tests/support/Test_Engine.hpp"

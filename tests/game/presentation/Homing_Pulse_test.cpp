@@ -2,9 +2,9 @@
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/physics/Collider.hpp"
-#include "game/presentation/EmojiBubblePooling.hpp"
-#include "game/presentation/Emoji_Bubble.hpp"
-#include "game/presentation/PulseScaler.hpp"
+#include "game/presentation/bubbles/EmojiBubblePooling.hpp"
+#include "game/presentation/bubbles/Emoji_Bubble.hpp"
+#include "game/presentation/effects/PulseScaler.hpp"
 #include "game/units/Homing.hpp"
 #include "game/units/PulseReceiver.hpp"
 #include "game/units/WorkerHolder.hpp"

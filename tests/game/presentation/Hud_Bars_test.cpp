@@ -2,11 +2,11 @@
 
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/museum/Museum.hpp"
-#include "game/presentation/Cutscene.hpp"
-#include "game/presentation/Lower_Panel.hpp"
-#include "game/presentation/Play_Scene_Controller.hpp"
-#include "game/presentation/Resource_Bar.hpp"
-#include "game/presentation/Touch_Tap.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
+#include "game/presentation/panels/Lower_Panel.hpp"
+#include "game/presentation/flow/Play_Scene_Controller.hpp"
+#include "game/presentation/hud/Resource_Bar.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
 #include "tests/game/presentation/Hud_Fixture.hpp"
 
 namespace thornveil {

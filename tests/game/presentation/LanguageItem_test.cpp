@@ -1,10 +1,10 @@
-#include "game/presentation/LanguageItem.hpp"
+#include "game/presentation/panels/LanguageItem.hpp"
 
 #include "engine/loc/Localization.hpp"
 #include "engine/loc/Localize.hpp"
 #include "engine/ui/UiQuery.hpp"
-#include "game/presentation/LanguagePanel.hpp"
-#include "game/presentation/TextLocalizeFormat.hpp"
+#include "game/presentation/panels/LanguagePanel.hpp"
+#include "game/presentation/hud/TextLocalizeFormat.hpp"
 #include "tests/game/presentation/Panel_Builder.hpp"
 #include "tests/support/Test_Engine.hpp"
 

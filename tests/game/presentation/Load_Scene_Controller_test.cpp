@@ -1,4 +1,4 @@
-#include "game/presentation/Load_Scene_Controller.hpp"
+#include "game/presentation/flow/Load_Scene_Controller.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,9 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/museum/Museum.hpp"
-#include "game/presentation/Cutscene.hpp"
-#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
-#include "game/presentation/TermOfUsePanel.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
+#include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/panels/TermOfUsePanel.hpp"
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
 #include "game/shop/AdsController.hpp"

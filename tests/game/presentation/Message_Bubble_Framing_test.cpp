@@ -1,4 +1,4 @@
-#include "game/presentation/Message_Bubble_Framing.hpp"
+#include "game/presentation/bubbles/Message_Bubble_Framing.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/scenes/Game_Scenes.hpp"
-#include "game/presentation/Cutscene.hpp"
-#include "game/presentation/Message_Bubble.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
+#include "game/presentation/bubbles/Message_Bubble.hpp"
 #include "tests/game/foundation/Startup_Reset.hpp"
 #include "tests/support/Test_Engine.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/presentation/Move_By_Animation_Curve.hpp"
+#include "game/presentation/effects/Move_By_Animation_Curve.hpp"
 
 #include <gtest/gtest.h>
 

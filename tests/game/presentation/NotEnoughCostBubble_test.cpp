@@ -1,4 +1,4 @@
-#include "game/presentation/NotEnoughCostBubble.hpp"
+#include "game/presentation/bubbles/NotEnoughCostBubble.hpp"
 
 #include <gtest/gtest.h>
 

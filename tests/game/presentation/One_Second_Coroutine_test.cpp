@@ -1,4 +1,4 @@
-#include "game/presentation/One_Second_Coroutine.hpp"
+#include "game/presentation/flow/One_Second_Coroutine.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/GetAsset.hpp"
-#include "game/presentation/RapidTapFix.hpp"
+#include "game/presentation/input/RapidTapFix.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

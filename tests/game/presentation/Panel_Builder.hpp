@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/ui/Ui.hpp"
-#include "game/presentation/Base_Panel.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
 
 namespace thornveil::testing {
 

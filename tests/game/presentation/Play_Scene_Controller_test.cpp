@@ -1,4 +1,4 @@
-#include "game/presentation/Play_Scene_Controller.hpp"
+#include "game/presentation/flow/Play_Scene_Controller.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "game/foundation/Save_Loader.hpp"
 #include "game/foundation/Save_Work_Lists.hpp"
 #include "game/museum/MuseumBuffController.hpp"
-#include "game/presentation/Lower_Panel.hpp"
-#include "game/presentation/ToastMessage.hpp"
+#include "game/presentation/panels/Lower_Panel.hpp"
+#include "game/presentation/panels/ToastMessage.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
 #include "game/world/Fog_Of_War_Inventory.hpp"
 #include "game/world/PortalWarping.hpp"

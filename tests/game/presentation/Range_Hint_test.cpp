@@ -1,4 +1,4 @@
-#include "game/presentation/Range_Hint.hpp"
+#include "game/presentation/hud/Range_Hint.hpp"
 
 #include <gtest/gtest.h>
 

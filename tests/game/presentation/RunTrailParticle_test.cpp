@@ -1,4 +1,4 @@
-#include "game/presentation/RunTrailParticle.hpp"
+#include "game/presentation/effects/RunTrailParticle.hpp"
 
 #include <gtest/gtest.h>
 

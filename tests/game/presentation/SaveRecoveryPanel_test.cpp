@@ -1,4 +1,4 @@
-#include "game/presentation/SaveRecoveryPanel.hpp"
+#include "game/presentation/panels/SaveRecoveryPanel.hpp"
 
 #include "engine/ui/Button.hpp"
 #include "tests/support/Test_Engine.hpp"

@@ -9,12 +9,12 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/presentation/Audio_Controller.hpp"
-#include "game/presentation/Audio_Init.hpp"
-#include "game/presentation/Audio_Pooling.hpp"
-#include "game/presentation/BGM_Controller.hpp"
-#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
-#include "game/presentation/SFX_Controller.hpp"
+#include "game/presentation/audio/Audio_Controller.hpp"
+#include "game/presentation/audio/Audio_Init.hpp"
+#include "game/presentation/audio/Audio_Pooling.hpp"
+#include "game/presentation/audio/BGM_Controller.hpp"
+#include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil::testing {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteMask.hpp"
-#include "game/presentation/Loading_Screen_Dont_Destroy.hpp"
-#include "game/presentation/Red_Sprite.hpp"
-#include "game/presentation/Resource_Scale_Animation.hpp"
+#include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/effects/Red_Sprite.hpp"
+#include "game/presentation/effects/Resource_Scale_Animation.hpp"
 #include "game/units/MaskSpriteUpdate.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "tests/support/Test_Engine.hpp"

@@ -1,9 +1,9 @@
-#include "game/presentation/Take_Damage_Animation.hpp"
+#include "game/presentation/effects/Take_Damage_Animation.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/TemplateLibrary.hpp"
-#include "game/presentation/DeadParticlePooling.hpp"
+#include "game/presentation/effects/DeadParticlePooling.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

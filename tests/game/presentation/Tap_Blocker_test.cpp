@@ -1,9 +1,9 @@
-#include "game/presentation/Tap_Blocker.hpp"
+#include "game/presentation/input/Tap_Blocker.hpp"
 
 #include "engine/core/RunState.hpp"
 #include "game/data/GameSettingData.hpp"
-#include "game/presentation/Base_Panel.hpp"
-#include "game/presentation/RapidTapFix.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
+#include "game/presentation/input/RapidTapFix.hpp"
 #include "tests/game/presentation/Panel_Builder.hpp"
 #include "tests/support/Test_Engine.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/presentation/TargetIndicator.hpp"
+#include "game/presentation/hud/TargetIndicator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/BossController.hpp"
 #include "game/museum/Museum.hpp"
-#include "game/presentation/Cutscene.hpp"
-#include "game/presentation/TargetIndicatorController.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
+#include "game/presentation/hud/TargetIndicatorController.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

@@ -1,4 +1,4 @@
-#include "game/presentation/Timed_Records.hpp"
+#include "game/presentation/flow/Timed_Records.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/presentation/ToastMessage.hpp"
+#include "game/presentation/panels/ToastMessage.hpp"
 
 #include "engine/ui/UiQuery.hpp"
 #include "game/foundation/Debugger.hpp"

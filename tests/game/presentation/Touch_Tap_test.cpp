@@ -1,4 +1,4 @@
-#include "game/presentation/Touch_Tap.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/godpowers/GodModePowerPanel.hpp"
 #include "game/king/NewWorker.hpp"
-#include "game/presentation/ButtonFeedback.hpp"
-#include "game/presentation/Cutscene.hpp"
-#include "game/presentation/RapidTapFix.hpp"
-#include "game/presentation/Tap_Parent_Object.hpp"
-#include "game/presentation/Tap_Receiver.hpp"
-#include "game/presentation/TemplateHolder.hpp"
+#include "game/presentation/panels/ButtonFeedback.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
+#include "game/presentation/input/RapidTapFix.hpp"
+#include "game/presentation/input/Tap_Parent_Object.hpp"
+#include "game/presentation/input/Tap_Receiver.hpp"
+#include "game/presentation/panels/TemplateHolder.hpp"
 #include "game/visitors/ReviewUnit.hpp"
 #include "tests/support/Test_Engine.hpp"
 

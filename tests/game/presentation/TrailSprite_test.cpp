@@ -1,4 +1,4 @@
-#include "game/presentation/TrailSprite.hpp"
+#include "game/presentation/effects/TrailSprite.hpp"
 
 #include <gtest/gtest.h>
 

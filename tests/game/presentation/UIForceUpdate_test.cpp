@@ -1,4 +1,4 @@
-#include "game/presentation/UIForceUpdate.hpp"
+#include "game/presentation/hud/UIForceUpdate.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "game/foundation/Debugger.hpp"
-#include "game/presentation/Action_Timer.hpp"
-#include "game/presentation/Bubble_Height.hpp"
-#include "game/presentation/EmojiBubblePooling.hpp"
-#include "game/presentation/Emoji_Bubble.hpp"
-#include "game/presentation/Message_Bubble.hpp"
-#include "game/presentation/World_Pop_Up.hpp"
+#include "game/presentation/bubbles/Action_Timer.hpp"
+#include "game/presentation/bubbles/Bubble_Height.hpp"
+#include "game/presentation/bubbles/EmojiBubblePooling.hpp"
+#include "game/presentation/bubbles/Emoji_Bubble.hpp"
+#include "game/presentation/bubbles/Message_Bubble.hpp"
+#include "game/presentation/panels/World_Pop_Up.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

@@ -21,7 +21,7 @@
 #include "game/king/NewWorkerPanel.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/museum/ExplorerPanel.hpp"
-#include "game/presentation/HintTutorial.hpp"
+#include "game/presentation/tutorial/HintTutorial.hpp"
 #include "game/scenes/Hiring_Templates.hpp"
 #include "game/scenes/Hud_Templates.hpp"
 #include "tests/support/Test_Engine.hpp"

@@ -5,11 +5,11 @@
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Game_Clock.hpp"
-#include "game/presentation/Load_Scene_Controller.hpp"
-#include "game/presentation/One_Second_Coroutine.hpp"
+#include "game/presentation/flow/Load_Scene_Controller.hpp"
+#include "game/presentation/flow/One_Second_Coroutine.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/One_Second_Coroutine.hpp"
+#include "game/presentation/flow/One_Second_Coroutine.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

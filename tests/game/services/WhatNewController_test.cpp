@@ -14,7 +14,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/services/WhatNewPanel.hpp"
 #include "tests/support/Test_Engine.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/data/SettingConst.hpp"
-#include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/bubbles/BubbleReductionInventory.hpp"
 #include "game/visitors/AutoBattlerManSpawner.hpp"
 #include "game/visitors/BuilderPackManSpawner.hpp"
 #include "game/visitors/FarmerManSpawner.hpp"

@@ -38,7 +38,7 @@
 #include "game/king/Dailyman_Text_Hint.hpp"
 #include "game/king/King.hpp"
 #include "game/king/Worker_Group_Templates.hpp"
-#include "game/presentation/ToastMessage.hpp"
+#include "game/presentation/panels/ToastMessage.hpp"
 #include "game/services/MailBoxItem.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/shop/IAP_Gem_Data.hpp"

@@ -10,7 +10,7 @@
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/GetAsset.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/shop/AutoBattlerPackManPanel.hpp"
 #include "game/shop/IAP_Panel.hpp"
 #include "game/shop/ShopInformationPanel.hpp"

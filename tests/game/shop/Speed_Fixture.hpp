@@ -16,7 +16,7 @@
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Get_Timer_By_Second.hpp"
 #include "game/foundation/Save_Data.hpp"
-#include "game/presentation/PanelSpawner.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/scenes/Shop_Offer_Templates.hpp"
 #include "game/scenes/Speed_Templates.hpp"
 #include "game/shop/DoubleSpeedOffer.hpp"

@@ -12,7 +12,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/One_Second_Coroutine.hpp"
+#include "game/presentation/flow/One_Second_Coroutine.hpp"
 #include "game/shop/IAP_Speed_Toggle.hpp"
 #include "game/visitors/Wiseman_Speed_Panel.hpp"
 #include "game/world/World_Controller.hpp"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Random.hpp"
 #include "game/foundation/Debugger.hpp"
-#include "game/presentation/HintTutorial_Types.hpp"
+#include "game/presentation/tutorial/HintTutorial_Types.hpp"
 #include "game/shop/AutoBattlerPackManPanel.hpp"
 #include "game/shop/IAP_Panel.hpp"
 #include "tests/game/shop/Shop_Offer_Fixture.hpp"

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/beasts/Beast_HUD.hpp"
-#include "game/presentation/Bubble_Height.hpp"
+#include "game/presentation/bubbles/Bubble_Height.hpp"
 #include "game/units/AutoBattlerHealthBarPooling.hpp"
 #include "game/units/BossHealthBarPooling.hpp"
 #include "game/units/ChickenHealthBarPooling.hpp"

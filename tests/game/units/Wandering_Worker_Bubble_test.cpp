@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/foundation/Debugger.hpp"
-#include "game/presentation/Touch_Tap.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
 #include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/visitors/Worker_Wiseman.hpp"

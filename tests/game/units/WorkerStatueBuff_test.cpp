@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/presentation/TrailSprite.hpp"
+#include "game/presentation/effects/TrailSprite.hpp"
 #include "game/units/Object_State.hpp"
 #include "game/units/Worker.hpp"
 #include "tests/support/Test_Engine.hpp"

@@ -8,7 +8,7 @@
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/FollowObject.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
-#include "game/presentation/ThumbsUpPooling.hpp"
+#include "game/presentation/effects/ThumbsUpPooling.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerGroupBubblePooling.hpp"
 #include "game/units/Worker_Group.hpp"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/assets/TemplateLibrary.hpp"
-#include "game/presentation/Bubble_Height.hpp"
+#include "game/presentation/bubbles/Bubble_Height.hpp"
 #include "game/units/AutoBattlerHealthBarPooling.hpp"
 #include "game/units/HealthBar.hpp"
 #include "game/units/WorkerHealthBarPooling.hpp"

@@ -8,7 +8,7 @@
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/FollowObject.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
-#include "game/presentation/ThumbsUpPooling.hpp"
+#include "game/presentation/effects/ThumbsUpPooling.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

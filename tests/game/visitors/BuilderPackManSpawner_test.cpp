@@ -15,7 +15,7 @@
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
-#include "game/presentation/BubbleReductionInventory.hpp"
+#include "game/presentation/bubbles/BubbleReductionInventory.hpp"
 #include "game/visitors/BuilderPackMan.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"

@@ -14,7 +14,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
 #include "game/king/NewWorkerPanel.hpp"
-#include "game/presentation/Tutorial.hpp"
+#include "game/presentation/tutorial/Tutorial.hpp"
 #include "game/visitors/ReviewManPanel.hpp"
 #include "game/visitors/ReviewUnit.hpp"
 #include "game/world/King_Wandering_Worker_Positions.hpp"

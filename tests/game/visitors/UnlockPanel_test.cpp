@@ -14,7 +14,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/Dailyman_Controller.hpp"
-#include "game/presentation/RapidTapFix.hpp"
+#include "game/presentation/input/RapidTapFix.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Random.hpp"
 #include "game/foundation/Wiseman_Inventory.hpp"
-#include "game/presentation/Cutscene.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
 #include "game/visitors/Wiseman_Controller.hpp"
 #include "game/visitors/Worker_Wiseman.hpp"
 #include "tests/game/units/Wandering_Worker_Fixture.hpp"

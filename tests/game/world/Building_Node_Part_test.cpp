@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/presentation/Tap_Receiver.hpp"
+#include "game/presentation/input/Tap_Receiver.hpp"
 #include "game/world/Building_Part_Handle.hpp"
 #include "tests/support/Test_Engine.hpp"
 

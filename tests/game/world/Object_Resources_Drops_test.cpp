@@ -9,7 +9,7 @@
 #include "game/data/Resources_Drop_Data.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/museum/MuseumBuffController.hpp"
-#include "game/presentation/State_Change_Particle_Pooling.hpp"
+#include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
 #include "game/units/Object_Buff.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"

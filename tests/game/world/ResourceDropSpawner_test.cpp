@@ -13,7 +13,7 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
-#include "game/presentation/XActionBubble.hpp"
+#include "game/presentation/bubbles/XActionBubble.hpp"
 #include "game/units/Worker.hpp"
 #include "game/world/BonusDropParticlePooling.hpp"
 #include "game/world/FloorDropHelper.hpp"

@@ -4,7 +4,7 @@
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/data/Resources_Drop_Data.hpp"
-#include "game/presentation/Move_By_Animation_Curve.hpp"
+#include "game/presentation/effects/Move_By_Animation_Curve.hpp"
 #include "game/world/ResourceDropSetup.hpp"
 #include "tests/support/Test_Engine.hpp"
 

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -132,12 +131,20 @@ TEST_F(RunnerTest, BadArgumentsExitNonZeroWithAMessage) {
 // README's table names every option. An option or a step added without its help fails here.
 TEST_F(RunnerTest, HelpTellsEveryOptionTheParserTakesAndEveryScriptStep) {
   std::set<std::string> parsed;
-  const std::regex matched("a == \"(--[a-z-]+)\"");
+  // Read by hand: std::regex trips GCC 12's uninitialised-use warning in the sanitizer build.
+  const std::string opening = "a == \"--";
   for (const char* file : {"app/main.cpp", "app/RunnerOptions.cpp"}) {
     const auto source = engine::Storage::Read(std::filesystem::path(TEST_SOURCE_ROOT) / file);
     ASSERT_TRUE(source) << file;
-    for (std::sregex_iterator it(source->begin(), source->end(), matched), end; it != end; ++it)
-      parsed.insert((*it)[1]);
+    for (std::size_t at = source->find(opening); at != std::string::npos; at = source->find(opening, at + 1)) {
+      const std::size_t name = at + opening.size() - 2;
+      std::size_t end = name + 2;
+      while (end < source->size() &&
+             (std::islower(static_cast<unsigned char>((*source)[end])) || (*source)[end] == '-'))
+        ++end;
+      if (end < source->size() && (*source)[end] == '"' && end > name + 2)
+        parsed.insert(source->substr(name, end - name));
+    }
   }
   ASSERT_TRUE(parsed.count("--help") && parsed.count("--headless") && parsed.count("--save-loop"))
       << "the options were found";

@@ -8,9 +8,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
-#include "engine/nav/NavMeshAgent.hpp"
 #include "game/autobattler/AutoBattlerSetupData.hpp"
-#include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/data/Costs.hpp"
 #include "game/data/Game_Database.hpp"
@@ -23,8 +21,6 @@
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/BuildIndex.hpp"
-#include "game/foundation/Game_Clock.hpp"
-#include "game/foundation/Nav_Path_Length.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scene_Modes.hpp"
@@ -56,10 +52,8 @@
 #include "game/presentation/panels/ToastMessage.hpp"
 #include "game/presentation/input/Touch_Tap.hpp"
 #include "game/presentation/tutorial/Tutorial.hpp"
-#include "game/units/Object_Movement.hpp"
 #include "game/units/Wandering_Worker.hpp"
 #include "game/units/Wandering_Worker_Bubble.hpp"
-#include "game/units/WorkETA.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Data.hpp"
 #include "game/units/Worker_Group.hpp"
@@ -126,26 +120,9 @@ int RequestOrder() {
   return s ? s->requestOrder : 0;
 }
 
-bool IsResourceClass(C c) { return c == C::Miner || c == C::Woodcutter || c == C::Harvester; }
 bool IsDinoClass(C c) { return c == C::DinoFighter || c == C::DinoGatherer || c == C::DinoHarvester; }
 
-nav::NavMeshAgent* AgentOf(Worker* w) {
-  if (!w) return nullptr;
-  Object_Movement* m = w->ObjectMovement();
-  if (m && m->agent) return m->agent.Get();
-  return m ? m->gameObject().GetComponent<nav::NavMeshAgent>() : nullptr;
-}
-float MoveSpeed(Worker* w) {
-  Object_Movement* m = w ? w->ObjectMovement() : nullptr;
-  return m ? m->MoveSpeedWithoutPenalty() : 0.0f;
-}
 glm::vec3 PositionOf(const GameObject* o) { return o ? o->transform().Position() : glm::vec3(0.0f); }
-float PathLength(glm::vec3 to, glm::vec3 from, const nav::NavMeshAgent* agent) {
-  return Nav_Path_Length::CalculatePathLength(to, from, agent);
-}
-// A division by a zero sum leaves no time at all: the estimate must stay a finite number.
-float SafeDiv(float a, float b) { return b > 0.0f && std::isfinite(a) ? a / b : 0.0f; }
-float Finite(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
 
 const char* ClassName(C c) {
   for (const auto& e : json::EnumNames<C>::entries)
@@ -639,122 +616,7 @@ void Request_Panel::RefreshForHiringBoard(bool isHiringBoard) {
 // ---------------------------------------------------------------- targets
 
 void Request_Panel::SetupTarget() {
-  Worker_Group* group = _workerGroup.Get();
-  King* king = King::Instance.Get();
-  const int targetAmount = group ? group->TargetAmount() : 1;
-  const C cls = group ? group->GetClasses() : C::Builder;
-  Object_Resources* upgradeTarget = group ? group->TargetToUpgrade() : overrideObjectResource.Get();
-  for (;;) {
-    _huntingTargets.clear();
-    _targets.clear();
-    _nextSetTargets.clear();
-    _isUpgrading = _isCleaning = _isComplicateWork = false;
-    _priorityTarget = nullptr;
-
-    if (_isHealing) {
-      const auto& nearest = getNearestHouse.Get();
-      if (!nearest) return;
-      const int need = group ? static_cast<int>(group->Workers().size()) : 1;
-      int beds = 0;
-      for (int i = 0; i < MAX_HOUSE_ATTEMPTS; ++i) {
-        Object_Resources* house = nearest(_targets, false);
-        if (!house) continue;
-        _targets.push_back(house);
-        if (const auto& bed = getAvailableBed.Get()) beds += bed(house);
-        if (beds >= need || static_cast<int>(_targets.size()) >= need) break;
-      }
-      return;
-    }
-    if (cls == C::Hunter || _isBossFight) {
-      int wanted = 1;
-      if (!_isBossFight) {
-        const Game_Database* db = Database();
-        const int dropCount = db ? db->GetBeastDropCountByLv(_beastLv) : 0;
-        const int perHunter = db ? db->BeastSpawnList().GetResourcesPerHunterByLevel(_beastLv) : 0;
-        wanted = dropCount < 1 ? 0 : targetAmount * (perHunter / dropCount);
-      }
-      for (int i = 0; i < MAX_TARGET_ATTEMPTS && static_cast<int>(_huntingTargets.size()) < wanted; ++i) {
-        Beast* b = nullptr;
-        if (_isBossFight) {
-          if (const auto& boss = getCurrentBoss.Get()) b = boss();
-        } else if (king) {
-          b = king->GetNearestBeast(_beastLv, _huntingTargets);
-        }
-        if (b) _huntingTargets.push_back(b);
-        if (_isBossFight) break;
-      }
-      return;
-    }
-    if (cls == C::BuffCaster) return;
-    if (_isCleaningOrder && cls == C::Builder) {
-      Object_Resources* site = nullptr;
-      if (const auto& statue = Worker_Group_Hover::getReadyToOrderStatue.Get()) site = statue(group, false);
-      if (!site && group)
-        if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get())
-          site = planner(group->FirstWorker(), false);
-      if (!site && group) site = group->TargetToBuild();
-      if (!site) return;
-      if (auto* detector = site->object_Resources_Clean_Detector.Get())
-        for (Object_Resources* stump : detector->GetAllUncleanStump())
-          if (stump) _targets.push_back(stump);
-      if (_targets.empty()) {
-        // Nothing left to clean: the same call asks for the plain building instead.
-        _isCleaningOrder = false;
-        continue;
-      }
-      _nextSetTargets = {site};
-      _isCleaning = _isComplicateWork = true;
-      if (group) group->TargetToBuild(site);
-      _priorityTarget = site;
-      return;
-    }
-    if (_isCleaningOrder && cls == C::Harvester) {
-      const GameSettingData* settings = SettingData();
-      const int wanted = targetAmount * (settings ? settings->stumpFinderMultiplier : 0);
-      for (int i = 0; king && i < MAX_TARGET_ATTEMPTS && static_cast<int>(_targets.size()) < wanted; ++i)
-        if (Object_Resources* stump = king->GetNearestStump(&_targets)) _targets.push_back(stump);
-      _isCleaning = true;
-      return;
-    }
-    if (cls == C::Builder && _tier >= 0 && upgradeTarget) {
-      _isUpgrading = true;
-      _targets = {upgradeTarget};
-      return;
-    }
-    if (cls == C::Builder && group) {
-      Worker* first = group->FirstWorker();
-      Object_Resources* site = nullptr;
-      if (IsFromLogin() && first && king) {
-        const Save_Workers::Data* saved = first->SaveData();
-        ReLogin_ReOrder* replay = ReLogin_ReOrder::Instance.Get();
-        const std::string uid = saved && replay ? replay->GetObjectResourceUIDByWorkerUID(saved->uid) : std::string();
-        if (!uid.empty()) site = king->GetBuildingWithUID(uid);
-      } else if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get()) {
-        site = planner(first, false);
-      }
-      if (site) {
-        auto* detector = site->object_Resources_Clean_Detector.Get();
-        if (detector && !detector->IsCleaned()) site = nullptr;
-      }
-      if (!site) site = group->TargetToBuild();
-      if (site) {
-        _targets = {site};
-        group->TargetToBuild(site);
-      }
-      return;
-    }
-    if (cls == C::Farmer) {
-      if (Object_Resources_Group* farm = king ? king->GetNearestFarm() : nullptr)
-        for (const auto& node : farm->resources)
-          if (node) _targets.push_back(node.Get());
-      return;
-    }
-    for (int i = 0; king && i < MAX_TARGET_ATTEMPTS && static_cast<int>(_targets.size()) < targetAmount; ++i) {
-      Object_Resources* res = king->GetNearestResource(cls, _targets, _isMarble);
-      if (res && res->IsMarble() == _isMarble) _targets.push_back(res);
-    }
-    return;
-  }
+  target.Setup();
 }
 
 // ---------------------------------------------------------------- stamina line
@@ -892,7 +754,8 @@ void Request_Panel::SetupReward() {
     _rewardName = Tr("inventory_resource_name_marble");
   } else if (!_huntingTargets.empty() && _huntingTargets.front()) {
     const Beast* b = _huntingTargets.front();
-    const Resources_Drop_Data* drop = db && b->beast_Data ? db->GetResourcesDrop(b->beast_Data->objDrop) : nullptr;
+    const Beast_Data* data = Request_Target::DataOf(b);
+    const Resources_Drop_Data* drop = db && data ? db->GetResourcesDrop(data->objDrop) : nullptr;
     if (drop) _rewardName = ResourceName(Lower(drop->title));
   } else if (group && db) {
     const C cls = group->GetClasses();
@@ -905,134 +768,7 @@ void Request_Panel::SetupReward() {
 // ---------------------------------------------------------------- estimate
 
 void Request_Panel::SetupETA(int type) {
-  Worker_Group* group = _workerGroup.Get();
-  Worker* groupFirst = group ? group->FirstWorker() : nullptr;
-  nav::NavMeshAgent* agent = AgentOf(groupFirst);
-  if (!agent && !_workers.empty()) agent = AgentOf(_workers.front());
-  bool filledWorkers = false;
-  if (!agent && _step.action == Deck_Data::Action::Explore) {
-    // The explorer roster comes with the explorer trips; without it there is no agent.
-    filledWorkers = false;
-  }
-  std::vector<Worker*> workers;
-  if (group) {
-    for (const auto& h : group->Workers()) workers.push_back(h.Get());
-  } else if (!_workers.empty()) {
-    workers.push_back(_workers.front());
-  }
-  Worker* first = workers.empty() ? nullptr : workers.front();
-  const float speed = std::max(Game_Clock::Speed(), 0.0f);
-  const GameSettingData* settings = SettingData();
-  const float carry = settings ? settings->workerCarrySpeedMultiplier : 0.0f;
-  const Scriptable_Object_Holder* holder = Holder();
-  const float dropOff = holder && holder->GameSetting ? holder->GameSetting->dropOffDistance : 0.0f;
-  const Game_Database* db = Database();
-  float seconds = 0.0f;
-  int amount = 0;
-  const C cls = group ? group->GetClasses() : C::Null;
-
-  if (_isHealing) {
-    if (agent && !_targets.empty()) {
-      float p = 0.0f, v = 0.0f;
-      const glm::vec3 from = agent->gameObject().transform().Position();
-      for (Object_Resources* t : _targets)
-        if (t) p += PathLength(PositionOf(&t->gameObject()), from, agent);
-      for (std::size_t i = 0; i < workers.size() && i < _targets.size(); ++i)
-        if (workers[i]) v += MoveSpeed(workers[i]);
-      const bool injured = group && !group->_isHealingStamina;
-      const float h = db && _targets.front() ? db->StaminaList().GetHealTimer(_targets.front(), injured) : 0.0f;
-      seconds = SafeDiv(SafeDiv(p, v) * 2.0f + h, speed);
-    }
-  } else if (group && cls == C::BuffCaster) {
-    _eta = Finite(SafeDiv(settings ? settings->buffCasterWorkTimer : 0.0f, speed));
-    seconds = _eta;
-  } else if (agent && !_targets.empty()) {
-    std::vector<Object_Resources*> work = _targets;
-    if (cls == C::Farmer && _targets.front())
-      if (Object_Resources_Group* g = _targets.front()->_resourceGroup.Get()) {
-        work.clear();
-        for (const auto& n : g->resources)
-          if (n) work.push_back(n.Get());
-      }
-    _eta = 0.0f;
-    if (IsResourceClass(cls) && db) {
-      for (Object_Resources* n : work)
-        if (n && n->ObjectResourceData()) amount += db->Costs_().GetGatherValue(cls, n->ObjectResourceData()->level);
-    } else {
-      amount = WorkETA::GetTotalRewardAmount(work);
-    }
-    const float v = first ? MoveSpeed(first) : 1.0f;
-    const float r = first ? SafeDiv(first->Damage(), first->ActionSpeedWithoutPenalty()) : 1.0f;
-    const bool isBuilder = first && first->Classes() == C::Builder;
-    if (_isCleaningOrder) {
-      float p = 0.0f, h = 0.0f;
-      glm::vec3 prev = agent->gameObject().transform().Position();
-      for (Object_Resources* n : work) {
-        if (!n) continue;
-        const glm::vec3 at = PositionOf(&n->gameObject());
-        p += PathLength(at, prev, agent);
-        prev = at;
-        h += n->CleaningMaxHp() - n->CleaningDamage();
-      }
-      _eta = SafeDiv(SafeDiv(p, v) + SafeDiv(h, r), static_cast<float>(workers.size()));
-      amount = static_cast<int>(work.size());
-    } else if (!isBuilder) {
-      _eta = WorkETA::GetWorkerETA(work, workers, agent, carry, dropOff);
-    }
-    if (isBuilder && !group->IsHealing() && !group->_isHealingStamina && work.front()) {
-      Object_Resources* node = work.front();
-      auto* upgrade = Building_Node_Part::Find(node->gameObject(), Building_Node_Part::Kind::Upgrade);
-      if (_tier >= 0 && upgrade && _isUpgrading) {
-        _eta = SafeDiv(upgrade->UpgradeMaxTimer(), r) * static_cast<float>(work.size());
-      } else {
-        Object_Resources* site = group->TargetToBuild();
-        const Building_Node_Part* built =
-            site ? Building_Node_Part::Find(site->gameObject(), Building_Node_Part::Kind::Built) : nullptr;
-        _eta += SafeDiv(built ? built->CostRow()->timeCost : 0.0f, r);
-      }
-      glm::vec3 start = agent->gameObject().transform().Position();
-      if (_priorityTarget) start = PositionOf(&_priorityTarget->gameObject());
-      _eta += SafeDiv(PathLength(PositionOf(&node->gameObject()), start, agent), v);
-    }
-    _eta = Finite(SafeDiv(_eta, speed));
-    seconds = _eta;
-  } else if (agent && !_huntingTargets.empty()) {
-    const std::vector<Fight_Target*> targets(_huntingTargets.begin(), _huntingTargets.end());
-    amount = WorkETA::GetTotalRewardAmount(targets);
-    _eta = Finite(SafeDiv(WorkETA::GetHunterETA(targets, workers, agent, carry, dropOff), speed));
-    seconds = _eta;
-  } else if (agent && _hint == FORCE_NOT_ENOUGH && group && cls == C::Builder && first) {
-    Object_Resources* site = nullptr;
-    if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get()) site = planner(first, false);
-    std::vector<Object_Resources*> stumps;
-    if (site && site->object_Resources_Clean_Detector)
-      stumps = site->object_Resources_Clean_Detector->GetAllUncleanStump();
-    float p = 0.0f, h = 0.0f;
-    if (!stumps.empty() && stumps.front()) {
-      const glm::vec3 firstAt = PositionOf(&stumps.front()->gameObject());
-      p = PathLength(firstAt, agent->gameObject().transform().Position(), agent);
-      for (std::size_t i = 1; i < stumps.size(); ++i)
-        if (stumps[i]) p += PathLength(PositionOf(&stumps[i]->gameObject()), firstAt, agent);
-      if (site) p += PathLength(PositionOf(&site->gameObject()), firstAt, agent);
-      for (Object_Resources* st : stumps)
-        if (st) h += st->CleaningMaxHp() - st->CleaningDamage();
-    }
-    float rr = 0.0f, vv = 0.0f;
-    for (std::size_t i = 0; i < workers.size(); ++i) {
-      if (!workers[i]) continue;
-      rr += SafeDiv(workers[i]->Damage(), workers[i]->ActionSpeedWithoutPenalty());
-      if (i < stumps.size()) vv += MoveSpeed(workers[i]);
-    }
-    seconds = SafeDiv(SafeDiv(p, vv) + SafeDiv(h, rr), speed);
-    amount = 1;
-  }
-  seconds = Finite(seconds);
-  float minutes = std::floor(std::floor(seconds) / 60.0f);
-  if (group && cls == C::Farmer && _targets.empty()) minutes = static_cast<float>(NORMAL_FARM_ETA_MINUTES);
-  SetFinishIn(minutes, type == 2);
-  if (group && cls == C::Builder) amount = 1;
-  SetTextAmount(amount);
-  if (filledWorkers) _workers.clear();
+  target.SetupETA(type);
 }
 
 void Request_Panel::SetFinishIn(float minutes, bool isInstant) {
@@ -1155,8 +891,8 @@ void Request_Panel::CostChecking() {
 std::string Request_Panel::FirstTargetName() const {
   if (!_targets.empty() && _targets.front() && _targets.front()->ObjectResourceData())
     return Tr("resource_name_" + Lower(_targets.front()->ObjectResourceData()->title));
-  if (!_huntingTargets.empty() && _huntingTargets.front() && _huntingTargets.front()->beast_Data)
-    return Tr("beast_name_" + Lower(_huntingTargets.front()->beast_Data->title));
+  if (const Beast_Data* data = _huntingTargets.empty() ? nullptr : Request_Target::DataOf(_huntingTargets.front()))
+    return Tr("beast_name_" + Lower(data->title));
   return "-";
 }
 
@@ -1266,7 +1002,8 @@ void Request_Panel::SetupWorkDescription(bool isExplorer) {
 int Request_Panel::IllustrationIndex() const {
   if (_isBossFight) {
     const Beast* boss = _huntingTargets.empty() ? nullptr : _huntingTargets.front();
-    const std::string uid = boss && boss->beast_Data ? boss->beast_Data->uid : std::string();
+    const Beast_Data* data = Request_Target::DataOf(boss);
+    const std::string uid = data ? data->uid : std::string();
     static constexpr std::pair<const char*, int> bosses[] = {
         {"BEAST_002", 6}, {"BEAST_009", 7}, {"BEAST_010", 8}, {"BEAST_011", 9}, {"BEAST_012", 10}};
     for (const auto& [id, index] : bosses)
@@ -1639,8 +1376,8 @@ void Request_Panel::OnBossBattle() {
   Beast* boss = nullptr;
   if (const auto& current = getCurrentBoss.Get()) boss = current();
   if (!boss && !_huntingTargets.empty()) boss = _huntingTargets.front();
-  const Beast_Data* data = boss ? boss->beast_Data : nullptr;
-  if (boss) AutoBattler_Launch::bossPosition = boss->transform().Position();
+  const Beast_Data* data = Request_Target::DataOf(boss);
+  if (boss) AutoBattler_Launch::bossPosition = Request_Target::BeastPosition(*boss);
 
   std::vector<AutoBattlerSetupData::RewardData> rewards(2);
   rewards[0].amount = 1;

@@ -16,6 +16,7 @@
 #include "game/data/Stamina_List.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/king/Deck_Data.hpp"
+#include "game/king/Request_Target.hpp"
 #include "game/presentation/panels/Base_Panel.hpp"
 #include "game/presentation/panels/PanelIllustrationData.hpp"
 
@@ -148,6 +149,10 @@ class Request_Panel : public Base_Panel {
   engine::Handle<engine::Text> _restingAmountText;
   engine::Handle<engine::Button> btnHealingNo, btnHealingYes, btnHealingYesNotEnough, btnHealingYesFree;
   engine::Handle<engine::GameObject> objHealingYesEnough, objHealingYesNotEnough, objHealingYesFree;
+
+  // ---- the parts of the panel ----
+  // Picks what the request is for and estimates its time.
+  Request_Target target{*this};
 
   // ---- state of the current request ----
   std::string _lastRequestWorkerClass;

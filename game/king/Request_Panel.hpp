@@ -16,6 +16,7 @@
 #include "game/data/Stamina_List.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/king/Deck_Data.hpp"
+#include "game/king/Request_Payment.hpp"
 #include "game/king/Request_Target.hpp"
 #include "game/presentation/panels/Base_Panel.hpp"
 #include "game/presentation/panels/PanelIllustrationData.hpp"
@@ -153,6 +154,8 @@ class Request_Panel : public Base_Panel {
   // ---- the parts of the panel ----
   // Picks what the request is for and estimates its time.
   Request_Target target{*this};
+  // Accepts, pays, declines and sends the order out.
+  Request_Payment payment{*this};
 
   // ---- state of the current request ----
   std::string _lastRequestWorkerClass;
@@ -270,7 +273,7 @@ class Request_Panel : public Base_Panel {
   void OnSwitchToHealBtnTapInstant();
   void OnSwitchToHealBtnTapWaited();
 
-  // ---- answers ----
+  // ---- answers; all but the not-enough one forward to payment ----
   void OnNotEnoughBtnTap();
   void OnActionYesBtnTap();
   void OnActionNoBtnTap();
@@ -309,10 +312,6 @@ class Request_Panel : public Base_Panel {
   ~Request_Panel() override { Instance.Release(this); }
 
  private:
-  void DeclineAndHide();
-  void SnoozeDeclinedGroup(Worker_Group& group);
-  // Until accepting and declining are built: hide, free the group and send it home.
-  void CloseRequestStandIn(bool isDecline);
   void SetHint(const std::string& text);
   std::string FirstTargetName() const;
   bool _isWaitingToShow = false;

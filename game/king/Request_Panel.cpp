@@ -120,7 +120,6 @@ int RequestOrder() {
   return s ? s->requestOrder : 0;
 }
 
-bool IsDinoClass(C c) { return c == C::DinoFighter || c == C::DinoGatherer || c == C::DinoHarvester; }
 
 glm::vec3 PositionOf(const GameObject* o) { return o ? o->transform().Position() : glm::vec3(0.0f); }
 
@@ -621,96 +620,6 @@ void Request_Panel::SetupTarget() {
 
 // ---------------------------------------------------------------- stamina line
 
-void Request_Panel::SetupStaminaHeader(const Objects& objects, bool isActive, int index) {
-  if (index < 0) {
-    for (auto& o : objects) SetActive(o, isActive);
-    return;
-  }
-  if (index < static_cast<int>(objects.size())) SetActive(objects[static_cast<std::size_t>(index)], isActive);
-}
-
-void Request_Panel::ParseStamina(bool isSimulateWhenDecrease) {
-  Worker_Group* group = _workerGroup.Get();
-  Scriptable_Object_Holder* holder = Holder();
-  const bool unlocked = group && holder && holder->IsFeatureUnlock(Unlock_List::UnlockType::Stamina);
-  SetActive(objStaminaLocked, !unlocked);
-  SetActive(objStaminaHint, unlocked);
-  if (!group || group->Workers().empty()) {
-    SetupStaminaHeader(imgsHeaderBuilderTire, true, -1);
-    return;
-  }
-  if (isSimulateWhenDecrease) {
-    Save::Data* d = WorldData();
-    if (d && d->freeStaminaRequest > 0) return;
-  }
-  if (_workerAmountText)
-    _workerAmountText->SetText("<color=#CB7417>" + std::to_string(group->Workers().size()) + "</color> " +
-                               GetCurrentWorkerName());
-  auto* stamina = dynamic_cast<Stamina*>(group->_stamina.Get());
-  const Stamina_Inventory::Data* record = stamina ? stamina->SaveDatabase() : nullptr;
-  const Game_Database* db = Database();
-  if (!record || !db) return;
-  int s = record->stamina;
-  if (isSimulateWhenDecrease) s = std::clamp(s, 0, Stamina::MAX_STAMINA);
-  const float fill = std::clamp(static_cast<float>(s) / static_cast<float>(Stamina::MAX_STAMINA), 0.0f, 1.0f);
-  const Stamina_List& table = db->StaminaList();
-  const Stamina_List::Data* row = table.GetData(fill);
-  const Stamina_List::Data* previous =
-      table.GetData(std::clamp(fill + Worker_Group::PREVIOUS_STAMINA_STEP, 0.0f, 1.0f));
-  _staminaData = row ? *row : Stamina_List::Data{};
-  if (!isSimulateWhenDecrease) {
-    group->_staminaData = row;
-    group->_staminaDataPreviously = previous;
-  }
-  const int tier = _staminaData.staminaId - 1;
-  if (_staminaHintText) _staminaHintText->SetText(table.GetStaminaHint(tier, group->Workers().size() < 2));
-  if (auto* dots = _requestPanelStaminaDot.Get())
-    dots->ShowStaminaDot(s, Stamina::MAX_STAMINA, tier, isSimulateWhenDecrease, true);
-  if (tier < 0 && !isSimulateWhenDecrease) SetActive(objStaminaHint, false);
-  if (auto* loader = _tiredHeaderLoader.Get()) loader->LoadNow();
-  for (const Objects* set :
-       {&imgsHeaderWoodcutterTire, &imgsHeaderMinerTire, &imgsHeaderHarvesterTire, &imgsHeaderBuilderTire,
-        &imgsHeaderFarmerTire, &imgsHeaderHunterTire, &_imgsHeaderDinoWorkerTired, &_imgsHeaderBuffCasterSpeedTired,
-        &_imgsHeaderBuffCasterDamageTired})
-    SetupStaminaHeader(*set, false, -1);
-  if (_isBossFight) {
-    SetupStaminaHeader(imgsHeaderBoss, true, -1);
-    SetActive(objStaminaHint, false);
-  } else {
-    SetupStaminaHeader(imgsHeaderBoss, false, -1);
-    const C pure = group->GetPureClasses();
-    const Objects* header = nullptr;
-    switch (pure) {
-      case C::Woodcutter:
-        header = &imgsHeaderWoodcutterTire;
-        break;
-      case C::Miner:
-        header = &imgsHeaderMinerTire;
-        break;
-      case C::Harvester:
-        header = &imgsHeaderHarvesterTire;
-        break;
-      case C::Builder:
-        header = &imgsHeaderBuilderTire;
-        break;
-      case C::Farmer:
-        header = &imgsHeaderFarmerTire;
-        break;
-      case C::Hunter:
-        header = &imgsHeaderHunterTire;
-        break;
-      case C::BuffCaster:
-        header = group->_subClasses == S::Speed ? &_imgsHeaderBuffCasterSpeedTired : &_imgsHeaderBuffCasterDamageTired;
-        break;
-      default:
-        if (IsDinoClass(pure)) header = &_imgsHeaderDinoWorkerTired;
-        break;
-    }
-    if (header) SetupStaminaHeader(*header, true, tier < 0 ? 0 : tier);
-  }
-  if (_staminaData.isRequestForceRest && !isSimulateWhenDecrease) OnSwitchToHealBtnTapInstant();
-}
-
 void Request_Panel::OnSwitchToHealBtnTapInstant() {
   HidePanel(_isFromAutoOrder, false, _isFromAutoOrder ? 0.0f : 0.5f, true, true, false);
   if (auto* a = MainPanelAnimator()) a->SetInteger("key", 1);
@@ -744,56 +653,11 @@ void Request_Panel::ParseHealingData() {
   SetupWorkDescription(false);
 }
 
-// ---------------------------------------------------------------- reward
-
-void Request_Panel::SetupReward() {
-  _rewardName.clear();
-  const Game_Database* db = Database();
-  Worker_Group* group = _workerGroup.Get();
-  if (_isMarble) {
-    _rewardName = Tr("inventory_resource_name_marble");
-  } else if (!_huntingTargets.empty() && _huntingTargets.front()) {
-    const Beast* b = _huntingTargets.front();
-    const Beast_Data* data = Request_Target::DataOf(b);
-    const Resources_Drop_Data* drop = db && data ? db->GetResourcesDrop(data->objDrop) : nullptr;
-    if (drop) _rewardName = ResourceName(Lower(drop->title));
-  } else if (group && db) {
-    const C cls = group->GetClasses();
-    const std::string title =
-        db->GetTargetResourcesDataByWorkerGroupType(cls, group->_subClasses, cls == C::Harvester ? 1 : 0);
-    _rewardName = ResourceName(title);
-  }
-}
-
 // ---------------------------------------------------------------- estimate
 
 void Request_Panel::SetupETA(int type) {
   target.SetupETA(type);
 }
-
-void Request_Panel::SetFinishIn(float minutes, bool isInstant) {
-  Worker_Group* group = _workerGroup.Get();
-  std::string suffix;
-  if (_isHealing && group) {
-    suffix = "<color=#fb8a22> x " + std::to_string(group->Workers().size()) + "</color>";
-  } else if (!_isHealing && group) {
-    // The penalties shown are those the group is slowed by: the row a little above its fill.
-    const Stamina_List::Data* row = group->_staminaDataPreviously;
-    if (row && (row->attackSpeedPenalty > 0.0f || row->moveSpeedPenalty > 0.0f))
-      suffix = "<color=#fb8a22> + " + F0((row->attackSpeedPenalty + row->moveSpeedPenalty) * 100.0) + "%</color>";
-  }
-  std::string text;
-  if (minutes > 0.0f)
-    text = Localization::Format(Tr("minutes"), {"<color=#fb8a22>" + F0(minutes) + "</color>"});
-  else
-    text = Localization::Format(Tr("minute"), {"<color=#fb8a22>1</color>"});
-  text += suffix;
-  const std::string shown = isInstant ? Tr("instant") : (_isBossFight ? std::string("???") : text);
-  for (auto& t : _etaTexts)
-    if (t) t->SetText(shown);
-}
-
-void Request_Panel::SetTextAmount(int rewardAmount) { _rewardAmount = F0(rewardAmount); }
 
 // ---------------------------------------------------------------- price
 
@@ -840,243 +704,6 @@ void Request_Panel::SetupCost() {
   SetActive(objHealingYesFree, free);
   SetActive(objNewWorkerYesFreeTrial, free && price.isFreeTrial);
   SetActiveAllRewardedRequest(_isAd);
-}
-
-void Request_Panel::SetActiveAllRewardedRequest(bool isActive) {
-  if (isActive && _workerGroup)
-    onRewardedRequestView.Raise(ClassName(_workerGroup->GetClasses()), "rewardedRequest", RequestOrder(),
-                                WorldWorkerCount());
-  if (btnActionRewardedRequest) btnActionRewardedRequest->gameObject().SetActive(isActive);
-}
-
-void Request_Panel::CostChecking() {
-  RefreshForHiringBoard(false);
-  for (auto* o : {&objActionYesNotEnough, &objActionYesEnough, &objNewWorkerYesNotEnough, &objNewWorkerYesEnough,
-                  &objExplorerYesNotEnough, &objExplorerYesNotEnoughFree, &objExplorerYesEnough,
-                  &objHealingYesNotEnough, &objHealingYesEnough})
-    SetActive(*o, false);
-  _isCountEnough = true;
-  Worker_Group* group = _workerGroup.Get();
-  Worker_Group_Hover* hover = group ? group->_workerGroupHover.Get() : nullptr;
-  if (hover) hover->Cost(Deck_Data::Cost{});
-  bool shortOfResources = false;
-  if (!_hint.empty()) {
-    _isCountEnough = false;
-  } else if (_cost.costAmount >= 1) {
-    if (hover) hover->Cost(_cost);
-    if (!CanPayCost()) {
-      _isCountEnough = false;
-      shortOfResources = true;
-    }
-  }
-  if (_isHealing) {
-    SetActive(_isCountEnough ? objHealingYesEnough : objHealingYesNotEnough, true);
-  } else if (_step.action == Deck_Data::Action::Action) {
-    if (!(btnActionRewardedRequest && btnActionRewardedRequest->gameObject().ActiveSelf()))
-      SetActive(_isCountEnough ? objActionYesEnough : objActionYesNotEnough, true);
-  } else if (_step.action == Deck_Data::Action::NewWorker) {
-    SetActive(_isCountEnough ? objNewWorkerYesEnough : objNewWorkerYesNotEnough, true);
-  } else if (_step.action == Deck_Data::Action::Explore) {
-    if (_isCountEnough) {
-      SetActive(objExplorerYesEnough, true);
-    } else {
-      SetActive(objExplorerYesNotEnough, true);
-      SetActive(objExplorerYesNotEnoughFree, !shortOfResources);
-    }
-  }
-}
-
-// ---------------------------------------------------------------- description and picture
-
-std::string Request_Panel::FirstTargetName() const {
-  if (!_targets.empty() && _targets.front() && _targets.front()->ObjectResourceData())
-    return Tr("resource_name_" + Lower(_targets.front()->ObjectResourceData()->title));
-  if (const Beast_Data* data = _huntingTargets.empty() ? nullptr : Request_Target::DataOf(_huntingTargets.front()))
-    return Tr("beast_name_" + Lower(data->title));
-  return "-";
-}
-
-void Request_Panel::SetupWorkDescription(bool isExplorer) {
-  Worker_Group* group = _workerGroup.Get();
-  C cls = C::Builder;
-  S sub = S::None;
-  bool rest = false;
-  if (group) {
-    cls = group->GetClasses();
-    sub = group->_subClasses;
-    rest = group->_isHealingStamina && !group->IsAnyWorkerHurt();
-  } else if (!_workers.empty() && _workers.front()) {
-    cls = _workers.front()->Classes();
-    sub = _workers.front()->SubClasses();
-  }
-  const std::vector<std::string> args = {FirstTargetName(), _rewardAmount.empty() ? "-" : _rewardAmount,
-                                         _rewardName.empty() ? "-" : _rewardName};
-  auto fmt = [&](std::string_view key) { return Localization::Format(Tr(key), args); };
-  std::string text;
-  if (_isBossFight) {
-    text = Localization::Format(Tr("boss_fight_description"), {});
-  } else if (isExplorer) {
-    if (_isMuseum) {
-      text = fmt("action_panel_explorer_museum");
-    } else if (_isDungeon) {
-      int dead = 0;
-      if (const auto& state = getDungeonState.Get())
-        if (_tapParentObject) dead = std::max(0, state(_tapParentObject.Get()).deadCount);
-      static constexpr const char* keys[] = {
-          "action_panel_explorer_dungeon_1st_time", "action_panel_explorer_dungeon_2nd_time",
-          "action_panel_explorer_dungeon_3rd_time", "action_panel_explorer_dungeon_4th_time"};
-      text = Localization::Format(Tr(keys[std::min(dead, 3)]), {F0(dead + 1), args[0], args[1], args[2]});
-    } else if (_isPortal) {
-      text = PORTAL_DESCRIPTION;
-    } else if (_isPinkBean) {
-      text = Tr("explorer_harvest_bean_desc");
-    }
-  } else {
-    switch (cls) {
-      case C::Miner:
-        text = fmt("action_panel_miner");
-        break;
-      case C::Woodcutter:
-        text = fmt("action_panel_woodcutter");
-        break;
-      case C::Harvester:
-        text = fmt(_isCleaning || _isCleaningOrder ? "action_panel_harvester_clean" : "action_panel_harvester");
-        break;
-      case C::Builder: {
-        using BT = Object_Resources_Data::BuildingsType;
-        if (_isUpgrading) {
-          Object_Resources* up = group ? group->TargetToUpgrade() : overrideObjectResource.Get();
-          if (up && up->ObjectResourceData())
-            text = fmt(up->ObjectResourceData()->buildingsType == BT::Building ? "action_panel_builder_upg_house"
-                                                                               : "action_panel_builder_upg_farm");
-        } else {
-          Object_Resources* site = group ? group->TargetToBuild() : nullptr;
-          if (site && site->ObjectResourceData()) {
-            switch (site->ObjectResourceData()->buildingsType) {
-              case BT::Decoration:
-                text = fmt("action_panel_builder_build_decor");
-                break;
-              case BT::Building:
-                text = fmt("action_panel_builder_build_house");
-                break;
-              case BT::Farm:
-                text = fmt("action_panel_builder_build_farm");
-                break;
-              case BT::Statue:
-                text = fmt("action_panel_builder_build_statue");
-                break;
-              default:
-                break;
-            }
-          }
-        }
-        break;
-      }
-      case C::Farmer: {
-        std::vector<std::string> a = args;
-        if (std::atoi(_rewardAmount.c_str()) <= 0) a[1] = std::to_string(FIRST_FARM_REWARD_AMOUNT);
-        text = Localization::Format(Tr("action_panel_farmer"), a);
-        break;
-      }
-      case C::Hunter:
-        text = fmt("action_panel_hunter");
-        break;
-      case C::BuffCaster:
-        if (sub == S::Speed)
-          text = Tr("action_panel_buff_caster_speed");
-        else if (sub == S::Damage)
-          text = Tr("action_panel_buff_caster_damage");
-        break;
-      default:
-        break;
-    }
-  }
-  if (rest)
-    text = fmt("rest_panel");
-  else if (_isHealing)
-    text = fmt("heal_panel");
-  for (auto& t : _descriptionTexts)
-    if (t) t->SetText(text);
-}
-
-int Request_Panel::IllustrationIndex() const {
-  if (_isBossFight) {
-    const Beast* boss = _huntingTargets.empty() ? nullptr : _huntingTargets.front();
-    const Beast_Data* data = Request_Target::DataOf(boss);
-    const std::string uid = data ? data->uid : std::string();
-    static constexpr std::pair<const char*, int> bosses[] = {
-        {"BEAST_002", 6}, {"BEAST_009", 7}, {"BEAST_010", 8}, {"BEAST_011", 9}, {"BEAST_012", 10}};
-    for (const auto& [id, index] : bosses)
-      if (uid == id) return index;
-    return -1;
-  }
-  const Worker_Group* group = _workerGroup.Get();
-  const C pure = group ? group->GetPureClasses() : C::Builder;
-  const S sub = group ? group->_subClasses : S::None;
-  const C cls = group ? group->GetClasses() : C::Builder;
-  const bool hero = group && group->IsHero();
-  struct DinoRow {
-    C pure;
-    S sub;
-    int index;
-  };
-  static constexpr DinoRow dinos[] = {{C::DinoGatherer, S::PetDinoStyle1, 17}, {C::DinoHarvester, S::PetDinoStyle1, 18},
-                                      {C::DinoFighter, S::PetDinoStyle2, 19},  {C::DinoHarvester, S::PetDinoStyle2, 20},
-                                      {C::DinoFighter, S::PetDinoStyle3, 21},  {C::DinoGatherer, S::PetDinoStyle3, 22}};
-  for (const auto& d : dinos)
-    if (pure == d.pure && sub == d.sub) return d.index;
-  switch (cls) {
-    case C::Builder:
-      return hero ? 23 : 0;
-    case C::Farmer:
-      return hero ? 16 : 1;
-    case C::Harvester:
-      return hero ? 14 : 2;
-    case C::Hunter:
-      return hero ? 13 : 3;
-    case C::Miner:
-      return hero ? 24 : 4;
-    case C::Woodcutter:
-      return hero ? 15 : 5;
-    case C::BuffCaster:
-      return sub == S::Speed ? 11 : 12;
-    default:
-      return -1;
-  }
-}
-
-void Request_Panel::SetupIllustration() {
-  const int index = IllustrationIndex();
-  // An index the scene's list does not hold leaves the picture as it is.
-  if (index < 0 || index >= static_cast<int>(_actionIllustrationDatas.size())) return;
-  _actionIllustrationDatas[static_cast<std::size_t>(index)].ParseValue(_objIllustration.Get());
-}
-
-void Request_Panel::NeedMoreFarmerHint() {
-  if (!overrideObjectResource) return;
-  Save::Data* d = WorldData();
-  const int farmers = d ? d->save_Workers.GetWorkerCountByType(C::Farmer, false, false, false, false) : 0;
-  int index = 0;
-  if (World_Controller* world = World_Controller::Instance.Get())
-    index = world->GetFarmIndex(overrideObjectResource.Get());
-  if (index >= farmers) {
-    if (_staminaHintText) _staminaHintText->SetText(Tr("need_more_farmer"));
-    SetActive(objStaminaHint, true);
-  }
-}
-
-std::string Request_Panel::GetCurrentWorkerName() const {
-  const Worker_Group* group = _workerGroup.Get();
-  const Game_Database* db = Database();
-  if (!group || !db) return "";
-  const Worker* first = group->FirstWorker();
-  const std::string postfix =
-      first && first->IsHero() && group->GetClasses() != C::BuffCaster ? HERO_TITLE_POSTFIX : "";
-  const C pure = group->GetPureClasses();
-  const Worker_Data* data = db->GetWorkerByType(pure, group->_subClasses);
-  if (!data) return "";
-  if (group->IsDinoWorkers() || IsDinoClass(pure)) return db->GetDinoWorkerName(pure, group->_subClasses);
-  return Tr(data->title + postfix);
 }
 
 // ---------------------------------------------------------------- not enough
@@ -1198,34 +825,25 @@ void Request_Panel::OnHealingNoBtnTap() { payment.OnHealingNoBtnTap(); }
 void Request_Panel::OnExplorerNoBtnTap() { payment.OnExplorerNoBtnTap(); }
 void Request_Panel::OnNewWorkerNoBtnTap() { payment.OnNewWorkerNoBtnTap(); }
 
-// ---------------------------------------------------------------- what a summary reads
+// ---------------------------------------------------------------- what it shows (Request_Pages)
 
-std::string Request_Panel::DescriptionText() const {
-  for (const auto& t : _descriptionTexts)
-    if (t) return t->text();
-  return "";
+void Request_Panel::ParseStamina(bool isSimulateWhenDecrease) { pages.ParseStamina(isSimulateWhenDecrease); }
+void Request_Panel::SetupStaminaHeader(const Objects& objects, bool isActive, int index) {
+  Request_Pages::SetupStaminaHeader(objects, isActive, index);
 }
-std::string Request_Panel::EtaText() const {
-  for (const auto& t : _etaTexts)
-    if (t) return t->text();
-  return "";
-}
-std::string Request_Panel::ShownAnswer() const {
-  const bool isHealing = _isHealing;
-  const auto& yes = isHealing ? objHealingYesEnough : objActionYesEnough;
-  const auto& notEnough = isHealing ? objHealingYesNotEnough : objActionYesNotEnough;
-  const auto& free = isHealing ? objHealingYesFree : objActionYesFree;
-  if (IsActive(free)) return "free";
-  if (IsActive(notEnough)) return "notEnough";
-  if (IsActive(yes)) return "yes";
-  return "";
-}
-std::string Request_Panel::SubPanel() const {
-  if (IsActive(objActionPanel)) return "action";
-  if (IsActive(objHealingPanel)) return "healing";
-  if (IsActive(objExplorerPanel)) return "explorer";
-  if (IsActive(objNewWorkerPanel)) return "newWorker";
-  return "";
-}
+void Request_Panel::SetupReward() { pages.SetupReward(); }
+void Request_Panel::SetFinishIn(float minutes, bool isInstant) { pages.SetFinishIn(minutes, isInstant); }
+void Request_Panel::SetTextAmount(int rewardAmount) { pages.SetTextAmount(rewardAmount); }
+void Request_Panel::SetActiveAllRewardedRequest(bool isActive) { pages.SetActiveAllRewardedRequest(isActive); }
+void Request_Panel::CostChecking() { pages.CostChecking(); }
+void Request_Panel::SetupWorkDescription(bool isExplorer) { pages.SetupWorkDescription(isExplorer); }
+void Request_Panel::SetupIllustration() { pages.SetupIllustration(); }
+int Request_Panel::IllustrationIndex() const { return pages.IllustrationIndex(); }
+void Request_Panel::NeedMoreFarmerHint() { pages.NeedMoreFarmerHint(); }
+std::string Request_Panel::GetCurrentWorkerName() const { return pages.GetCurrentWorkerName(); }
+std::string Request_Panel::DescriptionText() const { return pages.DescriptionText(); }
+std::string Request_Panel::EtaText() const { return pages.EtaText(); }
+std::string Request_Panel::ShownAnswer() const { return pages.ShownAnswer(); }
+std::string Request_Panel::SubPanel() const { return pages.SubPanel(); }
 
 }  // namespace thornveil

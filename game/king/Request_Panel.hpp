@@ -16,6 +16,7 @@
 #include "game/data/Stamina_List.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/king/Deck_Data.hpp"
+#include "game/king/Request_Pages.hpp"
 #include "game/king/Request_Payment.hpp"
 #include "game/king/Request_Target.hpp"
 #include "game/presentation/panels/Base_Panel.hpp"
@@ -156,6 +157,8 @@ class Request_Panel : public Base_Panel {
   Request_Target target{*this};
   // Accepts, pays, declines and sends the order out.
   Request_Payment payment{*this};
+  // Shows the request: dots, texts, answers, picture and hints.
+  Request_Pages pages{*this};
 
   // ---- state of the current request ----
   std::string _lastRequestWorkerClass;
@@ -313,7 +316,6 @@ class Request_Panel : public Base_Panel {
 
  private:
   void SetHint(const std::string& text);
-  std::string FirstTargetName() const;
   bool _isWaitingToShow = false;
   engine::Subscriptions subscriptions_;
 };

@@ -2,7 +2,8 @@
 // The one panel through which the player answers a request: a group's work, healing or rest
 // request, a boss fight, a hire, or an explorer trip. It picks the targets, names the reward,
 // estimates the time, shows and takes the price CostUtilities sets and decides which of Yes,
-// Yes-not-enough and Free shows.
+// Yes-not-enough and Free shows. The work is done by its parts (Request_Target, Request_Pages,
+// Request_Payment); the panel holds them and keeps the state of the request they share.
 // Reached through Instance (first created wins; cleared when that panel goes).
 #include <functional>
 #include <string>

@@ -97,7 +97,6 @@ int RequestOrder() {
   return s ? s->requestOrder : 0;
 }
 
-
 glm::vec3 PositionOf(const GameObject* o) { return o ? o->transform().Position() : glm::vec3(0.0f); }
 
 const char* ClassName(C c) {
@@ -591,9 +590,7 @@ void Request_Panel::RefreshForHiringBoard(bool isHiringBoard) {
 
 // ---------------------------------------------------------------- targets
 
-void Request_Panel::SetupTarget() {
-  target.Setup();
-}
+void Request_Panel::SetupTarget() { target.Setup(); }
 
 // ---------------------------------------------------------------- stamina line
 
@@ -632,9 +629,7 @@ void Request_Panel::ParseHealingData() {
 
 // ---------------------------------------------------------------- estimate
 
-void Request_Panel::SetupETA(int type) {
-  target.SetupETA(type);
-}
+void Request_Panel::SetupETA(int type) { target.SetupETA(type); }
 
 // ---------------------------------------------------------------- price
 

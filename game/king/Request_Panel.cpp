@@ -4,64 +4,38 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
-#include "engine/nav/NavMeshAgent.hpp"
-#include "game/autobattler/AutoBattlerSetupData.hpp"
-#include "game/beasts/Beast.hpp"
-#include "game/beasts/Beast_Data.hpp"
-#include "game/data/Costs.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
-#include "game/data/New_Worker_Order.hpp"
 #include "game/data/Resources_Data.hpp"
-#include "game/data/Resources_Drop_Data.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
-#include "game/foundation/Ads.hpp"
-#include "game/foundation/AutoBattler_Launch.hpp"
-#include "game/foundation/BuildIndex.hpp"
-#include "game/foundation/Game_Clock.hpp"
-#include "game/foundation/Nav_Path_Length.hpp"
 #include "game/foundation/SaveStatic.hpp"
-#include "game/foundation/Save_Data.hpp"
-#include "game/foundation/Scene_Modes.hpp"
+#include "game/foundation/Saved_Counter.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/SpriteLoader.hpp"
-#include "game/king/BackToKing.hpp"
 #include "game/king/CalculateNewWorkerClass.hpp"
 #include "game/king/CostUtilities.hpp"
 #include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
-#include "game/king/Request_Panel_Stamina_Dot.hpp"
-#include "game/king/Stamina.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/presentation/bubbles/BubbleReductionInventory.hpp"
-#include "game/presentation/camera/Camera_Follow_Target.hpp"
-#include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
-#include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/bubbles/Emoji_Bubble.hpp"
-#include "game/presentation/effects/Fade_Screen.hpp"
-#include "game/presentation/tutorial/HintTutorial.hpp"
-#include "game/presentation/flow/Load_Scene_Controller.hpp"
 #include "game/presentation/bubbles/NotEnoughCostBubble.hpp"
 #include "game/presentation/bubbles/Not_Enough_Cost_Hint.hpp"
-#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/hud/Range_Hint.hpp"
-#include "game/presentation/input/RapidTapFix.hpp"
-#include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/presentation/input/Tap_Blocker.hpp"
-#include "game/presentation/hud/TargetIndicatorController.hpp"
-#include "game/presentation/panels/ToastMessage.hpp"
 #include "game/presentation/input/Touch_Tap.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/panels/ToastMessage.hpp"
+#include "game/presentation/tutorial/HintTutorial.hpp"
 #include "game/presentation/tutorial/Tutorial.hpp"
-#include "game/units/Object_Movement.hpp"
 #include "game/units/Wandering_Worker.hpp"
 #include "game/units/Wandering_Worker_Bubble.hpp"
-#include "game/units/WorkETA.hpp"
 #include "game/units/Worker.hpp"
-#include "game/units/Worker_Data.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/world/Building_Node_Part.hpp"
@@ -69,9 +43,6 @@
 #include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
-#include "game/world/Object_Resources_Group.hpp"
-#include "game/world/World_Controller.hpp"
-#include "game/foundation/Saved_Counter.hpp"
 
 namespace thornveil {
 
@@ -126,26 +97,7 @@ int RequestOrder() {
   return s ? s->requestOrder : 0;
 }
 
-bool IsResourceClass(C c) { return c == C::Miner || c == C::Woodcutter || c == C::Harvester; }
-bool IsDinoClass(C c) { return c == C::DinoFighter || c == C::DinoGatherer || c == C::DinoHarvester; }
-
-nav::NavMeshAgent* AgentOf(Worker* w) {
-  if (!w) return nullptr;
-  Object_Movement* m = w->ObjectMovement();
-  if (m && m->agent) return m->agent.Get();
-  return m ? m->gameObject().GetComponent<nav::NavMeshAgent>() : nullptr;
-}
-float MoveSpeed(Worker* w) {
-  Object_Movement* m = w ? w->ObjectMovement() : nullptr;
-  return m ? m->MoveSpeedWithoutPenalty() : 0.0f;
-}
 glm::vec3 PositionOf(const GameObject* o) { return o ? o->transform().Position() : glm::vec3(0.0f); }
-float PathLength(glm::vec3 to, glm::vec3 from, const nav::NavMeshAgent* agent) {
-  return Nav_Path_Length::CalculatePathLength(to, from, agent);
-}
-// A division by a zero sum leaves no time at all: the estimate must stay a finite number.
-float SafeDiv(float a, float b) { return b > 0.0f && std::isfinite(a) ? a / b : 0.0f; }
-float Finite(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
 
 const char* ClassName(C c) {
   for (const auto& e : json::EnumNames<C>::entries)
@@ -638,216 +590,9 @@ void Request_Panel::RefreshForHiringBoard(bool isHiringBoard) {
 
 // ---------------------------------------------------------------- targets
 
-void Request_Panel::SetupTarget() {
-  Worker_Group* group = _workerGroup.Get();
-  King* king = King::Instance.Get();
-  const int targetAmount = group ? group->TargetAmount() : 1;
-  const C cls = group ? group->GetClasses() : C::Builder;
-  Object_Resources* upgradeTarget = group ? group->TargetToUpgrade() : overrideObjectResource.Get();
-  for (;;) {
-    _huntingTargets.clear();
-    _targets.clear();
-    _nextSetTargets.clear();
-    _isUpgrading = _isCleaning = _isComplicateWork = false;
-    _priorityTarget = nullptr;
-
-    if (_isHealing) {
-      const auto& nearest = getNearestHouse.Get();
-      if (!nearest) return;
-      const int need = group ? static_cast<int>(group->Workers().size()) : 1;
-      int beds = 0;
-      for (int i = 0; i < MAX_HOUSE_ATTEMPTS; ++i) {
-        Object_Resources* house = nearest(_targets, false);
-        if (!house) continue;
-        _targets.push_back(house);
-        if (const auto& bed = getAvailableBed.Get()) beds += bed(house);
-        if (beds >= need || static_cast<int>(_targets.size()) >= need) break;
-      }
-      return;
-    }
-    if (cls == C::Hunter || _isBossFight) {
-      int wanted = 1;
-      if (!_isBossFight) {
-        const Game_Database* db = Database();
-        const int dropCount = db ? db->GetBeastDropCountByLv(_beastLv) : 0;
-        const int perHunter = db ? db->BeastSpawnList().GetResourcesPerHunterByLevel(_beastLv) : 0;
-        wanted = dropCount < 1 ? 0 : targetAmount * (perHunter / dropCount);
-      }
-      for (int i = 0; i < MAX_TARGET_ATTEMPTS && static_cast<int>(_huntingTargets.size()) < wanted; ++i) {
-        Beast* b = nullptr;
-        if (_isBossFight) {
-          if (const auto& boss = getCurrentBoss.Get()) b = boss();
-        } else if (king) {
-          b = king->GetNearestBeast(_beastLv, _huntingTargets);
-        }
-        if (b) _huntingTargets.push_back(b);
-        if (_isBossFight) break;
-      }
-      return;
-    }
-    if (cls == C::BuffCaster) return;
-    if (_isCleaningOrder && cls == C::Builder) {
-      Object_Resources* site = nullptr;
-      if (const auto& statue = Worker_Group_Hover::getReadyToOrderStatue.Get()) site = statue(group, false);
-      if (!site && group)
-        if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get())
-          site = planner(group->FirstWorker(), false);
-      if (!site && group) site = group->TargetToBuild();
-      if (!site) return;
-      if (auto* detector = site->object_Resources_Clean_Detector.Get())
-        for (Object_Resources* stump : detector->GetAllUncleanStump())
-          if (stump) _targets.push_back(stump);
-      if (_targets.empty()) {
-        // Nothing left to clean: the same call asks for the plain building instead.
-        _isCleaningOrder = false;
-        continue;
-      }
-      _nextSetTargets = {site};
-      _isCleaning = _isComplicateWork = true;
-      if (group) group->TargetToBuild(site);
-      _priorityTarget = site;
-      return;
-    }
-    if (_isCleaningOrder && cls == C::Harvester) {
-      const GameSettingData* settings = SettingData();
-      const int wanted = targetAmount * (settings ? settings->stumpFinderMultiplier : 0);
-      for (int i = 0; king && i < MAX_TARGET_ATTEMPTS && static_cast<int>(_targets.size()) < wanted; ++i)
-        if (Object_Resources* stump = king->GetNearestStump(&_targets)) _targets.push_back(stump);
-      _isCleaning = true;
-      return;
-    }
-    if (cls == C::Builder && _tier >= 0 && upgradeTarget) {
-      _isUpgrading = true;
-      _targets = {upgradeTarget};
-      return;
-    }
-    if (cls == C::Builder && group) {
-      Worker* first = group->FirstWorker();
-      Object_Resources* site = nullptr;
-      if (IsFromLogin() && first && king) {
-        const Save_Workers::Data* saved = first->SaveData();
-        ReLogin_ReOrder* replay = ReLogin_ReOrder::Instance.Get();
-        const std::string uid = saved && replay ? replay->GetObjectResourceUIDByWorkerUID(saved->uid) : std::string();
-        if (!uid.empty()) site = king->GetBuildingWithUID(uid);
-      } else if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get()) {
-        site = planner(first, false);
-      }
-      if (site) {
-        auto* detector = site->object_Resources_Clean_Detector.Get();
-        if (detector && !detector->IsCleaned()) site = nullptr;
-      }
-      if (!site) site = group->TargetToBuild();
-      if (site) {
-        _targets = {site};
-        group->TargetToBuild(site);
-      }
-      return;
-    }
-    if (cls == C::Farmer) {
-      if (Object_Resources_Group* farm = king ? king->GetNearestFarm() : nullptr)
-        for (const auto& node : farm->resources)
-          if (node) _targets.push_back(node.Get());
-      return;
-    }
-    for (int i = 0; king && i < MAX_TARGET_ATTEMPTS && static_cast<int>(_targets.size()) < targetAmount; ++i) {
-      Object_Resources* res = king->GetNearestResource(cls, _targets, _isMarble);
-      if (res && res->IsMarble() == _isMarble) _targets.push_back(res);
-    }
-    return;
-  }
-}
+void Request_Panel::SetupTarget() { target.Setup(); }
 
 // ---------------------------------------------------------------- stamina line
-
-void Request_Panel::SetupStaminaHeader(const Objects& objects, bool isActive, int index) {
-  if (index < 0) {
-    for (auto& o : objects) SetActive(o, isActive);
-    return;
-  }
-  if (index < static_cast<int>(objects.size())) SetActive(objects[static_cast<std::size_t>(index)], isActive);
-}
-
-void Request_Panel::ParseStamina(bool isSimulateWhenDecrease) {
-  Worker_Group* group = _workerGroup.Get();
-  Scriptable_Object_Holder* holder = Holder();
-  const bool unlocked = group && holder && holder->IsFeatureUnlock(Unlock_List::UnlockType::Stamina);
-  SetActive(objStaminaLocked, !unlocked);
-  SetActive(objStaminaHint, unlocked);
-  if (!group || group->Workers().empty()) {
-    SetupStaminaHeader(imgsHeaderBuilderTire, true, -1);
-    return;
-  }
-  if (isSimulateWhenDecrease) {
-    Save::Data* d = WorldData();
-    if (d && d->freeStaminaRequest > 0) return;
-  }
-  if (_workerAmountText)
-    _workerAmountText->SetText("<color=#CB7417>" + std::to_string(group->Workers().size()) + "</color> " +
-                               GetCurrentWorkerName());
-  auto* stamina = dynamic_cast<Stamina*>(group->_stamina.Get());
-  const Stamina_Inventory::Data* record = stamina ? stamina->SaveDatabase() : nullptr;
-  const Game_Database* db = Database();
-  if (!record || !db) return;
-  int s = record->stamina;
-  if (isSimulateWhenDecrease) s = std::clamp(s, 0, Stamina::MAX_STAMINA);
-  const float fill = std::clamp(static_cast<float>(s) / static_cast<float>(Stamina::MAX_STAMINA), 0.0f, 1.0f);
-  const Stamina_List& table = db->StaminaList();
-  const Stamina_List::Data* row = table.GetData(fill);
-  const Stamina_List::Data* previous =
-      table.GetData(std::clamp(fill + Worker_Group::PREVIOUS_STAMINA_STEP, 0.0f, 1.0f));
-  _staminaData = row ? *row : Stamina_List::Data{};
-  if (!isSimulateWhenDecrease) {
-    group->_staminaData = row;
-    group->_staminaDataPreviously = previous;
-  }
-  const int tier = _staminaData.staminaId - 1;
-  if (_staminaHintText) _staminaHintText->SetText(table.GetStaminaHint(tier, group->Workers().size() < 2));
-  if (auto* dots = _requestPanelStaminaDot.Get())
-    dots->ShowStaminaDot(s, Stamina::MAX_STAMINA, tier, isSimulateWhenDecrease, true);
-  if (tier < 0 && !isSimulateWhenDecrease) SetActive(objStaminaHint, false);
-  if (auto* loader = _tiredHeaderLoader.Get()) loader->LoadNow();
-  for (const Objects* set :
-       {&imgsHeaderWoodcutterTire, &imgsHeaderMinerTire, &imgsHeaderHarvesterTire, &imgsHeaderBuilderTire,
-        &imgsHeaderFarmerTire, &imgsHeaderHunterTire, &_imgsHeaderDinoWorkerTired, &_imgsHeaderBuffCasterSpeedTired,
-        &_imgsHeaderBuffCasterDamageTired})
-    SetupStaminaHeader(*set, false, -1);
-  if (_isBossFight) {
-    SetupStaminaHeader(imgsHeaderBoss, true, -1);
-    SetActive(objStaminaHint, false);
-  } else {
-    SetupStaminaHeader(imgsHeaderBoss, false, -1);
-    const C pure = group->GetPureClasses();
-    const Objects* header = nullptr;
-    switch (pure) {
-      case C::Woodcutter:
-        header = &imgsHeaderWoodcutterTire;
-        break;
-      case C::Miner:
-        header = &imgsHeaderMinerTire;
-        break;
-      case C::Harvester:
-        header = &imgsHeaderHarvesterTire;
-        break;
-      case C::Builder:
-        header = &imgsHeaderBuilderTire;
-        break;
-      case C::Farmer:
-        header = &imgsHeaderFarmerTire;
-        break;
-      case C::Hunter:
-        header = &imgsHeaderHunterTire;
-        break;
-      case C::BuffCaster:
-        header = group->_subClasses == S::Speed ? &_imgsHeaderBuffCasterSpeedTired : &_imgsHeaderBuffCasterDamageTired;
-        break;
-      default:
-        if (IsDinoClass(pure)) header = &_imgsHeaderDinoWorkerTired;
-        break;
-    }
-    if (header) SetupStaminaHeader(*header, true, tier < 0 ? 0 : tier);
-  }
-  if (_staminaData.isRequestForceRest && !isSimulateWhenDecrease) OnSwitchToHealBtnTapInstant();
-}
 
 void Request_Panel::OnSwitchToHealBtnTapInstant() {
   HidePanel(_isFromAutoOrder, false, _isFromAutoOrder ? 0.0f : 0.5f, true, true, false);
@@ -882,182 +627,9 @@ void Request_Panel::ParseHealingData() {
   SetupWorkDescription(false);
 }
 
-// ---------------------------------------------------------------- reward
-
-void Request_Panel::SetupReward() {
-  _rewardName.clear();
-  const Game_Database* db = Database();
-  Worker_Group* group = _workerGroup.Get();
-  if (_isMarble) {
-    _rewardName = Tr("inventory_resource_name_marble");
-  } else if (!_huntingTargets.empty() && _huntingTargets.front()) {
-    const Beast* b = _huntingTargets.front();
-    const Resources_Drop_Data* drop = db && b->beast_Data ? db->GetResourcesDrop(b->beast_Data->objDrop) : nullptr;
-    if (drop) _rewardName = ResourceName(Lower(drop->title));
-  } else if (group && db) {
-    const C cls = group->GetClasses();
-    const std::string title =
-        db->GetTargetResourcesDataByWorkerGroupType(cls, group->_subClasses, cls == C::Harvester ? 1 : 0);
-    _rewardName = ResourceName(title);
-  }
-}
-
 // ---------------------------------------------------------------- estimate
 
-void Request_Panel::SetupETA(int type) {
-  Worker_Group* group = _workerGroup.Get();
-  Worker* groupFirst = group ? group->FirstWorker() : nullptr;
-  nav::NavMeshAgent* agent = AgentOf(groupFirst);
-  if (!agent && !_workers.empty()) agent = AgentOf(_workers.front());
-  bool filledWorkers = false;
-  if (!agent && _step.action == Deck_Data::Action::Explore) {
-    // The explorer roster comes with the explorer trips; without it there is no agent.
-    filledWorkers = false;
-  }
-  std::vector<Worker*> workers;
-  if (group) {
-    for (const auto& h : group->Workers()) workers.push_back(h.Get());
-  } else if (!_workers.empty()) {
-    workers.push_back(_workers.front());
-  }
-  Worker* first = workers.empty() ? nullptr : workers.front();
-  const float speed = std::max(Game_Clock::Speed(), 0.0f);
-  const GameSettingData* settings = SettingData();
-  const float carry = settings ? settings->workerCarrySpeedMultiplier : 0.0f;
-  const Scriptable_Object_Holder* holder = Holder();
-  const float dropOff = holder && holder->GameSetting ? holder->GameSetting->dropOffDistance : 0.0f;
-  const Game_Database* db = Database();
-  float seconds = 0.0f;
-  int amount = 0;
-  const C cls = group ? group->GetClasses() : C::Null;
-
-  if (_isHealing) {
-    if (agent && !_targets.empty()) {
-      float p = 0.0f, v = 0.0f;
-      const glm::vec3 from = agent->gameObject().transform().Position();
-      for (Object_Resources* t : _targets)
-        if (t) p += PathLength(PositionOf(&t->gameObject()), from, agent);
-      for (std::size_t i = 0; i < workers.size() && i < _targets.size(); ++i)
-        if (workers[i]) v += MoveSpeed(workers[i]);
-      const bool injured = group && !group->_isHealingStamina;
-      const float h = db && _targets.front() ? db->StaminaList().GetHealTimer(_targets.front(), injured) : 0.0f;
-      seconds = SafeDiv(SafeDiv(p, v) * 2.0f + h, speed);
-    }
-  } else if (group && cls == C::BuffCaster) {
-    _eta = Finite(SafeDiv(settings ? settings->buffCasterWorkTimer : 0.0f, speed));
-    seconds = _eta;
-  } else if (agent && !_targets.empty()) {
-    std::vector<Object_Resources*> work = _targets;
-    if (cls == C::Farmer && _targets.front())
-      if (Object_Resources_Group* g = _targets.front()->_resourceGroup.Get()) {
-        work.clear();
-        for (const auto& n : g->resources)
-          if (n) work.push_back(n.Get());
-      }
-    _eta = 0.0f;
-    if (IsResourceClass(cls) && db) {
-      for (Object_Resources* n : work)
-        if (n && n->ObjectResourceData()) amount += db->Costs_().GetGatherValue(cls, n->ObjectResourceData()->level);
-    } else {
-      amount = WorkETA::GetTotalRewardAmount(work);
-    }
-    const float v = first ? MoveSpeed(first) : 1.0f;
-    const float r = first ? SafeDiv(first->Damage(), first->ActionSpeedWithoutPenalty()) : 1.0f;
-    const bool isBuilder = first && first->Classes() == C::Builder;
-    if (_isCleaningOrder) {
-      float p = 0.0f, h = 0.0f;
-      glm::vec3 prev = agent->gameObject().transform().Position();
-      for (Object_Resources* n : work) {
-        if (!n) continue;
-        const glm::vec3 at = PositionOf(&n->gameObject());
-        p += PathLength(at, prev, agent);
-        prev = at;
-        h += n->CleaningMaxHp() - n->CleaningDamage();
-      }
-      _eta = SafeDiv(SafeDiv(p, v) + SafeDiv(h, r), static_cast<float>(workers.size()));
-      amount = static_cast<int>(work.size());
-    } else if (!isBuilder) {
-      _eta = WorkETA::GetWorkerETA(work, workers, agent, carry, dropOff);
-    }
-    if (isBuilder && !group->IsHealing() && !group->_isHealingStamina && work.front()) {
-      Object_Resources* node = work.front();
-      auto* upgrade = Building_Node_Part::Find(node->gameObject(), Building_Node_Part::Kind::Upgrade);
-      if (_tier >= 0 && upgrade && _isUpgrading) {
-        _eta = SafeDiv(upgrade->UpgradeMaxTimer(), r) * static_cast<float>(work.size());
-      } else {
-        Object_Resources* site = group->TargetToBuild();
-        const Building_Node_Part* built =
-            site ? Building_Node_Part::Find(site->gameObject(), Building_Node_Part::Kind::Built) : nullptr;
-        _eta += SafeDiv(built ? built->CostRow()->timeCost : 0.0f, r);
-      }
-      glm::vec3 start = agent->gameObject().transform().Position();
-      if (_priorityTarget) start = PositionOf(&_priorityTarget->gameObject());
-      _eta += SafeDiv(PathLength(PositionOf(&node->gameObject()), start, agent), v);
-    }
-    _eta = Finite(SafeDiv(_eta, speed));
-    seconds = _eta;
-  } else if (agent && !_huntingTargets.empty()) {
-    const std::vector<Fight_Target*> targets(_huntingTargets.begin(), _huntingTargets.end());
-    amount = WorkETA::GetTotalRewardAmount(targets);
-    _eta = Finite(SafeDiv(WorkETA::GetHunterETA(targets, workers, agent, carry, dropOff), speed));
-    seconds = _eta;
-  } else if (agent && _hint == FORCE_NOT_ENOUGH && group && cls == C::Builder && first) {
-    Object_Resources* site = nullptr;
-    if (const auto& planner = Worker_Group_Hover::getTargetToBuilt.Get()) site = planner(first, false);
-    std::vector<Object_Resources*> stumps;
-    if (site && site->object_Resources_Clean_Detector)
-      stumps = site->object_Resources_Clean_Detector->GetAllUncleanStump();
-    float p = 0.0f, h = 0.0f;
-    if (!stumps.empty() && stumps.front()) {
-      const glm::vec3 firstAt = PositionOf(&stumps.front()->gameObject());
-      p = PathLength(firstAt, agent->gameObject().transform().Position(), agent);
-      for (std::size_t i = 1; i < stumps.size(); ++i)
-        if (stumps[i]) p += PathLength(PositionOf(&stumps[i]->gameObject()), firstAt, agent);
-      if (site) p += PathLength(PositionOf(&site->gameObject()), firstAt, agent);
-      for (Object_Resources* st : stumps)
-        if (st) h += st->CleaningMaxHp() - st->CleaningDamage();
-    }
-    float rr = 0.0f, vv = 0.0f;
-    for (std::size_t i = 0; i < workers.size(); ++i) {
-      if (!workers[i]) continue;
-      rr += SafeDiv(workers[i]->Damage(), workers[i]->ActionSpeedWithoutPenalty());
-      if (i < stumps.size()) vv += MoveSpeed(workers[i]);
-    }
-    seconds = SafeDiv(SafeDiv(p, vv) + SafeDiv(h, rr), speed);
-    amount = 1;
-  }
-  seconds = Finite(seconds);
-  float minutes = std::floor(std::floor(seconds) / 60.0f);
-  if (group && cls == C::Farmer && _targets.empty()) minutes = static_cast<float>(NORMAL_FARM_ETA_MINUTES);
-  SetFinishIn(minutes, type == 2);
-  if (group && cls == C::Builder) amount = 1;
-  SetTextAmount(amount);
-  if (filledWorkers) _workers.clear();
-}
-
-void Request_Panel::SetFinishIn(float minutes, bool isInstant) {
-  Worker_Group* group = _workerGroup.Get();
-  std::string suffix;
-  if (_isHealing && group) {
-    suffix = "<color=#fb8a22> x " + std::to_string(group->Workers().size()) + "</color>";
-  } else if (!_isHealing && group) {
-    // The penalties shown are those the group is slowed by: the row a little above its fill.
-    const Stamina_List::Data* row = group->_staminaDataPreviously;
-    if (row && (row->attackSpeedPenalty > 0.0f || row->moveSpeedPenalty > 0.0f))
-      suffix = "<color=#fb8a22> + " + F0((row->attackSpeedPenalty + row->moveSpeedPenalty) * 100.0) + "%</color>";
-  }
-  std::string text;
-  if (minutes > 0.0f)
-    text = Localization::Format(Tr("minutes"), {"<color=#fb8a22>" + F0(minutes) + "</color>"});
-  else
-    text = Localization::Format(Tr("minute"), {"<color=#fb8a22>1</color>"});
-  text += suffix;
-  const std::string shown = isInstant ? Tr("instant") : (_isBossFight ? std::string("???") : text);
-  for (auto& t : _etaTexts)
-    if (t) t->SetText(shown);
-}
-
-void Request_Panel::SetTextAmount(int rewardAmount) { _rewardAmount = F0(rewardAmount); }
+void Request_Panel::SetupETA(int type) { target.SetupETA(type); }
 
 // ---------------------------------------------------------------- price
 
@@ -1104,242 +676,6 @@ void Request_Panel::SetupCost() {
   SetActive(objHealingYesFree, free);
   SetActive(objNewWorkerYesFreeTrial, free && price.isFreeTrial);
   SetActiveAllRewardedRequest(_isAd);
-}
-
-void Request_Panel::SetActiveAllRewardedRequest(bool isActive) {
-  if (isActive && _workerGroup)
-    onRewardedRequestView.Raise(ClassName(_workerGroup->GetClasses()), "rewardedRequest", RequestOrder(),
-                                WorldWorkerCount());
-  if (btnActionRewardedRequest) btnActionRewardedRequest->gameObject().SetActive(isActive);
-}
-
-void Request_Panel::CostChecking() {
-  RefreshForHiringBoard(false);
-  for (auto* o : {&objActionYesNotEnough, &objActionYesEnough, &objNewWorkerYesNotEnough, &objNewWorkerYesEnough,
-                  &objExplorerYesNotEnough, &objExplorerYesNotEnoughFree, &objExplorerYesEnough,
-                  &objHealingYesNotEnough, &objHealingYesEnough})
-    SetActive(*o, false);
-  _isCountEnough = true;
-  Worker_Group* group = _workerGroup.Get();
-  Worker_Group_Hover* hover = group ? group->_workerGroupHover.Get() : nullptr;
-  if (hover) hover->Cost(Deck_Data::Cost{});
-  bool shortOfResources = false;
-  if (!_hint.empty()) {
-    _isCountEnough = false;
-  } else if (_cost.costAmount >= 1) {
-    if (hover) hover->Cost(_cost);
-    if (!CanPayCost()) {
-      _isCountEnough = false;
-      shortOfResources = true;
-    }
-  }
-  if (_isHealing) {
-    SetActive(_isCountEnough ? objHealingYesEnough : objHealingYesNotEnough, true);
-  } else if (_step.action == Deck_Data::Action::Action) {
-    if (!(btnActionRewardedRequest && btnActionRewardedRequest->gameObject().ActiveSelf()))
-      SetActive(_isCountEnough ? objActionYesEnough : objActionYesNotEnough, true);
-  } else if (_step.action == Deck_Data::Action::NewWorker) {
-    SetActive(_isCountEnough ? objNewWorkerYesEnough : objNewWorkerYesNotEnough, true);
-  } else if (_step.action == Deck_Data::Action::Explore) {
-    if (_isCountEnough) {
-      SetActive(objExplorerYesEnough, true);
-    } else {
-      SetActive(objExplorerYesNotEnough, true);
-      SetActive(objExplorerYesNotEnoughFree, !shortOfResources);
-    }
-  }
-}
-
-// ---------------------------------------------------------------- description and picture
-
-std::string Request_Panel::FirstTargetName() const {
-  if (!_targets.empty() && _targets.front() && _targets.front()->ObjectResourceData())
-    return Tr("resource_name_" + Lower(_targets.front()->ObjectResourceData()->title));
-  if (!_huntingTargets.empty() && _huntingTargets.front() && _huntingTargets.front()->beast_Data)
-    return Tr("beast_name_" + Lower(_huntingTargets.front()->beast_Data->title));
-  return "-";
-}
-
-void Request_Panel::SetupWorkDescription(bool isExplorer) {
-  Worker_Group* group = _workerGroup.Get();
-  C cls = C::Builder;
-  S sub = S::None;
-  bool rest = false;
-  if (group) {
-    cls = group->GetClasses();
-    sub = group->_subClasses;
-    rest = group->_isHealingStamina && !group->IsAnyWorkerHurt();
-  } else if (!_workers.empty() && _workers.front()) {
-    cls = _workers.front()->Classes();
-    sub = _workers.front()->SubClasses();
-  }
-  const std::vector<std::string> args = {FirstTargetName(), _rewardAmount.empty() ? "-" : _rewardAmount,
-                                         _rewardName.empty() ? "-" : _rewardName};
-  auto fmt = [&](std::string_view key) { return Localization::Format(Tr(key), args); };
-  std::string text;
-  if (_isBossFight) {
-    text = Localization::Format(Tr("boss_fight_description"), {});
-  } else if (isExplorer) {
-    if (_isMuseum) {
-      text = fmt("action_panel_explorer_museum");
-    } else if (_isDungeon) {
-      int dead = 0;
-      if (const auto& state = getDungeonState.Get())
-        if (_tapParentObject) dead = std::max(0, state(_tapParentObject.Get()).deadCount);
-      static constexpr const char* keys[] = {
-          "action_panel_explorer_dungeon_1st_time", "action_panel_explorer_dungeon_2nd_time",
-          "action_panel_explorer_dungeon_3rd_time", "action_panel_explorer_dungeon_4th_time"};
-      text = Localization::Format(Tr(keys[std::min(dead, 3)]), {F0(dead + 1), args[0], args[1], args[2]});
-    } else if (_isPortal) {
-      text = PORTAL_DESCRIPTION;
-    } else if (_isPinkBean) {
-      text = Tr("explorer_harvest_bean_desc");
-    }
-  } else {
-    switch (cls) {
-      case C::Miner:
-        text = fmt("action_panel_miner");
-        break;
-      case C::Woodcutter:
-        text = fmt("action_panel_woodcutter");
-        break;
-      case C::Harvester:
-        text = fmt(_isCleaning || _isCleaningOrder ? "action_panel_harvester_clean" : "action_panel_harvester");
-        break;
-      case C::Builder: {
-        using BT = Object_Resources_Data::BuildingsType;
-        if (_isUpgrading) {
-          Object_Resources* up = group ? group->TargetToUpgrade() : overrideObjectResource.Get();
-          if (up && up->ObjectResourceData())
-            text = fmt(up->ObjectResourceData()->buildingsType == BT::Building ? "action_panel_builder_upg_house"
-                                                                               : "action_panel_builder_upg_farm");
-        } else {
-          Object_Resources* site = group ? group->TargetToBuild() : nullptr;
-          if (site && site->ObjectResourceData()) {
-            switch (site->ObjectResourceData()->buildingsType) {
-              case BT::Decoration:
-                text = fmt("action_panel_builder_build_decor");
-                break;
-              case BT::Building:
-                text = fmt("action_panel_builder_build_house");
-                break;
-              case BT::Farm:
-                text = fmt("action_panel_builder_build_farm");
-                break;
-              case BT::Statue:
-                text = fmt("action_panel_builder_build_statue");
-                break;
-              default:
-                break;
-            }
-          }
-        }
-        break;
-      }
-      case C::Farmer: {
-        std::vector<std::string> a = args;
-        if (std::atoi(_rewardAmount.c_str()) <= 0) a[1] = std::to_string(FIRST_FARM_REWARD_AMOUNT);
-        text = Localization::Format(Tr("action_panel_farmer"), a);
-        break;
-      }
-      case C::Hunter:
-        text = fmt("action_panel_hunter");
-        break;
-      case C::BuffCaster:
-        if (sub == S::Speed)
-          text = Tr("action_panel_buff_caster_speed");
-        else if (sub == S::Damage)
-          text = Tr("action_panel_buff_caster_damage");
-        break;
-      default:
-        break;
-    }
-  }
-  if (rest)
-    text = fmt("rest_panel");
-  else if (_isHealing)
-    text = fmt("heal_panel");
-  for (auto& t : _descriptionTexts)
-    if (t) t->SetText(text);
-}
-
-int Request_Panel::IllustrationIndex() const {
-  if (_isBossFight) {
-    const Beast* boss = _huntingTargets.empty() ? nullptr : _huntingTargets.front();
-    const std::string uid = boss && boss->beast_Data ? boss->beast_Data->uid : std::string();
-    static constexpr std::pair<const char*, int> bosses[] = {
-        {"BEAST_002", 6}, {"BEAST_009", 7}, {"BEAST_010", 8}, {"BEAST_011", 9}, {"BEAST_012", 10}};
-    for (const auto& [id, index] : bosses)
-      if (uid == id) return index;
-    return -1;
-  }
-  const Worker_Group* group = _workerGroup.Get();
-  const C pure = group ? group->GetPureClasses() : C::Builder;
-  const S sub = group ? group->_subClasses : S::None;
-  const C cls = group ? group->GetClasses() : C::Builder;
-  const bool hero = group && group->IsHero();
-  struct DinoRow {
-    C pure;
-    S sub;
-    int index;
-  };
-  static constexpr DinoRow dinos[] = {{C::DinoGatherer, S::PetDinoStyle1, 17}, {C::DinoHarvester, S::PetDinoStyle1, 18},
-                                      {C::DinoFighter, S::PetDinoStyle2, 19},  {C::DinoHarvester, S::PetDinoStyle2, 20},
-                                      {C::DinoFighter, S::PetDinoStyle3, 21},  {C::DinoGatherer, S::PetDinoStyle3, 22}};
-  for (const auto& d : dinos)
-    if (pure == d.pure && sub == d.sub) return d.index;
-  switch (cls) {
-    case C::Builder:
-      return hero ? 23 : 0;
-    case C::Farmer:
-      return hero ? 16 : 1;
-    case C::Harvester:
-      return hero ? 14 : 2;
-    case C::Hunter:
-      return hero ? 13 : 3;
-    case C::Miner:
-      return hero ? 24 : 4;
-    case C::Woodcutter:
-      return hero ? 15 : 5;
-    case C::BuffCaster:
-      return sub == S::Speed ? 11 : 12;
-    default:
-      return -1;
-  }
-}
-
-void Request_Panel::SetupIllustration() {
-  const int index = IllustrationIndex();
-  // An index the scene's list does not hold leaves the picture as it is.
-  if (index < 0 || index >= static_cast<int>(_actionIllustrationDatas.size())) return;
-  _actionIllustrationDatas[static_cast<std::size_t>(index)].ParseValue(_objIllustration.Get());
-}
-
-void Request_Panel::NeedMoreFarmerHint() {
-  if (!overrideObjectResource) return;
-  Save::Data* d = WorldData();
-  const int farmers = d ? d->save_Workers.GetWorkerCountByType(C::Farmer, false, false, false, false) : 0;
-  int index = 0;
-  if (World_Controller* world = World_Controller::Instance.Get())
-    index = world->GetFarmIndex(overrideObjectResource.Get());
-  if (index >= farmers) {
-    if (_staminaHintText) _staminaHintText->SetText(Tr("need_more_farmer"));
-    SetActive(objStaminaHint, true);
-  }
-}
-
-std::string Request_Panel::GetCurrentWorkerName() const {
-  const Worker_Group* group = _workerGroup.Get();
-  const Game_Database* db = Database();
-  if (!group || !db) return "";
-  const Worker* first = group->FirstWorker();
-  const std::string postfix =
-      first && first->IsHero() && group->GetClasses() != C::BuffCaster ? HERO_TITLE_POSTFIX : "";
-  const C pure = group->GetPureClasses();
-  const Worker_Data* data = db->GetWorkerByType(pure, group->_subClasses);
-  if (!data) return "";
-  if (group->IsDinoWorkers() || IsDinoClass(pure)) return db->GetDinoWorkerName(pure, group->_subClasses);
-  return Tr(data->title + postfix);
 }
 
 // ---------------------------------------------------------------- not enough
@@ -1438,394 +774,48 @@ void Request_Panel::OnNotEnoughBtnTap() {
   overrideObjectResource = {};
 }
 
-// ---------------------------------------------------------------- accepting
+// ---------------------------------------------------------------- answers (Request_Payment)
 
-void Request_Panel::OnActionYesBtnTap() {
-  const bool login = IsFromLogin();
-  if (_isHangForStaminaChange && !login) return;
-  Worker_Group* group = _workerGroup.Get();
-  if (!login) {
-    // A price the storage can no longer pay (it was spent while the panel stood open) is not
-    // accepted for free: the answer becomes the not-enough one.
-    if (!CanPayCost()) {
-      OnNotEnoughBtnTap();
-      return;
-    }
-    Save::Data* world = WorldData();
-    if (_isBossFight) {
-      if (!world || world->save_Workers.GetAvailableWorkerCount() < 1) {
-        if (auto* toast = ToastMessage::Instance.Get()) toast->Show(Tr("not_enough_workers"));
-        OnActionNoBtnTap();
-        return;
-      }
-      OnBossBattle();
-      Scene_Modes::isFocusBosses = true;
-    }
-    if (!_isFromAutoOrder)
-      if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
-    if (auto* sfx = SFX_Controller::Instance.Get()) sfx->PlayRequestAccept();
-  }
-
-  _isHangForStaminaChange = false;
-  if (group && !login && !group->IsCurrentHealing() && !group->_isHealingStamina &&
-      group->GetClasses() != C::Explorer) {
-    const Save::Data* world = WorldData();
-    const Scriptable_Object_Holder* holder = Holder();
-    const bool noFreeRequest = !world || world->freeStaminaRequest <= 0;
-    _isHangForStaminaChange = noFreeRequest && holder && holder->IsFeatureUnlock(Unlock_List::UnlockType::Stamina);
-  }
-  if (_isFromAutoOrder || login) {
-    _isHangForStaminaChange = false;
-    OnActionWork();
-  } else if (!_isHangForStaminaChange) {
-    OnActionWork();
-  }
-
-  if (!group && _isUpgrading) {
-    if (auto* toast = ToastMessage::Instance.Get()) toast->Show(Tr("warning_builder_not_free"));
-    overrideObjectResource = {};
-    return;
-  }
-  // Kept before the order goes out: a listener may hand the panel its next request.
-  const Handle<Worker_Group> answered(group);
-  const bool isBossFight = _isBossFight;
-  OnStaminaDeplated();
-  if (Worker_Group* g = answered.Get(); g && !isBossFight) g->DeplateGroupStamina(login);
-}
-
-bool Request_Panel::PayCost() {
-  Save::Data* world = WorldData();
-  if (!world) return _cost.costAmount <= 0;
-  if (!world->inventory.TrySpend(_cost.costAmount, _cost.currencyType, false)) return false;
-  if (_cost.costAmount > 0) onCostPaid.Raise(_workerGroup.Get(), _cost.currencyType, _cost.costAmount);
-  return true;
-}
-
-bool Request_Panel::CanPayCost() const {
-  const Save::Data* world = WorldData();
-  return world ? world->inventory.CanSpend(_cost.costAmount, _cost.currencyType) : _cost.costAmount <= 0;
-}
-
-void Request_Panel::OnStaminaDeplated() {
-  if (!IsFromLogin()) PayCost();
-  if (!_isHangForStaminaChange) {
-    OnStaminaDeplated2();
-    return;
-  }
-  const GameSettingData* settings = SettingData();
-  if (!(settings && settings->isAutomaticOrder))
-    if (auto* dots = _requestPanelStaminaDot.Get()) dots->DeplateStaminaDot();
-  if (!_isBossFight) ParseStamina(true);
-  Invoke("OnStaminaDeplated2", ENERGY_DEPLATE_ANIMATION_TIMER, [this] { OnStaminaDeplated2(); });
-}
-
-void Request_Panel::OnStaminaDeplated2() {
-  if (_isHangForStaminaChange) {
-    _isHangForStaminaChange = false;
-    OnActionWork();
-  }
-  if (!_isBossFight) StartWorkingNow();
-}
-
-void Request_Panel::OnActionWork() {
-  const bool login = IsFromLogin();
-  if (!login) {
-    onRequestPanelAccept.Raise(_lastRequestWorkerClass, _lastRequestContent, RequestOrder(), WorldWorkerCount());
-    if (Save* save = SaveStatic::Save()) saved_counter::Raise(save->requestOrder);
-    if (_isFromAutoOrder)
-      HidePanel(true, false, 0.0f, false, false, false);
-    else
-      HidePanel(false, false, 0.5f, true, !_isBossFight, false);
-    if (auto* a = MainPanelAnimator()) a->SetInteger("key", 2);
-  }
-  Worker_Group* group = _workerGroup.Get();
-  if (!group || login || _isBossFight) return;
-  const auto& commanding = Worker_Group::isCommanderCommanding.Get();
-  if (commanding && commanding(group)) return;
-  Worker* first = group->FirstWorker();
-  Camera_Follow_Target* camera = Camera_Follow_Target::Instance.Get();
-  if (!first || !camera) return;
-  camera->Follow(&first->gameObject(), true, false);
-  camera->TickReduction();
-}
-
-void Request_Panel::StartWorkingNow() {
-  const bool login = IsFromLogin();
-  // The order's listeners may open the next request on this panel: the order goes out with
-  // its own copy of this one.
-  const Handle<Worker_Group> groupHandle = _workerGroup;
-  const std::vector<Object_Resources*> targets = _targets;
-  const std::vector<Object_Resources*> nextTargets = _nextSetTargets;
-  const std::vector<Beast*> beasts = _huntingTargets;
-  const Deck_Data::Step step = _step;
-  const bool isHealing = _isHealing;
-  if (Worker_Group* group = groupHandle.Get()) {
-    if (!targets.empty() || group->GetClasses() == C::BuffCaster) {
-      if (!isHealing && step.classes == C::Builder) {
-        Object_Resources* building = _isUpgrading ? group->TargetToUpgrade() : group->TargetToBuild();
-        if (building && Building_Node_Part::Find(building->gameObject(), Building_Node_Part::Kind::Built)) {
-          building->IsMarked(true);
-          if (_isUpgrading) {
-            if (auto* upgrade = Building_Node_Part::Find(building->gameObject(), Building_Node_Part::Kind::Upgrade))
-              upgrade->SetupUpgradeTimerInSave(false);
-          } else if (Save::Data* world = WorldData()) {
-            world->building_Inventory.AddData(building->UID());
-          }
-        }
-      }
-      if (!isHealing)
-        onOrderOnResources.Raise(group, targets, _isUpgrading, _isCleaning, _tier, _farmTier, false, _isComplicateWork,
-                                 nextTargets, _eta, login);
-      else
-        onHealing.Raise(group, targets, false, false, -1, -1, false, false, {}, 0.0f, false);
-      if (step.classes == C::Farmer)
-        if (const auto& refresh = refreshUpgradeBubble.Get()) refresh();
-    } else if (!beasts.empty()) {
-      onOrderOnBeasts.Raise(group, beasts, _eta);
-    }
-    if (Worker_Group* g = groupHandle.Get()) g->IsUsingRequestPanel(false);
-  } else if (!groupHandle && step.action == Deck_Data::Action::Explore) {
-    if (_isMuseum) {
-      if (const auto& takeDown = museumExplorerTakeDown.Get()) takeDown();
-    } else {
-      onExplore.Raise(nullptr, targets, _eta);
-    }
-  }
-  overrideObjectResource = {};
-}
-
-// ---------------------------------------------------------------- the watch-an-ad accept
-
-void Request_Panel::OnActionYesBtnTapRewarded() {
-  Save* save = SaveStatic::Save();
-  if (!save) {
-    SaveCallback();
-    return;
-  }
-  save->SaveGameProgress([self = Handle<Request_Panel>(this)] {
-    if (self) self->SaveCallback();
-  });
-}
-
-void Request_Panel::SaveCallback() {
-  if (Worker_Group* group = _workerGroup.Get())
-    onRewardedRequestYes.Raise(ClassName(group->GetClasses()), "rewardedRequest", RequestOrder(), WorldWorkerCount());
-  if (Ads* ads = Ads::Instance.Get())
-    ads->ShowRewardedAd([self = Handle<Request_Panel>(this)](bool isSuccess) {
-      if (self) self->OnActionYesBtnTapRewardedSuccess(isSuccess);
-    });
-}
-
+void Request_Panel::OnActionYesBtnTap() { payment.OnActionYesBtnTap(); }
+bool Request_Panel::PayCost() { return payment.PayCost(); }
+bool Request_Panel::CanPayCost() const { return payment.CanPayCost(); }
+void Request_Panel::OnStaminaDeplated() { payment.OnStaminaDeplated(); }
+void Request_Panel::OnStaminaDeplated2() { payment.OnStaminaDeplated2(); }
+void Request_Panel::OnActionWork() { payment.OnActionWork(); }
+void Request_Panel::StartWorkingNow() { payment.StartWorkingNow(); }
+void Request_Panel::OnActionYesBtnTapRewarded() { payment.OnActionYesBtnTapRewarded(); }
+void Request_Panel::SaveCallback() { payment.SaveCallback(); }
 void Request_Panel::OnActionYesBtnTapRewardedSuccess(bool isSuccess) {
-  if (!isSuccess) return;
-  _cost = Deck_Data::Cost{CurrencyType::Wood, 0};
-  OnActionYesBtnTap();
-  onWatchAds.Raise("rewardedRequest");
+  payment.OnActionYesBtnTapRewardedSuccess(isSuccess);
 }
+void Request_Panel::OnBossBattle() { payment.OnBossBattle(); }
+void Request_Panel::OnBossBattle2() { payment.OnBossBattle2(); }
+void Request_Panel::OnBossBattle3() { payment.OnBossBattle3(); }
+void Request_Panel::OnActionNoBtnTap() { payment.OnActionNoBtnTap(); }
+void Request_Panel::OnHealingYesBtnTap() { payment.OnHealingYesBtnTap(); }
+void Request_Panel::OnHealingNoBtnTap() { payment.OnHealingNoBtnTap(); }
+void Request_Panel::OnExplorerNoBtnTap() { payment.OnExplorerNoBtnTap(); }
+void Request_Panel::OnNewWorkerNoBtnTap() { payment.OnNewWorkerNoBtnTap(); }
 
-// ---------------------------------------------------------------- the boss-fight accept
+// ---------------------------------------------------------------- what it shows (Request_Pages)
 
-void Request_Panel::OnBossBattle() {
-  HidePanel(false, false, 0.5f, true, false, false);
-  if (auto* a = MainPanelAnimator()) a->SetInteger("key", 2);
-  RapidTapFix::Tap(30.0f);
-  if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(30.0f);
-  if (auto* indicators = TargetIndicatorController::Instance.Get()) indicators->RemoveAllIndicator();
-  if (auto* backToKing = BackToKing::Instance.Get()) backToKing->ForceHide();
-  if (auto* fade = Fade_Screen::Instance.Get()) fade->Fade(true, 2.0f);
-  if (auto* zoom = Camera_Lerp_Zoom::Instance.Get()) zoom->Zoom(11.5f, 2.0f, 0.0f, false);
-
-  // The boss the director holds; the one the panel showed if the director is not there.
-  Beast* boss = nullptr;
-  if (const auto& current = getCurrentBoss.Get()) boss = current();
-  if (!boss && !_huntingTargets.empty()) boss = _huntingTargets.front();
-  const Beast_Data* data = boss ? boss->beast_Data : nullptr;
-  if (boss) AutoBattler_Launch::bossPosition = boss->transform().Position();
-
-  std::vector<AutoBattlerSetupData::RewardData> rewards(2);
-  rewards[0].amount = 1;
-  rewards[0].bossUid = data ? data->uid : std::string();
-  rewards[1].currencyType = CurrencyType::Gem;
-  rewards[1].amount = 10;
-
-  AutoBattler_Launch::invaderId = 0;
-  AutoBattler_Launch::dungeonId = 0;
-  AutoBattler_Launch::opponentData = std::nullopt;
-  Scene_Modes::isFocusDungeon = false;
-
-  const std::string title = data ? data->title : std::string();
-  const std::string stageName = Tr("beast_name_" + Lower(title));
-  if (Scriptable_Object_Holder* holder = Holder())
-    holder->SetupAutoBattler(stageName, Localization::Format(Tr("fight_for_chest"), {stageName}), 3, 3, 1, 1, rewards,
-                             0);
-  auto next = [self = Handle<Request_Panel>(this)] {
-    if (self) self->OnBossBattle2();
-  };
-  if (Save* save = SaveStatic::Save())
-    save->SaveGameProgress(next);
-  else
-    next();
-  onBossAccept.Raise(title);
+void Request_Panel::ParseStamina(bool isSimulateWhenDecrease) { pages.ParseStamina(isSimulateWhenDecrease); }
+void Request_Panel::SetupStaminaHeader(const Objects& objects, bool isActive, int index) {
+  Request_Pages::SetupStaminaHeader(objects, isActive, index);
 }
-
-void Request_Panel::OnBossBattle2() {
-  // Only one scene load may be pending.
-  CancelInvoke("OnBossBattle3");
-  Invoke("OnBossBattle3", 2.0f, [this] { OnBossBattle3(); });
-}
-
-void Request_Panel::OnBossBattle3() {
-  Scene_Modes::isWentToAutoBattler = true;
-  Scene_Modes::isTrainingGround = false;
-  if (auto* loader = Load_Scene_Controller::Instance.Get()) loader->OnLoadScene();
-  Owner().LoadSceneAsync(static_cast<int>(BuildIndex::Loading));
-}
-
-// ---------------------------------------------------------------- declining
-
-// What every turned-down request does alike: the tap block, the sound, the event, the panel's exit.
-void Request_Panel::DeclineAndHide() {
-  if (!_isFromAutoOrder)
-    if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
-  if (auto* sfx = SFX_Controller::Instance.Get()) sfx->PlayRequestDecline();
-  onRequestPanelDecline.Raise(_lastRequestWorkerClass, _lastRequestContent, RequestOrder(), WorldWorkerCount());
-  if (_isFromAutoOrder)
-    HidePanel(true, false, 0.0f, false, false, false);
-  else
-    HidePanel(false, false, 0.5f, false, true, false);
-  if (auto* a = MainPanelAnimator()) a->SetInteger("key", 1);
-}
-
-// A declined group waits a while before asking again, once the village is big enough to spare it.
-void Request_Panel::SnoozeDeclinedGroup(Worker_Group& group) {
-  const GameSettingData* settings = SettingData();
-  if (settings && WorldWorkerCount() >= settings->workerDismissMinimum)
-    if (Save::Data* world = WorldData())
-      world->bubbleReductionInventory.Add(group.gameObject().Name(), BubbleReductionInventory::ReductionType::Worker,
-                                          0.0f);
-}
-
-void Request_Panel::OnActionNoBtnTap() {
-  if (_isHangForStaminaChange) return;
-  // The first tutorial's request may not be turned down by the player; an automatic answer
-  // still may, or its group would wait on the panel for good.
-  const bool automatic = _isFromAutoOrder || IsFromLogin();
-  if (!automatic && !Tutorial::isDone && _isCountEnough) return;
-  DeclineAndHide();
-
-  Worker_Group* group = _workerGroup.Get();
-  if (group) group->IsUsingRequestPanel(false);
-  if (_isUpgrading) {
-    Object_Resources* target = group ? group->TargetToUpgrade() : overrideObjectResource.Get();
-    if (target)
-      if (auto* house = Building_Node_Part::Find(target->gameObject(), Building_Node_Part::Kind::Beds))
-        house->BubbleReduction();
-  }
-  if (_isBossFight) {
-    if (const auto& decline = declineBossFight.Get()) decline();
-  } else if (group) {
-    group->TargetToUpgrade(nullptr);
-    SnoozeDeclinedGroup(*group);
-    group->ReturnIdlePosition(true, false);
-    if (!group->IsLineUp()) group->CheckIsReadyToOrder(false, false, nullptr);
-  }
-  overrideObjectResource = {};
-}
-
-// ---------------------------------------------------------------- answers still to come
-
-void Request_Panel::CloseRequestStandIn(bool isDecline) {
-  HidePanel(_isFromAutoOrder, false, _isFromAutoOrder ? 0.0f : 0.5f, false, true, false);
-  if (auto* a = MainPanelAnimator()) a->SetInteger("key", isDecline ? 1 : 2);
-  if (Worker_Group* group = _workerGroup.Get()) {
-    group->_isHealingStamina = false;
-    group->IsUsingRequestPanel(false);
-    group->ReturnIdlePosition(true, false);
-    onRequestClosed.Raise(group);
-  }
-  overrideObjectResource = {};
-}
-
-void Request_Panel::OnHealingYesBtnTap() {
-  const bool login = IsFromLogin();
-  if (!login) {
-    // A price the storage can no longer pay is not taken for free.
-    if (!CanPayCost()) {
-      OnNotEnoughBtnTap();
-      return;
-    }
-  }
-  if (!_isFromAutoOrder)
-    if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
-  if (auto* sfx = SFX_Controller::Instance.Get()) sfx->PlayRequestAccept();
-  if (!login) {
-    onRequestPanelAccept.Raise(_lastRequestWorkerClass, _lastRequestContent, RequestOrder(), WorldWorkerCount());
-    if (Save* save = SaveStatic::Save()) saved_counter::Raise(save->requestOrder);
-  }
-  if (_isFromAutoOrder)
-    HidePanel(true, false, 0.0f, false, false, false);
-  else
-    HidePanel(false, false, 0.5f, true, true, false);
-  if (auto* a = MainPanelAnimator()) a->SetInteger("key", 2);
-  // Resting spends no stamina: the price is paid and the order goes out at once.
-  _isHangForStaminaChange = false;
-  OnStaminaDeplated();
-}
-
-void Request_Panel::OnHealingNoBtnTap() {
-  DeclineAndHide();
-  if (Worker_Group* group = _workerGroup.Get()) {
-    group->_isHealingStamina = false;
-    group->IsUsingRequestPanel(false);
-    group->ReturnIdlePosition(true, false);
-    SnoozeDeclinedGroup(*group);
-    if (!group->IsLineUp()) group->CheckIsReadyToOrder(false, false, nullptr);
-    onRequestClosed.Raise(group);
-  }
-  overrideObjectResource = {};
-}
-void Request_Panel::OnExplorerNoBtnTap() { CloseRequestStandIn(true); }
-void Request_Panel::OnNewWorkerNoBtnTap() {
-  if (!Tutorial::isDone.Get()) return;
-  if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
-  onRequestPanelDecline.Raise(_lastRequestWorkerClass, _lastRequestContent, RequestOrder(), WorldWorkerCount());
-  const bool visitorHire =
-      _step.action == Deck_Data::Action::NewWorker && (_step.classes == C::God || _step.classes == C::Commander);
-  Worker* first = _newWorkerCallers.empty() ? nullptr : _newWorkerCallers.front().Get();
-  if (!visitorHire && first)
-    if (King* king = King::Instance.Get()) king->RejectWanderingWorker(first->WorkerGroup(), first, true, false);
-  _wanderingWorkers.clear();
-  CloseRequestStandIn(true);
-}
-
-// ---------------------------------------------------------------- what a summary reads
-
-std::string Request_Panel::DescriptionText() const {
-  for (const auto& t : _descriptionTexts)
-    if (t) return t->text();
-  return "";
-}
-std::string Request_Panel::EtaText() const {
-  for (const auto& t : _etaTexts)
-    if (t) return t->text();
-  return "";
-}
-std::string Request_Panel::ShownAnswer() const {
-  const bool isHealing = _isHealing;
-  const auto& yes = isHealing ? objHealingYesEnough : objActionYesEnough;
-  const auto& notEnough = isHealing ? objHealingYesNotEnough : objActionYesNotEnough;
-  const auto& free = isHealing ? objHealingYesFree : objActionYesFree;
-  if (IsActive(free)) return "free";
-  if (IsActive(notEnough)) return "notEnough";
-  if (IsActive(yes)) return "yes";
-  return "";
-}
-std::string Request_Panel::SubPanel() const {
-  if (IsActive(objActionPanel)) return "action";
-  if (IsActive(objHealingPanel)) return "healing";
-  if (IsActive(objExplorerPanel)) return "explorer";
-  if (IsActive(objNewWorkerPanel)) return "newWorker";
-  return "";
-}
+void Request_Panel::SetupReward() { pages.SetupReward(); }
+void Request_Panel::SetFinishIn(float minutes, bool isInstant) { pages.SetFinishIn(minutes, isInstant); }
+void Request_Panel::SetTextAmount(int rewardAmount) { pages.SetTextAmount(rewardAmount); }
+void Request_Panel::SetActiveAllRewardedRequest(bool isActive) { pages.SetActiveAllRewardedRequest(isActive); }
+void Request_Panel::CostChecking() { pages.CostChecking(); }
+void Request_Panel::SetupWorkDescription(bool isExplorer) { pages.SetupWorkDescription(isExplorer); }
+void Request_Panel::SetupIllustration() { pages.SetupIllustration(); }
+int Request_Panel::IllustrationIndex() const { return pages.IllustrationIndex(); }
+void Request_Panel::NeedMoreFarmerHint() { pages.NeedMoreFarmerHint(); }
+std::string Request_Panel::GetCurrentWorkerName() const { return pages.GetCurrentWorkerName(); }
+std::string Request_Panel::DescriptionText() const { return pages.DescriptionText(); }
+std::string Request_Panel::EtaText() const { return pages.EtaText(); }
+std::string Request_Panel::ShownAnswer() const { return pages.ShownAnswer(); }
+std::string Request_Panel::SubPanel() const { return pages.SubPanel(); }
 
 }  // namespace thornveil

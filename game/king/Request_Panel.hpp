@@ -2,7 +2,8 @@
 // The one panel through which the player answers a request: a group's work, healing or rest
 // request, a boss fight, a hire, or an explorer trip. It picks the targets, names the reward,
 // estimates the time, shows and takes the price CostUtilities sets and decides which of Yes,
-// Yes-not-enough and Free shows.
+// Yes-not-enough and Free shows. The work is done by its parts (Request_Target, Request_Pages,
+// Request_Payment); the panel holds them and keeps the state of the request they share.
 // Reached through Instance (first created wins; cleared when that panel goes).
 #include <functional>
 #include <string>
@@ -16,6 +17,9 @@
 #include "game/data/Stamina_List.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/king/Deck_Data.hpp"
+#include "game/king/Request_Pages.hpp"
+#include "game/king/Request_Payment.hpp"
+#include "game/king/Request_Target.hpp"
 #include "game/presentation/panels/Base_Panel.hpp"
 #include "game/presentation/panels/PanelIllustrationData.hpp"
 
@@ -149,6 +153,14 @@ class Request_Panel : public Base_Panel {
   engine::Handle<engine::Button> btnHealingNo, btnHealingYes, btnHealingYesNotEnough, btnHealingYesFree;
   engine::Handle<engine::GameObject> objHealingYesEnough, objHealingYesNotEnough, objHealingYesFree;
 
+  // ---- the parts of the panel ----
+  // Picks what the request is for and estimates its time.
+  Request_Target target{*this};
+  // Accepts, pays, declines and sends the order out.
+  Request_Payment payment{*this};
+  // Shows the request: dots, texts, answers, picture and hints.
+  Request_Pages pages{*this};
+
   // ---- state of the current request ----
   std::string _lastRequestWorkerClass;
   std::string _lastRequestContent;
@@ -265,7 +277,7 @@ class Request_Panel : public Base_Panel {
   void OnSwitchToHealBtnTapInstant();
   void OnSwitchToHealBtnTapWaited();
 
-  // ---- answers ----
+  // ---- answers; all but the not-enough one forward to payment ----
   void OnNotEnoughBtnTap();
   void OnActionYesBtnTap();
   void OnActionNoBtnTap();
@@ -304,12 +316,7 @@ class Request_Panel : public Base_Panel {
   ~Request_Panel() override { Instance.Release(this); }
 
  private:
-  void DeclineAndHide();
-  void SnoozeDeclinedGroup(Worker_Group& group);
-  // Until accepting and declining are built: hide, free the group and send it home.
-  void CloseRequestStandIn(bool isDecline);
   void SetHint(const std::string& text);
-  std::string FirstTargetName() const;
   bool _isWaitingToShow = false;
   engine::Subscriptions subscriptions_;
 };

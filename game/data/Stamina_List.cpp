@@ -4,7 +4,7 @@
 
 #include "engine/loc/Localization.hpp"
 #include "game/data/Discovered_Share.hpp"
-#include "game/world/Object_Resources.hpp"
+#include "game/data/Healing_Place.hpp"
 
 namespace thornveil {
 
@@ -48,7 +48,7 @@ std::string Stamina_List::GetStaminaHint(int id, bool isAlone) const {
   return engine::Localization::GetTranslation(k);
 }
 
-float Stamina_List::GetHealTimer(const Object_Resources* house, bool isInjured) const {
+float Stamina_List::GetHealTimer(const Healing_Place* house, bool isInjured) const {
   float minutes = 0.0f;
   if (!house || !house->HasHouseLevel()) {
     minutes = isInjured ? LongRest_RestTime_Hotspring : ShortRest_RestTime_Hotspring;
@@ -69,7 +69,7 @@ float Stamina_List::GetHealTimer(const Object_Resources* house, bool isInjured) 
   return seconds * factor;
 }
 
-int Stamina_List::GetMaxHealPerRound(const Object_Resources* house) const {
+int Stamina_List::GetMaxHealPerRound(const Healing_Place* house) const {
   if (!house || !house->HasHouseLevel()) return hotspringCapacity;
   int n = std::min(house->HouseBedUpgrades(), houseHealingMaxUpgradePerTier);
   if (n <= 0) return maxHealPerRound_Base;
@@ -78,14 +78,14 @@ int Stamina_List::GetMaxHealPerRound(const Object_Resources* house) const {
   return maxHealPerRound_Base + n * bonus;
 }
 
-int Stamina_List::GetFullCapacityOfCurrentTier(const Object_Resources* house) const {
+int Stamina_List::GetFullCapacityOfCurrentTier(const Healing_Place* house) const {
   if (!house || !house->HasHouseLevel()) return maxHealPerRound_Base;
   int bonus =
       house->IsSmallHouse() ? smallHouseMaxHealPerRoundBonusPerUpgrade : largeHouseMaxHealPerRoundBonusPerUpgrade;
   return maxHealPerRound_Base + 2 * bonus;
 }
 
-float Stamina_List::GetHealingSpeed(const Object_Resources* house) const {
+float Stamina_List::GetHealingSpeed(const Healing_Place* house) const {
   if (!house || !house->HasHouseLevel()) return 0.0f;
   int level = house->HouseLevel();
   float speed = level == 2 ? healSpeed_House_Marble : level == 1 ? healSpeed_House_Stone : healSpeed_House_Wood;
@@ -95,7 +95,7 @@ float Stamina_List::GetHealingSpeed(const Object_Resources* house) const {
   return speed + static_cast<float>(n) * bonus;
 }
 
-float Stamina_List::GetCostMultiplier(const Object_Resources* house) const {
+float Stamina_List::GetCostMultiplier(const Healing_Place* house) const {
   if (!house || !house->HasHouseLevel()) return 1.0f;
   int level = house->HouseLevel();
   int bought = house->HouseBedUpgrades();

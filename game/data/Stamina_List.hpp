@@ -10,7 +10,7 @@
 
 namespace thornveil {
 
-class Object_Resources;
+class Healing_Place;
 
 class Stamina_List {
  public:
@@ -61,11 +61,11 @@ class Stamina_List {
   bool IsZeroStaminaForceRest() const;
   std::string GetStaminaHint(int id, bool isAlone) const;
   // Seconds of rest in a house (null or no level: the hotspring).
-  float GetHealTimer(const Object_Resources* house, bool isInjured) const;
-  int GetMaxHealPerRound(const Object_Resources* house) const;
-  int GetFullCapacityOfCurrentTier(const Object_Resources* house) const;
-  float GetHealingSpeed(const Object_Resources* house) const;
-  float GetCostMultiplier(const Object_Resources* house) const;
+  float GetHealTimer(const Healing_Place* house, bool isInjured) const;
+  int GetMaxHealPerRound(const Healing_Place* house) const;
+  int GetFullCapacityOfCurrentTier(const Healing_Place* house) const;
+  float GetHealingSpeed(const Healing_Place* house) const;
+  float GetCostMultiplier(const Healing_Place* house) const;
 
   int staminaBoxPerRequest = 0;
   int staminaBoxRecoveryPerWorkerAdded = 0;

@@ -194,10 +194,19 @@ void SceneDriver::Quit(bool headless, const ScenarioRun& scenario) {
 }
 
 void SceneDriver::SaveScreenshot(const std::filesystem::path& file) {
+  if (window_) window_->Present(engine_);
+  Shoot(file);
+}
+
+// Each of the frame just drawn: the window's own, or the off-screen target's without a window.
+void SceneDriver::TakeShots(const std::vector<std::string>& files) {
+  for (const std::string& file : files) Shoot(file);
+}
+
+void SceneDriver::Shoot(const std::filesystem::path& file) {
   std::string error;
   bool ok = false;
   if (window_) {
-    window_->Present(engine_);
     ok = window_->SaveScreenshot(file, error);
   } else {
     if (!offscreen_) offscreen_ = Window::OpenOffscreen(WindowOptions{}, error);
@@ -207,29 +216,8 @@ void SceneDriver::SaveScreenshot(const std::filesystem::path& file) {
     }
   }
   if (!ok) {
-    std::fprintf(stderr, "thornveil: screenshot failed: %s\n", error.c_str());
+    std::fprintf(stderr, "thornveil: screenshot %s failed: %s\n", file.c_str(), error.c_str());
     exitCode_ = 1;
-  }
-}
-
-// Each of the frame just drawn: the window's own, or the off-screen target's without a window.
-void SceneDriver::TakeShots(const std::vector<std::string>& files) {
-  for (const std::string& file : files) {
-    std::string error;
-    bool ok = false;
-    if (window_) {
-      ok = window_->SaveScreenshot(file, error);
-    } else {
-      if (!offscreen_) offscreen_ = Window::OpenOffscreen(WindowOptions{}, error);
-      if (offscreen_) {
-        offscreen_->Present(engine_);
-        ok = offscreen_->SaveScreenshot(file, error);
-      }
-    }
-    if (!ok) {
-      std::fprintf(stderr, "thornveil: screenshot %s failed: %s\n", file.c_str(), error.c_str());
-      exitCode_ = 1;
-    }
   }
 }
 

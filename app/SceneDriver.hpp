@@ -55,6 +55,9 @@ class SceneDriver {
 
  private:
   void TakeShots(const std::vector<std::string>& files);
+  // The window's current frame, or the off-screen target's drawn now without a window; a failure
+  // is printed and sets the exit code.
+  void Shoot(const std::filesystem::path& file);
 
   engine::Engine& engine_;
   engine::Window* window_;

@@ -14,6 +14,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/SpriteLoader.hpp"
 #include "game/king/Request_Panel.hpp"
+#include "game/king/Request_Panel_Reads.hpp"
 #include "game/king/Request_Panel_Stamina_Dot.hpp"
 #include "game/king/Request_Target.hpp"
 #include "game/king/Stamina.hpp"
@@ -29,60 +30,11 @@ namespace thornveil {
 using namespace engine;
 using C = worker_group::Classes;
 using S = worker_group::SubClasses;
+using namespace request_panel_reads;
 
 namespace {
 
-std::string Tr(std::string_view key) { return Localization::GetTranslation(key); }
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// A resource's shown name from its title; a group that gathers nothing (a builder, a caster) has
-// no title, and its panel shows no reward rather than asking for a key that cannot exist.
-std::string ResourceName(const std::string& title) {
-  return title.empty() ? std::string() : Tr("inventory_resource_name_" + title);
-}
-
-// Whole numbers as the panel writes them ("f0"): rounded, never out of range.
-std::string F0(double value) {
-  if (!std::isfinite(value)) value = 0.0;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", value);
-  return buf;
-}
-
-Scriptable_Object_Holder* Holder() { return Scriptable_Object_Holder::Instance.Get(); }
-const Game_Database* Database() {
-  auto* h = Holder();
-  return h && h->GameDatabase ? h->GameDatabase.get() : nullptr;
-}
-Save::Data* WorldData() {
-  auto* h = Holder();
-  return h ? h->SaveData() : nullptr;
-}
-int WorldWorkerCount() {
-  Save::Data* d = WorldData();
-  return d ? d->save_Workers.GetWorkerCount() : 0;
-}
-int RequestOrder() {
-  Save* s = SaveStatic::Save();
-  return s ? s->requestOrder : 0;
-}
-
 bool IsDinoClass(C c) { return c == C::DinoFighter || c == C::DinoGatherer || c == C::DinoHarvester; }
-
-const char* ClassName(C c) {
-  for (const auto& e : json::EnumNames<C>::entries)
-    if (e.first == c) return e.second.data();
-  return "";
-}
-
-void SetActive(const Handle<GameObject>& o, bool active) {
-  if (o) o->SetActive(active);
-}
-bool IsActive(const Handle<GameObject>& o) { return o && o->ActiveSelf(); }
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "game/king/CostUtilities.hpp"
 #include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
+#include "game/king/Request_Panel_Reads.hpp"
 #include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/presentation/bubbles/BubbleReductionInventory.hpp"
 #include "game/presentation/bubbles/Emoji_Bubble.hpp"
@@ -49,66 +50,12 @@ namespace thornveil {
 using namespace engine;
 using C = worker_group::Classes;
 using S = worker_group::SubClasses;
+using namespace request_panel_reads;
 
 InstanceSlot<Request_Panel> Request_Panel::Instance;
 
 namespace {
 
-std::string Tr(std::string_view key) { return Localization::GetTranslation(key); }
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// A resource's shown name from its title; a group that gathers nothing (a builder, a caster) has
-// no title, and its panel shows no reward rather than asking for a key that cannot exist.
-std::string ResourceName(const std::string& title) {
-  return title.empty() ? std::string() : Tr("inventory_resource_name_" + title);
-}
-
-// Whole numbers as the panel writes them ("f0"): rounded, never out of range.
-std::string F0(double value) {
-  if (!std::isfinite(value)) value = 0.0;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", value);
-  return buf;
-}
-
-Scriptable_Object_Holder* Holder() { return Scriptable_Object_Holder::Instance.Get(); }
-const Game_Database* Database() {
-  auto* h = Holder();
-  return h && h->GameDatabase ? h->GameDatabase.get() : nullptr;
-}
-const GameSettingData* SettingData() {
-  auto* h = Holder();
-  return h && h->GameSetting ? &h->GameSetting->gameSettingData : nullptr;
-}
-Save::Data* WorldData() {
-  auto* h = Holder();
-  return h ? h->SaveData() : nullptr;
-}
-int WorldWorkerCount() {
-  Save::Data* d = WorldData();
-  return d ? d->save_Workers.GetWorkerCount() : 0;
-}
-int RequestOrder() {
-  Save* s = SaveStatic::Save();
-  return s ? s->requestOrder : 0;
-}
-
-glm::vec3 PositionOf(const GameObject* o) { return o ? o->transform().Position() : glm::vec3(0.0f); }
-
-const char* ClassName(C c) {
-  for (const auto& e : json::EnumNames<C>::entries)
-    if (e.first == c) return e.second.data();
-  return "";
-}
-
-void SetActive(const Handle<GameObject>& o, bool active) {
-  if (o) o->SetActive(active);
-}
-bool IsActive(const Handle<GameObject>& o) { return o && o->ActiveSelf(); }
 bool IsButtonActive(const Handle<Button>& b) { return b && b->gameObject().ActiveInHierarchy(); }
 
 }  // namespace

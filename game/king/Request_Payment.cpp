@@ -21,6 +21,7 @@
 #include "game/king/BackToKing.hpp"
 #include "game/king/King.hpp"
 #include "game/king/Request_Panel.hpp"
+#include "game/king/Request_Panel_Reads.hpp"
 #include "game/king/Request_Panel_Stamina_Dot.hpp"
 #include "game/king/Request_Target.hpp"
 #include "game/presentation/audio/SFX_Controller.hpp"
@@ -43,41 +44,7 @@ namespace thornveil {
 
 using namespace engine;
 using C = worker_group::Classes;
-
-namespace {
-
-std::string Tr(std::string_view key) { return Localization::GetTranslation(key); }
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-Scriptable_Object_Holder* Holder() { return Scriptable_Object_Holder::Instance.Get(); }
-const GameSettingData* SettingData() {
-  auto* h = Holder();
-  return h && h->GameSetting ? &h->GameSetting->gameSettingData : nullptr;
-}
-Save::Data* WorldData() {
-  auto* h = Holder();
-  return h ? h->SaveData() : nullptr;
-}
-int WorldWorkerCount() {
-  Save::Data* d = WorldData();
-  return d ? d->save_Workers.GetWorkerCount() : 0;
-}
-int RequestOrder() {
-  Save* s = SaveStatic::Save();
-  return s ? s->requestOrder : 0;
-}
-
-const char* ClassName(C c) {
-  for (const auto& e : json::EnumNames<C>::entries)
-    if (e.first == c) return e.second.data();
-  return "";
-}
-
-}  // namespace
+using namespace request_panel_reads;
 
 // ---------------------------------------------------------------- accepting
 

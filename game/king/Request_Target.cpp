@@ -16,6 +16,7 @@
 #include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/king/Request_Panel.hpp"
+#include "game/king/Request_Panel_Reads.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/WorkETA.hpp"
 #include "game/units/Worker.hpp"
@@ -30,18 +31,9 @@ namespace thornveil {
 
 using namespace engine;
 using C = worker_group::Classes;
+using namespace request_panel_reads;
 
 namespace {
-
-Scriptable_Object_Holder* Holder() { return Scriptable_Object_Holder::Instance.Get(); }
-const Game_Database* Database() {
-  auto* h = Holder();
-  return h && h->GameDatabase ? h->GameDatabase.get() : nullptr;
-}
-const GameSettingData* SettingData() {
-  auto* h = Holder();
-  return h && h->GameSetting ? &h->GameSetting->gameSettingData : nullptr;
-}
 
 bool IsResourceClass(C c) { return c == C::Miner || c == C::Woodcutter || c == C::Harvester; }
 
@@ -55,7 +47,6 @@ float MoveSpeed(Worker* w) {
   Object_Movement* m = w ? w->ObjectMovement() : nullptr;
   return m ? m->MoveSpeedWithoutPenalty() : 0.0f;
 }
-glm::vec3 PositionOf(const GameObject* o) { return o ? o->transform().Position() : glm::vec3(0.0f); }
 float PathLength(glm::vec3 to, glm::vec3 from, const nav::NavMeshAgent* agent) {
   return Nav_Path_Length::CalculatePathLength(to, from, agent);
 }

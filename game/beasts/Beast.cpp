@@ -113,7 +113,7 @@ void Beast::Initialize(const Beast_Data* data) {
   HideHealthBar();
   RefreshColor();
   AdditionalInitialize();
-  if (!beast_Data->isWorker) onBeastSync.Raise(engine::Handle<Beast>(this));
+  if (!beast_Data->isWorker) onBeastSync.Raise(engine::Handle<Fight_Target>(this));
   if (!isSenseUsing) PlayIdleWhenEnemyIsDead();
 }
 

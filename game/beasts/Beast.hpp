@@ -178,6 +178,7 @@ class Beast : public Base_Object, public Fight_Target {
   // Taken by a group's job, so the king's searches pass it over.
   bool IsMarked() const override { return _isMarked; }
   void IsMarked(bool value) override { _isMarked = value; }
+  bool IsUseInCutscene() const override { return isUseInCutscene; }
   float MoveSpeed() const { return _moveSpeed; }
   int DropLeft() const { return MaxDrop() - _currentDropped; }
   // World offset from the beast where its shots start.

@@ -125,7 +125,7 @@ Beast* BossController::GetBossByUID(const std::string& uid) {
       if (Beast* beast = h.Get(); beast && beast->UID() == uid) return beast;
   if (King* king = King::Instance.Get())
     for (const auto& h : king->Beasts())
-      if (Beast* beast = h.Get(); beast && beast->UID() == uid) return beast;
+      if (auto* beast = dynamic_cast<Beast*>(h.Get()); beast && beast->UID() == uid) return beast;
   return nullptr;
 }
 
@@ -394,7 +394,7 @@ void BossController::OnWarp() {
 
 void BossController::Awake() {
   Instance.Claim(this);
-  Request_Panel::getCurrentBoss = std::function<Beast*()>([] { return GetBossByUID(currentBossUID.Get()); });
+  Request_Panel::getCurrentBoss = std::function<Fight_Target*()>([] { return GetBossByUID(currentBossUID.Get()); });
   Request_Panel::declineBossFight = std::function<void()>([] { OnBossFightDeclined(); });
   _subscriptions += World_Controller::onInit().Subscribe([this] { OnRespawn(); });
   _subscriptions += Touch_Tap::onAttackBossTap.Subscribe([this](engine::GameObject* o) { OnBossTap(o); });
@@ -416,7 +416,7 @@ void BossController::Update() {
 void BossController::OnDestroy() {
   _subscriptions.Clear();
   if (Instance.Get() == this) {
-    Request_Panel::getCurrentBoss = std::function<Beast*()>();
+    Request_Panel::getCurrentBoss = std::function<Fight_Target*()>();
     Request_Panel::declineBossFight = std::function<void()>();
   }
   Instance.Release(this);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/loc/Localization.hpp"
-#include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/BossController.hpp"
+#include "game/foundation/Fight_Target.hpp"
 #include "game/foundation/GetFloatFromPercentString.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -18,7 +18,7 @@ namespace thornveil {
 void BossFightPanel::Awake() {
   Request_Panel* panel = gameObject().GetComponentInParent<Request_Panel>();
   if (!panel) return;
-  subscriptions_ += panel->onBossHeader.Subscribe([this](bool isBossFight, Beast* beast) {
+  subscriptions_ += panel->onBossHeader.Subscribe([this](bool isBossFight, Fight_Target* beast) {
     if (isBossFight)
       SetupBossFight(beast);
     else
@@ -28,7 +28,7 @@ void BossFightPanel::Awake() {
 
 void BossFightPanel::OnDestroy() { subscriptions_.Clear(); }
 
-void BossFightPanel::SetupBossFight(const Beast* beast) {
+void BossFightPanel::SetupBossFight(const Fight_Target* beast) {
   const BossInventory::Data* record = nullptr;
   if (Save* save = SaveStatic::Save())
     if (Save::Data* world = save->GetWorldData(save->currentWorld))
@@ -37,8 +37,8 @@ void BossFightPanel::SetupBossFight(const Beast* beast) {
   // A boss not saved yet stands at full health.
   const float fill = record && record->maxHp > 0.0f ? record->hp / record->maxHp : 1.0f;
   if (bossHPFillAmount) bossHPFillAmount->SetFillAmount(fill);
-  if (_bossNameText && beast && beast->beast_Data) {
-    std::string title = beast->beast_Data->title;
+  if (_bossNameText && beast && beast->BeastData()) {
+    std::string title = beast->BeastData()->title;
     for (char& c : title) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string name = engine::Localization::GetTranslation("beast_name_" + title);
     _bossNameText->SetText(

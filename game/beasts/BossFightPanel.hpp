@@ -9,7 +9,7 @@
 
 namespace thornveil {
 
-class Beast;
+class Fight_Target;
 
 class BossFightPanel : public engine::Component {
  public:
@@ -18,7 +18,7 @@ class BossFightPanel : public engine::Component {
   engine::Handle<engine::Text> _bossNameText;
   engine::Handle<engine::Text> _bossHpText;
 
-  void SetupBossFight(const Beast* beast);
+  void SetupBossFight(const Fight_Target* beast);
   void TurnOff();
 
   // Follows the request panel it sits in.

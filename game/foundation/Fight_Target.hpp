@@ -30,6 +30,8 @@ class Fight_Target {
   // Taken by a job, so the king's searches pass it over.
   virtual bool IsMarked() const = 0;
   virtual void IsMarked(bool value) = 0;
+  // An actor of a cut-scene: the king's searches pass it over too.
+  virtual bool IsUseInCutscene() const = 0;
   // The object its sprite is drawn on; null without a sprite.
   virtual const engine::GameObject* SpriteObject() const = 0;
 

@@ -15,7 +15,7 @@
 
 namespace thornveil {
 
-class Beast;
+class Fight_Target;
 class Object_Resources;
 class Worker_Group;
 
@@ -28,7 +28,7 @@ struct Scene_Events {
   // world (the seated king falls onto his throne), false when the arrival is over.
   static inline engine::Event<bool> onWorldSwitchArrival;
   // Beast::onBeastSync: a beast finished its spawn; the king lists it.
-  static inline engine::Event<engine::Handle<Beast>> onBeastSync;
+  static inline engine::Event<engine::Handle<Fight_Target>> onBeastSync;
   static inline engine::Event<> onWorldInit;
   // Save_Backup's fog store before each backup write: the play-scene controller has its fog
   // tiles store their masks into the save.
@@ -71,7 +71,7 @@ struct Scene_Events {
   using OnOrderOnResources =
       engine::Event<Worker_Group*, const std::vector<Object_Resources*>&, bool, bool, int, int, bool, bool,
                     const std::vector<Object_Resources*>&, float, bool>;
-  using OnOrderOnBeasts = engine::Event<Worker_Group*, const std::vector<Beast*>&, float>;
+  using OnOrderOnBeasts = engine::Event<Worker_Group*, const std::vector<Fight_Target*>&, float>;
   static inline OnOrderOnResources onOrderOnResources;
   static inline OnOrderOnResources onHealing;
   static inline OnOrderOnBeasts onOrderOnBeasts;

@@ -37,10 +37,10 @@ void King_Hunt::CheckToRespawnBeast(King& king, int lv) {
   if (king.GetAvailableBeastCount(lv) > King::RESPAWN_AVAILABLE_LIMIT) return;
   int count = 0;
   // A copy: a beast brought back may be registered again by its spawn.
-  const std::vector<engine::Handle<Beast>> list = king.Beasts();
+  const std::vector<engine::Handle<Fight_Target>> list = king.Beasts();
   for (const auto& h : list) {
     if (count >= King::RESPAWN_PER_CALL) break;
-    Beast* b = h.Get();
+    auto* b = dynamic_cast<Beast*>(h.Get());
     if (!Beast_Respawn::IsReusable(b) || !b->beast_Data || b->beast_Data->level != lv) continue;
     Beast_Respawn* respawn = b->beast_Respawn.Get();
     std::optional<glm::vec3> at;

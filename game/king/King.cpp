@@ -9,13 +9,13 @@
 #include "engine/core/Random.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/data/Discovered_Share.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/data/Unlock_List.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
+#include "game/foundation/Fight_Target.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -36,6 +36,7 @@
 #include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
 #include "game/presentation/tutorial/Tutorial.hpp"
 #include "game/presentation/hud/Worker_Count.hpp"
+#include "game/units/Base_Object.hpp"
 #include "game/units/ClassChecker.hpp"
 #include "game/units/Idle_Position.hpp"
 #include "game/units/Object_Animation.hpp"
@@ -140,6 +141,12 @@ bool IsHolding(const King::NodeList& holding, const Object_Resources* node) {
   return std::find(holding.begin(), holding.end(), node) != holding.end();
 }
 
+template <class T>
+glm::vec3 PositionOf(const T& item) {
+  return item.transform().Position();
+}
+glm::vec3 PositionOf(const Fight_Target& target) { return target.FightUnit().transform().Position(); }
+
 // Strictly nearer replaces, so a tie keeps the earlier entry.
 template <class T, class Pass>
 T* Nearest(const std::vector<engine::Handle<T>>& list, glm::vec3 from, Pass pass) {
@@ -148,7 +155,7 @@ T* Nearest(const std::vector<engine::Handle<T>>& list, glm::vec3 from, Pass pass
   for (const auto& h : list) {
     T* item = h.Get();
     if (!item || !pass(item)) continue;
-    const float d = glm::distance(item->transform().Position(), from);
+    const float d = glm::distance(PositionOf(*item), from);
     if (!best || d < bestDistance) {
       best = item;
       bestDistance = d;
@@ -157,9 +164,9 @@ T* Nearest(const std::vector<engine::Handle<T>>& list, glm::vec3 from, Pass pass
   return best;
 }
 
-bool IsBeastAvailable(const Beast* beast, int lv) {
-  return beast && !beast->IsDead() && !beast->IsMarked() && !beast->isUseInCutscene && beast->beast_Data &&
-         beast->beast_Data->level == lv;
+bool IsBeastAvailable(const Fight_Target* beast, int lv) {
+  return beast && !beast->FightUnit().IsDead() && !beast->IsMarked() && !beast->IsUseInCutscene() &&
+         beast->BeastData() && beast->BeastData()->level == lv;
 }
 }  // namespace
 
@@ -312,7 +319,7 @@ void King::OnCutsceneEnd() {
 void King::OnOrderOnBeast(Worker_Group* group, const BeastList& beasts, float eta) {
   if (!group) return;
   Worker_Group::BeastList list;
-  for (Beast* b : beasts) list.emplace_back(b);
+  for (Fight_Target* b : beasts) list.emplace_back(b);
   group->AddQueueList(group->GetClasses(), &list, false, eta);
 }
 
@@ -469,21 +476,22 @@ Object_Resources* King::GetBuildingWithUID(const std::string& uid) const {
 bool King::IsCanBuildType(const Object_Resources_Data*) { return true; }
 
 int King::GetBeastCount(const std::string& uid) const {
-  return static_cast<int>(std::count_if(_beasts.begin(), _beasts.end(), [&](const engine::Handle<Beast>& h) {
-    const Beast* b = h.Get();
-    return b && b->beast_Data && b->beast_Data->uid == uid;
+  return static_cast<int>(std::count_if(_beasts.begin(), _beasts.end(), [&](const engine::Handle<Fight_Target>& h) {
+    const Fight_Target* b = h.Get();
+    return b && b->BeastData() && b->BeastData()->uid == uid;
   }));
 }
 
 bool King::IsHadAvailableBeast(int lv) const { return GetAvailableBeastCount(lv) > 0; }
 
 int King::GetAvailableBeastCount(int lv) const {
-  return static_cast<int>(std::count_if(_beasts.begin(), _beasts.end(),
-                                        [&](const engine::Handle<Beast>& h) { return IsBeastAvailable(h.Get(), lv); }));
+  return static_cast<int>(std::count_if(_beasts.begin(), _beasts.end(), [&](const engine::Handle<Fight_Target>& h) {
+    return IsBeastAvailable(h.Get(), lv);
+  }));
 }
 
-Beast* King::GetNearestBeast(int lv, const BeastList& holdingBeasts) const {
-  return Nearest(_beasts, transform().Position(), [&](Beast* b) {
+Fight_Target* King::GetNearestBeast(int lv, const BeastList& holdingBeasts) const {
+  return Nearest(_beasts, transform().Position(), [&](Fight_Target* b) {
     return IsBeastAvailable(b, lv) && std::find(holdingBeasts.begin(), holdingBeasts.end(), b) == holdingBeasts.end();
   });
 }
@@ -592,7 +600,7 @@ void King::Awake() {
   }
   subscriptions_ += World_Controller::onInitPhase2().Subscribe([this] { OnWorldInitializedPhase2(); });
   subscriptions_ += Object_Resources::onResourceSync().Subscribe([this](Object_Resources* n) { OnResourceSync(n); });
-  subscriptions_ += Scene_Events::onBeastSync.Subscribe([this](engine::Handle<Beast> b) { OnBeastSync(b); });
+  subscriptions_ += Scene_Events::onBeastSync.Subscribe([this](engine::Handle<Fight_Target> b) { OnBeastSync(b); });
   subscriptions_ += Scene_Events::onWorldSwitchArrival.Subscribe([this](bool isArriving) {
     engine::Animator* seated = kingAnimator.Get();
     if (!seated) return;
@@ -747,7 +755,7 @@ void King::OnResourceSync(Object_Resources* node) {
   }
 }
 
-void King::OnBeastSync(const engine::Handle<Beast>& beast) {
+void King::OnBeastSync(const engine::Handle<Fight_Target>& beast) {
   if (!beast) return;
   for (const auto& h : _beasts)
     if (h == beast) return;

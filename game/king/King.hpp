@@ -33,8 +33,8 @@ class Text;
 
 namespace thornveil {
 
-class Beast;
 class Beast_Data;
+class Fight_Target;
 class King_Explorer_Worker_Holder;
 class King_Spawn_From_Save;
 class King_Wiseman_Worker_Holder;
@@ -75,7 +75,7 @@ class King : public engine::Component {
 
   using ComplicateWorkData = thornveil::ComplicateWorkData;
   using NodeList = std::vector<Object_Resources*>;
-  using BeastList = std::vector<Beast*>;
+  using BeastList = std::vector<Fight_Target*>;
 
   // ---- orders from the request panel ----
   // A gatherer's, builder's, farmer's or caster's order: queued on the group; a two-stage order
@@ -148,7 +148,7 @@ class King : public engine::Component {
   int GetBeastCount(const std::string& uid) const;
   bool IsHadAvailableBeast(int lv) const;
   int GetAvailableBeastCount(int lv) const;
-  Beast* GetNearestBeast(int lv, const BeastList& holdingBeasts) const;
+  Fight_Target* GetNearestBeast(int lv, const BeastList& holdingBeasts) const;
   // With at most five beasts of the level free, brings back up to five ready dead ones at once,
   // through the respawn the hunting library installs.
   void CheckToRespawnBeast(int lv);
@@ -241,8 +241,8 @@ class King : public engine::Component {
   // can be attacked and is not spent and cleaned goes to the gathering list; another node with a
   // built building to the buildings.
   void OnResourceSync(Object_Resources* node);
-  void OnBeastSync(const engine::Handle<Beast>& beast);
-  const std::vector<engine::Handle<Beast>>& Beasts() const { return _beasts; }
+  void OnBeastSync(const engine::Handle<Fight_Target>& beast);
+  const std::vector<engine::Handle<Fight_Target>>& Beasts() const { return _beasts; }
   void OnWorldInitializedPhase2();
   // Sends a job seeker or visitor away: with isNotWalkOut it stays at the throne and offers
   // itself again; otherwise it walks off and is removed, and a given group left empty goes.
@@ -270,7 +270,7 @@ class King : public engine::Component {
   std::vector<engine::Handle<Worker>> _newComerWorkers;
   std::vector<engine::Handle<Object_Resources>> _cutterResources;
   std::vector<engine::Handle<Object_Resources>> _buildings;
-  std::vector<engine::Handle<Beast>> _beasts;
+  std::vector<engine::Handle<Fight_Target>> _beasts;
 
   // A temporary group object by this name, made from the ready-made group object (the group
   // template when none is set) under the group parent at the throne, and listed in the registry.

@@ -138,7 +138,7 @@ void Request_Pages::SetupReward() {
   if (panel_._isMarble) {
     panel_._rewardName = Tr("inventory_resource_name_marble");
   } else if (!panel_._huntingTargets.empty() && panel_._huntingTargets.front()) {
-    const Beast* b = panel_._huntingTargets.front();
+    const Fight_Target* b = panel_._huntingTargets.front();
     const Beast_Data* data = Request_Target::DataOf(b);
     const Resources_Drop_Data* drop = db && data ? db->GetResourcesDrop(data->objDrop) : nullptr;
     if (drop) panel_._rewardName = ResourceName(Lower(drop->title));
@@ -334,7 +334,7 @@ void Request_Pages::SetupWorkDescription(bool isExplorer) {
 
 int Request_Pages::IllustrationIndex() const {
   if (panel_._isBossFight) {
-    const Beast* boss = panel_._huntingTargets.empty() ? nullptr : panel_._huntingTargets.front();
+    const Fight_Target* boss = panel_._huntingTargets.empty() ? nullptr : panel_._huntingTargets.front();
     const Beast_Data* data = Request_Target::DataOf(boss);
     const std::string uid = data ? data->uid : std::string();
     static constexpr std::pair<const char*, int> bosses[] = {

@@ -25,7 +25,7 @@
 
 namespace thornveil {
 
-class Beast;
+class Fight_Target;
 class Object_Resources;
 class Request_Panel_Stamina_Dot;
 class SpriteLoader;
@@ -88,7 +88,7 @@ class Request_Panel : public Base_Panel {
       getNearestHouse;
   static inline engine::RunValue<std::function<int(const Object_Resources*)>> getAvailableBed;
   // The boss the player is fighting (by the boss director's current uid).
-  static inline engine::RunValue<std::function<Beast*()>> getCurrentBoss;
+  static inline engine::RunValue<std::function<Fight_Target*()>> getCurrentBoss;
   // A dungeon's saved deaths and whether it was bought; -1 deaths for a dungeon without a record.
   struct DungeonState {
     int deadCount = -1;
@@ -111,7 +111,7 @@ class Request_Panel : public Base_Panel {
   static inline engine::Event<Worker_Group*, CurrencyType, int> onCostPaid;
   // Raised by this panel once a work request is analysed: (isBossFight, first hunting target).
   // The boss header inside the action sub-panel sets itself up or turns off.
-  engine::Event<bool, Beast*> onBossHeader;
+  engine::Event<bool, Fight_Target*> onBossHeader;
   // The healing, explorer and newcomer answers, until their own flows exist, hand the group
   // back here.
   static inline engine::Event<Worker_Group*> onRequestClosed;
@@ -181,7 +181,7 @@ class Request_Panel : public Base_Panel {
   bool _isMarble = false;
   bool _isAd = false;
   std::string _hint;
-  std::vector<Beast*> _huntingTargets;
+  std::vector<Fight_Target*> _huntingTargets;
   std::vector<Object_Resources*> _targets;
   std::vector<Object_Resources*> _nextSetTargets;
   bool _isUpgrading = false, _isCleaning = false, _isComplicateWork = false;

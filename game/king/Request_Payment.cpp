@@ -169,7 +169,7 @@ void Request_Payment::StartWorkingNow() {
   const Handle<Worker_Group> groupHandle = panel_._workerGroup;
   const std::vector<Object_Resources*> targets = panel_._targets;
   const std::vector<Object_Resources*> nextTargets = panel_._nextSetTargets;
-  const std::vector<Beast*> beasts = panel_._huntingTargets;
+  const std::vector<Fight_Target*> beasts = panel_._huntingTargets;
   const Deck_Data::Step step = panel_._step;
   const bool isHealing = panel_._isHealing;
   if (Worker_Group* group = groupHandle.Get()) {
@@ -254,7 +254,7 @@ void Request_Payment::OnBossBattle() {
 
   // The boss the director holds; the one the panel showed if the director is
   // not there.
-  Beast* boss = nullptr;
+  Fight_Target* boss = nullptr;
   if (const auto& current = Request_Panel::getCurrentBoss.Get()) boss = current();
   if (!boss && !panel_._huntingTargets.empty()) boss = panel_._huntingTargets.front();
   const Beast_Data* data = Request_Target::DataOf(boss);

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/nav/NavMeshAgent.hpp"
-#include "game/beasts/Beast.hpp"
 #include "game/data/Costs.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/foundation/Fight_Target.hpp"
 #include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Nav_Path_Length.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
@@ -17,6 +17,7 @@
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/king/Request_Panel_Reads.hpp"
+#include "game/units/Base_Object.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/WorkETA.hpp"
 #include "game/units/Worker.hpp"
@@ -56,9 +57,9 @@ float Finite(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
 
 }  // namespace
 
-const Beast_Data* Request_Target::DataOf(const Beast* beast) { return beast ? beast->beast_Data : nullptr; }
+const Beast_Data* Request_Target::DataOf(const Fight_Target* beast) { return beast ? beast->BeastData() : nullptr; }
 
-glm::vec3 Request_Target::BeastPosition(const Beast& beast) { return beast.transform().Position(); }
+glm::vec3 Request_Target::BeastPosition(const Fight_Target& beast) { return beast.FightUnit().transform().Position(); }
 
 void Request_Target::Setup() {
   Worker_Group* group = panel_._workerGroup.Get();
@@ -97,7 +98,7 @@ void Request_Target::Setup() {
       }
       for (int i = 0;
            i < Request_Panel::MAX_TARGET_ATTEMPTS && static_cast<int>(panel_._huntingTargets.size()) < wanted; ++i) {
-        Beast* b = nullptr;
+        Fight_Target* b = nullptr;
         if (panel_._isBossFight) {
           if (const auto& boss = Request_Panel::getCurrentBoss.Get()) b = boss();
         } else if (king) {

@@ -6,8 +6,8 @@
 
 namespace thornveil {
 
-class Beast;
 class Beast_Data;
+class Fight_Target;
 class Request_Panel;
 
 class Request_Target {
@@ -23,8 +23,8 @@ class Request_Target {
   void SetupETA(int type);
 
   // The rest of the panel names and places the beasts picked without seeing a beast itself.
-  static const Beast_Data* DataOf(const Beast* beast);
-  static glm::vec3 BeastPosition(const Beast& beast);
+  static const Beast_Data* DataOf(const Fight_Target* beast);
+  static glm::vec3 BeastPosition(const Fight_Target& beast);
 
  private:
   Request_Panel& panel_;

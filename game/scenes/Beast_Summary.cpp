@@ -44,7 +44,7 @@ std::string Beast_Summary::BeastsJson() {
   std::map<int, int> alive, dead;
   if (King* king = King::Instance.Get())
     for (const auto& h : king->Beasts()) {
-      const Beast* b = h.Get();
+      const auto* b = dynamic_cast<const Beast*>(h.Get());
       if (!b || !b->beast_Data || b->isUseInCutscene) continue;
       ++(b->IsDead() ? dead : alive)[b->beast_Data->level];
     }

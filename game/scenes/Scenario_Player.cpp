@@ -350,7 +350,7 @@ void Scenario_Player::GiveDueJobs() {
       Request_Panel::onOrderOnResources.Raise(group, targets, false, false, -1, -1, false, false, {}, job.eta, false);
     } else {
       const auto beasts = engine->FindObjectsOfType<Beast>(false);
-      std::vector<Beast*> targets;
+      std::vector<Fight_Target*> targets;
       for (std::size_t j = 0; j < job.beasts.size(); ++j) {
         auto it = std::find_if(beasts.begin(), beasts.end(), [&](Beast* b) {
           return b->UID() == job.beasts[j] || (b->beast_Data && b->beast_Data->uid == job.beasts[j]);

@@ -169,10 +169,11 @@ void Village_Summary::RegisterSummary(engine::Engine& engine) {
           CountOrder(group);
           Count(healCounts.Get(), group);
         });
-    listeners += Scene_Events::onOrderOnBeasts.Subscribe([](Worker_Group* group, const std::vector<Beast*>&, float) {
-      CountOrder(group);
-      Beast_Summary::huntsOrdered = Beast_Summary::huntsOrdered.Get() + 1;
-    });
+    listeners +=
+        Scene_Events::onOrderOnBeasts.Subscribe([](Worker_Group* group, const std::vector<Fight_Target*>&, float) {
+          CountOrder(group);
+          Beast_Summary::huntsOrdered = Beast_Summary::huntsOrdered.Get() + 1;
+        });
     listeners += Request_Panel::onCostPaid.Subscribe([](Worker_Group* group, CurrencyType currency, int amount) {
       const std::string classes(group ? engine::json::EnumToName(group->GetClasses()) : "None");
       spending.Get()[classes][std::string(engine::json::EnumToName(currency))] += amount;

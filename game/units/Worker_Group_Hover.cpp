@@ -109,7 +109,7 @@ void Worker_Group_Hover::Awake() {
       [this](Worker_Group* g, const std::vector<Object_Resources*>&, bool, bool, int, int, bool, bool,
              const std::vector<Object_Resources*>&, float, bool) { OnWorkOrdered(g); });
   subscriptions_ += Scene_Events::onOrderOnBeasts.Subscribe(
-      [this](Worker_Group* g, const std::vector<Beast*>&, float) { OnHuntOrdered(g); });
+      [this](Worker_Group* g, const std::vector<Fight_Target*>&, float) { OnHuntOrdered(g); });
   subscriptions_ += Scene_Events::onHealing.Subscribe(
       [this](Worker_Group* g, const std::vector<Object_Resources*>&, bool, bool, int, int, bool, bool,
              const std::vector<Object_Resources*>&, float, bool) { OnHealOrdered(g); });

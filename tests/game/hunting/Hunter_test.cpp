@@ -232,7 +232,7 @@ TEST_F(HunterDamageTest, TheBodyHoldsAWorkersBarThatABeastsBlowShows) {
 
 TEST_F(HunterDamageTest, ABodyOutsideAHuntingGroupStaysUnreadyAndRaisesNoSync) {
   int synced = 0;
-  auto sub = Beast::onBeastSync.Subscribe([&](engine::Handle<Beast>) { ++synced; });
+  auto sub = Beast::onBeastSync.Subscribe([&](engine::Handle<Fight_Target>) { ++synced; });
   Hunter* away = Body(false, false);
   away->worker->worker_Explorer = away->gameObject().AddComponent<Worker_Explorer>();
   away->worker->worker_Explorer->IsUsing(true);

@@ -381,6 +381,42 @@ TEST_F(KingQueryTest, RespawnWaitsWhileMoreThanFiveAreFreeAndBringsBackAtMostFiv
   EXPECT_EQ(king_->GetNearestBeast(3, {}), nullptr);
 }
 
+TEST_F(KingQueryTest, TheNearestFreeBeastOfTheLevelWinsATieKeepsTheFirstAndEachUnfitOneIsPassedOver) {
+  Beast* tieFirst = AddBeast(2);
+  tieFirst->transform().SetPosition({0, 0, 10});
+  Beast* tieSecond = AddBeast(2);
+  tieSecond->transform().SetPosition({10, 0, 0});
+  EXPECT_EQ(king_->GetNearestBeast(2, {}), tieFirst);
+  EXPECT_EQ(king_->GetNearestBeast(2, {tieFirst}), tieSecond) << "a beast already picked is passed over";
+  struct Case {
+    const char* name;
+    int lv;
+    bool dead;
+    std::function<void(Beast&)> spoil;
+  };
+  const Case cases[] = {
+      {"dead", 2, true, [](Beast&) {}},
+      {"taken by a job", 2, false, [](Beast& b) { b.IsMarked(true); }},
+      {"acting in a cut-scene", 2, false, [](Beast& b) { b.isUseInCutscene = true; }},
+      {"without a record", 2, false, [](Beast& b) { b.beast_Data = nullptr; }},
+      {"of another level", 3, false, [](Beast&) {}},
+  };
+  // Each one nearer than the last.
+  std::vector<Beast*> unfit;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    unfit.push_back(AddBeast(c.lv, c.dead));
+    unfit.back()->transform().SetPosition({9.0f - static_cast<float>(unfit.size()), 0, 0});
+    c.spoil(*unfit.back());
+    EXPECT_EQ(king_->GetNearestBeast(2, {}), tieFirst);
+    EXPECT_EQ(king_->GetAvailableBeastCount(2), 2);
+  }
+  Beast* actor = unfit[2];
+  actor->isUseInCutscene = false;
+  EXPECT_EQ(king_->GetNearestBeast(2, {}), actor) << "the actor is free again once its scene is over";
+  EXPECT_EQ(king_->GetAvailableBeastCount(2), 3);
+}
+
 TEST_F(KingQueryTest, ANodesCurrencyIsItsFirstStatesDropAndAFarmPlotsTheOneBeforeItsLast) {
   auto db = std::make_shared<Game_Database>();
   Resources_Drop_Data wood, food;

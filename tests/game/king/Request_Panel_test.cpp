@@ -779,9 +779,9 @@ TEST_F(RequestPanelTest, SpecialEstimatesForFarmersBossesPenaltiesAndHealing) {
 TEST_F(RequestPanelTest, ABossFightReadsUnknownTime) {
   Worker_Group* group = Group(C::Hunter);
   auto* boss = AddBeast(99, "Rexx");
-  ScopedRunValue current(Request_Panel::getCurrentBoss, std::function<Beast*()>([&] { return boss; }));
+  ScopedRunValue current(Request_Panel::getCurrentBoss, std::function<Fight_Target*()>([&] { return boss; }));
   Tap(group, "", false, -1, false, false, 99);
-  EXPECT_EQ(panel_->_huntingTargets, std::vector<Beast*>{boss});
+  EXPECT_EQ(panel_->_huntingTargets, std::vector<Fight_Target*>{boss});
   EXPECT_EQ(panel_->EtaText(), "???");
   EXPECT_EQ(Description(), "boss fight");
   EXPECT_EQ(panel_->ShownAnswer(), "free");
@@ -1090,7 +1090,7 @@ TEST_F(RequestPanelTest, ABossRequestTargetsTheBossTheDirectorRecorded) {
   Beast* boss = AddBeast(99, "Rexx");
   BossController::currentBossUID = boss->UID();
   Tap(group, "", false, -1, false, false, 99);
-  EXPECT_EQ(panel_->_huntingTargets, std::vector<Beast*>{boss});
+  EXPECT_EQ(panel_->_huntingTargets, std::vector<Fight_Target*>{boss});
   EXPECT_EQ(Description(), "boss fight");
   // A boss that left the map (or a declined fight's empty uid) gives the fight no target.
   panel_->HidePanel(true);
@@ -1246,9 +1246,10 @@ class RequestPanelAnswerTest : public RequestPanelTest {
           if (first && follow_->Target() == &first->gameObject()) line += " followed";
           log_.push_back(line);
         });
-    subs_ += Request_Panel::onOrderOnBeasts.Subscribe([this](Worker_Group*, const std::vector<Beast*>& beasts, float) {
-      log_.push_back("hunt " + std::to_string(beasts.size()));
-    });
+    subs_ += Request_Panel::onOrderOnBeasts.Subscribe(
+        [this](Worker_Group*, const std::vector<Fight_Target*>& beasts, float) {
+          log_.push_back("hunt " + std::to_string(beasts.size()));
+        });
   }
   ~RequestPanelAnswerTest() override { Audio::SetBackend(previousAudio_); }
 

@@ -23,22 +23,32 @@ void Erase(std::vector<int>& ids, int id) {
 }
 
 // One axis of the table: the union of what it holds and what it must hold, with room to spare so
-// that a world filled box by box regrows only a few times, and never longer than `most`.
+// that a world filled box by box regrows only a few times, and never longer than `most`. Past that
+// it keeps what it covers and reaches towards the new box as far as it may: a far-off box lands in
+// an outer cell rather than the crowded middle losing its cells.
 void Widen(int& origin, int& length, int from, int to, int most) {
-  if (length > 0) {
-    from = std::min(from, origin);
-    to = std::max(to, origin + length - 1);
-    if (length >= most || (from == origin && to == origin + length - 1)) return;
+  if (length > 0 && from >= origin && to < origin + length) return;
+  const int lo = length > 0 ? std::min(from, origin) : from;
+  const int hi = length > 0 ? std::max(to, origin + length - 1) : to;
+  const int spare = std::max(16, (hi - lo + 1) / 2);
+  if (static_cast<long>(hi - lo + 1) + 2L * spare <= most) {
+    origin = lo - spare;
+    length = hi - lo + 1 + 2 * spare;
+    return;
   }
-  const int spare = std::max(16, (to - from + 1) / 2);
-  const long wanted = static_cast<long>(to - from + 1) + 2L * spare;
-  if (wanted <= most) {
-    origin = from - spare;
-    length = static_cast<int>(wanted);
-  } else {
-    origin = from + (to - from + 1) / 2 - most / 2;
-    length = most;
+  if (length == 0) {
+    origin = lo;
+    length = std::min(hi - lo + 1, most);
+    return;
   }
+  int room = most - length;
+  if (lo < origin) {
+    const int reach = std::min(origin - lo, room);
+    origin -= reach;
+    length += reach;
+    room -= reach;
+  }
+  if (hi > origin + length - 1) length += std::min(hi - (origin + length - 1), room);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class ColliderGrid {
   }
 
  private:
-  static constexpr int MAX_SIDE = 1024;  // cells along each axis at most
+  static constexpr int MAX_SIDE = 512;  // cells along each axis at most
   int Column(int x) const { return std::clamp(x - originX_, 0, columns_ - 1); }
   int Row(int z) const { return std::clamp(z - originZ_, 0, rows_ - 1); }
   std::size_t Index(int column, int row) const {

@@ -123,8 +123,9 @@ int TriggerContacts::Keeper(int a, int b) const {
   // Large resting triggers (the fog tiles) overlap most of the world but listen to one layer.
   if (!(pa.meets & pb.layer) || !(pb.meets & pa.layer)) return -1;
   if (pa.object == pb.object) return -1;
-  if (pb.min.x > pa.max.x || pa.min.x > pb.max.x || pb.min.y > pa.max.y || pa.min.y > pb.max.y || pb.min.z > pa.max.z ||
-      pa.min.z > pb.max.z)
+  // Asked as an overlap, so that a box that is not a number meets nothing.
+  if (!(pb.min.x <= pa.max.x && pa.min.x <= pb.max.x && pb.min.y <= pa.max.y && pa.min.y <= pb.max.y &&
+        pb.min.z <= pa.max.z && pa.min.z <= pb.max.z))
     return -1;
   // A pair of triggers is kept by the one with the lower object id.
   if (pa.trigger && pb.trigger) return pa.object < pb.object ? a : b;

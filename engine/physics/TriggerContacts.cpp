@@ -191,19 +191,6 @@ void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
   std::size_t seen = 0, added = 0;
   const std::size_t count = all_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    // Resting colliders cost only the reads that show they rest, and those reads wait on memory:
-    // the lines of the colliders a few places ahead are fetched while this one is read.
-    constexpr std::size_t AHEAD = 24;
-    if (i + 2 * AHEAD < count) __builtin_prefetch(all_[i + 2 * AHEAD]);
-    if (i + AHEAD < count) {
-      const Collider* ahead = all_[i + AHEAD];
-      const char* object = reinterpret_cast<const char*>(&ahead->gameObject());
-      __builtin_prefetch(object + 64);
-      __builtin_prefetch(object + 128);
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-      if (ahead->proxy_ >= 0 && static_cast<std::size_t>(ahead->proxy_) < watch_.size())
-        __builtin_prefetch(&watch_[static_cast<std::size_t>(ahead->proxy_)]);
-    }
     Collider* c = all_[i];
     const bool alive = c->IsActiveAndEnabled() && !c->IsDestroyPending();
     int id = ProxyOf(*c);

@@ -13,6 +13,13 @@ constexpr float FAR = 1.0e7f;  // world units past which a box counts as wide
 // The cell is a power of two, so this multiplication divides exactly.
 constexpr float PER_CELL = 1.0f / ColliderGrid::CELL;
 
+// Rounds down without a library call (every moving collider asks each frame); the boxes counted
+// here lie well inside an int's range.
+int Floor(float v) {
+  const int i = static_cast<int>(v);
+  return v < static_cast<float>(i) ? i - 1 : i;
+}
+
 void Erase(std::vector<int>& ids, int id) {
   for (std::size_t i = 0; i < ids.size(); ++i)
     if (ids[i] == id) {
@@ -61,10 +68,10 @@ ColliderGrid::Span ColliderGrid::SpanOf(const glm::vec3& min, const glm::vec3& m
     s.wide = true;
     return s;
   }
-  s.x0 = static_cast<int>(std::floor(min.x * PER_CELL));
-  s.z0 = static_cast<int>(std::floor(min.z * PER_CELL));
-  s.x1 = static_cast<int>(std::floor(max.x * PER_CELL));
-  s.z1 = static_cast<int>(std::floor(max.z * PER_CELL));
+  s.x0 = Floor(min.x * PER_CELL);
+  s.z0 = Floor(min.z * PER_CELL);
+  s.x1 = Floor(max.x * PER_CELL);
+  s.z1 = Floor(max.z * PER_CELL);
   s.wide = static_cast<long>(s.x1 - s.x0 + 1) * static_cast<long>(s.z1 - s.z0 + 1) > WIDE_CELLS;
   return s;
 }

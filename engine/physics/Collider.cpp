@@ -81,19 +81,6 @@ float Collider::DistanceTo(const Collider& other) const {
   return std::max(0.0f, d);
 }
 
-void Collider::WorldBounds(glm::vec3& min, glm::vec3& max) const {
-  const std::uint64_t revision = transform().WorldRevision();
-  const glm::vec4 shape = Shape();
-  if (revision != boundsRevision_ || center != boundsCenter_ || shape != boundsShape_) {
-    MeasureWorldBounds(boundsMin_, boundsMax_);
-    boundsRevision_ = revision;
-    boundsCenter_ = center;
-    boundsShape_ = shape;
-  }
-  min = boundsMin_;
-  max = boundsMax_;
-}
-
 // ---------------------------------------------------------------- sphere
 
 glm::vec3 SphereCollider::WorldCenter() const { return transform().TransformPoint(center); }

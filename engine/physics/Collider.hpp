@@ -25,9 +25,10 @@ class Collider : public Component {
   virtual float SegmentDistance(const glm::vec3& a, const glm::vec3& b) const = 0;
   // Shortest distance between two colliders (0 when they overlap).
   float DistanceTo(const Collider& other) const;
-  // World box around the shape. Kept until the object, a parent or the shape's fields change:
-  // the trigger pass asks every collider each frame and most of them rest.
-  void WorldBounds(glm::vec3& min, glm::vec3& max) const;
+  // World box around the shape, measured at each call: the trigger pass keeps each collider's box
+  // until it moves or changes, and leaving the copy out keeps a collider's fields in fewer cache
+  // lines for the pass's walk over every resting one.
+  void WorldBounds(glm::vec3& min, glm::vec3& max) const { MeasureWorldBounds(min, max); }
 
  protected:
   // Spheres and capsules answer a core segment and radius; boxes answer false.
@@ -38,11 +39,11 @@ class Collider : public Component {
 
  private:
   friend class Physics;
+  friend class TriggerContacts;
   std::vector<Handle<Collider>> touching_;
-  mutable std::uint64_t boundsRevision_ = 0;  // 0: never measured
-  mutable glm::vec3 boundsCenter_{0.0f};
-  mutable glm::vec4 boundsShape_{0.0f};
-  mutable glm::vec3 boundsMin_{0.0f}, boundsMax_{0.0f};
+  // Where the trigger pass keeps this collider between frames.
+  int proxy_ = -1;
+  std::uint32_t proxyOwner_ = 0;
 };
 
 class SphereCollider : public Collider {

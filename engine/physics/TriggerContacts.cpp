@@ -1,0 +1,307 @@
+#include "engine/physics/TriggerContacts.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+
+#include "engine/core/Engine.hpp"
+
+namespace thornveil::engine {
+
+namespace {
+
+// Boxes that only touch still make candidates: the shapes' own distance decides.
+constexpr float SLACK = 1e-4f;
+
+void Erase(std::vector<int>& ids, int id) {
+  auto it = std::find(ids.begin(), ids.end(), id);
+  if (it == ids.end()) return;
+  *it = ids.back();
+  ids.pop_back();
+}
+
+template <class F>
+void Tell(GameObject& object, F&& call) {
+  std::vector<Handle<Component>> listeners;
+  for (auto& c : object.Components())
+    if (dynamic_cast<TriggerListener*>(c.get())) listeners.emplace_back(c.get());
+  for (auto& l : listeners) {
+    if (!l || !l->IsActiveAndEnabled()) continue;
+    try {
+      call(*dynamic_cast<TriggerListener*>(l.Get()));
+    } catch (const std::exception& e) {
+      LogListenerException(e.what());
+    }
+  }
+}
+
+std::uint32_t NextPassNumber() {
+  static std::atomic<std::uint32_t> next{1};
+  return next++;
+}
+
+}  // namespace
+
+TriggerContacts::TriggerContacts() : self_(NextPassNumber()) {}
+
+int TriggerContacts::ProxyOf(const Collider& c) const {
+  if (c.proxyOwner_ != self_ || c.proxy_ < 0 || static_cast<std::size_t>(c.proxy_) >= watch_.size()) return -1;
+  const Watch& w = watch_[static_cast<std::size_t>(c.proxy_)];
+  return w.live && w.collider == &c ? c.proxy_ : -1;
+}
+
+int TriggerContacts::Add(Collider& c) {
+  int id;
+  if (!free_.empty()) {
+    id = free_.back();
+    free_.pop_back();
+  } else {
+    id = static_cast<int>(proxies_.size());
+    proxies_.emplace_back();
+    watch_.emplace_back();
+  }
+  Watch& w = watch_[static_cast<std::size_t>(id)];
+  w.collider = &c;
+  w.live = true;
+  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  p.object = c.gameObject().Id();
+  p.met = p.asked = 0;
+  p.contacts.clear();
+  p.keptBy.clear();
+  c.proxy_ = id;
+  c.proxyOwner_ = self_;
+  ++liveCount_;
+  return id;
+}
+
+void TriggerContacts::Measure(int id, const Collider& c, const LayerMatrix& meets) {
+  Watch& w = watch_[static_cast<std::size_t>(id)];
+  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  w.revision = c.transform().WorldRevision();
+  w.center = c.center;
+  w.shape = c.Shape();
+  w.layer = c.Layer();
+  w.trigger = c.isTrigger;
+  c.WorldBounds(p.min, p.max);
+  p.min -= glm::vec3(SLACK);
+  p.max += glm::vec3(SLACK);
+  // A collider outside the named layers is on every layer and meets every one.
+  const bool named = w.layer >= 0 && w.layer < Layers::COUNT;
+  p.layer = named ? Layers::Mask(w.layer) : Layers::EVERYTHING;
+  p.meets = named ? meets[static_cast<std::size_t>(w.layer)] : Layers::EVERYTHING;
+  p.trigger = c.isTrigger;
+}
+
+void TriggerContacts::MarkDirty(Collider& c, std::size_t order) { dirty_.push_back({order, &c}); }
+
+void TriggerContacts::MarkDirty(int id) {
+  const Watch& w = watch_[static_cast<std::size_t>(id)];
+  dirty_.push_back({w.order, w.collider});
+}
+
+void TriggerContacts::Drop(int id, bool listed) {
+  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  for (int other : p.contacts) Erase(proxies_[static_cast<std::size_t>(other)].keptBy, id);
+  if (listed && !p.contacts.empty()) MarkDirty(id);
+  for (int keeper : p.keptBy) {
+    Erase(proxies_[static_cast<std::size_t>(keeper)].contacts, id);
+    if (watch_[static_cast<std::size_t>(keeper)].seen == frame_) MarkDirty(keeper);
+  }
+  p.contacts.clear();
+  p.keptBy.clear();
+  grid_.Remove(id);
+  watch_[static_cast<std::size_t>(id)].live = false;
+  watch_[static_cast<std::size_t>(id)].collider = nullptr;
+  free_.push_back(id);
+  --liveCount_;
+}
+
+int TriggerContacts::Keeper(int a, int b) const {
+  const Proxy& pa = proxies_[static_cast<std::size_t>(a)];
+  const Proxy& pb = proxies_[static_cast<std::size_t>(b)];
+  if (!pa.trigger && !pb.trigger) return -1;
+  // Large resting triggers (the fog tiles) overlap most of the world but listen to one layer.
+  if (!(pa.meets & pb.layer) || !(pb.meets & pa.layer)) return -1;
+  if (pa.object == pb.object) return -1;
+  // Asked as an overlap, so that a box that is not a number meets nothing.
+  if (!(pb.min.x <= pa.max.x && pa.min.x <= pb.max.x && pb.min.y <= pa.max.y && pa.min.y <= pb.max.y &&
+        pb.min.z <= pa.max.z && pa.min.z <= pb.max.z))
+    return -1;
+  // A pair of triggers is kept by the one with the lower object id.
+  if (pa.trigger && pb.trigger) return pa.object < pb.object ? a : b;
+  return pa.trigger ? a : b;
+}
+
+bool TriggerContacts::Touches(int keeper, int other) const {
+  // Measured from the keeper's side, as the distance is not quite symmetric in floats.
+  return watch_[static_cast<std::size_t>(keeper)].collider->DistanceTo(
+             *watch_[static_cast<std::size_t>(other)].collider) <= 0.0f;
+}
+
+void TriggerContacts::Link(int keeper, int other) {
+  proxies_[static_cast<std::size_t>(keeper)].contacts.push_back(other);
+  proxies_[static_cast<std::size_t>(other)].keptBy.push_back(keeper);
+  MarkDirty(keeper);
+}
+
+void TriggerContacts::Unlink(int keeper, int other) {
+  Erase(proxies_[static_cast<std::size_t>(keeper)].contacts, other);
+  Erase(proxies_[static_cast<std::size_t>(other)].keptBy, keeper);
+  MarkDirty(keeper);
+}
+
+void TriggerContacts::Recheck(int keeper, int other) {
+  if (Keeper(keeper, other) != keeper || !Touches(keeper, other)) Unlink(keeper, other);
+}
+
+void TriggerContacts::MeetNear(int id) {
+  const std::uint64_t query = ++query_;
+  proxies_[static_cast<std::size_t>(id)].asked = query;
+  auto meet = [&](int other) {
+    Proxy& o = proxies_[static_cast<std::size_t>(other)];
+    // A collider met twice through two cells, or one that moved and met this one already.
+    if (o.asked == query || o.met == frame_) return;
+    o.asked = query;
+    const int keeper = Keeper(id, other);
+    if (keeper < 0) return;
+    const int kept = keeper == id ? other : id;
+    const auto& contacts = proxies_[static_cast<std::size_t>(keeper)].contacts;
+    if (std::find(contacts.begin(), contacts.end(), kept) != contacts.end()) return;
+    if (Touches(keeper, kept)) Link(keeper, kept);
+  };
+  const ColliderGrid::Span& span = proxies_[static_cast<std::size_t>(id)].span;
+  if (span.wide) {
+    for (std::size_t i = 0; i < watch_.size(); ++i)
+      if (watch_[i].live) meet(static_cast<int>(i));
+  } else {
+    grid_.ForEachNear(span, meet);
+  }
+}
+
+void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
+  ++frame_;
+  // The layer matrix changes at set-up and on a run reset: every pair is asked again then.
+  const bool relayer = !meetsKnown_ || meets != meets_;
+  meets_ = meets;
+  meetsKnown_ = true;
+  engine.FindObjectsOfType<Collider>(all_, true);
+  moved_.clear();
+  dirty_.clear();
+  leaving_.clear();
+  std::size_t seen = 0, added = 0;
+  const std::size_t count = all_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Collider* c = all_[i];
+    const bool alive = c->IsActiveAndEnabled() && !c->IsDestroyPending();
+    int id = ProxyOf(*c);
+    if (id >= 0) {
+      Watch& w = watch_[static_cast<std::size_t>(id)];
+      w.seen = frame_;
+      w.order = static_cast<std::uint32_t>(i);
+      ++seen;
+    }
+    // A collider that leaves ends what it touched; one met by a pass that starts afresh (a
+    // re-attached engine) still ends what it no longer touches.
+    if (!alive || id < 0) {
+      if (!c->touching_.empty()) MarkDirty(*c, i);
+      if (!alive) {
+        if (id >= 0) leaving_.push_back(id);
+        continue;
+      }
+      id = Add(*c);
+      ++added;
+      Watch& w = watch_[static_cast<std::size_t>(id)];
+      w.seen = frame_;
+      w.order = static_cast<std::uint32_t>(i);
+      Measure(id, *c, meets);
+      Proxy& p = proxies_[static_cast<std::size_t>(id)];
+      p.span = ColliderGrid::SpanOf(p.min, p.max);
+      grid_.Insert(id, p.span);
+      moved_.push_back(id);
+      continue;
+    }
+    const Watch& w = watch_[static_cast<std::size_t>(id)];
+    if (!relayer && c->transform().WorldRevision() == w.revision && c->center == w.center &&
+        c->isTrigger == w.trigger && c->Layer() == w.layer && c->Shape() == w.shape)
+      continue;
+    Measure(id, *c, meets);
+    Proxy& p = proxies_[static_cast<std::size_t>(id)];
+    const ColliderGrid::Span span = ColliderGrid::SpanOf(p.min, p.max);
+    if (!(span == p.span)) {
+      p.span = span;
+      grid_.Move(id, span);
+    }
+    moved_.push_back(id);
+  }
+  // Proxies whose collider is no longer listed: destroyed, or on an object being destroyed. Only a
+  // frame in which one went walks over them.
+  if (seen + added < liveCount_)
+    for (std::size_t id = 0; id < watch_.size(); ++id)
+      if (watch_[id].live && watch_[id].seen != frame_) Drop(static_cast<int>(id), false);
+  for (int id : leaving_) {
+    Collider* c = watch_[static_cast<std::size_t>(id)].collider;
+    Drop(id, true);
+    c->proxy_ = -1;
+  }
+  for (int id : moved_) {
+    Proxy& m = proxies_[static_cast<std::size_t>(id)];
+    // Its pairs are asked again (a recheck may drop them from the lists walked, hence the copies);
+    // a partner that moved and was met already asked them.
+    partners_.assign(m.keptBy.begin(), m.keptBy.end());
+    for (int keeper : partners_)
+      if (proxies_[static_cast<std::size_t>(keeper)].met != frame_) Recheck(keeper, id);
+    partners_.assign(m.contacts.begin(), m.contacts.end());
+    for (int other : partners_)
+      if (proxies_[static_cast<std::size_t>(other)].met != frame_) Recheck(id, other);
+    MeetNear(id);
+    m.met = frame_;
+  }
+  all_.clear();
+  // Triggers in the order of the collider list, each one's entries in that order, then its exits
+  // in the order it met them: the order a full scan gives.
+  std::sort(dirty_.begin(), dirty_.end(), [](const Dirty& a, const Dirty& b) { return a.order < b.order; });
+  dirty_.erase(
+      std::unique(dirty_.begin(), dirty_.end(), [](const Dirty& a, const Dirty& b) { return a.order == b.order; }),
+      dirty_.end());
+  struct Change {
+    Handle<Collider> a, b;
+    bool enter;
+  };
+  std::vector<Change> changes;
+  for (const Dirty& d : dirty_) {
+    Collider* t = d.collider;
+    const int id = ProxyOf(*t);
+    nowSorted_.clear();
+    if (id >= 0)
+      for (int other : proxies_[static_cast<std::size_t>(id)].contacts) {
+        const Watch& o = watch_[static_cast<std::size_t>(other)];
+        nowSorted_.emplace_back(o.order, o.collider);
+      }
+    if (nowSorted_.empty() && t->touching_.empty()) continue;
+    std::sort(nowSorted_.begin(), nowSorted_.end());
+    now_.clear();
+    for (auto& [order, c] : nowSorted_) now_.emplace_back(c);
+    if (now_ == t->touching_) continue;
+    for (auto& h : now_)
+      if (std::find(t->touching_.begin(), t->touching_.end(), h) == t->touching_.end())
+        changes.push_back({Handle<Collider>(t), h, true});
+    for (auto& h : t->touching_)
+      if (h && std::find(now_.begin(), now_.end(), h) == now_.end()) changes.push_back({Handle<Collider>(t), h, false});
+    t->touching_.assign(now_.begin(), now_.end());
+  }
+  // Listeners run after the pass, so they may move or destroy objects freely.
+  for (auto& ch : changes) {
+    if (!ch.a || !ch.b) continue;
+    Collider& a = *ch.a;
+    Collider& b = *ch.b;
+    if (ch.enter) {
+      Tell(a.gameObject(), [&](TriggerListener& l) { l.OnTriggerEnter(b); });
+      if (ch.a && ch.b) Tell(b.gameObject(), [&](TriggerListener& l) { l.OnTriggerEnter(a); });
+    } else {
+      Tell(a.gameObject(), [&](TriggerListener& l) { l.OnTriggerExit(b); });
+      if (ch.a && ch.b) Tell(b.gameObject(), [&](TriggerListener& l) { l.OnTriggerExit(a); });
+    }
+  }
+}
+
+}  // namespace thornveil::engine

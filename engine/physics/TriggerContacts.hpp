@@ -1,0 +1,97 @@
+#pragma once
+// The trigger contacts of one engine, kept from frame to frame. A world holds thousands of resting
+// colliders (nodes, markers, sites, fog tiles) and a few hundred moving ones: each frame only the
+// colliders that moved, turned, changed shape, layer or trigger flag, or came and went are
+// measured again and met against the others through the grid of their boxes, and only the
+// triggers whose contacts changed are told. What they hear, and in which order, is what a full
+// scan of every pair would tell: triggers in the order of the collider list, each one's entries
+// in that order, then its exits in the order it met them.
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/core/Object.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/ColliderGrid.hpp"
+#include "engine/render/Layers.hpp"
+
+namespace thornveil::engine {
+
+class TriggerContacts {
+ public:
+  // Row n: the layers that layer n meets.
+  using LayerMatrix = std::array<LayerMask, Layers::COUNT>;
+
+  TriggerContacts();
+  TriggerContacts(const TriggerContacts&) = delete;
+  TriggerContacts& operator=(const TriggerContacts&) = delete;
+
+  // One frame's pass: updates the contacts, then tells the listeners of those that began or ended.
+  void Pass(Engine& engine, const LayerMatrix& meets);
+
+ private:
+  // What the pass reads each frame of every collider to learn whether it changed, packed in one
+  // cache line: most colliders rest, and a world's thousands of them are walked every frame.
+  struct alignas(64) Watch {
+    Collider* collider = nullptr;  // read only while the collider is in this frame's list
+    std::uint64_t revision = 0;    // the transform's, when the box was measured
+    std::uint64_t seen = 0;        // the last frame that listed it
+    glm::vec3 center{0.0f};
+    glm::vec4 shape{0.0f};
+    int layer = 0;
+    std::uint32_t order = 0;  // place in this frame's collider list
+    bool trigger = false;
+    bool live = false;
+  };
+  // What the pairs are found and kept by; a query reads the first line of each one it meets.
+  struct alignas(64) Proxy {
+    std::uint64_t asked = 0, met = 0;  // the query that met it last, the frame it met the others
+    glm::vec3 min{0.0f}, max{0.0f};    // the world box, with a little slack
+    ObjectId object = 0;
+    LayerMask layer = 0, meets = 0;
+    bool trigger = false;
+    ColliderGrid::Span span;
+    std::vector<int> contacts;  // the others this trigger touches; the pair is kept here
+    std::vector<int> keptBy;    // the triggers that keep a pair with this one
+  };
+
+  int ProxyOf(const Collider& c) const;
+  int Add(Collider& c);
+  void Measure(int id, const Collider& c, const LayerMatrix& meets);
+  // Takes a proxy out with all its pairs. Its partners are told; the proxy itself only while its
+  // collider is still in the list (one being destroyed keeps what it touched and tells nothing).
+  void Drop(int id, bool listed);
+  // The proxy that would keep a pair of the two, or -1 when they cannot touch.
+  int Keeper(int a, int b) const;
+  bool Touches(int keeper, int other) const;
+  void Link(int keeper, int other);
+  void Unlink(int keeper, int other);
+  void Recheck(int keeper, int other);
+  void MeetNear(int id);
+  void MarkDirty(int id);
+  void MarkDirty(Collider& c, std::size_t order);
+
+  std::uint32_t self_;  // which pass a collider's proxy number belongs to
+  std::uint64_t frame_ = 0, query_ = 0;
+  LayerMatrix meets_{};
+  bool meetsKnown_ = false;
+  std::vector<Watch> watch_;  // by proxy
+  std::vector<Proxy> proxies_;
+  std::vector<int> free_;
+  std::size_t liveCount_ = 0;
+  ColliderGrid grid_;
+  // Scratch kept between frames, so a frame in which nothing starts or stops touching allocates
+  // nothing.
+  std::vector<Collider*> all_;
+  std::vector<int> moved_, leaving_, partners_;
+  struct Dirty {
+    std::size_t order;
+    Collider* collider;
+  };
+  std::vector<Dirty> dirty_;
+  std::vector<std::pair<std::size_t, Collider*>> nowSorted_;
+  std::vector<Handle<Collider>> now_;
+};
+
+}  // namespace thornveil::engine

@@ -1,0 +1,305 @@
+#include "engine/physics/TriggerContacts.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/physics/Physics.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil::engine {
+namespace {
+
+using testing::EngineTest;
+
+constexpr int BUBBLE_LAYER = 10, UNIT_LAYER = 11;
+
+class Heard : public Component, public TriggerListener {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnTriggerEnter(Collider& other) override {
+    log->push_back(gameObject().Name() + "+" + other.gameObject().Name());
+  }
+  void OnTriggerExit(Collider& other) override {
+    log->push_back(gameObject().Name() + "-" + other.gameObject().Name());
+  }
+};
+
+class TriggerContactsTest : public EngineTest {
+ protected:
+  TriggerContactsTest() { Physics::Attach(*engine_); }
+  ~TriggerContactsTest() override { Physics::Detach(*engine_); }
+
+  GameObject* Make(const std::string& name, glm::vec3 at) {
+    GameObject* o = engine_->CreateObject(name);
+    o->transform().SetPosition(at);
+    o->AddComponent<Heard>()->log = &log_;
+    return o;
+  }
+
+  std::vector<std::string> log_;
+};
+
+// A resting collider keeps its box and its contacts until something about it changes: each change
+// below, to the resting trigger or to the resting box beside it, must show in the next frame.
+TEST_F(TriggerContactsTest, ARestingPairHearsEveryChangeThatMovesOrReshapesEither) {
+  auto* zone = Make("zone", {0, 0, 0})->AddComponent<SphereCollider>(1.0f);
+  zone->isTrigger = true;
+  GameObject* cart = engine_->CreateObject("cart");
+  cart->transform().SetPosition({50, 0, 0});
+  GameObject* postObject = Make("post", {5, 0, 0});
+  auto* post = postObject->AddComponent<BoxCollider>(glm::vec3(0.6f));
+  StepFrames(2);
+  ASSERT_TRUE(log_.empty());
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"the box moved into reach",
+       [&] {
+         postObject->transform().SetPosition({1.2f, 0, 0});
+       },
+       {"zone+post", "post+zone"}},
+      {"the box resting", [] {}, {}},
+      {"the trigger scaled down",
+       [&] { zone->transform().SetLocalScale(glm::vec3(0.5f)); },
+       {"zone-post", "post-zone"}},
+      {"the trigger scaled back",
+       [&] { zone->transform().SetLocalScale(glm::vec3(1.0f)); },
+       {"zone+post", "post+zone"}},
+      {"the box's size shrank", [&] { post->size = glm::vec3(0.2f); }, {"zone-post", "post-zone"}},
+      {"the box's size grew", [&] { post->size = glm::vec3(0.6f); }, {"zone+post", "post+zone"}},
+      {"the box's center moved",
+       [&] {
+         post->center = {2, 0, 0};
+       },
+       {"zone-post", "post-zone"}},
+      {"the center back",
+       [&] {
+         post->center = {0, 0, 0};
+       },
+       {"zone+post", "post+zone"}},
+      {"the box put under a far parent", [&] { postObject->SetParent(cart, false); }, {"zone-post", "post-zone"}},
+      {"the parent brought back",
+       [&] {
+         cart->transform().SetPosition({0, 0, 0});
+       },
+       {"zone+post", "post+zone"}},
+      {"the box disabled", [&] { post->SetEnabled(false); }, {"zone-post", "post-zone"}},
+      {"the box enabled", [&] { post->SetEnabled(true); }, {"zone+post", "post+zone"}},
+      // An inactive object's listeners hear nothing; the trigger still learns that it left.
+      {"the box's object deactivated", [&] { postObject->SetActive(false); }, {"zone-post"}},
+      {"the box's object activated", [&] { postObject->SetActive(true); }, {"zone+post", "post+zone"}},
+      {"the trigger disabled", [&] { zone->SetEnabled(false); }, {"zone-post", "post-zone"}},
+      {"the trigger enabled", [&] { zone->SetEnabled(true); }, {"zone+post", "post+zone"}},
+      // Two triggers: the older object keeps the pair, so nothing changes for the listeners.
+      {"the box became a trigger", [&] { post->isTrigger = true; }, {}},
+      // The pair moves to the box: the zone (first in the list) ends it, then the box begins it.
+      {"the zone stopped being a trigger",
+       [&] { zone->isTrigger = false; },
+       {"zone-post", "post-zone", "post+zone", "zone+post"}},
+      {"the zone a trigger again",
+       [&] { zone->isTrigger = true; },
+       {"zone+post", "post+zone", "post-zone", "zone-post"}},
+      {"the box's layer ignores the zone's",
+       [&] {
+         Physics::IgnoreLayerCollision(UNIT_LAYER, Layers::DEFAULT);
+         postObject->SetLayer(UNIT_LAYER);
+       },
+       {"zone-post", "post-zone"}},
+      {"the box back on the zone's layer", [&] { postObject->SetLayer(Layers::DEFAULT); }, {"zone+post", "post+zone"}},
+      {"the box's collider destroyed", [&] { Destroy(post); }, {"zone-post", "post-zone"}},
+      {"a new collider on the box's object",
+       [&] { post = postObject->AddComponent<BoxCollider>(glm::vec3(0.6f)); },
+       {"zone+post", "post+zone"}},
+      // The object on its way out is still told; once gone, nobody hears of it.
+      {"the box's object destroyed", [&] { Destroy(postObject); }, {"zone-post", "post-zone"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    log_.clear();
+    c.apply();
+    StepFrames(2);
+    EXPECT_EQ(log_, c.heard);
+  }
+}
+
+// A destroyed trigger tells nothing of what it touched (it is going), while its partners that keep
+// pairs with it hear it leave.
+TEST_F(TriggerContactsTest, ADestroyedTriggerIsHeardLeavingOnlyWhereAPartnerKeptThePair) {
+  auto* older = Make("older", {0, 0, 0})->AddComponent<SphereCollider>(1.0f);
+  older->isTrigger = true;
+  GameObject* middle = Make("middle", {1, 0, 0});
+  middle->AddComponent<SphereCollider>(1.0f)->isTrigger = true;
+  auto* younger = Make("younger", {2, 0, 0})->AddComponent<SphereCollider>(1.0f);
+  younger->isTrigger = true;
+  StepFrames(1);
+  EXPECT_EQ(log_, (std::vector<std::string>{"older+middle", "middle+older", "older+younger", "younger+older",
+                                            "middle+younger", "younger+middle"}));
+  log_.clear();
+  Destroy(middle);
+  StepFrames(2);
+  // The older one kept its pair with the middle one and ends it; the middle one kept the pair with
+  // the younger one, and being destroyed tells nothing of it.
+  EXPECT_EQ(log_, (std::vector<std::string>{"older-middle", "middle-older"}));
+}
+
+// What the pass tells, frame by frame, against a full scan of every pair in the collider list's
+// order: a seeded field of every shape with parents and two layers, where each frame moves, turns,
+// scales, reshapes, re-parents, disables, deactivates, re-layers, destroys and adds colliders.
+class FullScan {
+ public:
+  // What the pass will tell in the coming frame, in its order.
+  std::vector<std::string> Expect(Engine& engine) {
+    std::vector<std::string> out;
+    const std::vector<Collider*> all = engine.FindObjectsOfType<Collider>(true);
+    std::vector<bool> alive;
+    for (Collider* c : all) alive.push_back(c->IsActiveAndEnabled() && !c->IsDestroyPending());
+    for (std::size_t t = 0; t < all.size(); ++t) {
+      std::vector<Handle<Collider>> now;
+      for (std::size_t o = 0; alive[t] && all[t]->isTrigger && o < all.size(); ++o)
+        if (o != t && alive[o] && Meet(*all[t], *all[o])) now.emplace_back(all[o]);
+      std::vector<Handle<Collider>>& was = Touching(all[t]);
+      for (auto& h : now)
+        if (std::find(was.begin(), was.end(), h) == was.end()) Tell(out, *all[t], *h, '+');
+      for (auto& h : was)
+        if (h && std::find(now.begin(), now.end(), h) == now.end()) Tell(out, *all[t], *h, '-');
+      was = now;
+    }
+    return out;
+  }
+
+ private:
+  static bool Meet(const Collider& t, const Collider& o) {
+    if (t.gameObject().Id() == o.gameObject().Id()) return false;
+    if (o.isTrigger && o.gameObject().Id() < t.gameObject().Id()) return false;
+    if (Physics::GetIgnoreLayerCollision(t.Layer(), o.Layer())) return false;
+    glm::vec3 tmin, tmax, omin, omax;
+    t.WorldBounds(tmin, tmax);
+    o.WorldBounds(omin, omax);
+    for (int i = 0; i < 3; ++i)
+      if (omin[i] - 1e-4f > tmax[i] + 1e-4f || tmin[i] - 1e-4f > omax[i] + 1e-4f) return false;
+    return t.DistanceTo(o) <= 0.0f;
+  }
+  static void Tell(std::vector<std::string>& out, const Collider& a, const Collider& b, char sign) {
+    if (a.gameObject().ActiveInHierarchy()) out.push_back(a.gameObject().Name() + sign + b.gameObject().Name());
+    if (b.gameObject().ActiveInHierarchy()) out.push_back(b.gameObject().Name() + sign + a.gameObject().Name());
+  }
+  std::vector<Handle<Collider>>& Touching(Collider* c) {
+    for (auto& [key, list] : touching_)
+      if (key == c) return list;
+    touching_.emplace_back(Handle<Collider>(c), std::vector<Handle<Collider>>{});
+    return touching_.back().second;
+  }
+  std::vector<std::pair<Handle<Collider>, std::vector<Handle<Collider>>>> touching_;
+};
+
+TEST_F(TriggerContactsTest, EveryFrameTellsWhatAFullScanOfEveryPairWould) {
+  Physics::IgnoreLayerCollision(UNIT_LAYER, BUBBLE_LAYER);
+  Random::InitState(11);
+  FullScan scan;
+  std::vector<GameObject*> parents;
+  for (int i = 0; i < 4; ++i) {
+    parents.push_back(engine_->CreateObject("parent" + std::to_string(i)));
+    parents.back()->transform().SetPosition({Random::Range(-4.0f, 4.0f), 0, Random::Range(-4.0f, 4.0f)});
+  }
+  auto somewhere = [] {
+    return glm::vec3(Random::Range(-6.0f, 6.0f), Random::Range(-0.5f, 0.5f), Random::Range(-6.0f, 6.0f));
+  };
+  auto addShape = [](GameObject& o) -> Collider* {
+    Collider* c = nullptr;
+    switch (Random::Range(0, 3)) {
+      case 0:
+        c = o.AddComponent<SphereCollider>(Random::Range(0.3f, 1.5f));
+        break;
+      case 1:
+        c = o.AddComponent<BoxCollider>(glm::vec3(Random::Range(0.3f, 2.0f), 1.0f, Random::Range(0.3f, 2.0f)));
+        break;
+      default:
+        c = o.AddComponent<CapsuleCollider>(Random::Range(0.2f, 0.8f), Random::Range(1.0f, 3.0f),
+                                            static_cast<CapsuleCollider::Axis>(Random::Range(0, 3)));
+    }
+    c->isTrigger = Random::Range(0, 3) != 0;
+    return c;
+  };
+  int made = 0;
+  std::vector<GameObject*> objects;
+  auto makeObject = [&] {
+    GameObject* o = Make("c" + std::to_string(made++), somewhere());
+    const int layer = Random::Range(0, 3);
+    o->SetLayer(layer == 0 ? Layers::DEFAULT : layer == 1 ? UNIT_LAYER : BUBBLE_LAYER);
+    addShape(*o);
+    objects.push_back(o);
+  };
+  for (int i = 0; i < 40; ++i) makeObject();
+  for (int frame = 0; frame < 300; ++frame) {
+    for (int k = 0; k < 4; ++k) {
+      GameObject* o = objects[static_cast<std::size_t>(Random::Range(0, static_cast<int>(objects.size())))];
+      Collider* c = o->GetComponent<Collider>();
+      switch (Random::Range(0, 13)) {
+        case 0:
+          o->transform().SetPosition(somewhere());
+          break;
+        case 1:
+          o->transform().SetEulerAngles({0, Random::Range(0.0f, 360.0f), 0});
+          break;
+        case 2:
+          o->transform().SetLocalScale(glm::vec3(Random::Range(0.5f, 2.0f)));
+          break;
+        case 3:
+          if (auto* s = dynamic_cast<SphereCollider*>(c)) s->radius = Random::Range(0.3f, 1.5f);
+          if (auto* b = dynamic_cast<BoxCollider*>(c)) b->size.x = Random::Range(0.3f, 2.0f);
+          if (auto* p = dynamic_cast<CapsuleCollider*>(c))
+            p->direction = static_cast<CapsuleCollider::Axis>(Random::Range(0, 3));
+          break;
+        case 4:
+          c->center = {Random::Range(-1.0f, 1.0f), 0, 0};
+          break;
+        case 5:
+          c->SetEnabled(!c->Enabled());
+          break;
+        case 6:
+          o->SetActive(!o->ActiveSelf());
+          break;
+        case 7:
+          c->isTrigger = !c->isTrigger;
+          break;
+        case 8:
+          o->SetLayer(o->Layer() == UNIT_LAYER ? BUBBLE_LAYER : UNIT_LAYER);
+          break;
+        case 9:
+          o->SetParent(Random::Range(0, 2) == 0 ? nullptr : parents[static_cast<std::size_t>(Random::Range(0, 4))],
+                       Random::Range(0, 2) == 0);
+          break;
+        case 10:
+          parents[static_cast<std::size_t>(Random::Range(0, 4))]->transform().SetPosition(
+              {Random::Range(-4.0f, 4.0f), 0, Random::Range(-4.0f, 4.0f)});
+          break;
+        case 11:
+          // A collider replaced on an older object joins the list in that object's place.
+          Destroy(c);
+          addShape(*o);
+          break;
+        default:
+          Destroy(o);
+          objects.erase(std::find(objects.begin(), objects.end(), o));
+          makeObject();
+      }
+    }
+    // Colliders destroyed with their object this frame are still listed until the frame's end.
+    log_.clear();
+    const std::vector<std::string> expected = scan.Expect(*engine_);
+    StepFrames(1);
+    ASSERT_EQ(log_, expected) << "frame " << frame;
+  }
+}
+
+}  // namespace
+}  // namespace thornveil::engine

@@ -21,7 +21,22 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 void Transform::MarkWorldDirty() {
   if (worldDirty_) return;
   worldDirty_ = true;
+  for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnWorldStale(*this);
   for (GameObject* child : owner_->Children()) child->transform().MarkWorldDirty();
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+  watcher.nextWatcher_ = watchers_;
+  watchers_ = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+  for (TransformWatcher** at = &watchers_; *at; at = &(*at)->nextWatcher_)
+    if (*at == &watcher) {
+      *at = watcher.nextWatcher_;
+      watcher.nextWatcher_ = nullptr;
+      return;
+    }
 }
 
 void Transform::RebuildWorld() const {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/core/TransformWatcher.hpp"
+
 namespace thornveil::engine {
 
 class GameObject;
@@ -58,6 +60,8 @@ class Transform {
 
   // This transform's world matrix and those under it are stale: a local value or a parent changed.
   void MarkWorldDirty();
+  void AddWatcher(TransformWatcher& watcher);
+  void RemoveWatcher(TransformWatcher& watcher);
 
  private:
   void RebuildWorld() const;
@@ -73,6 +77,7 @@ class Transform {
   // revision it was taken at (the identity belongs to the first).
   mutable glm::mat4 worldToLocal_{1.0f};
   mutable std::uint64_t inverseRevision_ = 1;
+  TransformWatcher* watchers_ = nullptr;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};

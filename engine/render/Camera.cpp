@@ -7,7 +7,9 @@ namespace thornveil::engine {
 Camera* Camera::Main() {
   Engine* e = Engine::CurrentOrNull();
   if (!e) return nullptr;
-  auto all = e->FindObjectsOfType<Camera>();
+  // Asked many times a frame: the list is kept rather than made each time.
+  thread_local std::vector<Camera*> all;
+  e->FindObjectsOfType<Camera>(all, false);
   Camera* any = nullptr;
   for (auto* c : all) {
     if (!c->IsActiveAndEnabled()) continue;

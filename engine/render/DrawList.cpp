@@ -23,8 +23,8 @@ std::vector<DrawItem> DrawList::Build(const Engine& engine, const Camera& camera
     r->GroundBounds(bmin, bmax);
     if (bmax.x < vmin.x || bmin.x > vmax.x || bmax.y < vmin.y || bmin.y > vmax.y) continue;
     glm::vec3 p = r->transform().Position();
-    p.x += r->groundOffset.x;
-    p.z += r->groundOffset.y;
+    p.x += r->GroundOffset().x;
+    p.z += r->GroundOffset().y;
     glm::vec3 s = camera.WorldToScreenPoint(p);
     glm::vec3 scale = r->transform().LossyScale();
     DrawItem item;

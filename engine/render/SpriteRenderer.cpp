@@ -18,25 +18,35 @@ void SpriteRenderer::ShowTextureSprite(TextureSpritePtr sprite) {
   frame = -1;
   textureSprite_ = std::move(sprite);
   if (textureSprite_)
-    size = {static_cast<float>(textureSprite_->rect.width) / textureSprite_->pixelsPerUnit,
-            static_cast<float>(textureSprite_->rect.height) / textureSprite_->pixelsPerUnit};
+    SetSize({static_cast<float>(textureSprite_->rect.width) / textureSprite_->pixelsPerUnit,
+             static_cast<float>(textureSprite_->rect.height) / textureSprite_->pixelsPerUnit});
+}
+
+void SpriteRenderer::SetSize(glm::vec2 size) {
+  size_ = size;
+  boundsRevision_ = 0;
+  BoundsChanged();
+}
+
+void SpriteRenderer::SetGroundOffset(glm::vec2 offset) {
+  groundOffset_ = offset;
+  boundsRevision_ = 0;
+  BoundsChanged();
 }
 
 glm::vec2 SpriteRenderer::WorldSize() const {
   glm::vec3 s = transform().LossyScale();
-  return {size.x * std::fabs(s.x), size.y * std::fabs(s.z)};
+  return {size_.x * std::fabs(s.x), size_.y * std::fabs(s.z)};
 }
 
 void SpriteRenderer::GroundBounds(glm::vec2& min, glm::vec2& max) const {
   const std::uint64_t revision = transform().WorldRevision();
-  if (revision != boundsRevision_ || size != boundsSize_ || groundOffset != boundsOffset_) {
+  if (revision != boundsRevision_) {
     glm::vec3 p = transform().Position();
     glm::vec2 half = WorldSize() * 0.5f;
-    boundsMin_ = {p.x + groundOffset.x - half.x, p.z + groundOffset.y - half.y};
-    boundsMax_ = {p.x + groundOffset.x + half.x, p.z + groundOffset.y + half.y};
+    boundsMin_ = {p.x + groundOffset_.x - half.x, p.z + groundOffset_.y - half.y};
+    boundsMax_ = {p.x + groundOffset_.x + half.x, p.z + groundOffset_.y + half.y};
     boundsRevision_ = revision;
-    boundsSize_ = size;
-    boundsOffset_ = groundOffset;
   }
   min = boundsMin_;
   max = boundsMax_;

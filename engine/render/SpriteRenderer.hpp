@@ -18,7 +18,8 @@ namespace thornveil::engine {
 class SpriteRenderer : public Renderer {
  public:
   SpriteRenderer() = default;
-  explicit SpriteRenderer(std::string key, glm::vec2 worldSize = {1.0f, 1.0f}) : spriteKey(std::move(key)), size(worldSize) {}
+  explicit SpriteRenderer(std::string key, glm::vec2 worldSize = {1.0f, 1.0f})
+      : spriteKey(std::move(key)), size_(worldSize) {}
 
   std::string spriteKey;
   // The atlas the sprite was loaded from ("nodes_w2" for a world-2 skin), so pictures of the same
@@ -35,11 +36,6 @@ class SpriteRenderer : public Renderer {
   bool flipY = false;
   // Higher orders draw over lower ones; within one order the farther sprite draws first.
   int sortingOrder = 0;
-  // World units at scale 1.
-  glm::vec2 size{1.0f, 1.0f};
-  // Drawn this far from its object on the ground (world x, z): a nudge of the picture alone, so
-  // the object and the scene's positions stay where they are.
-  glm::vec2 groundOffset{0.0f};
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
   // Shows a loaded sprite (nothing for null): its name inside its atlas, or its key alone.
@@ -48,15 +44,23 @@ class SpriteRenderer : public Renderer {
   void ShowTextureSprite(TextureSpritePtr sprite);
   const TextureSpritePtr& ShownTextureSprite() const { return textureSprite_; }
 
+  // World units at scale 1.
+  const glm::vec2& Size() const { return size_; }
+  void SetSize(glm::vec2 size);
+  // Drawn this far from its object on the ground (world x, z): a nudge of the picture alone, so
+  // the object and the scene's positions stay where they are.
+  const glm::vec2& GroundOffset() const { return groundOffset_; }
+  void SetGroundOffset(glm::vec2 offset);
+
   glm::vec2 WorldSize() const;
-  // Kept until the object, a parent or the size changes: the visibility pass asks every frame.
+  // Kept until the object, a parent, the size or the offset changes.
   void GroundBounds(glm::vec2& min, glm::vec2& max) const override;
 
  private:
+  glm::vec2 size_{1.0f, 1.0f};
+  glm::vec2 groundOffset_{0.0f};
   TextureSpritePtr textureSprite_;
-  mutable std::uint64_t boundsRevision_ = 0;  // 0: never measured
-  mutable glm::vec2 boundsSize_{0.0f};
-  mutable glm::vec2 boundsOffset_{0.0f};
+  mutable std::uint64_t boundsRevision_ = 0;  // 0: to be measured
   mutable glm::vec2 boundsMin_{0.0f}, boundsMax_{0.0f};
 };
 

@@ -1,55 +1,62 @@
 #include "engine/render/Visibility.hpp"
 
 #include <map>
+#include <memory>
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/RendererGrid.hpp"
 
 namespace thornveil::engine {
 
 namespace {
-std::map<Engine*, std::size_t>& Hooks() {
-  static std::map<Engine*, std::size_t> hooks;
-  return hooks;
+struct Attachment {
+  std::size_t hook = 0;  // 0: none (a pass run by hand)
+  std::unique_ptr<RendererGrid> grid;
+};
+
+std::map<const Engine*, Attachment>& Attached() {
+  static std::map<const Engine*, Attachment> attached;
+  return attached;
+}
+
+RendererGrid& GridOf(Engine& engine) {
+  Attachment& a = Attached()[&engine];
+  if (!a.grid) a.grid = std::make_unique<RendererGrid>(engine);
+  return *a.grid;
 }
 }  // namespace
 
 void Visibility::Attach(Engine& engine) {
-  auto& h = Hooks();
-  if (h.count(&engine)) return;
+  auto& attached = Attached();
+  auto it = attached.find(&engine);
+  if (it != attached.end() && it->second.hook) return;
+  GridOf(engine);
   Engine* e = &engine;
-  h[&engine] = engine.AddPhaseHook(FramePhase::Visibility, [e] { Pass(*e); });
+  attached[&engine].hook = engine.AddPhaseHook(FramePhase::Visibility, [e] { Pass(*e); });
 }
 
 void Visibility::Detach(Engine& engine) {
-  auto& h = Hooks();
-  auto it = h.find(&engine);
-  if (it == h.end()) return;
-  engine.RemovePhaseHook(it->second);
-  h.erase(it);
+  auto& attached = Attached();
+  auto it = attached.find(&engine);
+  if (it == attached.end()) return;
+  if (it->second.hook) engine.RemovePhaseHook(it->second.hook);
+  attached.erase(it);
+}
+
+void Visibility::Join(Renderer& renderer) {
+  auto& attached = Attached();
+  auto it = attached.find(&renderer.gameObject().Owner());
+  if (it != attached.end() && it->second.grid) it->second.grid->Add(renderer);
 }
 
 void Visibility::Pass(Engine& engine) {
-  Camera* cam = Camera::Main();
-  glm::vec2 vmin{0}, vmax{0};
-  if (cam) cam->ViewRect(vmin, vmax);
   // Kept between frames: a frame in which nothing comes into or out of view allocates nothing.
-  thread_local std::vector<Renderer*> renderers;
-  engine.FindObjectsOfType<Renderer>(renderers, true);
-  std::vector<Handle<Renderer>> changed;
-  for (auto* r : renderers) {
-    bool seen = false;
-    if (cam && r->IsActiveAndEnabled() && !r->IsDestroyPending() && cam->DrawsLayer(r->gameObject().Layer())) {
-      glm::vec2 bmin, bmax;
-      r->GroundBounds(bmin, bmax);
-      seen = bmax.x >= vmin.x && bmin.x <= vmax.x && bmax.y >= vmin.y && bmin.y <= vmax.y;
-    }
-    if (seen == r->isVisible_) continue;
-    r->isVisible_ = seen;
-    changed.emplace_back(r);
-  }
-  renderers.clear();
+  thread_local std::vector<Renderer*> flipped;
+  GridOf(engine).Update(Camera::Main(), flipped);
+  if (flipped.empty()) return;
+  std::vector<Handle<Renderer>> changed(flipped.begin(), flipped.end());
   // Listeners may create or destroy objects: tell them only after the whole pass.
   for (auto& h : changed) {
     if (!h) continue;

@@ -51,7 +51,7 @@ struct Part {
 
 void Bubble_Spacing::Nudge(GameObject& part, glm::vec2 offset) {
   for (Canvas* canvas : part.GetComponentsInChildren<Canvas>(true)) canvas->groundOffset = offset;
-  for (SpriteRenderer* sprite : part.GetComponentsInChildren<SpriteRenderer>(true)) sprite->groundOffset = offset;
+  for (SpriteRenderer* sprite : part.GetComponentsInChildren<SpriteRenderer>(true)) sprite->SetGroundOffset(offset);
   // The tap target goes with the picture, so a tap lands on the bubble where it is drawn.
   for (SphereCollider* tap : part.GetComponentsInChildren<SphereCollider>(true)) {
     const glm::vec3 at = tap->transform().Position();

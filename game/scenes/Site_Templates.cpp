@@ -353,7 +353,7 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
 
   GameObject* look = GameObject::Create("Sprite", root);
   auto* renderer = look->AddComponent<SpriteRenderer>();
-  renderer->size = {site.size.x, site.size.z};
+  renderer->SetSize({site.size.x, site.size.z});
   node->spriteRenderer = renderer;
   node->take_Damage_Animation = look->AddComponent<Take_Damage_Animation>();
   auto* fog = root->AddComponent<Fog_Of_War_Object_SetActive>();

@@ -227,7 +227,7 @@ void World_Scene_Builder::UseFogFlags(Object_Resources& node, const World_File::
   fog->isOneTimeReveal = flags.oneTimeReveal;
   if (flags.holeSize > 0.0f)
     if (Fog_Of_War_Revealer* revealer = fog->fog_Of_War_Revealer.Get())
-      if (SpriteRenderer* hole = revealer->spriteRenderer.Get()) hole->size = glm::vec2(flags.holeSize);
+      if (SpriteRenderer* hole = revealer->spriteRenderer.Get()) hole->SetSize(glm::vec2(flags.holeSize));
 }
 
 namespace {

@@ -108,7 +108,7 @@ void Fog_Of_War_Revealer::WorldInit() {
       spriteRenderer->SetEnabled(true);
       if (_isRevealed)
         RenderTextureToTexture2D::UncoverAround(transform().Position(),
-                                                std::max(spriteRenderer->size.x, spriteRenderer->size.y) * 0.5f);
+                                                std::max(spriteRenderer->Size().x, spriteRenderer->Size().y) * 0.5f);
     }
     if (!c) return;
     if (gameObject().ActiveInHierarchy()) {

@@ -60,7 +60,7 @@ void Object_Resources_Templates::BuildNode(GameObject& root, Classes classes, co
 
   GameObject* look = GameObject::Create("Sprite", &root);
   auto* renderer = look->AddComponent<SpriteRenderer>();
-  renderer->size = {2.0f, 2.0f};
+  renderer->SetSize({2.0f, 2.0f});
   node->spriteRenderer = renderer;
   node->take_Damage_Animation = look->AddComponent<Take_Damage_Animation>();
   // A boss's aura and the rain's heal flash tint the node's look.

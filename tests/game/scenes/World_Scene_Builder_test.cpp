@@ -173,10 +173,10 @@ TEST_F(WorldFogTest, FogFlagsOfTheWorldFileReachTheObjects) {
   hidden->SetRendererActive(true, true);
   EXPECT_FALSE(hidden->IsActived());
 
-  const glm::vec2 hole = targeted->fog_Of_War_Revealer->spriteRenderer->size;
+  const glm::vec2 hole = targeted->fog_Of_War_Revealer->spriteRenderer->Size();
   EXPECT_FLOAT_EQ(hole.x, 7.0f);
   EXPECT_FLOAT_EQ(hole.y, 7.0f);
-  const glm::vec2 kindHole = once->fog_Of_War_Revealer->spriteRenderer->size;
+  const glm::vec2 kindHole = once->fog_Of_War_Revealer->spriteRenderer->Size();
   EXPECT_GT(kindHole.x, 0.0f);
   EXPECT_NE(kindHole.x, 7.0f);
 }

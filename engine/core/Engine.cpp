@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <unordered_map>
@@ -238,7 +239,14 @@ void Engine::Step(double realDelta) {
   unscaledTime_ += unscaledDeltaTime_;
   time_ += deltaTime_;
   inFrame_ = true;
+  if (profile_)
+    RunPassesProfiled();
+  else
+    RunPasses();
+  inFrame_ = false;
+}
 
+void Engine::RunPasses() {
   RunMainThreadQueue();
   RunPhase(FramePhase::Input);
   RunPhase(FramePhase::UiPointer);
@@ -253,7 +261,41 @@ void Engine::Step(double realDelta) {
   RunRoutines(true);
   RunDestroyQueue();
   RunSceneActivation();
-  inFrame_ = false;
+}
+
+// The same passes in the same order, each timed.
+void Engine::RunPassesProfiled() {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  auto timed = [&](FramePass pass, auto&& run) {
+    run();
+    const auto now = Clock::now();
+    profile_->seconds[static_cast<std::size_t>(pass)] += std::chrono::duration<double>(now - last).count();
+    last = now;
+  };
+  timed(FramePass::MainThreadQueue, [&] { RunMainThreadQueue(); });
+  timed(FramePass::Input, [&] { RunPhase(FramePhase::Input); });
+  timed(FramePass::UiPointer, [&] { RunPhase(FramePhase::UiPointer); });
+  timed(FramePass::Triggers, [&] { RunPhase(FramePhase::Triggers); });
+  timed(FramePass::Starts, [&] { RunStarts(); });
+  timed(FramePass::Updates, [&] { RunUpdates(false); });
+  timed(FramePass::Routines, [&] { RunRoutines(false); });
+  timed(FramePass::DelayedCalls, [&] { RunInvokes(); });
+  timed(FramePass::LateUpdates, [&] { RunUpdates(true); });
+  timed(FramePass::Visibility, [&] { RunPhase(FramePhase::Visibility); });
+  timed(FramePass::Draw, [&] { RunPhase(FramePhase::Draw); });
+  timed(FramePass::EndOfFrameWaits, [&] { RunRoutines(true); });
+  timed(FramePass::DestroyQueue, [&] { RunDestroyQueue(); });
+  timed(FramePass::SceneActivation, [&] { RunSceneActivation(); });
+}
+
+const char* FrameProfile::Name(FramePass pass) {
+  static constexpr const char* NAMES[] = {
+      "main_thread_queue", "input",           "ui_pointer",   "triggers",   "starts", "updates",
+      "routines",          "delayed_calls",   "late_updates", "visibility", "draw",   "end_of_frame_waits",
+      "destroy_queue",     "scene_activation"};
+  static_assert(std::size(NAMES) == static_cast<std::size_t>(FramePass::Count));
+  return NAMES[static_cast<std::size_t>(pass)];
 }
 
 void Engine::RunStarts() {

@@ -3,6 +3,7 @@
 // main-thread queue → input → UI pointer dispatch → trigger pass → start → update →
 // routines (frame waits, then time waits) → delayed calls due → late update →
 // visibility pass → draw or record → end-of-frame waits → destroy queue → scene activation.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,6 +21,31 @@ namespace thornveil::engine {
 
 // Hook points where engine services (input, UI, physics, visibility, drawing) plug into a frame.
 enum class FramePhase : std::uint8_t { Input, UiPointer, Triggers, Visibility, Draw, Count };
+
+// The passes of a frame in the order they run, for a profile of where a frame's time goes.
+enum class FramePass : std::uint8_t {
+  MainThreadQueue,
+  Input,
+  UiPointer,
+  Triggers,
+  Starts,
+  Updates,
+  Routines,
+  DelayedCalls,
+  LateUpdates,
+  Visibility,
+  Draw,
+  EndOfFrameWaits,
+  DestroyQueue,
+  SceneActivation,
+  Count
+};
+
+// Wall seconds spent in each pass, summed over the frames run while the profile is set.
+struct FrameProfile {
+  std::array<double, static_cast<std::size_t>(FramePass::Count)> seconds{};
+  static const char* Name(FramePass pass);
+};
 
 using SceneBuilder = std::function<void(Engine&)>;
 
@@ -110,6 +136,8 @@ class Engine {
   double TimeScale() const { return timeScale_; }
   void SetTimeScale(double s) { timeScale_ = s < 0 ? 0 : s; }
   double maximumDeltaTime = 1.0 / 3.0;
+  // While set, each frame adds the time of its passes to it (benchmarks measure with it).
+  void SetFrameProfile(FrameProfile* profile) { profile_ = profile; }
   // Moves the time since app start without running frames (time spent outside the frame loop).
   void AddRealtimeSinceStartup(double seconds) { realtimeSinceStartup_ += seconds; }
 
@@ -278,6 +306,10 @@ class Engine {
   double timeScale_ = 1.0;
   bool paused_ = false, focused_ = true, quitRequested_ = false, quitNotified_ = false;
   bool inFrame_ = false;
+
+  FrameProfile* profile_ = nullptr;
+  void RunPasses();
+  void RunPassesProfiled();
 
   Engine* previous_ = nullptr;
 };

@@ -13,6 +13,8 @@ namespace thornveil::engine {
 
 namespace {
 Engine* g_current = nullptr;
+// How many updater entries ahead the update loop fetches a component.
+constexpr std::size_t UPDATE_PREFETCH = 8;
 // The routine whose step runs now, so that awaiting a child routine knows its owner.
 std::vector<Component*> g_routineOwners;
 }  // namespace
@@ -171,7 +173,7 @@ void Engine::OnComponentAttached(Component& c) {
   updaters_.push_back({&c, c.attachOrder_});
   lateUpdaters_.push_back({&c, c.attachOrder_});
   c.listed_ = c.lateListed_ = true;
-  pendingStart_.push_back(&c);
+  pendingStart_.push_back({&c, inStarts_ ? startCursor_ : AFTER_ALL_WAITERS});
   GameObject& o = c.gameObject();
   if (!o.activeInHierarchy_) return;
   c.awoken_ = true;
@@ -299,20 +301,131 @@ const char* FrameProfile::Name(FramePass pass) {
 }
 
 void Engine::RunStarts() {
-  if (pendingStart_.empty()) return;
-  std::vector<Component*> pending;
-  pending.swap(pendingStart_);
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    Component* c = pending[i];
+  if (pendingStart_.empty() && startWoken_.empty()) return;
+  startRound_.clear();
+  startRound_.swap(pendingStart_);
+  roundWoken_.swap(startWoken_);
+  std::sort(roundWoken_.begin(), roundWoken_.end(),
+            [](const StartWaiter& a, const StartWaiter& b) { return a.key > b.key; });
+  inStarts_ = true;
+  startCursor_ = 0;
+  // The queue and the woken waiters, merged in the order a queue that carried its waiters along
+  // would hold them.
+  for (std::size_t i = 0;;) {
+    Component* c = nullptr;
+    std::uint64_t key = 0;
+    if (!roundWoken_.empty() && (i == startRound_.size() || roundWoken_.back().key <= startRound_[i].after)) {
+      key = startCursor_ = roundWoken_.back().key;
+      c = roundWoken_.back().component;
+      roundWoken_.pop_back();
+      if (!c) continue;
+      c->startWait_ = Component::StartWait::None;
+    } else if (i < startRound_.size()) {
+      const PendingStart e = startRound_[i++];
+      c = e.component;
+      startCursor_ = std::max(startCursor_, e.after == AFTER_ALL_WAITERS ? lastStartKey_ : e.after);
+    } else {
+      break;
+    }
     if (!c || c->destroyed_ || c->started_) continue;
     if (c->IsDestroyPending()) continue;  // never started: it is about to go
-    if (!c->enabled_ || !c->object_->activeInHierarchy_) {
-      pendingStart_.push_back(c);
+    if (!c->enabled_ || !c->objectActive_) {
+      WaitForStart(*c, key ? key : NewStartKey());
       continue;
     }
     c->started_ = true;
     SafeCall(*c, "Start", [&] { c->Start(); });
   }
+  inStarts_ = false;
+  startRound_.clear();
+}
+
+void Engine::WaitForStart(Component& c, std::uint64_t key) {
+  c.startWait_ = Component::StartWait::Waiting;
+  c.startKey_ = key;
+  auto at = std::lower_bound(startWaiters_.begin(), startWaiters_.end(), key,
+                             [](const StartWaiter& w, std::uint64_t k) { return w.key < k; });
+  startWaiters_.insert(at, {key, &c});
+  lastStartKey_ = std::max(lastStartKey_, key);
+  startCursor_ = key;
+}
+
+void Engine::WakeForStart(Component& c) {
+  auto at = std::lower_bound(startWaiters_.begin(), startWaiters_.end(), c.startKey_,
+                             [](const StartWaiter& w, std::uint64_t k) { return w.key < k; });
+  if (at == startWaiters_.end() || at->component != &c) return;
+  startWaiters_.erase(at);
+  c.startWait_ = Component::StartWait::Woken;
+  // Woken by a start of this pass: started in it too if its place is still to come.
+  if (inStarts_ && c.startKey_ > startCursor_) {
+    auto to = std::lower_bound(roundWoken_.begin(), roundWoken_.end(), c.startKey_,
+                               [](const StartWaiter& w, std::uint64_t k) { return w.key > k; });
+    roundWoken_.insert(to, {c.startKey_, &c});
+  } else {
+    startWoken_.push_back({c.startKey_, &c});
+  }
+}
+
+void Engine::ForgetStartWaiter(Component& c) {
+  if (c.startWait_ == Component::StartWait::Waiting) {
+    auto at = std::lower_bound(startWaiters_.begin(), startWaiters_.end(), c.startKey_,
+                               [](const StartWaiter& w, std::uint64_t k) { return w.key < k; });
+    if (at != startWaiters_.end() && at->component == &c) {
+      at->component = nullptr;
+      deadStartWaiters_ = true;
+    }
+  } else if (c.startWait_ == Component::StartWait::Woken) {
+    for (std::vector<StartWaiter>* list : {&startWoken_, &roundWoken_})
+      for (StartWaiter& w : *list)
+        if (w.component == &c) w.component = nullptr;
+  }
+  c.startWait_ = Component::StartWait::None;
+}
+
+namespace {
+constexpr std::uint64_t START_KEY_GAP = std::uint64_t{1} << 32;
+}  // namespace
+
+// A key for a waiter placed at the running pass's cursor: above every waiter it follows, below
+// every one it precedes.
+std::uint64_t Engine::NewStartKey() {
+  for (;;) {
+    std::uint64_t next = AFTER_ALL_WAITERS;
+    auto above = std::upper_bound(startWaiters_.begin(), startWaiters_.end(), startCursor_,
+                                  [](std::uint64_t k, const StartWaiter& w) { return k < w.key; });
+    if (above != startWaiters_.end()) next = above->key;
+    if (!roundWoken_.empty()) next = std::min(next, roundWoken_.back().key);
+    if (next == AFTER_ALL_WAITERS) {
+      if (startCursor_ < AFTER_ALL_WAITERS - 2 * START_KEY_GAP) return startCursor_ + START_KEY_GAP;
+    } else if (next - startCursor_ >= 2) {
+      return startCursor_ + (next - startCursor_) / 2;
+    }
+    RenumberStartKeys();
+  }
+}
+
+// Spreads the keys out again, keeping every order they express.
+void Engine::RenumberStartKeys() {
+  auto gone = [](const StartWaiter& w) { return !w.component; };
+  std::erase_if(startWaiters_, gone);
+  std::erase_if(startWoken_, gone);
+  std::erase_if(roundWoken_, gone);
+  deadStartWaiters_ = false;
+  std::vector<std::uint64_t> keys;
+  for (const std::vector<StartWaiter>* list : {&startWaiters_, &startWoken_, &roundWoken_})
+    for (const StartWaiter& w : *list) keys.push_back(w.key);
+  std::sort(keys.begin(), keys.end());
+  // The new key of the last waiter at or below a value.
+  auto map = [&keys](std::uint64_t v) -> std::uint64_t {
+    if (v == AFTER_ALL_WAITERS) return v;
+    return static_cast<std::uint64_t>(std::upper_bound(keys.begin(), keys.end(), v) - keys.begin()) * START_KEY_GAP;
+  };
+  for (std::vector<StartWaiter>* list : {&startWaiters_, &startWoken_, &roundWoken_})
+    for (StartWaiter& w : *list) w.component->startKey_ = w.key = map(w.key);
+  for (std::vector<PendingStart>* list : {&startRound_, &pendingStart_})
+    for (PendingStart& p : *list) p.after = map(p.after);
+  startCursor_ = map(startCursor_);
+  lastStartKey_ = static_cast<std::uint64_t>(keys.size()) * START_KEY_GAP;
 }
 
 void Engine::RunUpdates(bool late) {
@@ -327,10 +440,13 @@ void Engine::RunUpdates(bool late) {
   running_ = &list;
   runEnd_ = list.size();
   for (runIndex_ = 0; runIndex_ < runEnd_ && runIndex_ < list.size(); ++runIndex_) {
+    // The components lie scattered over the heap: the one a few places on is fetched while this
+    // one runs.
+    if (runIndex_ + UPDATE_PREFETCH < list.size()) __builtin_prefetch(list[runIndex_ + UPDATE_PREFETCH].component);
     Component* c = list[runIndex_].component;
     if (!c || !c->started_ || c->destroyed_) continue;
     // Off the list until enabled, activated or woken: thousands of resting nodes cost nothing.
-    if (!c->enabled_ || !c->object_->activeInHierarchy_ || !c->wantsUpdate_) {
+    if (!c->enabled_ || !c->objectActive_ || !c->wantsUpdate_) {
       drop(runIndex_, c);
       continue;
     }
@@ -348,6 +464,7 @@ void Engine::RunUpdates(bool late) {
 }
 
 void Engine::RelistForUpdates(Component& c) {
+  if (c.startWait_ == Component::StartWait::Waiting && c.enabled_ && c.objectActive_ && !c.destroyed_) WakeForStart(c);
   Relist(c, false);
   Relist(c, true);
 }
@@ -355,7 +472,7 @@ void Engine::RelistForUpdates(Component& c) {
 void Engine::Relist(Component& c, bool late) {
   bool& listed = late ? c.lateListed_ : c.listed_;
   if (listed || c.destroyed_ || (late ? c.noLateUpdate_ : c.noUpdate_)) return;
-  if (!c.enabled_ || !c.object_->activeInHierarchy_ || !c.wantsUpdate_) return;
+  if (!c.enabled_ || !c.objectActive_ || !c.wantsUpdate_) return;
   listed = true;
   std::vector<Updater>& list = late ? lateUpdaters_ : updaters_;
   if (running_ != &list) {
@@ -663,6 +780,7 @@ void Engine::DestroyNow(GameObject* object) {
   for (auto* o : order) {
     if (!o->activeInHierarchy_) continue;
     o->activeInHierarchy_ = false;
+    for (auto& c : o->components_) c->objectActive_ = false;
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       if (c->awoken_ && c->enabled_ && !c->destroyed_) SafeCall(*c, "OnDisable", [c] { c->OnDisable(); });
@@ -673,6 +791,7 @@ void Engine::DestroyNow(GameObject* object) {
       Component* c = o->components_[i].get();
       if (c->destroyed_) continue;
       c->destroyed_ = true;
+      if (c->startWait_ != Component::StartWait::None) ForgetStartWaiter(*c);
       if (c->awoken_) SafeCall(*c, "OnDestroy", [c] { c->OnDestroy(); });
     }
   }
@@ -696,6 +815,7 @@ void Engine::DestroyComponentNow(Component* c) {
   GameObject& o = c->gameObject();
   if (c->awoken_ && c->enabled_ && o.activeInHierarchy_) SafeCall(*c, "OnDisable", [c] { c->OnDisable(); });
   c->destroyed_ = true;
+  if (c->startWait_ != Component::StartWait::None) ForgetStartWaiter(*c);
   if (c->awoken_) SafeCall(*c, "OnDestroy", [c] { c->OnDestroy(); });
   c->liveness_->alive = false;
   // Off its object at once, but kept in memory until the sweep, which still reads it.
@@ -734,7 +854,12 @@ void Engine::CompactObjects() {
       std::erase_if(*list, deadUpdater);
     }
   }
-  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
+  std::erase_if(pendingStart_, [](const PendingStart& p) { return !p.component || p.component->destroyed_; });
+  if (deadStartWaiters_) {
+    deadStartWaiters_ = false;
+    std::erase_if(startWaiters_, [](const StartWaiter& w) { return !w.component; });
+  }
+  std::erase_if(startWoken_, [](const StartWaiter& w) { return !w.component; });
   removedComponents_.clear();
   auto isDead = [](auto& o) { return !o->liveness_->alive; };
   if (std::any_of(objects_.begin(), objects_.end(), isDead)) {

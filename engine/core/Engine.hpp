@@ -268,7 +268,31 @@ class Engine {
   std::uint64_t nextAttachOrder_ = 1;
   void Relist(Component& c, bool late);
   void MergeRelisted(bool late);
-  std::vector<Component*> pendingStart_;
+  // Components to start at the next start pass, in the order they came. One found disabled or
+  // on an inactive object waits apart, untouched by the frames, until an enable or activation
+  // wakes it; its key places it where the queue would have carried it, had it been put back at
+  // every pass: `after` is the key of the last waiter an entry follows.
+  struct PendingStart {
+    Component* component;
+    std::uint64_t after;
+  };
+  struct StartWaiter {
+    std::uint64_t key;
+    Component* component;  // null: destroyed while waiting
+  };
+  static constexpr std::uint64_t AFTER_ALL_WAITERS = ~std::uint64_t{0};
+  std::vector<PendingStart> pendingStart_, startRound_;
+  std::vector<StartWaiter> startWaiters_;  // by key
+  // Woken since the last pass (any order), and those of the running pass still to come (by
+  // falling key, the next at the back).
+  std::vector<StartWaiter> startWoken_, roundWoken_;
+  bool inStarts_ = false, deadStartWaiters_ = false;
+  std::uint64_t startCursor_ = 0, lastStartKey_ = 0;
+  void WaitForStart(Component& c, std::uint64_t key);
+  void WakeForStart(Component& c);
+  void ForgetStartWaiter(Component& c);
+  std::uint64_t NewStartKey();
+  void RenumberStartKeys();
   // Weak: a scene unload may delete a queued object before the queue runs.
   std::vector<Handle<GameObject>> destroyQueue_;
   std::vector<Handle<Component>> componentDestroyQueue_;

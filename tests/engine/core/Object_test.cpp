@@ -506,8 +506,9 @@ TEST_F(SleepTest, ToggledOffAndOnWithinAFrameAComponentKeepsItsCallsAndPlace) {
     int toggler, target;
     bool object;  // the target's object deactivated and activated, else the component disabled and enabled
   };
-  for (const Case& k : {Case{"object after its turn", 0, 2, true}, Case{"object before its turn", 2, 0, true},
-                        Case{"component after its turn", 0, 2, false}, Case{"component before its turn", 2, 0, false}}) {
+  for (const Case& k :
+       {Case{"object after its turn", 0, 2, true}, Case{"object before its turn", 2, 0, true},
+        Case{"component after its turn", 0, 2, false}, Case{"component before its turn", 2, 0, false}}) {
     SCOPED_TRACE(k.name);
     Sleeper* target = sleepers[static_cast<std::size_t>(k.target)];
     sleepers[static_cast<std::size_t>(k.toggler)]->onUpdate = [target, object = k.object] {

@@ -14,7 +14,7 @@ namespace thornveil::engine {
 namespace {
 Engine* g_current = nullptr;
 // How many updater entries ahead the update loop fetches a component.
-constexpr std::size_t UPDATE_PREFETCH = 8;
+constexpr std::size_t UPDATE_PREFETCH = 16;
 // The routine whose step runs now, so that awaiting a child routine knows its owner.
 std::vector<Component*> g_routineOwners;
 }  // namespace
@@ -440,9 +440,13 @@ void Engine::RunUpdates(bool late) {
   running_ = &list;
   runEnd_ = list.size();
   for (runIndex_ = 0; runIndex_ < runEnd_ && runIndex_ < list.size(); ++runIndex_) {
-    // The components lie scattered over the heap: the one a few places on is fetched while this
-    // one runs.
-    if (runIndex_ + UPDATE_PREFETCH < list.size()) __builtin_prefetch(list[runIndex_ + UPDATE_PREFETCH].component);
+    // The components lie scattered over the heap: the one some places on is fetched while this
+    // one runs, its first two lines (the engine's part and the first of its own fields).
+    if (runIndex_ + UPDATE_PREFETCH < list.size())
+      if (const Component* next = list[runIndex_ + UPDATE_PREFETCH].component) {
+        __builtin_prefetch(next);
+        __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+      }
     Component* c = list[runIndex_].component;
     if (!c || !c->started_ || c->destroyed_) continue;
     // Off the list until enabled, activated or woken: thousands of resting nodes cost nothing.

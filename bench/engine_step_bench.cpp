@@ -1,4 +1,6 @@
-// Cost of the frame driver's update loop: many objects, each with one updating component.
+// Cost of the frame driver's update loop: many objects, each with one updating component. The
+// same number of object-frames at 1,000, 10,000 and 100,000 objects: a loop that stays in cache
+// gives nearly the same figure for all three.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,8 +12,7 @@ namespace {
 
 using namespace thornveil::engine;
 
-constexpr int OBJECTS = 10000;
-constexpr int FRAMES = 1000;
+constexpr long long OBJECT_FRAMES = 10'000'000;
 
 class Ticker : public Component {
  public:
@@ -20,6 +21,8 @@ class Ticker : public Component {
 };
 
 void BM_EngineStep(benchmark::State& state) {
+  const int OBJECTS = static_cast<int>(state.range(0));
+  const int FRAMES = static_cast<int>(OBJECT_FRAMES / OBJECTS);
   Engine engine;
   std::vector<Ticker*> tickers;
   tickers.reserve(OBJECTS);
@@ -37,7 +40,7 @@ void BM_EngineStep(benchmark::State& state) {
   const double objectFrames = static_cast<double>(state.iterations()) * OBJECTS * FRAMES;
   state.counters["ns_per_object_frame"] = seconds * 1e9 / objectFrames;
 }
-BENCHMARK(BM_EngineStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineStep)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // Cost of unloading a scene, per destroyed object: each object carries three components (one
 // updating, one running a routine, one with a repeating delayed call), so the unload has to
 // clear the update, start, routine and delayed-call lists. Linear work gives the same figure
-// at 1,000 and 10,000 objects; a scan per destroyed component makes the larger one ten times worse.
+// at 1,000, 10,000 and 100,000 objects; a scan per destroyed component makes the larger ones ten
+// and a hundred times worse. The scene's creation cost per object is given beside it.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -70,10 +71,13 @@ void BM_SceneUnload(benchmark::State& state) {
     }
   });
   engine.RegisterScene(EMPTY, "Empty", [](Engine&) {});
-  double seconds = 0.0;
+  double seconds = 0.0, creation = 0.0;
   for (auto _ : state) {
+    EvictCaches();
+    double createBegin = ThreadSeconds();
     engine.OpenFirstScene(LOADED);
     engine.Step(1.0 / 60.0);  // starts every component: routines and delayed calls are live
+    creation += ThreadSeconds() - createBegin;
     if (engine.RoutineCount() != static_cast<std::size_t>(objects)) state.SkipWithError("routines did not start");
     EvictCaches();
     auto begin = std::chrono::steady_clock::now();
@@ -84,8 +88,10 @@ void BM_SceneUnload(benchmark::State& state) {
     if (engine.ObjectCount() != 0 || engine.RoutineCount() != 0) state.SkipWithError("the unload left objects behind");
   }
   state.counters["ns_per_destroyed_object"] = seconds * 1e9 / (static_cast<double>(state.iterations()) * objects);
+  // Building the scene and its first frame (every component woken and started), per object.
+  state.counters["ns_per_created_object"] = creation * 1e9 / (static_cast<double>(state.iterations()) * objects);
 }
-BENCHMARK(BM_SceneUnload)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_SceneUnload)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <unordered_map>
@@ -12,6 +13,8 @@ namespace thornveil::engine {
 
 namespace {
 Engine* g_current = nullptr;
+// How many updater entries ahead the update loop fetches a component.
+constexpr std::size_t UPDATE_PREFETCH = 16;
 // The routine whose step runs now, so that awaiting a child routine knows its owner.
 std::vector<Component*> g_routineOwners;
 }  // namespace
@@ -170,7 +173,7 @@ void Engine::OnComponentAttached(Component& c) {
   updaters_.push_back({&c, c.attachOrder_});
   lateUpdaters_.push_back({&c, c.attachOrder_});
   c.listed_ = c.lateListed_ = true;
-  pendingStart_.push_back(&c);
+  pendingStart_.push_back({&c, inStarts_ ? startCursor_ : AFTER_ALL_WAITERS});
   GameObject& o = c.gameObject();
   if (!o.activeInHierarchy_) return;
   c.awoken_ = true;
@@ -238,7 +241,14 @@ void Engine::Step(double realDelta) {
   unscaledTime_ += unscaledDeltaTime_;
   time_ += deltaTime_;
   inFrame_ = true;
+  if (profile_)
+    RunPassesProfiled();
+  else
+    RunPasses();
+  inFrame_ = false;
+}
 
+void Engine::RunPasses() {
   RunMainThreadQueue();
   RunPhase(FramePhase::Input);
   RunPhase(FramePhase::UiPointer);
@@ -253,24 +263,169 @@ void Engine::Step(double realDelta) {
   RunRoutines(true);
   RunDestroyQueue();
   RunSceneActivation();
-  inFrame_ = false;
+}
+
+// The same passes in the same order, each timed.
+void Engine::RunPassesProfiled() {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  auto timed = [&](FramePass pass, auto&& run) {
+    run();
+    const auto now = Clock::now();
+    profile_->seconds[static_cast<std::size_t>(pass)] += std::chrono::duration<double>(now - last).count();
+    last = now;
+  };
+  timed(FramePass::MainThreadQueue, [&] { RunMainThreadQueue(); });
+  timed(FramePass::Input, [&] { RunPhase(FramePhase::Input); });
+  timed(FramePass::UiPointer, [&] { RunPhase(FramePhase::UiPointer); });
+  timed(FramePass::Triggers, [&] { RunPhase(FramePhase::Triggers); });
+  timed(FramePass::Starts, [&] { RunStarts(); });
+  timed(FramePass::Updates, [&] { RunUpdates(false); });
+  timed(FramePass::Routines, [&] { RunRoutines(false); });
+  timed(FramePass::DelayedCalls, [&] { RunInvokes(); });
+  timed(FramePass::LateUpdates, [&] { RunUpdates(true); });
+  timed(FramePass::Visibility, [&] { RunPhase(FramePhase::Visibility); });
+  timed(FramePass::Draw, [&] { RunPhase(FramePhase::Draw); });
+  timed(FramePass::EndOfFrameWaits, [&] { RunRoutines(true); });
+  timed(FramePass::DestroyQueue, [&] { RunDestroyQueue(); });
+  timed(FramePass::SceneActivation, [&] { RunSceneActivation(); });
+}
+
+const char* FrameProfile::Name(FramePass pass) {
+  static constexpr const char* NAMES[] = {
+      "main_thread_queue", "input",           "ui_pointer",   "triggers",   "starts", "updates",
+      "routines",          "delayed_calls",   "late_updates", "visibility", "draw",   "end_of_frame_waits",
+      "destroy_queue",     "scene_activation"};
+  static_assert(std::size(NAMES) == static_cast<std::size_t>(FramePass::Count));
+  return NAMES[static_cast<std::size_t>(pass)];
 }
 
 void Engine::RunStarts() {
-  if (pendingStart_.empty()) return;
-  std::vector<Component*> pending;
-  pending.swap(pendingStart_);
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    Component* c = pending[i];
+  if (pendingStart_.empty() && startWoken_.empty()) return;
+  startRound_.clear();
+  startRound_.swap(pendingStart_);
+  roundWoken_.swap(startWoken_);
+  std::sort(roundWoken_.begin(), roundWoken_.end(),
+            [](const StartWaiter& a, const StartWaiter& b) { return a.key > b.key; });
+  inStarts_ = true;
+  startCursor_ = 0;
+  // The queue and the woken waiters, merged in the order a queue that carried its waiters along
+  // would hold them.
+  for (std::size_t i = 0;;) {
+    Component* c = nullptr;
+    std::uint64_t key = 0;
+    if (!roundWoken_.empty() && (i == startRound_.size() || roundWoken_.back().key <= startRound_[i].after)) {
+      key = startCursor_ = roundWoken_.back().key;
+      c = roundWoken_.back().component;
+      roundWoken_.pop_back();
+      if (!c) continue;
+      c->startWait_ = Component::StartWait::None;
+    } else if (i < startRound_.size()) {
+      const PendingStart e = startRound_[i++];
+      c = e.component;
+      startCursor_ = std::max(startCursor_, e.after == AFTER_ALL_WAITERS ? lastStartKey_ : e.after);
+    } else {
+      break;
+    }
     if (!c || c->destroyed_ || c->started_) continue;
     if (c->IsDestroyPending()) continue;  // never started: it is about to go
-    if (!c->enabled_ || !c->object_->activeInHierarchy_) {
-      pendingStart_.push_back(c);
+    if (!c->enabled_ || !c->objectActive_) {
+      WaitForStart(*c, key ? key : NewStartKey());
       continue;
     }
     c->started_ = true;
     SafeCall(*c, "Start", [&] { c->Start(); });
   }
+  inStarts_ = false;
+  startRound_.clear();
+}
+
+void Engine::WaitForStart(Component& c, std::uint64_t key) {
+  c.startWait_ = Component::StartWait::Waiting;
+  c.startKey_ = key;
+  auto at = std::lower_bound(startWaiters_.begin(), startWaiters_.end(), key,
+                             [](const StartWaiter& w, std::uint64_t k) { return w.key < k; });
+  startWaiters_.insert(at, {key, &c});
+  lastStartKey_ = std::max(lastStartKey_, key);
+  startCursor_ = key;
+}
+
+void Engine::WakeForStart(Component& c) {
+  auto at = std::lower_bound(startWaiters_.begin(), startWaiters_.end(), c.startKey_,
+                             [](const StartWaiter& w, std::uint64_t k) { return w.key < k; });
+  if (at == startWaiters_.end() || at->component != &c) return;
+  startWaiters_.erase(at);
+  c.startWait_ = Component::StartWait::Woken;
+  // Woken by a start of this pass: started in it too if its place is still to come.
+  if (inStarts_ && c.startKey_ > startCursor_) {
+    auto to = std::lower_bound(roundWoken_.begin(), roundWoken_.end(), c.startKey_,
+                               [](const StartWaiter& w, std::uint64_t k) { return w.key > k; });
+    roundWoken_.insert(to, {c.startKey_, &c});
+  } else {
+    startWoken_.push_back({c.startKey_, &c});
+  }
+}
+
+void Engine::ForgetStartWaiter(Component& c) {
+  if (c.startWait_ == Component::StartWait::Waiting) {
+    auto at = std::lower_bound(startWaiters_.begin(), startWaiters_.end(), c.startKey_,
+                               [](const StartWaiter& w, std::uint64_t k) { return w.key < k; });
+    if (at != startWaiters_.end() && at->component == &c) {
+      at->component = nullptr;
+      deadStartWaiters_ = true;
+    }
+  } else if (c.startWait_ == Component::StartWait::Woken) {
+    for (std::vector<StartWaiter>* list : {&startWoken_, &roundWoken_})
+      for (StartWaiter& w : *list)
+        if (w.component == &c) w.component = nullptr;
+  }
+  c.startWait_ = Component::StartWait::None;
+}
+
+namespace {
+constexpr std::uint64_t START_KEY_GAP = std::uint64_t{1} << 32;
+}  // namespace
+
+// A key for a waiter placed at the running pass's cursor: above every waiter it follows, below
+// every one it precedes.
+std::uint64_t Engine::NewStartKey() {
+  for (;;) {
+    std::uint64_t next = AFTER_ALL_WAITERS;
+    auto above = std::upper_bound(startWaiters_.begin(), startWaiters_.end(), startCursor_,
+                                  [](std::uint64_t k, const StartWaiter& w) { return k < w.key; });
+    if (above != startWaiters_.end()) next = above->key;
+    if (!roundWoken_.empty()) next = std::min(next, roundWoken_.back().key);
+    if (next == AFTER_ALL_WAITERS) {
+      if (startCursor_ < AFTER_ALL_WAITERS - 2 * START_KEY_GAP) return startCursor_ + START_KEY_GAP;
+    } else if (next - startCursor_ >= 2) {
+      return startCursor_ + (next - startCursor_) / 2;
+    }
+    RenumberStartKeys();
+  }
+}
+
+// Spreads the keys out again, keeping every order they express.
+void Engine::RenumberStartKeys() {
+  auto gone = [](const StartWaiter& w) { return !w.component; };
+  std::erase_if(startWaiters_, gone);
+  std::erase_if(startWoken_, gone);
+  std::erase_if(roundWoken_, gone);
+  deadStartWaiters_ = false;
+  std::vector<std::uint64_t> keys;
+  for (const std::vector<StartWaiter>* list : {&startWaiters_, &startWoken_, &roundWoken_})
+    for (const StartWaiter& w : *list) keys.push_back(w.key);
+  std::sort(keys.begin(), keys.end());
+  // The new key of the last waiter at or below a value.
+  auto map = [&keys](std::uint64_t v) -> std::uint64_t {
+    if (v == AFTER_ALL_WAITERS) return v;
+    return static_cast<std::uint64_t>(std::upper_bound(keys.begin(), keys.end(), v) - keys.begin()) * START_KEY_GAP;
+  };
+  for (std::vector<StartWaiter>* list : {&startWaiters_, &startWoken_, &roundWoken_})
+    for (StartWaiter& w : *list) w.component->startKey_ = w.key = map(w.key);
+  for (std::vector<PendingStart>* list : {&startRound_, &pendingStart_})
+    for (PendingStart& p : *list) p.after = map(p.after);
+  startCursor_ = map(startCursor_);
+  lastStartKey_ = static_cast<std::uint64_t>(keys.size()) * START_KEY_GAP;
 }
 
 void Engine::RunUpdates(bool late) {
@@ -285,10 +440,17 @@ void Engine::RunUpdates(bool late) {
   running_ = &list;
   runEnd_ = list.size();
   for (runIndex_ = 0; runIndex_ < runEnd_ && runIndex_ < list.size(); ++runIndex_) {
+    // The components lie scattered over the heap: the one some places on is fetched while this
+    // one runs, its first two lines (the engine's part and the first of its own fields).
+    if (runIndex_ + UPDATE_PREFETCH < list.size())
+      if (const Component* next = list[runIndex_ + UPDATE_PREFETCH].component) {
+        __builtin_prefetch(next);
+        __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+      }
     Component* c = list[runIndex_].component;
     if (!c || !c->started_ || c->destroyed_) continue;
     // Off the list until enabled, activated or woken: thousands of resting nodes cost nothing.
-    if (!c->enabled_ || !c->object_->activeInHierarchy_ || !c->wantsUpdate_) {
+    if (!c->enabled_ || !c->objectActive_ || !c->wantsUpdate_) {
       drop(runIndex_, c);
       continue;
     }
@@ -306,6 +468,7 @@ void Engine::RunUpdates(bool late) {
 }
 
 void Engine::RelistForUpdates(Component& c) {
+  if (c.startWait_ == Component::StartWait::Waiting && c.enabled_ && c.objectActive_ && !c.destroyed_) WakeForStart(c);
   Relist(c, false);
   Relist(c, true);
 }
@@ -313,7 +476,7 @@ void Engine::RelistForUpdates(Component& c) {
 void Engine::Relist(Component& c, bool late) {
   bool& listed = late ? c.lateListed_ : c.listed_;
   if (listed || c.destroyed_ || (late ? c.noLateUpdate_ : c.noUpdate_)) return;
-  if (!c.enabled_ || !c.object_->activeInHierarchy_ || !c.wantsUpdate_) return;
+  if (!c.enabled_ || !c.objectActive_ || !c.wantsUpdate_) return;
   listed = true;
   std::vector<Updater>& list = late ? lateUpdaters_ : updaters_;
   if (running_ != &list) {
@@ -621,6 +784,7 @@ void Engine::DestroyNow(GameObject* object) {
   for (auto* o : order) {
     if (!o->activeInHierarchy_) continue;
     o->activeInHierarchy_ = false;
+    for (auto& c : o->components_) c->objectActive_ = false;
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
       if (c->awoken_ && c->enabled_ && !c->destroyed_) SafeCall(*c, "OnDisable", [c] { c->OnDisable(); });
@@ -631,6 +795,7 @@ void Engine::DestroyNow(GameObject* object) {
       Component* c = o->components_[i].get();
       if (c->destroyed_) continue;
       c->destroyed_ = true;
+      if (c->startWait_ != Component::StartWait::None) ForgetStartWaiter(*c);
       if (c->awoken_) SafeCall(*c, "OnDestroy", [c] { c->OnDestroy(); });
     }
   }
@@ -654,6 +819,7 @@ void Engine::DestroyComponentNow(Component* c) {
   GameObject& o = c->gameObject();
   if (c->awoken_ && c->enabled_ && o.activeInHierarchy_) SafeCall(*c, "OnDisable", [c] { c->OnDisable(); });
   c->destroyed_ = true;
+  if (c->startWait_ != Component::StartWait::None) ForgetStartWaiter(*c);
   if (c->awoken_) SafeCall(*c, "OnDestroy", [c] { c->OnDestroy(); });
   c->liveness_->alive = false;
   // Off its object at once, but kept in memory until the sweep, which still reads it.
@@ -692,7 +858,12 @@ void Engine::CompactObjects() {
       std::erase_if(*list, deadUpdater);
     }
   }
-  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
+  std::erase_if(pendingStart_, [](const PendingStart& p) { return !p.component || p.component->destroyed_; });
+  if (deadStartWaiters_) {
+    deadStartWaiters_ = false;
+    std::erase_if(startWaiters_, [](const StartWaiter& w) { return !w.component; });
+  }
+  std::erase_if(startWoken_, [](const StartWaiter& w) { return !w.component; });
   removedComponents_.clear();
   auto isDead = [](auto& o) { return !o->liveness_->alive; };
   if (std::any_of(objects_.begin(), objects_.end(), isDead)) {

@@ -3,6 +3,7 @@
 // main-thread queue → input → UI pointer dispatch → trigger pass → start → update →
 // routines (frame waits, then time waits) → delayed calls due → late update →
 // visibility pass → draw or record → end-of-frame waits → destroy queue → scene activation.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,6 +21,31 @@ namespace thornveil::engine {
 
 // Hook points where engine services (input, UI, physics, visibility, drawing) plug into a frame.
 enum class FramePhase : std::uint8_t { Input, UiPointer, Triggers, Visibility, Draw, Count };
+
+// The passes of a frame in the order they run, for a profile of where a frame's time goes.
+enum class FramePass : std::uint8_t {
+  MainThreadQueue,
+  Input,
+  UiPointer,
+  Triggers,
+  Starts,
+  Updates,
+  Routines,
+  DelayedCalls,
+  LateUpdates,
+  Visibility,
+  Draw,
+  EndOfFrameWaits,
+  DestroyQueue,
+  SceneActivation,
+  Count
+};
+
+// Wall seconds spent in each pass, summed over the frames run while the profile is set.
+struct FrameProfile {
+  std::array<double, static_cast<std::size_t>(FramePass::Count)> seconds{};
+  static const char* Name(FramePass pass);
+};
 
 using SceneBuilder = std::function<void(Engine&)>;
 
@@ -110,6 +136,8 @@ class Engine {
   double TimeScale() const { return timeScale_; }
   void SetTimeScale(double s) { timeScale_ = s < 0 ? 0 : s; }
   double maximumDeltaTime = 1.0 / 3.0;
+  // While set, each frame adds the time of its passes to it (benchmarks measure with it).
+  void SetFrameProfile(FrameProfile* profile) { profile_ = profile; }
   // Moves the time since app start without running frames (time spent outside the frame loop).
   void AddRealtimeSinceStartup(double seconds) { realtimeSinceStartup_ += seconds; }
 
@@ -240,7 +268,31 @@ class Engine {
   std::uint64_t nextAttachOrder_ = 1;
   void Relist(Component& c, bool late);
   void MergeRelisted(bool late);
-  std::vector<Component*> pendingStart_;
+  // Components to start at the next start pass, in the order they came. One found disabled or
+  // on an inactive object waits apart, untouched by the frames, until an enable or activation
+  // wakes it; its key places it where the queue would have carried it, had it been put back at
+  // every pass: `after` is the key of the last waiter an entry follows.
+  struct PendingStart {
+    Component* component;
+    std::uint64_t after;
+  };
+  struct StartWaiter {
+    std::uint64_t key;
+    Component* component;  // null: destroyed while waiting
+  };
+  static constexpr std::uint64_t AFTER_ALL_WAITERS = ~std::uint64_t{0};
+  std::vector<PendingStart> pendingStart_, startRound_;
+  std::vector<StartWaiter> startWaiters_;  // by key
+  // Woken since the last pass (any order), and those of the running pass still to come (by
+  // falling key, the next at the back).
+  std::vector<StartWaiter> startWoken_, roundWoken_;
+  bool inStarts_ = false, deadStartWaiters_ = false;
+  std::uint64_t startCursor_ = 0, lastStartKey_ = 0;
+  void WaitForStart(Component& c, std::uint64_t key);
+  void WakeForStart(Component& c);
+  void ForgetStartWaiter(Component& c);
+  std::uint64_t NewStartKey();
+  void RenumberStartKeys();
   // Weak: a scene unload may delete a queued object before the queue runs.
   std::vector<Handle<GameObject>> destroyQueue_;
   std::vector<Handle<Component>> componentDestroyQueue_;
@@ -278,6 +330,10 @@ class Engine {
   double timeScale_ = 1.0;
   bool paused_ = false, focused_ = true, quitRequested_ = false, quitNotified_ = false;
   bool inFrame_ = false;
+
+  FrameProfile* profile_ = nullptr;
+  void RunPasses();
+  void RunPassesProfiled();
 
   Engine* previous_ = nullptr;
 };

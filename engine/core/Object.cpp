@@ -22,6 +22,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool active
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->object_ = this;
+  raw->objectActive_ = activeInHierarchy_;
   components_.push_back(std::move(c));
   engine_->OnComponentAttached(*raw);
 }
@@ -60,6 +61,7 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
   if (now == activeInHierarchy_) return;
   if (now) {
     activeInHierarchy_ = true;
+    for (auto& c : components_) c->objectActive_ = true;
     for (auto& c : components_)
       if (!c->destroyed_) engine_->RelistForUpdates(*c);
     for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -87,6 +89,7 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
     ChildSnapshot kids(children_);
     for (auto* ch : kids.Span()) ch->UpdateHierarchyActive(false);
     activeInHierarchy_ = false;
+    for (auto& c : components_) c->objectActive_ = false;
     for (std::size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i].get();
       if (c->destroyed_ || !c->awoken_ || !c->enabled_) continue;

@@ -183,6 +183,14 @@ class Component {
   bool wantsUpdate_ = true;
   // On the engine's frame lists (or queued to go back on them).
   bool listed_ = false, lateListed_ = false;
+  // The object's activeInHierarchy, kept here by the object: the frame loops then read only the
+  // component they call, never its object.
+  bool objectActive_ = false;
+  // Never started and off the start queue until an enable or activation wakes it; the key keeps
+  // its place among the others waiting.
+  enum class StartWait : std::uint8_t { None, Waiting, Woken };
+  StartWait startWait_ = StartWait::None;
+  std::uint64_t startKey_ = 0;
   std::uint64_t attachOrder_ = 0;
   std::shared_ptr<Liveness> liveness_ = std::make_shared<Liveness>();
 };

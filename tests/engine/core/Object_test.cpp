@@ -500,5 +500,166 @@ TEST_F(SleepTest, ADestroyedSleeperIsNeverCalledAgain) {
   EXPECT_EQ(Frame(), (Trace{"a:update", "c:update", "a:late", "c:late"}));
 }
 
+TEST_F(SleepTest, ToggledOffAndOnWithinAFrameAComponentKeepsItsCallsAndPlace) {
+  struct Case {
+    const char* name;
+    int toggler, target;
+    bool object;  // the target's object deactivated and activated, else the component disabled and enabled
+  };
+  for (const Case& k :
+       {Case{"object after its turn", 0, 2, true}, Case{"object before its turn", 2, 0, true},
+        Case{"component after its turn", 0, 2, false}, Case{"component before its turn", 2, 0, false}}) {
+    SCOPED_TRACE(k.name);
+    Sleeper* target = sleepers[static_cast<std::size_t>(k.target)];
+    sleepers[static_cast<std::size_t>(k.toggler)]->onUpdate = [target, object = k.object] {
+      if (object) {
+        target->gameObject().SetActive(false);
+        target->gameObject().SetActive(true);
+      } else {
+        target->SetEnabled(false);
+        target->SetEnabled(true);
+      }
+    };
+    const Trace all{"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"};
+    EXPECT_EQ(Frame(), all);
+    sleepers[static_cast<std::size_t>(k.toggler)]->onUpdate = nullptr;
+    EXPECT_EQ(Frame(), all);
+  }
+}
+
+TEST_F(SleepTest, AComponentDestroyedInAnothersUpdateFinishesItsFrame) {
+  sleepers[0]->onUpdate = [this] {
+    Destroy(sleepers[1]);
+    sleepers[0]->onUpdate = nullptr;
+  };
+  EXPECT_EQ(Frame(), (Trace{"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
+  EXPECT_EQ(Frame(), (Trace{"a:update", "c:update", "a:late", "c:late"}));
+}
+
+TEST_F(SleepTest, ReparentedUnderAnInactiveObjectAComponentRestsAndComesBackInItsPlace) {
+  GameObject* shelf = GameObject::Create("shelf", nullptr, false);
+  sleepers[0]->gameObject().SetParent(shelf);
+  EXPECT_EQ(Frame(), (Trace{"b:update", "c:update", "b:late", "c:late"}));
+  sleepers[0]->gameObject().SetParent(nullptr);
+  EXPECT_EQ(Frame(), (Trace{"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
+  // Its parent activated, not the object itself.
+  sleepers[2]->gameObject().SetParent(shelf);
+  EXPECT_EQ(Frame(), (Trace{"a:update", "b:update", "a:late", "b:late"}));
+  shelf->SetActive(true);
+  EXPECT_EQ(Frame(), (Trace{"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
+}
+
+// Notes its start and runs what the test gives it there; no frame work.
+class Starter : public Component {
+ public:
+  Starter(Trace* trace, std::string label) : trace_(trace), label_(std::move(label)) {}
+  void Start() override {
+    trace_->push_back(label_);
+    if (onStart) onStart();
+  }
+  std::function<void()> onStart;
+
+ private:
+  Trace* trace_;
+  std::string label_;
+};
+
+class StartOrderTest : public ObjectTest {
+ protected:
+  Starter* MakeStarter(const std::string& label, bool active = true) {
+    return GameObject::Create(label, nullptr, active)->AddComponent<Starter>(&trace, label);
+  }
+  // The starts of one frame.
+  Trace Frame() {
+    trace.clear();
+    StepFrames(1);
+    return trace;
+  }
+};
+
+TEST_F(StartOrderTest, ALateActivatedComponentStartsBeforeThoseAttachedAfterIt) {
+  Starter* x = MakeStarter("x", false);
+  MakeStarter("y");
+  EXPECT_EQ(Frame(), (Trace{"y"}));
+  EXPECT_EQ(Frame(), Trace{});
+  MakeStarter("z");
+  x->gameObject().SetActive(true);
+  EXPECT_EQ(Frame(), (Trace{"x", "z"}));
+}
+
+TEST_F(StartOrderTest, AWaiterWokenByAStartStartsInThatPassOnlyIfItsTurnIsStillToCome) {
+  // a's start attaches s, whose start activates w. Where w waits, before s or after it, decides
+  // whether it starts with s or a frame later.
+  for (const bool waiterFirst : {false, true}) {
+    SCOPED_TRACE(waiterFirst ? "waiter before" : "waiter after");
+    Starter* w = nullptr;
+    auto makeWaiter = [&] { w = MakeStarter("w", false); };
+    if (waiterFirst) makeWaiter();
+    Starter* a = MakeStarter("a");
+    a->onStart = [&] { MakeStarter("s")->onStart = [&] { w->gameObject().SetActive(true); }; };
+    if (!waiterFirst) makeWaiter();
+    EXPECT_EQ(Frame(), (Trace{"a"}));
+    if (waiterFirst) {
+      EXPECT_EQ(Frame(), (Trace{"s"}));
+      EXPECT_EQ(Frame(), (Trace{"w"}));
+    } else {
+      EXPECT_EQ(Frame(), (Trace{"s", "w"}));
+    }
+    EXPECT_EQ(Frame(), Trace{});
+  }
+}
+
+TEST_F(StartOrderTest, WaitersKeepTheirPlacesAroundComponentsAttachedByAStart) {
+  // p's start attaches many inactive components between two waiting ones: more than the places
+  // between two waiters can be halved into, so their keys are spread out again on the way.
+  constexpr int ATTACHED = 40;
+  Starter* w1 = MakeStarter("w1", false);
+  std::vector<Starter*> attached;
+  MakeStarter("p")->onStart = [&] {
+    for (int i = 0; i < ATTACHED; ++i) attached.push_back(MakeStarter("q" + std::to_string(i), false));
+  };
+  Starter* w2 = MakeStarter("w2", false);
+  EXPECT_EQ(Frame(), (Trace{"p"}));
+  EXPECT_EQ(Frame(), Trace{});
+  // Woken in the reverse order: the wake order does not matter, the queue's order does.
+  w2->gameObject().SetActive(true);
+  for (auto it = attached.rbegin(); it != attached.rend(); ++it) (*it)->gameObject().SetActive(true);
+  w1->gameObject().SetActive(true);
+  Trace expected{"w1"};
+  for (int i = 0; i < ATTACHED; ++i) expected.push_back("q" + std::to_string(i));
+  expected.push_back("w2");
+  EXPECT_EQ(Frame(), expected);
+}
+
+TEST_F(StartOrderTest, AWaiterEnabledAndDisabledAgainBeforeThePassKeepsWaitingInItsPlace) {
+  Starter* x = MakeStarter("x");
+  Starter* y = MakeStarter("y");
+  x->SetEnabled(false);
+  y->SetEnabled(false);
+  EXPECT_EQ(Frame(), Trace{});
+  y->SetEnabled(true);
+  x->SetEnabled(true);
+  x->SetEnabled(false);
+  EXPECT_EQ(Frame(), (Trace{"y"}));
+  MakeStarter("z");
+  x->SetEnabled(true);
+  EXPECT_EQ(Frame(), (Trace{"x", "z"}));
+}
+
+TEST_F(StartOrderTest, AWaiterDestroyedWaitingOrWokenNeverStarts) {
+  Starter* waiting = MakeStarter("waiting", false);
+  Starter* woken = MakeStarter("woken", false);
+  EXPECT_EQ(Frame(), Trace{});
+  Destroy(&waiting->gameObject());
+  woken->gameObject().SetActive(true);
+  Destroy(&woken->gameObject());
+  MakeStarter("after");
+  EXPECT_EQ(Frame(), (Trace{"after"}));
+  Starter* late = MakeStarter("late", false);
+  EXPECT_EQ(Frame(), Trace{});
+  late->gameObject().SetActive(true);
+  EXPECT_EQ(Frame(), (Trace{"late"}));
+}
+
 }  // namespace
 }  // namespace thornveil::engine

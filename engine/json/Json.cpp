@@ -30,8 +30,7 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
 }
 }  // namespace
 
-void Writer::String(std::string_view s, bool sep) {
-  if (sep) Sep();
+void Writer::Quoted(std::string_view s) {
   out_.push_back('"');
   std::size_t i = 0;
   while (i < s.size()) {
@@ -88,7 +87,7 @@ bool WholeSmall(F v, long& out) {
 }  // namespace
 
 void Writer::Float(float v) {
-  Sep();
+  Value();
   if (!std::isfinite(v)) v = std::isnan(v) ? 0.0f : (v > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max());
   if (long n; WholeSmall(v, n)) return Num(n);
   char buf[32];
@@ -97,12 +96,62 @@ void Writer::Float(float v) {
 }
 
 void Writer::Double(double v) {
-  Sep();
+  Value();
   if (!std::isfinite(v)) v = std::isnan(v) ? 0.0 : (v > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max());
   if (long n; WholeSmall(v, n)) return Num(n);
   char buf[32];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   out_.append(buf, r.ptr);
+}
+
+void Writer::Raw(std::string_view json) {
+  Value();
+  if (checking_ && !Failed()) {
+    Document doc;
+    std::string err;
+    if (!doc.Parse(json, err)) Fault("inserted text is not JSON: " + err);
+  }
+  out_.append(json);
+}
+
+void Writer::Close(bool isObject) {
+  if (levels_.empty() || levels_.back().isObject != isObject)
+    return Fault(isObject ? "closing an object that is not open" : "closing an array that is not open");
+  if (levels_.back().keyed) Fault("a member name without its value");
+  levels_.pop_back();
+}
+
+std::string Writer::Path() const {
+  std::string p = "$";
+  for (const Level& l : levels_) {
+    if (l.isObject && l.keyAt != 0) {
+      p.push_back('.');
+      p.append(out_, l.keyAt, l.keyLength);
+    } else if (!l.isObject && l.count != 0) {
+      p.push_back('[');
+      p.append(std::to_string(l.count - 1));
+      p.push_back(']');
+    }
+  }
+  return p;
+}
+
+void Writer::Fault(std::string_view message, std::string_view detail) {
+  if (Failed()) return;
+  result_.ok = false;
+  result_.path = Path();
+  result_.path.append(detail);
+  result_.message = std::string(message);
+}
+
+ReadResult Writer::CheckResult() {
+  if (!rootWritten_)
+    Fault("nothing was written");
+  else if (!levels_.empty())
+    Fault(levels_.back().isObject ? "the text ends inside an object" : "the text ends inside an array");
+  else if (out_.size() > simdjson::SIMDJSON_MAXSIZE_BYTES)
+    Fault("too long for a reader");
+  return result_;
 }
 
 void ReadContext::Fail(std::string message) {

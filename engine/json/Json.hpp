@@ -122,77 +122,80 @@ class Writer {
       needComma_ = c != '{' && c != '[' && c != ':';
     }
   }
+  struct Whole {};
   struct Checking {};
+  static constexpr Whole WHOLE{};
   static constexpr Checking CHECKING{};
-  // Begins a new document in out (emptied, its room kept) and checks it as it is written.
-  Writer(std::string& out, Checking) : out_(out), checking_(true) {
-    out_.clear();
+  // Begins a new document in out (emptied, its room kept). Its text reaches out in pieces: out
+  // is whole once the writer is gone, or asked for through Out() or CheckResult().
+  Writer(std::string& out, Whole) : out_(out), staged_(true) { out_.clear(); }
+  // The same, checked as it is written.
+  Writer(std::string& out, Checking) : Writer(out, WHOLE) {
+    checking_ = true;
     levels_.reserve(16);
   }
+  ~Writer() { Flush(); }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
 
-  void BeginObject() {
-    Value();
-    out_.push_back('{');
-    needComma_ = false;
-    if (checking_) Open(true);
-  }
-  void EndObject() {
-    if (checking_) Close(true);
-    out_.push_back('}');
-    needComma_ = true;
-  }
-  void BeginArray() {
-    Value();
-    out_.push_back('[');
-    needComma_ = false;
-    if (checking_) Open(false);
-  }
-  void EndArray() {
-    if (checking_) Close(false);
-    out_.push_back(']');
-    needComma_ = true;
-  }
+  void BeginObject() { Open('{', true); }
+  void EndObject() { Close('}', true); }
+  void BeginArray() { Open('[', false); }
+  void EndArray() { Close(']', false); }
   void Key(std::string_view k) {
-    Sep();
-    const std::size_t at = out_.size();
-    if (IsPlain(k)) {
-      // Member names are plain ASCII: no escaping loop, one append.
-      out_.resize(at + k.size() + 3);
-      char* p = out_.data() + at;
+    if (k.size() <= QUICK && PlainRun(k, 0) == k.size()) {
+      // Member names are plain ASCII: the separator, the name and its colon in one piece.
+      char* p = Room(k.size() + 4);
+      p = Lead(p);
+      const std::size_t at = Size() + static_cast<std::size_t>(p - (stage_ + used_)) + 1;
       *p++ = '"';
-      std::memcpy(p, k.data(), k.size());
-      p += k.size();
+      p = Copy(p, k.data(), k.size());
       p[0] = '"';
       p[1] = ':';
-    } else {
-      Quoted(k);
-      out_.push_back(':');
+      Done(p + 2);
+      needComma_ = false;
+      if (checking_) NoteKey(at, k.size());
+      return;
     }
+    Flush();
+    if (needComma_) out_.push_back(',');
+    const std::size_t at = out_.size();
+    Quoted(k);
+    out_.push_back(':');
     needComma_ = false;
     if (checking_) NoteKey(at + 1, out_.size() - at - 3);
   }
-  void Null() {
-    Value();
-    out_.append("null", 4);
-  }
+  void Null() { Word(",null", 5); }
   void Bool(bool b) {
-    Value();
     if (b)
-      out_.append("true", 4);
+      Word(",true", 5);
     else
-      out_.append("false", 5);
+      Word(",false", 6);
   }
-  void Int(long long v) { Value(); Num(v); }
-  void UInt(unsigned long long v) { Value(); Num(v); }
+  void Int(long long v) { Num(v); }
+  void UInt(unsigned long long v) { Num(v); }
   void Float(float v);
   void Double(double v);
   void String(std::string_view s) {
-    Value();
+    if (checking_) ValueStarts();
+    if (s.size() <= QUICK && PlainRun(s, 0) == s.size()) {
+      char* p = Lead(Room(s.size() + 3));
+      *p++ = '"';
+      p = Copy(p, s.data(), s.size());
+      *p++ = '"';
+      return Done(p);
+    }
+    Flush();
+    if (needComma_) out_.push_back(',');
+    needComma_ = true;
     Quoted(s);
   }
   // Inserts already-serialised JSON as a value (a checking writer parses it first).
   void Raw(std::string_view json);
-  std::string& Out() { return out_; }
+  std::string& Out() {
+    Flush();
+    return out_;
+  }
 
   bool Checking() const { return checking_; }
   bool Failed() const { return !result_.ok; }
@@ -203,15 +206,79 @@ class Writer {
   ReadResult CheckResult();
 
  private:
-  // Tracked rather than read back from the text: a value after a value takes a comma.
-  void Sep() {
-    if (needComma_) out_.push_back(',');
+  // Text is gathered in a small stage of the writer's own and reaches out in pieces: one append
+  // per piece rather than one per token. A writer appending to a text begun elsewhere hands each
+  // call's text on at once, as its callers may read out between calls.
+  static constexpr std::size_t STAGE = 2048;
+  static constexpr std::size_t QUICK = 64;  // the longest name or text that goes through the stage
+  char* Room(std::size_t n) {
+    if (used_ + n > STAGE) Flush();
+    return stage_ + used_;
+  }
+  void Done(char* end) {
+    used_ = static_cast<std::size_t>(end - stage_);
+    if (!staged_) Flush();
+  }
+  void Flush() {
+    if (used_ == 0) return;
+    out_.append(stage_, used_);
+    used_ = 0;
+  }
+  std::size_t Size() const { return out_.size() + used_; }
+  // n bytes from from to to, in overlapping words rather than a call; past them.
+  static char* Copy(char* to, const char* from, std::size_t n) {
+    if (n >= 8) {
+      for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
+      std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n >= 2) {
+      std::memcpy(to, from, 2);
+      std::memcpy(to + n - 2, from + n - 2, 2);
+    } else if (n == 1) {
+      *to = *from;
+    }
+    return to + n;
+  }
+  // The comma a value or name is due, written at buf; past it.
+  char* Lead(char* buf) {
+    *buf = ',';
+    buf += needComma_ ? 1 : 0;
+    needComma_ = true;
+    return buf;
+  }
+  void Open(char bracket, bool isObject) {
+    if (checking_) ValueStarts();
+    char* p = Lead(Room(2));
+    *p++ = bracket;
+    Done(p);
+    needComma_ = false;
+    if (checking_) levels_.push_back(Level{0, 0, 0, isObject, false});
+  }
+  void Close(char bracket, bool isObject) {
+    if (checking_) CheckClose(isObject);
+    char* p = Room(1);
+    *p++ = bracket;
+    Done(p);
     needComma_ = true;
   }
-  void Value() {
+  // A literal value given with its leading comma, which is dropped when no comma is due.
+  void Word(const char* withComma, std::size_t length) {
     if (checking_) ValueStarts();
-    Sep();
+    const std::size_t skip = needComma_ ? 0 : 1;
+    char* p = Room(length);
+    Done(Copy(p, withComma + skip, length - skip));
+    needComma_ = true;
   }
+  template <class N>
+  void Num(N v) {
+    if (checking_) ValueStarts();
+    char* p = Lead(Room(40));
+    Done(std::to_chars(p, p + 32, v).ptr);
+  }
+  template <class F>
+  void Shortest(F v);
   void ValueStarts() {
     if (levels_.empty()) {
       if (rootWritten_) Fault("a second value after the document");
@@ -238,22 +305,27 @@ class Writer {
     l.keyLength = length;
     l.keyed = true;
   }
-  void Open(bool isObject) { levels_.push_back(Level{0, 0, 0, isObject, false}); }
-  void Close(bool isObject);
-  std::string Path() const;
-  template <class N>
-  void Num(N v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out_.append(buf, r.ptr);
-  }
-  static bool IsPlain(std::string_view k) {
-    for (char c : k) {
-      unsigned char u = static_cast<unsigned char>(c);
-      if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') return false;
+  void CheckClose(bool isObject);
+  std::string Path();
+  // Where the run of plain ASCII (nothing to escape) that starts at from ends in s; eight bytes
+  // at a time, as member names and most texts are plain throughout.
+  static std::size_t PlainRun(std::string_view s, std::size_t from) {
+    constexpr std::uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
+    std::size_t i = from;
+    for (; i + 8 <= s.size(); i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      const std::uint64_t q = w ^ (ONES * '"'), b = w ^ (ONES * '\\');
+      // A byte below 0x20, a quote, a backslash, or one at or above 0x80.
+      if ((((w - ONES * 0x20) & ~w) | ((q - ONES) & ~q) | ((b - ONES) & ~b) | w) & HIGH) break;
     }
-    return true;
+    for (; i < s.size(); ++i) {
+      unsigned char u = static_cast<unsigned char>(s[i]);
+      if (u < 0x20 || u >= 0x80 || u == '"' || u == '\\') break;
+    }
+    return i;
   }
+  // Appends s quoted and escaped to out (the stage is empty).
   void Quoted(std::string_view s);
 
   // One open object or array of a checking writer.
@@ -267,9 +339,12 @@ class Writer {
   std::string& out_;
   bool needComma_ = false;
   bool checking_ = false;
+  bool staged_ = false;
   bool rootWritten_ = false;
+  std::size_t used_ = 0;
   std::vector<Level> levels_;
   ReadResult result_;
+  char stage_[STAGE];
 };
 
 struct FieldProbe {
@@ -415,14 +490,15 @@ void WriteValue(Writer& w, const T& v) {
 template <class T>
 std::string ToJson(const T& value) {
   std::string out;
-  Writer w(out);
-  WriteValue(w, value);
+  {
+    Writer w(out, Writer::WHOLE);
+    WriteValue(w, value);
+  }
   return out;
 }
 template <class T>
 void ToJson(const T& value, std::string& out) {
-  out.clear();
-  Writer w(out);
+  Writer w(out, Writer::WHOLE);
   WriteValue(w, value);
 }
 // Writes value into out and answers whether the text reads back as a T: what Check<T> would

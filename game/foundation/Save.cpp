@@ -33,8 +33,10 @@ thread_local std::size_t lastSaveSize = 0;
 std::string Save::ToJSON() const {
   std::string out;
   out.reserve(lastSaveSize + lastSaveSize / 8);
-  engine::json::Writer w(out);
-  engine::json::WriteValue(w, *this);
+  {
+    engine::json::Writer w(out, engine::json::Writer::WHOLE);
+    engine::json::WriteValue(w, *this);
+  }
   lastSaveSize = out.size();
   return out;
 }

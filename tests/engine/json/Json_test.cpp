@@ -342,16 +342,62 @@ TEST(Json, ACheckedWriteRefusesWhatCheckRefusesOfTheSameText) {
     const char* path;
   };
   const Case cases[] = {
-      {"a name inside an array", [](Writer& w) { w.BeginArray(); w.Key("k"); w.Int(1); w.EndArray(); }, "$.s"},
-      {"a value without a name", [](Writer& w) { w.BeginObject(); w.Int(1); w.EndObject(); }, "$.s"},
-      {"a name without its value", [](Writer& w) { w.BeginObject(); w.Key("k"); w.EndObject(); }, "$.s.k"},
-      {"two names in a row", [](Writer& w) { w.BeginObject(); w.Key("k"); w.Key("l"); w.Int(1); w.EndObject(); },
+      {"a name inside an array",
+       [](Writer& w) {
+         w.BeginArray();
+         w.Key("k");
+         w.Int(1);
+         w.EndArray();
+       },
+       "$.s"},
+      {"a value without a name",
+       [](Writer& w) {
+         w.BeginObject();
+         w.Int(1);
+         w.EndObject();
+       },
+       "$.s"},
+      {"a name without its value",
+       [](Writer& w) {
+         w.BeginObject();
+         w.Key("k");
+         w.EndObject();
+       },
        "$.s.k"},
-      {"an object closed as an array", [](Writer& w) { w.BeginObject(); w.EndArray(); }, "$.s"},
-      {"a close with nothing open", [](Writer& w) { w.Int(1); w.EndArray(); }, "$.s"},
+      {"two names in a row",
+       [](Writer& w) {
+         w.BeginObject();
+         w.Key("k");
+         w.Key("l");
+         w.Int(1);
+         w.EndObject();
+       },
+       "$.s.k"},
+      {"an object closed as an array",
+       [](Writer& w) {
+         w.BeginObject();
+         w.EndArray();
+       },
+       "$.s"},
+      {"a close with nothing open",
+       [](Writer& w) {
+         w.Int(1);
+         w.EndArray();
+       },
+       "$.s"},
       {"no value for the member", [](Writer&) {}, "$.s"},
-      {"two values for the member", [](Writer& w) { w.Int(1); w.Int(2); }, "$.s"},
-      {"an opening never closed", [](Writer& w) { w.BeginArray(); w.Int(1); }, "$.s[0]"},
+      {"two values for the member",
+       [](Writer& w) {
+         w.Int(1);
+         w.Int(2);
+       },
+       "$.s"},
+      {"an opening never closed",
+       [](Writer& w) {
+         w.BeginArray();
+         w.Int(1);
+       },
+       "$.s[0]"},
       {"inserted text that is not JSON", [](Writer& w) { w.Raw("{\"x\":"); }, "$.s"},
       {"a value deeper than a reader takes",
        [](Writer& w) {
@@ -374,7 +420,12 @@ TEST(Json, ACheckedWriteRefusesWhatCheckRefusesOfTheSameText) {
     EXPECT_FALSE(check.message.empty());
   }
   // At the top: nothing, or more than one value.
-  for (auto write : {+[](Writer&) {}, +[](Writer& w) { w.BeginObject(); w.EndObject(); w.Int(2); }}) {
+  for (auto write : {+[](Writer&) {},
+                     +[](Writer& w) {
+                       w.BeginObject();
+                       w.EndObject();
+                       w.Int(2);
+                     }}) {
     Scripted s{write};
     EXPECT_FALSE(Check<Scripted>(ToJson(s)));
     std::string out;
@@ -409,7 +460,8 @@ TEST(Json, ACheckedWriteTakesTheDepthAReaderTakes) {
     for (bool objects : {false, true}) {
       for (bool inner : {false, true}) {
         Nest n{depth, objects, inner};
-        SCOPED_TRACE(::testing::Message() << depth << (objects ? " objects" : " arrays") << (inner ? " holding 1" : ""));
+        SCOPED_TRACE(::testing::Message()
+                     << depth << (objects ? " objects" : " arrays") << (inner ? " holding 1" : ""));
         std::string out;
         EXPECT_EQ(static_cast<bool>(ToJsonChecked(n, out)), static_cast<bool>(Check<Nest>(ToJson(n))));
       }

@@ -331,8 +331,8 @@ TEST_F(SaveSlots, ATextRefusedByTheCheckMadeWhileSerialisingIsNeverWritten) {
   const std::int64_t countBefore = Save::CompletedSaveWriteCount();
   bool called = false;
   const engine::json::ReadResult refused{false, "$.datas[0].save_Workers", "a value without a member name"};
-  auto seq = Save_Writer::Instance().SubmitChecked(data_.Path(), Save_Writer::Pair::Main, WithGem(6).ToJSON(), refused,
-                                                   [&] { called = true; }, 2);
+  auto seq = Save_Writer::Instance().SubmitChecked(
+      data_.Path(), Save_Writer::Pair::Main, WithGem(6).ToJSON(), refused, [&] { called = true; }, 2);
   Save_Writer::Instance().WaitForIdle();
   EXPECT_TRUE(called);
   EXPECT_LE(Save::CompletedSaveWriteCount(), seq);

@@ -1,8 +1,9 @@
 // The saved game's cost: a late-game document (3 worlds, 300 workers, 2,000 node records, 64
-// fog masks) serialised (all a write request does on the main thread), checked by walking it
-// back (the writer thread's first step), both together, and loaded; beside them the parse of the
-// same bytes by simdjson alone, measured in the same run. Aims: the main thread's share of a
-// write within 2x the parse, a load within 3x.
+// fog masks) serialised alone, serialised with the check that it reads back (all a write request
+// does on the main thread: the check is made as the text is written), the parse-and-walk check an
+// outside text still gets, and a load; beside them the parse of the same bytes by simdjson alone,
+// measured in the same run. Aims: write and check within 2x the parse of bytes already padded, a
+// load within 3x.
 #include <benchmark/benchmark.h>
 
 #include <simdjson.h>
@@ -92,9 +93,11 @@ BENCHMARK(BM_Serialise)->Unit(benchmark::kMillisecond);
 void BM_WriteRequestOnTheMainThread(benchmark::State& state) {
   Save s = Doc();
   for (auto _ : state) {
-    // SaveNow's main-thread work: stamp and serialise; the check runs on the writer's thread.
+    // SaveNow's main-thread work: stamp, serialise and check as it goes.
     s.save_Time_Inventory.dtOnSave = "2026/01/15 09:00:05.123";
-    std::string out = s.ToJSON();
+    std::string out;
+    auto check = s.ToCheckedJSON(out);
+    if (!check) state.SkipWithError("the document does not read back");
     benchmark::DoNotOptimize(out.data());
   }
   state.counters["bytes"] = static_cast<double>(Text().size());
@@ -103,9 +106,9 @@ BENCHMARK(BM_WriteRequestOnTheMainThread)->Unit(benchmark::kMillisecond);
 
 void BM_SerialiseAndValidate(benchmark::State& state) {
   for (auto _ : state) {
-    // Serialise and check back to back, wherever they run.
-    std::string out = Doc().ToJSON();
-    auto check = engine::json::Check<Save>(out);
+    // A write's whole check, wherever it runs: the one made while serialising.
+    std::string out;
+    auto check = Doc().ToCheckedJSON(out);
     if (!check) state.SkipWithError("the document does not read back");
     benchmark::DoNotOptimize(out.data());
   }
@@ -113,6 +116,7 @@ void BM_SerialiseAndValidate(benchmark::State& state) {
 }
 BENCHMARK(BM_SerialiseAndValidate)->Unit(benchmark::kMillisecond);
 
+// The check of a text that comes from outside the save's own writing: parsed and walked.
 void BM_Validate(benchmark::State& state) {
   const std::string& text = Text();
   for (auto _ : state) {
@@ -134,6 +138,21 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
+// The yardstick of the aims: the bytes already sit in a padded buffer, so only the parse is timed.
+void BM_SimdjsonParsePaddedBytes(benchmark::State& state) {
+  const simdjson::padded_string text(Text());
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    auto doc = parser.parse(text);
+    if (doc.error()) state.SkipWithError("simdjson refused the document");
+    benchmark::DoNotOptimize(doc);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_SimdjsonParsePaddedBytes)->Unit(benchmark::kMillisecond);
+
+// The same parse from an unpadded string, as a load from a file pays it: the bytes are copied
+// into the parser's padded buffer first.
 void BM_SimdjsonParseSameBytes(benchmark::State& state) {
   const std::string& text = Text();
   simdjson::dom::parser parser;

@@ -30,18 +30,13 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
 }
 }  // namespace
 
-void Writer::String(std::string_view s, bool sep) {
-  if (sep) Sep();
+void Writer::Quoted(std::string_view s) {
   out_.push_back('"');
   std::size_t i = 0;
   while (i < s.size()) {
     // Copy runs of plain ASCII at once.
     std::size_t start = i;
-    while (i < s.size()) {
-      unsigned char c = static_cast<unsigned char>(s[i]);
-      if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
-      ++i;
-    }
+    i = PlainRun(s, i);
     out_.append(s.data() + start, i - start);
     if (i >= s.size()) break;
     unsigned char c = static_cast<unsigned char>(s[i]);
@@ -87,22 +82,72 @@ bool WholeSmall(F v, long& out) {
 }
 }  // namespace
 
-void Writer::Float(float v) {
-  Sep();
-  if (!std::isfinite(v)) v = std::isnan(v) ? 0.0f : (v > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max());
+template <class F>
+void Writer::Shortest(F v) {
+  if (!std::isfinite(v))
+    v = std::isnan(v) ? F(0) : (v > 0 ? std::numeric_limits<F>::max() : -std::numeric_limits<F>::max());
   if (long n; WholeSmall(v, n)) return Num(n);
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, r.ptr);
+  if (checking_) ValueStarts();
+  char* p = Lead(Room(40));
+  Done(std::to_chars(p, p + 32, v).ptr);
 }
 
-void Writer::Double(double v) {
-  Sep();
-  if (!std::isfinite(v)) v = std::isnan(v) ? 0.0 : (v > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max());
-  if (long n; WholeSmall(v, n)) return Num(n);
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, r.ptr);
+void Writer::Float(float v) { Shortest(v); }
+void Writer::Double(double v) { Shortest(v); }
+
+void Writer::Raw(std::string_view json) {
+  if (checking_) ValueStarts();
+  Flush();
+  if (needComma_) out_.push_back(',');
+  needComma_ = true;
+  if (checking_ && !Failed()) {
+    Document doc;
+    std::string err;
+    if (!doc.Parse(json, err)) Fault("inserted text is not JSON: " + err);
+  }
+  out_.append(json);
+}
+
+void Writer::CheckClose(bool isObject) {
+  if (levels_.empty() || levels_.back().isObject != isObject)
+    return Fault(isObject ? "closing an object that is not open" : "closing an array that is not open");
+  if (levels_.back().keyed) Fault("a member name without its value");
+  levels_.pop_back();
+}
+
+std::string Writer::Path() {
+  Flush();
+  std::string p = "$";
+  for (const Level& l : levels_) {
+    if (l.isObject && l.keyAt != 0) {
+      p.push_back('.');
+      p.append(out_, l.keyAt, l.keyLength);
+    } else if (!l.isObject && l.count != 0) {
+      p.push_back('[');
+      p.append(std::to_string(l.count - 1));
+      p.push_back(']');
+    }
+  }
+  return p;
+}
+
+void Writer::Fault(std::string_view message, std::string_view detail) {
+  if (Failed()) return;
+  result_.ok = false;
+  result_.path = Path();
+  result_.path.append(detail);
+  result_.message = std::string(message);
+}
+
+ReadResult Writer::CheckResult() {
+  Flush();
+  if (!rootWritten_)
+    Fault("nothing was written");
+  else if (!levels_.empty())
+    Fault(levels_.back().isObject ? "the text ends inside an object" : "the text ends inside an array");
+  else if (out_.size() > simdjson::SIMDJSON_MAXSIZE_BYTES)
+    Fault("too long for a reader");
+  return result_;
 }
 
 void ReadContext::Fail(std::string message) {

@@ -54,215 +54,7 @@ bool EnumFromName(std::string_view name, E& out) {
   return false;
 }
 
-// Appends compact JSON to a string.
-class Writer {
- public:
-  explicit Writer(std::string& out) : out_(out) {
-    // Appending to a text already begun: a comma is due after a value, not after an opening.
-    if (!out_.empty()) {
-      char c = out_.back();
-      needComma_ = c != '{' && c != '[' && c != ':';
-    }
-  }
-  void BeginObject() {
-    Sep();
-    out_.push_back('{');
-    needComma_ = false;
-  }
-  void EndObject() {
-    out_.push_back('}');
-    needComma_ = true;
-  }
-  void BeginArray() {
-    Sep();
-    out_.push_back('[');
-    needComma_ = false;
-  }
-  void EndArray() {
-    out_.push_back(']');
-    needComma_ = true;
-  }
-  void Key(std::string_view k) {
-    Sep();
-    if (IsPlain(k)) {
-      // Member names are plain ASCII: no escaping loop, one append.
-      const std::size_t at = out_.size();
-      out_.resize(at + k.size() + 3);
-      char* p = out_.data() + at;
-      *p++ = '"';
-      std::memcpy(p, k.data(), k.size());
-      p += k.size();
-      p[0] = '"';
-      p[1] = ':';
-    } else {
-      String(k, false);
-      out_.push_back(':');
-    }
-    needComma_ = false;
-  }
-  void Null() {
-    Sep();
-    out_.append("null", 4);
-  }
-  void Bool(bool b) {
-    Sep();
-    if (b)
-      out_.append("true", 4);
-    else
-      out_.append("false", 5);
-  }
-  void Int(long long v) { Sep(); Num(v); }
-  void UInt(unsigned long long v) { Sep(); Num(v); }
-  void Float(float v);
-  void Double(double v);
-  void String(std::string_view s) { String(s, true); }
-  // Inserts already-serialised JSON as a value.
-  void Raw(std::string_view json) { Sep(); out_.append(json); }
-  std::string& Out() { return out_; }
-
- private:
-  // Tracked rather than read back from the text: a value after a value takes a comma.
-  void Sep() {
-    if (needComma_) out_.push_back(',');
-    needComma_ = true;
-  }
-  template <class N>
-  void Num(N v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out_.append(buf, r.ptr);
-  }
-  static bool IsPlain(std::string_view k) {
-    for (char c : k) {
-      unsigned char u = static_cast<unsigned char>(c);
-      if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') return false;
-    }
-    return true;
-  }
-  void String(std::string_view s, bool sep);
-  std::string& out_;
-  bool needComma_ = false;
-};
-
-struct FieldProbe {
-  template <class T>
-  FieldProbe& Field(std::string_view, T&) { return *this; }
-  template <class T>
-  FieldProbe& Named(std::string_view, T&) { return *this; }
-};
-
-template <class T>
-concept Record = requires(T& t, FieldProbe& p) { t.Fields(p); };
-
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-
-template <class T>
-struct IsStdArray : std::false_type {};
-template <class T, std::size_t N>
-struct IsStdArray<std::array<T, N>> : std::true_type {};
-
-// ---------------------------------------------------------------- writing
-
-class FieldWriter;
-
-template <class T>
-void WriteValue(Writer& w, const T& v);
-
-template <class T>
-void WriteNamed(Writer& w, const T& v) {
-  if constexpr (IsVector<T>::value) {
-    w.BeginArray();
-    for (auto& e : v) WriteNamed(w, e);
-    w.EndArray();
-  } else {
-    static_assert(NamedEnum<T>, "Named() takes an enumeration with EnumNames, or a vector of one");
-    auto name = EnumToName(v);
-    if (name.empty())
-      w.Int(static_cast<long long>(v));  // a value with no name keeps its number
-    else
-      w.String(name);
-  }
-}
-
-class FieldWriter {
- public:
-  explicit FieldWriter(Writer& w) : w_(w) {}
-  template <class T>
-  FieldWriter& Field(std::string_view name, const T& v) {
-    w_.Key(name);
-    WriteValue(w_, v);
-    return *this;
-  }
-  template <class T>
-  FieldWriter& Named(std::string_view name, const T& v) {
-    w_.Key(name);
-    WriteNamed(w_, v);
-    return *this;
-  }
-
- private:
-  Writer& w_;
-};
-
-template <class T>
-void WriteValue(Writer& w, const T& v) {
-  if constexpr (std::is_same_v<T, bool>) {
-    w.Bool(v);
-  } else if constexpr (std::is_enum_v<T>) {
-    w.Int(static_cast<long long>(v));
-  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-    w.Int(v);
-  } else if constexpr (std::is_integral_v<T>) {
-    w.UInt(v);
-  } else if constexpr (std::is_same_v<T, float>) {
-    w.Float(v);
-  } else if constexpr (std::is_floating_point_v<T>) {
-    w.Double(static_cast<double>(v));
-  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-    w.String(std::string_view(v));
-  } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
-    w.BeginArray();
-    for (auto& e : v) WriteValue(w, e);
-    w.EndArray();
-  } else if constexpr (std::is_same_v<T, glm::vec3>) {
-    w.BeginObject();
-    w.Key("x");
-    w.Float(v.x);
-    w.Key("y");
-    w.Float(v.y);
-    w.Key("z");
-    w.Float(v.z);
-    w.EndObject();
-  } else if constexpr (requires(const T& t) { t.WriteJson(w); }) {
-    v.WriteJson(w);
-  } else {
-    static_assert(Record<T>, "no JSON form for this type: give it Fields()");
-    w.BeginObject();
-    FieldWriter fw(w);
-    const_cast<T&>(v).Fields(fw);
-    w.EndObject();
-  }
-}
-
-template <class T>
-std::string ToJson(const T& value) {
-  std::string out;
-  Writer w(out);
-  WriteValue(w, value);
-  return out;
-}
-template <class T>
-void ToJson(const T& value, std::string& out) {
-  out.clear();
-  Writer w(out);
-  WriteValue(w, value);
-}
-
-// ---------------------------------------------------------------- reading
+// ---------------------------------------------------------------- results
 
 struct ReadResult {
   bool ok = true;
@@ -312,6 +104,414 @@ class ReadContext {
 };
 
 using Element = simdjson::dom::element;
+
+// Appends compact JSON to a string.
+//
+// A checking writer (Writer(out, CHECKING)) also makes sure, as it writes, that its text reads
+// back: one value, every object member a name and a value, every opening closed by its own kind,
+// no deeper than a reader takes. Its strings and numbers are readable by construction (invalid
+// UTF-8 replaced, non-finite numbers clamped), so these are all the ways its text could fail to
+// parse; what could fail a reader's type checks is checked where the value is written
+// (WriteValue). The first fault is kept with the path of the member it was found in.
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {
+    // Appending to a text already begun: a comma is due after a value, not after an opening.
+    if (!out_.empty()) {
+      char c = out_.back();
+      needComma_ = c != '{' && c != '[' && c != ':';
+    }
+  }
+  struct Whole {};
+  struct Checking {};
+  static constexpr Whole WHOLE{};
+  static constexpr Checking CHECKING{};
+  // Begins a new document in out (emptied, its room kept). Its text reaches out in pieces: out
+  // is whole once the writer is gone, or asked for through Out() or CheckResult().
+  Writer(std::string& out, Whole) : out_(out), staged_(true) { out_.clear(); }
+  // The same, checked as it is written.
+  Writer(std::string& out, Checking) : Writer(out, WHOLE) {
+    checking_ = true;
+    levels_.reserve(16);
+  }
+  ~Writer() { Flush(); }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  void BeginObject() { Open('{', true); }
+  void EndObject() { Close('}', true); }
+  void BeginArray() { Open('[', false); }
+  void EndArray() { Close(']', false); }
+  void Key(std::string_view k) {
+    if (k.size() <= QUICK && PlainRun(k, 0) == k.size()) {
+      // Member names are plain ASCII: the separator, the name and its colon in one piece.
+      char* p = Room(k.size() + 4);
+      p = Lead(p);
+      const std::size_t at = Size() + static_cast<std::size_t>(p - (stage_ + used_)) + 1;
+      *p++ = '"';
+      p = Copy(p, k.data(), k.size());
+      p[0] = '"';
+      p[1] = ':';
+      Done(p + 2);
+      needComma_ = false;
+      if (checking_) NoteKey(at, k.size());
+      return;
+    }
+    Flush();
+    if (needComma_) out_.push_back(',');
+    const std::size_t at = out_.size();
+    Quoted(k);
+    out_.push_back(':');
+    needComma_ = false;
+    if (checking_) NoteKey(at + 1, out_.size() - at - 3);
+  }
+  void Null() { Word(",null", 5); }
+  void Bool(bool b) {
+    if (b)
+      Word(",true", 5);
+    else
+      Word(",false", 6);
+  }
+  void Int(long long v) { Num(v); }
+  void UInt(unsigned long long v) { Num(v); }
+  void Float(float v);
+  void Double(double v);
+  void String(std::string_view s) {
+    if (checking_) ValueStarts();
+    if (s.size() <= QUICK && PlainRun(s, 0) == s.size()) {
+      char* p = Lead(Room(s.size() + 3));
+      *p++ = '"';
+      p = Copy(p, s.data(), s.size());
+      *p++ = '"';
+      return Done(p);
+    }
+    Flush();
+    if (needComma_) out_.push_back(',');
+    needComma_ = true;
+    Quoted(s);
+  }
+  // Inserts already-serialised JSON as a value (a checking writer parses it first).
+  void Raw(std::string_view json);
+  std::string& Out() {
+    Flush();
+    return out_;
+  }
+
+  bool Checking() const { return checking_; }
+  bool Failed() const { return !result_.ok; }
+  // Records a fault of the value being written (the first one counts); detail continues the
+  // path past the member being written, as ".level" or "[2].level".
+  void Fault(std::string_view message, std::string_view detail = {});
+  // Whether the text written so far is a whole document that reads back (checking writers).
+  ReadResult CheckResult();
+
+ private:
+  // Text is gathered in a small stage of the writer's own and reaches out in pieces: one append
+  // per piece rather than one per token. A writer appending to a text begun elsewhere hands each
+  // call's text on at once, as its callers may read out between calls.
+  static constexpr std::size_t STAGE = 2048;
+  static constexpr std::size_t QUICK = 64;  // the longest name or text that goes through the stage
+  char* Room(std::size_t n) {
+    if (used_ + n > STAGE) Flush();
+    return stage_ + used_;
+  }
+  void Done(char* end) {
+    used_ = static_cast<std::size_t>(end - stage_);
+    if (!staged_) Flush();
+  }
+  void Flush() {
+    if (used_ == 0) return;
+    out_.append(stage_, used_);
+    used_ = 0;
+  }
+  std::size_t Size() const { return out_.size() + used_; }
+  // n bytes from from to to, in overlapping words rather than a call; past them.
+  static char* Copy(char* to, const char* from, std::size_t n) {
+    if (n >= 8) {
+      for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
+      std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n >= 2) {
+      std::memcpy(to, from, 2);
+      std::memcpy(to + n - 2, from + n - 2, 2);
+    } else if (n == 1) {
+      *to = *from;
+    }
+    return to + n;
+  }
+  // The comma a value or name is due, written at buf; past it.
+  char* Lead(char* buf) {
+    *buf = ',';
+    buf += needComma_ ? 1 : 0;
+    needComma_ = true;
+    return buf;
+  }
+  void Open(char bracket, bool isObject) {
+    if (checking_) ValueStarts();
+    char* p = Lead(Room(2));
+    *p++ = bracket;
+    Done(p);
+    needComma_ = false;
+    if (checking_) levels_.push_back(Level{0, 0, 0, isObject, false});
+  }
+  void Close(char bracket, bool isObject) {
+    if (checking_) CheckClose(isObject);
+    char* p = Room(1);
+    *p++ = bracket;
+    Done(p);
+    needComma_ = true;
+  }
+  // A literal value given with its leading comma, which is dropped when no comma is due.
+  void Word(const char* withComma, std::size_t length) {
+    if (checking_) ValueStarts();
+    const std::size_t skip = needComma_ ? 0 : 1;
+    char* p = Room(length);
+    Done(Copy(p, withComma + skip, length - skip));
+    needComma_ = true;
+  }
+  template <class N>
+  void Num(N v) {
+    if (checking_) ValueStarts();
+    char* p = Lead(Room(40));
+    Done(std::to_chars(p, p + 32, v).ptr);
+  }
+  template <class F>
+  void Shortest(F v);
+  void ValueStarts() {
+    if (levels_.empty()) {
+      if (rootWritten_) Fault("a second value after the document");
+      rootWritten_ = true;
+      return;
+    }
+    // A reader takes no value inside this many open objects and arrays.
+    if (levels_.size() >= simdjson::DEFAULT_MAX_DEPTH) Fault("nested deeper than a reader takes");
+    Level& l = levels_.back();
+    if (!l.isObject) {
+      ++l.count;
+    } else if (l.keyed) {
+      l.keyed = false;
+    } else {
+      Fault("a value without a member name");
+    }
+  }
+  void NoteKey(std::size_t at, std::size_t length) {
+    if (levels_.empty() || !levels_.back().isObject) return Fault("a member name outside an object");
+    Level& l = levels_.back();
+    if (l.keyed) Fault("a member name where its value was due");
+    // Kept as a place in the text, which outlives whatever the name was passed from.
+    l.keyAt = at;
+    l.keyLength = length;
+    l.keyed = true;
+  }
+  void CheckClose(bool isObject);
+  std::string Path();
+  // Where the run of plain ASCII (nothing to escape) that starts at from ends in s; eight bytes
+  // at a time, as member names and most texts are plain throughout.
+  static std::size_t PlainRun(std::string_view s, std::size_t from) {
+    constexpr std::uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
+    std::size_t i = from;
+    for (; i + 8 <= s.size(); i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      const std::uint64_t q = w ^ (ONES * '"'), b = w ^ (ONES * '\\');
+      // A byte below 0x20, a quote, a backslash, or one at or above 0x80.
+      if ((((w - ONES * 0x20) & ~w) | ((q - ONES) & ~q) | ((b - ONES) & ~b) | w) & HIGH) break;
+    }
+    for (; i < s.size(); ++i) {
+      unsigned char u = static_cast<unsigned char>(s[i]);
+      if (u < 0x20 || u >= 0x80 || u == '"' || u == '\\') break;
+    }
+    return i;
+  }
+  // Appends s quoted and escaped to out (the stage is empty).
+  void Quoted(std::string_view s);
+
+  // One open object or array of a checking writer.
+  struct Level {
+    std::size_t keyAt;      // the member being written: its name's place in the text
+    std::size_t keyLength;  // (0 before the first name)
+    std::size_t count;      // an array's values so far
+    bool isObject;
+    bool keyed;  // a name was written and its value is due
+  };
+  std::string& out_;
+  bool needComma_ = false;
+  bool checking_ = false;
+  bool staged_ = false;
+  bool rootWritten_ = false;
+  std::size_t used_ = 0;
+  std::vector<Level> levels_;
+  ReadResult result_;
+  char stage_[STAGE];
+};
+
+struct FieldProbe {
+  template <class T>
+  FieldProbe& Field(std::string_view, T&) { return *this; }
+  template <class T>
+  FieldProbe& Named(std::string_view, T&) { return *this; }
+};
+
+template <class T>
+concept Record = requires(T& t, FieldProbe& p) { t.Fields(p); };
+
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+// ---------------------------------------------------------------- writing
+
+class FieldWriter;
+
+template <class T>
+void WriteValue(Writer& w, const T& v);
+
+// A type with a text form of its own, for writing or for reading: nothing but its reader says
+// what it takes.
+template <class T>
+concept OwnJsonForm = requires(const T& t, Writer& w) { t.WriteJson(w); } ||
+                      requires(T& t, const Element& e, ReadContext& ctx) { t.ReadJson(e, ctx); } ||
+                      requires(const Element& e, ReadContext& ctx) { T::CheckJson(e, ctx); };
+
+// A type of its own form that declares `static constexpr bool JSON_READS_AS_WRITTEN = true;`: its
+// text is made by WriteValue of its parts, in the shape its reader takes, so checking the parts as
+// they are written checks it.
+template <class T>
+concept ReadsAsWritten = requires { requires T::JSON_READS_AS_WRITTEN; };
+
+// A checking writer's check of a value of a form of its own: parses the value's text back against
+// its reader (defined with the checks below).
+template <class T>
+void CheckWritten(Writer& w, std::size_t at);
+
+template <class T>
+void WriteNamed(Writer& w, const T& v) {
+  if constexpr (IsVector<T>::value) {
+    w.BeginArray();
+    for (auto& e : v) WriteNamed(w, e);
+    w.EndArray();
+  } else {
+    static_assert(NamedEnum<T>, "Named() takes an enumeration with EnumNames, or a vector of one");
+    auto name = EnumToName(v);
+    if (name.empty())
+      w.Int(static_cast<long long>(v));  // a value with no name keeps its number
+    else
+      w.String(name);
+  }
+}
+
+class FieldWriter {
+ public:
+  explicit FieldWriter(Writer& w) : w_(w) {}
+  template <class T>
+  FieldWriter& Field(std::string_view name, const T& v) {
+    w_.Key(name);
+    WriteValue(w_, v);
+    return *this;
+  }
+  template <class T>
+  FieldWriter& Named(std::string_view name, const T& v) {
+    w_.Key(name);
+    WriteNamed(w_, v);
+    return *this;
+  }
+
+ private:
+  Writer& w_;
+};
+
+// A value that is neither a scalar nor a list: its own form, or its fields as an object.
+template <class T>
+void WriteObject(Writer& w, const T& v) {
+  if constexpr (requires(const T& t) { t.WriteJson(w); }) {
+    v.WriteJson(w);
+  } else {
+    static_assert(Record<T>, "no JSON form for this type: give it Fields()");
+    w.BeginObject();
+    FieldWriter fw(w);
+    const_cast<T&>(v).Fields(fw);
+    w.EndObject();
+  }
+}
+
+template <class T>
+void WriteValue(Writer& w, const T& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    w.Bool(v);
+  } else if constexpr (std::is_enum_v<T>) {
+    w.Int(static_cast<long long>(v));
+    using U = std::underlying_type_t<T>;
+    if constexpr (std::is_unsigned_v<U> && sizeof(U) >= sizeof(long long)) {
+      // Written as a signed number, which a reader takes back only up to the largest one.
+      if (w.Checking() && static_cast<U>(v) > static_cast<U>(std::numeric_limits<long long>::max()))
+        w.Fault("number out of range");
+    }
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+    w.Int(v);
+  } else if constexpr (std::is_integral_v<T>) {
+    w.UInt(v);
+  } else if constexpr (std::is_same_v<T, float>) {
+    w.Float(v);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    w.Double(static_cast<double>(v));
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    w.String(std::string_view(v));
+  } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
+    w.BeginArray();
+    for (auto& e : v) WriteValue(w, e);
+    w.EndArray();
+  } else if constexpr (std::is_same_v<T, glm::vec3>) {
+    w.BeginObject();
+    w.Key("x");
+    w.Float(v.x);
+    w.Key("y");
+    w.Float(v.y);
+    w.Key("z");
+    w.Float(v.z);
+    w.EndObject();
+  } else if constexpr (OwnJsonForm<T> && !ReadsAsWritten<T>) {
+    const std::size_t at = w.Out().size();
+    WriteObject(w, v);
+    if (w.Checking()) CheckWritten<T>(w, at);
+  } else {
+    WriteObject(w, v);
+  }
+}
+
+template <class T>
+std::string ToJson(const T& value) {
+  std::string out;
+  {
+    Writer w(out, Writer::WHOLE);
+    WriteValue(w, value);
+  }
+  return out;
+}
+template <class T>
+void ToJson(const T& value, std::string& out) {
+  Writer w(out, Writer::WHOLE);
+  WriteValue(w, value);
+}
+// Writes value into out and answers whether the text reads back as a T: what Check<T> would
+// answer of it, found while writing instead of by parsing it again.
+template <class T>
+ReadResult ToJsonChecked(const T& value, std::string& out) {
+  Writer w(out, Writer::CHECKING);
+  WriteValue(w, value);
+  return w.CheckResult();
+}
+
+
+// ---------------------------------------------------------------- reading
 
 bool ReadBool(const Element& e, bool& out, ReadContext& ctx);
 bool ReadInt64(const Element& e, long long& out, ReadContext& ctx);
@@ -664,6 +864,24 @@ ReadResult Check(std::string_view text) {
   ReadContext ctx;
   CheckValue<T>(doc.Root(), ctx);
   return ctx.Result();
+}
+
+template <class T>
+void CheckWritten(Writer& w, std::size_t at) {
+  // A fault in the writing already stands; the text is not worth a parse.
+  if (w.Failed()) return;
+  std::string_view text(w.Out());
+  text.remove_prefix(at);
+  if (!text.empty() && text.front() == ',') text.remove_prefix(1);
+  Document doc;
+  std::string err;
+  if (!doc.Parse(text, err)) return w.Fault("its own form is not one JSON value: " + err);
+  ReadContext ctx;
+  CheckValue<T>(doc.Root(), ctx);
+  if (ctx.Failed()) {
+    ReadResult r = ctx.Result();
+    w.Fault(r.message, std::string_view(r.path).substr(1));
+  }
 }
 
 // Reads into a copy and only then replaces out, so a failed read leaves out untouched.

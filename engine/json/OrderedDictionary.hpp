@@ -69,6 +69,10 @@ class OrderedDictionary {
 
   bool operator==(const OrderedDictionary& other) const { return entries_ == other.entries_; }
 
+  // Two arrays of the same length written by WriteValue of each key and value: all CheckJson asks
+  // of a text, so a checking writer checks the entries as they are written and nothing more.
+  static constexpr bool JSON_READS_AS_WRITTEN = true;
+
   void WriteJson(json::Writer& w) const {
     w.BeginObject();
     w.Key("_keys");

@@ -25,15 +25,27 @@ engine::Event<> Save::onAdCooldownEnd;
 
 fs::path Save::AppPath() { return Storage::DataFolder(); }
 
+namespace {
+// Room for the document at once: a late-game save is over half a megabyte.
+thread_local std::size_t lastSaveSize = 0;
+}  // namespace
+
 std::string Save::ToJSON() const {
-  // Room for the document at once: a late-game save is over half a megabyte.
-  static thread_local std::size_t lastSize = 0;
   std::string out;
-  out.reserve(lastSize + lastSize / 8);
-  engine::json::Writer w(out);
-  engine::json::WriteValue(w, *this);
-  lastSize = out.size();
+  out.reserve(lastSaveSize + lastSaveSize / 8);
+  {
+    engine::json::Writer w(out, engine::json::Writer::WHOLE);
+    engine::json::WriteValue(w, *this);
+  }
+  lastSaveSize = out.size();
   return out;
+}
+
+engine::json::ReadResult Save::ToCheckedJSON(std::string& out) const {
+  out.reserve(lastSaveSize + lastSaveSize / 8);
+  auto check = engine::json::ToJsonChecked(*this, out);
+  lastSaveSize = out.size();
+  return check;
 }
 
 std::optional<Save> Save::CreateFromJSON(std::string_view jsonString, bool, std::string* error) {
@@ -94,12 +106,13 @@ bool Save::SaveNow(std::int64_t& writeCountBeforeDispatch, bool isBackupSlot, st
 
   save_Time_Inventory.SetDateTimeOnSaveGame();
   ++saveGeneration;
-  // Only the serialising is the main thread's; the writer checks that the text reads back as a
-  // save before it touches a file.
-  std::string text = ToJSON();
+  // The text is checked as it is serialised; the writer goes by that answer before it touches a
+  // file, and a refused text ends like a failed write.
+  std::string text;
+  auto check = ToCheckedJSON(text);
   writeCountBeforeDispatch =
-      writer.Submit(AppPath(), isBackupSlot ? Save_Writer::Pair::Backup : Save_Writer::Pair::Main, std::move(text),
-                    std::move(callback), saveGeneration);
+      writer.SubmitChecked(AppPath(), isBackupSlot ? Save_Writer::Pair::Backup : Save_Writer::Pair::Main,
+                           std::move(text), std::move(check), std::move(callback), saveGeneration);
   return true;
 }
 

@@ -197,6 +197,9 @@ class Save {
   // damaged save must neither overflow them nor make the game loop over an absurd count.
   void BoundCounters();
   std::string ToJSON() const;
+  // Serialises into out and answers whether the text reads back as a save, checked as it is
+  // written (what the writer would otherwise learn by parsing it again).
+  engine::json::ReadResult ToCheckedJSON(std::string& out) const;
 
   // ---- worlds
   Data* GetWorldData(int world);

@@ -38,6 +38,18 @@ const char* Save_Writer::MemberName(Pair pair, bool memberB) {
 
 std::int64_t Save_Writer::Submit(const fs::path& folder, Pair pair, std::string text, std::function<void()> callback,
                                  std::int64_t generation) {
+  return Queue(folder, pair, std::move(text), std::nullopt, std::move(callback), generation);
+}
+
+std::int64_t Save_Writer::SubmitChecked(const fs::path& folder, Pair pair, std::string text,
+                                        engine::json::ReadResult check, std::function<void()> callback,
+                                        std::int64_t generation) {
+  return Queue(folder, pair, std::move(text), std::move(check), std::move(callback), generation);
+}
+
+std::int64_t Save_Writer::Queue(const fs::path& folder, Pair pair, std::string text,
+                                std::optional<engine::json::ReadResult> check, std::function<void()> callback,
+                                std::int64_t generation) {
   std::int64_t seq;
   {
     std::lock_guard lock(mutex_);
@@ -48,6 +60,7 @@ std::int64_t Save_Writer::Submit(const fs::path& folder, Pair pair, std::string 
     if (waiting) {
       // The newer text carries everything the waiting one did.
       waiting->text = std::move(text);
+      waiting->check = std::move(check);
       waiting->generation = generation;
       waiting->folder = folder;
       if (callback) waiting->callbacks.push_back(std::move(callback));
@@ -59,6 +72,7 @@ std::int64_t Save_Writer::Submit(const fs::path& folder, Pair pair, std::string 
       j.generation = generation;
       j.folder = folder;
       j.text = std::move(text);
+      j.check = std::move(check);
       if (callback) j.callbacks.push_back(std::move(callback));
       seq = j.seq;
       queue_.push_back(std::move(j));
@@ -102,10 +116,14 @@ void Save_Writer::WorkerLoop() {
     lock.unlock();
 
     IoResult r;
-    // Checked here rather than on the main thread: the walk costs as much as the serialising.
-    auto check = engine::json::Check<Save>(job.text);
+    // A text that came unchecked is parsed here rather than on the main thread: the walk costs
+    // as much as the serialising.
+    const bool parsed = !job.check;
+    auto check = parsed ? engine::json::Check<Save>(job.text) : std::move(*job.check);
     if (!check) {
-      Log::Result("Save", "SaveNow", Outcome::Fail, "The save did not survive its own parse and was not written.",
+      Log::Result("Save", "SaveNow", Outcome::Fail,
+                  parsed ? "The save did not survive its own parse and was not written."
+                         : "The save failed the check made as it was serialised and was not written.",
                   check.ToString());
       r = IoResult::Fail(0, "the text does not read back as a save");
     } else {

@@ -7,7 +7,8 @@
 // replaced or deleted.
 //
 // Each text is checked to read back as a save first; one that does not is never written, and
-// ends like a failed write (files unchanged, the completed count not moved, callbacks run).
+// ends like a failed write (files unchanged, the completed count not moved, callbacks run). A text
+// the save checked as it serialised it comes with that answer, which stands for the check.
 //
 // A request made while a write runs is queued: per pair only the newest text waits, and it is
 // written as soon as the running write ends. Callbacks run on the main thread once the write
@@ -19,12 +20,14 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "engine/core/Event.hpp"
+#include "engine/json/Json.hpp"
 #include "engine/storage/Storage.hpp"
 
 namespace thornveil {
@@ -39,6 +42,10 @@ class Save_Writer {
   // count that CompletedWriteCount passes once this text, or a newer one, is on disk.
   std::int64_t Submit(const std::filesystem::path& folder, Pair pair, std::string text, std::function<void()> callback,
                       std::int64_t generation = 0);
+  // The same for a text checked while it was serialised (Save::ToCheckedJSON): it is not parsed
+  // again, and a refused one ends like a failed write.
+  std::int64_t SubmitChecked(const std::filesystem::path& folder, Pair pair, std::string text,
+                             engine::json::ReadResult check, std::function<void()> callback, std::int64_t generation);
   // Sequence number of the newest write that reached the disk (writes end in order).
   std::int64_t CompletedWriteCount() const { return completed_.load(std::memory_order_acquire); }
   // True while a write runs or waits.
@@ -76,8 +83,12 @@ class Save_Writer {
     std::int64_t generation = 0;
     std::filesystem::path folder;
     std::string text;
+    std::optional<engine::json::ReadResult> check;  // made while serialising; none: parse the text
     std::vector<std::function<void()>> callbacks;
   };
+  std::int64_t Queue(const std::filesystem::path& folder, Pair pair, std::string text,
+                     std::optional<engine::json::ReadResult> check, std::function<void()> callback,
+                     std::int64_t generation);
   void WorkerLoop();
   void EnsureWorker();
   void SchedulePump();

@@ -244,5 +244,261 @@ TEST(Json, NamedEnumWithoutANameKeepsItsNumber) {
   EXPECT_EQ(back.named, static_cast<Kind>(7));
 }
 
+// ---------------------------------------------------------------- checking while writing
+
+// A value whose text a test scripts call by call, as a type with a form of its own writes it. It
+// declares its text checked as written and reads anything, so only the checking writer's own
+// checks of the text stand between it and a parse.
+struct Scripted {
+  void (*write)(Writer&) = nullptr;
+  static constexpr bool JSON_READS_AS_WRITTEN = true;
+  void WriteJson(Writer& w) const { write(w); }
+  void ReadJson(const Element&, ReadContext&) {}
+};
+
+struct Holder {
+  int a = 1;
+  std::vector<Scripted> list;
+  Scripted s;
+  template <class V>
+  void Fields(V& v) {
+    v.Field("a", a).Field("list", list).Field("s", s);
+  }
+};
+
+// A form of its own that its reader refuses: written as text, read as a number.
+struct Mismatched {
+  int n = 0;
+  void WriteJson(Writer& w) const { w.String("seven"); }
+  void ReadJson(const Element& e, ReadContext& ctx) {
+    long long v = 0;
+    if (ReadInt64(e, v, ctx)) n = static_cast<int>(v);
+  }
+};
+
+enum class Wide : std::uint64_t { Small = 1, Huge = 0xF000000000000000u };
+
+struct Odd {
+  int a = 1;
+  Mismatched m;
+  Wide wide = Wide::Small;
+  template <class V>
+  void Fields(V& v) {
+    v.Field("a", a).Field("m", m).Field("wide", wide);
+  }
+};
+
+struct Odds {
+  std::vector<Odd> list;
+  template <class V>
+  void Fields(V& v) {
+    v.Field("list", list);
+  }
+};
+
+struct WideOnly {
+  std::vector<Wide> wide = {Wide::Small, Wide::Huge};
+  template <class V>
+  void Fields(V& v) {
+    v.Field("wide", wide);
+  }
+};
+
+TEST(Json, ACheckedWriteWritesTheSameTextAndPassesWhatReadsBack) {
+  Record plain;
+  Record odd;
+  odd.alpha = std::string("bad\xFF utf8, \"quoted\"\n") + '\0';
+  odd.ratio = std::numeric_limits<float>::quiet_NaN();
+  odd.big = -std::numeric_limits<double>::infinity();
+  odd.list = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+  odd.items = {{1, "one"}, {}};
+  odd.named = static_cast<Kind>(9);
+  odd.count = std::numeric_limits<unsigned>::max();
+  // A form of its own is parsed back, and passes when its reader takes it.
+  struct Fine {
+    Mismatched m;
+    void WriteJson(Writer& w) const { w.Int(m.n); }
+    void ReadJson(const Element& e, ReadContext& ctx) { m.ReadJson(e, ctx); }
+  };
+  for (const Record* r : {&plain, &odd}) {
+    std::string out = "left over";
+    auto check = ToJsonChecked(*r, out);
+    EXPECT_TRUE(check) << check.ToString();
+    EXPECT_EQ(out, ToJson(*r));
+    EXPECT_TRUE(Check<Record>(out));
+  }
+  std::vector<Fine> fines(3);
+  std::string out;
+  EXPECT_TRUE(ToJsonChecked(fines, out));
+  EXPECT_EQ(out, "[0,0,0]");
+}
+
+// Whatever Check refuses of a text, the checking writer refuses as it writes that text, each
+// fault at the member where it was made.
+TEST(Json, ACheckedWriteRefusesWhatCheckRefusesOfTheSameText) {
+  struct Case {
+    const char* name;
+    void (*write)(Writer&);
+    const char* path;
+  };
+  const Case cases[] = {
+      {"a name inside an array",
+       [](Writer& w) {
+         w.BeginArray();
+         w.Key("k");
+         w.Int(1);
+         w.EndArray();
+       },
+       "$.s"},
+      {"a value without a name",
+       [](Writer& w) {
+         w.BeginObject();
+         w.Int(1);
+         w.EndObject();
+       },
+       "$.s"},
+      {"a name without its value",
+       [](Writer& w) {
+         w.BeginObject();
+         w.Key("k");
+         w.EndObject();
+       },
+       "$.s.k"},
+      {"two names in a row",
+       [](Writer& w) {
+         w.BeginObject();
+         w.Key("k");
+         w.Key("l");
+         w.Int(1);
+         w.EndObject();
+       },
+       "$.s.k"},
+      {"an object closed as an array",
+       [](Writer& w) {
+         w.BeginObject();
+         w.EndArray();
+       },
+       "$.s"},
+      {"a close with nothing open",
+       [](Writer& w) {
+         w.Int(1);
+         w.EndArray();
+       },
+       "$.s"},
+      {"no value for the member", [](Writer&) {}, "$.s"},
+      {"two values for the member",
+       [](Writer& w) {
+         w.Int(1);
+         w.Int(2);
+       },
+       "$.s"},
+      {"an opening never closed",
+       [](Writer& w) {
+         w.BeginArray();
+         w.Int(1);
+       },
+       "$.s[0]"},
+      {"inserted text that is not JSON", [](Writer& w) { w.Raw("{\"x\":"); }, "$.s"},
+      {"a value deeper than a reader takes",
+       [](Writer& w) {
+         for (int i = 0; i < 1100; ++i) w.BeginArray();
+         w.Int(1);
+         for (int i = 0; i < 1100; ++i) w.EndArray();
+       },
+       "$.s[0]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Holder h;
+    h.s.write = c.write;
+    h.list.resize(2, Scripted{[](Writer& w) { w.Int(1); }});
+    EXPECT_FALSE(Check<Holder>(ToJson(h)));
+    std::string out;
+    auto check = ToJsonChecked(h, out);
+    EXPECT_FALSE(check);
+    EXPECT_EQ(check.path.rfind(c.path, 0), 0u) << check.ToString();
+    EXPECT_FALSE(check.message.empty());
+  }
+  // At the top: nothing, or more than one value.
+  for (auto write : {+[](Writer&) {},
+                     +[](Writer& w) {
+                       w.BeginObject();
+                       w.EndObject();
+                       w.Int(2);
+                     }}) {
+    Scripted s{write};
+    EXPECT_FALSE(Check<Scripted>(ToJson(s)));
+    std::string out;
+    EXPECT_FALSE(ToJsonChecked(s, out));
+  }
+}
+
+// Nested arrays (empty, or holding 1) or objects, as deep as asked.
+struct Nest {
+  int depth = 0;
+  bool objects = false;
+  bool inner = false;
+  static constexpr bool JSON_READS_AS_WRITTEN = true;
+  void WriteJson(Writer& w) const {
+    for (int i = 0; i < depth; ++i) {
+      if (objects) {
+        w.BeginObject();
+        w.Key("k");
+      } else {
+        w.BeginArray();
+      }
+    }
+    if (objects || inner) w.Int(1);
+    for (int i = 0; i < depth; ++i) objects ? w.EndObject() : w.EndArray();
+  }
+  void ReadJson(const Element&, ReadContext&) {}
+};
+
+// The reader's depth limit, at its edge: the checking writer draws it where the parser does.
+TEST(Json, ACheckedWriteTakesTheDepthAReaderTakes) {
+  for (int depth : {1022, 1023, 1024, 1025}) {
+    for (bool objects : {false, true}) {
+      for (bool inner : {false, true}) {
+        Nest n{depth, objects, inner};
+        SCOPED_TRACE(::testing::Message()
+                     << depth << (objects ? " objects" : " arrays") << (inner ? " holding 1" : ""));
+        std::string out;
+        EXPECT_EQ(static_cast<bool>(ToJsonChecked(n, out)), static_cast<bool>(Check<Nest>(ToJson(n))));
+      }
+    }
+  }
+}
+
+// What a reader's type checks refuse: a form of its own that its reader does not take, and an
+// enumeration too large for the signed number it is written as. Both are named where they are.
+TEST(Json, ACheckedWriteRefusesValuesItsReaderRefuses) {
+  Odd odd;
+  auto expected = Check<Odd>(ToJson(odd));
+  ASSERT_FALSE(expected);
+  std::string out;
+  auto check = ToJsonChecked(odd, out);
+  EXPECT_FALSE(check);
+  EXPECT_EQ(check.path, "$.m");
+  EXPECT_EQ(check.path, expected.path);
+  EXPECT_EQ(check.message, expected.message);
+
+  Odds odds;
+  odds.list.resize(3);
+  check = ToJsonChecked(odds, out);
+  EXPECT_EQ(check.path, "$.list[0].m");
+  EXPECT_EQ(check.path, Check<Odds>(ToJson(odds)).path);
+
+  WideOnly wide;
+  expected = Check<WideOnly>(ToJson(wide));
+  ASSERT_FALSE(expected);
+  check = ToJsonChecked(wide, out);
+  EXPECT_FALSE(check);
+  EXPECT_EQ(check.path, "$.wide[1]");
+  EXPECT_EQ(check.path, expected.path);
+  wide.wide.pop_back();
+  EXPECT_TRUE(ToJsonChecked(wide, out));
+  EXPECT_TRUE(Check<WideOnly>(out));
+}
+
 }  // namespace
 }  // namespace thornveil::engine::json

@@ -320,6 +320,37 @@ TEST_F(SaveSlots, ATextThatFailsItsCheckIsNeverWritten) {
   EXPECT_EQ(LoadedGem(), 6);
 }
 
+// A text the save checked as it serialised it comes with that answer: a refused one is never
+// written, whatever the text holds, and ends like a failed write that the player hears of.
+TEST_F(SaveSlots, ATextRefusedByTheCheckMadeWhileSerialisingIsNeverWritten) {
+  int told = 0;
+  const engine::Subscription telling = Save_Writer::onWriteFailed.Subscribe([&] { ++told; });
+  Save s = WithGem(5);
+  ASSERT_TRUE(Write(s, false));
+  const std::string before = Read(Save::MAIN_SAVE_SLOT_PATH_A);
+  const std::int64_t countBefore = Save::CompletedSaveWriteCount();
+  bool called = false;
+  const engine::json::ReadResult refused{false, "$.datas[0].save_Workers", "a value without a member name"};
+  auto seq = Save_Writer::Instance().SubmitChecked(
+      data_.Path(), Save_Writer::Pair::Main, WithGem(6).ToJSON(), refused, [&] { called = true; }, 2);
+  Save_Writer::Instance().WaitForIdle();
+  EXPECT_TRUE(called);
+  EXPECT_LE(Save::CompletedSaveWriteCount(), seq);
+  EXPECT_EQ(Save::CompletedSaveWriteCount(), countBefore);
+  EXPECT_EQ(Read(Save::MAIN_SAVE_SLOT_PATH_A), before);
+  EXPECT_FALSE(Has(Save::MAIN_SAVE_SLOT_PATH_B));
+  EXPECT_TRUE(Temporaries().empty());
+  EXPECT_TRUE(Save_Writer::Instance().LastWriteFailed());
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(log_->Contains("The save failed the check made as it was serialised and was not written."));
+  EXPECT_TRUE(log_->Contains("$.datas[0].save_Workers: a value without a member name"));
+  // The next write that passes goes to disk as usual.
+  s.gem = 7;
+  ASSERT_TRUE(Write(s, false));
+  EXPECT_EQ(LoadedGem(), 7);
+  EXPECT_FALSE(Save_Writer::Instance().LastWriteFailed());
+}
+
 TEST_F(SaveSlots, FaultsLeaveTheFilesAsTheyWereAndPlayGoesOn) {
   struct Case {
     const char* name;

@@ -4,6 +4,8 @@
 
 #include <simdjson.h>
 
+#include <limits>
+
 #include "engine/prefs/Prefs.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -102,6 +104,24 @@ TEST(SaveDocument, EveryMemberAwayFromItsDefaultRoundTripsByteForByte) {
   auto back = Save::CreateFromJSON(text, true, &error);
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(back->ToJSON(), text);
+}
+
+// The text a write checks as it serialises is the text of ToJSON, and a parse agrees with the
+// check: a new save, one with every member moved, and one holding what the writer has to mend.
+TEST(SaveDocument, TheTextCheckedWhileSerialisingIsTheSavedTextAndReadsBack) {
+  Save mended = Filled();
+  mended.gem = std::numeric_limits<int>::min();
+  mended.freeSpeedBoostTimer = std::numeric_limits<float>::quiet_NaN();
+  mended.countryCode = "T\xFF\"\n";
+  mended.unlockedFeatures.push_back(std::string("nul") + '\0');
+  const Save saves[] = {Save(), Filled(), mended};
+  for (const Save& s : saves) {
+    std::string text = "left over";
+    auto check = s.ToCheckedJSON(text);
+    EXPECT_TRUE(check) << check.ToString();
+    EXPECT_EQ(text, s.ToJSON());
+    EXPECT_TRUE(engine::json::Check<Save>(text));
+  }
 }
 
 TEST(SaveDocument, IsCompactUtf8WithoutByteOrderMark) {

@@ -4,30 +4,16 @@
 // figures are the mean, p50, p99 and max of a frame and the share of each engine pass in it.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <numeric>
-#include <string>
 #include <vector>
 
+#include "bench/Bench_Scenario.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/Random.hpp"
-#include "engine/core/RunState.hpp"
-#include "engine/log/Log.hpp"
-#include "engine/physics/Physics.hpp"
-#include "engine/render/Visibility.hpp"
-#include "engine/storage/Storage.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "game/beasts/Beast.hpp"
-#include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/scenes/Game_Scenes.hpp"
-#include "game/scenes/Scenario.hpp"
-#include "game/scenes/Scenario_Player.hpp"
-#include "game/scenes/World_Scene_Builder.hpp"
 #include "game/units/Object_State.hpp"
 #include "game/units/Worker.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
@@ -43,35 +29,19 @@ constexpr double STEP = 1.0 / 60.0;
 constexpr int WARM_UP_FRAMES = 60 * 8;
 constexpr int FRAMES = 60 * 30;
 
-const std::filesystem::path SCENARIO =
-    std::filesystem::path(THORNVEIL_SOURCE_DIR) / "bench" / "scenarios" / "workers_300.json";
-
 double Percentile(const std::vector<double>& sorted, double p) {
   const auto at = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
   return sorted[std::min(at, sorted.size() - 1)];
 }
 
 void BM_LateGameFrame(benchmark::State& state) {
-  Log::SetMinLevel(LogLevel::Error);
   for (auto _ : state) {
-    RunState::ResetAll();
-    Scriptable_Object_Holder::designDataFolder = THORNVEIL_DATA_DIR;
-    auto scenario = std::make_shared<Scenario>();
-    std::string error;
-    int world = 0;
-    RegisterGameTemplates();
-    if (!Scenario::Load(SCENARIO, *scenario, error) || !Scenario_Player::CheckWithDesignData(*scenario, world, error)) {
-      state.SkipWithError(error.c_str());
+    bench::Bench_Scenario village("late_game", "workers_300.json");
+    if (!village.Error().empty()) {
+      state.SkipWithError(village.Error().c_str());
       return;
     }
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("thornveil_late_game_bench_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy(scenario->SavePath(), folder, std::filesystem::copy_options::recursive);
-    World_Scene_Builder::worldFileOverride.Get() = scenario->WorldPath().string();
-    Storage::SetDataFolder(folder);
-    Random::InitState(7);
+    village.Prepare();
 
     std::vector<double> frames;
     frames.reserve(FRAMES);
@@ -80,10 +50,7 @@ void BM_LateGameFrame(benchmark::State& state) {
     std::size_t nodes = 0, fog = 0, beasts = 0, canvases = 0, objects = 0;
     {
       Engine engine;
-      Physics::Attach(engine);
-      Visibility::Attach(engine);
-      RegisterGameScenes(engine);
-      Scenario_Player::Open(engine, scenario, world);
+      village.Open(engine);
       for (int f = 0; f < WARM_UP_FRAMES; ++f) engine.Step(STEP);
       engine.SetFrameProfile(&profile);
       for (int f = 0; f < FRAMES; ++f) {
@@ -107,8 +74,6 @@ void BM_LateGameFrame(benchmark::State& state) {
       objects = engine.ObjectCount();
       Visibility::Detach(engine);
     }
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 
     const double total = std::accumulate(frames.begin(), frames.end(), 0.0);
     state.SetIterationTime(total);

@@ -5,26 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <time.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <string>
 
+#include "bench/Bench_Scenario.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/Random.hpp"
-#include "engine/core/RunState.hpp"
-#include "engine/log/Log.hpp"
 #include "engine/nav/NavMesh.hpp"
-#include "engine/physics/Physics.hpp"
-#include "engine/render/Visibility.hpp"
-#include "engine/storage/Storage.hpp"
-#include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/scenes/Game_Scenes.hpp"
 #include "game/scenes/Scenario.hpp"
-#include "game/scenes/Scenario_Player.hpp"
-#include "game/scenes/World_Scene_Builder.hpp"
 #include "game/units/Object_State.hpp"
 #include "game/units/Worker.hpp"
 
@@ -45,32 +32,16 @@ double ThreadSeconds() {
 constexpr int WARM_UP_FRAMES = 60 * 8;
 constexpr int FRAMES = 60 * 30;
 
-const std::filesystem::path SCENARIO =
-    std::filesystem::path(THORNVEIL_SOURCE_DIR) / "bench" / "scenarios" / "workers_300.json";
-
 void Play(benchmark::State& state, bool working) {
-  Log::SetMinLevel(LogLevel::Error);
   for (auto _ : state) {
-    RunState::ResetAll();
-    Scriptable_Object_Holder::designDataFolder = THORNVEIL_DATA_DIR;
-    auto scenario = std::make_shared<Scenario>();
-    std::string error;
-    int world = 0;
-    RegisterGameTemplates();
-    if (!Scenario::Load(SCENARIO, *scenario, error) || !Scenario_Player::CheckWithDesignData(*scenario, world, error)) {
-      state.SkipWithError(error.c_str());
+    bench::Bench_Scenario village("workers", "workers_300.json");
+    if (!village.Error().empty()) {
+      state.SkipWithError(village.Error().c_str());
       return;
     }
     if (!working)
-      for (Scenario::Group& g : scenario->groups) g.order.clear();
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("thornveil_workers_bench_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy(scenario->SavePath(), folder, std::filesystem::copy_options::recursive);
-    World_Scene_Builder::worldFileOverride.Get() = scenario->WorldPath().string();
-    Storage::SetDataFolder(folder);
-    Random::InitState(7);
+      for (Scenario::Group& g : village.Get().groups) g.order.clear();
+    village.Prepare();
 
     double withPaths = 0.0, withoutPaths = 0.0, processor = 0.0;
     long long framesWithPaths = 0, queries = 0;
@@ -78,10 +49,7 @@ void Play(benchmark::State& state, bool working) {
     long long meshChanges = 0;
     {
       Engine engine;
-      Physics::Attach(engine);
-      Visibility::Attach(engine);
-      RegisterGameScenes(engine);
-      Scenario_Player::Open(engine, scenario, world);
+      village.Open(engine);
       for (int f = 0; f < WARM_UP_FRAMES; ++f) engine.Step(STEP);
       nav::NavMesh* warmMesh = nav::NavMesh::Active();
       const long long revisionBefore = warmMesh ? warmMesh->Revision() : 0;
@@ -115,8 +83,6 @@ void Play(benchmark::State& state, bool working) {
       meshChanges = mesh && mesh == warmMesh ? mesh->Revision() - revisionBefore : -1;
       Visibility::Detach(engine);
     }
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 
     const double frames = static_cast<double>(FRAMES);
     state.counters["ms_per_frame"] = (withPaths + withoutPaths) * 1e3 / frames;

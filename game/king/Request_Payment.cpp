@@ -141,16 +141,8 @@ void Request_Payment::OnStaminaDeplated2() {
 
 void Request_Payment::OnActionWork() {
   const bool login = panel_.IsFromLogin();
-  if (!login) {
-    Request_Panel::onRequestPanelAccept.Raise(panel_._lastRequestWorkerClass, panel_._lastRequestContent,
-                                              RequestOrder(), WorldWorkerCount());
-    if (Save* save = SaveStatic::Save()) saved_counter::Raise(save->requestOrder);
-    if (panel_._isFromAutoOrder)
-      panel_.HidePanel(true, false, 0.0f, false, false, false);
-    else
-      panel_.HidePanel(false, false, 0.5f, true, !panel_._isBossFight, false);
-    if (auto* a = panel_.MainPanelAnimator()) a->SetInteger("key", 2);
-  }
+  // A boss fight leaves for the battle scene: the menu bar stays hidden.
+  if (!login) AnnounceAcceptAndHide(true, !panel_._isBossFight);
   Worker_Group* group = panel_._workerGroup.Get();
   if (!group || login || panel_._isBossFight) return;
   const auto& commanding = Worker_Group::isCommanderCommanding.Get();
@@ -160,6 +152,19 @@ void Request_Payment::OnActionWork() {
   if (!first || !camera) return;
   camera->Follow(&first->gameObject(), true, false);
   camera->TickReduction();
+}
+
+void Request_Payment::AnnounceAcceptAndHide(bool announce, bool showMenuBar) {
+  if (announce) {
+    Request_Panel::onRequestPanelAccept.Raise(panel_._lastRequestWorkerClass, panel_._lastRequestContent,
+                                              RequestOrder(), WorldWorkerCount());
+    if (Save* save = SaveStatic::Save()) saved_counter::Raise(save->requestOrder);
+  }
+  if (panel_._isFromAutoOrder)
+    panel_.HidePanel(true, false, 0.0f, false, false, false);
+  else
+    panel_.HidePanel(false, false, 0.5f, true, showMenuBar, false);
+  if (auto* a = panel_.MainPanelAnimator()) a->SetInteger("key", 2);
 }
 
 void Request_Payment::StartWorkingNow() {
@@ -380,16 +385,7 @@ void Request_Payment::OnHealingYesBtnTap() {
   if (!panel_._isFromAutoOrder)
     if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
   if (auto* sfx = SFX_Controller::Instance.Get()) sfx->PlayRequestAccept();
-  if (!login) {
-    Request_Panel::onRequestPanelAccept.Raise(panel_._lastRequestWorkerClass, panel_._lastRequestContent,
-                                              RequestOrder(), WorldWorkerCount());
-    if (Save* save = SaveStatic::Save()) saved_counter::Raise(save->requestOrder);
-  }
-  if (panel_._isFromAutoOrder)
-    panel_.HidePanel(true, false, 0.0f, false, false, false);
-  else
-    panel_.HidePanel(false, false, 0.5f, true, true, false);
-  if (auto* a = panel_.MainPanelAnimator()) a->SetInteger("key", 2);
+  AnnounceAcceptAndHide(!login, true);
   // Resting spends no stamina: the price is paid and the order goes out at
   // once.
   panel_._isHangForStaminaChange = false;

@@ -41,6 +41,8 @@ class Request_Payment {
   void OnNewWorkerNoBtnTap();
 
  private:
+  // The accept told to its listeners (when announce) and the panel put away.
+  void AnnounceAcceptAndHide(bool announce, bool showMenuBar);
   void DeclineAndHide();
   void SnoozeDeclinedGroup(Worker_Group& group);
   // Until accepting and declining are built: hide, free the group and send it

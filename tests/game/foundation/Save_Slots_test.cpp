@@ -97,6 +97,15 @@ class SaveSlots : public testing::EngineTest {
   }
   std::vector<fs::path> SetAside() const { return Save_Loader::LeftoverFiles(data_.Path(), true, false); }
   std::vector<fs::path> Temporaries() const { return Save_Loader::LeftoverFiles(data_.Path(), false, true); }
+  // A refused write: its callback ran, no write was counted and the slots hold what they held.
+  void ExpectNothingWritten(bool called, std::int64_t seq, std::int64_t countBefore, const std::string& before) const {
+    EXPECT_TRUE(called);
+    EXPECT_LE(Save::CompletedSaveWriteCount(), seq);
+    EXPECT_EQ(Save::CompletedSaveWriteCount(), countBefore);
+    EXPECT_EQ(Read(Save::MAIN_SAVE_SLOT_PATH_A), before);
+    EXPECT_FALSE(Has(Save::MAIN_SAVE_SLOT_PATH_B));
+    EXPECT_TRUE(Temporaries().empty());
+  }
 };
 
 TEST_F(SaveSlots, MembersTakeTurnsAndEachPairHoldsOneFileAtRest) {
@@ -307,12 +316,7 @@ TEST_F(SaveSlots, ATextThatFailsItsCheckIsNeverWritten) {
     bool called = false;
     auto seq = Save_Writer::Instance().Submit(data_.Path(), Save_Writer::Pair::Main, text, [&] { called = true; });
     Save_Writer::Instance().WaitForIdle();
-    EXPECT_TRUE(called);
-    EXPECT_LE(Save::CompletedSaveWriteCount(), seq);
-    EXPECT_EQ(Save::CompletedSaveWriteCount(), countBefore);
-    EXPECT_EQ(Read(Save::MAIN_SAVE_SLOT_PATH_A), before);
-    EXPECT_FALSE(Has(Save::MAIN_SAVE_SLOT_PATH_B));
-    EXPECT_TRUE(Temporaries().empty());
+    ExpectNothingWritten(called, seq, countBefore, before);
   }
   EXPECT_TRUE(log_->Contains("The save did not survive its own parse and was not written."));
   s.gem = 6;
@@ -334,12 +338,7 @@ TEST_F(SaveSlots, ATextRefusedByTheCheckMadeWhileSerialisingIsNeverWritten) {
   auto seq = Save_Writer::Instance().SubmitChecked(
       data_.Path(), Save_Writer::Pair::Main, WithGem(6).ToJSON(), refused, [&] { called = true; }, 2);
   Save_Writer::Instance().WaitForIdle();
-  EXPECT_TRUE(called);
-  EXPECT_LE(Save::CompletedSaveWriteCount(), seq);
-  EXPECT_EQ(Save::CompletedSaveWriteCount(), countBefore);
-  EXPECT_EQ(Read(Save::MAIN_SAVE_SLOT_PATH_A), before);
-  EXPECT_FALSE(Has(Save::MAIN_SAVE_SLOT_PATH_B));
-  EXPECT_TRUE(Temporaries().empty());
+  ExpectNothingWritten(called, seq, countBefore, before);
   EXPECT_TRUE(Save_Writer::Instance().LastWriteFailed());
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(log_->Contains("The save failed the check made as it was serialised and was not written."));

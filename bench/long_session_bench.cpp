@@ -95,13 +95,13 @@ void BM_LongSession(benchmark::State& state) {
   const int hours = SessionHours();
   const bool detailed = Detailed();
   Log::SetMinLevel(LogLevel::Error);
+  RunState::ResetAll();
   Scriptable_Object_Holder::designDataFolder = THORNVEIL_DATA_DIR;
   Scriptable_Object_Holder::onTuningLoaded = [](Game_Settings& s) { s.gameSettingData.isAutomaticOrder = true; };
   const auto folder =
       std::filesystem::temp_directory_path() / ("thornveil_long_session_bench_" + std::to_string(getpid()));
   std::vector<double> frameMs, objects, residentMiB;
   for (auto _ : state) {
-    RunState::ResetAll();
     frameMs.clear();
     objects.clear();
     residentMiB.clear();

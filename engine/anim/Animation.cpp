@@ -10,6 +10,8 @@ void Animation::Awake() {
 
 bool Animation::Play() {
   if (!clip) return false;
+  if (history_.size() >= 2 * PLAY_HISTORY_KEPT)
+    history_.erase(history_.begin(), history_.end() - static_cast<std::ptrdiff_t>(PLAY_HISTORY_KEPT));
   history_.push_back(clip->name);
   time_ = 0.0f;
   playing_ = clip->loop || clip->length > 0.0f;

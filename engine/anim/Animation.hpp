@@ -20,8 +20,10 @@ class Animation : public Component {
   void Stop();
   bool IsPlaying() const { return playing_; }
   float ElapsedTime() const { return time_; }
-  // Names of the clips started, oldest first (what tests check).
+  // Names of the clips started lately, oldest first (what tests check): at least the last
+  // PLAY_HISTORY_KEPT; older ones are let go, so a long session does not gather them.
   const std::vector<std::string>& PlayHistory() const { return history_; }
+  static constexpr std::size_t PLAY_HISTORY_KEPT = 64;
 
   void Awake() override;
   void Update() override;

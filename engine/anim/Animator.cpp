@@ -35,6 +35,8 @@ void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime)
   state_ = std::string(state);
   normalizedTime_ = normalizedTime < 0 ? 0 : normalizedTime;
   firedStart_ = false;
+  if (history_.size() >= 2 * PLAY_HISTORY_KEPT)
+    history_.erase(history_.begin(), history_.end() - static_cast<std::ptrdiff_t>(PLAY_HISTORY_KEPT));
   history_.push_back(state_);
   ShowFrame(*graph, *graph->FindState(state_));
 }

@@ -36,8 +36,10 @@ class Animator : public Component {
   const std::string& CurrentState() const { return state_; }
   float NormalizedTime() const { return normalizedTime_; }
   bool IsPlaying(std::string_view state) const { return state_ == state; }
-  // Every state started, oldest first (what tests check).
+  // The states started lately, oldest first (what tests check): at least the last
+  // PLAY_HISTORY_KEPT; older ones are let go, or a long session's units would gather millions.
   const std::vector<std::string>& PlayHistory() const { return history_; }
+  static constexpr std::size_t PLAY_HISTORY_KEPT = 64;
 
   // Goes to the state of the first transition whose int parameter holds its value.
   void FollowTransitions();

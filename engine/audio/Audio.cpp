@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
@@ -59,8 +60,31 @@ bool AudioMixer::GetFloat(const std::string& name, float& value) const {
   return true;
 }
 
+void RecordingAudioBackend::Play(const PlayRecord& record) {
+  if (played.size() >= 2 * RECORDS_KEPT) {
+    const auto end = played.end() - static_cast<std::ptrdiff_t>(RECORDS_KEPT);
+    for (auto it = played.begin(); it != end; ++it) {
+      auto same = std::find_if(letGo_.begin(), letGo_.end(), [&](const auto& row) { return row.first == it->clip; });
+      if (same == letGo_.end())
+        letGo_.emplace_back(it->clip, 1);
+      else
+        ++same->second;
+    }
+    played.erase(played.begin(), end);
+  }
+  played.push_back(record);
+}
+
+void RecordingAudioBackend::Stop(std::uint64_t sourceId) {
+  if (stopped.size() >= 2 * RECORDS_KEPT)
+    stopped.erase(stopped.begin(), stopped.end() - static_cast<std::ptrdiff_t>(RECORDS_KEPT));
+  stopped.push_back(sourceId);
+}
+
 std::size_t RecordingAudioBackend::CountOf(const std::string& clip) const {
   std::size_t n = 0;
+  for (auto& row : letGo_)
+    if (row.first == clip) n += row.second;
   for (auto& p : played)
     if (p.clip == clip) ++n;
   return n;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.hpp"
@@ -84,15 +85,25 @@ class AudioBackend {
   virtual void SetVolume(std::uint64_t sourceId, float linearVolume) = 0;
 };
 
-// Keeps what played for tests and the headless summary.
+// Keeps what played for tests and the headless summary. A headless session plays for hours, so
+// the lists hold at least the latest RECORDS_KEPT entries; the plays let go are still counted
+// by clip, in the order each clip first played.
 class RecordingAudioBackend : public AudioBackend {
  public:
-  void Play(const PlayRecord& record) override { played.push_back(record); }
-  void Stop(std::uint64_t sourceId) override { stopped.push_back(sourceId); }
+  static constexpr std::size_t RECORDS_KEPT = 4096;
+
+  void Play(const PlayRecord& record) override;
+  void Stop(std::uint64_t sourceId) override;
   void SetVolume(std::uint64_t, float) override {}
+  // Every play of the clip, those let go included.
   std::size_t CountOf(const std::string& clip) const;
+  // The plays let go from the front of played: per clip, clips in the order they first played.
+  const std::vector<std::pair<std::string, std::size_t>>& LetGo() const { return letGo_; }
   std::vector<PlayRecord> played;
   std::vector<std::uint64_t> stopped;
+
+ private:
+  std::vector<std::pair<std::string, std::size_t>> letGo_;
 };
 
 class Audio {

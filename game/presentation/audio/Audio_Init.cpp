@@ -53,14 +53,17 @@ void Audio_Init::RegisterSummary() {
     if (!recorder) return std::string("null");
     int music = 0, effects = 0;
     std::vector<std::string> names;
-    for (auto& r : recorder->played) {
-      if (r.clip.rfind("bgm_", 0) == 0) {
-        ++music;
-        continue;
+    // The plays the recorder let go came first, so their clips are listed first.
+    auto count = [&](const std::string& clip, std::size_t times) {
+      if (clip.rfind("bgm_", 0) == 0) {
+        music += static_cast<int>(times);
+        return;
       }
-      ++effects;
-      if (std::find(names.begin(), names.end(), r.clip) == names.end()) names.push_back(r.clip);
-    }
+      effects += static_cast<int>(times);
+      if (std::find(names.begin(), names.end(), clip) == names.end()) names.push_back(clip);
+    };
+    for (auto& [clip, times] : recorder->LetGo()) count(clip, times);
+    for (auto& r : recorder->played) count(r.clip, 1);
     std::string list = "[";
     for (auto& n : names) list += (list.size() > 1 ? ",\"" : "\"") + n + "\"";
     list += "]";

@@ -35,6 +35,18 @@ class AnimatorTest : public testing::EngineTest {
   Animator* animator_ = nullptr;
 };
 
+// A unit changes state thousands of times an hour: the history keeps the latest states only.
+TEST_F(AnimatorTest, TheHistoryKeepsTheLatestStatesAndStopsGrowing) {
+  const std::size_t plays = 20 * Animator::PLAY_HISTORY_KEPT + 7;
+  for (std::size_t i = 0; i < plays; ++i) animator_->Play(i % 2 ? "Walk" : "Show");
+  const auto& history = animator_->PlayHistory();
+  EXPECT_GE(history.size(), Animator::PLAY_HISTORY_KEPT);
+  EXPECT_LT(history.size(), 2 * Animator::PLAY_HISTORY_KEPT);
+  // Oldest first, ending with the last play (plays - 1 is even: "Show").
+  for (std::size_t i = 0; i < history.size(); ++i)
+    EXPECT_EQ(history[history.size() - 1 - i], (plays - 1 - i) % 2 ? "Walk" : "Show") << i;
+}
+
 TEST_F(AnimatorTest, ParametersDefaultToZeroAndKeepWhatIsSet) {
   EXPECT_EQ(animator_->GetInteger("key"), 0);
   animator_->SetInteger("key", -1);

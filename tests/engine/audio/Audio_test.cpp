@@ -40,6 +40,38 @@ TEST_F(AudioTest, SourceRecordsClipPlaceVolumeAndMixerLevel) {
   EXPECT_NEAR(r.time, 2.0 / 60.0, 1e-9);
 }
 
+// A headless session plays sounds for hours: the recorder keeps the latest plays and still counts
+// the ones it let go, by clip in the order the clips first played.
+TEST_F(AudioTest, TheRecorderKeepsTheLatestPlaysAndCountsThoseItLetGo) {
+  const std::size_t plays = 5 * RecordingAudioBackend::RECORDS_KEPT + 3;
+  for (std::size_t i = 0; i < plays; ++i) {
+    PlayRecord r;
+    r.clip = i == 1 ? "bgm_forest" : i % 3 ? "pop" : "chop";
+    r.sourceId = i;
+    recorder_->Play(r);
+    recorder_->Stop(i);
+  }
+  const auto& played = recorder_->played;
+  EXPECT_GE(played.size(), RecordingAudioBackend::RECORDS_KEPT);
+  EXPECT_LT(played.size(), 2 * RecordingAudioBackend::RECORDS_KEPT);
+  EXPECT_EQ(played.back().sourceId, plays - 1);
+  EXPECT_EQ(played.front().sourceId, plays - played.size()) << "the latest plays, oldest first";
+  EXPECT_LT(recorder_->stopped.size(), 2 * RecordingAudioBackend::RECORDS_KEPT);
+  EXPECT_EQ(recorder_->stopped.back(), plays - 1);
+
+  std::size_t chops = 0;
+  for (std::size_t i = 0; i < plays; ++i) chops += i != 1 && i % 3 == 0 ? 1 : 0;
+  EXPECT_EQ(recorder_->CountOf("chop"), chops);
+  EXPECT_EQ(recorder_->CountOf("pop"), plays - chops - 1);
+  EXPECT_EQ(recorder_->CountOf("bgm_forest"), 1u);
+  const auto& letGo = recorder_->LetGo();
+  ASSERT_EQ(letGo.size(), 3u);
+  EXPECT_EQ(letGo[0].first, "chop");
+  EXPECT_EQ(letGo[1].first, "bgm_forest");
+  EXPECT_EQ(letGo[2].first, "pop");
+  EXPECT_EQ(letGo[0].second + letGo[1].second + letGo[2].second, plays - played.size());
+}
+
 TEST_F(AudioTest, OneShotEndsAfterItsLengthInRealTimeAndLoopsKeepPlaying) {
   engine_->SetTimeScale(0.0);  // real time still runs
   auto* o = engine_->CreateObject("Source");

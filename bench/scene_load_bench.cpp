@@ -2,7 +2,8 @@
 // folder, the game started from its splash, every frame timed until the loading screen is gone
 // behind a fully built world. It reports the longest frame of the load (the loading screen is
 // meant to stay smooth, every frame within 16 ms), the frames over 16 ms, and the load's total
-// time: the frames' work summed, without the loading screen's idle waits between them.
+// time: the frames' work summed, without the loading screen's idle waits between them. Loads are
+// sliced as the game loop slices them, each slice a frame of the loading screen.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@ void BM_WorldSceneLoad(benchmark::State& state) {
   for (auto _ : state) {
     bench::Bench_Village village("scene_load", fixture);
     Engine engine;
+    engine.sceneLoadSliceSeconds = SCENE_LOAD_SLICE_SECONDS;
     Input::Attach(engine);
     bench::Bench_Village::AttachGame(engine);
     engine.OpenFirstScene(0);
@@ -42,17 +44,24 @@ void BM_WorldSceneLoad(benchmark::State& state) {
     frames = overBudget = 0;
     for (int f = 0; f < MAX_FRAMES && !loaded; ++f) {
       const int loadsBefore = engine.SceneLoadCount();
-      const auto begin = std::chrono::steady_clock::now();
+      auto begin = std::chrono::steady_clock::now();
       engine.Step(STEP);
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-      ++frames;
-      totalMs += ms;
-      longestMs = std::max(longestMs, ms);
-      overBudget += ms > FRAME_BUDGET_MS ? 1 : 0;
-      // From the frame that activates the world scene on: its build, bake and zone spawning.
-      if (World_Controller::Instance || engine.SceneLoadCount() != loadsBefore) {
-        worldMs += ms;
-        longestWorldMs = std::max(longestWorldMs, ms);
+      // The frame, then each of the loading screen's slices of a scene load, as the game loop
+      // runs them.
+      for (bool first = true; first || engine.IsSceneLoadUnderWay(); first = false) {
+        if (!first) engine.ContinueSceneLoad();
+        const auto end = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(end - begin).count();
+        begin = end;
+        ++frames;
+        totalMs += ms;
+        longestMs = std::max(longestMs, ms);
+        overBudget += ms > FRAME_BUDGET_MS ? 1 : 0;
+        // From the frame that starts the world scene's load on: its build, bake and zone spawning.
+        if (World_Controller::Instance || engine.SceneLoadCount() != loadsBefore || engine.IsSceneLoadUnderWay()) {
+          worldMs += ms;
+          longestWorldMs = std::max(longestWorldMs, ms);
+        }
       }
       sawLoadingScreen = sawLoadingScreen || Loading_Screen_Dont_Destroy::isStillOnLoadingScreen;
       loaded = sawLoadingScreen && !Loading_Screen_Dont_Destroy::isStillOnLoadingScreen && World_Controller::Instance &&

@@ -51,6 +51,7 @@ float OverviewZoom(const Camera& camera) {
 
 void OpenScenes(Engine& engine, const RunnerOptions& options, bool windowed, const ScenarioRun& scenario) {
   if (options.startupSeconds) engine.AddRealtimeSinceStartup(*options.startupSeconds);
+  engine.sceneLoadSliceSeconds = SCENE_LOAD_SLICE_SECONDS;
   RegisterGameScenes(engine);
   AdNetwork::QueueTokens(options.adTokens);
   SandboxStore::SetStandingAnswer(options.storeAnswer);
@@ -98,6 +99,8 @@ void SceneDriver::PlayHeadless(double limit, ManualWallClock& clock) {
     if (saveLoop_) saveLoop_->Frame();
     const auto stepBegin = std::chrono::steady_clock::now();
     engine_.Step(FIXED_STEP);
+    // The loading screen's slices of a scene load: no game time passes in them.
+    while (engine_.IsSceneLoadUnderWay()) engine_.ContinueSceneLoad();
     if (!Loading_Screen_Dont_Destroy::isStillOnLoadingScreen) {
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stepBegin).count();
       slowestPlayFrameMs_ = std::max(slowestPlayFrameMs_, ms);
@@ -126,6 +129,11 @@ void SceneDriver::PlayInWindow(double limit) {
     engine_.Step(dt);
     if (!engine_.IsAway()) gameSeconds_ += std::min(dt, engine_.maximumDeltaTime);
     window_->Present(engine_);
+    // The loading screen keeps drawing while a scene load goes on in slices between two frames.
+    while (engine_.IsSceneLoadUnderWay()) {
+      engine_.ContinueSceneLoad();
+      window_->Present(engine_);
+    }
     if (player_) TakeShots(player_->TakeShots());
     if (limit >= 0 && gameSeconds_ >= limit) break;
     auto spent = std::chrono::steady_clock::now() - now;

@@ -230,6 +230,7 @@ void Engine::RunMainThreadQueue() {
 }
 
 void Engine::Step(double realDelta) {
+  FinishSceneLoadNow();
   if (!(realDelta >= 0.0)) realDelta = 0.0;
   if (realDelta > maximumDeltaTime) realDelta = maximumDeltaTime;
   ++frameCount_;
@@ -875,7 +876,9 @@ void Engine::CompactObjects() {
 // ---------------------------------------------------------------- scenes
 
 void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
-  scenes_[buildIndex] = SceneInfo{std::move(name), std::move(builder)};
+  SceneInfo& info = scenes_[buildIndex];
+  info.name = std::move(name);
+  info.builder = std::move(builder);
 }
 
 const std::string& Engine::ActiveSceneName() const {
@@ -896,12 +899,62 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
   return op;
 }
 
+void Engine::RegisterScenePreparation(int buildIndex, ScenePreparation preparation) {
+  auto it = scenes_.find(buildIndex);
+  if (it != scenes_.end()) it->second.preparation = std::move(preparation);
+}
+
 void Engine::RunSceneActivation() {
-  if (loads_.empty()) return;
+  if (loads_.empty() || IsSceneLoadUnderWay()) return;
   auto op = loads_.front();
   if (frameCount_ <= op->startFrame_) return;  // loading takes at least until a later frame
   if (op->progress_ < 0.9f) op->progress_ = 0.9f;
   if (!op->allowSceneActivation) return;
+  if (sceneLoadSliceSeconds > 0.0) {
+    auto it = scenes_.find(op->sceneIndex_);
+    if (it != scenes_.end() && it->second.preparation) {
+      try {
+        preparing_ = it->second.preparation();
+      } catch (const std::exception& e) {
+        Log::Error("preparing scene " + it->second.name + " threw: " + e.what());
+      }
+      preparedLoad_ = op;
+      if (preparing_) ContinueSceneLoad();
+      return;
+    }
+  }
+  FinishSceneLoad();
+}
+
+void Engine::ContinueSceneLoad() {
+  if (!IsSceneLoadUnderWay()) return;
+  if (!preparing_) {
+    // The build gets a call of its own, after the preparation's last slice.
+    preparedLoad_ = nullptr;
+    FinishSceneLoad();
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  const auto begin = Clock::now();
+  const auto slice = std::chrono::duration<double>(sceneLoadSliceSeconds);
+  bool done = false;
+  do {
+    try {
+      done = preparing_();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("preparing a scene threw: ") + e.what());
+      done = true;
+    }
+  } while (!done && Clock::now() - begin < slice);
+  if (done) preparing_ = nullptr;
+}
+
+void Engine::FinishSceneLoadNow() {
+  while (IsSceneLoadUnderWay()) ContinueSceneLoad();
+}
+
+void Engine::FinishSceneLoad() {
+  auto op = loads_.front();
   loads_.erase(loads_.begin());
   ActivateScene(op->sceneIndex_);
   op->progress_ = 1.0f;

@@ -48,6 +48,10 @@ struct FrameProfile {
 };
 
 using SceneBuilder = std::function<void(Engine&)>;
+// One slice of a scene's preparation; answers true once the preparation is complete.
+using ScenePreparationStep = std::function<bool()>;
+// Starts one load's preparation of a scene.
+using ScenePreparation = std::function<ScenePreparationStep()>;
 
 // An asynchronous scene load. It reaches progress 0.9 in a later frame and activates by itself
 // unless its caller holds it (allowSceneActivation = false), in which case it waits at 0.9.
@@ -70,6 +74,7 @@ class AsyncOperation {
 struct SceneInfo {
   std::string name;
   SceneBuilder builder;
+  ScenePreparation preparation;
 };
 
 class Engine {
@@ -157,6 +162,18 @@ class Engine {
   const std::string& ActiveSceneName() const;
   int SceneLoadCount() const { return sceneLoadCount_; }
   Event<int> sceneLoaded;  // raised after a scene was built and activated
+  // Work the scene's build can have done beforehand, a slice at a time, that touches nothing of
+  // the running game (reading its files, baking its walkable map). Only sliced loads run it.
+  void RegisterScenePreparation(int buildIndex, ScenePreparation preparation);
+  // Wall seconds of a scene load's preparation per loading-screen frame. 0 (the default): the
+  // whole load runs inside the frame that activates it. Otherwise that frame starts it, and the
+  // game loop calls ContinueSceneLoad, drawing between calls, while IsSceneLoadUnderWay: the
+  // last call builds and activates the scene. No game time passes and nothing else of a frame
+  // runs in these calls, so the load ends at the same moment of the game as an unsliced one; a
+  // Step taken while a load is under way first finishes it.
+  double sceneLoadSliceSeconds = 0.0;
+  bool IsSceneLoadUnderWay() const { return preparing_ != nullptr || preparedLoad_ != nullptr; }
+  void ContinueSceneLoad();
 
   // --- application ---
   void SetApplicationPause(bool paused);
@@ -223,6 +240,10 @@ class Engine {
   void DestroyComponentNow(Component* c);
   void CompactObjects();
   void RunSceneActivation();
+  // Takes the front load off the queue, builds and activates its scene.
+  void FinishSceneLoad();
+  // Runs what is left of a sliced load at once.
+  void FinishSceneLoadNow();
   void ActivateScene(int buildIndex);
   template <class F>
   void SafeCall(Component& c, const char* hook, F&& f);
@@ -321,6 +342,9 @@ class Engine {
 
   std::map<int, SceneInfo> scenes_;
   std::vector<std::shared_ptr<AsyncOperation>> loads_;
+  // The sliced load under way: its preparation's next slice, then the load ready to build.
+  ScenePreparationStep preparing_;
+  std::shared_ptr<AsyncOperation> preparedLoad_;
   int activeScene_ = -2;
   int sceneLoadCount_ = 0;
 

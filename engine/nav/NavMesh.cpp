@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -155,6 +156,17 @@ struct NavMesh::Impl {
   int queuedLayers = 0;
   // Layers the bake made at each tile, row by row.
   std::vector<unsigned char> layersAt;
+  // A bake under way: its ground, its fixed boxes and the next tile to lay, then to build.
+  struct Baking {
+    NavBakeInput input;
+    std::vector<Footprint> fixed;
+    int nextLayer = 0;
+    int nextBuild = 0;
+    // Scratch of LayTile.
+    std::vector<unsigned char> cells;
+    std::vector<float> crossings;
+  };
+  std::unique_ptr<Baking> baking;
 
   ~Impl() { Free(); }
 
@@ -173,9 +185,121 @@ struct NavMesh::Impl {
     queuedTiles.clear();
     queuedLayers = 0;
     layersAt.clear();
+    baking.reset();
     queuedRequests = 0;
     liveRefs = 0;
     ++revision;
+  }
+
+  // Lays the tile cache's layers of one tile of the bake under way; false with a reason when the
+  // tile cannot be built.
+  bool LayTile(int tx, int ty, std::string& error) {
+    const float tileWorld = NavMesh::TILE_CELLS * NavMesh::CELL_SIZE;
+    const float orig[3] = {-radius, GROUND_BOTTOM, -radius};
+    const int walkableHeight = static_cast<int>(std::ceil(NavMesh::AGENT_HEIGHT / NavMesh::CELL_HEIGHT));
+    const int walkableClimb = 2;
+    const int walkableRadius = static_cast<int>(std::ceil(NavMesh::AGENT_RADIUS / NavMesh::CELL_SIZE));
+    const int border = walkableRadius + 3;
+    const int groundTop = static_cast<int>(std::lround(-GROUND_BOTTOM / NavMesh::CELL_HEIGHT));
+    constexpr float CELL_SIZE = NavMesh::CELL_SIZE;
+    constexpr float CELL_HEIGHT = NavMesh::CELL_HEIGHT;
+    constexpr int TILE_CELLS = NavMesh::TILE_CELLS;
+    rcContext ctx(false);
+    const int side = TILE_CELLS + 2 * border;
+    std::vector<unsigned char>& cells = baking->cells;
+    cells.assign(static_cast<size_t>(side) * side, 0);
+    std::vector<float>& crossings = baking->crossings;
+    float bmin[3] = {orig[0] + tx * tileWorld - border * CELL_SIZE, GROUND_BOTTOM,
+                     orig[2] + ty * tileWorld - border * CELL_SIZE};
+    float bmax[3] = {bmin[0] + side * CELL_SIZE, CEILING, bmin[2] + side * CELL_SIZE};
+    bool any = false;
+    // Scan each cell row against every ground outline; even-odd crossing keeps holes open.
+    for (int z = 0; z < side; ++z) {
+      const float wz = bmin[2] + (z + 0.5f) * CELL_SIZE;
+      for (const auto& poly : baking->input.walkable) {
+        crossings.clear();
+        auto ring = [&](const std::vector<glm::vec3>& pts) {
+          const size_t n = pts.size();
+          if (n < 3) return;
+          for (size_t i = 0, j = n - 1; i < n; j = i++) {
+            const glm::vec3& a = pts[i];
+            const glm::vec3& b = pts[j];
+            if ((a.z <= wz) == (b.z <= wz)) continue;
+            float x = a.x + (wz - a.z) * (b.x - a.x) / (b.z - a.z);
+            if (std::isfinite(x)) crossings.push_back(x);
+          }
+        };
+        ring(poly.outer);
+        for (const auto& h : poly.holes) ring(h);
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+          int x0 = CellIndex((crossings[i] - bmin[0]) / CELL_SIZE - 0.5f, 0, side, true);
+          int x1 = CellIndex((crossings[i + 1] - bmin[0]) / CELL_SIZE - 0.5f, 0, side, true);
+          for (int x = x0; x < x1; ++x) cells[static_cast<size_t>(z) * side + x] = 1;
+          if (x1 > x0) any = true;
+        }
+      }
+    }
+    if (!any) return true;
+    for (const auto& f : baking->fixed) {
+      if (f.max.x < bmin[0] || f.min.x > bmax[0] || f.max.y < bmin[2] || f.min.y > bmax[2]) continue;
+      int x0 = CellIndex((f.min.x - bmin[0]) / CELL_SIZE, 0, side - 1, false);
+      int x1 = CellIndex((f.max.x - bmin[0]) / CELL_SIZE, 0, side - 1, false);
+      int z0 = CellIndex((f.min.y - bmin[2]) / CELL_SIZE, 0, side - 1, false);
+      int z1 = CellIndex((f.max.y - bmin[2]) / CELL_SIZE, 0, side - 1, false);
+      for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x)
+          if (Inside(f, {bmin[0] + (x + 0.5f) * CELL_SIZE, bmin[2] + (z + 0.5f) * CELL_SIZE}))
+            cells[static_cast<size_t>(z) * side + x] = 0;
+    }
+
+    rcHeightfield* hf = rcAllocHeightfield();
+    rcCompactHeightfield* chf = rcAllocCompactHeightfield();
+    rcHeightfieldLayerSet* lset = rcAllocHeightfieldLayerSet();
+    bool ok = hf && chf && lset && rcCreateHeightfield(&ctx, *hf, side, side, bmin, bmax, CELL_SIZE, CELL_HEIGHT);
+    for (int z = 0; ok && z < side; ++z)
+      for (int x = 0; ok && x < side; ++x)
+        if (cells[static_cast<size_t>(z) * side + x])
+          ok = rcAddSpan(&ctx, *hf, x, z, 0, static_cast<unsigned short>(groundTop), RC_WALKABLE_AREA, 1);
+    ok = ok && rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *hf, *chf) &&
+         rcErodeWalkableArea(&ctx, walkableRadius, *chf) &&
+         rcBuildHeightfieldLayers(&ctx, *chf, border, walkableHeight, *lset);
+    for (int i = 0; ok && i < std::min(lset->nlayers, MAX_LAYERS_PER_TILE); ++i) {
+      const rcHeightfieldLayer& layer = lset->layers[i];
+      dtTileCacheLayerHeader header{};
+      header.magic = DT_TILECACHE_MAGIC;
+      header.version = DT_TILECACHE_VERSION;
+      header.tx = tx;
+      header.ty = ty;
+      header.tlayer = i;
+      dtVcopy(header.bmin, layer.bmin);
+      dtVcopy(header.bmax, layer.bmax);
+      header.width = static_cast<unsigned char>(layer.width);
+      header.height = static_cast<unsigned char>(layer.height);
+      header.minx = static_cast<unsigned char>(layer.minx);
+      header.maxx = static_cast<unsigned char>(layer.maxx);
+      header.miny = static_cast<unsigned char>(layer.miny);
+      header.maxy = static_cast<unsigned char>(layer.maxy);
+      header.hmin = static_cast<unsigned short>(layer.hmin);
+      header.hmax = static_cast<unsigned short>(layer.hmax);
+      unsigned char* data = nullptr;
+      int dataSize = 0;
+      ok = dtStatusSucceed(
+          dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &data, &dataSize));
+      if (ok && dtStatusFailed(tileCache->addTile(data, dataSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+        dtFree(data);
+        ok = false;
+      }
+      if (ok) ++layersAt[static_cast<size_t>(ty) * tilesAcross + tx];
+    }
+    rcFreeHeightfieldLayerSet(lset);
+    rcFreeCompactHeightfield(chf);
+    rcFreeHeightField(hf);
+    if (!ok) {
+      error = "tile " + std::to_string(tx) + "," + std::to_string(ty) + " could not be built";
+      return false;
+    }
+    return true;
   }
 
   bool Pending() const { return queuedRequests > 0 || !unsubmitted.empty() || !removals.empty() || deferredLeft > 0; }
@@ -377,9 +501,9 @@ void NavMesh::ClearActive(NavMesh* mesh) {
   if (g_active == mesh) g_active = nullptr;
 }
 
-bool NavMesh::IsBaked() const { return impl_->query != nullptr; }
+bool NavMesh::IsBaked() const { return impl_->query != nullptr && !impl_->baking; }
 
-bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
+bool NavMesh::BeginBake(const NavBakeInput& input, std::string& error) {
   Impl& m = *impl_;
   m.Free();
   bakeCount_ = ++g_bakeSerial;
@@ -392,11 +516,7 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
   m.tilesAcross = static_cast<int>(std::ceil(2.0f * input.mapRadius / tileWorld));
   m.layersAt.assign(static_cast<size_t>(m.tilesAcross) * m.tilesAcross, 0);
   const float orig[3] = {-input.mapRadius, GROUND_BOTTOM, -input.mapRadius};
-  const int walkableHeight = static_cast<int>(std::ceil(AGENT_HEIGHT / CELL_HEIGHT));
   const int walkableClimb = 2;
-  const int walkableRadius = static_cast<int>(std::ceil(AGENT_RADIUS / CELL_SIZE));
-  const int border = walkableRadius + 3;
-  const int groundTop = static_cast<int>(std::lround(-GROUND_BOTTOM / CELL_HEIGHT));
 
   const int maxTiles = m.tilesAcross * m.tilesAcross * MAX_LAYERS_PER_TILE;
   const int tileBits = std::max(1, static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(maxTiles)))));
@@ -442,122 +562,46 @@ bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
     return false;
   }
 
-  std::vector<Footprint> fixed;
-  fixed.reserve(input.fixedObstacles.size());
+  m.baking = std::make_unique<Impl::Baking>();
+  m.baking->input = input;
+  m.baking->fixed.reserve(input.fixedObstacles.size());
   for (const auto& b : input.fixedObstacles)
     if (Finite(b.center) && Finite(b.halfExtents) && std::isfinite(b.yawDegrees))
-      fixed.push_back(MakeFootprint(b, 0.0f));
+      m.baking->fixed.push_back(MakeFootprint(b, 0.0f));
+  error.clear();
+  return true;
+}
 
-  rcContext ctx(false);
-  const int side = TILE_CELLS + 2 * border;
-  std::vector<unsigned char> cells(static_cast<size_t>(side) * side);
-  std::vector<float> crossings;
-  for (int ty = 0; ty < m.tilesAcross; ++ty) {
-    for (int tx = 0; tx < m.tilesAcross; ++tx) {
-      float bmin[3] = {orig[0] + tx * tileWorld - border * CELL_SIZE, GROUND_BOTTOM,
-                       orig[2] + ty * tileWorld - border * CELL_SIZE};
-      float bmax[3] = {bmin[0] + side * CELL_SIZE, CEILING, bmin[2] + side * CELL_SIZE};
-      std::fill(cells.begin(), cells.end(), 0);
-      bool any = false;
-      // Scan each cell row against every ground outline; even-odd crossing keeps holes open.
-      for (int z = 0; z < side; ++z) {
-        const float wz = bmin[2] + (z + 0.5f) * CELL_SIZE;
-        for (const auto& poly : input.walkable) {
-          crossings.clear();
-          auto ring = [&](const std::vector<glm::vec3>& pts) {
-            const size_t n = pts.size();
-            if (n < 3) return;
-            for (size_t i = 0, j = n - 1; i < n; j = i++) {
-              const glm::vec3& a = pts[i];
-              const glm::vec3& b = pts[j];
-              if ((a.z <= wz) == (b.z <= wz)) continue;
-              float x = a.x + (wz - a.z) * (b.x - a.x) / (b.z - a.z);
-              if (std::isfinite(x)) crossings.push_back(x);
-            }
-          };
-          ring(poly.outer);
-          for (const auto& h : poly.holes) ring(h);
-          std::sort(crossings.begin(), crossings.end());
-          for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            int x0 = CellIndex((crossings[i] - bmin[0]) / CELL_SIZE - 0.5f, 0, side, true);
-            int x1 = CellIndex((crossings[i + 1] - bmin[0]) / CELL_SIZE - 0.5f, 0, side, true);
-            for (int x = x0; x < x1; ++x) cells[static_cast<size_t>(z) * side + x] = 1;
-            if (x1 > x0) any = true;
-          }
-        }
-      }
-      if (!any) continue;
-      for (const auto& f : fixed) {
-        if (f.max.x < bmin[0] || f.min.x > bmax[0] || f.max.y < bmin[2] || f.min.y > bmax[2]) continue;
-        int x0 = CellIndex((f.min.x - bmin[0]) / CELL_SIZE, 0, side - 1, false);
-        int x1 = CellIndex((f.max.x - bmin[0]) / CELL_SIZE, 0, side - 1, false);
-        int z0 = CellIndex((f.min.y - bmin[2]) / CELL_SIZE, 0, side - 1, false);
-        int z1 = CellIndex((f.max.y - bmin[2]) / CELL_SIZE, 0, side - 1, false);
-        for (int z = z0; z <= z1; ++z)
-          for (int x = x0; x <= x1; ++x)
-            if (Inside(f, {bmin[0] + (x + 0.5f) * CELL_SIZE, bmin[2] + (z + 0.5f) * CELL_SIZE}))
-              cells[static_cast<size_t>(z) * side + x] = 0;
-      }
-
-      rcHeightfield* hf = rcAllocHeightfield();
-      rcCompactHeightfield* chf = rcAllocCompactHeightfield();
-      rcHeightfieldLayerSet* lset = rcAllocHeightfieldLayerSet();
-      bool ok = hf && chf && lset && rcCreateHeightfield(&ctx, *hf, side, side, bmin, bmax, CELL_SIZE, CELL_HEIGHT);
-      for (int z = 0; ok && z < side; ++z)
-        for (int x = 0; ok && x < side; ++x)
-          if (cells[static_cast<size_t>(z) * side + x])
-            ok = rcAddSpan(&ctx, *hf, x, z, 0, static_cast<unsigned short>(groundTop), RC_WALKABLE_AREA, 1);
-      ok = ok && rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *hf, *chf) &&
-           rcErodeWalkableArea(&ctx, walkableRadius, *chf) &&
-           rcBuildHeightfieldLayers(&ctx, *chf, border, walkableHeight, *lset);
-      for (int i = 0; ok && i < std::min(lset->nlayers, MAX_LAYERS_PER_TILE); ++i) {
-        const rcHeightfieldLayer& layer = lset->layers[i];
-        dtTileCacheLayerHeader header{};
-        header.magic = DT_TILECACHE_MAGIC;
-        header.version = DT_TILECACHE_VERSION;
-        header.tx = tx;
-        header.ty = ty;
-        header.tlayer = i;
-        dtVcopy(header.bmin, layer.bmin);
-        dtVcopy(header.bmax, layer.bmax);
-        header.width = static_cast<unsigned char>(layer.width);
-        header.height = static_cast<unsigned char>(layer.height);
-        header.minx = static_cast<unsigned char>(layer.minx);
-        header.maxx = static_cast<unsigned char>(layer.maxx);
-        header.miny = static_cast<unsigned char>(layer.miny);
-        header.maxy = static_cast<unsigned char>(layer.maxy);
-        header.hmin = static_cast<unsigned short>(layer.hmin);
-        header.hmax = static_cast<unsigned short>(layer.hmax);
-        unsigned char* data = nullptr;
-        int dataSize = 0;
-        ok = dtStatusSucceed(
-            dtBuildTileCacheLayer(&m.compressor, &header, layer.heights, layer.areas, layer.cons, &data, &dataSize));
-        if (ok && dtStatusFailed(m.tileCache->addTile(data, dataSize, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
-          dtFree(data);
-          ok = false;
-        }
-        if (ok) ++m.layersAt[static_cast<size_t>(ty) * m.tilesAcross + tx];
-      }
-      rcFreeHeightfieldLayerSet(lset);
-      rcFreeCompactHeightfield(chf);
-      rcFreeHeightField(hf);
-      if (!ok) {
-        error = "tile " + std::to_string(tx) + "," + std::to_string(ty) + " could not be built";
-        m.Free();
-        return false;
-      }
+bool NavMesh::ContinueBake(int tiles, std::string& error) {
+  Impl& m = *impl_;
+  if (!m.baking) return true;
+  const int count = m.tilesAcross * m.tilesAcross;
+  // The layers of every tile first, then the mesh tiles built on them, in the same order.
+  for (; tiles > 0 && m.baking->nextLayer < count; --tiles, ++m.baking->nextLayer)
+    if (!m.LayTile(m.baking->nextLayer % m.tilesAcross, m.baking->nextLayer / m.tilesAcross, error)) {
+      m.Free();
+      return true;
     }
-  }
-  for (int ty = 0; ty < m.tilesAcross; ++ty)
-    for (int tx = 0; tx < m.tilesAcross; ++tx) m.tileCache->buildNavMeshTilesAt(tx, ty, m.mesh);
+  for (; tiles > 0 && m.baking->nextBuild < count; --tiles, ++m.baking->nextBuild)
+    m.tileCache->buildNavMeshTilesAt(m.baking->nextBuild % m.tilesAcross, m.baking->nextBuild / m.tilesAcross, m.mesh);
+  if (m.baking->nextBuild < count) return false;
+  m.baking.reset();
   if (dtStatusFailed(m.query->init(m.mesh, QUERY_NODES))) {
     error = "path query could not start";
     m.Free();
-    return false;
+    return true;
   }
   error.clear();
   ++m.revision;
   return true;
+}
+
+bool NavMesh::IsBaking() const { return impl_->baking != nullptr; }
+
+bool NavMesh::Bake(const NavBakeInput& input, std::string& error) {
+  if (!BeginBake(input, error)) return false;
+  ContinueBake(std::numeric_limits<int>::max(), error);
+  return IsBaked();
 }
 
 bool NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, int areaMask, NavPath& out) {
@@ -565,7 +609,7 @@ bool NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, int areaMask, NavPath&
   out.status = PathStatus::Invalid;
   out.corners.clear();
   Impl& m = *impl_;
-  if (!m.query) return false;
+  if (!IsBaked()) return false;
   m.Flush();
   dtQueryFilter filter;
   filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
@@ -613,7 +657,7 @@ bool NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, int areaMask, NavPath&
 
 bool NavMesh::SamplePosition(glm::vec3 point, float maxDistance, int areaMask, glm::vec3& hit) {
   Impl& m = *impl_;
-  if (!m.query || !(maxDistance >= 0)) return false;
+  if (!IsBaked() || !(maxDistance >= 0)) return false;
   m.Flush();
   dtQueryFilter filter;
   filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
@@ -631,7 +675,7 @@ bool NavMesh::SamplePosition(glm::vec3 point, float maxDistance, int areaMask, g
 
 int NavMesh::AddObstacle(const NavBox& box) {
   Impl& m = *impl_;
-  if (!m.tileCache) return 0;
+  if (!m.tileCache || m.baking) return 0;
   if (!Finite(box.center) || !Finite(box.halfExtents) || !std::isfinite(box.yawDegrees)) {
     Log::Error("NavMesh >> AddObstacle: FAIL. a box with a broken value");
     return 0;
@@ -710,7 +754,7 @@ long long NavMesh::Revision() const { return impl_->revision; }
 std::vector<glm::vec3> NavMesh::WalkableTriangles() const {
   std::vector<glm::vec3> out;
   const dtNavMesh* mesh = impl_->mesh;
-  if (!mesh || !impl_->query) return out;
+  if (!mesh || !IsBaked()) return out;
   for (int t = 0; t < mesh->getMaxTiles(); ++t) {
     const dtMeshTile* tile = mesh->getTile(t);
     if (!tile || !tile->header) continue;

@@ -57,6 +57,13 @@ class NavMesh {
   // Replaces any earlier bake; run-time obstacles are dropped with it. False with a reason when
   // the input cannot be baked (the mesh is then empty).
   bool Bake(const NavBakeInput& input, std::string& error);
+  // The same bake a few tiles at a time, for a loading screen that must keep drawing: BeginBake
+  // checks the input and starts (false with a reason, as Bake), then each ContinueBake lays or
+  // builds up to `tiles` more tiles and answers true once the bake is over; IsBaked then says
+  // whether it succeeded, and error why not. The mesh is the same as Bake's.
+  bool BeginBake(const NavBakeInput& input, std::string& error);
+  bool ContinueBake(int tiles, std::string& error);
+  bool IsBaking() const;
   bool IsBaked() const;
   // Unique to each bake of any mesh, so holders of obstacles and agents see a fresh one.
   int BakeCount() const { return bakeCount_; }

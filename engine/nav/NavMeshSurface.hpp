@@ -14,6 +14,8 @@ class NavMeshSurface : public Component {
   ~NavMeshSurface() override;
 
   bool Bake(const NavBakeInput& input, std::string& error);
+  // Takes a mesh baked beforehand (the loading screen's frames bake it) in place of its own.
+  void UseBaked(std::unique_ptr<NavMesh> mesh);
   NavMesh& Mesh() { return *mesh_; }
   const NavMesh& Mesh() const { return *mesh_; }
 

@@ -813,6 +813,13 @@ void RegisterGameScenes(engine::Engine& engine) {
   engine.RegisterScene(13, names[13], Battle_Templates::BuildBattleScene);
   for (int i : {4, 5, 6, 9, 10, 11}) engine.RegisterScene(i, names[i], [i](Engine& e) { BuildVillage(e, i); });
   for (int i : {2, 8}) engine.RegisterScene(i, names[i], [i](Engine& e) { BuildIntro(e, i); });
+  // A world scene's map file and walkable mesh are ready before its build when loads are sliced.
+  for (int i : {2, 4, 5, 6, 8, 9, 10, 11})
+    engine.RegisterScenePreparation(i, [i] {
+      Scriptable_Object_Holder* data = DataHolder::Data();
+      return World_Scene_Builder::Prepare(World_Scene_Builder::WorldOfScene(i),
+                                          data ? data->GameDatabase.get() : nullptr);
+    });
   Game_Layers::Register();
   AssetFolder::Register(AssetFolder::Default(), AssetFolder::Art());
   LoadTermTables();

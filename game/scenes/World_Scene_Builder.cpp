@@ -3,6 +3,7 @@
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/nav/NavMeshSurface.hpp"
 #include "engine/physics/Collider.hpp"
@@ -62,16 +63,28 @@ void Detectable(GameObject* o, Collider* collider) {
   collider->isTrigger = true;
 }
 
-void BakeNav(const World_File& w, GameObject* map) {
+nav::NavBakeInput NavInput(const World_File& w) {
   nav::NavBakeInput input;
   for (const auto& g : w.walkable) input.walkable.push_back({g.outer, g.holes});
   for (const auto& o : w.obstacles) input.fixedObstacles.push_back({o.center, o.size * 0.5f, o.yaw});
   // The throne stands for good; workers hand in around it.
   const float r = w.throne.radius;
   input.fixedObstacles.push_back({w.throne.position + glm::vec3(0, 0.5f, 0), glm::vec3(r, 0.5f, r), 0.0f});
+  return input;
+}
+
+// baked: the mesh a preparation baked from the same file, or null to bake it here.
+void BakeNav(const World_File& w, GameObject* map, std::unique_ptr<nav::NavMesh> baked, const std::string& bakeError) {
   auto* surface = GameObject::Create("NavMeshSurface", map)->AddComponent<nav::NavMeshSurface>();
-  std::string error;
-  if (!surface->Bake(input, error)) Log::Error("world " + std::to_string(w.world) + ": walkable ground: " + error);
+  std::string error = bakeError;
+  bool ok = true;
+  if (baked) {
+    ok = baked->IsBaked();
+    surface->UseBaked(std::move(baked));
+  } else {
+    ok = surface->Bake(NavInput(w), error);
+  }
+  if (!ok) Log::Error("world " + std::to_string(w.world) + ": walkable ground: " + error);
 }
 
 void BuildGround(const World_File& w, GameObject* map) {
@@ -219,6 +232,15 @@ Object_Resources* NewNode(const AssetReference* shape, GameObject* parent, const
 
 }  // namespace
 
+struct World_Scene_Builder::Prepared {
+  std::string file;
+  const Game_Database* database = nullptr;
+  World_File world;
+  std::unique_ptr<nav::NavMesh> mesh;
+  std::string bakeError;
+  bool done = false;
+};
+
 void World_Scene_Builder::UseFogFlags(Object_Resources& node, const World_File::FogFlags& flags) {
   Fog_Of_War_Object_SetActive* fog = node.fog_Of_War_Object_SetActive.Get();
   if (!fog) return;
@@ -318,12 +340,51 @@ int World_Scene_Builder::WorldOfScene(int sceneIndex) {
   }
 }
 
+std::string World_Scene_Builder::FileOf(int world) {
+  if (!worldFileOverride.Get().empty()) return worldFileOverride.Get();
+  return World_File_Loader::PathFor(world).string();
+}
+
 World_Scene_Builder::Built World_Scene_Builder::BuildFromFile(int world, const Game_Database* database) {
-  if (!worldFileOverride.Get().empty()) return BuildFromFile(worldFileOverride.Get(), database);
-  return BuildFromFile(World_File_Loader::PathFor(world).string(), database);
+  return BuildFromFile(FileOf(world), database);
+}
+
+// Tiles of the walkable mesh baked per slice: a few milliseconds.
+constexpr int PREPARED_TILES_PER_SLICE = 4;
+
+std::function<bool()> World_Scene_Builder::Prepare(int world, const Game_Database* database) {
+  auto prepared = std::make_shared<Prepared>();
+  prepared->file = FileOf(world);
+  prepared->database = database;
+  prepared_ = nullptr;
+  // A file that does not read or check is left to the build, which logs why.
+  return [prepared, read = false]() mutable {
+    if (!read) {
+      read = true;
+      std::string error;
+      if (!World_File_Loader::Load(prepared->file, prepared->database, prepared->world, error)) return true;
+      prepared->mesh = std::make_unique<nav::NavMesh>();
+      if (!prepared->mesh->BeginBake(NavInput(prepared->world), prepared->bakeError)) {
+        prepared->done = true;
+        prepared_ = prepared;
+        return true;
+      }
+      return false;
+    }
+    if (!prepared->mesh->ContinueBake(PREPARED_TILES_PER_SLICE, prepared->bakeError)) return false;
+    prepared->done = true;
+    prepared_ = prepared;
+    return true;
+  };
 }
 
 World_Scene_Builder::Built World_Scene_Builder::BuildFromFile(const std::string& file, const Game_Database* database) {
+  if (std::shared_ptr<Prepared> prepared = prepared_.Get();
+      prepared && prepared->done && prepared->file == file && prepared->database == database) {
+    prepared_ = nullptr;
+    return Build(prepared->world, database, prepared.get());
+  }
+  prepared_ = nullptr;
   World_File w;
   std::string error;
   if (World_File_Loader::Load(file, database, w, error)) return Build(w, database);
@@ -337,12 +398,20 @@ World_Scene_Builder::Built World_Scene_Builder::BuildFromFile(const std::string&
 }
 
 World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const Game_Database* database) {
+  return Build(w, database, nullptr);
+}
+
+World_Scene_Builder::Built World_Scene_Builder::Build(const World_File& w, const Game_Database* database,
+                                                      Prepared* prepared) {
   Built built;
   lastThrone_ = w.throne.position;
   built.thronePosition = w.throne.position;
   built.beastSpawn = w.beastSpawn;
   built.map = GameObject::Create("Map");
-  BakeNav(w, built.map);
+  if (prepared)
+    BakeNav(w, built.map, std::move(prepared->mesh), prepared->bakeError);
+  else
+    BakeNav(w, built.map, nullptr, {});
   // Random reachable map points (spawns, walks, idle spots) are drawn on this mesh.
   CalculateDistance::AddTo(*built.map);
   BuildGround(w, built.map);

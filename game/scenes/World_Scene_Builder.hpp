@@ -2,6 +2,8 @@
 // Builds a world scene's map from its world file: the walkable mesh (before any zone), the
 // controller with its zones of markers, the hand-placed nodes and sites, the dungeons, the idle
 // area and spot sets, the tinted ground and the fog grid. Scenes and scene tests build through it.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,12 +61,21 @@ class World_Scene_Builder {
   static Built BuildFromFile(const std::string& file, const Game_Database* database);
   // Builds a record already read and checked.
   static Built Build(const World_File& world, const Game_Database* database);
+  // What the next build of this world can have done beforehand, a slice per call (true once
+  // done): the world file read and checked and its walkable mesh baked, which the build then
+  // takes instead of doing them itself (a build of another file drops it). Nothing of the game
+  // changes until the build.
+  static std::function<bool()> Prepare(int world, const Game_Database* database);
 
   // The world whose map a scene shows: the intro and the first village are world 0.
   static int WorldOfScene(int sceneIndex);
 
  private:
   static inline glm::vec3 lastThrone_{0.0f};
+  struct Prepared;
+  static Built Build(const World_File& world, const Game_Database* database, Prepared* prepared);
+  static std::string FileOf(int world);
+  static inline engine::RunValue<std::shared_ptr<Prepared>> prepared_;
 };
 
 }  // namespace thornveil

@@ -295,6 +295,77 @@ TEST_F(SceneTest, HeldLoadWaitsAtNinetyPercentUntilAllowed) {
   EXPECT_EQ(engine_->ActiveSceneIndex(), 1);
 }
 
+// A sliced load: the frame that would activate the scene starts its preparation instead; the
+// game loop's calls between frames do the rest, the build getting a call of its own; or the next
+// frame finishes it before anything of that frame runs. Either way the scene is built after the
+// whole preparation, at the same frame and game time as an unsliced load, and plays the same.
+TEST_F(SceneTest, ASlicedLoadPreparesBetweenFramesAndBuildsAtTheSameMomentOfTheGame) {
+  for (const bool byNextFrame : {false, true}) {
+    SCOPED_TRACE(byNextFrame ? "finished by the next frame" : "finished by the loop's calls");
+    engine_->OpenFirstScene(0);
+    int slices = 0, slicesAtBuild = -1;
+    engine_->RegisterScene(1, "Loading", [&](Engine& e) {
+      slicesAtBuild = slices;
+      e.CreateObject("LoadingRoot")->AddComponent<Counter>();
+    });
+    engine_->RegisterScenePreparation(1, [&] {
+      slices = 0;
+      return [&] { return ++slices == 3; };
+    });
+    engine_->sceneLoadSliceSeconds = 1e-9;  // one slice per call
+    GameObject* kept = GameObject::Create("Kept");
+    DontDestroyOnLoad(kept);
+    auto* running = kept->AddComponent<Counter>();
+    auto op = engine_->LoadSceneAsync(1);
+    StepFrames(1);
+    EXPECT_TRUE(engine_->IsSceneLoadUnderWay());
+    EXPECT_EQ(slices, 1);
+    EXPECT_EQ(engine_->ActiveSceneIndex(), 0);
+    EXPECT_FALSE(op->IsDone());
+    const std::uint64_t frame = engine_->FrameCount();
+    const double time = engine_->TimeSinceStart();
+    const int updates = running->updates;
+    if (byNextFrame) {
+      StepFrames(1);
+      EXPECT_EQ(slicesAtBuild, 3);
+      EXPECT_EQ(engine_->FrameCount(), frame + 1);
+      EXPECT_EQ(running->updates, updates + 1);
+    } else {
+      engine_->ContinueSceneLoad();
+      engine_->ContinueSceneLoad();
+      EXPECT_EQ(slices, 3);
+      EXPECT_EQ(slicesAtBuild, -1) << "the build waits for a call of its own";
+      EXPECT_TRUE(engine_->IsSceneLoadUnderWay());
+      engine_->ContinueSceneLoad();
+      EXPECT_EQ(slicesAtBuild, 3);
+      EXPECT_FALSE(engine_->IsSceneLoadUnderWay());
+      EXPECT_TRUE(op->IsDone());
+      EXPECT_EQ(engine_->ActiveSceneIndex(), 1);
+      EXPECT_EQ(engine_->FrameCount(), frame) << "no frame passes in the slices";
+      EXPECT_EQ(engine_->TimeSinceStart(), time);
+      EXPECT_EQ(running->updates, updates) << "nothing of a frame runs in the slices";
+      StepFrames(1);
+    }
+    // The new scene's first frame is the one after the activation, as unsliced.
+    GameObject* root = engine_->Find("LoadingRoot");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetComponent<Counter>()->updates, 1);
+    EXPECT_TRUE(op->IsDone());
+    engine_->sceneLoadSliceSeconds = 0.0;
+  }
+}
+
+// Unsliced (the default), a registered preparation never runs: the build does all in its frame.
+TEST_F(SceneTest, AnUnslicedLoadSkipsThePreparation) {
+  int slices = 0;
+  engine_->RegisterScenePreparation(1, [&] { return [&] { return ++slices > 0; }; });
+  engine_->LoadSceneAsync(1);
+  StepFrames(1);
+  EXPECT_EQ(slices, 0);
+  EXPECT_EQ(builds, 1);
+  EXPECT_FALSE(engine_->IsSceneLoadUnderWay());
+}
+
 TEST_F(SceneTest, ActivationReplacesTheSceneButKeepsKeptObjects) {
   Trace t;
   GameObject* old = engine_->Find("SplashRoot");

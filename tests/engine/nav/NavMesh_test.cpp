@@ -388,5 +388,38 @@ TEST_F(NavMeshTest, AnUnbakedOrFailedMeshAnswersNothing) {
   EXPECT_FALSE(mesh_.IsBaked());
 }
 
+// A bake in slices of a few tiles gives the very mesh of a bake in one go; while it goes on the
+// mesh is not baked and answers nothing.
+TEST_F(NavMeshTest, ABakeInSlicesMakesTheSameMeshAndAnswersNothingMeanwhile) {
+  NavBakeInput input;
+  input.walkable.push_back(Square(30.0f));
+  input.walkable.back().holes.push_back(Square(4.0f, {10, 10}).outer);
+  input.walkable.push_back(Square(3.0f, {-50, -50}));
+  input.fixedObstacles.push_back(NavBox{{-8, 0.5f, 3}, {2, 0.5f, 5}, 30.0f});
+  input.mapRadius = 64;
+  BakeOrFail(input);
+  NavMesh sliced;
+  std::string error;
+  ASSERT_TRUE(sliced.BeginBake(input, error)) << error;
+  int slices = 1;
+  NavPath path;
+  glm::vec3 hit;
+  for (; !sliced.ContinueBake(3, error); ++slices) {
+    EXPECT_TRUE(sliced.IsBaking());
+    EXPECT_FALSE(sliced.IsBaked());
+    EXPECT_FALSE(sliced.SamplePosition({0, 0, 0}, 1, AllAreas, hit));
+    EXPECT_EQ(sliced.AddObstacle(NavBox{{0, 0.5f, 0}, {1, 0.5f, 1}, 0}), 0);
+  }
+  EXPECT_GT(slices, 10);
+  ASSERT_TRUE(sliced.IsBaked()) << error;
+  EXPECT_FALSE(sliced.IsBaking());
+  EXPECT_EQ(sliced.WalkableTriangles(), mesh_.WalkableTriangles());
+  EXPECT_EQ(sliced.Revision(), mesh_.Revision());
+  ASSERT_TRUE(sliced.CalculatePath({-20, 0, -20}, {20, 0, 20}, AllAreas, path));
+  NavPath whole;
+  ASSERT_TRUE(mesh_.CalculatePath({-20, 0, -20}, {20, 0, 20}, AllAreas, whole));
+  EXPECT_EQ(path.corners, whole.corners);
+}
+
 }  // namespace
 }  // namespace thornveil::engine::nav

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
+#include "engine/nav/NavMesh.hpp"
 #include "engine/physics/Physics.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
@@ -46,6 +50,62 @@ class WorldFogTest : public testing::EngineTest {
   std::unique_ptr<Game_Database> db_;
   World_File world_;
 };
+
+// Every object of the scene, parents before children, with its components: what a build made.
+void Describe(const engine::GameObject& o, std::string& out) {
+  out += o.Name() + (o.ActiveSelf() ? "+" : "-") + std::to_string(o.Components().size()) + "\n";
+  for (const engine::GameObject* c : o.Children()) Describe(*c, out);
+}
+std::string DescribeScene(const engine::Engine& engine) {
+  std::string out;
+  for (const engine::GameObject* o : engine.Roots()) Describe(*o, out);
+  return out;
+}
+
+// The loading screen's slices read the world file and bake its walkable mesh before the build,
+// creating nothing; the build that takes them makes the very scene and mesh of a plain build.
+TEST_F(WorldFogTest, APreparedBuildMakesTheSameSceneAndMeshAsAPlainOne) {
+  World_Scene_Builder::worldFileOverride = FIVE_ZONES.string();
+  engine_->RegisterScene(7, "Empty", [](engine::Engine&) {});
+  World_Scene_Builder::Built plain = World_Scene_Builder::BuildFromFile(0, db_.get());
+  ASSERT_TRUE(plain.mapLoaded);
+  ASSERT_NE(engine::nav::NavMesh::Active(), nullptr);
+  const std::string plainScene = DescribeScene(*engine_);
+  const std::vector<glm::vec3> plainMesh = engine::nav::NavMesh::Active()->WalkableTriangles();
+  ASSERT_FALSE(plainMesh.empty());
+
+  engine_->OpenFirstScene(7);
+  const std::size_t objects = engine_->ObjectCount();
+  std::function<bool()> slice = World_Scene_Builder::Prepare(0, db_.get());
+  int slices = 1;
+  while (!slice()) ++slices;
+  EXPECT_GT(slices, 2);
+  EXPECT_EQ(engine_->ObjectCount(), objects) << "a preparation creates nothing";
+  EXPECT_EQ(engine::nav::NavMesh::Active(), nullptr);
+  World_Scene_Builder::Built prepared = World_Scene_Builder::BuildFromFile(0, db_.get());
+  ASSERT_TRUE(prepared.mapLoaded);
+  EXPECT_EQ(DescribeScene(*engine_), plainScene);
+  ASSERT_NE(engine::nav::NavMesh::Active(), nullptr);
+  EXPECT_EQ(engine::nav::NavMesh::Active()->WalkableTriangles(), plainMesh);
+  EXPECT_EQ(prepared.fogTiles.size(), plain.fogTiles.size());
+  EXPECT_EQ(prepared.thronePosition, plain.thronePosition);
+}
+
+// A preparation for another file than the build reads is not taken: the build reads its own.
+TEST_F(WorldFogTest, APreparationOfAnotherFileIsLeftAside) {
+  World_Scene_Builder::worldFileOverride = FIVE_ZONES.string();
+  std::function<bool()> slice = World_Scene_Builder::Prepare(0, db_.get());
+  while (!slice()) {
+  }
+  const fs::path other = fs::path(TEST_SOURCE_ROOT) / "assets/worlds/world1.json";
+  World_Scene_Builder::Built built = World_Scene_Builder::BuildFromFile(other.string(), db_.get());
+  ASSERT_TRUE(built.mapLoaded);
+  World_File world1;
+  std::string error;
+  ASSERT_TRUE(World_File_Loader::Load(other, db_.get(), world1, error)) << error;
+  EXPECT_EQ(built.thronePosition, world1.throne.position);
+  EXPECT_EQ(built.zones.size(), world1.zones.size());
+}
 
 TEST_F(WorldFogTest, TheGridLaysOneSleepingTilePerCellCoveringItAndKeyedByItsPlace) {
   world_.fog = {{-104.0f, 0.0f, -104.0f}, 16.0f, 14, 14};

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ListenerList.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/render/Camera.hpp"
 
 namespace thornveil::engine {
+
+class TriggerListener;
 
 class Collider : public Component {
  public:
@@ -44,6 +47,8 @@ class Collider : public Component {
   // Where the trigger pass keeps this collider between frames.
   int proxy_ = -1;
   std::uint32_t proxyOwner_ = 0;
+  // The trigger listeners beside it, told of its contacts.
+  ListenerList<TriggerListener> listeners_;
 };
 
 class SphereCollider : public Collider {

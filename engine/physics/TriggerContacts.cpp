@@ -20,27 +20,26 @@ void Erase(std::vector<int>& ids, int id) {
   ids.pop_back();
 }
 
-template <class F>
-void Tell(GameObject& object, F&& call) {
-  std::vector<Handle<Component>> listeners;
-  for (auto& c : object.Components())
-    if (dynamic_cast<TriggerListener*>(c.get())) listeners.emplace_back(c.get());
-  for (auto& l : listeners) {
-    if (!l || !l->IsActiveAndEnabled()) continue;
-    try {
-      call(*dynamic_cast<TriggerListener*>(l.Get()));
-    } catch (const std::exception& e) {
-      LogListenerException(e.what());
-    }
-  }
-}
-
 std::uint32_t NextPassNumber() {
   static std::atomic<std::uint32_t> next{1};
   return next++;
 }
 
 }  // namespace
+
+template <class F>
+void TriggerContacts::Tell(Collider& collider, F&& call) {
+  std::vector<ListenerList<TriggerListener>::Entry> listeners;
+  collider.listeners_.Of(collider.gameObject(), listeners);
+  for (auto& l : listeners) {
+    if (!l.component || !l.component->IsActiveAndEnabled()) continue;
+    try {
+      call(*l.listener);
+    } catch (const std::exception& e) {
+      LogListenerException(e.what());
+    }
+  }
+}
 
 TriggerContacts::TriggerContacts() : self_(NextPassNumber()) {}
 
@@ -295,11 +294,11 @@ void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
     Collider& a = *ch.a;
     Collider& b = *ch.b;
     if (ch.enter) {
-      Tell(a.gameObject(), [&](TriggerListener& l) { l.OnTriggerEnter(b); });
-      if (ch.a && ch.b) Tell(b.gameObject(), [&](TriggerListener& l) { l.OnTriggerEnter(a); });
+      Tell(a, [&](TriggerListener& l) { l.OnTriggerEnter(b); });
+      if (ch.a && ch.b) Tell(b, [&](TriggerListener& l) { l.OnTriggerEnter(a); });
     } else {
-      Tell(a.gameObject(), [&](TriggerListener& l) { l.OnTriggerExit(b); });
-      if (ch.a && ch.b) Tell(b.gameObject(), [&](TriggerListener& l) { l.OnTriggerExit(a); });
+      Tell(a, [&](TriggerListener& l) { l.OnTriggerExit(b); });
+      if (ch.a && ch.b) Tell(b, [&](TriggerListener& l) { l.OnTriggerExit(a); });
     }
   }
 }

@@ -71,6 +71,9 @@ class TriggerContacts {
   void MeetNear(int id);
   void MarkDirty(int id);
   void MarkDirty(Collider& c, std::size_t order);
+  // Calls the collider's active trigger listeners, in attach order.
+  template <class F>
+  static void Tell(Collider& collider, F&& call);
 
   std::uint32_t self_;  // which pass a collider's proxy number belongs to
   std::uint64_t frame_ = 0, query_ = 0;

@@ -12,6 +12,8 @@ namespace {
 
 // Boxes that only touch still make candidates: the shapes' own distance decides.
 constexpr float SLACK = 1e-4f;
+// How many colliders ahead the walk asks for what it will read.
+constexpr std::size_t PREFETCH_AHEAD = 16;
 
 void Erase(std::vector<int>& ids, int id) {
   auto it = std::find(ids.begin(), ids.end(), id);
@@ -69,6 +71,10 @@ int TriggerContacts::Add(Collider& c) {
   p.keptBy.clear();
   c.proxy_ = id;
   c.proxyOwner_ = self_;
+  if (!c.watched_) {
+    c.transform().AddWatcher(c);
+    c.watched_ = true;
+  }
   ++liveCount_;
   return id;
 }
@@ -76,7 +82,8 @@ int TriggerContacts::Add(Collider& c) {
 void TriggerContacts::Measure(int id, const Collider& c, const LayerMatrix& meets) {
   Watch& w = watch_[static_cast<std::size_t>(id)];
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
-  w.revision = c.transform().WorldRevision();
+  p.revision = c.transform().WorldRevision();
+  w.changes = c.worldChanges_;
   w.center = c.center;
   w.shape = c.Shape();
   w.layer = c.Layer();
@@ -190,6 +197,19 @@ void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
   std::size_t seen = 0, added = 0;
   const std::size_t count = all_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    // Most colliders rest and cost only these reads, spread over the collider, its object and
+    // its watch: asked for ahead, they arrive together instead of one after another.
+    if (i + PREFETCH_AHEAD < count) {
+      const Collider* next = all_[i + PREFETCH_AHEAD];
+      __builtin_prefetch(next);
+      __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+    }
+    if (i + PREFETCH_AHEAD / 2 < count) {
+      const Collider* near = all_[i + PREFETCH_AHEAD / 2];
+      __builtin_prefetch(&near->gameObject());
+      if (near->proxy_ >= 0 && static_cast<std::size_t>(near->proxy_) < watch_.size())
+        __builtin_prefetch(&watch_[static_cast<std::size_t>(near->proxy_)]);
+    }
     Collider* c = all_[i];
     const bool alive = c->IsActiveAndEnabled() && !c->IsDestroyPending();
     int id = ProxyOf(*c);
@@ -219,10 +239,15 @@ void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
       moved_.push_back(id);
       continue;
     }
-    const Watch& w = watch_[static_cast<std::size_t>(id)];
-    if (!relayer && c->transform().WorldRevision() == w.revision && c->center == w.center &&
-        c->isTrigger == w.trigger && c->Layer() == w.layer && c->Shape() == w.shape)
-      continue;
+    Watch& w = watch_[static_cast<std::size_t>(id)];
+    bool same = !relayer && c->center == w.center && c->isTrigger == w.trigger && c->Layer() == w.layer &&
+                c->Shape() == w.shape;
+    // The matrix is read only once the transform told of a change; it may still come out the same.
+    if (same && c->worldChanges_ != w.changes) {
+      same = c->transform().WorldRevision() == proxies_[static_cast<std::size_t>(id)].revision;
+      w.changes = c->worldChanges_;
+    }
+    if (same) continue;
     Measure(id, *c, meets);
     Proxy& p = proxies_[static_cast<std::size_t>(id)];
     const ColliderGrid::Span span = ColliderGrid::SpanOf(p.min, p.max);

@@ -33,6 +33,7 @@ void RendererGrid::Add(Renderer& renderer) {
     rows_[row] = Row{};
   }
   rows_[row].renderer = &renderer;
+  rows_[row].object = &renderer.gameObject();
   renderer.grid_ = this;
   renderer.gridRow_ = row;
   renderer.transform().AddWatcher(renderer);
@@ -136,7 +137,7 @@ void RendererGrid::Consider(std::uint32_t row, const Camera* camera, glm::vec2 v
   // Out of view and not seen before: unchanged, whatever else holds.
   if (!overlaps && !wasSeen) return;
   const Renderer& renderer = *r.renderer;
-  const GameObject& object = renderer.gameObject();
+  const GameObject& object = *r.object;
   if (object.IsDestroyPending()) return;
   const bool seen =
       overlaps && renderer.IsActiveAndEnabled() && !renderer.IsDestroyPending() && camera->DrawsLayer(object.Layer());

@@ -14,6 +14,7 @@ namespace thornveil::engine {
 
 class Camera;
 class Engine;
+class GameObject;
 class Renderer;
 
 class RendererGrid {
@@ -50,6 +51,9 @@ class RendererGrid {
 
   struct Row {
     Renderer* renderer = nullptr;  // null: a free row
+    // The renderer's object, read beside the renderer rather than through it: a pass reads both
+    // for every row in view.
+    const GameObject* object = nullptr;
     glm::vec2 min{0.0f}, max{0.0f};
     // The cells held, x0..x1 by y0..y1; none while x1 < x0.
     std::int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;

@@ -30,7 +30,12 @@ class RendererGrid {
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
   // The row's renderer has to be measured again before the next update reads it.
-  void Moved(std::uint32_t row);
+  void Moved(std::uint32_t row) {
+    Row& r = rows_[row];
+    if (r.queued) return;
+    r.queued = true;
+    pending_.push_back(row);
+  }
 
   // Sets isVisible of every renderer to whether the camera (none: nothing is seen) sees it now,
   // and lists those that changed in the engine's order of renderers (object id, then attach

@@ -59,6 +59,12 @@ float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
 
 }  // namespace
 
+Collider::~Collider() {
+  if (watched_) transform().RemoveWatcher(*this);
+}
+
+void Collider::OnWorldStale(Transform& /*transform*/) { ++worldChanges_; }
+
 float Collider::DistanceTo(const Collider& other) const {
   glm::vec3 a0, a1, b0, b1;
   float ra = 0, rb = 0;

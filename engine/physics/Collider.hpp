@@ -6,13 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ListenerList.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/TransformWatcher.hpp"
 #include "engine/render/Camera.hpp"
 
 namespace thornveil::engine {
 
-class Collider : public Component {
+class TriggerListener;
+
+class Collider : public Component, public TransformWatcher {
  public:
+  ~Collider() override;
+
   bool isTrigger = false;
   glm::vec3 center{0.0f};
 
@@ -44,6 +50,13 @@ class Collider : public Component {
   // Where the trigger pass keeps this collider between frames.
   int proxy_ = -1;
   std::uint32_t proxyOwner_ = 0;
+  // Counts the transform's changes (here or above) heard since the trigger pass began to watch:
+  // a resting collider's pass then reads this instead of its object's matrix.
+  void OnWorldStale(Transform& transform) override;
+  std::uint64_t worldChanges_ = 0;
+  bool watched_ = false;
+  // The trigger listeners beside it, told of its contacts.
+  ListenerList<TriggerListener> listeners_;
 };
 
 class SphereCollider : public Collider {

@@ -12,6 +12,8 @@ namespace {
 
 // Boxes that only touch still make candidates: the shapes' own distance decides.
 constexpr float SLACK = 1e-4f;
+// How many colliders ahead the walk asks for what it will read.
+constexpr std::size_t PREFETCH_AHEAD = 16;
 
 void Erase(std::vector<int>& ids, int id) {
   auto it = std::find(ids.begin(), ids.end(), id);
@@ -20,27 +22,26 @@ void Erase(std::vector<int>& ids, int id) {
   ids.pop_back();
 }
 
-template <class F>
-void Tell(GameObject& object, F&& call) {
-  std::vector<Handle<Component>> listeners;
-  for (auto& c : object.Components())
-    if (dynamic_cast<TriggerListener*>(c.get())) listeners.emplace_back(c.get());
-  for (auto& l : listeners) {
-    if (!l || !l->IsActiveAndEnabled()) continue;
-    try {
-      call(*dynamic_cast<TriggerListener*>(l.Get()));
-    } catch (const std::exception& e) {
-      LogListenerException(e.what());
-    }
-  }
-}
-
 std::uint32_t NextPassNumber() {
   static std::atomic<std::uint32_t> next{1};
   return next++;
 }
 
 }  // namespace
+
+template <class F>
+void TriggerContacts::Tell(Collider& collider, F&& call) {
+  std::vector<ListenerList<TriggerListener>::Entry> listeners;
+  collider.listeners_.Of(collider.gameObject(), listeners);
+  for (auto& l : listeners) {
+    if (!l.component || !l.component->IsActiveAndEnabled()) continue;
+    try {
+      call(*l.listener);
+    } catch (const std::exception& e) {
+      LogListenerException(e.what());
+    }
+  }
+}
 
 TriggerContacts::TriggerContacts() : self_(NextPassNumber()) {}
 
@@ -70,6 +71,10 @@ int TriggerContacts::Add(Collider& c) {
   p.keptBy.clear();
   c.proxy_ = id;
   c.proxyOwner_ = self_;
+  if (!c.watched_) {
+    c.transform().AddWatcher(c);
+    c.watched_ = true;
+  }
   ++liveCount_;
   return id;
 }
@@ -77,7 +82,8 @@ int TriggerContacts::Add(Collider& c) {
 void TriggerContacts::Measure(int id, const Collider& c, const LayerMatrix& meets) {
   Watch& w = watch_[static_cast<std::size_t>(id)];
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
-  w.revision = c.transform().WorldRevision();
+  p.revision = c.transform().WorldRevision();
+  w.changes = c.worldChanges_;
   w.center = c.center;
   w.shape = c.Shape();
   w.layer = c.Layer();
@@ -191,6 +197,19 @@ void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
   std::size_t seen = 0, added = 0;
   const std::size_t count = all_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    // Most colliders rest and cost only these reads, spread over the collider, its object and
+    // its watch: asked for ahead, they arrive together instead of one after another.
+    if (i + PREFETCH_AHEAD < count) {
+      const Collider* next = all_[i + PREFETCH_AHEAD];
+      __builtin_prefetch(next);
+      __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+    }
+    if (i + PREFETCH_AHEAD / 2 < count) {
+      const Collider* near = all_[i + PREFETCH_AHEAD / 2];
+      __builtin_prefetch(&near->gameObject());
+      if (near->proxy_ >= 0 && static_cast<std::size_t>(near->proxy_) < watch_.size())
+        __builtin_prefetch(&watch_[static_cast<std::size_t>(near->proxy_)]);
+    }
     Collider* c = all_[i];
     const bool alive = c->IsActiveAndEnabled() && !c->IsDestroyPending();
     int id = ProxyOf(*c);
@@ -220,10 +239,15 @@ void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
       moved_.push_back(id);
       continue;
     }
-    const Watch& w = watch_[static_cast<std::size_t>(id)];
-    if (!relayer && c->transform().WorldRevision() == w.revision && c->center == w.center &&
-        c->isTrigger == w.trigger && c->Layer() == w.layer && c->Shape() == w.shape)
-      continue;
+    Watch& w = watch_[static_cast<std::size_t>(id)];
+    bool same = !relayer && c->center == w.center && c->isTrigger == w.trigger && c->Layer() == w.layer &&
+                c->Shape() == w.shape;
+    // The matrix is read only once the transform told of a change; it may still come out the same.
+    if (same && c->worldChanges_ != w.changes) {
+      same = c->transform().WorldRevision() == proxies_[static_cast<std::size_t>(id)].revision;
+      w.changes = c->worldChanges_;
+    }
+    if (same) continue;
     Measure(id, *c, meets);
     Proxy& p = proxies_[static_cast<std::size_t>(id)];
     const ColliderGrid::Span span = ColliderGrid::SpanOf(p.min, p.max);
@@ -295,11 +319,11 @@ void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
     Collider& a = *ch.a;
     Collider& b = *ch.b;
     if (ch.enter) {
-      Tell(a.gameObject(), [&](TriggerListener& l) { l.OnTriggerEnter(b); });
-      if (ch.a && ch.b) Tell(b.gameObject(), [&](TriggerListener& l) { l.OnTriggerEnter(a); });
+      Tell(a, [&](TriggerListener& l) { l.OnTriggerEnter(b); });
+      if (ch.a && ch.b) Tell(b, [&](TriggerListener& l) { l.OnTriggerEnter(a); });
     } else {
-      Tell(a.gameObject(), [&](TriggerListener& l) { l.OnTriggerExit(b); });
-      if (ch.a && ch.b) Tell(b.gameObject(), [&](TriggerListener& l) { l.OnTriggerExit(a); });
+      Tell(a, [&](TriggerListener& l) { l.OnTriggerExit(b); });
+      if (ch.a && ch.b) Tell(b, [&](TriggerListener& l) { l.OnTriggerExit(a); });
     }
   }
 }

@@ -35,7 +35,7 @@ class TriggerContacts {
   // cache line: most colliders rest, and a world's thousands of them are walked every frame.
   struct alignas(64) Watch {
     Collider* collider = nullptr;  // read only while the collider is in this frame's list
-    std::uint64_t revision = 0;    // the transform's, when the box was measured
+    std::uint64_t changes = 0;     // the collider's count of transform changes, when last asked
     std::uint64_t seen = 0;        // the last frame that listed it
     glm::vec3 center{0.0f};
     glm::vec4 shape{0.0f};
@@ -47,6 +47,7 @@ class TriggerContacts {
   // What the pairs are found and kept by; a query reads the first line of each one it meets.
   struct alignas(64) Proxy {
     std::uint64_t asked = 0, met = 0;  // the query that met it last, the frame it met the others
+    std::uint64_t revision = 0;        // the transform's, when the box was measured
     glm::vec3 min{0.0f}, max{0.0f};    // the world box, with a little slack
     ObjectId object = 0;
     LayerMask layer = 0, meets = 0;
@@ -71,6 +72,9 @@ class TriggerContacts {
   void MeetNear(int id);
   void MarkDirty(int id);
   void MarkDirty(Collider& c, std::size_t order);
+  // Calls the collider's active trigger listeners, in attach order.
+  template <class F>
+  static void Tell(Collider& collider, F&& call);
 
   std::uint32_t self_;  // which pass a collider's proxy number belongs to
   std::uint64_t frame_ = 0, query_ = 0;

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Event.hpp"
+#include "engine/core/ListenerList.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/TransformWatcher.hpp"
 
@@ -53,6 +54,8 @@ class Renderer : public Component, public TransformWatcher {
   std::uint32_t gridRow_ = 0;
   // Creation order: with the object's id it is the order the engine lists renderers in.
   std::uint64_t order_;
+  // The visibility listeners beside it.
+  ListenerList<VisibilityListener> listeners_;
 };
 
 }  // namespace thornveil::engine

@@ -9,6 +9,15 @@
 
 namespace thornveil::engine {
 
+namespace {
+// Rounds down without a library call: every moved renderer asks four times a frame. The values
+// come from coordinates within MAX_COORDINATE, well inside an int's range.
+std::int32_t Floor(float v) {
+  const auto i = static_cast<std::int32_t>(v);
+  return v < static_cast<float>(i) ? i - 1 : i;
+}
+}  // namespace
+
 RendererGrid::RendererGrid(const Engine& engine) {
   for (Renderer* r : engine.FindObjectsOfType<Renderer>(true)) Add(*r);
 }
@@ -33,6 +42,7 @@ void RendererGrid::Add(Renderer& renderer) {
     rows_[row] = Row{};
   }
   rows_[row].renderer = &renderer;
+  rows_[row].object = &renderer.gameObject();
   renderer.grid_ = this;
   renderer.gridRow_ = row;
   renderer.transform().AddWatcher(renderer);
@@ -53,13 +63,6 @@ void RendererGrid::Remove(Renderer& renderer) {
   released_.push_back(row);
 }
 
-void RendererGrid::Moved(std::uint32_t row) {
-  Row& r = rows_[row];
-  if (r.queued) return;
-  r.queued = true;
-  pending_.push_back(row);
-}
-
 void RendererGrid::Unlist(std::vector<std::uint32_t>& list, std::vector<Row>& rows, std::int32_t Row::*at,
                           std::uint32_t row) {
   const auto index = static_cast<std::size_t>(rows[row].*at);
@@ -76,10 +79,10 @@ bool RendererGrid::CellRange(glm::vec2 min, glm::vec2 max, std::int32_t& x0, std
         std::fabs(max.y) < MAX_COORDINATE))
     return false;
   if (!(min.x <= max.x && min.y <= max.y)) return false;
-  x0 = static_cast<std::int32_t>(std::floor(min.x * CELLS_PER_UNIT));
-  y0 = static_cast<std::int32_t>(std::floor(min.y * CELLS_PER_UNIT));
-  x1 = static_cast<std::int32_t>(std::floor(max.x * CELLS_PER_UNIT));
-  y1 = static_cast<std::int32_t>(std::floor(max.y * CELLS_PER_UNIT));
+  x0 = Floor(min.x * CELLS_PER_UNIT);
+  y0 = Floor(min.y * CELLS_PER_UNIT);
+  x1 = Floor(max.x * CELLS_PER_UNIT);
+  y1 = Floor(max.y * CELLS_PER_UNIT);
   return true;
 }
 
@@ -136,7 +139,7 @@ void RendererGrid::Consider(std::uint32_t row, const Camera* camera, glm::vec2 v
   // Out of view and not seen before: unchanged, whatever else holds.
   if (!overlaps && !wasSeen) return;
   const Renderer& renderer = *r.renderer;
-  const GameObject& object = renderer.gameObject();
+  const GameObject& object = *r.object;
   if (object.IsDestroyPending()) return;
   const bool seen =
       overlaps && renderer.IsActiveAndEnabled() && !renderer.IsDestroyPending() && camera->DrawsLayer(object.Layer());

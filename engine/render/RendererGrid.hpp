@@ -14,6 +14,7 @@ namespace thornveil::engine {
 
 class Camera;
 class Engine;
+class GameObject;
 class Renderer;
 
 class RendererGrid {
@@ -29,7 +30,12 @@ class RendererGrid {
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
   // The row's renderer has to be measured again before the next update reads it.
-  void Moved(std::uint32_t row);
+  void Moved(std::uint32_t row) {
+    Row& r = rows_[row];
+    if (r.queued) return;
+    r.queued = true;
+    pending_.push_back(row);
+  }
 
   // Sets isVisible of every renderer to whether the camera (none: nothing is seen) sees it now,
   // and lists those that changed in the engine's order of renderers (object id, then attach
@@ -50,6 +56,9 @@ class RendererGrid {
 
   struct Row {
     Renderer* renderer = nullptr;  // null: a free row
+    // The renderer's object, read beside the renderer rather than through it: a pass reads both
+    // for every row in view.
+    const GameObject* object = nullptr;
     glm::vec2 min{0.0f}, max{0.0f};
     // The cells held, x0..x1 by y0..y1; none while x1 < x0.
     std::int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;

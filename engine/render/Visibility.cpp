@@ -57,6 +57,7 @@ void Visibility::Pass(Engine& engine) {
   GridOf(engine).Update(Camera::Main(), flipped);
   if (flipped.empty()) return;
   std::vector<Handle<Renderer>> changed(flipped.begin(), flipped.end());
+  std::vector<ListenerList<VisibilityListener>::Entry> listeners;
   // Listeners may create or destroy objects: tell them only after the whole pass.
   for (auto& h : changed) {
     if (!h) continue;
@@ -64,12 +65,10 @@ void Visibility::Pass(Engine& engine) {
     bool seen = r->isVisible_;
     (seen ? r->onBecameVisible : r->onBecameInvisible).Raise();
     if (!h) continue;
-    std::vector<Handle<Component>> listeners;
-    for (auto& c : r->gameObject().Components())
-      if (dynamic_cast<VisibilityListener*>(c.get())) listeners.emplace_back(c.get());
+    r->listeners_.Of(r->gameObject(), listeners);
     for (auto& l : listeners) {
-      if (!l) continue;
-      auto* v = dynamic_cast<VisibilityListener*>(l.Get());
+      if (!l.component) continue;
+      VisibilityListener* v = l.listener;
       try {
         if (seen)
           v->OnBecameVisible();

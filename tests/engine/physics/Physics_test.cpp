@@ -8,28 +8,22 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunState.hpp"
-#include "tests/support/Test_Engine.hpp"
+#include "tests/engine/physics/Physics_Test_Support.hpp"
 
 namespace thornveil::engine {
 namespace {
 
-using testing::EngineTest;
+using testing::BUBBLE_LAYER;
+using testing::UNIT_LAYER;
+using Recorder = testing::Heard;
 
-constexpr int BUBBLE_LAYER = 10, UNIT_LAYER = 11;
-
-class PhysicsTest : public EngineTest {
+class PhysicsTest : public testing::PhysicsEngineTest {
  protected:
-  PhysicsTest() {
-    Physics::Attach(*engine_);
-    Layers::Register({{BUBBLE_LAYER, "WorldBubble"}, {UNIT_LAYER, "WorldUnit"}});
-  }
-  ~PhysicsTest() override { Physics::Detach(*engine_); }
+  PhysicsTest() { Layers::Register({{BUBBLE_LAYER, "WorldBubble"}, {UNIT_LAYER, "WorldUnit"}}); }
 
   template <class C, class... A>
   C* Make(const char* name, glm::vec3 at, A&&... args) {
-    GameObject* o = engine_->CreateObject(name);
-    o->transform().SetPosition(at);
-    return o->AddComponent<C>(std::forward<A>(args)...);
+    return Place<C>(name, at, std::forward<A>(args)...);
   }
   static Ray Down(float x, float z) { return Ray{{x, 100.0f, z}, {0.0f, -1.0f, 0.0f}}; }
 };
@@ -102,17 +96,6 @@ TEST_F(PhysicsTest, OverlapsTakeMasksAndSortByDistance) {
   EXPECT_EQ(along[0], unit);
   EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.6f, Layers::Mask(UNIT_LAYER)).empty());
 }
-
-class Recorder : public Component, public TriggerListener {
- public:
-  std::vector<std::string>* log = nullptr;
-  void OnTriggerEnter(Collider& other) override {
-    log->push_back(gameObject().Name() + "+" + other.gameObject().Name());
-  }
-  void OnTriggerExit(Collider& other) override {
-    log->push_back(gameObject().Name() + "-" + other.gameObject().Name());
-  }
-};
 
 TEST_F(PhysicsTest, TriggersTellEnterAndExitOnceToBothSides) {
   std::vector<std::string> log;

@@ -10,34 +10,19 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Physics.hpp"
-#include "tests/support/Test_Engine.hpp"
+#include "tests/engine/physics/Physics_Test_Support.hpp"
 
 namespace thornveil::engine {
 namespace {
 
-using testing::EngineTest;
+using testing::BUBBLE_LAYER;
+using testing::Heard;
+using testing::UNIT_LAYER;
 
-constexpr int BUBBLE_LAYER = 10, UNIT_LAYER = 11;
-
-class Heard : public Component, public TriggerListener {
- public:
-  std::vector<std::string>* log = nullptr;
-  void OnTriggerEnter(Collider& other) override {
-    log->push_back(gameObject().Name() + "+" + other.gameObject().Name());
-  }
-  void OnTriggerExit(Collider& other) override {
-    log->push_back(gameObject().Name() + "-" + other.gameObject().Name());
-  }
-};
-
-class TriggerContactsTest : public EngineTest {
+class TriggerContactsTest : public testing::PhysicsEngineTest {
  protected:
-  TriggerContactsTest() { Physics::Attach(*engine_); }
-  ~TriggerContactsTest() override { Physics::Detach(*engine_); }
-
   GameObject* Make(const std::string& name, glm::vec3 at) {
-    GameObject* o = engine_->CreateObject(name);
-    o->transform().SetPosition(at);
+    GameObject* o = Place(name, at);
     o->AddComponent<Heard>()->log = &log_;
     return o;
   }
@@ -128,6 +113,77 @@ TEST_F(TriggerContactsTest, ARestingPairHearsEveryChangeThatMovesOrReshapesEithe
     c.apply();
     StepFrames(2);
     EXPECT_EQ(log_, c.heard);
+  }
+}
+
+// Each contact is told to the listeners the object holds at that moment: one added since the last
+// contact hears the next, one destroyed or disabled does not.
+TEST_F(TriggerContactsTest, ContactsAreToldToTheListenersTheObjectHoldsNow) {
+  auto* zone = Make("zone", {0, 0, 0})->AddComponent<SphereCollider>(1.0f);
+  zone->isTrigger = true;
+  GameObject* walker = Place("walker", {5, 0, 0});
+  walker->AddComponent<SphereCollider>(0.5f);
+  std::vector<std::string> later;
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<std::string> heard, heardLater;
+  };
+  Heard* added = nullptr;
+  const Case cases[] = {
+      {"no listener on the walker",
+       [&] {
+         walker->transform().SetPosition({1, 0, 0});
+       },
+       {"zone+walker"},
+       {}},
+      {"a listener added to the walker",
+       [&] {
+         walker->AddComponent<Heard>()->log = &log_;
+         walker->transform().SetPosition({5, 0, 0});
+       },
+       {"zone-walker", "walker-zone"},
+       {}},
+      {"a second listener added",
+       [&] {
+         added = walker->AddComponent<Heard>();
+         added->log = &later;
+         walker->transform().SetPosition({1, 0, 0});
+       },
+       {"zone+walker", "walker+zone"},
+       {"walker+zone"}},
+      {"the second listener disabled",
+       [&] {
+         added->SetEnabled(false);
+         walker->transform().SetPosition({5, 0, 0});
+       },
+       {"zone-walker", "walker-zone"},
+       {}},
+      {"the second listener destroyed and a third added",
+       [&] {
+         Destroy(added);
+         walker->AddComponent<Heard>()->log = &later;
+         walker->transform().SetPosition({1, 0, 0});
+       },
+       {"zone+walker", "walker+zone"},
+       {"walker+zone"}},
+      {"the zone's listener destroyed",
+       [&] {
+         Destroy(zone->gameObject().GetComponent<Heard>());
+         StepFrames(1);  // destroyed at the end of the frame
+         walker->transform().SetPosition({5, 0, 0});
+       },
+       {"walker-zone"},
+       {"walker-zone"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    log_.clear();
+    later.clear();
+    c.apply();
+    StepFrames(2);
+    EXPECT_EQ(log_, c.heard);
+    EXPECT_EQ(later, c.heardLater);
   }
 }
 

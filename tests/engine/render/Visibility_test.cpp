@@ -66,6 +66,25 @@ TEST_F(VisibilityTest, BecameVisibleAndInvisibleFollowViewLayerAndActivity) {
   EXPECT_EQ(w->seen, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
 }
 
+// A change is told to the listeners the object holds at that moment.
+TEST_F(VisibilityTest, ChangesAreToldToTheListenersTheObjectHoldsNow) {
+  SpriteRenderer* r = Sprite("tree", {20, 0, 0});
+  StepFrames(1);
+  auto* first = r->gameObject().AddComponent<Watcher>();
+  r->transform().SetPosition({0, 0, 0});
+  StepFrames(1);
+  auto* second = r->gameObject().AddComponent<Watcher>();
+  r->transform().SetPosition({20, 0, 0});
+  StepFrames(1);
+  Destroy(first);
+  StepFrames(1);
+  auto* third = r->gameObject().AddComponent<Watcher>();
+  r->transform().SetPosition({0, 0, 0});
+  StepFrames(1);
+  EXPECT_EQ(second->seen, (std::vector<std::string>{"invisible", "visible"}));
+  EXPECT_EQ(third->seen, (std::vector<std::string>{"visible"}));
+}
+
 TEST_F(VisibilityTest, PanningTheCameraChangesVisibilityWithoutAWindow) {
   SpriteRenderer* r = Sprite("rock", {0, 0, 0});
   StepFrames(1);

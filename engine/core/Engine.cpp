@@ -144,6 +144,7 @@ std::size_t Engine::NextTypeSlot() {
 }
 
 void Engine::AddToTypeLists(Component& c) {
+  ++componentsRevision_;
   const GameObject* o = &c.gameObject();
   for (TypeList& list : typeLists_) {
     if (!list.built) continue;
@@ -157,11 +158,13 @@ void Engine::AddToTypeLists(Component& c) {
 }
 
 void Engine::RemoveFromTypeLists(const Component& c) {
+  ++componentsRevision_;
   for (TypeList& list : typeLists_)
     if (list.built) std::erase_if(list.items, [&c](const TypeItem& item) { return item.component == &c; });
 }
 
 void Engine::RemoveDeadObjectsFromTypeLists() {
+  ++componentsRevision_;
   for (TypeList& list : typeLists_)
     if (list.built) std::erase_if(list.items, [](const TypeItem& item) { return !item.object->liveness_->alive; });
 }

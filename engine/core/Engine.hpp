@@ -96,6 +96,9 @@ class Engine {
   GameObject* Find(std::string_view path) const;  // "Root/Child/Grandchild", active roots first
   std::vector<GameObject*> Roots() const;
   std::size_t ObjectCount() const { return objects_.size(); }
+  // Changes whenever a component is attached or removed or an object's components go with it: a
+  // list of components kept by a caller is whole while this stays the same.
+  std::uint64_t ComponentsRevision() const { return componentsRevision_; }
   // Every query walks a per-type list built on the type's first query and then kept in step
   // with each component attached or removed (only that component is cast), so the per-frame
   // passes (physics, visibility, camera) cost no casts while a busy map spawns and pools. The
@@ -260,6 +263,7 @@ class Engine {
     std::vector<TypeItem> items;
   };
   mutable std::vector<TypeList> typeLists_;
+  std::uint64_t componentsRevision_ = 0;
   // Keeps the built lists in step: a component attached (the last of its object) or removed, and
   // the objects freed by a sweep.
   void AddToTypeLists(Component& c);

@@ -24,9 +24,20 @@ void TextureCamera::Render() {
   const float left = p.x - orthographicSize, bottom = p.z - orthographicSize;
   const float pxW = 2.0f * orthographicSize / static_cast<float>(w);
   const float pxH = 2.0f * orthographicSize / static_cast<float>(h);
-  Owner().FindObjectsOfType<SpriteRenderer>(sprites_, false);
+  const Engine& engine = Owner();
+  if (spritesComponents_ != engine.ComponentsRevision() || spritesLayers_ != GameObject::LayerRevision() ||
+      spritesMask_ != cullingMask) {
+    engine.FindObjectsOfType<SpriteRenderer>(sprites_, true);
+    std::erase_if(sprites_,
+                  [this](SpriteRenderer* s) { return (cullingMask & Layers::Mask(s->gameObject().Layer())) == 0; });
+    spritesComponents_ = engine.ComponentsRevision();
+    spritesLayers_ = GameObject::LayerRevision();
+    spritesMask_ = cullingMask;
+  }
+  // Each spot only raises texels, so the order of the sprites does not matter.
   for (SpriteRenderer* s : sprites_) {
-    if (!s->Enabled() || (cullingMask & Layers::Mask(s->gameObject().Layer())) == 0) continue;
+    const GameObject& o = s->gameObject();
+    if (!s->Enabled() || o.IsDestroyPending() || !o.ActiveInHierarchy()) continue;
     glm::vec2 mn, mx;
     s->GroundBounds(mn, mx);
     if (mx.x <= left || mn.x >= p.x + orthographicSize || mx.y <= bottom || mn.y >= p.z + orthographicSize) continue;

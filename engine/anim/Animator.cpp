@@ -35,7 +35,7 @@ const AnimatorGraph* Animator::CurrentGraph() const {
   const AnimatorController* controller = runtimeAnimatorController.get();
   if (!controller) return nullptr;
   const std::uint64_t generation = AnimatorGraph::Generation();
-  if (controller != graphController_ || generation != graphGeneration_ || controller->key != graphKey_) {
+  if (controller != graphController_.get() || generation != graphGeneration_) {
     std::shared_ptr<const AnimatorGraph> found = AnimatorGraph::Find(controller->key);
     if (found != graph_) {
       // What was found in the old graph says nothing of the new one.
@@ -43,8 +43,7 @@ const AnimatorGraph* Animator::CurrentGraph() const {
       linksGraph_ = nullptr;
     }
     graph_ = std::move(found);
-    graphController_ = controller;
-    graphKey_ = controller->key;
+    graphController_ = runtimeAnimatorController;
     graphGeneration_ = generation;
   }
   return graph_.get();

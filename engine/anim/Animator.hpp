@@ -55,7 +55,8 @@ class Animator : public Component {
   void ShowFrame(const AnimatorGraph& graph, const AnimatorState& s);
   // The graph, the playing state and each transition's parameter and state, found by name once and
   // kept while the controller, the registered graphs, the graph's lists and the parameter names
-  // stay as they were: a frame compares no names.
+  // stay as they were: a frame compares no names. (A controller's key is set before an animator
+  // is given it.)
   const AnimatorGraph* CurrentGraph() const;
   const AnimatorState* CurrentStateIn(const AnimatorGraph& graph);
   struct TransitionLink {
@@ -65,8 +66,8 @@ class Animator : public Component {
   const std::vector<TransitionLink>& TransitionLinks(const AnimatorGraph& graph);
 
   mutable std::shared_ptr<const AnimatorGraph> graph_;
-  mutable const AnimatorController* graphController_ = nullptr;
-  mutable std::string graphKey_;
+  // Held, so that no other controller comes to live at its address while it is the one compared.
+  mutable std::shared_ptr<const AnimatorController> graphController_;
   mutable std::uint64_t graphGeneration_ = 0;
   mutable const AnimatorGraph* stateGraph_ = nullptr;
   const AnimatorState* stateFound_ = nullptr;

@@ -9,6 +9,15 @@
 
 namespace thornveil::engine {
 
+void Animator::SetInteger(std::string_view name, int v) {
+  if (auto it = ints_.find(name); it != ints_.end()) {
+    it->second = v;
+    return;
+  }
+  ints_.emplace(std::string(name), v);
+  ++intNames_;
+}
+
 int Animator::GetInteger(std::string_view name) const {
   auto it = ints_.find(name);
   return it == ints_.end() ? 0 : it->second;
@@ -22,23 +31,75 @@ float Animator::GetFloat(std::string_view name) const {
   return it == floats_.end() ? 0.0f : it->second;
 }
 
-std::shared_ptr<const AnimatorGraph> Animator::Graph() const {
-  return runtimeAnimatorController ? AnimatorGraph::Find(runtimeAnimatorController->key) : nullptr;
+const AnimatorGraph* Animator::CurrentGraph() const {
+  const AnimatorController* controller = runtimeAnimatorController.get();
+  if (!controller) return nullptr;
+  const std::uint64_t generation = AnimatorGraph::Generation();
+  if (controller != graphController_.get() || generation != graphGeneration_) {
+    std::shared_ptr<const AnimatorGraph> found = AnimatorGraph::Find(controller->key);
+    if (found != graph_) {
+      // What was found in the old graph says nothing of the new one.
+      stateGraph_ = nullptr;
+      linksGraph_ = nullptr;
+    }
+    graph_ = std::move(found);
+    graphController_ = runtimeAnimatorController;
+    graphGeneration_ = generation;
+  }
+  return graph_.get();
+}
+
+std::shared_ptr<const AnimatorGraph> Animator::Graph() const { return CurrentGraph() ? graph_ : nullptr; }
+
+const AnimatorState* Animator::CurrentStateIn(const AnimatorGraph& graph) {
+  const auto& states = graph.States();
+  if (stateGraph_ != &graph || statesData_ != states.data() || statesSize_ != states.size()) {
+    stateGraph_ = &graph;
+    statesData_ = states.data();
+    statesSize_ = states.size();
+    stateFound_ = graph.FindState(state_);
+  }
+  return stateFound_;
+}
+
+const std::vector<Animator::TransitionLink>& Animator::TransitionLinks(const AnimatorGraph& graph) {
+  const auto& transitions = graph.Transitions();
+  const auto& states = graph.States();
+  if (linksGraph_ != &graph || linksData_ != transitions.data() || linksSize_ != transitions.size() ||
+      linksStatesData_ != states.data() || linksStatesSize_ != states.size() || linksIntNames_ != intNames_) {
+    links_.clear();
+    for (const AnimatorTransition& t : transitions) {
+      auto it = ints_.find(t.parameter);
+      links_.push_back({it == ints_.end() ? nullptr : &it->second, graph.FindState(t.to)});
+    }
+    linksGraph_ = &graph;
+    linksData_ = transitions.data();
+    linksSize_ = transitions.size();
+    linksStatesData_ = states.data();
+    linksStatesSize_ = states.size();
+    linksIntNames_ = intNames_;
+  }
+  return links_;
 }
 
 void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime) {
-  auto graph = Graph();
-  if (!graph || !graph->FindState(state)) {
+  const AnimatorGraph* graph = CurrentGraph();
+  const AnimatorState* found = graph ? graph->FindState(state) : nullptr;
+  if (!found) {
     Log::Warning("Animator on " + gameObject().Name() + ": no state '" + std::string(state) + "'");
     return;
   }
   state_ = std::string(state);
+  stateGraph_ = graph;
+  statesData_ = graph->States().data();
+  statesSize_ = graph->States().size();
+  stateFound_ = found;
   normalizedTime_ = normalizedTime < 0 ? 0 : normalizedTime;
   firedStart_ = false;
   if (history_.size() >= 2 * PLAY_HISTORY_KEPT)
     history_.erase(history_.begin(), history_.end() - static_cast<std::ptrdiff_t>(PLAY_HISTORY_KEPT));
   history_.push_back(state_);
-  ShowFrame(*graph, *graph->FindState(state_));
+  ShowFrame(*graph, *found);
 }
 
 void Animator::ShowFrame(const AnimatorGraph& graph, const AnimatorState& s) {
@@ -55,7 +116,7 @@ void Animator::ShowFrame(const AnimatorGraph& graph, const AnimatorState& s) {
     if (&s == shownState_ && index == shownFrame_) return;
     key = s.frames[static_cast<std::size_t>(index)];
   }
-  auto* renderer = gameObject().GetComponent<SpriteRenderer>();
+  auto* renderer = renderer_.Get(gameObject());
   if (!renderer) return;
   renderer->spriteKey = std::move(key);
   renderer->atlas.clear();
@@ -73,12 +134,16 @@ void Animator::Update() {
 
 void Animator::FollowTransitions() {
   if (!Enabled()) return;
-  auto graph = Graph();
+  const AnimatorGraph* graph = CurrentGraph();
   if (!graph) return;
-  for (const AnimatorTransition& t : graph->Transitions()) {
-    if (GetInteger(t.parameter) != t.equals) continue;
+  const std::vector<TransitionLink>& links = TransitionLinks(*graph);
+  const std::vector<AnimatorTransition>& transitions = graph->Transitions();
+  for (std::size_t i = 0; i < transitions.size(); ++i) {
+    const AnimatorTransition& t = transitions[i];
+    if ((links[i].parameter ? *links[i].parameter : 0) != t.equals) continue;
     // The first transition that holds wins; being in its state already keeps the clip running.
-    if (state_ != t.to && graph->FindState(t.to)) Play(t.to, 0, 0.0f);
+    // (A state's name finds that state, so the same state means the same name.)
+    if (links[i].to && links[i].to != CurrentStateIn(*graph)) Play(t.to, 0, 0.0f);
     return;
   }
 }
@@ -88,15 +153,18 @@ void Animator::Advance(float seconds) {
   if (state_.empty()) {
     // Nothing played yet: the sprite shows the controller's first frame, if it has frames.
     if (shownAny_) return;
-    auto graph = Graph();
-    if (!graph || firstFrameAsked_ == graph.get() || graph->States().empty()) return;
+    const AnimatorGraph* graph = CurrentGraph();
+    if (!graph || firstFrameAsked_ == graph || graph->States().empty()) return;
     ShowFrame(*graph, graph->States().front());
-    firstFrameAsked_ = graph.get();
+    firstFrameAsked_ = graph;
     return;
   }
-  auto graph = Graph();
-  const AnimatorState* s = graph ? graph->FindState(state_) : nullptr;
+  const AnimatorGraph* graph = CurrentGraph();
+  const AnimatorState* s = graph ? CurrentStateIn(*graph) : nullptr;
   if (!s) return;
+  // An event's receiver may register graphs: the one played stays alive until the frame is shown.
+  std::shared_ptr<const AnimatorGraph> keep;
+  if (!s->events.empty()) keep = graph_;
   float length = s->clipLength > 0 ? s->clipLength : 0.0001f;
   float from = normalizedTime_;
   float to = from + seconds / length;

@@ -4,6 +4,7 @@
 // does not loop holds its last frame. A state with frames shows them on the sprite renderer beside
 // the animator, spread over its clip; a state without keeps the sprite shown (the controller's
 // first frame while the animator has shown none, as before any state plays).
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,9 +12,12 @@
 
 #include "engine/anim/AnimatorGraph.hpp"
 #include "engine/assets/Assets.hpp"
+#include "engine/core/ComponentCache.hpp"
 #include "engine/core/Object.hpp"
 
 namespace thornveil::engine {
+
+class SpriteRenderer;
 
 class Animator : public Component {
  public:
@@ -22,7 +26,7 @@ class Animator : public Component {
   float speed = 1.0f;
   bool updateUnscaled = false;
 
-  void SetInteger(std::string_view name, int v) { ints_[std::string(name)] = v; }
+  void SetInteger(std::string_view name, int v);
   int GetInteger(std::string_view name) const;
   void SetBool(std::string_view name, bool v) { bools_[std::string(name)] = v; }
   bool GetBool(std::string_view name) const;
@@ -51,6 +55,35 @@ class Animator : public Component {
  private:
   void FireEvents(const AnimatorState& s, float from, float to, bool includeFrom);
   void ShowFrame(const AnimatorGraph& graph, const AnimatorState& s);
+  // The graph, the playing state and each transition's parameter and state, found by name once and
+  // kept while the controller, the registered graphs, the graph's lists and the parameter names
+  // stay as they were: a frame compares no names. (A controller's key is set before an animator
+  // is given it.)
+  const AnimatorGraph* CurrentGraph() const;
+  const AnimatorState* CurrentStateIn(const AnimatorGraph& graph);
+  struct TransitionLink {
+    const int* parameter;     // the value in ints_, null while the animator has none by that name
+    const AnimatorState* to;  // null when the graph has no such state
+  };
+  const std::vector<TransitionLink>& TransitionLinks(const AnimatorGraph& graph);
+
+  mutable std::shared_ptr<const AnimatorGraph> graph_;
+  // Held, so that no other controller comes to live at its address while it is the one compared.
+  mutable std::shared_ptr<const AnimatorController> graphController_;
+  mutable std::uint64_t graphGeneration_ = 0;
+  mutable const AnimatorGraph* stateGraph_ = nullptr;
+  const AnimatorState* stateFound_ = nullptr;
+  const AnimatorState* statesData_ = nullptr;
+  std::size_t statesSize_ = 0;
+  std::vector<TransitionLink> links_;
+  mutable const AnimatorGraph* linksGraph_ = nullptr;
+  const AnimatorTransition* linksData_ = nullptr;
+  std::size_t linksSize_ = 0;
+  const AnimatorState* linksStatesData_ = nullptr;
+  std::size_t linksStatesSize_ = 0;
+  std::uint64_t linksIntNames_ = 0;
+  std::uint64_t intNames_ = 0;  // moves when ints_ gains a name
+  ComponentCache<SpriteRenderer> renderer_;
 
   std::map<std::string, int, std::less<>> ints_;
   std::map<std::string, bool, std::less<>> bools_;

@@ -11,6 +11,7 @@ std::map<std::string, std::shared_ptr<const AnimatorGraph>, std::less<>>& Graphs
   static std::map<std::string, std::shared_ptr<const AnimatorGraph>, std::less<>> g;
   return g;
 }
+std::uint64_t generation = 1;
 }  // namespace
 
 int AnimatorState::FrameAt(float normalizedTime) const {
@@ -43,6 +44,7 @@ const AnimatorState* AnimatorGraph::FindState(std::string_view name) const {
 
 void AnimatorGraph::Register(const std::string& controllerKey, std::shared_ptr<const AnimatorGraph> graph) {
   Graphs()[controllerKey] = std::move(graph);
+  ++generation;
 }
 
 std::shared_ptr<const AnimatorGraph> AnimatorGraph::Find(std::string_view controllerKey) {
@@ -50,6 +52,11 @@ std::shared_ptr<const AnimatorGraph> AnimatorGraph::Find(std::string_view contro
   return it == Graphs().end() ? nullptr : it->second;
 }
 
-void AnimatorGraph::Reset() { Graphs().clear(); }
+void AnimatorGraph::Reset() {
+  Graphs().clear();
+  ++generation;
+}
+
+std::uint64_t AnimatorGraph::Generation() { return generation; }
 
 }  // namespace thornveil::engine

@@ -2,6 +2,7 @@
 // What an animation controller asset plays: named states, each one clip of a length in seconds,
 // with events at normalised times that call a method by name on the animated object. Graphs are
 // registered under the controller's asset key, which is how an animator finds its own.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,8 @@ class AnimatorGraph {
   static void Register(const std::string& controllerKey, std::shared_ptr<const AnimatorGraph> graph);
   static std::shared_ptr<const AnimatorGraph> Find(std::string_view controllerKey);
   static void Reset();
+  // Moves with every Register and Reset: what Find answered holds while the number stays.
+  static std::uint64_t Generation();
 
  private:
   std::vector<AnimatorState> states_;

@@ -478,10 +478,12 @@ void Engine::RelistForUpdates(Component& c) {
 }
 
 void Engine::Relist(Component& c, bool late) {
-  bool& listed = late ? c.lateListed_ : c.listed_;
-  if (listed || c.destroyed_ || (late ? c.noLateUpdate_ : c.noUpdate_)) return;
+  if ((late ? c.lateListed_ : c.listed_) || c.destroyed_ || (late ? c.noLateUpdate_ : c.noUpdate_)) return;
   if (!c.enabled_ || !c.objectActive_ || !c.wantsUpdate_) return;
-  listed = true;
+  if (late)
+    c.lateListed_ = true;
+  else
+    c.listed_ = true;
   std::vector<Updater>& list = late ? lateUpdaters_ : updaters_;
   if (running_ != &list) {
     (late ? lateRelisted_ : relisted_).push_back({&c, c.attachOrder_});
@@ -832,6 +834,7 @@ void Engine::DestroyComponentNow(Component* c) {
   if (it != list.end()) {
     removedComponents_.push_back(std::move(*it));
     list.erase(it);
+    ++o.componentsRevision_;
     RemoveFromTypeLists(*c);
   }
   needsCompaction_ = true;

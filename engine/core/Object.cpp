@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/core/ComponentPool.hpp"
 #include "engine/core/Engine.hpp"
 
 namespace thornveil::engine {
@@ -24,6 +25,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   raw->object_ = this;
   raw->objectActive_ = activeInHierarchy_;
   components_.push_back(std::move(c));
+  ++componentsRevision_;
   engine_->OnComponentAttached(*raw);
 }
 
@@ -193,6 +195,9 @@ int GameObject::SceneIndex() const {
 }
 
 Component::~Component() { liveness_->alive = false; }
+
+void* Component::operator new(std::size_t size) { return ComponentPool::Allocate(size); }
+void Component::operator delete(void* p, std::size_t size) { ComponentPool::Free(p, size); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled || destroyed_) return;

@@ -96,6 +96,9 @@ class GameObject {
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   const std::shared_ptr<Liveness>& LivenessToken() const { return liveness_; }
+  // Changes whenever a component is attached to or removed from this object, so a component can
+  // keep what it looked up here until the number moves.
+  std::uint32_t ComponentsRevision() const { return componentsRevision_; }
 
  private:
   friend class Engine;
@@ -113,6 +116,7 @@ class GameObject {
   bool activeInHierarchy_ = false;
   bool destroyPending_ = false;
   int sceneIndex_ = 0;
+  std::uint32_t componentsRevision_ = 0;
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
@@ -126,6 +130,10 @@ class Component {
   virtual ~Component();
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
+  // Components come from the engine's pool, those of a size side by side: the frame loops walk
+  // them in attach order, and thousands of them then share pages and lines.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size);
 
   GameObject& gameObject() const { return *object_; }
   Transform& transform() const { return object_->transform(); }
@@ -181,22 +189,26 @@ class Component {
   friend class GameObject;
   friend class Engine;
   GameObject* object_ = nullptr;
-  bool enabled_ = true;
-  bool awoken_ = false;
+  // The flags the update loops read for every entry come first, in whole bytes; the rest share a
+  // byte, so a component's engine part stays 56 bytes and its own first fields share its line.
   bool started_ = false;
-  bool destroyPending_ = false;
   bool destroyed_ = false;
-  bool noUpdate_ = false, noLateUpdate_ = false;
-  bool wantsUpdate_ = true;
-  // On the engine's frame lists (or queued to go back on them).
-  bool listed_ = false, lateListed_ = false;
+  bool enabled_ = true;
   // The object's activeInHierarchy, kept here by the object: the frame loops then read only the
   // component they call, never its object.
   bool objectActive_ = false;
+  bool wantsUpdate_ = true;
   // Never started and off the start queue until an enable or activation wakes it; the key keeps
   // its place among the others waiting.
   enum class StartWait : std::uint8_t { None, Waiting, Woken };
   StartWait startWait_ = StartWait::None;
+  bool awoken_ : 1 = false;
+  bool destroyPending_ : 1 = false;
+  bool noUpdate_ : 1 = false;
+  bool noLateUpdate_ : 1 = false;
+  // On the engine's frame lists (or queued to go back on them).
+  bool listed_ : 1 = false;
+  bool lateListed_ : 1 = false;
   std::uint64_t startKey_ = 0;
   std::uint64_t attachOrder_ = 0;
   std::shared_ptr<Liveness> liveness_ = std::make_shared<Liveness>();

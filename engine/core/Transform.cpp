@@ -13,10 +13,7 @@ Transform* Transform::Parent() const {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-  localRotation_ = glm::quat(glm::radians(degrees));
-  MarkWorldDirty();
-}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(glm::quat(glm::radians(degrees))); }
 
 void Transform::MarkWorldDirty() {
   if (worldDirty_) return;
@@ -65,10 +62,9 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-  if (auto* p = Parent())
-    localPosition_ = glm::vec3(p->WorldToLocal() * glm::vec4(world, 1.0f));
-  else
-    localPosition_ = world;
+  const glm::vec3 local = Parent() ? glm::vec3(Parent()->WorldToLocal() * glm::vec4(world, 1.0f)) : world;
+  if (SameBits(localPosition_, local)) return;
+  localPosition_ = local;
   MarkWorldDirty();
 }
 
@@ -78,10 +74,9 @@ glm::quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-  if (auto* p = Parent())
-    localRotation_ = glm::inverse(p->Rotation()) * world;
-  else
-    localRotation_ = world;
+  const glm::quat local = Parent() ? glm::inverse(Parent()->Rotation()) * world : world;
+  if (SameBits(localRotation_, local)) return;
+  localRotation_ = local;
   MarkWorldDirty();
 }
 

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/TransformWatcher.hpp"
 
@@ -20,16 +21,19 @@ class Transform {
 
   const glm::vec3& LocalPosition() const { return localPosition_; }
   void SetLocalPosition(const glm::vec3& p) {
+    if (SameBits(localPosition_, p)) return;
     localPosition_ = p;
     MarkWorldDirty();
   }
   const glm::quat& LocalRotation() const { return localRotation_; }
   void SetLocalRotation(const glm::quat& q) {
+    if (SameBits(localRotation_, q)) return;
     localRotation_ = q;
     MarkWorldDirty();
   }
   const glm::vec3& LocalScale() const { return localScale_; }
   void SetLocalScale(const glm::vec3& s) {
+    if (SameBits(localScale_, s)) return;
     localScale_ = s;
     MarkWorldDirty();
   }
@@ -65,6 +69,12 @@ class Transform {
 
  private:
   void RebuildWorld() const;
+  // Setting what is already there leaves the world matrices and their watchers alone (a unit
+  // standing still is placed every frame); bit for bit, so a -0 or a NaN still counts as a change.
+  template <class V>
+  static bool SameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+  }
 
   GameObject* owner_;
   // Read far more often than written (every collider, obstacle and renderer each frame), so the

@@ -89,7 +89,7 @@ void Object_Movement::OnDestroy() { _zoneSubscription = {}; }
 
 engine::nav::NavMeshAgent* Object_Movement::Agent() const {
   if (agent) return agent.Get();
-  return gameObject().GetComponent<engine::nav::NavMeshAgent>();
+  return _agentOnObject.Get(gameObject());
 }
 
 Base_Object* Object_Movement::BaseObject() {
@@ -132,7 +132,7 @@ void Object_Movement::WarpAgent() {
 
 float Object_Movement::MoveSpeed() const {
   float speed = moveSpeed;
-  auto* unit = gameObject().GetComponent<Base_Object>();
+  auto* unit = _unitOnObject.Get(gameObject());
   const Object_Inventory* inventory = unit ? unit->ObjectInventory() : nullptr;
   if (inventory && inventory->currentResources >= 1)
     if (const GameSettingData* settings = Settings()) speed *= settings->workerCarrySpeedMultiplier;
@@ -141,7 +141,7 @@ float Object_Movement::MoveSpeed() const {
 }
 
 float Object_Movement::GetMovementSpeedBuffMultiplier() const {
-  auto* unit = gameObject().GetComponent<Base_Object>();
+  auto* unit = _unitOnObject.Get(gameObject());
   return 1.0f + (unit && unit->ObjectBuff() ? unit->ObjectBuff()->GetMovementSpeedBuff() : 0.0f);
 }
 
@@ -195,7 +195,7 @@ void Object_Movement::CalculateLerpTimerAgain() {
 void Object_Movement::SetWalking(bool walking, bool sleep) {
   Base_Object* unit = BaseObject();
   if (unit && unit->ObjectState()) unit->ObjectState()->CurrentState(walking ? Object_State::State::Walk : Object_State::State::Idle);
-  if (auto* animation = gameObject().GetComponent<Object_Animation>()) {
+  if (auto* animation = _animation.Get(gameObject())) {
     // The animation reads the state (and, idle, whether the unit sleeps) to pick its key.
     (void)sleep;
     animation->PlayByCurrentState();
@@ -205,7 +205,7 @@ void Object_Movement::SetWalking(bool walking, bool sleep) {
 }
 
 void Object_Movement::Face(glm::vec3 point) {
-  if (auto* facing = gameObject().GetComponent<Object_Facing>()) facing->FacingToDirection({point.x, point.z});
+  if (auto* facing = _facing.Get(gameObject())) facing->FacingToDirection({point.x, point.z});
 }
 
 bool Object_Movement::IsStunned() {

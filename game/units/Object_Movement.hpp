@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/ComponentCache.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
@@ -23,6 +24,8 @@ class NavMeshAgent;
 
 class Base_Object;
 class Fog_Of_War_Revealer;
+class Object_Animation;
+class Object_Facing;
 class Worker;
 
 class Object_Movement : public engine::Component, public Cutscene_Mover {
@@ -163,6 +166,11 @@ class Object_Movement : public engine::Component, public Cutscene_Mover {
   float _agentSpeed = 0.0f;  // without an agent
   engine::RoutineHandle _moveRoutine, _senseRoutine, _cutsceneRoutine;
   engine::Subscription _zoneSubscription;
+  // The unit's own parts, asked for every frame of a walk.
+  mutable engine::ComponentCache<engine::nav::NavMeshAgent> _agentOnObject;
+  mutable engine::ComponentCache<Base_Object> _unitOnObject;
+  engine::ComponentCache<Object_Facing> _facing;
+  engine::ComponentCache<Object_Animation> _animation;
 };
 
 }  // namespace thornveil

@@ -238,5 +238,79 @@ TEST_F(AnimatorFramesTest, AControllerWithoutFramesKeepsTheSpriteItWasGiven) {
   EXPECT_EQ(sprite_->frame, -1);
 }
 
+// The animator keeps its graph, state and transitions between frames: each must follow a graph
+// registered again under its key, a controller swapped for another, and a sprite renderer added
+// after the first frames.
+TEST_F(AnimatorFramesTest, WhatTheAnimatorKeepsFollowsTheGraphTheControllerAndTheSprite) {
+  animator_->Play("Idle");
+  StepFrames(2);
+  EXPECT_EQ(sprite_->spriteKey, "units/unit/Idle_0");
+
+  // The same key, a new graph: its own states, frames and transitions from the next frame on.
+  auto again = std::make_shared<AnimatorGraph>();
+  again->AddState("Idle", 1.0f, true).frames = {"units/unit/New_Idle_0", "units/unit/New_Idle_1"};
+  again->AddState("Run", 1.0f, true).frames = {"units/unit/Run_0"};
+  again->AddTransition({"key", 3, "Run"});
+  AnimatorGraph::Register("unit", again);
+  StepFrames(1);
+  EXPECT_EQ(sprite_->spriteKey, "units/unit/New_Idle_0");
+  animator_->SetInteger("key", 3);
+  StepFrames(1);
+  EXPECT_EQ(animator_->CurrentState(), "Run");
+  EXPECT_EQ(sprite_->spriteKey, "units/unit/Run_0");
+
+  // Another controller whose graph lacks the state: the clip stands where it was.
+  auto other = std::make_shared<AnimatorGraph>();
+  other->AddState("Idle", 1.0f, true).frames = {"units/other/Idle_0"};
+  AnimatorGraph::Register("other", other);
+  const float before = animator_->NormalizedTime();
+  animator_->runtimeAnimatorController = std::make_shared<AnimatorController>(AnimatorController{"other"});
+  StepFrames(3);
+  EXPECT_EQ(animator_->NormalizedTime(), before);
+  EXPECT_EQ(animator_->Graph(), other);
+  animator_->Play("Idle");
+  EXPECT_EQ(sprite_->spriteKey, "units/other/Idle_0");
+
+  // The sprite destroyed, then a new one: the frames go to the new one.
+  Destroy(sprite_);
+  StepFrames(1);
+  auto* fresh = animator_->gameObject().AddComponent<SpriteRenderer>("fresh");
+  animator_->runtimeAnimatorController = std::make_shared<AnimatorController>(AnimatorController{"unit"});
+  animator_->Play("Run");
+  EXPECT_EQ(fresh->spriteKey, "units/unit/Run_0");
+
+  // Every graph gone: nothing to play, nothing shown.
+  AnimatorGraph::Reset();
+  EXPECT_EQ(animator_->Graph(), nullptr);
+  StepFrames(2);
+  EXPECT_EQ(animator_->CurrentState(), "Run");
+}
+
+// Transitions name their parameter: a value set for the first time after the transitions were
+// followed, and values changed back and forth, each take effect on the next frame.
+TEST_F(AnimatorTest, TransitionsReadParametersSetAfterTheyWereFirstFollowed) {
+  auto graph = std::make_shared<AnimatorGraph>();
+  graph->AddState("Idle", 1.0f, true);
+  graph->AddState("Walk", 0.5f, true);
+  graph->AddState("Chop", 0.5f, true);
+  graph->AddTransition({"walk", 1, "Walk"});
+  graph->AddTransition({"chop", 1, "Chop"});
+  graph->AddTransition({"walk", 0, "Idle"});
+  AnimatorGraph::Register("two", graph);
+  animator_->runtimeAnimatorController = std::make_shared<AnimatorController>(AnimatorController{"two"});
+  struct Case {
+    const char* name;
+    int value;
+    const char* state;
+  };
+  const Case cases[] = {{"", 0, "Idle"},     {"chop", 1, "Chop"}, {"walk", 1, "Walk"}, {"walk", 2, "Chop"},
+                        {"chop", 0, "Chop"}, {"walk", 0, "Idle"}, {"walk", 1, "Walk"}};
+  for (const Case& c : cases) {
+    if (*c.name) animator_->SetInteger(c.name, c.value);
+    StepFrames(1);
+    EXPECT_EQ(animator_->CurrentState(), c.state) << c.name << " = " << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace thornveil::engine

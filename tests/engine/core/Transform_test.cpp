@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/TransformWatcher.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil::engine {
@@ -175,6 +176,79 @@ TEST_F(TransformTest, TheWorldRevisionMovesWithTheMatrixAndOnlyThen) {
     const glm::vec3 world = leaf->transform().TransformPoint({0.5f, 0.25f, -1.0f});
     ExpectNear(leaf->transform().InverseTransformPoint(world), {0.5f, 0.25f, -1.0f});
   }
+}
+
+class CountingWatcher : public TransformWatcher {
+ public:
+  void OnWorldStale(Transform& transform) override {
+    ++told;
+    transform.WorldRevision();  // up to date again, so the next change is heard too
+  }
+  int told = 0;
+};
+
+// A unit standing still is placed where it is every frame: that must tell no watcher (here or
+// below) and keep the matrices, while any real change, however small, is heard.
+TEST_F(TransformTest, SettingWhatIsAlreadyThereTellsNoWatcher) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* unit = GameObject::Create("unit", root);
+  GameObject* plate = GameObject::Create("plate", unit);
+  root->transform().SetPosition({1.0f, 0.0f, 2.0f});
+  root->transform().SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+  unit->transform().SetPosition({3.0f, 0.5f, -1.0f});
+  unit->transform().SetLocalScale(glm::vec3(1.5f));
+  CountingWatcher onUnit, onPlate;
+  unit->transform().AddWatcher(onUnit);
+  plate->transform().AddWatcher(onPlate);
+  unit->transform().WorldRevision();
+  plate->transform().WorldRevision();
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool heard;
+  };
+  Transform& t = unit->transform();
+  const Case cases[] = {
+      {"local position again", [&] { t.SetLocalPosition(t.LocalPosition()); }, false},
+      {"local rotation again", [&] { t.SetLocalRotation(t.LocalRotation()); }, false},
+      {"local scale again", [&] { t.SetLocalScale(t.LocalScale()); }, false},
+      {"parent's world position again", [&] { root->transform().SetPosition(root->transform().Position()); }, false},
+      {"parent's world rotation again", [&] { root->transform().SetRotation(root->transform().Rotation()); }, false},
+      {"a hair to the side",
+       [&] {
+         glm::vec3 p = t.LocalPosition();
+         p.x = std::nextafter(p.x, 100.0f);
+         t.SetLocalPosition(p);
+       },
+       true},
+      {"zero height made minus zero",
+       [&] {
+         t.SetLocalPosition({t.LocalPosition().x, 0.0f, t.LocalPosition().z});
+         onUnit.told = onPlate.told = 0;
+         t.SetLocalPosition({t.LocalPosition().x, -0.0f, t.LocalPosition().z});
+       },
+       true},
+      {"world position moved", [&] { t.SetPosition(t.Position() + glm::vec3(0.0f, 0.0f, 1.0f)); }, true},
+      {"parent moved",
+       [&] {
+         root->transform().Translate({0.5f, 0.0f, 0.0f});
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    onUnit.told = onPlate.told = 0;
+    const glm::mat4 before = plate->transform().LocalToWorld();
+    c.apply();
+    EXPECT_EQ(onUnit.told > 0, c.heard);
+    EXPECT_EQ(onPlate.told > 0, c.heard);
+    if (!c.heard) {
+      EXPECT_EQ(plate->transform().LocalToWorld(), before);
+    }
+    plate->transform().WorldRevision();
+  }
+  unit->transform().RemoveWatcher(onUnit);
+  plate->transform().RemoveWatcher(onPlate);
 }
 
 }  // namespace

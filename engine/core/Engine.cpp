@@ -438,7 +438,11 @@ void Engine::RunUpdates(bool late) {
   bool dropped = false;
   auto drop = [&](std::size_t i, Component* c) {
     list[i].component = nullptr;
-    (late ? c->lateListed_ : c->listed_) = false;
+    // Bit-fields: a conditional of the two cannot be assigned through.
+    if (late)
+      c->lateListed_ = false;
+    else
+      c->listed_ = false;
     dropped = true;
   };
   running_ = &list;

@@ -1,5 +1,8 @@
 #include "engine/core/Transform.hpp"
 
+#include <cmath>
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -36,9 +39,36 @@ void Transform::RemoveWatcher(TransformWatcher& watcher) {
     }
 }
 
+namespace {
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Units lie flat on the ground and never turn, so their local rotation is the identity: their
+// local matrix is then their scale and position set in place, bit for bit what the product of
+// translation, rotation and scale gives. Each entry of that product is a sum in which at most one
+// term is not a zero: that term when there is one, else a zero that is negative only when every
+// term is (here, off the diagonal of a column whose scale is negative, unless a negative position
+// on that row turns one term positive). A position or scale that is not finite, or a zero scale,
+// takes the product itself.
+bool UnturnedLocalMatrix(const glm::quat& rotation, const glm::vec3& p, const glm::vec3& s, glm::mat4& m) {
+  static const glm::quat IDENTITY{1.0f, 0.0f, 0.0f, 0.0f};
+  if (std::memcmp(&rotation, &IDENTITY, sizeof(glm::quat)) != 0) return false;
+  if (!Finite(p) || !Finite(s) || s.x == 0.0f || s.y == 0.0f || s.z == 0.0f) return false;
+  for (int c = 0; c < 3; ++c) {
+    const bool flipped = s[c] < 0.0f;
+    for (int r = 0; r < 3; ++r) m[c][r] = r == c ? s[c] : (flipped && !(p[r] < 0.0f) ? -0.0f : 0.0f);
+    m[c][3] = flipped ? -0.0f : 0.0f;
+  }
+  // Adding a zero turns a negative zero positive, as the translation's own sum does.
+  m[3] = glm::vec4(p.x + 0.0f, p.y + 0.0f, p.z + 0.0f, 1.0f);
+  return true;
+}
+}  // namespace
+
 void Transform::RebuildWorld() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
-                glm::scale(glm::mat4(1.0f), localScale_);
+  glm::mat4 m;
+  if (!UnturnedLocalMatrix(localRotation_, localPosition_, localScale_, m))
+    m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
+        glm::scale(glm::mat4(1.0f), localScale_);
   if (auto* p = Parent()) m = p->LocalToWorld() * m;
   if (m != localToWorld_) {
     localToWorld_ = m;

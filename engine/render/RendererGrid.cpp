@@ -16,6 +16,17 @@ std::int32_t Floor(float v) {
   const auto i = static_cast<std::int32_t>(v);
   return v < static_cast<float>(i) ? i - 1 : i;
 }
+
+void Prefetch(const void* at, std::size_t bytes) {
+  const char* p = static_cast<const char*>(at);
+  for (std::size_t i = 0; i < bytes; i += 64) __builtin_prefetch(p + i);
+  __builtin_prefetch(p + bytes - 1);
+}
+
+// How far into a renderer and into a game object the flags the pass reads reach (the component's
+// engine part; the object's layer, activity and destroy flags after its name and tag).
+constexpr std::size_t RENDERER_FLAG_BYTES = 32;
+constexpr std::size_t OBJECT_FLAG_BYTES = 96;
 }  // namespace
 
 RendererGrid::RendererGrid(const Engine& engine) {
@@ -134,22 +145,46 @@ void RendererGrid::Consider(std::uint32_t row, const Camera* camera, glm::vec2 v
   Row& r = rows_[row];
   if (r.stamp == stamp_) return;
   r.stamp = stamp_;
-  const bool wasSeen = r.visibleAt >= 0;
   const bool overlaps = camera && r.max.x >= vmin.x && r.min.x <= vmax.x && r.max.y >= vmin.y && r.min.y <= vmax.y;
   // Out of view and not seen before: unchanged, whatever else holds.
-  if (!overlaps && !wasSeen) return;
+  if (!overlaps && r.visibleAt < 0) return;
+  r.overlaps = overlaps;
+  // The flags that decide lie in the renderer and its object, one cache miss each and spread over
+  // the heap: fetching them for every row in view before reading any lets the misses overlap.
+  Prefetch(r.renderer, RENDERER_FLAG_BYTES);
+  Prefetch(r.object, OBJECT_FLAG_BYTES);
+  considered_.push_back(row);
+}
+
+void RendererGrid::Decide(std::uint32_t row, const Camera* camera) {
+  const Row& r = rows_[row];
+  const bool wasSeen = r.visibleAt >= 0;
   const Renderer& renderer = *r.renderer;
   const GameObject& object = *r.object;
   if (object.IsDestroyPending()) return;
-  const bool seen =
-      overlaps && renderer.IsActiveAndEnabled() && !renderer.IsDestroyPending() && camera->DrawsLayer(object.Layer());
+  const bool seen = r.overlaps && renderer.IsActiveAndEnabled() && !renderer.IsDestroyPending() &&
+                    camera->DrawsLayer(object.Layer());
   if (seen != wasSeen) flipped_.push_back(row);
 }
 
 void RendererGrid::Update(const Camera* camera, std::vector<Renderer*>& changed) {
   changed.clear();
   flipped_.clear();
-  for (std::uint32_t row : pending_) {
+  considered_.clear();
+  // The moved renderers and their transforms lie all over the heap: each is fetched a few rows
+  // before it is placed, its row a few rows before that.
+  constexpr std::size_t AHEAD = 4;
+  const std::size_t count = pending_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 2 * AHEAD < count) __builtin_prefetch(&rows_[pending_[i + 2 * AHEAD]]);
+    if (i + AHEAD < count) {
+      const Row& ahead = rows_[pending_[i + AHEAD]];
+      if (ahead.renderer) {
+        Prefetch(ahead.renderer, RENDERER_FLAG_BYTES);
+        Prefetch(&ahead.object->transform(), sizeof(Transform));
+      }
+    }
+    const std::uint32_t row = pending_[i];
     rows_[row].queued = false;
     if (rows_[row].renderer) Place(row);
   }
@@ -179,6 +214,7 @@ void RendererGrid::Update(const Camera* camera, std::vector<Renderer*>& changed)
     }
   }
   for (std::uint32_t row : visible_) Consider(row, camera, vmin, vmax);
+  for (std::uint32_t row : considered_) Decide(row, camera);
   for (std::uint32_t row : flipped_) {
     Renderer& renderer = *rows_[row].renderer;
     if (rows_[row].visibleAt >= 0) {

@@ -66,6 +66,7 @@ class RendererGrid {
     std::int32_t visibleAt = -1;  // index in visible_, or -1
     std::uint32_t stamp = 0;      // the update that last looked at it
     bool queued = false;          // in pending_
+    bool overlaps = false;        // the view, as this update's Consider found
   };
 
   static std::uint64_t CellKey(std::int32_t x, std::int32_t y) {
@@ -75,7 +76,11 @@ class RendererGrid {
                         std::int32_t& y1);
   void Place(std::uint32_t row);
   void Unplace(std::uint32_t row);
+  // Lists the row for Decide unless it is out of view and was not seen (unchanged, whatever else
+  // holds), once per update.
   void Consider(std::uint32_t row, const Camera* camera, glm::vec2 vmin, glm::vec2 vmax);
+  // Lists the row in flipped_ if what the camera sees of it changed.
+  void Decide(std::uint32_t row, const Camera* camera);
   static void Unlist(std::vector<std::uint32_t>& list, std::vector<Row>& rows, std::int32_t Row::*at,
                      std::uint32_t row);
 
@@ -87,7 +92,8 @@ class RendererGrid {
   std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
   std::vector<std::uint32_t> wide_;
   std::vector<std::uint32_t> visible_;
-  std::vector<std::uint32_t> flipped_;  // scratch of Update
+  std::vector<std::uint32_t> considered_;  // scratch of Update
+  std::vector<std::uint32_t> flipped_;     // scratch of Update
   std::uint32_t stamp_ = 0;
 };
 

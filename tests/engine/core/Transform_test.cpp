@@ -1,7 +1,12 @@
 #include "engine/core/Transform.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/TransformWatcher.hpp"
@@ -249,6 +254,38 @@ TEST_F(TransformTest, SettingWhatIsAlreadyThereTellsNoWatcher) {
   }
   unit->transform().RemoveWatcher(onUnit);
   plate->transform().RemoveWatcher(onPlate);
+}
+
+// An unturned transform's matrix is set in place instead of multiplied out: it must be the product
+// bit for bit (a negative zero read back into a position or saved would differ), whatever the
+// signs, zeros and sizes of its position and scale, and under a parent.
+TEST_F(TransformTest, AnUnturnedMatrixIsTheProductBitForBit) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const glm::vec3 positions[] = {{0.0f, 0.0f, 0.0f},   {-0.0f, -0.0f, -0.0f}, {3.5f, -2.0f, 0.0f},
+                                 {-0.0f, 1.0f, -7.25f}, {-1e-40f, 1e30f, -0.0f}, {inf, 0.0f, 1.0f}};
+  const glm::vec3 scales[] = {{1.0f, 1.0f, 1.0f},  {-1.0f, 1.0f, 1.0f},      {2.0f, -0.5f, -3.0f},
+                              {-0.0f, 1.0f, 1.0f}, {1e-40f, -1e-40f, 1.0f}, {1.0f, inf, -1.0f}};
+  const glm::quat turns[] = {{1.0f, 0.0f, 0.0f, 0.0f}, {1.0f, -0.0f, 0.0f, 0.0f}};
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform().SetLocalPosition({-4.0f, 0.0f, 2.0f});
+  parent->transform().SetLocalScale({-1.0f, 1.0f, 2.0f});
+  GameObject* top = GameObject::Create("top");
+  GameObject* child = GameObject::Create("child", parent);
+  for (const glm::vec3& p : positions)
+    for (const glm::vec3& s : scales)
+      for (const glm::quat& q : turns)
+        for (GameObject* o : {top, child}) {
+          o->transform().SetLocalPosition(p);
+          o->transform().SetLocalScale(s);
+          o->transform().SetLocalRotation(q);
+          glm::mat4 expected =
+              glm::translate(glm::mat4(1.0f), p) * glm::toMat4(q) * glm::scale(glm::mat4(1.0f), s);
+          if (o == child) expected = parent->transform().LocalToWorld() * expected;
+          const glm::mat4 got = o->transform().LocalToWorld();
+          EXPECT_EQ(std::memcmp(&got, &expected, sizeof(glm::mat4)), 0)
+              << o->Name() << " at " << p.x << "," << p.y << "," << p.z << " scaled " << s.x << "," << s.y << ","
+              << s.z << " turn x " << (std::signbit(q.x) ? "-0" : "0");
+        }
 }
 
 }  // namespace

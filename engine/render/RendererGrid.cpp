@@ -162,8 +162,8 @@ void RendererGrid::Decide(std::uint32_t row, const Camera* camera) {
   const Renderer& renderer = *r.renderer;
   const GameObject& object = *r.object;
   if (object.IsDestroyPending()) return;
-  const bool seen = r.overlaps && renderer.IsActiveAndEnabled() && !renderer.IsDestroyPending() &&
-                    camera->DrawsLayer(object.Layer());
+  const bool seen =
+      r.overlaps && renderer.IsActiveAndEnabled() && !renderer.IsDestroyPending() && camera->DrawsLayer(object.Layer());
   if (seen != wasSeen) flipped_.push_back(row);
 }
 

@@ -261,9 +261,9 @@ TEST_F(TransformTest, SettingWhatIsAlreadyThereTellsNoWatcher) {
 // signs, zeros and sizes of its position and scale, and under a parent.
 TEST_F(TransformTest, AnUnturnedMatrixIsTheProductBitForBit) {
   const float inf = std::numeric_limits<float>::infinity();
-  const glm::vec3 positions[] = {{0.0f, 0.0f, 0.0f},   {-0.0f, -0.0f, -0.0f}, {3.5f, -2.0f, 0.0f},
+  const glm::vec3 positions[] = {{0.0f, 0.0f, 0.0f},    {-0.0f, -0.0f, -0.0f},   {3.5f, -2.0f, 0.0f},
                                  {-0.0f, 1.0f, -7.25f}, {-1e-40f, 1e30f, -0.0f}, {inf, 0.0f, 1.0f}};
-  const glm::vec3 scales[] = {{1.0f, 1.0f, 1.0f},  {-1.0f, 1.0f, 1.0f},      {2.0f, -0.5f, -3.0f},
+  const glm::vec3 scales[] = {{1.0f, 1.0f, 1.0f},  {-1.0f, 1.0f, 1.0f},     {2.0f, -0.5f, -3.0f},
                               {-0.0f, 1.0f, 1.0f}, {1e-40f, -1e-40f, 1.0f}, {1.0f, inf, -1.0f}};
   const glm::quat turns[] = {{1.0f, 0.0f, 0.0f, 0.0f}, {1.0f, -0.0f, 0.0f, 0.0f}};
   GameObject* parent = GameObject::Create("parent");
@@ -278,13 +278,12 @@ TEST_F(TransformTest, AnUnturnedMatrixIsTheProductBitForBit) {
           o->transform().SetLocalPosition(p);
           o->transform().SetLocalScale(s);
           o->transform().SetLocalRotation(q);
-          glm::mat4 expected =
-              glm::translate(glm::mat4(1.0f), p) * glm::toMat4(q) * glm::scale(glm::mat4(1.0f), s);
+          glm::mat4 expected = glm::translate(glm::mat4(1.0f), p) * glm::toMat4(q) * glm::scale(glm::mat4(1.0f), s);
           if (o == child) expected = parent->transform().LocalToWorld() * expected;
           const glm::mat4 got = o->transform().LocalToWorld();
           EXPECT_EQ(std::memcmp(&got, &expected, sizeof(glm::mat4)), 0)
-              << o->Name() << " at " << p.x << "," << p.y << "," << p.z << " scaled " << s.x << "," << s.y << ","
-              << s.z << " turn x " << (std::signbit(q.x) ? "-0" : "0");
+              << o->Name() << " at " << p.x << "," << p.y << "," << p.z << " scaled " << s.x << "," << s.y << "," << s.z
+              << " turn x " << (std::signbit(q.x) ? "-0" : "0");
         }
 }
 

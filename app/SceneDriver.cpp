@@ -98,11 +98,15 @@ void SceneDriver::PlayHeadless(double limit, ManualWallClock& clock) {
     if (autoplay_) autoplay_->Frame(engine_, gameSeconds_);
     if (saveLoop_) saveLoop_->Frame();
     const auto stepBegin = std::chrono::steady_clock::now();
+    const double diskWaitBefore = Save_Writer::Instance().DiskWaitSeconds();
     engine_.Step(FIXED_STEP);
     // The loading screen's slices of a scene load: no game time passes in them.
     while (engine_.IsSceneLoadUnderWay()) engine_.ContinueSceneLoad();
     if (!Loading_Screen_Dont_Destroy::isStillOnLoadingScreen) {
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stepBegin).count();
+      // A headless frame that waited for the disk leaves the wait out: a window's never waits.
+      const double waitedMs = (Save_Writer::Instance().DiskWaitSeconds() - diskWaitBefore) * 1000.0;
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stepBegin).count() - waitedMs;
       slowestPlayFrameMs_ = std::max(slowestPlayFrameMs_, ms);
       playFramesOverBudget_ += ms > PLAY_FRAME_BUDGET_MS ? 1 : 0;
     }

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/Bench_Village.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/RunState.hpp"
@@ -113,9 +114,7 @@ void BM_LongSession(benchmark::State& state) {
     {
       Engine engine;
       Input::Attach(engine);
-      Physics::Attach(engine);
-      Visibility::Attach(engine);
-      RegisterGameScenes(engine);
+      bench::Bench_Village::AttachGame(engine);
       engine.OpenFirstScene(0);
       std::map<std::string, int> firstHour;
       double hourSeconds = 0.0;

@@ -67,9 +67,7 @@ void BM_WorkerCountChangeWith20Bubbles(benchmark::State& state) {
   {
     Engine engine;
     Input::Attach(engine);
-    Physics::Attach(engine);
-    Visibility::Attach(engine);
-    RegisterGameScenes(engine);
+    bench::Bench_Village::AttachGame(engine);
     engine.OpenFirstScene(0);
     for (int f = 0; f < WARM_UP_FRAMES; ++f) engine.Step(STEP);
     if (!King::Instance) {

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Bench_Village.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/RunState.hpp"
@@ -114,9 +115,7 @@ void BM_UnattendedPlay(benchmark::State& state) {
     {
       Engine engine;
       Input::Attach(engine);
-      Physics::Attach(engine);
-      Visibility::Attach(engine);
-      RegisterGameScenes(engine);
+      bench::Bench_Village::AttachGame(engine);
       engine.OpenFirstScene(0);
       for (int f = 0; f < FRAMES; ++f) {
         if (tired) queues.Hold(engine);

@@ -1,5 +1,6 @@
 #include "game/foundation/Save_Writer.hpp"
 
+#include <chrono>
 #include <utility>
 
 #include "engine/core/Engine.hpp"
@@ -198,7 +199,9 @@ void Save_Writer::SchedulePump() {
   if (!engine) return;
   engine->Post([this] {
     if (isWaitingNextFrame) {
+      const auto begin = std::chrono::steady_clock::now();
       WaitForIdle();
+      diskWaitSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
       return;
     }
     RunCompletedCallbacks();

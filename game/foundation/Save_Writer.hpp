@@ -72,6 +72,9 @@ class Save_Writer {
   // Set by runs on the fixed step: each write is waited for at the start of the frame after it
   // was asked for, so what follows a save keeps to game time however slow the disk is.
   static inline bool isWaitingNextFrame = false;
+  // Wall seconds those waits have held the main thread (main thread only): a frame's timing
+  // leaves them out, as a window's frame never waits for the disk.
+  double DiskWaitSeconds() const { return diskWaitSeconds_; }
 
   ~Save_Writer();
 
@@ -106,6 +109,7 @@ class Save_Writer {
   bool lastFailed_ = false;  // the last ended write failed
   bool failing_ = false;     // within a streak of failures (the player was told)
   std::string lastError_;
+  double diskWaitSeconds_ = 0.0;
 };
 
 }  // namespace thornveil

@@ -10,6 +10,7 @@
 namespace thornveil::engine {
 
 void Animator::SetInteger(std::string_view name, int v) {
+  ++intsWritten_;
   if (auto it = ints_.find(name); it != ints_.end()) {
     it->second = v;
     return;
@@ -68,6 +69,7 @@ const std::vector<Animator::TransitionLink>& Animator::TransitionLinks(const Ani
   if (linksGraph_ != &graph || linksData_ != transitions.data() || linksSize_ != transitions.size() ||
       linksStatesData_ != states.data() || linksStatesSize_ != states.size() || linksIntNames_ != intNames_) {
     links_.clear();
+    ++linksBuilt_;
     for (const AnimatorTransition& t : transitions) {
       auto it = ints_.find(t.parameter);
       links_.push_back({it == ints_.end() ? nullptr : &it->second, graph.FindState(t.to)});
@@ -137,15 +139,27 @@ void Animator::FollowTransitions() {
   const AnimatorGraph* graph = CurrentGraph();
   if (!graph) return;
   const std::vector<TransitionLink>& links = TransitionLinks(*graph);
+  const AnimatorState* current = CurrentStateIn(*graph);
+  // The answer depends on the parameters, the links and the state alone: while none of them
+  // changed since it last came out as staying put, it still does (and the values stay unread).
+  if (settled_ && settledLinks_ == linksBuilt_ && settledInts_ == intsWritten_ && settledState_ == current) return;
   const std::vector<AnimatorTransition>& transitions = graph->Transitions();
   for (std::size_t i = 0; i < transitions.size(); ++i) {
     const AnimatorTransition& t = transitions[i];
     if ((links[i].parameter ? *links[i].parameter : 0) != t.equals) continue;
     // The first transition that holds wins; being in its state already keeps the clip running.
     // (A state's name finds that state, so the same state means the same name.)
-    if (links[i].to && links[i].to != CurrentStateIn(*graph)) Play(t.to, 0, 0.0f);
-    return;
+    if (links[i].to && links[i].to != current) {
+      settled_ = false;
+      Play(t.to, 0, 0.0f);
+      return;
+    }
+    break;
   }
+  settled_ = true;
+  settledLinks_ = linksBuilt_;
+  settledInts_ = intsWritten_;
+  settledState_ = current;
 }
 
 void Animator::Advance(float seconds) {

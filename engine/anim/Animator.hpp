@@ -67,6 +67,14 @@ class Animator : public Component {
   };
   const std::vector<TransitionLink>& TransitionLinks(const AnimatorGraph& graph);
 
+  // What the transitions last found nothing to do with: the parameters written, the links built
+  // and the state then.
+  std::uint64_t intsWritten_ = 0;
+  std::uint64_t linksBuilt_ = 0;
+  std::uint64_t settledInts_ = 0;
+  std::uint64_t settledLinks_ = 0;
+  const AnimatorState* settledState_ = nullptr;
+  bool settled_ = false;
   mutable std::shared_ptr<const AnimatorGraph> graph_;
   // Held, so that no other controller comes to live at its address while it is the one compared.
   mutable std::shared_ptr<const AnimatorController> graphController_;

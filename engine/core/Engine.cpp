@@ -602,15 +602,19 @@ std::size_t Engine::RoutineCount() const {
 void Engine::RunRoutines(bool endOfFrame) {
   if (routines_.empty()) return;
   auto childDone = [this](std::uint64_t id) {
-    for (auto& r : routines_)
-      if (r->id == id) return r->finished;
-    return true;
+    const RoutineState* child = FindRoutine(id);
+    return !child || child->finished;
   };
   const std::size_t n = routines_.size();
-  auto pass = [&](auto&& due) {
+  // The owner is looked at only for a routine whose wait may be over by the engine's own numbers:
+  // most routines wait past most passes, and their owners lie all over the heap. (A routine's frame
+  // is its own and readable either way; a destroyed owner's routines are finished when its memory
+  // is let go. A wait's own predicate runs only for a live owner.)
+  auto pass = [&](auto&& ready, auto&& due) {
     for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
       RoutineState* r = routines_[i].get();
       if (r->finished) continue;
+      if (!ready(r->handle.promise().wait)) continue;
       if (!r->ownerHandle || r->owner->destroyed_) {
         FinishRoutine(*r);
         continue;
@@ -618,28 +622,35 @@ void Engine::RunRoutines(bool endOfFrame) {
       if (due(r->handle.promise().wait)) ResumeRoutine(*r);
     }
   };
+  auto always = [](const WaitState&) { return true; };
   if (endOfFrame) {
-    pass([](const WaitState& w) { return w.kind == WaitKind::EndOfFrame; });
+    pass([](const WaitState& w) { return w.kind == WaitKind::EndOfFrame; }, always);
   } else {
-    pass([&](const WaitState& w) {
-      switch (w.kind) {
-        case WaitKind::NextFrame:
-          return frameCount_ > w.frame;
-        case WaitKind::Until:
-          return frameCount_ > w.frame && w.predicate && w.predicate();
-        case WaitKind::While:
-          return frameCount_ > w.frame && !(w.predicate && w.predicate());
-        case WaitKind::Routine:
-          return childDone(w.child);
-        default:
+    pass(
+        [&](const WaitState& w) {
+          switch (w.kind) {
+            case WaitKind::NextFrame:
+            case WaitKind::Until:
+            case WaitKind::While:
+              return frameCount_ > w.frame;
+            case WaitKind::Routine:
+              return childDone(w.child);
+            default:
+              return false;
+          }
+        },
+        [](const WaitState& w) {
+          if (w.kind == WaitKind::Until) return w.predicate && w.predicate();
+          if (w.kind == WaitKind::While) return !(w.predicate && w.predicate());
+          return true;
+        });
+    pass(
+        [&](const WaitState& w) {
+          if (w.kind == WaitKind::Seconds) return frameCount_ > w.frame && time_ >= w.until;
+          if (w.kind == WaitKind::RealSeconds) return frameCount_ > w.frame && unscaledTime_ >= w.until;
           return false;
-      }
-    });
-    pass([&](const WaitState& w) {
-      if (w.kind == WaitKind::Seconds) return frameCount_ > w.frame && time_ >= w.until;
-      if (w.kind == WaitKind::RealSeconds) return frameCount_ > w.frame && unscaledTime_ >= w.until;
-      return false;
-    });
+        },
+        always);
   }
   routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& r) { return r->finished; }),
                   routines_.end());

@@ -4,7 +4,18 @@
 
 namespace thornveil::engine::nav {
 
-NavMeshObstacle::~NavMeshObstacle() { Uncarve(); }
+NavMeshObstacle::~NavMeshObstacle() {
+  Uncarve();
+  if (watching_) transform().RemoveWatcher(*this);
+}
+
+// While its object is still whole: a component dropped on its own outlives it until the sweep.
+void NavMeshObstacle::OnDestroy() {
+  if (watching_) transform().RemoveWatcher(*this);
+  watching_ = false;
+}
+
+void NavMeshObstacle::OnWorldStale(Transform& /*transform*/) { stale_ = true; }
 
 void NavMeshObstacle::OnEnable() { Carve(); }
 
@@ -23,8 +34,11 @@ void NavMeshObstacle::Update() {
 }
 
 // One matrix per frame: a move, turn or scale of the object or any parent shows in it.
-bool NavMeshObstacle::MovedSinceCarved() const {
+bool NavMeshObstacle::MovedSinceCarved() {
   if (center != carvedCenter_ || size != carvedSize_) return true;
+  if (!stale_) return false;
+  // Measuring brings the matrix up to date, so the transform tells of the next change too.
+  stale_ = false;
   const std::uint64_t revision = transform().WorldRevision();
   if (revision == checkedRevision_) return false;
   const glm::mat4& m = transform().LocalToWorld();
@@ -57,6 +71,11 @@ void NavMeshObstacle::Carve() {
   const Placement at = Current();
   carvedMatrix_ = transform().LocalToWorld();
   checkedRevision_ = transform().WorldRevision();
+  if (!watching_) {
+    transform().AddWatcher(*this);
+    watching_ = true;
+  }
+  stale_ = false;
   carvedCenter_ = center;
   carvedSize_ = size;
   mesh_ = active;

@@ -5,12 +5,13 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Object.hpp"
+#include "engine/core/TransformWatcher.hpp"
 
 namespace thornveil::engine::nav {
 
 class NavMesh;
 
-class NavMeshObstacle : public Component {
+class NavMeshObstacle : public Component, public TransformWatcher {
  public:
   NavMeshObstacle() = default;
   NavMeshObstacle(glm::vec3 boxCenter, glm::vec3 boxSize) : center(boxCenter), size(boxSize) {}
@@ -30,7 +31,9 @@ class NavMeshObstacle : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
+  void OnWorldStale(Transform& transform) override;
 
  private:
   struct Placement {
@@ -42,18 +45,22 @@ class NavMeshObstacle : public Component {
   void Carve();
   void Uncarve();
 
-  bool MovedSinceCarved() const;
+  bool MovedSinceCarved();
 
-  // Where it was cut: the object's world matrix and the box fields then.
-  glm::mat4 carvedMatrix_{1.0f};
-  // The transform's revision when last found unmoved: until it changes nothing needs measuring.
-  mutable std::uint64_t checkedRevision_ = 0;
+  // Where it was cut: the box fields then and the object's world matrix (last: the frame's check
+  // reads only the fields before it).
   glm::vec3 carvedCenter_{0.0f};
   glm::vec3 carvedSize_{0.0f};
-
   NavMesh* mesh_ = nullptr;
   int bake_ = 0;
   int id_ = 0;
+  // Told by the transform: its world matrix may have changed since it was last measured. Until
+  // then a resting obstacle does not look at its transform at all.
+  bool stale_ = false;
+  bool watching_ = false;
+  // The transform's revision when last found unmoved: until it changes nothing needs measuring.
+  mutable std::uint64_t checkedRevision_ = 0;
+  glm::mat4 carvedMatrix_{1.0f};
 };
 
 }  // namespace thornveil::engine::nav

@@ -286,6 +286,39 @@ TEST_F(AnimatorFramesTest, WhatTheAnimatorKeepsFollowsTheGraphTheControllerAndTh
   EXPECT_EQ(animator_->CurrentState(), "Run");
 }
 
+// An animator that stayed put for many frames still answers at once to a state played by hand, a
+// value written (even the same one after a state played by hand) and a graph registered anew.
+TEST_F(AnimatorTest, AnAnimatorAtRestStillFollowsAStatePlayedByHandAValueOrANewGraph) {
+  auto graph = std::make_shared<AnimatorGraph>();
+  graph->AddState("Idle", 1.0f, true);
+  graph->AddState("Walk", 0.5f, true);
+  graph->AddState("Chop", 0.5f, true);
+  graph->AddTransition({"key", 0, "Idle"});
+  graph->AddTransition({"key", 1, "Walk"});
+  AnimatorGraph::Register("rest", graph);
+  animator_->runtimeAnimatorController = std::make_shared<AnimatorController>(AnimatorController{"rest"});
+  StepFrames(5);
+  ASSERT_EQ(animator_->CurrentState(), "Idle");
+  animator_->Play("Chop");
+  StepFrames(1);
+  EXPECT_EQ(animator_->CurrentState(), "Idle") << "the key still says idle";
+  animator_->SetInteger("key", 1);
+  StepFrames(3);
+  EXPECT_EQ(animator_->CurrentState(), "Walk");
+  animator_->Play("Chop");
+  animator_->SetInteger("key", 1);
+  StepFrames(1);
+  EXPECT_EQ(animator_->CurrentState(), "Walk");
+
+  auto renamed = std::make_shared<AnimatorGraph>();
+  renamed->AddState("Idle", 1.0f, true);
+  renamed->AddState("Run", 0.5f, true);
+  renamed->AddTransition({"key", 1, "Run"});
+  AnimatorGraph::Register("rest", renamed);
+  StepFrames(1);
+  EXPECT_EQ(animator_->CurrentState(), "Run");
+}
+
 // Transitions name their parameter: a value set for the first time after the transitions were
 // followed, and values changed back and forth, each take effect on the next frame.
 TEST_F(AnimatorTest, TransitionsReadParametersSetAfterTheyWereFirstFollowed) {

@@ -166,6 +166,53 @@ TEST_F(RoutineTest, StopsWhenItsOwnerIsDestroyed) {
   EXPECT_EQ(engine_->RoutineCount(), 0u);
 }
 
+// Whatever it waits for, a destroyed owner's routine is let go with the frame of the destroy: its
+// own frame released, its wait's predicate never asked again.
+TEST_F(RoutineTest, AWaitingRoutineOfADestroyedOwnerIsReleasedWhateverItWaitsFor) {
+  using Make = Routine (*)(std::shared_ptr<int>, int*);
+  struct Case {
+    const char* name;
+    Make make;
+  };
+  const Case cases[] = {
+      {"frame",
+       [](std::shared_ptr<int> g, int*) -> Routine {
+         for (;;) co_await WaitFrame{};
+         (void)g;
+       }},
+      {"seconds",
+       [](std::shared_ptr<int> g, int*) -> Routine {
+         co_await WaitSeconds{600.0};
+         (void)g;
+       }},
+      {"end of frame",
+       [](std::shared_ptr<int> g, int*) -> Routine {
+         for (;;) co_await WaitEndOfFrame{};
+         (void)g;
+       }},
+      {"until",
+       [](std::shared_ptr<int> g, int* asked) -> Routine {
+         co_await WaitUntil{[asked] { return ++*asked > 1000000; }};
+         (void)g;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* holder = GameObject::Create("holder")->AddComponent<Owner>();
+    auto guard = std::make_shared<int>(0);
+    int asked = 0;
+    holder->StartRoutine(c.make(guard, &asked));
+    StepFrames(2);
+    Destroy(&holder->gameObject());
+    StepFrames(1);
+    const int askedThen = asked;
+    StepFrames(3);
+    EXPECT_EQ(asked, askedThen);
+    EXPECT_EQ(guard.use_count(), 1) << "the routine's frame is released";
+    EXPECT_EQ(engine_->RoutineCount(), 0u);
+  }
+}
+
 TEST_F(RoutineTest, StopsWhenItsOwnerIsDeactivatedAndDoesNotResume) {
   auto guard = std::make_shared<int>(0);
   int steps = 0;

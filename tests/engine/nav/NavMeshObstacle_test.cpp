@@ -67,6 +67,26 @@ TEST_F(NavMeshObstacleTest, AMovedObstacleCutsWhereItStandsFromTheNextFrame) {
        },
        {5, 0, 5},
        {5, 0, -5}},
+      {"object turned",
+       [](GameObject&, GameObject& c, NavMeshObstacle&) {
+         c.transform().SetEulerAngles({0, 90, 0});
+       },
+       {5, 0, 6},
+       {6, 0, 5}},
+      {"object scaled",
+       [](GameObject&, GameObject& c, NavMeshObstacle&) {
+         c.transform().SetLocalScale({4, 1, 0.2f});
+       },
+       {5, 0, 6},
+       {6.5f, 0, 5}},
+      {"reparented",
+       [](GameObject& p, GameObject& c, NavMeshObstacle&) {
+         GameObject* dock = GameObject::Create("Dock", &p);
+         dock->transform().SetPosition({0, 0, -10});
+         c.SetParent(dock, false);
+       },
+       {5, 0, 5},
+       {5, 0, -5}},
       {"box moved",
        [](GameObject&, GameObject&, NavMeshObstacle& o) {
          o.center = {0, 0, 3};

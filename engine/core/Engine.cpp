@@ -936,15 +936,46 @@ void Engine::RunSceneActivation() {
   FinishSceneLoad();
 }
 
+namespace {
+
+// True once the step is over; a step that throws is over.
+bool RunBetweenFramesStep(ScenePreparationStep& step) {
+  try {
+    return step();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("work between frames threw: ") + e.what());
+    return true;
+  }
+}
+
+}  // namespace
+
+void Engine::FinishBeforeNextFrame(ScenePreparationStep step) {
+  if (!step) return;
+  if (sceneLoadSliceSeconds > 0.0) {
+    betweenFrames_.push_back(std::move(step));
+    return;
+  }
+  for (bool done = false; !done;) done = RunBetweenFramesStep(step);
+}
+
 void Engine::ContinueSceneLoad() {
   if (!IsSceneLoadUnderWay()) return;
+  using Clock = std::chrono::steady_clock;
+  if (!betweenFrames_.empty()) {
+    const auto begin = Clock::now();
+    const auto slice = std::chrono::duration<double>(sceneLoadSliceSeconds);
+    do {
+      if (RunBetweenFramesStep(betweenFrames_.front())) betweenFrames_.erase(betweenFrames_.begin());
+    } while (!betweenFrames_.empty() && Clock::now() - begin < slice);
+    return;
+  }
   if (!preparing_) {
     // The build gets a call of its own, after the preparation's last slice.
     preparedLoad_ = nullptr;
     FinishSceneLoad();
     return;
   }
-  using Clock = std::chrono::steady_clock;
   const auto begin = Clock::now();
   const auto slice = std::chrono::duration<double>(sceneLoadSliceSeconds);
   bool done = false;

@@ -915,7 +915,8 @@ void Engine::RegisterScenePreparation(int buildIndex, ScenePreparation preparati
 }
 
 void Engine::RunSceneActivation() {
-  if (loads_.empty() || IsSceneLoadUnderWay()) return;
+  // Work handed on between frames does not hold a load back: it runs first in the same calls.
+  if (loads_.empty() || preparing_ || preparedLoad_) return;
   auto op = loads_.front();
   if (frameCount_ <= op->startFrame_) return;  // loading takes at least until a later frame
   if (op->progress_ < 0.9f) op->progress_ = 0.9f;

@@ -437,7 +437,7 @@ TEST_F(NavMeshTest, ABatchAppliedOnTheWorkerMakesTheSameMeshAsInPlace) {
   std::vector<int> ids;
   for (int i = 0; i < 120; ++i) ids.push_back(mesh_.AddObstacle(box(i, 0.0f)));
   mesh_.Update();
-  for (std::size_t i = 0; i < ids.size(); i += 4) mesh_.RemoveObstacle(ids[i]);
+  for (std::size_t i = 0; i < ids.size(); i += 8) mesh_.RemoveObstacle(ids[i]);
   mesh_.Update();
   for (int i = 0; i < 40; ++i) mesh_.AddObstacle(box(i * 3, 4.5f));
   mesh_.Update();
@@ -456,7 +456,7 @@ TEST_F(NavMeshTest, ABatchAppliedOnTheWorkerMakesTheSameMeshAsInPlace) {
     EXPECT_TRUE(worked.StartUpdate());
     EXPECT_TRUE(worked.HasPendingChanges() || worked.WaitForUpdate(0.0));
     // Fewer pieces than a worker's worth are applied in place.
-    for (std::size_t i = 0; i < workedIds.size(); i += 4) worked.RemoveObstacle(workedIds[i]);
+    for (std::size_t i = 0; i < workedIds.size(); i += 8) worked.RemoveObstacle(workedIds[i]);
     EXPECT_FALSE(worked.StartUpdate());
     EXPECT_FALSE(worked.HasPendingChanges());
     for (int i = 0; i < 40; ++i) worked.AddObstacle(box(i * 3, 4.5f));

@@ -926,7 +926,8 @@ void Engine::RegisterScenePreparation(int buildIndex, ScenePreparation preparati
 }
 
 void Engine::RunSceneActivation() {
-  if (loads_.empty() || IsSceneLoadUnderWay()) return;
+  // Work handed on between frames does not hold a load back: it runs first in the same calls.
+  if (loads_.empty() || preparing_ || preparedLoad_) return;
   auto op = loads_.front();
   if (frameCount_ <= op->startFrame_) return;  // loading takes at least until a later frame
   if (op->progress_ < 0.9f) op->progress_ = 0.9f;
@@ -947,15 +948,46 @@ void Engine::RunSceneActivation() {
   FinishSceneLoad();
 }
 
+namespace {
+
+// True once the step is over; a step that throws is over.
+bool RunBetweenFramesStep(ScenePreparationStep& step) {
+  try {
+    return step();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("work between frames threw: ") + e.what());
+    return true;
+  }
+}
+
+}  // namespace
+
+void Engine::FinishBeforeNextFrame(ScenePreparationStep step) {
+  if (!step) return;
+  if (sceneLoadSliceSeconds > 0.0) {
+    betweenFrames_.push_back(std::move(step));
+    return;
+  }
+  for (bool done = false; !done;) done = RunBetweenFramesStep(step);
+}
+
 void Engine::ContinueSceneLoad() {
   if (!IsSceneLoadUnderWay()) return;
+  using Clock = std::chrono::steady_clock;
+  if (!betweenFrames_.empty()) {
+    const auto begin = Clock::now();
+    const auto slice = std::chrono::duration<double>(sceneLoadSliceSeconds);
+    do {
+      if (RunBetweenFramesStep(betweenFrames_.front())) betweenFrames_.erase(betweenFrames_.begin());
+    } while (!betweenFrames_.empty() && Clock::now() - begin < slice);
+    return;
+  }
   if (!preparing_) {
     // The build gets a call of its own, after the preparation's last slice.
     preparedLoad_ = nullptr;
     FinishSceneLoad();
     return;
   }
-  using Clock = std::chrono::steady_clock;
   const auto begin = Clock::now();
   const auto slice = std::chrono::duration<double>(sceneLoadSliceSeconds);
   bool done = false;

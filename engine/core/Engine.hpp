@@ -175,8 +175,14 @@ class Engine {
   // runs in these calls, so the load ends at the same moment of the game as an unsliced one; a
   // Step taken while a load is under way first finishes it.
   double sceneLoadSliceSeconds = 0.0;
-  bool IsSceneLoadUnderWay() const { return preparing_ != nullptr || preparedLoad_ != nullptr; }
+  bool IsSceneLoadUnderWay() const {
+    return preparing_ != nullptr || preparedLoad_ != nullptr || !betweenFrames_.empty();
+  }
   void ContinueSceneLoad();
+  // Work a frame hands on to be over before the next frame (a world's nodes cut into the walkable
+  // map at once): the loading screen's calls of ContinueSceneLoad run it a slice at a time, before
+  // any scene load's, and a Step first finishes it. Without sliced loads it runs to its end here.
+  void FinishBeforeNextFrame(ScenePreparationStep step);
 
   // --- application ---
   void SetApplicationPause(bool paused);
@@ -349,6 +355,7 @@ class Engine {
   // The sliced load under way: its preparation's next slice, then the load ready to build.
   ScenePreparationStep preparing_;
   std::shared_ptr<AsyncOperation> preparedLoad_;
+  std::vector<ScenePreparationStep> betweenFrames_;
   int activeScene_ = -2;
   int sceneLoadCount_ = 0;
 

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <future>
 #include <limits>
 #include <set>
 #include <utility>
@@ -167,10 +169,59 @@ struct NavMesh::Impl {
     std::vector<float> crossings;
   };
   std::unique_ptr<Baking> baking;
+  // An update under way on the worker, and what it had to report (the log is written here).
+  std::future<void> worker;
+  bool onWorker = false;
+  std::vector<std::string> workerErrors;
 
   ~Impl() { Free(); }
 
+  void Report(std::string text) {
+    if (onWorker)
+      workerErrors.push_back(std::move(text));
+    else
+      Log::Error(text);
+  }
+
+  bool Busy() const { return worker.valid() && worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready; }
+
+  // Waits for the worker's update, if any; the mesh is then the main thread's again.
+  void Join() {
+    if (!worker.valid()) return;
+    worker.get();
+    onWorker = false;
+    for (const std::string& text : workerErrors) Log::Error(text);
+    workerErrors.clear();
+  }
+
+  int WaitingPieces() const {
+    std::size_t pieces = removals.size();
+    for (int id : unsubmitted) {
+      auto it = obstacles.find(id);
+      if (it != obstacles.end()) pieces += it->second.pieces.size();
+    }
+    return static_cast<int>(std::min<std::size_t>(pieces, std::numeric_limits<int>::max()));
+  }
+
+  void RunUpdate() {
+    Flush();
+    SubmitDeferred(NavMesh::DEFERRED_LAYERS_PER_UPDATE);
+    FlushQueued();
+  }
+
+  void StartWorker() {
+    onWorker = true;
+    worker = std::async(std::launch::async, [this] {
+      try {
+        RunUpdate();
+      } catch (const std::exception& e) {
+        Report(std::string("NavMesh >> Update: FAIL. ") + e.what());
+      }
+    });
+  }
+
   void Free() {
+    Join();
     dtFreeNavMeshQuery(query);
     dtFreeTileCache(tileCache);
     dtFreeNavMesh(mesh);
@@ -317,7 +368,7 @@ struct NavMesh::Impl {
     for (int guard = 0; guard < 1000000 && !upToDate; ++guard) {
       dtStatus status = tileCache->update(0.0f, mesh, &upToDate);
       if (dtStatusFailed(status)) {
-        Log::Error("NavMesh >> Update: FAIL. a tile could not be rebuilt");
+        Report("NavMesh >> Update: FAIL. a tile could not be rebuilt");
         break;
       }
     }
@@ -472,7 +523,7 @@ struct NavMesh::Impl {
       status = AddToCache(piece, &ref);
     }
     if (dtStatusFailed(status)) {
-      Log::Error("NavMesh >> AddObstacle: FAIL. the tile cache refused a box");
+      Report("NavMesh >> AddObstacle: FAIL. the tile cache refused a box");
       return;
     }
     Queue(piece.tiles);
@@ -574,6 +625,7 @@ bool NavMesh::BeginBake(const NavBakeInput& input, std::string& error) {
 
 bool NavMesh::ContinueBake(int tiles, std::string& error) {
   Impl& m = *impl_;
+  m.Join();
   if (!m.baking) return true;
   const int count = m.tilesAcross * m.tilesAcross;
   // The layers of every tile first, then the mesh tiles built on them, in the same order.
@@ -610,6 +662,7 @@ bool NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, int areaMask, NavPath&
   out.corners.clear();
   Impl& m = *impl_;
   if (!IsBaked()) return false;
+  m.Join();
   m.Flush();
   dtQueryFilter filter;
   filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
@@ -658,6 +711,7 @@ bool NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, int areaMask, NavPath&
 bool NavMesh::SamplePosition(glm::vec3 point, float maxDistance, int areaMask, glm::vec3& hit) {
   Impl& m = *impl_;
   if (!IsBaked() || !(maxDistance >= 0)) return false;
+  m.Join();
   m.Flush();
   dtQueryFilter filter;
   filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
@@ -675,6 +729,7 @@ bool NavMesh::SamplePosition(glm::vec3 point, float maxDistance, int areaMask, g
 
 int NavMesh::AddObstacle(const NavBox& box) {
   Impl& m = *impl_;
+  m.Join();
   if (!m.tileCache || m.baking) return 0;
   if (!Finite(box.center) || !Finite(box.halfExtents) || !std::isfinite(box.yawDegrees)) {
     Log::Error("NavMesh >> AddObstacle: FAIL. a box with a broken value");
@@ -722,6 +777,7 @@ int NavMesh::AddObstacle(const NavBox& box) {
 
 void NavMesh::RemoveObstacle(int id) {
   Impl& m = *impl_;
+  m.Join();
   auto it = m.obstacles.find(id);
   if (it == m.obstacles.end()) return;
   if (it->second.deferred && !it->second.submitted) --m.deferredLeft;
@@ -731,27 +787,61 @@ void NavMesh::RemoveObstacle(int id) {
   m.obstacles.erase(it);
 }
 
-int NavMesh::ObstacleCount() const { return static_cast<int>(impl_->obstacles.size()); }
+int NavMesh::ObstacleCount() const {
+  impl_->Join();
+  return static_cast<int>(impl_->obstacles.size());
+}
 
 void NavMesh::Update() {
-  impl_->Flush();
-  impl_->SubmitDeferred(DEFERRED_LAYERS_PER_UPDATE);
-  impl_->FlushQueued();
+  impl_->Join();
+  impl_->RunUpdate();
+}
+
+bool NavMesh::StartUpdate() {
+  Impl& m = *impl_;
+  m.Join();
+  if (m.tileCache && m.WaitingPieces() >= WORKER_PIECES) {
+    m.StartWorker();
+    return true;
+  }
+  m.RunUpdate();
+  return false;
+}
+
+bool NavMesh::WaitForUpdate(double seconds) {
+  Impl& m = *impl_;
+  if (m.worker.valid() &&
+      m.worker.wait_for(std::chrono::duration<double>(std::max(seconds, 0.0))) != std::future_status::ready)
+    return false;
+  m.Join();
+  return true;
 }
 
 void NavMesh::ApplyDeferred() {
+  impl_->Join();
   impl_->Flush();
   impl_->SubmitDeferred(-1);
   impl_->FlushQueued();
 }
 
-int NavMesh::DeferredCount() const { return impl_->deferredLeft; }
+int NavMesh::DeferredCount() const {
+  impl_->Join();
+  return impl_->deferredLeft;
+}
 
-bool NavMesh::HasPendingChanges() const { return impl_->Pending(); }
+bool NavMesh::HasPendingChanges() const {
+  if (impl_->Busy()) return true;
+  impl_->Join();
+  return impl_->Pending();
+}
 
-long long NavMesh::Revision() const { return impl_->revision; }
+long long NavMesh::Revision() const {
+  impl_->Join();
+  return impl_->revision;
+}
 
 std::vector<glm::vec3> NavMesh::WalkableTriangles() const {
+  impl_->Join();
   std::vector<glm::vec3> out;
   const dtNavMesh* mesh = impl_->mesh;
   if (!mesh || !IsBaked()) return out;

@@ -80,7 +80,16 @@ class NavMesh {
   // Applies pending obstacle changes. Queries do it first, so a change made in a frame holds for
   // the next query in that frame.
   void Update();
+  // Update's work on a worker thread when it is large (a zone's nodes all cut in at once), so the
+  // frame goes on meanwhile; true when it went there. Every other call first waits for it, so the
+  // mesh answers exactly as though Update had run in place.
+  bool StartUpdate();
+  // Waits up to `seconds` for the work StartUpdate handed on; true once none is left.
+  bool WaitForUpdate(double seconds);
+  // Obstacle changes held for the next update, or being applied on the worker.
   bool HasPendingChanges() const;
+  // Pieces of boxes at least this many waiting go to the worker.
+  static constexpr int WORKER_PIECES = 32;
 
   // While on, added obstacles are held back: each update then cuts in at most
   // DEFERRED_LAYERS_PER_UPDATE tile layers of them, nearest tiles together, and queries do not

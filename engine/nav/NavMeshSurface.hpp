@@ -21,6 +21,8 @@ class NavMeshSurface : public Component {
 
   // Obstacle changes of the frame are applied by the end of it at the latest.
   void LateUpdate() override;
+  // One wait for the worker's update; a loading-screen call repeats it until its slice is spent.
+  static constexpr double WAIT_SLICE_SECONDS = 0.001;
 
  private:
   std::unique_ptr<NavMesh> mesh_;

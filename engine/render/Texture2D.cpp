@@ -37,14 +37,16 @@ void Texture2D::ReadPixels(const RectInt& source, int destX, int destY) {
   if (!rt) return;
   rt->Refresh();
   const std::vector<std::uint8_t>& src = rt->Pixels();
+  // The columns inside both pictures are one run per row.
+  const int first = std::max({0, -source.x, -destX});
+  const int end = std::min({source.width, rt->width() - source.x, width_ - destX});
+  if (end <= first) return;
   for (int row = 0; row < source.height; ++row) {
     const int sy = source.y + row, dy = destY + row;
     if (sy < 0 || sy >= rt->height() || dy < 0 || dy >= height_) continue;
-    for (int col = 0; col < source.width; ++col) {
-      const int sx = source.x + col, dx = destX + col;
-      if (sx < 0 || sx >= rt->width() || dx < 0 || dx >= width_) continue;
-      alpha_[static_cast<std::size_t>(dy * width_ + dx)] = src[static_cast<std::size_t>(sy * rt->width() + sx)];
-    }
+    std::memcpy(alpha_.data() + static_cast<std::size_t>(dy * width_ + destX + first),
+                src.data() + static_cast<std::size_t>(sy * rt->width() + source.x + first),
+                static_cast<std::size_t>(end - first));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/Test_Engine.hpp"
@@ -353,6 +354,73 @@ TEST_F(SceneTest, ASlicedLoadPreparesBetweenFramesAndBuildsAtTheSameMomentOfTheG
     EXPECT_TRUE(op->IsDone());
     engine_->sceneLoadSliceSeconds = 0.0;
   }
+}
+
+class HandsOnWork : public Component {
+ public:
+  std::function<ScenePreparationStep()> make;
+  void LateUpdate() override {
+    if (make) Owner().FinishBeforeNextFrame(std::exchange(make, nullptr)());
+  }
+};
+
+// Work a frame hands on runs in the loop's calls before the preparation of a load the same frame
+// starts, no game time passing meanwhile, and a Step first finishes it; unsliced, it is over
+// before the call returns.
+TEST_F(SceneTest, WorkHandedOnRunsBetweenFramesBeforeALoadsPreparation) {
+  std::vector<std::string> order;
+  int left = 0;
+  auto work = [&] {
+    left = 3;
+    return ScenePreparationStep([&] {
+      order.push_back("work");
+      return --left == 0;
+    });
+  };
+  engine_->FinishBeforeNextFrame(work());
+  EXPECT_EQ(left, 0);
+  EXPECT_FALSE(engine_->IsSceneLoadUnderWay());
+
+  engine_->sceneLoadSliceSeconds = 1e-9;  // one slice per call
+  engine_->RegisterScenePreparation(1, [&] {
+    return [&] {
+      order.push_back("prepare");
+      return true;
+    };
+  });
+  GameObject* kept = GameObject::Create("Kept");
+  DontDestroyOnLoad(kept);
+  auto* running = kept->AddComponent<Counter>();
+  auto* hands = kept->AddComponent<HandsOnWork>();
+  hands->make = work;
+  order.clear();
+  engine_->LoadSceneAsync(1);
+  StepFrames(1);
+  EXPECT_EQ(order, std::vector<std::string>{"work"});
+  const std::uint64_t frame = engine_->FrameCount();
+  const double time = engine_->TimeSinceStart();
+  const int updates = running->updates;
+  engine_->ContinueSceneLoad();
+  engine_->ContinueSceneLoad();
+  EXPECT_EQ(left, 0);
+  EXPECT_TRUE(engine_->IsSceneLoadUnderWay());
+  engine_->ContinueSceneLoad();
+  engine_->ContinueSceneLoad();
+  EXPECT_FALSE(engine_->IsSceneLoadUnderWay());
+  EXPECT_EQ(order, (std::vector<std::string>{"work", "work", "work", "prepare"}));
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(engine_->FrameCount(), frame);
+  EXPECT_EQ(engine_->TimeSinceStart(), time);
+  EXPECT_EQ(running->updates, updates);
+
+  hands->make = work;
+  StepFrames(1);
+  EXPECT_EQ(left, 3);
+  EXPECT_TRUE(engine_->IsSceneLoadUnderWay());
+  StepFrames(1);
+  EXPECT_EQ(left, 0) << "the next frame finishes it first";
+  EXPECT_EQ(running->updates, updates + 2);
+  engine_->sceneLoadSliceSeconds = 0.0;
 }
 
 // Unsliced (the default), a registered preparation never runs: the build does all in its frame.

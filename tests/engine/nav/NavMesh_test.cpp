@@ -421,5 +421,65 @@ TEST_F(NavMeshTest, ABakeInSlicesMakesTheSameMeshAndAnswersNothingMeanwhile) {
   EXPECT_EQ(path.corners, whole.corners);
 }
 
+// A large batch applied on the worker makes the mesh a batch applied in place makes, whichever
+// call comes first after it: a query, another change or a wait.
+TEST_F(NavMeshTest, ABatchAppliedOnTheWorkerMakesTheSameMeshAsInPlace) {
+  NavBakeInput input;
+  input.walkable.push_back(Square(60));
+  input.mapRadius = 64;
+  BakeOrFail(input);
+  auto box = [](int i, float shift) {
+    return NavBox{
+        {-50.0f + static_cast<float>(i % 12) * 9.0f + shift, 0.5f, -50.0f + static_cast<float>(i / 12) * 10.0f},
+        {1.0f + static_cast<float>(i % 5) * 0.7f, 0.5f, 0.6f + static_cast<float>(i % 3)},
+        static_cast<float>(i * 37 % 360)};
+  };
+  std::vector<int> ids;
+  for (int i = 0; i < 120; ++i) ids.push_back(mesh_.AddObstacle(box(i, 0.0f)));
+  mesh_.Update();
+  for (std::size_t i = 0; i < ids.size(); i += 8) mesh_.RemoveObstacle(ids[i]);
+  mesh_.Update();
+  for (int i = 0; i < 40; ++i) mesh_.AddObstacle(box(i * 3, 4.5f));
+  mesh_.Update();
+  NavPath inPlace;
+  ASSERT_TRUE(mesh_.CalculatePath({-55, 0, -55}, {55, 0, 55}, AllAreas, inPlace));
+  ASSERT_EQ(inPlace.status, PathStatus::Complete);
+
+  enum class First { Query, Change, Wait };
+  for (First first : {First::Query, First::Change, First::Wait}) {
+    SCOPED_TRACE(static_cast<int>(first));
+    NavMesh worked;
+    std::string error;
+    ASSERT_TRUE(worked.Bake(input, error)) << error;
+    std::vector<int> workedIds;
+    for (int i = 0; i < 120; ++i) workedIds.push_back(worked.AddObstacle(box(i, 0.0f)));
+    EXPECT_TRUE(worked.StartUpdate());
+    EXPECT_TRUE(worked.HasPendingChanges() || worked.WaitForUpdate(0.0));
+    // Fewer pieces than a worker's worth are applied in place.
+    for (std::size_t i = 0; i < workedIds.size(); i += 8) worked.RemoveObstacle(workedIds[i]);
+    EXPECT_FALSE(worked.StartUpdate());
+    EXPECT_FALSE(worked.HasPendingChanges());
+    for (int i = 0; i < 40; ++i) worked.AddObstacle(box(i * 3, 4.5f));
+    EXPECT_TRUE(worked.StartUpdate());
+    NavPath path;
+    if (first == First::Query) {
+      ASSERT_TRUE(worked.CalculatePath({-55, 0, -55}, {55, 0, 55}, AllAreas, path));
+    } else if (first == First::Change) {
+      // Added and taken away before any update: it costs no tile, so the mesh stays comparable.
+      worked.RemoveObstacle(worked.AddObstacle(NavBox{{0, 0.5f, 0}, {1, 0.5f, 1}, 0}));
+      worked.Update();
+    } else {
+      while (!worked.WaitForUpdate(0.001)) {
+      }
+      EXPECT_FALSE(worked.HasPendingChanges());
+    }
+    ASSERT_TRUE(worked.CalculatePath({-55, 0, -55}, {55, 0, 55}, AllAreas, path));
+    EXPECT_EQ(path.corners, inPlace.corners);
+    EXPECT_EQ(worked.WalkableTriangles(), mesh_.WalkableTriangles());
+    EXPECT_EQ(worked.ObstacleCount(), mesh_.ObstacleCount());
+    EXPECT_EQ(worked.Revision(), mesh_.Revision());
+  }
+}
+
 }  // namespace
 }  // namespace thornveil::engine::nav

@@ -128,5 +128,37 @@ TEST(Texture2DTest, ReadPixelsCopiesTheActiveRenderTexture) {
   EXPECT_EQ(t.GetPixel(6, 5), 255);
 }
 
+// A rectangle reaching past either picture copies only the pixels inside both, each to its place,
+// and leaves the rest of the destination as it was.
+TEST(Texture2DTest, ReadPixelsCopiesOnlyWhatLiesInsideBothPictures) {
+  struct Case {
+    RectInt source;
+    int destX, destY;
+  };
+  const Case cases[] = {
+      {{0, 0, 8, 6}, 0, 0},  {{2, 1, 3, 3}, 4, 2},   {{-3, -2, 6, 5}, 0, 0},  {{5, 3, 9, 9}, 1, 1},
+      {{0, 0, 8, 6}, -4, 3}, {{1, 0, 4, 6}, 6, -2},  {{9, 0, 4, 4}, 0, 0},    {{0, 0, 4, 4}, 10, 0},
+      {{0, 0, 0, 6}, 0, 0},  {{-20, 0, 4, 4}, 0, 0}, {{0, -9, 8, 20}, 2, -4},
+  };
+  RenderTexture rt(8, 6);
+  for (std::size_t i = 0; i < rt.Pixels().size(); ++i) rt.Pixels()[i] = static_cast<std::uint8_t>(i + 1);
+  for (const Case& c : cases) {
+    Texture2D t(7, 5);
+    std::vector<std::uint8_t> expected(35, 200);
+    t.SetPixels(expected);
+    for (int row = 0; row < c.source.height; ++row)
+      for (int col = 0; col < c.source.width; ++col) {
+        const int sx = c.source.x + col, sy = c.source.y + row, dx = c.destX + col, dy = c.destY + row;
+        if (sx >= 0 && sx < 8 && sy >= 0 && sy < 6 && dx >= 0 && dx < 7 && dy >= 0 && dy < 5)
+          expected[static_cast<std::size_t>(dy * 7 + dx)] = rt.Pixels()[static_cast<std::size_t>(sy * 8 + sx)];
+      }
+    RenderTexture::active = &rt;
+    t.ReadPixels(c.source, c.destX, c.destY);
+    RenderTexture::active = nullptr;
+    EXPECT_EQ(t.GetPixels(), expected) << "source " << c.source.x << "," << c.source.y << " " << c.source.width << "x"
+                                       << c.source.height << " to " << c.destX << "," << c.destY;
+  }
+}
+
 }  // namespace
 }  // namespace thornveil::engine

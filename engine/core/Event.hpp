@@ -58,6 +58,15 @@ class Event {
   };
   struct State {
     std::vector<std::shared_ptr<Slot>> slots;
+    std::size_t live = 0;
+    // While a raise walks the list, removals only mark their slot; the outermost raise drops them.
+    int raising = 0;
+    bool removed = false;
+    void DropRemoved() {
+      if (!removed) return;
+      removed = false;
+      std::erase_if(slots, [](const std::shared_ptr<Slot>& s) { return !s->alive; });
+    }
   };
 
  public:
@@ -68,18 +77,25 @@ class Event {
   [[nodiscard]] Subscription Subscribe(std::function<void(Args...)> fn) {
     auto slot = std::make_shared<Slot>(Slot{std::move(fn), true});
     state_->slots.push_back(slot);
+    ++state_->live;
     std::weak_ptr<State> weakState = state_;
     std::weak_ptr<Slot> weakSlot = slot;
     return Subscription([weakState, weakSlot] {
       auto slot = weakSlot.lock();
-      if (slot) slot->alive = false;
-      if (auto state = weakState.lock()) {
-        auto& v = state->slots;
-        for (auto it = v.begin(); it != v.end(); ++it) {
-          if (*it == slot) {
-            v.erase(it);
-            break;
-          }
+      auto state = weakState.lock();
+      if (!slot || !slot->alive) return;  // cleared with its event
+      slot->alive = false;
+      if (!state) return;
+      --state->live;
+      if (state->raising > 0) {
+        state->removed = true;
+        return;
+      }
+      auto& v = state->slots;
+      for (auto it = v.begin(); it != v.end(); ++it) {
+        if (*it == slot) {
+          v.erase(it);
+          break;
         }
       }
     });
@@ -87,26 +103,36 @@ class Event {
 
   // Listeners added during a raise wait for the next one; listeners removed during a raise
   // are skipped, since their owner may already be gone.
+  // The list is walked in place up to its length at the start: nothing is erased from it until the
+  // outermost raise ends, so a listener that ends its own subscription keeps its slot until then.
   void Raise(Args... args) const {
     if (state_->slots.empty()) return;
-    auto snapshot = state_->slots;
-    for (auto& slot : snapshot) {
-      if (!slot->alive) continue;
+    const std::shared_ptr<State> state = state_;  // the event itself may go during a listener
+    const std::size_t count = state->slots.size();
+    ++state->raising;
+    for (std::size_t i = 0; i < count; ++i) {
+      Slot& slot = *state->slots[i];
+      if (!slot.alive) continue;
       try {
-        slot->fn(args...);
+        slot.fn(args...);
       } catch (const std::exception& e) {
         LogListenerException(e.what());
       } catch (...) {
         LogListenerException("unknown exception");
       }
     }
+    if (--state->raising == 0) state->DropRemoved();
   }
   void operator()(Args... args) const { Raise(args...); }
 
-  std::size_t ListenerCount() const { return state_->slots.size(); }
+  std::size_t ListenerCount() const { return state_->live; }
   void Clear() {
     for (auto& s : state_->slots) s->alive = false;
-    state_->slots.clear();
+    state_->live = 0;
+    if (state_->raising > 0)
+      state_->removed = true;
+    else
+      state_->slots.clear();
   }
 
  private:

@@ -108,6 +108,49 @@ TEST_F(EventTest, ListenerCanUnsubscribeItselfDuringRaise) {
   EXPECT_EQ(calls, 3);
 }
 
+// The outer raise goes on over the same list as the inner one: what the inner raise's listener
+// ended is skipped by both, what it added waits for a raise that starts after it.
+TEST_F(EventTest, ANestedRaiseSeesTheSameRemovalsAndAdditions) {
+  Event<int> e;
+  Trace t;
+  Subscription a, b, c, added;
+  a = e.Subscribe([&](int depth) {
+    t.push_back("a" + std::to_string(depth));
+    if (depth == 0) e.Raise(1);
+  });
+  b = e.Subscribe([&](int depth) {
+    t.push_back("b" + std::to_string(depth));
+    c.Reset();
+    if (!added.Active()) added = e.Subscribe([&](int d) { t.push_back("new" + std::to_string(d)); });
+  });
+  c = e.Subscribe([&](int depth) { t.push_back("c" + std::to_string(depth)); });
+  e.Raise(0);
+  EXPECT_EQ(t, (Trace{"a0", "a1", "b1", "b0"}));
+  EXPECT_EQ(e.ListenerCount(), 3u);
+  t.clear();
+  e.Raise(2);
+  EXPECT_EQ(t, (Trace{"a2", "b2", "new2"}));
+}
+
+TEST_F(EventTest, ClearDuringARaiseStopsTheRestAndLeavesNoListener) {
+  Event<> e;
+  Trace t;
+  auto a = e.Subscribe([&] {
+    t.push_back("a");
+    e.Clear();
+  });
+  auto b = e.Subscribe([&] { t.push_back("b"); });
+  e.Raise();
+  EXPECT_EQ(t, (Trace{"a"}));
+  EXPECT_EQ(e.ListenerCount(), 0u);
+  a.Reset();
+  b.Reset();
+  EXPECT_EQ(e.ListenerCount(), 0u);
+  auto c = e.Subscribe([&] { t.push_back("c"); });
+  e.Raise();
+  EXPECT_EQ(t, (Trace{"a", "c"}));
+}
+
 TEST_F(EventTest, ThrowingListenerIsCaughtAndLoggedAndTheRestStillRun) {
   Event<> e;
   Trace t;

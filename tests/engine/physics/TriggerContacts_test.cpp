@@ -34,7 +34,7 @@ class TriggerContactsTest : public testing::PhysicsEngineTest {
 // below, to the resting trigger or to the resting box beside it, must show in the next frame.
 TEST_F(TriggerContactsTest, ARestingPairHearsEveryChangeThatMovesOrReshapesEither) {
   auto* zone = Make("zone", {0, 0, 0})->AddComponent<SphereCollider>(1.0f);
-  zone->isTrigger = true;
+  zone->SetTrigger(true);
   GameObject* cart = engine_->CreateObject("cart");
   cart->transform().SetPosition({50, 0, 0});
   GameObject* postObject = Make("post", {5, 0, 0});
@@ -59,16 +59,16 @@ TEST_F(TriggerContactsTest, ARestingPairHearsEveryChangeThatMovesOrReshapesEithe
       {"the trigger scaled back",
        [&] { zone->transform().SetLocalScale(glm::vec3(1.0f)); },
        {"zone+post", "post+zone"}},
-      {"the box's size shrank", [&] { post->size = glm::vec3(0.2f); }, {"zone-post", "post-zone"}},
-      {"the box's size grew", [&] { post->size = glm::vec3(0.6f); }, {"zone+post", "post+zone"}},
+      {"the box's size shrank", [&] { post->SetSize(glm::vec3(0.2f)); }, {"zone-post", "post-zone"}},
+      {"the box's size grew", [&] { post->SetSize(glm::vec3(0.6f)); }, {"zone+post", "post+zone"}},
       {"the box's center moved",
        [&] {
-         post->center = {2, 0, 0};
+         post->SetCenter({2, 0, 0});
        },
        {"zone-post", "post-zone"}},
       {"the center back",
        [&] {
-         post->center = {0, 0, 0};
+         post->SetCenter({0, 0, 0});
        },
        {"zone+post", "post+zone"}},
       {"the box put under a far parent", [&] { postObject->SetParent(cart, false); }, {"zone-post", "post-zone"}},
@@ -85,13 +85,13 @@ TEST_F(TriggerContactsTest, ARestingPairHearsEveryChangeThatMovesOrReshapesEithe
       {"the trigger disabled", [&] { zone->SetEnabled(false); }, {"zone-post", "post-zone"}},
       {"the trigger enabled", [&] { zone->SetEnabled(true); }, {"zone+post", "post+zone"}},
       // Two triggers: the older object keeps the pair, so nothing changes for the listeners.
-      {"the box became a trigger", [&] { post->isTrigger = true; }, {}},
+      {"the box became a trigger", [&] { post->SetTrigger(true); }, {}},
       // The pair moves to the box: the zone (first in the list) ends it, then the box begins it.
       {"the zone stopped being a trigger",
-       [&] { zone->isTrigger = false; },
+       [&] { zone->SetTrigger(false); },
        {"zone-post", "post-zone", "post+zone", "zone+post"}},
       {"the zone a trigger again",
-       [&] { zone->isTrigger = true; },
+       [&] { zone->SetTrigger(true); },
        {"zone+post", "post+zone", "post-zone", "zone-post"}},
       {"the box's layer ignores the zone's",
        [&] {
@@ -120,7 +120,7 @@ TEST_F(TriggerContactsTest, ARestingPairHearsEveryChangeThatMovesOrReshapesEithe
 // contact hears the next, one destroyed or disabled does not.
 TEST_F(TriggerContactsTest, ContactsAreToldToTheListenersTheObjectHoldsNow) {
   auto* zone = Make("zone", {0, 0, 0})->AddComponent<SphereCollider>(1.0f);
-  zone->isTrigger = true;
+  zone->SetTrigger(true);
   GameObject* walker = Place("walker", {5, 0, 0});
   walker->AddComponent<SphereCollider>(0.5f);
   std::vector<std::string> later;
@@ -191,11 +191,11 @@ TEST_F(TriggerContactsTest, ContactsAreToldToTheListenersTheObjectHoldsNow) {
 // pairs with it hear it leave.
 TEST_F(TriggerContactsTest, ADestroyedTriggerIsHeardLeavingOnlyWhereAPartnerKeptThePair) {
   auto* older = Make("older", {0, 0, 0})->AddComponent<SphereCollider>(1.0f);
-  older->isTrigger = true;
+  older->SetTrigger(true);
   GameObject* middle = Make("middle", {1, 0, 0});
-  middle->AddComponent<SphereCollider>(1.0f)->isTrigger = true;
+  middle->AddComponent<SphereCollider>(1.0f)->SetTrigger(true);
   auto* younger = Make("younger", {2, 0, 0})->AddComponent<SphereCollider>(1.0f);
-  younger->isTrigger = true;
+  younger->SetTrigger(true);
   StepFrames(1);
   EXPECT_EQ(log_, (std::vector<std::string>{"older+middle", "middle+older", "older+younger", "younger+older",
                                             "middle+younger", "younger+middle"}));
@@ -220,7 +220,7 @@ class FullScan {
     for (Collider* c : all) alive.push_back(c->IsActiveAndEnabled() && !c->IsDestroyPending());
     for (std::size_t t = 0; t < all.size(); ++t) {
       std::vector<Handle<Collider>> now;
-      for (std::size_t o = 0; alive[t] && all[t]->isTrigger && o < all.size(); ++o)
+      for (std::size_t o = 0; alive[t] && all[t]->IsTrigger() && o < all.size(); ++o)
         if (o != t && alive[o] && Meet(*all[t], *all[o])) now.emplace_back(all[o]);
       std::vector<Handle<Collider>>& was = Touching(all[t]);
       for (auto& h : now)
@@ -235,7 +235,7 @@ class FullScan {
  private:
   static bool Meet(const Collider& t, const Collider& o) {
     if (t.gameObject().Id() == o.gameObject().Id()) return false;
-    if (o.isTrigger && o.gameObject().Id() < t.gameObject().Id()) return false;
+    if (o.IsTrigger() && o.gameObject().Id() < t.gameObject().Id()) return false;
     if (Physics::GetIgnoreLayerCollision(t.Layer(), o.Layer())) return false;
     glm::vec3 tmin, tmax, omin, omax;
     t.WorldBounds(tmin, tmax);
@@ -282,7 +282,7 @@ TEST_F(TriggerContactsTest, EveryFrameTellsWhatAFullScanOfEveryPairWould) {
         c = o.AddComponent<CapsuleCollider>(Random::Range(0.2f, 0.8f), Random::Range(1.0f, 3.0f),
                                             static_cast<CapsuleCollider::Axis>(Random::Range(0, 3)));
     }
-    c->isTrigger = Random::Range(0, 3) != 0;
+    c->SetTrigger(Random::Range(0, 3) != 0);
     return c;
   };
   int made = 0;
@@ -310,13 +310,13 @@ TEST_F(TriggerContactsTest, EveryFrameTellsWhatAFullScanOfEveryPairWould) {
           o->transform().SetLocalScale(glm::vec3(Random::Range(0.5f, 2.0f)));
           break;
         case 3:
-          if (auto* s = dynamic_cast<SphereCollider*>(c)) s->radius = Random::Range(0.3f, 1.5f);
-          if (auto* b = dynamic_cast<BoxCollider*>(c)) b->size.x = Random::Range(0.3f, 2.0f);
+          if (auto* s = dynamic_cast<SphereCollider*>(c)) s->SetRadius(Random::Range(0.3f, 1.5f));
+          if (auto* b = dynamic_cast<BoxCollider*>(c)) b->SetSize({Random::Range(0.3f, 2.0f), b->Size().y, b->Size().z});
           if (auto* p = dynamic_cast<CapsuleCollider*>(c))
-            p->direction = static_cast<CapsuleCollider::Axis>(Random::Range(0, 3));
+            p->SetDirection(static_cast<CapsuleCollider::Axis>(Random::Range(0, 3)));
           break;
         case 4:
-          c->center = {Random::Range(-1.0f, 1.0f), 0, 0};
+          c->SetCenter({Random::Range(-1.0f, 1.0f), 0, 0});
           break;
         case 5:
           c->SetEnabled(!c->Enabled());
@@ -325,7 +325,7 @@ TEST_F(TriggerContactsTest, EveryFrameTellsWhatAFullScanOfEveryPairWould) {
           o->SetActive(!o->ActiveSelf());
           break;
         case 7:
-          c->isTrigger = !c->isTrigger;
+          c->SetTrigger(!c->IsTrigger());
           break;
         case 8:
           o->SetLayer(o->Layer() == UNIT_LAYER ? BUBBLE_LAYER : UNIT_LAYER);

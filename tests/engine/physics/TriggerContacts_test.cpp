@@ -116,6 +116,103 @@ TEST_F(TriggerContactsTest, ARestingPairHearsEveryChangeThatMovesOrReshapesEithe
   }
 }
 
+// Resting colliders are looked at again only when they tell the pass of a change. Each change
+// below is made at the start of a frame, before its trigger pass, and must show in that frame:
+// the setters of every shape, a layer change under a matrix that stays the same, a deactivation
+// through a parent, and a destroy asked for while resting.
+TEST_F(TriggerContactsTest, EveryChangeToARestingColliderIsHeardInTheFrameItIsMade) {
+  Physics::IgnoreLayerCollision(UNIT_LAYER, Layers::DEFAULT);
+  auto* zone = Make("zone", {0, 0, 0})->AddComponent<SphereCollider>(1.0f);
+  zone->SetTrigger(true);
+  GameObject* holder = engine_->CreateObject("holder");
+  GameObject* poleObject = Make("pole", {1.4f, 0, 0});
+  poleObject->SetParent(holder, true);
+  auto* pole = poleObject->AddComponent<CapsuleCollider>(0.5f, 2.0f, CapsuleCollider::Axis::Y);
+  GameObject* ballObject = Make("ball", {0, 0, 1.4f});
+  auto* ball = ballObject->AddComponent<SphereCollider>(0.5f);
+  StepFrames(2);
+  ASSERT_EQ(log_, (std::vector<std::string>{"zone+pole", "pole+zone", "zone+ball", "ball+zone"}));
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"the capsule's radius shrank", [&] { pole->SetRadius(0.3f); }, {"zone-pole", "pole-zone"}},
+      {"the capsule's radius back", [&] { pole->SetRadius(0.5f); }, {"zone+pole", "pole+zone"}},
+      // Laid along x, its near end reaches the zone however thin it is.
+      {"the capsule laid along x and thinned",
+       [&] {
+         pole->SetDirection(CapsuleCollider::Axis::X);
+         pole->SetRadius(0.1f);
+       },
+       {}},
+      {"the capsule shortened", [&] { pole->SetHeight(0.5f); }, {"zone-pole", "pole-zone"}},
+      {"the capsule upright again",
+       [&] {
+         pole->SetHeight(2.0f);
+         pole->SetDirection(CapsuleCollider::Axis::Y);
+         pole->SetRadius(0.5f);
+       },
+       {"zone+pole", "pole+zone"}},
+      // Two triggers: the older object keeps the pair, so nothing changes for the listeners.
+      {"the ball made a trigger too", [&] { ball->SetTrigger(true); }, {}},
+      {"the ball plain again", [&] { ball->SetTrigger(false); }, {}},
+      {"the ball re-centred away",
+       [&] {
+         ball->SetCenter({0, 0, 2});
+       },
+       {"zone-ball", "ball-zone"}},
+      {"the ball re-centred back",
+       [&] {
+         ball->SetCenter({0, 0, 0});
+       },
+       {"zone+ball", "ball+zone"}},
+      {"the ball moved to a layer the zone ignores",
+       [&] { ballObject->SetLayer(UNIT_LAYER); },
+       {"zone-ball", "ball-zone"}},
+      {"the ball back on the zone's layer", [&] { ballObject->SetLayer(Layers::DEFAULT); }, {"zone+ball", "ball+zone"}},
+      {"the capsule's parent deactivated", [&] { holder->SetActive(false); }, {"zone-pole"}},
+      {"the capsule's parent activated", [&] { holder->SetActive(true); }, {"zone+pole", "pole+zone"}},
+      {"the capsule destroyed", [&] { Destroy(pole); }, {"zone-pole", "pole-zone"}},
+      {"the ball's object destroyed", [&] { Destroy(ballObject); }, {"zone-ball", "ball-zone"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    log_.clear();
+    engine_->Post(c.apply);
+    StepFrames(1);
+    EXPECT_EQ(log_, c.heard);
+    log_.clear();
+    StepFrames(1);
+    EXPECT_TRUE(log_.empty());
+  }
+}
+
+// A pass that replaces another (the physics detached and attached again) starts from every
+// collider of the engine, and then hears of changes like the first.
+TEST_F(TriggerContactsTest, AReattachedPassMeetsTheRestingCollidersAndHearsTheirChanges) {
+  auto* zone = Make("zone", {0, 0, 0})->AddComponent<SphereCollider>(1.0f);
+  zone->SetTrigger(true);
+  auto* post = Make("post", {1.2f, 0, 0})->AddComponent<BoxCollider>(glm::vec3(0.6f));
+  StepFrames(1);
+  Physics::Detach(*engine_);
+  Physics::Attach(*engine_);
+  log_.clear();
+  StepFrames(1);
+  EXPECT_TRUE(log_.empty());
+  post->SetSize(glm::vec3(0.2f));
+  StepFrames(1);
+  EXPECT_EQ(log_, (std::vector<std::string>{"zone-post", "post-zone"}));
+  log_.clear();
+  post->SetEnabled(false);
+  StepFrames(1);
+  post->SetSize(glm::vec3(0.6f));
+  post->SetEnabled(true);
+  StepFrames(1);
+  EXPECT_EQ(log_, (std::vector<std::string>{"zone+post", "post+zone"}));
+}
+
 // Each contact is told to the listeners the object holds at that moment: one added since the last
 // contact hears the next, one destroyed or disabled does not.
 TEST_F(TriggerContactsTest, ContactsAreToldToTheListenersTheObjectHoldsNow) {
@@ -311,7 +408,8 @@ TEST_F(TriggerContactsTest, EveryFrameTellsWhatAFullScanOfEveryPairWould) {
           break;
         case 3:
           if (auto* s = dynamic_cast<SphereCollider*>(c)) s->SetRadius(Random::Range(0.3f, 1.5f));
-          if (auto* b = dynamic_cast<BoxCollider*>(c)) b->SetSize({Random::Range(0.3f, 2.0f), b->Size().y, b->Size().z});
+          if (auto* b = dynamic_cast<BoxCollider*>(c))
+            b->SetSize({Random::Range(0.3f, 2.0f), b->Size().y, b->Size().z});
           if (auto* p = dynamic_cast<CapsuleCollider*>(c))
             p->SetDirection(static_cast<CapsuleCollider::Axis>(Random::Range(0, 3)));
           break;

@@ -302,10 +302,11 @@ void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
     gone_.clear();
   } else {
     // Only the colliders that told of a change, in the order of the engine's list.
-    std::erase(told_, nullptr);
-    std::sort(told_.begin(), told_.end(),
-              [](const Collider* a, const Collider* b) { return OrderOf(*a) < OrderOf(*b); });
-    for (Collider* c : told_) {
+    toldSorted_.clear();
+    for (Collider* c : told_)
+      if (c) toldSorted_.emplace_back(OrderOf(*c), c);
+    std::sort(toldSorted_.begin(), toldSorted_.end());
+    for (auto& [order, c] : toldSorted_) {
       if (!c->gameObject().IsDestroyPending()) {
         Look(*c, false, meets);
         continue;

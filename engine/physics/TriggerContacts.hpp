@@ -115,7 +115,7 @@ class TriggerContacts {
     Collider* collider;
   };
   std::vector<Dirty> dirty_;
-  std::vector<std::pair<Order, Collider*>> nowSorted_;
+  std::vector<std::pair<Order, Collider*>> nowSorted_, toldSorted_;
   std::vector<Handle<Collider>> now_;
 };
 

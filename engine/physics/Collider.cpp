@@ -82,13 +82,16 @@ void Collider::OnEnable() {
 }
 
 void Collider::SetTrigger(bool trigger) {
+  // Tells only of a value that compares as changed: the pass would find the same one unchanged.
+  const bool same = isTrigger_ == trigger;
   isTrigger_ = trigger;
-  Changed();
+  if (!same) Changed();
 }
 
 void Collider::SetCenter(const glm::vec3& center) {
+  const bool same = center_ == center;
   center_ = center;
-  Changed();
+  if (!same) Changed();
 }
 
 float Collider::DistanceTo(const Collider& other) const {
@@ -139,15 +142,17 @@ bool SphereCollider::Core(glm::vec3& a, glm::vec3& b, float& r) const {
 }
 
 void SphereCollider::SetRadius(float radius) {
+  const bool same = radius_ == radius;
   radius_ = radius;
-  Changed();
+  if (!same) Changed();
 }
 
 // ---------------------------------------------------------------- box
 
 void BoxCollider::SetSize(const glm::vec3& size) {
+  const bool same = size_ == size;
   size_ = size;
-  Changed();
+  if (!same) Changed();
 }
 
 bool BoxCollider::Raycast(const Ray& ray, float& distance) const {
@@ -213,18 +218,21 @@ void BoxCollider::MeasureWorldBounds(glm::vec3& min, glm::vec3& max) const {
 // ---------------------------------------------------------------- capsule
 
 void CapsuleCollider::SetRadius(float radius) {
+  const bool same = radius_ == radius;
   radius_ = radius;
-  Changed();
+  if (!same) Changed();
 }
 
 void CapsuleCollider::SetHeight(float height) {
+  const bool same = height_ == height;
   height_ = height;
-  Changed();
+  if (!same) Changed();
 }
 
 void CapsuleCollider::SetDirection(Axis direction) {
+  const bool same = direction_ == direction;
   direction_ = direction;
-  Changed();
+  if (!same) Changed();
 }
 
 void CapsuleCollider::WorldSegment(glm::vec3& a, glm::vec3& b, float& worldRadius) const {

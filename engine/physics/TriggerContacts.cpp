@@ -204,7 +204,12 @@ void TriggerContacts::Recheck(int keeper, int other) {
 
 void TriggerContacts::MeetNear(int id) {
   const std::uint64_t query = ++query_;
-  proxies_[static_cast<std::size_t>(id)].asked = query;
+  Proxy& self = proxies_[static_cast<std::size_t>(id)];
+  self.asked = query;
+  // Its pairs were just asked again and are still kept: meeting them through the grid would only
+  // find them in the keeper's list, which grows long for a trigger that many colliders touch.
+  for (int other : self.contacts) proxies_[static_cast<std::size_t>(other)].asked = query;
+  for (int keeper : self.keptBy) proxies_[static_cast<std::size_t>(keeper)].asked = query;
   auto meet = [&](int other) {
     Proxy& o = proxies_[static_cast<std::size_t>(other)];
     // A collider met twice through two cells, or one that moved and met this one already.
@@ -217,7 +222,7 @@ void TriggerContacts::MeetNear(int id) {
     if (std::find(contacts.begin(), contacts.end(), kept) != contacts.end()) return;
     if (Touches(keeper, kept)) Link(keeper, kept);
   };
-  const ColliderGrid::Span& span = proxies_[static_cast<std::size_t>(id)].span;
+  const ColliderGrid::Span& span = self.span;
   if (span.wide) {
     for (std::size_t i = 0; i < watch_.size(); ++i)
       if (watch_[i].live) meet(static_cast<int>(i));

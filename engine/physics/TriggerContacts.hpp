@@ -2,8 +2,8 @@
 // The trigger contacts of one engine, kept from frame to frame. A world holds thousands of resting
 // colliders (nodes, markers, sites, fog tiles) and a few hundred moving ones: each frame only the
 // colliders that told the pass they moved, turned, changed shape, layer or trigger flag, or came
-// and went are looked at and measured again and met against the others through the grid of their boxes, and only the
-// triggers whose contacts changed are told. What they hear, and in which order, is what a full
+// and went are looked at, measured again and met against the others through the grid of their
+// boxes, and only the triggers whose contacts changed are told. What they hear, and in which order, is what a full
 // scan of every pair would tell: triggers in the order of the collider list, each one's entries
 // in that order, then its exits in the order it met them.
 #include <array>

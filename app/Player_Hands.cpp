@@ -33,8 +33,8 @@ glm::vec3 TapPoint(const GameObject& o) {
       }
   }
   const glm::vec3 at = o.transform().Position();
-  if (!c || c->center == glm::vec3(0.0f)) return at;
-  return at + c->transform().TransformPoint(c->center) - c->transform().Position();
+  if (!c || c->Center() == glm::vec3(0.0f)) return at;
+  return at + c->transform().TransformPoint(c->Center()) - c->transform().Position();
 }
 
 }  // namespace

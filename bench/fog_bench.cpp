@@ -111,7 +111,7 @@ void BM_WorkersOverFogObjects(benchmark::State& state) {
     GameObject* o = engine.CreateObject("Node");
     o->SetLayer(9);
     o->transform().SetPosition({Random::Range(-110.0f, 110.0f), 0.0f, Random::Range(-110.0f, 110.0f)});
-    o->AddComponent<SphereCollider>(0.6f)->isTrigger = true;
+    o->AddComponent<SphereCollider>(0.6f)->SetTrigger(true);
     auto* fog = o->AddComponent<Fog_Of_War_Object_SetActive>();
     fog->spriteRenderers.push_back(o->AddComponent<SpriteRenderer>("tree"));
   }
@@ -119,7 +119,7 @@ void BM_WorkersOverFogObjects(benchmark::State& state) {
   for (int i = 0; i < 300; ++i) {
     GameObject* o = engine.CreateObject("Worker");
     o->SetTag("Worker");
-    o->AddComponent<SphereCollider>(0.3f)->isTrigger = true;
+    o->AddComponent<SphereCollider>(0.3f)->SetTrigger(true);
     workers.push_back(o);
   }
   engine.Step(1.0 / 60.0);

@@ -19,7 +19,7 @@ void Scatter(Engine& engine, int resting) {
   for (int i = 0; i < resting; ++i) {
     auto* o = engine.CreateObject("node");
     o->transform().SetPosition({Random::Range(-110.0f, 110.0f), 0.0f, Random::Range(-110.0f, 110.0f)});
-    o->AddComponent<SphereCollider>(0.6f)->isTrigger = true;
+    o->AddComponent<SphereCollider>(0.6f)->SetTrigger(true);
   }
 }
 
@@ -30,7 +30,7 @@ void BM_TriggerPass(benchmark::State& state) {
   std::vector<GameObject*> walkers;
   for (int i = 0; i < 20; ++i) {
     auto* o = engine.CreateObject("walker");
-    o->AddComponent<SphereCollider>(3.0f)->isTrigger = true;
+    o->AddComponent<SphereCollider>(3.0f)->SetTrigger(true);
     walkers.push_back(o);
   }
   engine.Step(1.0 / 60.0);

@@ -74,12 +74,14 @@ void Engine::Destroy(GameObject* object) {
   if (!object || object->destroyPending_ || !object->liveness_->alive) return;
   object->destroyPending_ = true;
   destroyQueue_.emplace_back(object);
+  for (std::size_t i = 0; i < object->components_.size(); ++i) object->components_[i]->OnObjectChanged();
 }
 
 void Engine::Destroy(Component* component) {
   if (!component || component->destroyPending_ || component->destroyed_) return;
   component->destroyPending_ = true;
   componentDestroyQueue_.emplace_back(component);
+  component->OnObjectChanged();
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {

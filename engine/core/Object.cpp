@@ -105,6 +105,13 @@ void GameObject::UpdateHierarchyActive(bool parentActive) {
   }
 }
 
+void GameObject::SetLayer(int l) {
+  if (layer_ == l) return;
+  layer_ = l;
+  ++layerRevision_;
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnObjectChanged();
+}
+
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this) return;
   for (GameObject* p = parent; p; p = p->parent_)

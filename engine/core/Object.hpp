@@ -42,11 +42,7 @@ class GameObject {
   void SetTag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int Layer() const { return layer_; }
-  void SetLayer(int l) {
-    if (layer_ == l) return;
-    layer_ = l;
-    ++layerRevision_;
-  }
+  void SetLayer(int l);
   // Changes whenever any object's layer changes.
   static std::uint64_t LayerRevision() { return layerRevision_; }
 
@@ -143,6 +139,9 @@ class Component {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const { return enabled_ && object_->ActiveInHierarchy() && !destroyed_; }
   bool IsDestroyPending() const { return destroyPending_ || object_->IsDestroyPending(); }
+  // Place among every component attached to the engine: a type's list of components keeps each
+  // object's in this order.
+  std::uint64_t AttachOrder() const { return attachOrder_; }
 
   // Life-cycle hooks.
   virtual void Awake() {}
@@ -154,6 +153,9 @@ class Component {
   virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Told when the object's layer changes or a destroy of it, or of this component, is asked for:
+  // a later subsystem that keeps what it derived from them hears of it here instead of asking.
+  virtual void OnObjectChanged() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/TriggerContacts.hpp"
+
 namespace thornveil::engine {
 
 namespace {
@@ -60,10 +63,36 @@ float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
 }  // namespace
 
 Collider::~Collider() {
+  if (contacts_) contacts_->Forget(*this);
   if (watched_) transform().RemoveWatcher(*this);
 }
 
-void Collider::OnWorldStale(Transform& /*transform*/) { ++worldChanges_; }
+void Collider::OnWorldStale(Transform& /*transform*/) { Changed(); }
+
+void Collider::Changed() {
+  // A collider the pass does not keep is measured afresh once it is enabled.
+  if (contacts_) contacts_->Queue(*this);
+}
+
+void Collider::OnEnable() {
+  if (contacts_)
+    contacts_->Queue(*this);
+  else
+    Physics::Enabled(*this);
+}
+
+void Collider::SetTrigger(bool trigger) {
+  // Tells only of a value that compares as changed: the pass would find the same one unchanged.
+  const bool same = isTrigger_ == trigger;
+  isTrigger_ = trigger;
+  if (!same) Changed();
+}
+
+void Collider::SetCenter(const glm::vec3& center) {
+  const bool same = center_ == center;
+  center_ = center;
+  if (!same) Changed();
+}
 
 float Collider::DistanceTo(const Collider& other) const {
   glm::vec3 a0, a1, b0, b1;
@@ -89,10 +118,10 @@ float Collider::DistanceTo(const Collider& other) const {
 
 // ---------------------------------------------------------------- sphere
 
-glm::vec3 SphereCollider::WorldCenter() const { return transform().TransformPoint(center); }
+glm::vec3 SphereCollider::WorldCenter() const { return transform().TransformPoint(Center()); }
 float SphereCollider::WorldRadius() const {
   glm::vec3 s = transform().LossyScale();
-  return radius * std::max(std::fabs(s.x), MaxAbs(s.y, s.z));
+  return radius_ * std::max(std::fabs(s.x), MaxAbs(s.y, s.z));
 }
 bool SphereCollider::Raycast(const Ray& ray, float& distance) const {
   return RaySphere(ray, WorldCenter(), WorldRadius(), distance);
@@ -112,13 +141,25 @@ bool SphereCollider::Core(glm::vec3& a, glm::vec3& b, float& r) const {
   return true;
 }
 
+void SphereCollider::SetRadius(float radius) {
+  const bool same = radius_ == radius;
+  radius_ = radius;
+  if (!same) Changed();
+}
+
 // ---------------------------------------------------------------- box
+
+void BoxCollider::SetSize(const glm::vec3& size) {
+  const bool same = size_ == size;
+  size_ = size;
+  if (!same) Changed();
+}
 
 bool BoxCollider::Raycast(const Ray& ray, float& distance) const {
   const Transform& t = transform();
   glm::vec3 o = t.InverseTransformPoint(ray.origin);
   glm::vec3 d = t.InverseTransformPoint(ray.origin + ray.direction) - o;
-  glm::vec3 lo = center - size * 0.5f, hi = center + size * 0.5f;
+  glm::vec3 lo = Center() - size_ * 0.5f, hi = Center() + size_ * 0.5f;
   float tmin = 0.0f, tmax = std::numeric_limits<float>::infinity();
   for (int i = 0; i < 3; ++i) {
     if (std::fabs(d[i]) < 1e-12f) {
@@ -138,7 +179,7 @@ bool BoxCollider::Raycast(const Ray& ray, float& distance) const {
 glm::vec3 BoxCollider::ClosestPoint(const glm::vec3& world) const {
   const Transform& t = transform();
   glm::vec3 p = t.InverseTransformPoint(world);
-  glm::vec3 lo = center - size * 0.5f, hi = center + size * 0.5f;
+  glm::vec3 lo = Center() - size_ * 0.5f, hi = Center() + size_ * 0.5f;
   return t.TransformPoint(glm::clamp(p, lo, hi));
 }
 
@@ -167,7 +208,7 @@ void BoxCollider::MeasureWorldBounds(glm::vec3& min, glm::vec3& max) const {
   min = glm::vec3(std::numeric_limits<float>::infinity());
   max = -min;
   for (int i = 0; i < 8; ++i) {
-    glm::vec3 corner = center + size * 0.5f * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+    glm::vec3 corner = Center() + size_ * 0.5f * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
     glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1.0f));
     min = glm::min(min, w);
     max = glm::max(max, w);
@@ -176,16 +217,34 @@ void BoxCollider::MeasureWorldBounds(glm::vec3& min, glm::vec3& max) const {
 
 // ---------------------------------------------------------------- capsule
 
+void CapsuleCollider::SetRadius(float radius) {
+  const bool same = radius_ == radius;
+  radius_ = radius;
+  if (!same) Changed();
+}
+
+void CapsuleCollider::SetHeight(float height) {
+  const bool same = height_ == height;
+  height_ = height;
+  if (!same) Changed();
+}
+
+void CapsuleCollider::SetDirection(Axis direction) {
+  const bool same = direction_ == direction;
+  direction_ = direction;
+  if (!same) Changed();
+}
+
 void CapsuleCollider::WorldSegment(glm::vec3& a, glm::vec3& b, float& worldRadius) const {
-  int axis = static_cast<int>(direction);
+  int axis = static_cast<int>(direction_);
   glm::vec3 s = transform().LossyScale();
   float along = std::fabs(s[axis]);
-  worldRadius = radius * MaxAbs(s[(axis + 1) % 3], s[(axis + 2) % 3]);
-  float halfSegment = std::max(0.0f, height * 0.5f * along - worldRadius);
+  worldRadius = radius_ * MaxAbs(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+  float halfSegment = std::max(0.0f, height_ * 0.5f * along - worldRadius);
   glm::vec3 e{0.0f};
   e[axis] = 1.0f;
-  glm::vec3 c = transform().TransformPoint(center);
-  glm::vec3 worldAxis = transform().TransformPoint(center + e) - c;
+  glm::vec3 c = transform().TransformPoint(Center());
+  glm::vec3 worldAxis = transform().TransformPoint(Center() + e) - c;
   float len = glm::length(worldAxis);
   glm::vec3 u = len > 0.0f ? worldAxis / len : e;
   a = c - u * halfSegment;

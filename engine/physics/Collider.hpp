@@ -13,14 +13,18 @@
 
 namespace thornveil::engine {
 
+class TriggerContacts;
 class TriggerListener;
 
 class Collider : public Component, public TransformWatcher {
  public:
   ~Collider() override;
 
-  bool isTrigger = false;
-  glm::vec3 center{0.0f};
+  // The setters tell the trigger pass, which measures again only the colliders it was told of.
+  bool IsTrigger() const { return isTrigger_; }
+  void SetTrigger(bool trigger);
+  const glm::vec3& Center() const { return center_; }
+  void SetCenter(const glm::vec3& center);
 
   const std::string& Tag() const { return gameObject().Tag(); }
   int Layer() const { return gameObject().Layer(); }
@@ -42,18 +46,27 @@ class Collider : public Component, public TransformWatcher {
   virtual void MeasureWorldBounds(glm::vec3& min, glm::vec3& max) const = 0;
   // The shape's own fields besides the center, as far as they shape the bounds.
   virtual glm::vec4 Shape() const = 0;
+  // Tells the trigger pass that this collider may have changed.
+  void Changed();
+
+  void OnEnable() override;
+  void OnDisable() override { Changed(); }
+  void OnObjectChanged() override { Changed(); }
 
  private:
   friend class Physics;
   friend class TriggerContacts;
+  bool isTrigger_ = false;
+  glm::vec3 center_{0.0f};
+  // The pass that keeps this collider or was told of it; it clears this when it lets go.
+  TriggerContacts* contacts_ = nullptr;
+  int queueSlot_ = -1;  // in its pass's queue, when it was told and has not looked yet
   std::vector<Handle<Collider>> touching_;
   // Where the trigger pass keeps this collider between frames.
   int proxy_ = -1;
   std::uint32_t proxyOwner_ = 0;
-  // Counts the transform's changes (here or above) heard since the trigger pass began to watch:
-  // a resting collider's pass then reads this instead of its object's matrix.
+  // A change of the transform (here or above) is told to the pass like any other.
   void OnWorldStale(Transform& transform) override;
-  std::uint64_t worldChanges_ = 0;
   bool watched_ = false;
   // The trigger listeners beside it, told of its contacts.
   ListenerList<TriggerListener> listeners_;
@@ -62,8 +75,9 @@ class Collider : public Component, public TransformWatcher {
 class SphereCollider : public Collider {
  public:
   SphereCollider() = default;
-  explicit SphereCollider(float r) : radius(r) {}
-  float radius = 0.5f;
+  explicit SphereCollider(float r) : radius_(r) {}
+  float Radius() const { return radius_; }
+  void SetRadius(float radius);
 
   glm::vec3 WorldCenter() const;
   float WorldRadius() const;
@@ -73,14 +87,18 @@ class SphereCollider : public Collider {
  protected:
   bool Core(glm::vec3& a, glm::vec3& b, float& radius) const override;
   void MeasureWorldBounds(glm::vec3& min, glm::vec3& max) const override;
-  glm::vec4 Shape() const override { return {radius, 0.0f, 0.0f, 0.0f}; }
+  glm::vec4 Shape() const override { return {radius_, 0.0f, 0.0f, 0.0f}; }
+
+ private:
+  float radius_ = 0.5f;
 };
 
 class BoxCollider : public Collider {
  public:
   BoxCollider() = default;
-  explicit BoxCollider(glm::vec3 s) : size(s) {}
-  glm::vec3 size{1.0f};
+  explicit BoxCollider(glm::vec3 s) : size_(s) {}
+  const glm::vec3& Size() const { return size_; }
+  void SetSize(const glm::vec3& size);
 
   bool Raycast(const Ray& ray, float& distance) const override;
   float SegmentDistance(const glm::vec3& a, const glm::vec3& b) const override;
@@ -89,18 +107,24 @@ class BoxCollider : public Collider {
  protected:
   bool Core(glm::vec3&, glm::vec3&, float&) const override { return false; }
   void MeasureWorldBounds(glm::vec3& min, glm::vec3& max) const override;
-  glm::vec4 Shape() const override { return {size, 0.0f}; }
+  glm::vec4 Shape() const override { return {size_, 0.0f}; }
+
+ private:
+  glm::vec3 size_{1.0f};
 };
 
 class CapsuleCollider : public Collider {
  public:
   enum class Axis { X = 0, Y = 1, Z = 2 };
   CapsuleCollider() = default;
-  CapsuleCollider(float r, float h, Axis axis = Axis::Y) : radius(r), height(h), direction(axis) {}
-  float radius = 0.5f;
+  CapsuleCollider(float r, float h, Axis axis = Axis::Y) : radius_(r), height_(h), direction_(axis) {}
+  float Radius() const { return radius_; }
+  void SetRadius(float radius);
   // End to end, caps included.
-  float height = 2.0f;
-  Axis direction = Axis::Y;
+  float Height() const { return height_; }
+  void SetHeight(float height);
+  Axis Direction() const { return direction_; }
+  void SetDirection(Axis direction);
 
   void WorldSegment(glm::vec3& a, glm::vec3& b, float& worldRadius) const;
   bool Raycast(const Ray& ray, float& distance) const override;
@@ -109,7 +133,12 @@ class CapsuleCollider : public Collider {
  protected:
   bool Core(glm::vec3& a, glm::vec3& b, float& radius) const override;
   void MeasureWorldBounds(glm::vec3& min, glm::vec3& max) const override;
-  glm::vec4 Shape() const override { return {radius, height, static_cast<float>(direction), 0.0f}; }
+  glm::vec4 Shape() const override { return {radius_, height_, static_cast<float>(direction_), 0.0f}; }
+
+ private:
+  float radius_ = 0.5f;
+  float height_ = 2.0f;
+  Axis direction_ = Axis::Y;
 };
 
 // Components on a collider's object that want trigger contacts implement this.

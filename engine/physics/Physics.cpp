@@ -39,7 +39,7 @@ std::vector<Collider*> Candidates(LayerMask mask, bool hitTriggers) {
   for (auto* c : e->FindObjectsOfType<Collider>()) {
     if (!c->IsActiveAndEnabled() || c->IsDestroyPending()) continue;
     if (!(mask & Layers::Mask(c->Layer()))) continue;
-    if (c->isTrigger && !hitTriggers) continue;
+    if (c->IsTrigger() && !hitTriggers) continue;
     out.push_back(c);
   }
   return out;
@@ -68,6 +68,13 @@ void Physics::Attach(Engine& engine) {
   auto contacts = std::make_shared<TriggerContacts>();
   h[&engine] = {engine.AddPhaseHook(FramePhase::Triggers, [e, contacts] { contacts->Pass(*e, meets.Get()); }),
                 contacts};
+}
+
+void Physics::Enabled(Collider& collider) {
+  auto& h = Hooks();
+  auto it = h.find(&collider.gameObject().Owner());
+  if (it == h.end()) return;
+  if (auto contacts = it->second.contacts.lock()) contacts->Queue(collider);
 }
 
 void Physics::Detach(Engine& engine) {

@@ -50,6 +50,8 @@ class Physics {
 
   // Runs the trigger contacts once (the frame hook calls it).
   static void TriggerPass(Engine& engine);
+  // A collider the trigger pass does not keep was enabled: its engine's pass meets it next frame.
+  static void Enabled(Collider& collider);
 };
 
 }  // namespace thornveil::engine

@@ -45,6 +45,37 @@ void TriggerContacts::Tell(Collider& collider, F&& call) {
 
 TriggerContacts::TriggerContacts() : self_(NextPassNumber()) {}
 
+TriggerContacts::~TriggerContacts() {
+  for (const Watch& w : watch_)
+    if (w.live && w.collider && w.collider->contacts_ == this) w.collider->contacts_ = nullptr;
+  for (Collider* c : queue_)
+    if (c) {
+      c->queueSlot_ = -1;
+      if (c->contacts_ == this) c->contacts_ = nullptr;
+    }
+}
+
+void TriggerContacts::Queue(Collider& c) {
+  if (c.queueSlot_ >= 0) return;
+  c.queueSlot_ = static_cast<int>(queue_.size());
+  c.contacts_ = this;
+  queue_.push_back(&c);
+}
+
+void TriggerContacts::Forget(Collider& c) {
+  if (c.queueSlot_ >= 0) {
+    queue_[static_cast<std::size_t>(c.queueSlot_)] = nullptr;
+    c.queueSlot_ = -1;
+  }
+  const int id = ProxyOf(c);
+  if (id >= 0) {
+    // Dropped by the next pass, before anything reads the partners of a proxy.
+    watch_[static_cast<std::size_t>(id)].collider = nullptr;
+    gone_.push_back(id);
+  }
+  c.contacts_ = nullptr;
+}
+
 int TriggerContacts::ProxyOf(const Collider& c) const {
   if (c.proxyOwner_ != self_ || c.proxy_ < 0 || static_cast<std::size_t>(c.proxy_) >= watch_.size()) return -1;
   const Watch& w = watch_[static_cast<std::size_t>(c.proxy_)];
@@ -52,6 +83,8 @@ int TriggerContacts::ProxyOf(const Collider& c) const {
 }
 
 int TriggerContacts::Add(Collider& c) {
+  // Kept by another pass of the same engine (one that ran once, unattached): that one lets go.
+  if (c.contacts_ && c.contacts_ != this) c.contacts_->Forget(c);
   int id;
   if (!free_.empty()) {
     id = free_.back();
@@ -64,6 +97,7 @@ int TriggerContacts::Add(Collider& c) {
   Watch& w = watch_[static_cast<std::size_t>(id)];
   w.collider = &c;
   w.live = true;
+  w.order = OrderOf(c);
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
   p.object = c.gameObject().Id();
   p.met = p.asked = 0;
@@ -71,6 +105,7 @@ int TriggerContacts::Add(Collider& c) {
   p.keptBy.clear();
   c.proxy_ = id;
   c.proxyOwner_ = self_;
+  c.contacts_ = this;
   if (!c.watched_) {
     c.transform().AddWatcher(c);
     c.watched_ = true;
@@ -83,11 +118,10 @@ void TriggerContacts::Measure(int id, const Collider& c, const LayerMatrix& meet
   Watch& w = watch_[static_cast<std::size_t>(id)];
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
   p.revision = c.transform().WorldRevision();
-  w.changes = c.worldChanges_;
-  w.center = c.center;
+  w.center = c.center_;
   w.shape = c.Shape();
   w.layer = c.Layer();
-  w.trigger = c.isTrigger;
+  w.trigger = c.isTrigger_;
   c.WorldBounds(p.min, p.max);
   p.min -= glm::vec3(SLACK);
   p.max += glm::vec3(SLACK);
@@ -95,14 +129,19 @@ void TriggerContacts::Measure(int id, const Collider& c, const LayerMatrix& meet
   const bool named = w.layer >= 0 && w.layer < Layers::COUNT;
   p.layer = named ? Layers::Mask(w.layer) : Layers::EVERYTHING;
   p.meets = named ? meets[static_cast<std::size_t>(w.layer)] : Layers::EVERYTHING;
-  p.trigger = c.isTrigger;
+  p.trigger = c.isTrigger_;
 }
 
-void TriggerContacts::MarkDirty(Collider& c, std::size_t order) { dirty_.push_back({order, &c}); }
+void TriggerContacts::MarkDirty(Collider& c) { dirty_.push_back({OrderOf(c), &c}); }
 
 void TriggerContacts::MarkDirty(int id) {
   const Watch& w = watch_[static_cast<std::size_t>(id)];
   dirty_.push_back({w.order, w.collider});
+}
+
+bool TriggerContacts::Listed(int id) const {
+  const Collider* c = watch_[static_cast<std::size_t>(id)].collider;
+  return c && !c->gameObject().IsDestroyPending();
 }
 
 void TriggerContacts::Drop(int id, bool listed) {
@@ -111,13 +150,16 @@ void TriggerContacts::Drop(int id, bool listed) {
   if (listed && !p.contacts.empty()) MarkDirty(id);
   for (int keeper : p.keptBy) {
     Erase(proxies_[static_cast<std::size_t>(keeper)].contacts, id);
-    if (watch_[static_cast<std::size_t>(keeper)].seen == frame_) MarkDirty(keeper);
+    if (Listed(keeper)) MarkDirty(keeper);
   }
   p.contacts.clear();
   p.keptBy.clear();
   grid_.Remove(id);
-  watch_[static_cast<std::size_t>(id)].live = false;
-  watch_[static_cast<std::size_t>(id)].collider = nullptr;
+  Watch& w = watch_[static_cast<std::size_t>(id)];
+  // Told again, it is met afresh through the engine; until then this pass no longer keeps it.
+  if (w.collider && w.collider->queueSlot_ < 0 && w.collider->contacts_ == this) w.collider->contacts_ = nullptr;
+  w.live = false;
+  w.collider = nullptr;
   free_.push_back(id);
   --liveCount_;
 }
@@ -162,7 +204,12 @@ void TriggerContacts::Recheck(int keeper, int other) {
 
 void TriggerContacts::MeetNear(int id) {
   const std::uint64_t query = ++query_;
-  proxies_[static_cast<std::size_t>(id)].asked = query;
+  Proxy& self = proxies_[static_cast<std::size_t>(id)];
+  self.asked = query;
+  // Its pairs were just asked again and are still kept: meeting them through the grid would only
+  // find them in the keeper's list, which grows long for a trigger that many colliders touch.
+  for (int other : self.contacts) proxies_[static_cast<std::size_t>(other)].asked = query;
+  for (int keeper : self.keptBy) proxies_[static_cast<std::size_t>(keeper)].asked = query;
   auto meet = [&](int other) {
     Proxy& o = proxies_[static_cast<std::size_t>(other)];
     // A collider met twice through two cells, or one that moved and met this one already.
@@ -175,7 +222,7 @@ void TriggerContacts::MeetNear(int id) {
     if (std::find(contacts.begin(), contacts.end(), kept) != contacts.end()) return;
     if (Touches(keeper, kept)) Link(keeper, kept);
   };
-  const ColliderGrid::Span& span = proxies_[static_cast<std::size_t>(id)].span;
+  const ColliderGrid::Span& span = self.span;
   if (span.wide) {
     for (std::size_t i = 0; i < watch_.size(); ++i)
       if (watch_[i].live) meet(static_cast<int>(i));
@@ -184,89 +231,108 @@ void TriggerContacts::MeetNear(int id) {
   }
 }
 
+void TriggerContacts::Look(Collider& c, bool relayer, const LayerMatrix& meets) {
+  const bool alive = c.IsActiveAndEnabled() && !c.IsDestroyPending();
+  int id = ProxyOf(c);
+  // A collider that leaves ends what it touched; one met by a pass that starts afresh (a
+  // re-attached engine) still ends what it no longer touches.
+  if (!alive || id < 0) {
+    if (!c.touching_.empty()) MarkDirty(c);
+    if (!alive) {
+      if (id >= 0) leaving_.push_back(id);
+      return;
+    }
+    id = Add(c);
+    ++added_;
+    watch_[static_cast<std::size_t>(id)].seen = frame_;
+    Measure(id, c, meets);
+    Proxy& p = proxies_[static_cast<std::size_t>(id)];
+    p.span = ColliderGrid::SpanOf(p.min, p.max);
+    grid_.Insert(id, p.span);
+    moved_.push_back(id);
+    return;
+  }
+  const Watch& w = watch_[static_cast<std::size_t>(id)];
+  // The matrix is asked for last (which also lets the transform tell of its next change); told of
+  // a change, the collider may still come out the same.
+  const bool same = !relayer && c.center_ == w.center && c.isTrigger_ == w.trigger && c.Layer() == w.layer &&
+                    c.Shape() == w.shape &&
+                    c.transform().WorldRevision() == proxies_[static_cast<std::size_t>(id)].revision;
+  if (same) return;
+  Measure(id, c, meets);
+  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  const ColliderGrid::Span span = ColliderGrid::SpanOf(p.min, p.max);
+  if (!(span == p.span)) {
+    p.span = span;
+    grid_.Move(id, span);
+  }
+  moved_.push_back(id);
+}
+
 void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
   ++frame_;
   // The layer matrix changes at set-up and on a run reset: every pair is asked again then.
   const bool relayer = !meetsKnown_ || meets != meets_;
   meets_ = meets;
   meetsKnown_ = true;
-  engine.FindObjectsOfType<Collider>(all_, true);
   moved_.clear();
   dirty_.clear();
   leaving_.clear();
-  std::size_t seen = 0, added = 0;
-  const std::size_t count = all_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    // Most colliders rest and cost only these reads, spread over the collider, its object and
-    // its watch: asked for ahead, they arrive together instead of one after another.
-    if (i + PREFETCH_AHEAD < count) {
-      const Collider* next = all_[i + PREFETCH_AHEAD];
-      __builtin_prefetch(next);
-      __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+  added_ = 0;
+  told_.swap(queue_);
+  queue_.clear();
+  for (Collider* c : told_)
+    if (c) c->queueSlot_ = -1;
+  if (!walked_ || relayer) {
+    // Every collider of the engine, in the order of its list.
+    walked_ = true;
+    engine.FindObjectsOfType<Collider>(all_, true);
+    std::size_t seen = 0;
+    const std::size_t count = all_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i + PREFETCH_AHEAD < count) __builtin_prefetch(all_[i + PREFETCH_AHEAD]);
+      Collider* c = all_[i];
+      const int id = ProxyOf(*c);
+      if (id >= 0) {
+        watch_[static_cast<std::size_t>(id)].seen = frame_;
+        ++seen;
+      }
+      Look(*c, relayer, meets);
     }
-    if (i + PREFETCH_AHEAD / 2 < count) {
-      const Collider* near = all_[i + PREFETCH_AHEAD / 2];
-      __builtin_prefetch(&near->gameObject());
-      if (near->proxy_ >= 0 && static_cast<std::size_t>(near->proxy_) < watch_.size())
-        __builtin_prefetch(&watch_[static_cast<std::size_t>(near->proxy_)]);
-    }
-    Collider* c = all_[i];
-    const bool alive = c->IsActiveAndEnabled() && !c->IsDestroyPending();
-    int id = ProxyOf(*c);
-    if (id >= 0) {
-      Watch& w = watch_[static_cast<std::size_t>(id)];
-      w.seen = frame_;
-      w.order = static_cast<std::uint32_t>(i);
-      ++seen;
-    }
-    // A collider that leaves ends what it touched; one met by a pass that starts afresh (a
-    // re-attached engine) still ends what it no longer touches.
-    if (!alive || id < 0) {
-      if (!c->touching_.empty()) MarkDirty(*c, i);
-      if (!alive) {
-        if (id >= 0) leaving_.push_back(id);
+    all_.clear();
+    // Proxies whose collider is no longer listed: freed, or on an object being destroyed.
+    if (seen + added_ < liveCount_)
+      for (std::size_t id = 0; id < watch_.size(); ++id)
+        if (watch_[id].live && watch_[id].seen != frame_) Drop(static_cast<int>(id), false);
+    gone_.clear();
+  } else {
+    // Only the colliders that told of a change, in the order of the engine's list.
+    toldSorted_.clear();
+    for (Collider* c : told_)
+      if (c) toldSorted_.emplace_back(OrderOf(*c), c);
+    std::sort(toldSorted_.begin(), toldSorted_.end());
+    for (auto& [order, c] : toldSorted_) {
+      if (!c->gameObject().IsDestroyPending()) {
+        Look(*c, false, meets);
         continue;
       }
-      id = Add(*c);
-      ++added;
-      Watch& w = watch_[static_cast<std::size_t>(id)];
-      w.seen = frame_;
-      w.order = static_cast<std::uint32_t>(i);
-      Measure(id, *c, meets);
-      Proxy& p = proxies_[static_cast<std::size_t>(id)];
-      p.span = ColliderGrid::SpanOf(p.min, p.max);
-      grid_.Insert(id, p.span);
-      moved_.push_back(id);
-      continue;
+      // Left out of the list from now on: its partners end their contacts, it hears nothing.
+      const int id = ProxyOf(*c);
+      if (id >= 0) gone_.push_back(id);
     }
-    Watch& w = watch_[static_cast<std::size_t>(id)];
-    bool same = !relayer && c->center == w.center && c->isTrigger == w.trigger && c->Layer() == w.layer &&
-                c->Shape() == w.shape;
-    // The matrix is read only once the transform told of a change; it may still come out the same.
-    if (same && c->worldChanges_ != w.changes) {
-      same = c->transform().WorldRevision() == proxies_[static_cast<std::size_t>(id)].revision;
-      w.changes = c->worldChanges_;
-    }
-    if (same) continue;
-    Measure(id, *c, meets);
-    Proxy& p = proxies_[static_cast<std::size_t>(id)];
-    const ColliderGrid::Span span = ColliderGrid::SpanOf(p.min, p.max);
-    if (!(span == p.span)) {
-      p.span = span;
-      grid_.Move(id, span);
-    }
-    moved_.push_back(id);
+    std::sort(gone_.begin(), gone_.end());
+    for (int id : gone_) Drop(id, false);
+    gone_.clear();
   }
-  // Proxies whose collider is no longer listed: destroyed, or on an object being destroyed. Only a
-  // frame in which one went walks over them.
-  if (seen + added < liveCount_)
-    for (std::size_t id = 0; id < watch_.size(); ++id)
-      if (watch_[id].live && watch_[id].seen != frame_) Drop(static_cast<int>(id), false);
   for (int id : leaving_) {
     Collider* c = watch_[static_cast<std::size_t>(id)].collider;
     Drop(id, true);
     c->proxy_ = -1;
   }
+  // A collider told of but not kept hears of the engine again when it is enabled.
+  for (Collider* c : told_)
+    if (c && c->contacts_ == this && c->queueSlot_ < 0 && ProxyOf(*c) < 0) c->contacts_ = nullptr;
+  told_.clear();
   for (int id : moved_) {
     Proxy& m = proxies_[static_cast<std::size_t>(id)];
     // Its pairs are asked again (a recheck may drop them from the lists walked, hence the copies);
@@ -280,7 +346,6 @@ void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
     MeetNear(id);
     m.met = frame_;
   }
-  all_.clear();
   // Triggers in the order of the collider list, each one's entries in that order, then its exits
   // in the order it met them: the order a full scan gives.
   std::sort(dirty_.begin(), dirty_.end(), [](const Dirty& a, const Dirty& b) { return a.order < b.order; });

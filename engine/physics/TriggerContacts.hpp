@@ -1,9 +1,9 @@
 #pragma once
 // The trigger contacts of one engine, kept from frame to frame. A world holds thousands of resting
 // colliders (nodes, markers, sites, fog tiles) and a few hundred moving ones: each frame only the
-// colliders that moved, turned, changed shape, layer or trigger flag, or came and went are
-// measured again and met against the others through the grid of their boxes, and only the
-// triggers whose contacts changed are told. What they hear, and in which order, is what a full
+// colliders that told the pass they moved, turned, changed shape, layer or trigger flag, or came
+// and went are looked at, measured again and met against the others through the grid of their
+// boxes, and only the triggers whose contacts changed are told. What they hear, and in which order, is what a full
 // scan of every pair would tell: triggers in the order of the collider list, each one's entries
 // in that order, then its exits in the order it met them.
 #include <array>
@@ -24,23 +24,36 @@ class TriggerContacts {
   using LayerMatrix = std::array<LayerMask, Layers::COUNT>;
 
   TriggerContacts();
+  ~TriggerContacts();
   TriggerContacts(const TriggerContacts&) = delete;
   TriggerContacts& operator=(const TriggerContacts&) = delete;
 
   // One frame's pass: updates the contacts, then tells the listeners of those that began or ended.
   void Pass(Engine& engine, const LayerMatrix& meets);
 
+  // A collider that may have changed (moved, reshaped, enabled, disabled, re-layered, or about to
+  // be destroyed): the next pass looks at it again. Only the first pass walks every collider;
+  // the later ones walk those they were told of.
+  void Queue(Collider& c);
+  // A collider being freed: the pass lets go of it.
+  void Forget(Collider& c);
+
  private:
-  // What the pass reads each frame of every collider to learn whether it changed, packed in one
-  // cache line: most colliders rest, and a world's thousands of them are walked every frame.
+  // A collider's place in the engine's collider list: object id, then attach order.
+  struct Order {
+    ObjectId object = 0;
+    std::uint64_t attach = 0;
+    auto operator<=>(const Order&) const = default;
+  };
+  static Order OrderOf(const Collider& c) { return {c.gameObject().Id(), c.AttachOrder()}; }
+  // What the pass compares of a collider it was told of, to learn whether it changed.
   struct alignas(64) Watch {
-    Collider* collider = nullptr;  // read only while the collider is in this frame's list
-    std::uint64_t changes = 0;     // the collider's count of transform changes, when last asked
+    Collider* collider = nullptr;  // cleared when the collider is freed
     std::uint64_t seen = 0;        // the last frame that listed it
     glm::vec3 center{0.0f};
     glm::vec4 shape{0.0f};
     int layer = 0;
-    std::uint32_t order = 0;  // place in this frame's collider list
+    Order order;
     bool trigger = false;
     bool live = false;
   };
@@ -71,7 +84,12 @@ class TriggerContacts {
   void Recheck(int keeper, int other);
   void MeetNear(int id);
   void MarkDirty(int id);
-  void MarkDirty(Collider& c, std::size_t order);
+  void MarkDirty(Collider& c);
+  // Whether the engine's collider list holds it: freed colliders and those of objects being
+  // destroyed are left out.
+  bool Listed(int id) const;
+  // One collider of the list, looked at again.
+  void Look(Collider& c, bool relayer, const LayerMatrix& meets);
   // Calls the collider's active trigger listeners, in attach order.
   template <class F>
   static void Tell(Collider& collider, F&& call);
@@ -88,13 +106,16 @@ class TriggerContacts {
   // Scratch kept between frames, so a frame in which nothing starts or stops touching allocates
   // nothing.
   std::vector<Collider*> all_;
-  std::vector<int> moved_, leaving_, partners_;
+  std::vector<Collider*> queue_, told_;
+  bool walked_ = false;  // once every collider was walked
+  std::vector<int> moved_, leaving_, gone_, partners_;
+  std::size_t added_ = 0;
   struct Dirty {
-    std::size_t order;
+    Order order;
     Collider* collider;
   };
   std::vector<Dirty> dirty_;
-  std::vector<std::pair<std::size_t, Collider*>> nowSorted_;
+  std::vector<std::pair<Order, Collider*>> nowSorted_, toldSorted_;
   std::vector<Handle<Collider>> now_;
 };
 

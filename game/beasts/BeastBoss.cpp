@@ -46,7 +46,7 @@ BeastBoss* BeastBoss::AddTo(engine::GameObject& root, float auraRadius) {
   GameObject* tap = GameObject::Create("Tap", bubble);
   tap->SetTag(BUBBLE_TAP_TAG);
   tap->SetLayer(SettingConst::LAYER_WORLD_BUBBLE);
-  tap->AddComponent<engine::SphereCollider>(BUBBLE_TAP_RADIUS)->isTrigger = true;
+  tap->AddComponent<engine::SphereCollider>(BUBBLE_TAP_RADIUS)->SetTrigger(true);
   tap->AddComponent<Tap_Parent_Object>(&root);
 
   GameObject* foot = GameObject::Create("Footprint", &root);
@@ -56,7 +56,7 @@ BeastBoss* BeastBoss::AddTo(engine::GameObject& root, float auraRadius) {
   GameObject* auraObject = GameObject::Create("Aura", &root);
   auraObject->transform().SetLocalScale(glm::vec3(auraRadius));
   auto* zone = auraObject->AddComponent<engine::SphereCollider>(1.0f);
-  zone->isTrigger = true;
+  zone->SetTrigger(true);
   GameObject* look = GameObject::Create("AuraLook", auraObject, false);
   GameObject* ring = GameObject::Create("AuraSprite", look);
   auto* ringSprite = ring->AddComponent<engine::SpriteRenderer>(AURA_SPRITE, glm::vec2(2.0f));

@@ -115,14 +115,14 @@ void Invader::BuildTemplate(GameObject& root) {
   Fog_Of_War_Revealer::AddHole(*shown, BUBBLE_SIZE * 1.5f);
   GameObject* tap = GameObject::Create("TapListener", shown);
   tap->SetTag(TAP_TAG);
-  tap->AddComponent<SphereCollider>(TAP_RADIUS)->isTrigger = true;
+  tap->AddComponent<SphereCollider>(TAP_RADIUS)->SetTrigger(true);
   tap->AddComponent<Tap_Parent_Object>(shown);
   invader->_tapListenerObject = tap;
   invader->_invaderBubble = bubble;
   shown->SetActive(false);
 
   GameObject* aura = GameObject::Create("InvaderDebuff", &root);
-  aura->AddComponent<SphereCollider>(AURA_RADIUS)->isTrigger = true;
+  aura->AddComponent<SphereCollider>(AURA_RADIUS)->SetTrigger(true);
   auto* debuff = aura->AddComponent<InvaderDebuff>();
   debuff->emojiType = emoji_bubble::EmojiType::BossDebuff;
   aura->AddComponent<SpriteRenderer>(AURA_SPRITE, glm::vec2(AURA_RADIUS * 2.0f));

@@ -55,9 +55,9 @@ void Bubble_Spacing::Nudge(GameObject& part, glm::vec2 offset) {
   // The tap target goes with the picture, so a tap lands on the bubble where it is drawn.
   for (SphereCollider* tap : part.GetComponentsInChildren<SphereCollider>(true)) {
     const glm::vec3 at = tap->transform().Position();
-    tap->center = offset == glm::vec2(0.0f)
-                      ? glm::vec3(0.0f)
-                      : tap->transform().InverseTransformPoint(at + glm::vec3(offset.x, 0.0f, offset.y));
+    tap->SetCenter(offset == glm::vec2(0.0f)
+                       ? glm::vec3(0.0f)
+                       : tap->transform().InverseTransformPoint(at + glm::vec3(offset.x, 0.0f, offset.y)));
   }
 }
 

@@ -256,7 +256,7 @@ void BuildStatue(GameObject& root, Object_Resources& node, SpriteRenderer& look,
   GameObject* tap = GameObject::Create("StatueTap", &root);
   tap->SetTag("Statue");
   tap->SetLayer(root.Layer());
-  tap->AddComponent<BoxCollider>()->size = site.size;
+  tap->AddComponent<BoxCollider>()->SetSize(site.size);
   statue->objTapCollider = tap;
   // Bubbles stand above the statue on screen (the map camera looks down the y axis).
   const glm::vec3 over(0.0f, 0.0f, site.size.z * 0.5f + 1.0f);
@@ -327,7 +327,7 @@ void BuildBonusDecoration(GameObject& root, Object_Resources& node, SpriteRender
   bubble->SetLayer(root.Layer());
   bubble->transform().SetLocalPosition(glm::vec3(0.0f, 0.0f, site.size.z * 0.5f + 1.0f));
   bubble->AddComponent<SpriteRenderer>("bubble_worker_group", glm::vec2(1.1f, 1.1f))->sortingOrder = 20;
-  bubble->AddComponent<BoxCollider>()->size = glm::vec3(1.1f, 1.1f, 1.1f);
+  bubble->AddComponent<BoxCollider>()->SetSize(glm::vec3(1.1f, 1.1f, 1.1f));
   GameObject* icon = GameObject::Create("Reward", bubble);
   auto* iconLook = icon->AddComponent<SpriteRenderer>(std::string(), glm::vec2(0.6f, 0.6f));
   iconLook->sortingOrder = 21;
@@ -371,7 +371,7 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
 
   auto* collider = root->AddComponent<BoxCollider>();
   root->AddComponent<ColliderType>(World_Scene_Builder::ColliderTypeOf(site.kind));
-  collider->size = site.size;
+  collider->SetSize(site.size);
   GameObject* block = GameObject::Create("Obstacle", root);
   auto* obstacle = root->AddComponent<Object_Resources_Obstacle>();
   obstacle->_navMeshObstacle = block->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f), site.size);

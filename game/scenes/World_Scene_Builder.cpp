@@ -60,7 +60,7 @@ GameObject* Place(const std::string& name, GameObject* parent, const glm::vec3& 
 
 void Detectable(GameObject* o, Collider* collider) {
   o->SetLayer(SettingConst::LAYER_DETECT);
-  collider->isTrigger = true;
+  collider->SetTrigger(true);
 }
 
 nav::NavBakeInput NavInput(const World_File& w) {
@@ -156,7 +156,7 @@ void BuildFog(const World_File& w, GameObject* map, std::vector<RenderTextureToT
                                                      RenderTextureToTexture2D::RENDER_TEXTURE_SIZE);
       camera->SetTargetTexture(texture);
       auto* trigger = o->AddComponent<BoxCollider>(glm::vec3(side, 2.0f, side));
-      trigger->isTrigger = true;
+      trigger->SetTrigger(true);
       auto* shown = o->AddComponent<SpriteRenderer>();
       shown->sortingOrder = World_Scene_Builder::FOG_SORTING_ORDER;
       auto* tile = o->AddComponent<RenderTextureToTexture2D>();

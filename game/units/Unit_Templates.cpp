@@ -169,7 +169,7 @@ void Unit_Templates::BuildWorker(GameObject& root) {
   GameObject* trigger = GameObject::Create("Collider", &root);
   trigger->SetLayer(COLLIDER_LAYER);
   auto* sphere = trigger->AddComponent<SphereCollider>(COLLIDER_RADIUS);
-  sphere->isTrigger = true;
+  sphere->SetTrigger(true);
   trigger->AddComponent<WorkerCollider>()->worker = worker;
   // The same collider takes the player's taps on the worker.
   trigger->SetTag(WORKER_TAP_TAG);

@@ -81,7 +81,7 @@ Face BuildFace(GameObject& bubble, const char* name, const char* tag, SpritePtr 
   }
   face.tap = Child("Tap", face.object);
   face.tap->SetTag(tag);
-  face.tap->AddComponent<SphereCollider>(TAP_RADIUS)->isTrigger = true;
+  face.tap->AddComponent<SphereCollider>(TAP_RADIUS)->SetTrigger(true);
   return face;
 }
 

@@ -82,7 +82,7 @@ void BuildBubble(GameObject& root) {
   GameObject* tap = GameObject::Create("Tap", pivot);
   tap->SetTag("WorkerGroupBubble");
   tap->SetLayer(SettingConst::LAYER_WORLD_BUBBLE);
-  tap->AddComponent<SphereCollider>(WorkerGroupBubblePooling::TAP_RADIUS)->isTrigger = true;
+  tap->AddComponent<SphereCollider>(WorkerGroupBubblePooling::TAP_RADIUS)->SetTrigger(true);
 
   setup->_workImage = icon;
   setup->_tapListenerObject = tap;

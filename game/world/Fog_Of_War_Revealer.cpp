@@ -48,7 +48,7 @@ Fog_Of_War_Revealer* Fog_Of_War_Revealer::Attach(engine::GameObject& root, float
   if (triggerRadius > 0.0f) {
     holder.SetTag(REVEALER_TAG);
     auto* sphere = holder.AddComponent<engine::SphereCollider>(triggerRadius);
-    sphere->isTrigger = true;
+    sphere->SetTrigger(true);
     trigger = sphere;
   }
   auto* revealer = root.AddComponent<Fog_Of_War_Revealer>();

@@ -16,7 +16,7 @@ void Fog_Of_War_Temporary_Revealer_Pooling::BuildRevealer(GameObject& root) {
   root.SetTag(Fog_Of_War_Revealer::REVEALER_TAG);
   root.SetLayer(Game_Layers::FOG_HOLE);  // the layer the fog tiles listen to
   auto* trigger = root.AddComponent<SphereCollider>(HOLE_SIZE * 0.5f);
-  trigger->isTrigger = true;
+  trigger->SetTrigger(true);
   for (int i = 0; i < HOLE_COUNT; ++i) {
     SpriteRenderer* hole = Fog_Of_War_Revealer::AddHole(root, HOLE_SIZE);
     hole->gameObject().SetActive(false);

@@ -68,7 +68,7 @@ void Object_Resources_Templates::BuildNode(GameObject& root, Classes classes, co
   node->_resourceScaleAnimation = look->AddComponent<Resource_Scale_Animation>();
 
   auto* collider = root.AddComponent<BoxCollider>();
-  collider->size = {1.0f, 1.0f, 1.0f};
+  collider->SetSize({1.0f, 1.0f, 1.0f});
   // What a boss placement or a tap reads of the node.
   root.AddComponent<ColliderType>(kind == "tree"     ? ColliderType::Type::Tree
                                   : kind == "bush"   ? ColliderType::Type::Bush

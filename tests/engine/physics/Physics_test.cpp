@@ -50,7 +50,7 @@ TEST_F(PhysicsTest, RayHitsEveryShapeSortedByDistanceThenObjectId) {
 TEST_F(PhysicsTest, RayRespectsLayersTriggersRotationAndScale) {
   auto* bubble = Make<SphereCollider>("bubble", {0, 0, 0}, 1.0f);
   bubble->gameObject().SetLayer(BUBBLE_LAYER);
-  bubble->isTrigger = true;
+  bubble->SetTrigger(true);
   auto* ignored = Make<SphereCollider>("ignored", {0, 2, 0}, 1.0f);
   ignored->gameObject().SetLayer(Layers::IGNORE_RAYCAST);
   auto* box = Make<BoxCollider>("box", {10, 0, 0}, glm::vec3(1, 1, 4));
@@ -100,7 +100,7 @@ TEST_F(PhysicsTest, OverlapsTakeMasksAndSortByDistance) {
 TEST_F(PhysicsTest, TriggersTellEnterAndExitOnceToBothSides) {
   std::vector<std::string> log;
   auto* zone = Make<SphereCollider>("zone", {0, 0, 0}, 2.0f);
-  zone->isTrigger = true;
+  zone->SetTrigger(true);
   zone->gameObject().AddComponent<Recorder>()->log = &log;
   auto* unit = Make<CapsuleCollider>("unit", {5, 0, 0}, 0.5f, 2.0f);
   unit->gameObject().AddComponent<Recorder>()->log = &log;
@@ -121,7 +121,7 @@ TEST_F(PhysicsTest, AWalkerAmongManyRestingTriggersMeetsExactlyThoseItTouches) {
   // before exits, as a full scan of every pair would tell them.
   std::vector<std::string> log;
   auto* walker = Make<SphereCollider>("walker", {-20, 0, 0}, 1.0f);
-  walker->isTrigger = true;
+  walker->SetTrigger(true);
   walker->gameObject().AddComponent<Recorder>()->log = &log;
   for (int i = 0; i < 30; ++i) {
     float x = -15.0f + static_cast<float>(i);
@@ -133,7 +133,7 @@ TEST_F(PhysicsTest, AWalkerAmongManyRestingTriggersMeetsExactlyThoseItTouches) {
       c = Make<BoxCollider>(name.c_str(), {x, 0, 1.5f}, glm::vec3(0.4f, 1.0f, 1.0f));
     else
       c = Make<CapsuleCollider>(name.c_str(), {x, 0, 3.0f}, 0.3f, 1.0f);  // out of reach
-    c->isTrigger = true;
+    c->SetTrigger(true);
   }
   StepFrames(1);
   EXPECT_TRUE(log.empty());
@@ -174,13 +174,13 @@ TEST_F(PhysicsTest, KeptWorldBoundsFollowTheParentTheObjectAndTheShape) {
        {14, 2, 4}},
       {"center moved",
        [&] {
-         box->center = {0, 1, 0};
+         box->SetCenter({0, 1, 0});
        },
        {10, 0, -4},
        {14, 4, 4}},
       {"size changed",
        [&] {
-         box->size = {2, 2, 2};
+         box->SetSize({2, 2, 2});
        },
        {10, 0, -2},
        {14, 4, 2}},
@@ -202,13 +202,13 @@ TEST_F(PhysicsTest, KeptWorldBoundsFollowTheParentTheObjectAndTheShape) {
   auto* pole = body->AddComponent<CapsuleCollider>(0.5f, 4.0f, CapsuleCollider::Axis::Y);
   glm::vec3 min, max;
   ball->WorldBounds(min, max);
-  ball->radius = 2.0f;
+  ball->SetRadius(2.0f);
   ball->WorldBounds(min, max);
   EXPECT_NEAR(min.x, -1.0f, 1e-4f);
   EXPECT_NEAR(max.z, 2.0f, 1e-4f);
   pole->WorldBounds(min, max);
   EXPECT_NEAR(max.y, 2.0f, 1e-4f);
-  pole->direction = CapsuleCollider::Axis::X;  // along world z once turned
+  pole->SetDirection(CapsuleCollider::Axis::X);  // along world z once turned
   pole->WorldBounds(min, max);
   EXPECT_NEAR(max.y, 0.5f, 1e-4f);
   EXPECT_NEAR(max.z, 2.0f, 1e-4f);
@@ -223,11 +223,11 @@ TEST_F(PhysicsTest, ContactsFollowAMovingParentAndAGrowingTrigger) {
   walker->transform().SetPosition({-10, 0, 0});
   GameObject* feet = engine_->CreateObject("feet", walker);
   auto* feetCollider = feet->AddComponent<SphereCollider>(0.5f);
-  feetCollider->isTrigger = true;
+  feetCollider->SetTrigger(true);
   feet->AddComponent<Recorder>()->log = &log;
   Make<BoxCollider>("tree", {0, 0, 0}, glm::vec3(1))->gameObject().AddComponent<Recorder>()->log = &log;
   auto* pond = Make<SphereCollider>("pond", {10, 0, 0}, 1.0f);
-  pond->isTrigger = true;
+  pond->SetTrigger(true);
   pond->gameObject().AddComponent<Recorder>()->log = &log;
   auto* barrow = Make<BoxCollider>("barrow", {20, 0, 0}, glm::vec3(1));
   barrow->gameObject().AddComponent<Recorder>()->log = &log;
@@ -264,10 +264,10 @@ TEST_F(PhysicsTest, ContactsFollowAMovingParentAndAGrowingTrigger) {
          barrow->transform().SetPosition({3.9f, 0, 0});
        },
        {"pond-barrow", "barrow-pond"}},
-      {"resting pond grows to the resting box", [&] { pond->radius = 6.5f; }, {"pond+barrow", "barrow+pond"}},
+      {"resting pond grows to the resting box", [&] { pond->SetRadius(6.5f); }, {"pond+barrow", "barrow+pond"}},
       {"resting pond moves its center away",
        [&] {
-         pond->center = {5, 0, 0};
+         pond->SetCenter({5, 0, 0});
        },
        {"pond-barrow", "barrow-pond"}},
   };
@@ -286,7 +286,7 @@ TEST_F(PhysicsTest, ContactsFollowAMovingParentAndAGrowingTrigger) {
 TEST_F(PhysicsTest, IgnoredLayerPairsMakeNoTriggerContacts) {
   std::vector<std::string> log;
   auto* zone = Make<BoxCollider>("zone", {0, 0, 0}, glm::vec3(10.0f));
-  zone->isTrigger = true;
+  zone->SetTrigger(true);
   zone->gameObject().SetLayer(BUBBLE_LAYER);
   zone->gameObject().AddComponent<Recorder>()->log = &log;
   auto* unit = Make<SphereCollider>("unit", {1, 0, 0}, 0.5f);

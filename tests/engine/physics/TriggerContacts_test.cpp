@@ -34,7 +34,7 @@ class TriggerContactsTest : public testing::PhysicsEngineTest {
 // below, to the resting trigger or to the resting box beside it, must show in the next frame.
 TEST_F(TriggerContactsTest, ARestingPairHearsEveryChangeThatMovesOrReshapesEither) {
   auto* zone = Make("zone", {0, 0, 0})->AddComponent<SphereCollider>(1.0f);
-  zone->isTrigger = true;
+  zone->SetTrigger(true);
   GameObject* cart = engine_->CreateObject("cart");
   cart->transform().SetPosition({50, 0, 0});
   GameObject* postObject = Make("post", {5, 0, 0});
@@ -59,16 +59,16 @@ TEST_F(TriggerContactsTest, ARestingPairHearsEveryChangeThatMovesOrReshapesEithe
       {"the trigger scaled back",
        [&] { zone->transform().SetLocalScale(glm::vec3(1.0f)); },
        {"zone+post", "post+zone"}},
-      {"the box's size shrank", [&] { post->size = glm::vec3(0.2f); }, {"zone-post", "post-zone"}},
-      {"the box's size grew", [&] { post->size = glm::vec3(0.6f); }, {"zone+post", "post+zone"}},
+      {"the box's size shrank", [&] { post->SetSize(glm::vec3(0.2f)); }, {"zone-post", "post-zone"}},
+      {"the box's size grew", [&] { post->SetSize(glm::vec3(0.6f)); }, {"zone+post", "post+zone"}},
       {"the box's center moved",
        [&] {
-         post->center = {2, 0, 0};
+         post->SetCenter({2, 0, 0});
        },
        {"zone-post", "post-zone"}},
       {"the center back",
        [&] {
-         post->center = {0, 0, 0};
+         post->SetCenter({0, 0, 0});
        },
        {"zone+post", "post+zone"}},
       {"the box put under a far parent", [&] { postObject->SetParent(cart, false); }, {"zone-post", "post-zone"}},
@@ -85,13 +85,13 @@ TEST_F(TriggerContactsTest, ARestingPairHearsEveryChangeThatMovesOrReshapesEithe
       {"the trigger disabled", [&] { zone->SetEnabled(false); }, {"zone-post", "post-zone"}},
       {"the trigger enabled", [&] { zone->SetEnabled(true); }, {"zone+post", "post+zone"}},
       // Two triggers: the older object keeps the pair, so nothing changes for the listeners.
-      {"the box became a trigger", [&] { post->isTrigger = true; }, {}},
+      {"the box became a trigger", [&] { post->SetTrigger(true); }, {}},
       // The pair moves to the box: the zone (first in the list) ends it, then the box begins it.
       {"the zone stopped being a trigger",
-       [&] { zone->isTrigger = false; },
+       [&] { zone->SetTrigger(false); },
        {"zone-post", "post-zone", "post+zone", "zone+post"}},
       {"the zone a trigger again",
-       [&] { zone->isTrigger = true; },
+       [&] { zone->SetTrigger(true); },
        {"zone+post", "post+zone", "post-zone", "zone-post"}},
       {"the box's layer ignores the zone's",
        [&] {
@@ -116,11 +116,108 @@ TEST_F(TriggerContactsTest, ARestingPairHearsEveryChangeThatMovesOrReshapesEithe
   }
 }
 
+// Resting colliders are looked at again only when they tell the pass of a change. Each change
+// below is made at the start of a frame, before its trigger pass, and must show in that frame:
+// the setters of every shape, a layer change under a matrix that stays the same, a deactivation
+// through a parent, and a destroy asked for while resting.
+TEST_F(TriggerContactsTest, EveryChangeToARestingColliderIsHeardInTheFrameItIsMade) {
+  Physics::IgnoreLayerCollision(UNIT_LAYER, Layers::DEFAULT);
+  auto* zone = Make("zone", {0, 0, 0})->AddComponent<SphereCollider>(1.0f);
+  zone->SetTrigger(true);
+  GameObject* holder = engine_->CreateObject("holder");
+  GameObject* poleObject = Make("pole", {1.4f, 0, 0});
+  poleObject->SetParent(holder, true);
+  auto* pole = poleObject->AddComponent<CapsuleCollider>(0.5f, 2.0f, CapsuleCollider::Axis::Y);
+  GameObject* ballObject = Make("ball", {0, 0, 1.4f});
+  auto* ball = ballObject->AddComponent<SphereCollider>(0.5f);
+  StepFrames(2);
+  ASSERT_EQ(log_, (std::vector<std::string>{"zone+pole", "pole+zone", "zone+ball", "ball+zone"}));
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"the capsule's radius shrank", [&] { pole->SetRadius(0.3f); }, {"zone-pole", "pole-zone"}},
+      {"the capsule's radius back", [&] { pole->SetRadius(0.5f); }, {"zone+pole", "pole+zone"}},
+      // Laid along x, its near end reaches the zone however thin it is.
+      {"the capsule laid along x and thinned",
+       [&] {
+         pole->SetDirection(CapsuleCollider::Axis::X);
+         pole->SetRadius(0.1f);
+       },
+       {}},
+      {"the capsule shortened", [&] { pole->SetHeight(0.5f); }, {"zone-pole", "pole-zone"}},
+      {"the capsule upright again",
+       [&] {
+         pole->SetHeight(2.0f);
+         pole->SetDirection(CapsuleCollider::Axis::Y);
+         pole->SetRadius(0.5f);
+       },
+       {"zone+pole", "pole+zone"}},
+      // Two triggers: the older object keeps the pair, so nothing changes for the listeners.
+      {"the ball made a trigger too", [&] { ball->SetTrigger(true); }, {}},
+      {"the ball plain again", [&] { ball->SetTrigger(false); }, {}},
+      {"the ball re-centred away",
+       [&] {
+         ball->SetCenter({0, 0, 2});
+       },
+       {"zone-ball", "ball-zone"}},
+      {"the ball re-centred back",
+       [&] {
+         ball->SetCenter({0, 0, 0});
+       },
+       {"zone+ball", "ball+zone"}},
+      {"the ball moved to a layer the zone ignores",
+       [&] { ballObject->SetLayer(UNIT_LAYER); },
+       {"zone-ball", "ball-zone"}},
+      {"the ball back on the zone's layer", [&] { ballObject->SetLayer(Layers::DEFAULT); }, {"zone+ball", "ball+zone"}},
+      {"the capsule's parent deactivated", [&] { holder->SetActive(false); }, {"zone-pole"}},
+      {"the capsule's parent activated", [&] { holder->SetActive(true); }, {"zone+pole", "pole+zone"}},
+      {"the capsule destroyed", [&] { Destroy(pole); }, {"zone-pole", "pole-zone"}},
+      {"the ball's object destroyed", [&] { Destroy(ballObject); }, {"zone-ball", "ball-zone"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    log_.clear();
+    engine_->Post(c.apply);
+    StepFrames(1);
+    EXPECT_EQ(log_, c.heard);
+    log_.clear();
+    StepFrames(1);
+    EXPECT_TRUE(log_.empty());
+  }
+}
+
+// A pass that replaces another (the physics detached and attached again) starts from every
+// collider of the engine, and then hears of changes like the first.
+TEST_F(TriggerContactsTest, AReattachedPassMeetsTheRestingCollidersAndHearsTheirChanges) {
+  auto* zone = Make("zone", {0, 0, 0})->AddComponent<SphereCollider>(1.0f);
+  zone->SetTrigger(true);
+  auto* post = Make("post", {1.2f, 0, 0})->AddComponent<BoxCollider>(glm::vec3(0.6f));
+  StepFrames(1);
+  Physics::Detach(*engine_);
+  Physics::Attach(*engine_);
+  log_.clear();
+  StepFrames(1);
+  EXPECT_TRUE(log_.empty());
+  post->SetSize(glm::vec3(0.2f));
+  StepFrames(1);
+  EXPECT_EQ(log_, (std::vector<std::string>{"zone-post", "post-zone"}));
+  log_.clear();
+  post->SetEnabled(false);
+  StepFrames(1);
+  post->SetSize(glm::vec3(0.6f));
+  post->SetEnabled(true);
+  StepFrames(1);
+  EXPECT_EQ(log_, (std::vector<std::string>{"zone+post", "post+zone"}));
+}
+
 // Each contact is told to the listeners the object holds at that moment: one added since the last
 // contact hears the next, one destroyed or disabled does not.
 TEST_F(TriggerContactsTest, ContactsAreToldToTheListenersTheObjectHoldsNow) {
   auto* zone = Make("zone", {0, 0, 0})->AddComponent<SphereCollider>(1.0f);
-  zone->isTrigger = true;
+  zone->SetTrigger(true);
   GameObject* walker = Place("walker", {5, 0, 0});
   walker->AddComponent<SphereCollider>(0.5f);
   std::vector<std::string> later;
@@ -191,11 +288,11 @@ TEST_F(TriggerContactsTest, ContactsAreToldToTheListenersTheObjectHoldsNow) {
 // pairs with it hear it leave.
 TEST_F(TriggerContactsTest, ADestroyedTriggerIsHeardLeavingOnlyWhereAPartnerKeptThePair) {
   auto* older = Make("older", {0, 0, 0})->AddComponent<SphereCollider>(1.0f);
-  older->isTrigger = true;
+  older->SetTrigger(true);
   GameObject* middle = Make("middle", {1, 0, 0});
-  middle->AddComponent<SphereCollider>(1.0f)->isTrigger = true;
+  middle->AddComponent<SphereCollider>(1.0f)->SetTrigger(true);
   auto* younger = Make("younger", {2, 0, 0})->AddComponent<SphereCollider>(1.0f);
-  younger->isTrigger = true;
+  younger->SetTrigger(true);
   StepFrames(1);
   EXPECT_EQ(log_, (std::vector<std::string>{"older+middle", "middle+older", "older+younger", "younger+older",
                                             "middle+younger", "younger+middle"}));
@@ -220,7 +317,7 @@ class FullScan {
     for (Collider* c : all) alive.push_back(c->IsActiveAndEnabled() && !c->IsDestroyPending());
     for (std::size_t t = 0; t < all.size(); ++t) {
       std::vector<Handle<Collider>> now;
-      for (std::size_t o = 0; alive[t] && all[t]->isTrigger && o < all.size(); ++o)
+      for (std::size_t o = 0; alive[t] && all[t]->IsTrigger() && o < all.size(); ++o)
         if (o != t && alive[o] && Meet(*all[t], *all[o])) now.emplace_back(all[o]);
       std::vector<Handle<Collider>>& was = Touching(all[t]);
       for (auto& h : now)
@@ -235,7 +332,7 @@ class FullScan {
  private:
   static bool Meet(const Collider& t, const Collider& o) {
     if (t.gameObject().Id() == o.gameObject().Id()) return false;
-    if (o.isTrigger && o.gameObject().Id() < t.gameObject().Id()) return false;
+    if (o.IsTrigger() && o.gameObject().Id() < t.gameObject().Id()) return false;
     if (Physics::GetIgnoreLayerCollision(t.Layer(), o.Layer())) return false;
     glm::vec3 tmin, tmax, omin, omax;
     t.WorldBounds(tmin, tmax);
@@ -282,7 +379,7 @@ TEST_F(TriggerContactsTest, EveryFrameTellsWhatAFullScanOfEveryPairWould) {
         c = o.AddComponent<CapsuleCollider>(Random::Range(0.2f, 0.8f), Random::Range(1.0f, 3.0f),
                                             static_cast<CapsuleCollider::Axis>(Random::Range(0, 3)));
     }
-    c->isTrigger = Random::Range(0, 3) != 0;
+    c->SetTrigger(Random::Range(0, 3) != 0);
     return c;
   };
   int made = 0;
@@ -310,13 +407,14 @@ TEST_F(TriggerContactsTest, EveryFrameTellsWhatAFullScanOfEveryPairWould) {
           o->transform().SetLocalScale(glm::vec3(Random::Range(0.5f, 2.0f)));
           break;
         case 3:
-          if (auto* s = dynamic_cast<SphereCollider*>(c)) s->radius = Random::Range(0.3f, 1.5f);
-          if (auto* b = dynamic_cast<BoxCollider*>(c)) b->size.x = Random::Range(0.3f, 2.0f);
+          if (auto* s = dynamic_cast<SphereCollider*>(c)) s->SetRadius(Random::Range(0.3f, 1.5f));
+          if (auto* b = dynamic_cast<BoxCollider*>(c))
+            b->SetSize({Random::Range(0.3f, 2.0f), b->Size().y, b->Size().z});
           if (auto* p = dynamic_cast<CapsuleCollider*>(c))
-            p->direction = static_cast<CapsuleCollider::Axis>(Random::Range(0, 3));
+            p->SetDirection(static_cast<CapsuleCollider::Axis>(Random::Range(0, 3)));
           break;
         case 4:
-          c->center = {Random::Range(-1.0f, 1.0f), 0, 0};
+          c->SetCenter({Random::Range(-1.0f, 1.0f), 0, 0});
           break;
         case 5:
           c->SetEnabled(!c->Enabled());
@@ -325,7 +423,7 @@ TEST_F(TriggerContactsTest, EveryFrameTellsWhatAFullScanOfEveryPairWould) {
           o->SetActive(!o->ActiveSelf());
           break;
         case 7:
-          c->isTrigger = !c->isTrigger;
+          c->SetTrigger(!c->IsTrigger());
           break;
         case 8:
           o->SetLayer(o->Layer() == UNIT_LAYER ? BUBBLE_LAYER : UNIT_LAYER);

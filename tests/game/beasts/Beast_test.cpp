@@ -366,7 +366,7 @@ TEST_F(BeastFightTest, ARecycledBeastUnderFogShowsAtOnceOnlyBesideARevealedFogOb
   Fog_Of_War_Object_SetActive::isFogLaidOut = true;
   auto* bush = GameObject::Create("Bush");
   bush->transform().SetPosition({10, 0, 10});
-  bush->AddComponent<SphereCollider>(0.5f)->isTrigger = true;
+  bush->AddComponent<SphereCollider>(0.5f)->SetTrigger(true);
   auto* bushFog = bush->AddComponent<Fog_Of_War_Object_SetActive>();
   bushFog->spriteRenderers.push_back(bush->AddComponent<SpriteRenderer>("bush"));
   StepFrames(1);

@@ -47,7 +47,7 @@ class BossDebuffTest : public testing::PlayScene {
     GameObject* zone = GameObject::Create("Aura", owner);
     zone->transform().SetLocalScale(glm::vec3(3.0f));
     auto* trigger = zone->AddComponent<SphereCollider>(1.0f);
-    trigger->isTrigger = true;
+    trigger->SetTrigger(true);
     aura_ = zone->AddComponent<BossDebuff>();
     aura_->debuffCollider = trigger;
     aura_->_navMeshObstacleTransform = foot;

@@ -80,7 +80,7 @@ TEST_F(HelpersTest, RandomPointStaysInsideTheBox) {
   auto* o = engine_->CreateObject("Box");
   o->transform().SetPosition({10, 0, 0});
   auto* box = o->AddComponent<BoxCollider>(glm::vec3(2, 0, 4));
-  box->center = {1, 0, 0};
+  box->SetCenter({1, 0, 0});
   for (int i = 0; i < 200; ++i) {
     glm::vec3 p = Randomize_Pos_In_Collider::GetRandomPointInsideBoxCollider(*box);
     EXPECT_GE(p.x, 10.0f);

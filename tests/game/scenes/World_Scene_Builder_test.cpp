@@ -172,7 +172,7 @@ TEST_F(WorldFogTest, TilesMeetOnlyRevealersInTheTriggerPass) {
   RenderTextureToTexture2D* second = built.fogTiles[3 * 14 + 10];
   engine::GameObject* node = engine::GameObject::Create("Node");
   node->transform().SetPosition(first->transform().Position());
-  node->AddComponent<engine::SphereCollider>(1.0f)->isTrigger = true;
+  node->AddComponent<engine::SphereCollider>(1.0f)->SetTrigger(true);
   auto* nodeHeard = node->AddComponent<HeardTriggers>();
   StepFrames(2);
   ASSERT_FALSE(first->IsUpdatable());

@@ -146,7 +146,7 @@ TEST_F(UnitTemplatesTest, AWorkerCarriesItsOwnPartsAndATriggerThatNamesIt) {
   EXPECT_EQ(colliders[0]->gameObject().Layer(), Unit_Templates::COLLIDER_LAYER);
   auto* sphere = colliders[0]->gameObject().GetComponent<SphereCollider>();
   ASSERT_NE(sphere, nullptr);
-  EXPECT_TRUE(sphere->isTrigger);
+  EXPECT_TRUE(sphere->IsTrigger());
 
   Base_Object* visitor = Spawn(Unit_Templates::VISITOR_TEMPLATE);
   EXPECT_EQ(dynamic_cast<Worker*>(visitor), nullptr);

@@ -91,7 +91,7 @@ TEST_F(FogObjectTest, ASpecialBonusSpreadShowsEachObjectOnceAndEnds) {
     o->SetLayer(9);  // mask 512
     o->transform().SetPosition({static_cast<float>(i) * 0.5f, 0.0f, 0.0f});
     o->transform().SetLocalScale({1.0f, 5.0f, 1.0f});
-    o->AddComponent<SphereCollider>(0.2f)->isTrigger = true;
+    o->AddComponent<SphereCollider>(0.2f)->SetTrigger(true);
     auto* fog = o->AddComponent<Fog_Of_War_Object_SetActive>();
     fog->isSpecialBonusReveal = true;
     fog->spriteRenderers.push_back(o->AddComponent<SpriteRenderer>("bonus"));

@@ -36,7 +36,7 @@ class PooledRevealerTest : public testing::EngineTest {
     camera->cullingMask = engine::Layers::Mask(Game_Layers::FOG_HOLE);
     auto texture = std::make_shared<engine::RenderTexture>(64, 64);
     camera->SetTargetTexture(texture);
-    o->AddComponent<engine::BoxCollider>(glm::vec3(8.0f, 2.0f, 8.0f))->isTrigger = true;
+    o->AddComponent<engine::BoxCollider>(glm::vec3(8.0f, 2.0f, 8.0f))->SetTrigger(true);
     tile_ = o->AddComponent<RenderTextureToTexture2D>();
     tile_->spriteRenderer = o->AddComponent<engine::SpriteRenderer>();
     tile_->spriteMask = o->AddComponent<engine::SpriteMask>();

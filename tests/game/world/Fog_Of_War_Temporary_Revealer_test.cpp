@@ -22,7 +22,7 @@ class TemporaryRevealerTest : public testing::EngineTest {
     for (const char* name : {"Hole0", "Hole1"}) revealer_->objsRevealer.emplace_back(engine_->CreateObject(name, o));
     GameObject* tree = engine_->CreateObject("Tree");
     tree->SetLayer(9);
-    tree->AddComponent<engine::SphereCollider>(0.5f)->isTrigger = true;
+    tree->AddComponent<engine::SphereCollider>(0.5f)->SetTrigger(true);
     fog_ = tree->AddComponent<Fog_Of_War_Object_SetActive>();
     look_ = tree->AddComponent<engine::SpriteRenderer>("tree");
     fog_->spriteRenderers.push_back(look_);

@@ -18,7 +18,18 @@ Renderer::~Renderer() {
 }
 
 void Renderer::OnEnable() {
-  if (!grid_) Visibility::Join(*this);
+  if (!grid_)
+    Visibility::Join(*this);
+  else
+    grid_->Noticed(gridRow_);
+}
+
+void Renderer::OnDisable() {
+  if (grid_) grid_->Noticed(gridRow_);
+}
+
+void Renderer::OnObjectChanged() {
+  if (grid_) grid_->Noticed(gridRow_);
 }
 
 void Renderer::BoundsChanged() {

@@ -38,6 +38,9 @@ class Renderer : public Component, public TransformWatcher {
   // A renderer joins the visibility pass's ground grid when first enabled: it cannot be seen
   // before.
   void OnEnable() final;
+  // What the pass reads of the renderer and its object changed: it decides the renderer again.
+  void OnDisable() final;
+  void OnObjectChanged() final;
 
  protected:
   // Tells the ground grid that GroundBounds answers differently (a new size or offset).

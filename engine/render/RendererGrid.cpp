@@ -188,7 +188,6 @@ void RendererGrid::Update(const Camera* camera, std::vector<Renderer*>& changed)
     rows_[row].queued = false;
     if (rows_[row].renderer) Place(row);
   }
-  pending_.clear();
   free_.insert(free_.end(), released_.begin(), released_.end());
   released_.clear();
   if (++stamp_ == 0) {
@@ -196,8 +195,26 @@ void RendererGrid::Update(const Camera* camera, std::vector<Renderer*>& changed)
     stamp_ = 1;
   }
   glm::vec2 vmin{0.0f}, vmax{0.0f};
+  bool held = false;
   if (camera) {
     camera->ViewRect(vmin, vmax);
+    held =
+        viewKnown_ && camera == viewCamera_ && vmin == viewMin_ && vmax == viewMax_ && camera->cullingMask == viewMask_;
+    viewKnown_ = true;
+    viewCamera_ = camera;
+    viewMin_ = vmin;
+    viewMax_ = vmax;
+    viewMask_ = camera->cullingMask;
+  } else {
+    viewKnown_ = false;
+  }
+  if (held) {
+    // A row neither moved nor told of a change since the last update decides as it did then.
+    for (std::uint32_t row : pending_)
+      if (rows_[row].renderer) Consider(row, camera, vmin, vmax);
+    for (std::uint32_t row : noticed_)
+      if (rows_[row].renderer) Consider(row, camera, vmin, vmax);
+  } else if (camera) {
     std::int32_t x0, y0, x1, y1;
     if (CellRange(vmin, vmax, x0, y0, x1, y1) &&
         (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(y1) - y0 + 1) <= MAX_VIEW_CELLS) {
@@ -213,7 +230,11 @@ void RendererGrid::Update(const Camera* camera, std::vector<Renderer*>& changed)
         if (rows_[row].renderer) Consider(row, camera, vmin, vmax);
     }
   }
-  for (std::uint32_t row : visible_) Consider(row, camera, vmin, vmax);
+  if (!held)
+    for (std::uint32_t row : visible_) Consider(row, camera, vmin, vmax);
+  pending_.clear();
+  for (std::uint32_t row : noticed_) rows_[row].noticed = false;
+  noticed_.clear();
   for (std::uint32_t row : considered_) Decide(row, camera);
   for (std::uint32_t row : flipped_) {
     Renderer& renderer = *rows_[row].renderer;

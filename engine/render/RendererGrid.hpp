@@ -3,7 +3,9 @@
 // ground bounds sit in the square cells they cover and are measured again only when its transform
 // (here or above) or its own bounds change, which it reports itself. A pass reads the cells the
 // camera sees, the few renderers too large (or too far out) for cells, and the renderers that
-// were visible: a map at rest costs what is on screen, not what is on the map.
+// were visible: a map at rest costs what is on screen, not what is on the map. While the view and
+// the layers drawn hold from one pass to the next, a pass decides only the renderers that moved or
+// were told of a change to their activity, layer or destroy.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +39,15 @@ class RendererGrid {
     pending_.push_back(row);
   }
 
+  // The row's renderer or its object changed what the pass reads of them (activity, layer, a
+  // destroy asked): the next update decides it again even while the view holds.
+  void Noticed(std::uint32_t row) {
+    Row& r = rows_[row];
+    if (r.noticed) return;
+    r.noticed = true;
+    noticed_.push_back(row);
+  }
+
   // Sets isVisible of every renderer to whether the camera (none: nothing is seen) sees it now,
   // and lists those that changed in the engine's order of renderers (object id, then attach
   // order). The renderers of objects being destroyed keep theirs, as the engine no longer lists
@@ -66,6 +77,7 @@ class RendererGrid {
     std::int32_t visibleAt = -1;  // index in visible_, or -1
     std::uint32_t stamp = 0;      // the update that last looked at it
     bool queued = false;          // in pending_
+    bool noticed = false;         // in noticed_
     bool overlaps = false;        // the view, as this update's Consider found
   };
 
@@ -89,12 +101,19 @@ class RendererGrid {
   // Rows freed since the last update: reused only once pending_ no longer names them.
   std::vector<std::uint32_t> released_;
   std::vector<std::uint32_t> pending_;
+  std::vector<std::uint32_t> noticed_;
   std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
   std::vector<std::uint32_t> wide_;
   std::vector<std::uint32_t> visible_;
   std::vector<std::uint32_t> considered_;  // scratch of Update
   std::vector<std::uint32_t> flipped_;     // scratch of Update
   std::uint32_t stamp_ = 0;
+  // What the last update read of its camera (none while viewKnown_ is false): while it holds, no
+  // row left alone since can have changed.
+  bool viewKnown_ = false;
+  const Camera* viewCamera_ = nullptr;
+  glm::vec2 viewMin_{0.0f}, viewMax_{0.0f};
+  std::uint32_t viewMask_ = 0;
 };
 
 }  // namespace thornveil::engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/render/Camera.hpp"
@@ -295,6 +297,85 @@ TEST_F(VisibilityTest, ChangesAreToldInTheEnginesOrderOfRenderersWhereverTheyLie
   EXPECT_EQ(told, (std::vector<std::string>{"b", "b2", "huge", "a", "c"}));
 }
 
+// With the camera still, the pass decides only the renderers that moved or heard of a change: each
+// change to a renderer at rest has to reach it, and a view changed or moved for one frame has to
+// be read in full again.
+TEST_F(VisibilityTest, WhileTheViewHoldsEveryChangeToARestingRendererIsSeen) {
+  constexpr int HIDDEN_LAYER = 11;
+  GameObject* parent = engine_->CreateObject("parent");
+  GameObject* child = engine_->CreateObject("child", parent);
+  child->transform().SetPosition({1, 0, 1});
+  auto* r = child->AddComponent<SpriteRenderer>("child");
+  auto* w = child->AddComponent<Watcher>();
+  SpriteRenderer* far = Sprite("far", {30, 0, 0});
+  cam_->cullingMask &= ~Layers::Mask(HIDDEN_LAYER);
+  StepFrames(3);
+  ASSERT_TRUE(r->IsVisible());
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool seen;
+  };
+  const std::vector<Step> steps = {
+      {"renderer disabled", [&] { r->SetEnabled(false); }, false},
+      {"held", [] {}, false},
+      {"renderer enabled", [&] { r->SetEnabled(true); }, true},
+      {"parent deactivated", [&] { parent->SetActive(false); }, false},
+      {"held", [] {}, false},
+      {"parent activated", [&] { parent->SetActive(true); }, true},
+      {"object deactivated", [&] { child->SetActive(false); }, false},
+      {"object activated", [&] { child->SetActive(true); }, true},
+      {"hidden layer", [&] { child->SetLayer(HIDDEN_LAYER); }, false},
+      {"held", [] {}, false},
+      {"layer back", [&] { child->SetLayer(0); }, true},
+      {"mask drops the layer", [&] { cam_->cullingMask &= ~Layers::Mask(0); }, false},
+      {"held", [] {}, false},
+      {"mask takes it back", [&] { cam_->cullingMask |= Layers::Mask(0); }, true},
+      {"camera moved away",
+       [&] {
+         cam_->transform().SetPosition({100, 30, 0});
+       },
+       false},
+      {"held away", [] {}, false},
+      {"camera back",
+       [&] {
+         cam_->transform().SetPosition({0, 30, 0});
+       },
+       true},
+      {"held back", [] {}, true},
+      {"camera zoomed out of it", [&] { cam_->orthographicSize = 0.5f; }, false},
+      {"zoomed back", [&] { cam_->orthographicSize = 10; }, true},
+  };
+  bool wasSeen = true;
+  for (const Step& step : steps) {
+    const std::size_t told = w->seen.size();
+    step.change();
+    StepFrames(1);
+    EXPECT_EQ(r->IsVisible(), step.seen) << step.what;
+    EXPECT_FALSE(far->IsVisible()) << step.what;
+    // The listener hears each flip once, and nothing else.
+    if (step.seen == wasSeen) {
+      EXPECT_EQ(w->seen.size(), told) << step.what;
+    } else {
+      ASSERT_EQ(w->seen.size(), told + 1) << step.what;
+      EXPECT_EQ(w->seen.back(), step.seen ? "visible" : "invisible") << step.what;
+    }
+    wasSeen = step.seen;
+  }
+  // A renderer asked to go is unseen by the next pass though nothing else changed.
+  int hidden = 0;
+  auto sub = r->onBecameInvisible.Subscribe([&] { ++hidden; });
+  engine_->Destroy(static_cast<Component*>(r));
+  StepFrames(1);
+  EXPECT_EQ(hidden, 1);
+  // The camera moving over a renderer at rest finds it, with the view held after.
+  cam_->transform().SetPosition({30, 30, 0});
+  StepFrames(1);
+  EXPECT_TRUE(far->IsVisible());
+  StepFrames(2);
+  EXPECT_TRUE(far->IsVisible());
+}
+
 // The pass against the rule it keeps, every frame of a busy scene: renderers walking, growing,
 // changing parents, layers and activity while the camera pans and zooms.
 TEST_F(VisibilityTest, EveryFrameTheSeenRenderersAreThoseTheRuleSays) {
@@ -346,9 +427,12 @@ TEST_F(VisibilityTest, EveryFrameTheSeenRenderersAreThoseTheRuleSays) {
     }
     GameObject* h = holders[static_cast<std::size_t>(Random::Range(0, 6))];
     h->transform().Translate({Random::Range(-6.0f, 6.0f), 0, Random::Range(-6.0f, 6.0f)});
-    cam_->transform().Translate({Random::Range(-3.0f, 3.0f), 0, Random::Range(-3.0f, 3.0f)});
-    // Now and then a view too wide for the cells.
-    cam_->orthographicSize = frame % 50 == 49 ? 3000.0f : Random::Range(6.0f, 40.0f);
+    // Stretches of a still camera between the pans and zooms.
+    if (frame % 40 < 25) {
+      cam_->transform().Translate({Random::Range(-3.0f, 3.0f), 0, Random::Range(-3.0f, 3.0f)});
+      // Now and then a view too wide for the cells.
+      cam_->orthographicSize = frame % 50 == 49 ? 3000.0f : Random::Range(6.0f, 40.0f);
+    }
     StepFrames(1);
     glm::vec2 vmin, vmax;
     cam_->ViewRect(vmin, vmax);

@@ -81,18 +81,9 @@ void Collider::OnEnable() {
     Physics::Enabled(*this);
 }
 
-void Collider::SetTrigger(bool trigger) {
-  // Tells only of a value that compares as changed: the pass would find the same one unchanged.
-  const bool same = isTrigger_ == trigger;
-  isTrigger_ = trigger;
-  if (!same) Changed();
-}
+void Collider::SetTrigger(bool trigger) { Assign(isTrigger_, trigger); }
 
-void Collider::SetCenter(const glm::vec3& center) {
-  const bool same = center_ == center;
-  center_ = center;
-  if (!same) Changed();
-}
+void Collider::SetCenter(const glm::vec3& center) { Assign(center_, center); }
 
 float Collider::DistanceTo(const Collider& other) const {
   glm::vec3 a0, a1, b0, b1;
@@ -141,19 +132,11 @@ bool SphereCollider::Core(glm::vec3& a, glm::vec3& b, float& r) const {
   return true;
 }
 
-void SphereCollider::SetRadius(float radius) {
-  const bool same = radius_ == radius;
-  radius_ = radius;
-  if (!same) Changed();
-}
+void SphereCollider::SetRadius(float radius) { Assign(radius_, radius); }
 
 // ---------------------------------------------------------------- box
 
-void BoxCollider::SetSize(const glm::vec3& size) {
-  const bool same = size_ == size;
-  size_ = size;
-  if (!same) Changed();
-}
+void BoxCollider::SetSize(const glm::vec3& size) { Assign(size_, size); }
 
 bool BoxCollider::Raycast(const Ray& ray, float& distance) const {
   const Transform& t = transform();
@@ -217,23 +200,11 @@ void BoxCollider::MeasureWorldBounds(glm::vec3& min, glm::vec3& max) const {
 
 // ---------------------------------------------------------------- capsule
 
-void CapsuleCollider::SetRadius(float radius) {
-  const bool same = radius_ == radius;
-  radius_ = radius;
-  if (!same) Changed();
-}
+void CapsuleCollider::SetRadius(float radius) { Assign(radius_, radius); }
 
-void CapsuleCollider::SetHeight(float height) {
-  const bool same = height_ == height;
-  height_ = height;
-  if (!same) Changed();
-}
+void CapsuleCollider::SetHeight(float height) { Assign(height_, height); }
 
-void CapsuleCollider::SetDirection(Axis direction) {
-  const bool same = direction_ == direction;
-  direction_ = direction;
-  if (!same) Changed();
-}
+void CapsuleCollider::SetDirection(Axis direction) { Assign(direction_, direction); }
 
 void CapsuleCollider::WorldSegment(glm::vec3& a, glm::vec3& b, float& worldRadius) const {
   int axis = static_cast<int>(direction_);

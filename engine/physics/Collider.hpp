@@ -48,6 +48,14 @@ class Collider : public Component, public TransformWatcher {
   virtual glm::vec4 Shape() const = 0;
   // Tells the trigger pass that this collider may have changed.
   void Changed();
+  // Sets a field, telling the pass only of a value that compares as changed (it would find an
+  // equal one unchanged); the new bits are kept either way.
+  template <class T>
+  void Assign(T& field, const T& value) {
+    const bool same = field == value;
+    field = value;
+    if (!same) Changed();
+  }
 
   void OnEnable() override;
   void OnDisable() override { Changed(); }

@@ -4,6 +4,7 @@
 // window, so what a texture holds never depends on a screen.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.hpp"
@@ -25,6 +26,10 @@ class TextureCamera : public Component {
   // Clears the texture and draws every active, enabled sprite of the drawn layers over the view.
   void Render();
 
+  // A renderer on these layers moved or changed its ground bounds, or renderers stopped telling
+  // of their moves: the cameras drawing the layers measure their sprites again.
+  static void GroundChanged(LayerMask layers);
+
  private:
   std::shared_ptr<RenderTexture> target_;
   // The sprites of the drawn layers, active or not, kept while no component comes or goes, no
@@ -33,6 +38,22 @@ class TextureCamera : public Component {
   std::vector<SpriteRenderer*> sprites_;
   std::uint64_t spritesComponents_ = 0, spritesLayers_ = 0;
   LayerMask spritesMask_ = 0;
+
+  // Where those sprites lie: each one's index in sprites_ sits in the square cells its ground
+  // bounds cover, so a render reads the few sprites near its view. Kept while the list holds and
+  // no renderer of the drawn layers told of a change; the activity, enabled flag and colour are
+  // read at each render.
+  void IndexSprites();
+  bool indexed_ = false;
+  std::uint64_t indexedChanges_ = 0;
+  float cellsPerUnit_ = 0.0f;
+  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+  // The sprites read every render: without a cell range (too wide, too far out or not a number),
+  // or not telling of their moves (outside a visibility grid).
+  std::vector<std::uint32_t> wide_;
+  // Per sprite, the render that last read it, so one lying in several cells draws once.
+  std::vector<std::uint32_t> readAt_;
+  std::uint32_t renderStamp_ = 0;
 };
 
 }  // namespace thornveil::engine

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/RendererGrid.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Visibility.hpp"
 
 namespace thornveil::engine {
 
@@ -95,30 +96,28 @@ void TextureCamera::GroundChanged(LayerMask layers) {
     g_groundChanges[static_cast<std::size_t>(std::countr_zero(layers))].fetch_add(1, std::memory_order_relaxed);
 }
 
-void TextureCamera::IndexSprites() {
-  // Read first: a change counted while measuring makes the next render index again.
-  indexedChanges_ = GroundChangesOn(cullingMask);
-  // A cell as wide as the view: a render reads at most nine.
-  cellsPerUnit_ = 0.5f / orthographicSize;
-  for (auto& cell : cells_) cell.second.clear();
-  wide_.clear();
-  readAt_.assign(sprites_.size(), 0);
-  renderStamp_ = 0;
-  for (std::uint32_t i = 0; i < sprites_.size(); ++i) {
-    const SpriteRenderer& s = *sprites_[i];
+std::shared_ptr<const TextureCamera::SpriteIndex> TextureCamera::IndexSprites(const Key& key) {
+  auto index = std::make_shared<SpriteIndex>();
+  const Engine& engine = Owner();
+  engine.FindObjectsOfType<SpriteRenderer>(index->sprites, true);
+  std::erase_if(index->sprites,
+                [this](SpriteRenderer* s) { return (cullingMask & Layers::Mask(s->gameObject().Layer())) == 0; });
+  for (std::uint32_t i = 0; i < index->sprites.size(); ++i) {
+    SpriteRenderer& s = *index->sprites[i];
+    if (!RendererGrid::Tells(s)) Visibility::Join(s);
     // Measuring brings the transform up to date, so a renderer in a grid tells of its next move.
     glm::vec2 mn, mx;
     s.GroundBounds(mn, mx);
     std::int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-    if (!RendererGrid::Tells(s) || !CellRange(mn, mx, cellsPerUnit_, x0, y0, x1, y1) ||
+    if (!RendererGrid::Tells(s) || !CellRange(mn, mx, key.cellsPerUnit, x0, y0, x1, y1) ||
         CellCount(x0, y0, x1, y1) > MAX_SPRITE_CELLS) {
-      wide_.push_back(i);
+      index->wide.push_back(i);
       continue;
     }
     for (std::int32_t y = y0; y <= y1; ++y)
-      for (std::int32_t x = x0; x <= x1; ++x) cells_[CellKey(x, y)].push_back(i);
+      for (std::int32_t x = x0; x <= x1; ++x) index->cells[CellKey(x, y)].push_back(i);
   }
-  indexed_ = true;
+  return index;
 }
 
 void TextureCamera::Render() {
@@ -133,23 +132,35 @@ void TextureCamera::Render() {
   const float pxW = 2.0f * orthographicSize / static_cast<float>(w);
   const float pxH = 2.0f * orthographicSize / static_cast<float>(h);
   const Engine& engine = Owner();
-  if (spritesComponents_ != engine.ComponentsRevision() || spritesLayers_ != GameObject::LayerRevision() ||
-      spritesMask_ != cullingMask) {
-    engine.FindObjectsOfType<SpriteRenderer>(sprites_, true);
-    std::erase_if(sprites_,
-                  [this](SpriteRenderer* s) { return (cullingMask & Layers::Mask(s->gameObject().Layer())) == 0; });
-    spritesComponents_ = engine.ComponentsRevision();
-    spritesLayers_ = GameObject::LayerRevision();
-    spritesMask_ = cullingMask;
-    indexed_ = false;
+  // The changes are read first: one counted while measuring makes the next render index again.
+  // A cell is as wide as the view, so a render reads at most nine.
+  const Key key{engine.ComponentsRevision(), GameObject::LayerRevision(), GroundChangesOn(cullingMask), cullingMask,
+                0.5f / orthographicSize};
+  if (!index_ || !(indexKey_ == key)) {
+    // The last index made, while the camera that made it lives (so its engine is this one).
+    struct Lent {
+      Handle<TextureCamera> maker;
+      Key key;
+      std::shared_ptr<const SpriteIndex> index;
+    };
+    thread_local Lent lent;
+    const TextureCamera* maker = lent.maker.Get();
+    if (maker && &maker->Owner() == &engine && lent.key == key) {
+      index_ = lent.index;
+    } else {
+      index_ = IndexSprites(key);
+      lent = {Handle<TextureCamera>(this), key, index_};
+    }
+    indexKey_ = key;
+    readAt_.assign(index_->sprites.size(), 0);
+    renderStamp_ = 0;
   }
-  if (!indexed_ || indexedChanges_ != GroundChangesOn(cullingMask) || cellsPerUnit_ != 0.5f / orthographicSize)
-    IndexSprites();
+  const SpriteIndex& index = *index_;
   // Each spot only raises texels, so the order of the sprites does not matter.
   std::int32_t x0, y0, x1, y1;
-  if (!CellRange({left, bottom}, {right, top}, cellsPerUnit_, x0, y0, x1, y1) ||
+  if (!CellRange({left, bottom}, {right, top}, key.cellsPerUnit, x0, y0, x1, y1) ||
       CellCount(x0, y0, x1, y1) > MAX_VIEW_CELLS) {
-    for (SpriteRenderer* s : sprites_) DrawSpot(t.alpha_, w, h, *s, left, bottom, right, top, pxW, pxH);
+    for (SpriteRenderer* s : index.sprites) DrawSpot(t.alpha_, w, h, *s, left, bottom, right, top, pxW, pxH);
     return;
   }
   if (++renderStamp_ == 0) {
@@ -158,15 +169,15 @@ void TextureCamera::Render() {
   }
   for (std::int32_t y = y0; y <= y1; ++y)
     for (std::int32_t x = x0; x <= x1; ++x) {
-      auto it = cells_.find(CellKey(x, y));
-      if (it == cells_.end()) continue;
+      auto it = index.cells.find(CellKey(x, y));
+      if (it == index.cells.end()) continue;
       for (std::uint32_t i : it->second) {
         if (readAt_[i] == renderStamp_) continue;
         readAt_[i] = renderStamp_;
-        DrawSpot(t.alpha_, w, h, *sprites_[i], left, bottom, right, top, pxW, pxH);
+        DrawSpot(t.alpha_, w, h, *index.sprites[i], left, bottom, right, top, pxW, pxH);
       }
     }
-  for (std::uint32_t i : wide_) DrawSpot(t.alpha_, w, h, *sprites_[i], left, bottom, right, top, pxW, pxH);
+  for (std::uint32_t i : index.wide) DrawSpot(t.alpha_, w, h, *index.sprites[i], left, bottom, right, top, pxW, pxH);
 }
 
 }  // namespace thornveil::engine

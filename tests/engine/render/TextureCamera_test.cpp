@@ -221,6 +221,17 @@ TEST_F(TextureCameraTest, AKeptPlaceFollowsEachChangeOfTheSpriteOrItsParents) {
   }
 }
 
+// Without the visibility grid the sprites no longer tell of their moves: one moved into the view
+// after the grid went is still drawn where it is now.
+TEST_F(TextureCameraTest, ASpriteMovedAfterTheVisibilityGridWentIsDrawnWhereItIs) {
+  Visibility::Attach(*engine_);
+  SpriteRenderer* hole = Hole({30.0f, 0.0f, 30.0f}, 1.0f);
+  ASSERT_EQ(At(1.0f, 1.0f), 0);
+  Visibility::Detach(*engine_);
+  hole->transform().SetPosition({1.0f, 0.0f, 1.0f});
+  EXPECT_EQ(At(1.0f, 1.0f), 255);
+}
+
 // A sprite that comes back (enabled, its parent active again, its alpha raised) is drawn at once.
 TEST_F(TextureCameraTest, ASpriteBackOnIsDrawnByTheNextRender) {
   GameObject* parent = engine_->CreateObject("Parent");

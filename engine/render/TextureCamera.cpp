@@ -26,7 +26,9 @@ constexpr std::int64_t MAX_SPRITE_CELLS = 16;
 // A view covering more cells than this reads every sprite instead.
 constexpr std::int64_t MAX_VIEW_CELLS = 4096;
 
-// Per layer, how many times a renderer on it told of a change to its ground bounds.
+// Per layer, how many times a renderer on it told of a change to its ground bounds. Bumped on the
+// engine's thread, where the renderers move and the cameras read, without a locked add: every
+// moving renderer tells once a frame.
 std::array<std::atomic<std::uint64_t>, Layers::COUNT> g_groundChanges{};
 
 std::uint64_t GroundChangesOn(LayerMask layers) {
@@ -92,8 +94,10 @@ void DrawSpot(std::vector<std::uint8_t>& alpha, int w, int h, const SpriteRender
 }  // namespace
 
 void TextureCamera::GroundChanged(LayerMask layers) {
-  for (; layers != 0; layers &= layers - 1)
-    g_groundChanges[static_cast<std::size_t>(std::countr_zero(layers))].fetch_add(1, std::memory_order_relaxed);
+  for (; layers != 0; layers &= layers - 1) {
+    auto& count = g_groundChanges[static_cast<std::size_t>(std::countr_zero(layers))];
+    count.store(count.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  }
 }
 
 std::shared_ptr<const TextureCamera::SpriteIndex> TextureCamera::IndexSprites(const Key& key) {

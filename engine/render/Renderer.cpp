@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/render/RendererGrid.hpp"
+#include "engine/render/TextureCamera.hpp"
 #include "engine/render/Visibility.hpp"
 
 namespace thornveil::engine {
@@ -34,10 +35,12 @@ void Renderer::OnObjectChanged() {
 
 void Renderer::BoundsChanged() {
   if (grid_) grid_->Moved(gridRow_);
+  TextureCamera::GroundChanged(Layers::Mask(gameObject().Layer()));
 }
 
 void Renderer::OnWorldStale(Transform& /*transform*/) {
   if (grid_) grid_->Moved(gridRow_);
+  TextureCamera::GroundChanged(Layers::Mask(gameObject().Layer()));
 }
 
 }  // namespace thornveil::engine

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/TextureCamera.hpp"
 
 namespace thornveil::engine {
 
@@ -34,12 +35,16 @@ RendererGrid::RendererGrid(const Engine& engine) {
 }
 
 RendererGrid::~RendererGrid() {
+  // Its renderers stop telling of their moves.
+  TextureCamera::GroundChanged(Layers::EVERYTHING);
   for (Row& row : rows_) {
     if (!row.renderer) continue;
     row.renderer->transform().RemoveWatcher(*row.renderer);
     row.renderer->grid_ = nullptr;
   }
 }
+
+bool RendererGrid::Tells(const Renderer& renderer) { return renderer.grid_ != nullptr; }
 
 void RendererGrid::Add(Renderer& renderer) {
   if (renderer.grid_) return;

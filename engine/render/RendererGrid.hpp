@@ -54,6 +54,9 @@ class RendererGrid {
   // them.
   void Update(const Camera* camera, std::vector<Renderer*>& changed);
 
+  // Whether the renderer tells of its moves and bounds changes, as it does while in a grid.
+  static bool Tells(const Renderer& renderer);
+
  private:
   // World units along each side of a cell: a few trees' width, so that a view of the map (about
   // 20 x 34 units) reads some fifty cells.

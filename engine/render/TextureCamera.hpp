@@ -4,6 +4,7 @@
 // window, so what a texture holds never depends on a screen.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.hpp"
@@ -25,14 +26,38 @@ class TextureCamera : public Component {
   // Clears the texture and draws every active, enabled sprite of the drawn layers over the view.
   void Render();
 
+  // A renderer on these layers moved or changed its ground bounds, or renderers stopped telling
+  // of their moves: the cameras drawing the layers measure their sprites again.
+  static void GroundChanged(LayerMask layers);
+
  private:
   std::shared_ptr<RenderTexture> target_;
-  // The sprites of the drawn layers, active or not, kept while no component comes or goes, no
-  // layer changes and the mask stays: a fog tile renders many times in a frame over a map of
-  // thousands of sprites.
-  std::vector<SpriteRenderer*> sprites_;
-  std::uint64_t spritesComponents_ = 0, spritesLayers_ = 0;
-  LayerMask spritesMask_ = 0;
+  // The sprites of the drawn layers, active or not, and where they lie: each one's index in
+  // sprites sits in the square cells its ground bounds cover, so a render reads the few sprites
+  // near its view. Kept while no component comes or goes, no layer changes, the mask and the view's
+  // size stay and no renderer of the drawn layers told of a change: a fog tile renders many times
+  // in a frame over a map of thousands of sprites. The activity, enabled flag and colour are read
+  // at each render. The tiles of a map draw the same layers at the same size, so the last index
+  // made is lent to the next camera that asks for the same.
+  struct Key {
+    std::uint64_t components = 0, layers = 0, changes = 0;
+    LayerMask mask = 0;
+    float cellsPerUnit = 0.0f;
+    bool operator==(const Key&) const = default;
+  };
+  struct SpriteIndex {
+    std::vector<SpriteRenderer*> sprites;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells;
+    // The sprites read every render: without a cell range (too wide, too far out or not a
+    // number), or not telling of their moves (outside a visibility grid).
+    std::vector<std::uint32_t> wide;
+  };
+  std::shared_ptr<const SpriteIndex> IndexSprites(const Key& key);
+  std::shared_ptr<const SpriteIndex> index_;
+  Key indexKey_;
+  // Per sprite, the render that last read it, so one lying in several cells draws once.
+  std::vector<std::uint32_t> readAt_;
+  std::uint32_t renderStamp_ = 0;
 };
 
 }  // namespace thornveil::engine

@@ -17,7 +17,9 @@ class Visibility {
 
  private:
   friend class Renderer;
-  // A renderer enabled for the first time joins its engine's grid, if the engine has one.
+  friend class TextureCamera;
+  // A renderer enabled for the first time joins its engine's grid, if the engine has one; a
+  // texture camera has the sprites it draws join before, so that they tell of their moves.
   static void Join(Renderer& renderer);
 };
 

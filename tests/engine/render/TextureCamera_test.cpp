@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
+#include "engine/render/Visibility.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil::engine {
@@ -25,6 +29,7 @@ class TextureCameraTest : public EngineTest {
     texture_ = std::make_shared<RenderTexture>(64, 64);
     camera_->SetTargetTexture(texture_);
   }
+  ~TextureCameraTest() override { Visibility::Detach(*engine_); }
   SpriteRenderer* Hole(glm::vec3 at, float size, int layer = 8) {
     GameObject* o = engine_->CreateObject("Hole");
     o->SetLayer(layer);
@@ -119,6 +124,273 @@ TEST_F(TextureCameraTest, ASpriteAddedAfterARenderIsDrawnByTheNext) {
   Hole({-1.0f, 0.0f, -1.0f}, 1.0f, 0);
   EXPECT_EQ(At(-1.0f, -1.0f), 255);
   EXPECT_EQ(At(1.0f, 1.0f), 255);
+}
+
+// The camera keeps where each sprite in the visibility grid lies; every change that moves a
+// sprite's ground rectangle in or out of the view between two renders shows in the second. The
+// sprites start far from the view, or in it, so a kept place that missed the change would draw the
+// wrong picture.
+TEST_F(TextureCameraTest, AKeptPlaceFollowsEachChangeOfTheSpriteOrItsParents) {
+  Visibility::Attach(*engine_);
+  struct Case {
+    const char* name;
+    glm::vec3 at;  // the sprite's place before the change
+    std::function<void(SpriteRenderer&)> change;
+    bool drawnAfter;
+  };
+  const auto parentAt = [this](SpriteRenderer& s, glm::vec3 at) {
+    GameObject* parent = engine_->CreateObject("Parent");
+    parent->transform().SetPosition(at);
+    s.gameObject().SetParent(parent, true);
+    return parent;
+  };
+  const std::vector<Case> cases = {
+      {"moved into the view",
+       {30.0f, 0.0f, 30.0f},
+       [](SpriteRenderer& s) {
+         s.transform().SetPosition({1, 0, 1});
+       },
+       true},
+      {"moved out of the view",
+       {1.0f, 0.0f, 1.0f},
+       [](SpriteRenderer& s) {
+         s.transform().SetPosition({30, 0, 30});
+       },
+       false},
+      {"its parent moved it into the view",
+       {30.0f, 0.0f, 30.0f},
+       [&](SpriteRenderer& s) {
+         parentAt(s, {30, 0, 30})->transform().SetPosition({1, 0, 1});
+       },
+       true},
+      {"put under a parent in the view",
+       {30.0f, 0.0f, 30.0f},
+       [this](SpriteRenderer& s) {
+         GameObject* parent = engine_->CreateObject("Parent");
+         parent->transform().SetPosition({1, 0, 1});
+         s.transform().SetLocalPosition({0, 0, 0});
+         s.gameObject().SetParent(parent, false);
+       },
+       true},
+      {"scaled to reach the view",
+       {10.0f, 0.0f, 1.0f},
+       [](SpriteRenderer& s) {
+         s.transform().SetLocalScale({20, 1, 20});
+       },
+       true},
+      {"its parent scaled it to reach the view",
+       {10.0f, 0.0f, 1.0f},
+       [&](SpriteRenderer& s) {
+         parentAt(s, {10, 0, 1})->transform().SetLocalScale({20, 1, 20});
+       },
+       true},
+      {"resized to reach the view",
+       {10.0f, 0.0f, 1.0f},
+       [](SpriteRenderer& s) {
+         s.SetSize({20, 20});
+       },
+       true},
+      {"offset into the view",
+       {30.0f, 0.0f, 30.0f},
+       [](SpriteRenderer& s) {
+         s.SetGroundOffset({-29, -29});
+       },
+       true},
+      {"offset out of the view",
+       {1.0f, 0.0f, 1.0f},
+       [](SpriteRenderer& s) {
+         s.SetGroundOffset({29, 29});
+       },
+       false},
+      {"made clear", {1.0f, 0.0f, 1.0f}, [](SpriteRenderer& s) { s.color.w = 0.0f; }, false},
+      {"disabled", {1.0f, 0.0f, 1.0f}, [](SpriteRenderer& s) { s.SetEnabled(false); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteRenderer* hole = Hole(c.at, 1.0f);
+    const Handle<GameObject> o(&hole->gameObject());
+    ASSERT_EQ(At(1.0f, 1.0f), glm::length(c.at - glm::vec3{1, 0, 1}) < 0.1f ? 255 : 0);
+    c.change(*hole);
+    EXPECT_EQ(At(1.0f, 1.0f), c.drawnAfter ? 255 : 0);
+    // An empty view again for the next case.
+    GameObject* root = o.Get();
+    while (root->Parent()) root = root->Parent();
+    Destroy(root);
+    engine_->Step(0.016);
+    ASSERT_EQ(At(1.0f, 1.0f), 0);
+  }
+}
+
+// Without the visibility grid the sprites no longer tell of their moves: one moved into the view
+// after the grid went is still drawn where it is now.
+TEST_F(TextureCameraTest, ASpriteMovedAfterTheVisibilityGridWentIsDrawnWhereItIs) {
+  Visibility::Attach(*engine_);
+  SpriteRenderer* hole = Hole({30.0f, 0.0f, 30.0f}, 1.0f);
+  ASSERT_EQ(At(1.0f, 1.0f), 0);
+  Visibility::Detach(*engine_);
+  hole->transform().SetPosition({1.0f, 0.0f, 1.0f});
+  EXPECT_EQ(At(1.0f, 1.0f), 255);
+}
+
+// A sprite that comes back (enabled, its parent active again, its alpha raised) is drawn at once.
+TEST_F(TextureCameraTest, ASpriteBackOnIsDrawnByTheNextRender) {
+  GameObject* parent = engine_->CreateObject("Parent");
+  SpriteRenderer* off = Hole({1.0f, 0.0f, 1.0f}, 1.0f);
+  off->SetEnabled(false);
+  SpriteRenderer* under = Hole({-1.0f, 0.0f, 1.0f}, 1.0f);
+  under->gameObject().SetParent(parent, true);
+  parent->SetActive(false);
+  SpriteRenderer* clear = Hole({1.0f, 0.0f, -1.0f}, 1.0f);
+  clear->color.w = 0.0f;
+  ASSERT_EQ(At(1.0f, 1.0f), 0);
+  ASSERT_EQ(At(-1.0f, 1.0f), 0);
+  ASSERT_EQ(At(1.0f, -1.0f), 0);
+  off->SetEnabled(true);
+  parent->SetActive(true);
+  clear->color.w = 0.5f;
+  EXPECT_EQ(At(1.0f, 1.0f), 255);
+  EXPECT_EQ(At(-1.0f, 1.0f), 255);
+  EXPECT_EQ(At(1.0f, -1.0f), 128);
+}
+
+// The plain walk over every sprite of the drawn layers, as the picture must come out.
+std::vector<std::uint8_t> PlainWalk(const Engine& engine, const TextureCamera& camera, int w, int h) {
+  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w * h), 0);
+  const float size = camera.orthographicSize;
+  const glm::vec3 p = camera.transform().Position();
+  const float left = p.x - size, bottom = p.z - size;
+  const float pxW = 2.0f * size / static_cast<float>(w), pxH = 2.0f * size / static_cast<float>(h);
+  for (SpriteRenderer* s : engine.FindObjectsOfType<SpriteRenderer>(true)) {
+    const GameObject& o = s->gameObject();
+    if ((camera.cullingMask & Layers::Mask(o.Layer())) == 0) continue;
+    if (!s->Enabled() || o.IsDestroyPending() || !o.ActiveInHierarchy()) continue;
+    glm::vec2 mn, mx;
+    s->GroundBounds(mn, mx);
+    if (mx.x <= left || mn.x >= p.x + size || mx.y <= bottom || mn.y >= p.z + size) continue;
+    const float cx = (mn.x + mx.x) * 0.5f, cz = (mn.y + mx.y) * 0.5f;
+    const float rx = (mx.x - mn.x) * 0.5f, rz = (mx.y - mn.y) * 0.5f;
+    if (rx <= 0.0f || rz <= 0.0f) continue;
+    const auto value = static_cast<std::uint8_t>(std::lround(std::clamp(s->color.w, 0.0f, 1.0f) * 255.0f));
+    const int x0 = static_cast<int>(std::floor((mn.x - left) / pxW));
+    const int x1 = static_cast<int>(std::floor((mx.x - left) / pxW));
+    const int y0 = static_cast<int>(std::floor((mn.y - bottom) / pxH));
+    const int y1 = static_cast<int>(std::floor((mx.y - bottom) / pxH));
+    for (int y = std::max(0, y0); y <= std::min(h - 1, y1); ++y)
+      for (int x = std::max(0, x0); x <= std::min(w - 1, x1); ++x) {
+        const float dz = (bottom + (static_cast<float>(y) + 0.5f) * pxH - cz) / rz;
+        const float dx = (left + (static_cast<float>(x) + 0.5f) * pxW - cx) / rx;
+        std::uint8_t& texel = alpha[static_cast<std::size_t>(y * w + x)];
+        if (dx * dx + dz * dz <= 1.0f) texel = std::max(texel, value);
+      }
+  }
+  return alpha;
+}
+
+// Random changes of every kind the kept places must follow, several tile cameras over a field of
+// sprites a few times their view, the sprites outside a visibility grid, then in one (its pass
+// running between some renders), then out again as it goes, and in a new one: each render comes
+// out as the plain walk over every sprite draws it, texel for texel.
+TEST_F(TextureCameraTest, RendersMatchThePlainWalkOverRandomChanges) {
+  CreateMainCamera(10.0f);
+  std::vector<TextureCamera*> cameras = {camera_};
+  std::vector<std::shared_ptr<RenderTexture>> textures = {texture_};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* o = engine_->CreateObject("TileCamera");
+    o->transform().SetPosition({-6.0f + 5.0f * static_cast<float>(i), 0.0f, 3.0f - 2.5f * static_cast<float>(i)});
+    auto* camera = o->AddComponent<TextureCamera>();
+    camera->orthographicSize = 2.5f + static_cast<float>(i);
+    camera->cullingMask = Layers::Mask(8);
+    textures.push_back(std::make_shared<RenderTexture>(32, 32));
+    camera->SetTargetTexture(textures.back());
+    cameras.push_back(camera);
+  }
+  std::mt19937 random(20261231u);
+  const auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+  std::vector<Handle<SpriteRenderer>> sprites;
+  std::vector<Handle<GameObject>> parents;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* parent = engine_->CreateObject("Parent");
+    parent->transform().SetPosition({uniform(-10, 10), 0.0f, uniform(-10, 10)});
+    parents.emplace_back(parent);
+  }
+  const auto add = [&] {
+    SpriteRenderer* s =
+        Hole({uniform(-12, 12), 0.0f, uniform(-12, 12)}, uniform(0.2f, 3.0f), random() % 5 == 0 ? 3 : 8);
+    if (random() % 3 == 0)
+      if (GameObject* parent = parents[random() % parents.size()].Get()) s->gameObject().SetParent(parent, true);
+    sprites.emplace_back(s);
+  };
+  for (int i = 0; i < 60; ++i) add();
+  for (int step = 0; step < 400; ++step) {
+    SCOPED_TRACE(step);
+    if (step == 100 || step == 320) Visibility::Attach(*engine_);
+    if (step == 250) Visibility::Detach(*engine_);
+    const int changes = 1 + static_cast<int>(random() % 3);
+    for (int k = 0; k < changes; ++k) {
+      SpriteRenderer* s = sprites[random() % sprites.size()].Get();
+      GameObject* parent = parents[random() % parents.size()].Get();
+      const unsigned kind = random() % 14;
+      if (kind == 13) {
+        add();
+        continue;
+      }
+      if (!s) continue;
+      switch (kind) {
+        case 0:
+          s->transform().SetPosition({uniform(-12, 12), 0.0f, uniform(-12, 12)});
+          break;
+        case 1:
+          s->transform().SetLocalScale({uniform(0.1f, 4.0f), 1.0f, uniform(0.1f, 4.0f)});
+          break;
+        case 2:
+          s->SetSize({uniform(0.0f, 3.0f), uniform(0.0f, 3.0f)});
+          break;
+        case 3:
+          s->SetGroundOffset({uniform(-3, 3), uniform(-3, 3)});
+          break;
+        case 4:
+          s->color.w = uniform(-0.2f, 1.2f);
+          break;
+        case 5:
+          s->SetEnabled(!s->Enabled());
+          break;
+        case 6:
+          s->gameObject().SetActive(!s->gameObject().ActiveSelf());
+          break;
+        case 7:
+          s->gameObject().SetLayer(s->gameObject().Layer() == 8 ? 3 : 8);
+          break;
+        case 8:
+          if (parent) parent->transform().SetPosition({uniform(-10, 10), 0.0f, uniform(-10, 10)});
+          break;
+        case 9:
+          if (parent) parent->transform().SetLocalScale({uniform(0.5f, 2.0f), 1.0f, uniform(0.5f, 2.0f)});
+          break;
+        case 10:
+          if (parent) parent->SetActive(!parent->ActiveSelf());
+          break;
+        case 11:
+          s->gameObject().SetParent(random() % 2 ? parent : nullptr, random() % 2 == 0);
+          break;
+        case 12:
+          if (random() % 2)
+            Destroy(s);
+          else
+            Destroy(&s->gameObject());
+          break;
+        default:
+          break;
+      }
+    }
+    if (random() % 4 == 0) engine_->Step(0.016);
+    for (std::size_t c = 0; c < cameras.size(); ++c) {
+      SCOPED_TRACE(c);
+      textures[c]->Refresh();
+      const std::vector<std::uint8_t> expected =
+          PlainWalk(*engine_, *cameras[c], textures[c]->width(), textures[c]->height());
+      ASSERT_TRUE(textures[c]->Pixels() == expected);
+    }
+  }
 }
 
 }  // namespace

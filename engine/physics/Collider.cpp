@@ -86,16 +86,20 @@ void Collider::SetTrigger(bool trigger) { Assign(isTrigger_, trigger); }
 void Collider::SetCenter(const glm::vec3& center) { Assign(center_, center); }
 
 float Collider::DistanceTo(const Collider& other) const {
-  glm::vec3 a0, a1, b0, b1;
-  float ra = 0, rb = 0;
-  bool coreA = Core(a0, a1, ra), coreB = other.Core(b0, b1, rb);
+  CoreShape mine, theirs;
+  mine.has = Core(mine.a, mine.b, mine.radius);
+  theirs.has = other.Core(theirs.a, theirs.b, theirs.radius);
+  return DistanceTo(mine, other, theirs);
+}
+
+float Collider::DistanceTo(const CoreShape& mine, const Collider& other, const CoreShape& theirs) const {
   float d;
-  if (coreA && coreB)
-    d = SegmentSegmentDistance(a0, a1, b0, b1) - ra - rb;
-  else if (coreA)
-    d = other.SegmentDistance(a0, a1) - ra;
-  else if (coreB)
-    d = SegmentDistance(b0, b1) - rb;
+  if (mine.has && theirs.has)
+    d = SegmentSegmentDistance(mine.a, mine.b, theirs.a, theirs.b) - mine.radius - theirs.radius;
+  else if (mine.has)
+    d = other.SegmentDistance(mine.a, mine.b) - mine.radius;
+  else if (theirs.has)
+    d = SegmentDistance(theirs.a, theirs.b) - theirs.radius;
   else {
     // Two boxes: their world boxes stand in.
     glm::vec3 amin, amax, bmin, bmax;

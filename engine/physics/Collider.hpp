@@ -35,6 +35,15 @@ class Collider : public Component, public TransformWatcher {
   virtual float SegmentDistance(const glm::vec3& a, const glm::vec3& b) const = 0;
   // Shortest distance between two colliders (0 when they overlap).
   float DistanceTo(const Collider& other) const;
+  // A shape's core segment and radius in the world, as measured at one moment; has is false for a box.
+  struct CoreShape {
+    glm::vec3 a{0.0f}, b{0.0f};
+    float radius = 0.0f;
+    bool has = false;
+  };
+  // The same distance from cores measured earlier (of the current transforms): the trigger pass
+  // keeps each collider's core until it moves, so a pair asked again costs no walk up the parents.
+  float DistanceTo(const CoreShape& mine, const Collider& other, const CoreShape& theirs) const;
   // World box around the shape, measured at each call: the trigger pass keeps each collider's box
   // until it moves or changes, and leaving the copy out keeps a collider's fields in fewer cache
   // lines for the pass's walk over every resting one.

@@ -122,6 +122,7 @@ void TriggerContacts::Measure(int id, const Collider& c, const LayerMatrix& meet
   w.shape = c.Shape();
   w.layer = c.Layer();
   w.trigger = c.isTrigger_;
+  w.core.has = c.Core(w.core.a, w.core.b, w.core.radius);
   c.WorldBounds(p.min, p.max);
   p.min -= glm::vec3(SLACK);
   p.max += glm::vec3(SLACK);
@@ -182,8 +183,9 @@ int TriggerContacts::Keeper(int a, int b) const {
 
 bool TriggerContacts::Touches(int keeper, int other) const {
   // Measured from the keeper's side, as the distance is not quite symmetric in floats.
-  return watch_[static_cast<std::size_t>(keeper)].collider->DistanceTo(
-             *watch_[static_cast<std::size_t>(other)].collider) <= 0.0f;
+  const Watch& k = watch_[static_cast<std::size_t>(keeper)];
+  const Watch& o = watch_[static_cast<std::size_t>(other)];
+  return k.collider->DistanceTo(k.core, *o.collider, o.core) <= 0.0f;
 }
 
 void TriggerContacts::Link(int keeper, int other) {

@@ -56,6 +56,7 @@ class TriggerContacts {
     Order order;
     bool trigger = false;
     bool live = false;
+    Collider::CoreShape core;  // measured with the box
   };
   // What the pairs are found and kept by; a query reads the first line of each one it meets.
   struct alignas(64) Proxy {

@@ -189,6 +189,82 @@ TEST_F(TriggerContactsTest, EveryChangeToARestingColliderIsHeardInTheFrameItIsMa
   }
 }
 
+// A collider that comes near a resting one measures it as it is now: each change below reshapes or
+// moves the resting ball through its parent or its own fields while nothing is near, then a walker
+// steps to where only the ball's new shape reaches it (or where only its old one did). Either may
+// keep the pair: the walker as the trigger, or the ball.
+TEST_F(TriggerContactsTest, AWalkerMeetsARestingShapeAsItIsAfterItsLastChange) {
+  for (const bool ballKeeps : {false, true}) {
+    SCOPED_TRACE(ballKeeps ? "the ball keeps the pair" : "the walker keeps the pair");
+    GameObject* walkerObject = Make("walker", {-30, 0, 0});
+    auto* walker = walkerObject->AddComponent<SphereCollider>(0.5f);
+    walker->SetTrigger(!ballKeeps);
+    GameObject* holder = engine_->CreateObject("holder");
+    holder->transform().SetPosition({10, 0, 0});
+    GameObject* far = engine_->CreateObject("far");
+    far->transform().SetPosition({40, 0, 0});
+    far->transform().SetLocalScale(glm::vec3(2.0f));
+    GameObject* ballObject = Make("ball", {10, 0, 0});
+    ballObject->SetParent(holder, true);
+    auto* ball = ballObject->AddComponent<SphereCollider>(0.5f);
+    ball->SetTrigger(ballKeeps);
+    StepFrames(2);
+    ASSERT_TRUE(log_.empty());
+    struct Case {
+      const char* change;
+      std::function<void()> apply;
+      float walkerX;
+      bool touches;
+    };
+    const Case cases[] = {
+        {"the parent scaled up", [&] { holder->transform().SetLocalScale(glm::vec3(3.0f)); }, 11.9f, true},
+        {"the parent scaled back", [&] { holder->transform().SetLocalScale(glm::vec3(1.0f)); }, 11.9f, false},
+        {"the parent moved",
+         [&] {
+           holder->transform().SetPosition({14, 0, 0});
+         },
+         13.2f, true},
+        {"the parent moved back",
+         [&] {
+           holder->transform().SetPosition({10, 0, 0});
+         },
+         13.2f, false},
+        {"the ball under a far, larger parent", [&] { ballObject->SetParent(far, false); }, 41.4f, true},
+        {"the ball back under its parent", [&] { ballObject->SetParent(holder, false); }, 41.4f, false},
+        {"the ball's radius grew", [&] { ball->SetRadius(1.5f); }, 11.9f, true},
+        {"the ball's center moved",
+         [&] {
+           ball->SetCenter({-3, 0, 0});
+         },
+         11.9f, false},
+        {"the ball's center back",
+         [&] {
+           ball->SetCenter({0, 0, 0});
+         },
+         11.9f, true},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.change);
+      c.apply();
+      StepFrames(2);
+      log_.clear();
+      walkerObject->transform().SetPosition({c.walkerX, 0, 0});
+      StepFrames(1);
+      const std::vector<std::string> met = ballKeeps ? std::vector<std::string>{"ball+walker", "walker+ball"}
+                                                     : std::vector<std::string>{"walker+ball", "ball+walker"};
+      EXPECT_EQ(log_, c.touches ? met : std::vector<std::string>{});
+      walkerObject->transform().SetPosition({-30, 0, 0});
+      StepFrames(2);
+      log_.clear();
+    }
+    Destroy(walkerObject);
+    Destroy(holder);
+    Destroy(far);
+    StepFrames(1);
+    log_.clear();
+  }
+}
+
 // A pass that replaces another (the physics detached and attached again) starts from every
 // collider of the engine, and then hears of changes like the first.
 TEST_F(TriggerContactsTest, AReattachedPassMeetsTheRestingCollidersAndHearsTheirChanges) {

@@ -522,6 +522,104 @@ bool ReadString(const Element& e, std::string& out, ReadContext& ctx);
 template <class T>
 void ReadValue(const Element& e, T& v, ReadContext& ctx);
 
+// Whether two member names are the same. Names are short: compared in overlapping words rather
+// than through a call, as every member read starts with one.
+[[gnu::always_inline]] inline bool SameName(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  auto same = [](const char* x, const char* y, auto word) {
+    decltype(word) u, w;
+    std::memcpy(&u, x, sizeof u);
+    std::memcpy(&w, y, sizeof w);
+    return u == w;
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (!same(p + i, q + i, std::uint64_t{})) return false;
+    return same(p + n - 8, q + n - 8, std::uint64_t{});
+  }
+  if (n >= 4) return same(p, q, std::uint32_t{}) && same(p + n - 4, q + n - 4, std::uint32_t{});
+  if (n >= 2) return same(p, q, std::uint16_t{}) && same(p + n - 2, q + n - 2, std::uint16_t{});
+  return n == 0 || *p == *q;
+}
+
+// The scalars a reader takes without keeping a path: what QuickRead handles.
+template <class T>
+concept QuickScalar = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
+
+// Reads a scalar in the form a document we wrote gives it, exactly as ReadValue would, and says
+// whether it did; anything else (null, another form, a fault) is left to ReadValue, which keeps
+// the path for its message. Spares the path bookkeeping and the calls for nearly every member.
+template <QuickScalar T>
+[[gnu::always_inline]] inline bool QuickRead(const Element& e, T& v) {
+  using simdjson::dom::element_type;
+  const element_type type = e.type();
+  if constexpr (std::is_same_v<T, bool>) {
+    if (type != element_type::BOOL) return false;
+    bool b = false;
+    if (e.get_bool().get(b)) return false;
+    v = b;
+    return true;
+  } else if constexpr (std::is_enum_v<T>) {
+    if (type != element_type::INT64) return false;
+    int64_t x = 0;
+    if (e.get_int64().get(x)) return false;
+    const long long n = x;
+    using U = std::underlying_type_t<T>;
+    if (n < static_cast<long long>(std::numeric_limits<U>::min()) ||
+        n > static_cast<long long>(std::numeric_limits<U>::max()))
+      return false;
+    v = static_cast<T>(n);
+    return true;
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+    if (type != element_type::INT64) return false;
+    int64_t x = 0;
+    if (e.get_int64().get(x)) return false;
+    const long long n = x;
+    if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
+        n > static_cast<long long>(std::numeric_limits<T>::max()))
+      return false;
+    v = static_cast<T>(n);
+    return true;
+  } else if constexpr (std::is_integral_v<T>) {
+    if (type != element_type::INT64) return false;
+    int64_t x = 0;
+    if (e.get_int64().get(x) || x < 0) return false;
+    const unsigned long long n = static_cast<unsigned long long>(x);
+    if (n > static_cast<unsigned long long>(std::numeric_limits<T>::max())) return false;
+    v = static_cast<T>(n);
+    return true;
+  } else if constexpr (std::is_floating_point_v<T>) {
+    double d = 0;
+    if (type == element_type::DOUBLE) {
+      if (e.get_double().get(d)) return false;
+    } else if (type == element_type::INT64) {
+      int64_t x = 0;
+      if (e.get_int64().get(x)) return false;
+      d = static_cast<double>(x);
+    } else {
+      return false;
+    }
+    if constexpr (std::is_same_v<T, float>) {
+      // The same bounds and rounding as ReadValue's.
+      constexpr double largest = std::numeric_limits<float>::max();
+      if (!(std::fabs(d) < 0x1.ffffffp127)) return false;
+      v = static_cast<float>(std::clamp(d, -largest, largest));
+    } else {
+      v = static_cast<T>(d);
+    }
+    return true;
+  } else {
+    if (type != element_type::STRING) return false;
+    std::string_view s;
+    if (e.get_string().get(s)) return false;
+    v.assign(s.data(), s.size());
+    return true;
+  }
+}
+
 template <class T>
 void ReadNamed(const Element& e, T& v, ReadContext& ctx) {
   if constexpr (IsVector<T>::value) {
@@ -558,7 +656,11 @@ class FieldReader {
   template <class T>
   FieldReader& Field(std::string_view name, T& v) {
     Element e;
-    if (ctx_.Failed() || !Find(name, e) || e.is_null()) return *this;
+    if (ctx_.Failed() || !Find(name, e)) return *this;
+    if constexpr (QuickScalar<T>) {
+      if (QuickRead(e, v)) return *this;
+    }
+    if (e.is_null()) return *this;
     ctx_.PushKey(name);
     ReadValue(e, v, ctx_);
     ctx_.Pop();
@@ -577,14 +679,17 @@ class FieldReader {
  private:
   // Documents written by us list members in declaration order, so the next member usually
   // matches; otherwise search the object and continue after the match.
-  bool Find(std::string_view name, Element& out) {
-    if (it_ != end_ && it_.key() == name) {
+  [[gnu::always_inline]] bool Find(std::string_view name, Element& out) {
+    if (it_ != end_ && SameName(it_.key(), name)) {
       out = it_.value();
       ++it_;
       return true;
     }
+    return Search(name, out);
+  }
+  [[gnu::noinline]] bool Search(std::string_view name, Element& out) {
     for (auto it = obj_.begin(); it != end_; ++it) {
-      if (it.key() == name) {
+      if (SameName(it.key(), name)) {
         out = it.value();
         it_ = it;
         ++it_;
@@ -643,9 +748,14 @@ void ReadValue(const Element& e, T& v, ReadContext& ctx) {
     v.reserve(arr.size());
     std::size_t i = 0;
     for (auto item : arr) {
-      ctx.PushIndex(i++);
       if constexpr (std::is_same_v<typename T::value_type, bool>) {
         bool x = false;
+        if (QuickRead(item, x)) {
+          ++i;
+          v.push_back(x);
+          continue;
+        }
+        ctx.PushIndex(i++);
         if (!item.is_null()) ReadValue(item, x, ctx);
         ctx.Pop();
         if (ctx.Failed()) return;
@@ -653,6 +763,13 @@ void ReadValue(const Element& e, T& v, ReadContext& ctx) {
       } else {
         // Read in place: a record moved into the vector afterwards would be built twice.
         auto& x = v.emplace_back();
+        if constexpr (QuickScalar<typename T::value_type>) {
+          if (QuickRead(item, x)) {
+            ++i;
+            continue;
+          }
+        }
+        ctx.PushIndex(i++);
         if (!item.is_null()) ReadValue(item, x, ctx);
         ctx.Pop();
         if (ctx.Failed()) {
@@ -766,13 +883,13 @@ class FieldChecker {
 
  private:
   bool Find(std::string_view name, Element& out) {
-    if (it_ != end_ && it_.key() == name) {
+    if (it_ != end_ && SameName(it_.key(), name)) {
       out = it_.value();
       ++it_;
       return true;
     }
     for (auto it = obj_.begin(); it != end_; ++it) {
-      if (it.key() == name) {
+      if (SameName(it.key(), name)) {
         out = it.value();
         it_ = it;
         ++it_;

@@ -4,8 +4,9 @@
 // lengths are a fault of the document, and a repeated key keeps its first place with the later
 // value (a document we wrote never repeats one).
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,22 +21,23 @@ class OrderedDictionary {
 
   std::size_t Count() const { return entries_.size(); }
   bool Empty() const { return entries_.empty(); }
-  bool ContainsKey(const K& key) const { return index_.count(key) != 0; }
+  bool ContainsKey(const K& key) const { return IndexOf(key, HashOf(key)) != NPOS; }
 
   V* Find(const K& key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const std::size_t at = IndexOf(key, HashOf(key));
+    return at == NPOS ? nullptr : &entries_[at].second;
   }
   const V* Find(const K& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const std::size_t at = IndexOf(key, HashOf(key));
+    return at == NPOS ? nullptr : &entries_[at].second;
   }
   // Adds at the end, or replaces the value in place when the key is there.
   V& Set(const K& key, V value) {
-    auto it = index_.find(key);
-    if (it != index_.end()) return entries_[it->second].second = std::move(value);
-    index_.emplace(key, entries_.size());
+    const std::uint32_t h = HashOf(key);
+    const std::size_t at = IndexOf(key, h);
+    if (at != NPOS) return entries_[at].second = std::move(value);
     entries_.emplace_back(key, std::move(value));
+    Add(h, entries_.size() - 1);
     return entries_.back().second;
   }
   // The value of key, added with a default value at the end when missing.
@@ -44,21 +46,20 @@ class OrderedDictionary {
     return Set(key, V{});
   }
   bool Remove(const K& key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return false;
-    std::size_t at = it->second;
-    index_.erase(it);
+    const std::size_t at = IndexOf(key, HashOf(key));
+    if (at == NPOS) return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-    for (std::size_t i = at; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+    // Every later entry moved down one place.
+    Rebuild(slots_.size());
     return true;
   }
   void Clear() {
     entries_.clear();
-    index_.clear();
+    slots_.clear();
   }
   void Reserve(std::size_t n) {
     entries_.reserve(n);
-    index_.reserve(n);
+    if (SlotsFor(n) > slots_.size()) Rebuild(SlotsFor(n));
   }
 
   auto begin() { return entries_.begin(); }
@@ -123,17 +124,66 @@ class OrderedDictionary {
     Reserve(keys.size());
     // One hash per entry, and the key moved into place: a late-game save holds thousands.
     for (std::size_t i = 0; i < keys.size(); ++i) {
-      auto [it, added] = index_.try_emplace(keys[i], entries_.size());
-      if (added)
-        entries_.emplace_back(std::move(keys[i]), std::move(values[i]));
-      else
-        entries_[it->second].second = std::move(values[i]);
+      const std::uint32_t h = HashOf(keys[i]);
+      const std::size_t at = IndexOf(keys[i], h);
+      if (at != NPOS) {
+        entries_[at].second = std::move(values[i]);
+        continue;
+      }
+      entries_.emplace_back(std::move(keys[i]), std::move(values[i]));
+      Add(h, entries_.size() - 1);
     }
   }
 
  private:
+  // The index is open addressing over entry places: a key is kept once, in its entry, and a load
+  // of thousands of entries allocates no node per entry.
+  struct Slot {
+    std::uint32_t at;    // the entry's place + 1; 0 marks a free slot
+    std::uint32_t hash;  // compared before the keys
+  };
+  static constexpr std::size_t NPOS = static_cast<std::size_t>(-1);
+
+  static std::uint32_t HashOf(const K& key) {
+    // Mixed so that keys whose hashes differ only in high bits (or small integers) still spread.
+    const std::uint64_t h = static_cast<std::uint64_t>(std::hash<K>{}(key)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::uint32_t>(h >> 32);
+  }
+  // A power of two at least twice n: probes stay short.
+  static std::size_t SlotsFor(std::size_t n) {
+    std::size_t size = 16;
+    while (size < n * 2) size *= 2;
+    return size;
+  }
+  std::size_t IndexOf(const K& key, std::uint32_t h) const {
+    if (slots_.empty()) return NPOS;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      const Slot& s = slots_[i];
+      if (s.at == 0) return NPOS;
+      if (s.hash == h && entries_[s.at - 1].first == key) return s.at - 1;
+    }
+  }
+  void Place(std::uint32_t h, std::size_t at) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = h & mask;
+    while (slots_[i].at != 0) i = (i + 1) & mask;
+    slots_[i] = Slot{static_cast<std::uint32_t>(at + 1), h};
+  }
+  // Indexes the entry at place at, which is already in entries_.
+  void Add(std::uint32_t h, std::size_t at) {
+    if (SlotsFor(entries_.size()) > slots_.size())
+      Rebuild(SlotsFor(entries_.size()));
+    else
+      Place(h, at);
+  }
+  void Rebuild(std::size_t size) {
+    slots_.assign(size, Slot{0, 0});
+    for (std::size_t i = 0; i < entries_.size(); ++i) Place(HashOf(entries_[i].first), i);
+  }
+
   std::vector<Entry> entries_;
-  std::unordered_map<K, std::size_t> index_;
+  std::vector<Slot> slots_;  // empty, or a power of two in size and at most half full
 };
 
 }  // namespace thornveil::engine

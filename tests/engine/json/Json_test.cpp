@@ -170,6 +170,10 @@ TEST(Json, FaultsGiveAnErrorValueNamingTheJsonPath) {
       {R"({"named":"Iron"})", "$.named"},
       {R"({"on":"yes"})", "$.on"},
       {R"({"kind":999})", "$.kind"},
+      {R"({"count":18446744073709551615})", "$.count"},
+      {R"({"list":[1,2,3,true]})", "$.list[3]"},
+      {R"({"list":[1,null,2.5]})", "$.list[2]"},
+      {R"({"alpha":"x","zeta":1,"alpha":5})", "$.alpha"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -242,6 +246,73 @@ TEST(Json, NamedEnumWithoutANameKeepsItsNumber) {
   Record back;
   ASSERT_TRUE(FromJson(text, back));
   EXPECT_EQ(back.named, static_cast<Kind>(7));
+}
+
+TEST(Json, EveryFormAReaderTakesReadsTheSameWhereverItsMemberStands) {
+  struct Case {
+    const char* text;
+    void (*expect)(Record&);
+  };
+  const Case cases[] = {
+      {R"({"count":7,"small":-3,"inner":{"label":"L","n":4},"zeta":5})",
+       [](Record& r) {
+         r.count = 7;
+         r.small = -3;
+         r.inner = {4, "L"};
+         r.zeta = 5;
+       }},
+      {R"({"zeta":9,"x":[{"zeta":1}],"alpha":"q","on":true})",
+       [](Record& r) {
+         r.zeta = 9;
+         r.alpha = "q";
+         r.on = true;
+       }},
+      // A repeated member: the first one, unless the reader already stands past it.
+      {R"({"zeta":1,"zeta":2})", [](Record& r) { r.zeta = 1; }},
+      {R"({"alpha":"a1","zeta":4,"alpha":"a2"})",
+       [](Record& r) {
+         r.zeta = 4;
+         r.alpha = "a2";
+       }},
+      {R"({"zeta":3.0,"count":2.0,"small":-128,"kind":2.0})",
+       [](Record& r) {
+         r.zeta = 3;
+         r.count = 2;
+         r.small = -128;
+         r.kind = Kind::Gold;
+       }},
+      {R"({"ratio":2,"big":-7,"count":4294967295})",
+       [](Record& r) {
+         r.ratio = 2.0f;
+         r.big = -7.0;
+         r.count = 4294967295u;
+       }},
+      {R"({"ratio":3.4028235e38,"big":1e-300})",
+       [](Record& r) {
+         r.ratio = std::numeric_limits<float>::max();
+         r.big = 1e-300;
+       }},
+      {R"({"list":[1,null,3],"alpha":null,"ratio":null,"items":[null,{"n":2}]})",
+       [](Record& r) {
+         r.list = {1, 0, 3};
+         r.items = {Inner{}, Inner{2, "x"}};
+       }},
+      {R"({"named":2,"kind":1})",
+       [](Record& r) {
+         r.named = Kind::Gold;
+         r.kind = Kind::Wood;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Record expected;
+    c.expect(expected);
+    Record r;
+    auto result = FromJson(c.text, r);
+    ASSERT_TRUE(result) << result.ToString();
+    EXPECT_EQ(r, expected);
+    EXPECT_EQ(ToJson(r), ToJson(expected));
+  }
 }
 
 // ---------------------------------------------------------------- checking while writing

@@ -80,7 +80,6 @@ void RenderTextureToTexture2D::OnWorldInit() {
     // is replaced at the next save.
     if (mask->LoadImage(saved->texture2D, &error)) {
       lastTex2D = std::move(mask);
-      _baseTextureColors.clear();
       encoded_.clear();
     } else {
       engine::Log::Warning("Fog tile " + UID() + ": saved mask discarded (" + error + ")");
@@ -100,32 +99,21 @@ void RenderTextureToTexture2D::ReadBackAndMerge(bool isReset) {
   const int w = renderTexture ? renderTexture->width() : RENDER_TEXTURE_SIZE;
   const int h = renderTexture ? renderTexture->height() : RENDER_TEXTURE_SIZE;
   _rect = {0, 0, w, h};
-  if (!_currentTexture2D) {
-    _currentTexture2D = std::make_shared<engine::Texture2D>(w, h);
-    _currentTexture2D->wrapMode = engine::Texture2D::WrapMode::Clamp;
-  }
   engine::RenderTexture* previous = engine::RenderTexture::active;
   engine::RenderTexture::active = renderTexture.get();
-  _currentTexture2D->ReadPixels(_rect, 0, 0);
-  engine::RenderTexture::active = previous;
-  _currentTexture2D->Apply();
-
   if (!lastTex2D) {
-    // The first read-back is the starting mask. A copy, so the next read-back into the buffer
-    // cannot take back what this one uncovered.
-    lastTex2D = std::make_shared<engine::Texture2D>(*_currentTexture2D);
+    // The first read-back is the starting mask.
+    lastTex2D = std::make_shared<engine::Texture2D>(w, h);
+    lastTex2D->ReadPixels(_rect, 0, 0);
+  } else if (isReset) {
+    // Drawn all the same, as every read-back draws: the camera's drawing brings its sprites'
+    // places up to date.
+    if (renderTexture) renderTexture->Refresh();
+    lastTex2D->SetPixels(std::vector<std::uint8_t>(lastTex2D->GetPixels().size(), std::uint8_t{0}));
   } else {
-    if (_baseTextureColors.size() != lastTex2D->GetPixels().size()) _baseTextureColors = lastTex2D->GetPixels();
-    if (isReset) {
-      std::fill(_baseTextureColors.begin(), _baseTextureColors.end(), std::uint8_t{0});
-    } else {
-      const std::vector<std::uint8_t>& read = _currentTexture2D->GetPixels();
-      const std::size_t n = std::min(read.size(), _baseTextureColors.size());
-      for (std::size_t i = 0; i < n; ++i)
-        if (read[i] > 0) _baseTextureColors[i] = 255;
-    }
-    lastTex2D->SetPixels(_baseTextureColors);
+    lastTex2D->MarkReadPixels(255);
   }
+  engine::RenderTexture::active = previous;
   lastTex2D->wrapMode = engine::Texture2D::WrapMode::Clamp;
   lastTex2D->Apply();
   auto sprite = engine::CreateSprite(lastTex2D, _rect, {0.5f, 0.5f}, 100.0f);
@@ -133,9 +121,20 @@ void RenderTextureToTexture2D::ReadBackAndMerge(bool isReset) {
   if (spriteMask) spriteMask->sprite = sprite;
 }
 
+const engine::TextureCamera* RenderTextureToTexture2D::TileCamera() const {
+  engine::GameObject* cam = objCamera.Get();
+  if (!cam) return nullptr;
+  if (cameraObject_ != cam->LivenessToken() || cameraRevision_ != cam->ComponentsRevision()) {
+    cameraObject_ = cam->LivenessToken();
+    cameraRevision_ = cam->ComponentsRevision();
+    camera_ = cam->GetComponent<engine::TextureCamera>();
+  }
+  return camera_.Get();
+}
+
 bool RenderTextureToTexture2D::IsUncoveredAt(const glm::vec3& position) const {
-  const auto* camera = objCamera ? objCamera->GetComponent<engine::TextureCamera>() : nullptr;
-  if (!lastTex2D || !camera || camera->orthographicSize <= 0.0f) return false;
+  const engine::TextureCamera* camera = lastTex2D ? TileCamera() : nullptr;
+  if (!camera || camera->orthographicSize <= 0.0f) return false;
   const float half = camera->orthographicSize;
   const glm::vec3 centre = transform().Position();
   const float u = (position.x - centre.x + half) / (2.0f * half);
@@ -158,9 +157,9 @@ void RenderTextureToTexture2D::UncoverAround(const glm::vec3& position, float ra
   auto* e = engine::Engine::CurrentOrNull();
   if (!e) return;
   for (RenderTextureToTexture2D* t : e->FindObjectsOfType<RenderTextureToTexture2D>(false)) {
-    const auto* camera = t->objCamera ? t->objCamera->GetComponent<engine::TextureCamera>() : nullptr;
     // A tile without its starting mask yet draws the hole when it takes it.
-    if (!t->lastTex2D || !camera) continue;
+    const engine::TextureCamera* camera = t->lastTex2D ? t->TileCamera() : nullptr;
+    if (!camera) continue;
     const float reach = camera->orthographicSize + radius;
     const glm::vec3 d = position - t->transform().Position();
     if (std::abs(d.x) > reach || std::abs(d.z) > reach) continue;

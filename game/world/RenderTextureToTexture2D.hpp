@@ -23,6 +23,10 @@
 
 namespace thornveil {
 
+namespace engine {
+class TextureCamera;
+}
+
 class RenderTextureToTexture2D : public Fog_Texture_Holder,
                                  public engine::TriggerListener,
                                  public engine::VisibilityListener {
@@ -74,9 +78,9 @@ class RenderTextureToTexture2D : public Fog_Texture_Holder,
   void OnWorldInit();
   void OnResetFog();
   void TileUpdate();
+  // The camera on objCamera, looked up again only when that object or its components change.
+  const engine::TextureCamera* TileCamera() const;
 
-  std::shared_ptr<engine::Texture2D> _currentTexture2D;
-  std::vector<std::uint8_t> _baseTextureColors;
   engine::RectInt _rect{0, 0, RENDER_TEXTURE_SIZE, RENDER_TEXTURE_SIZE};
   std::string _uid;
   bool isUpdatable = false;
@@ -88,6 +92,9 @@ class RenderTextureToTexture2D : public Fog_Texture_Holder,
   std::vector<std::uint8_t> encoded_;
   std::uint64_t encodedRevision_ = 0;
   engine::Subscriptions subs_;
+  mutable std::shared_ptr<engine::Liveness> cameraObject_;
+  mutable std::uint32_t cameraRevision_ = 0;
+  mutable engine::Handle<engine::TextureCamera> camera_;
 };
 
 }  // namespace thornveil

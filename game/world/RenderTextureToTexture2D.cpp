@@ -51,7 +51,14 @@ const std::string& RenderTextureToTexture2D::UID() {
   return _uid;
 }
 
+RenderTextureToTexture2D::~RenderTextureToTexture2D() {
+  if (watching_) transform().RemoveWatcher(*this);
+}
+
 void RenderTextureToTexture2D::Awake() {
+  transform().AddWatcher(*this);
+  watching_ = true;
+  centreStale_ = true;
   isEnableNow = false;
   _isCameraFocusing = false;
   SetActiveThisFog(false);
@@ -60,7 +67,25 @@ void RenderTextureToTexture2D::Awake() {
   subs_ += Debugger::onResetFog().Subscribe([this] { OnResetFog(); });
 }
 
-void RenderTextureToTexture2D::OnDestroy() { subs_.Clear(); }
+// While its object is still whole: a component dropped on its own outlives it until the sweep.
+void RenderTextureToTexture2D::OnDestroy() {
+  subs_.Clear();
+  if (watching_) transform().RemoveWatcher(*this);
+  watching_ = false;
+}
+
+void RenderTextureToTexture2D::OnWorldStale(engine::Transform& /*transform*/) { centreStale_ = true; }
+
+glm::vec3 RenderTextureToTexture2D::Centre() const {
+  if (!watching_) return transform().Position();
+  if (centreStale_) {
+    // Brought up to date first, so the next change is told again.
+    transform().WorldRevision();
+    centre_ = transform().Position();
+    centreStale_ = false;
+  }
+  return centre_;
+}
 
 void RenderTextureToTexture2D::SetActiveThisFog(bool isEnable) {
   isUpdatable = isEnable;
@@ -136,7 +161,7 @@ bool RenderTextureToTexture2D::IsUncoveredAt(const glm::vec3& position) const {
   const engine::TextureCamera* camera = lastTex2D ? TileCamera() : nullptr;
   if (!camera || camera->orthographicSize <= 0.0f) return false;
   const float half = camera->orthographicSize;
-  const glm::vec3 centre = transform().Position();
+  const glm::vec3 centre = Centre();
   const float u = (position.x - centre.x + half) / (2.0f * half);
   const float v = (position.z - centre.z + half) / (2.0f * half);
   if (u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f) return false;
@@ -161,7 +186,7 @@ void RenderTextureToTexture2D::UncoverAround(const glm::vec3& position, float ra
     const engine::TextureCamera* camera = t->lastTex2D ? t->TileCamera() : nullptr;
     if (!camera) continue;
     const float reach = camera->orthographicSize + radius;
-    const glm::vec3 d = position - t->transform().Position();
+    const glm::vec3 d = position - t->Centre();
     if (std::abs(d.x) > reach || std::abs(d.z) > reach) continue;
     engine::GameObject* cam = t->objCamera.Get();
     const bool asleep = !cam->ActiveSelf();

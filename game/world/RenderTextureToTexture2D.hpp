@@ -13,6 +13,7 @@
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/TransformWatcher.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/RenderTexture.hpp"
 #include "engine/render/Renderer.hpp"
@@ -29,7 +30,8 @@ class TextureCamera;
 
 class RenderTextureToTexture2D : public Fog_Texture_Holder,
                                  public engine::TriggerListener,
-                                 public engine::VisibilityListener {
+                                 public engine::VisibilityListener,
+                                 public engine::TransformWatcher {
  public:
   static constexpr float ONE_SECOND = 1.0f;
   static constexpr int RENDER_TEXTURE_SIZE = 64;
@@ -73,6 +75,9 @@ class RenderTextureToTexture2D : public Fog_Texture_Holder,
   void OnTriggerExit(engine::Collider& other) override;
   void OnBecameVisible() override;
   void OnBecameInvisible() override;
+  void OnWorldStale(engine::Transform& transform) override;
+
+  ~RenderTextureToTexture2D() override;
 
  private:
   void OnWorldInit();
@@ -80,6 +85,8 @@ class RenderTextureToTexture2D : public Fog_Texture_Holder,
   void TileUpdate();
   // The camera on objCamera, looked up again only when that object or its components change.
   const engine::TextureCamera* TileCamera() const;
+  // Where the tile lies, kept until its transform tells of a change: a reveal asks every tile.
+  glm::vec3 Centre() const;
 
   engine::RectInt _rect{0, 0, RENDER_TEXTURE_SIZE, RENDER_TEXTURE_SIZE};
   std::string _uid;
@@ -95,6 +102,9 @@ class RenderTextureToTexture2D : public Fog_Texture_Holder,
   mutable std::shared_ptr<engine::Liveness> cameraObject_;
   mutable std::uint32_t cameraRevision_ = 0;
   mutable engine::Handle<engine::TextureCamera> camera_;
+  bool watching_ = false;
+  mutable bool centreStale_ = true;
+  mutable glm::vec3 centre_{0.0f};
 };
 
 }  // namespace thornveil

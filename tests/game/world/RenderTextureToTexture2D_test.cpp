@@ -309,5 +309,22 @@ TEST_F(FogTileTest, AMovedTileIsUncoveredWhereItLiesNow) {
   EXPECT_FALSE(RenderTextureToTexture2D::IsGroundUncovered({11.0f, 0.0f, 1.0f}));
 }
 
+// The tile reads its mask through the camera on its camera object as it is now: removed, none;
+// replaced by one of a wider view, the mask spreads over that view.
+TEST_F(FogTileTest, TheMaskIsReadThroughTheCameraTheTileHasNow) {
+  RenderTextureToTexture2D* tile = Tile();
+  Hole({1.0f, 0.0f, 1.0f});
+  StepFrames(1);
+  Scene_Events::onWorldInit.Raise();
+  ASSERT_TRUE(RenderTextureToTexture2D::IsGroundUncovered({1.0f, 0.0f, 1.0f}));
+  engine::Destroy(tile->objCamera->GetComponent<engine::TextureCamera>());
+  StepFrames(1);
+  EXPECT_FALSE(RenderTextureToTexture2D::IsGroundUncovered({1.0f, 0.0f, 1.0f}));
+  auto* wider = tile->objCamera->AddComponent<engine::TextureCamera>();
+  wider->orthographicSize = 4.0f;
+  EXPECT_TRUE(RenderTextureToTexture2D::IsGroundUncovered({2.0f, 0.0f, 2.0f}));
+  EXPECT_FALSE(RenderTextureToTexture2D::IsGroundUncovered({1.0f, 0.0f, 1.0f}));
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -65,6 +65,9 @@ void RenderTextureToTexture2D::Awake() {
   _timer = ONE_SECOND;
   subs_ += Scene_Events::onWorldInit.Subscribe([this] { OnWorldInit(); });
   subs_ += Debugger::onResetFog().Subscribe([this] { OnResetFog(); });
+  // Each reveal at the world's start asks for every tile: the engine's list of them is made now,
+  // while the scene being built holds few objects, and kept in step from then on.
+  (void)Owner().FindObjectsOfType<RenderTextureToTexture2D>(true);
 }
 
 // While its object is still whole: a component dropped on its own outlives it until the sweep.

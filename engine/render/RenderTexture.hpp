@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/RunValue.hpp"
+#include "engine/render/Texture2D.hpp"
 
 namespace thornveil::engine {
 
@@ -22,8 +23,15 @@ class RenderTexture {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  std::vector<std::uint8_t>& Pixels() { return alpha_; }
+  // A writer through this may touch any texel: the drawn rectangle becomes the whole picture.
+  std::vector<std::uint8_t>& Pixels() {
+    drawn_ = {0, 0, width_, height_};
+    return alpha_;
+  }
   const std::vector<std::uint8_t>& Pixels() const { return alpha_; }
+  // Every texel outside it is 0, so a reader looks inside it only: a fog hole near a tile's edge
+  // is a corner of the picture, not all of it.
+  const RectInt& DrawnRect() const { return drawn_; }
   // Has the camera draw now if it is active.
   void Refresh();
 
@@ -31,6 +39,7 @@ class RenderTexture {
   friend class TextureCamera;
   int width_, height_;
   std::vector<std::uint8_t> alpha_;
+  RectInt drawn_;
   Handle<TextureCamera> camera_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <png.h>
 
@@ -36,7 +37,7 @@ void Texture2D::ReadPixels(const RectInt& source, int destX, int destY) {
   RenderTexture* rt = RenderTexture::active;
   if (!rt) return;
   rt->Refresh();
-  const std::vector<std::uint8_t>& src = rt->Pixels();
+  const std::vector<std::uint8_t>& src = std::as_const(*rt).Pixels();
   // The columns inside both pictures are one run per row.
   const int first = std::max({0, -source.x, -destX});
   const int end = std::min({source.width, rt->width() - source.x, width_ - destX});
@@ -47,6 +48,24 @@ void Texture2D::ReadPixels(const RectInt& source, int destX, int destY) {
     std::memcpy(alpha_.data() + static_cast<std::size_t>(dy * width_ + destX + first),
                 src.data() + static_cast<std::size_t>(sy * rt->width() + source.x + first),
                 static_cast<std::size_t>(end - first));
+  }
+}
+
+void Texture2D::MarkReadPixels(std::uint8_t value) {
+  RenderTexture* rt = RenderTexture::active;
+  if (!rt) return;
+  rt->Refresh();
+  const RectInt& drawn = rt->DrawnRect();
+  const int x0 = std::max(drawn.x, 0), x1 = std::min({drawn.x + drawn.width, rt->width(), width_});
+  const int y0 = std::max(drawn.y, 0), y1 = std::min({drawn.y + drawn.height, rt->height(), height_});
+  if (x1 <= x0) return;
+  const std::uint8_t* src = std::as_const(*rt).Pixels().data();
+  const auto run = static_cast<std::size_t>(x1 - x0);
+  for (int y = y0; y < y1; ++y) {
+    const std::uint8_t* s = src + static_cast<std::size_t>(y) * static_cast<std::size_t>(rt->width()) + x0;
+    std::uint8_t* d = alpha_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + x0;
+    // A store on every texel, so the loop runs a vector at a time.
+    for (std::size_t i = 0; i < run; ++i) d[i] = s[i] != 0 ? value : d[i];
   }
 }
 

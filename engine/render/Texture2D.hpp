@@ -47,6 +47,10 @@ class Texture2D {
   // Copies the alpha of the active render texture's rectangle to (destX, destY); parts outside
   // either picture are skipped. Nothing without an active render texture.
   void ReadPixels(const RectInt& source, int destX, int destY);
+  // Sets value wherever the active render texture holds a texel other than 0, at the same place,
+  // over the part inside both pictures; it draws first, as for ReadPixels. Reads only its drawn
+  // rectangle and writes in place. Nothing without an active render texture.
+  void MarkReadPixels(std::uint8_t value);
   // Marks the pixels changed for whoever draws the picture.
   void Apply() { ++revision_; }
   std::uint64_t Revision() const { return revision_; }

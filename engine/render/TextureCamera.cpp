@@ -65,9 +65,9 @@ std::int64_t CellCount(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::i
 }
 
 // Raises the texels of the sprite's round spot, if it is drawn and its ground rectangle meets the
-// view (left..right by bottom..top).
+// view (left..right by bottom..top), and widens drawn to hold them. columns is scratch space.
 void DrawSpot(std::vector<std::uint8_t>& alpha, int w, int h, const SpriteRenderer& s, float left, float bottom,
-              float right, float top, float pxW, float pxH) {
+              float right, float top, float pxW, float pxH, std::vector<float>& columns, RectInt& drawn) {
   const GameObject& o = s.gameObject();
   if (!s.Enabled() || o.IsDestroyPending() || !o.ActiveInHierarchy()) return;
   glm::vec2 mn, mx;
@@ -82,14 +82,41 @@ void DrawSpot(std::vector<std::uint8_t>& alpha, int w, int h, const SpriteRender
   const int x1 = std::min(w - 1, static_cast<int>(std::floor((mx.x - left) / pxW)));
   const int y0 = std::max(0, static_cast<int>(std::floor((mn.y - bottom) / pxH)));
   const int y1 = std::min(h - 1, static_cast<int>(std::floor((mx.y - bottom) / pxH)));
+  if (x1 < x0 || y1 < y0) return;
+  // A column's share of the distance is the same on every row: worked out once per column.
+  columns.resize(static_cast<std::size_t>(x1 - x0 + 1));
+  for (int x = x0; x <= x1; ++x) {
+    const float dx = (left + (static_cast<float>(x) + 0.5f) * pxW - cx) / rx;
+    columns[static_cast<std::size_t>(x - x0)] = dx * dx;
+  }
   for (int y = y0; y <= y1; ++y) {
     const float dz = (bottom + (static_cast<float>(y) + 0.5f) * pxH - cz) / rz;
-    std::uint8_t* row = alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-    for (int x = x0; x <= x1; ++x) {
-      const float dx = (left + (static_cast<float>(x) + 0.5f) * pxW - cx) / rx;
-      if (dx * dx + dz * dz <= 1.0f) row[x] = std::max(row[x], value);
+    const float dz2 = dz * dz;
+    std::uint8_t* row = alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x0;
+    const float* dx2 = columns.data();
+    for (int i = 0; i <= x1 - x0; ++i) row[i] = dx2[i] + dz2 <= 1.0f ? std::max(row[i], value) : row[i];
+  }
+  if (drawn.width == 0 || drawn.height == 0) {
+    drawn = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return;
+  }
+  const int left0 = std::min(drawn.x, x0), bottom0 = std::min(drawn.y, y0);
+  const int right1 = std::max(drawn.x + drawn.width, x1 + 1), top1 = std::max(drawn.y + drawn.height, y1 + 1);
+  drawn = {left0, bottom0, right1 - left0, top1 - bottom0};
+}
+
+// Zeroes the texels inside the drawn rectangle, all there are to zero.
+void ClearDrawn(std::vector<std::uint8_t>& alpha, int w, RectInt& drawn) {
+  if (drawn.width > 0 && drawn.height > 0) {
+    if (drawn.width == w) {
+      std::fill_n(alpha.begin() + static_cast<std::ptrdiff_t>(drawn.y) * w,
+                  static_cast<std::ptrdiff_t>(drawn.height) * w, std::uint8_t{0});
+    } else {
+      for (int y = drawn.y; y < drawn.y + drawn.height; ++y)
+        std::fill_n(alpha.begin() + static_cast<std::ptrdiff_t>(y) * w + drawn.x, drawn.width, std::uint8_t{0});
     }
   }
+  drawn = {};
 }
 }  // namespace
 
@@ -127,8 +154,8 @@ std::shared_ptr<const TextureCamera::SpriteIndex> TextureCamera::IndexSprites(co
 void TextureCamera::Render() {
   if (!target_) return;
   RenderTexture& t = *target_;
-  std::fill(t.alpha_.begin(), t.alpha_.end(), std::uint8_t{0});
   const int w = t.width_, h = t.height_;
+  ClearDrawn(t.alpha_, w, t.drawn_);
   if (w <= 0 || h <= 0 || orthographicSize <= 0.0f) return;
   const glm::vec3 p = transform().Position();
   const float left = p.x - orthographicSize, bottom = p.z - orthographicSize;
@@ -164,7 +191,8 @@ void TextureCamera::Render() {
   std::int32_t x0, y0, x1, y1;
   if (!CellRange({left, bottom}, {right, top}, key.cellsPerUnit, x0, y0, x1, y1) ||
       CellCount(x0, y0, x1, y1) > MAX_VIEW_CELLS) {
-    for (SpriteRenderer* s : index.sprites) DrawSpot(t.alpha_, w, h, *s, left, bottom, right, top, pxW, pxH);
+    for (SpriteRenderer* s : index.sprites)
+      DrawSpot(t.alpha_, w, h, *s, left, bottom, right, top, pxW, pxH, columns_, t.drawn_);
     return;
   }
   if (++renderStamp_ == 0) {
@@ -178,10 +206,11 @@ void TextureCamera::Render() {
       for (std::uint32_t i : it->second) {
         if (readAt_[i] == renderStamp_) continue;
         readAt_[i] = renderStamp_;
-        DrawSpot(t.alpha_, w, h, *index.sprites[i], left, bottom, right, top, pxW, pxH);
+        DrawSpot(t.alpha_, w, h, *index.sprites[i], left, bottom, right, top, pxW, pxH, columns_, t.drawn_);
       }
     }
-  for (std::uint32_t i : index.wide) DrawSpot(t.alpha_, w, h, *index.sprites[i], left, bottom, right, top, pxW, pxH);
+  for (std::uint32_t i : index.wide)
+    DrawSpot(t.alpha_, w, h, *index.sprites[i], left, bottom, right, top, pxW, pxH, columns_, t.drawn_);
 }
 
 }  // namespace thornveil::engine

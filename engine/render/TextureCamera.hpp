@@ -58,6 +58,8 @@ class TextureCamera : public Component {
   // Per sprite, the render that last read it, so one lying in several cells draws once.
   std::vector<std::uint32_t> readAt_;
   std::uint32_t renderStamp_ = 0;
+  // Scratch for the spots' columns.
+  std::vector<float> columns_;
 };
 
 }  // namespace thornveil::engine

@@ -51,16 +51,44 @@ const std::string& RenderTextureToTexture2D::UID() {
   return _uid;
 }
 
+RenderTextureToTexture2D::~RenderTextureToTexture2D() {
+  if (watching_) transform().RemoveWatcher(*this);
+}
+
 void RenderTextureToTexture2D::Awake() {
+  transform().AddWatcher(*this);
+  watching_ = true;
+  centreStale_ = true;
   isEnableNow = false;
   _isCameraFocusing = false;
   SetActiveThisFog(false);
   _timer = ONE_SECOND;
   subs_ += Scene_Events::onWorldInit.Subscribe([this] { OnWorldInit(); });
   subs_ += Debugger::onResetFog().Subscribe([this] { OnResetFog(); });
+  // Each reveal at the world's start asks for every tile: the engine's list of them is made now,
+  // while the scene being built holds few objects, and kept in step from then on.
+  (void)Owner().FindObjectsOfType<RenderTextureToTexture2D>(true);
 }
 
-void RenderTextureToTexture2D::OnDestroy() { subs_.Clear(); }
+// While its object is still whole: a component dropped on its own outlives it until the sweep.
+void RenderTextureToTexture2D::OnDestroy() {
+  subs_.Clear();
+  if (watching_) transform().RemoveWatcher(*this);
+  watching_ = false;
+}
+
+void RenderTextureToTexture2D::OnWorldStale(engine::Transform& /*transform*/) { centreStale_ = true; }
+
+glm::vec3 RenderTextureToTexture2D::Centre() const {
+  if (!watching_) return transform().Position();
+  if (centreStale_) {
+    // Brought up to date first, so the next change is told again.
+    transform().WorldRevision();
+    centre_ = transform().Position();
+    centreStale_ = false;
+  }
+  return centre_;
+}
 
 void RenderTextureToTexture2D::SetActiveThisFog(bool isEnable) {
   isUpdatable = isEnable;
@@ -80,7 +108,6 @@ void RenderTextureToTexture2D::OnWorldInit() {
     // is replaced at the next save.
     if (mask->LoadImage(saved->texture2D, &error)) {
       lastTex2D = std::move(mask);
-      _baseTextureColors.clear();
       encoded_.clear();
     } else {
       engine::Log::Warning("Fog tile " + UID() + ": saved mask discarded (" + error + ")");
@@ -100,32 +127,21 @@ void RenderTextureToTexture2D::ReadBackAndMerge(bool isReset) {
   const int w = renderTexture ? renderTexture->width() : RENDER_TEXTURE_SIZE;
   const int h = renderTexture ? renderTexture->height() : RENDER_TEXTURE_SIZE;
   _rect = {0, 0, w, h};
-  if (!_currentTexture2D) {
-    _currentTexture2D = std::make_shared<engine::Texture2D>(w, h);
-    _currentTexture2D->wrapMode = engine::Texture2D::WrapMode::Clamp;
-  }
   engine::RenderTexture* previous = engine::RenderTexture::active;
   engine::RenderTexture::active = renderTexture.get();
-  _currentTexture2D->ReadPixels(_rect, 0, 0);
-  engine::RenderTexture::active = previous;
-  _currentTexture2D->Apply();
-
   if (!lastTex2D) {
-    // The first read-back is the starting mask. A copy, so the next read-back into the buffer
-    // cannot take back what this one uncovered.
-    lastTex2D = std::make_shared<engine::Texture2D>(*_currentTexture2D);
+    // The first read-back is the starting mask.
+    lastTex2D = std::make_shared<engine::Texture2D>(w, h);
+    lastTex2D->ReadPixels(_rect, 0, 0);
+  } else if (isReset) {
+    // Drawn all the same, as every read-back draws: the camera's drawing brings its sprites'
+    // places up to date.
+    if (renderTexture) renderTexture->Refresh();
+    lastTex2D->SetPixels(std::vector<std::uint8_t>(lastTex2D->GetPixels().size(), std::uint8_t{0}));
   } else {
-    if (_baseTextureColors.size() != lastTex2D->GetPixels().size()) _baseTextureColors = lastTex2D->GetPixels();
-    if (isReset) {
-      std::fill(_baseTextureColors.begin(), _baseTextureColors.end(), std::uint8_t{0});
-    } else {
-      const std::vector<std::uint8_t>& read = _currentTexture2D->GetPixels();
-      const std::size_t n = std::min(read.size(), _baseTextureColors.size());
-      for (std::size_t i = 0; i < n; ++i)
-        if (read[i] > 0) _baseTextureColors[i] = 255;
-    }
-    lastTex2D->SetPixels(_baseTextureColors);
+    lastTex2D->MarkReadPixels(255);
   }
+  engine::RenderTexture::active = previous;
   lastTex2D->wrapMode = engine::Texture2D::WrapMode::Clamp;
   lastTex2D->Apply();
   auto sprite = engine::CreateSprite(lastTex2D, _rect, {0.5f, 0.5f}, 100.0f);
@@ -133,11 +149,22 @@ void RenderTextureToTexture2D::ReadBackAndMerge(bool isReset) {
   if (spriteMask) spriteMask->sprite = sprite;
 }
 
+const engine::TextureCamera* RenderTextureToTexture2D::TileCamera() const {
+  engine::GameObject* cam = objCamera.Get();
+  if (!cam) return nullptr;
+  if (cameraObject_ != cam->LivenessToken() || cameraRevision_ != cam->ComponentsRevision()) {
+    cameraObject_ = cam->LivenessToken();
+    cameraRevision_ = cam->ComponentsRevision();
+    camera_ = cam->GetComponent<engine::TextureCamera>();
+  }
+  return camera_.Get();
+}
+
 bool RenderTextureToTexture2D::IsUncoveredAt(const glm::vec3& position) const {
-  const auto* camera = objCamera ? objCamera->GetComponent<engine::TextureCamera>() : nullptr;
-  if (!lastTex2D || !camera || camera->orthographicSize <= 0.0f) return false;
+  const engine::TextureCamera* camera = lastTex2D ? TileCamera() : nullptr;
+  if (!camera || camera->orthographicSize <= 0.0f) return false;
   const float half = camera->orthographicSize;
-  const glm::vec3 centre = transform().Position();
+  const glm::vec3 centre = Centre();
   const float u = (position.x - centre.x + half) / (2.0f * half);
   const float v = (position.z - centre.z + half) / (2.0f * half);
   if (u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f) return false;
@@ -158,11 +185,11 @@ void RenderTextureToTexture2D::UncoverAround(const glm::vec3& position, float ra
   auto* e = engine::Engine::CurrentOrNull();
   if (!e) return;
   for (RenderTextureToTexture2D* t : e->FindObjectsOfType<RenderTextureToTexture2D>(false)) {
-    const auto* camera = t->objCamera ? t->objCamera->GetComponent<engine::TextureCamera>() : nullptr;
     // A tile without its starting mask yet draws the hole when it takes it.
-    if (!t->lastTex2D || !camera) continue;
+    const engine::TextureCamera* camera = t->lastTex2D ? t->TileCamera() : nullptr;
+    if (!camera) continue;
     const float reach = camera->orthographicSize + radius;
-    const glm::vec3 d = position - t->transform().Position();
+    const glm::vec3 d = position - t->Centre();
     if (std::abs(d.x) > reach || std::abs(d.z) > reach) continue;
     engine::GameObject* cam = t->objCamera.Get();
     const bool asleep = !cam->ActiveSelf();

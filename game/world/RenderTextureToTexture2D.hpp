@@ -13,6 +13,7 @@
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/TransformWatcher.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/RenderTexture.hpp"
 #include "engine/render/Renderer.hpp"
@@ -23,9 +24,14 @@
 
 namespace thornveil {
 
+namespace engine {
+class TextureCamera;
+}
+
 class RenderTextureToTexture2D : public Fog_Texture_Holder,
                                  public engine::TriggerListener,
-                                 public engine::VisibilityListener {
+                                 public engine::VisibilityListener,
+                                 public engine::TransformWatcher {
  public:
   static constexpr float ONE_SECOND = 1.0f;
   static constexpr int RENDER_TEXTURE_SIZE = 64;
@@ -69,14 +75,19 @@ class RenderTextureToTexture2D : public Fog_Texture_Holder,
   void OnTriggerExit(engine::Collider& other) override;
   void OnBecameVisible() override;
   void OnBecameInvisible() override;
+  void OnWorldStale(engine::Transform& transform) override;
+
+  ~RenderTextureToTexture2D() override;
 
  private:
   void OnWorldInit();
   void OnResetFog();
   void TileUpdate();
+  // The camera on objCamera, looked up again only when that object or its components change.
+  const engine::TextureCamera* TileCamera() const;
+  // Where the tile lies, kept until its transform tells of a change: a reveal asks every tile.
+  glm::vec3 Centre() const;
 
-  std::shared_ptr<engine::Texture2D> _currentTexture2D;
-  std::vector<std::uint8_t> _baseTextureColors;
   engine::RectInt _rect{0, 0, RENDER_TEXTURE_SIZE, RENDER_TEXTURE_SIZE};
   std::string _uid;
   bool isUpdatable = false;
@@ -88,6 +99,12 @@ class RenderTextureToTexture2D : public Fog_Texture_Holder,
   std::vector<std::uint8_t> encoded_;
   std::uint64_t encodedRevision_ = 0;
   engine::Subscriptions subs_;
+  mutable std::shared_ptr<engine::Liveness> cameraObject_;
+  mutable std::uint32_t cameraRevision_ = 0;
+  mutable engine::Handle<engine::TextureCamera> camera_;
+  bool watching_ = false;
+  mutable bool centreStale_ = true;
+  mutable glm::vec3 centre_{0.0f};
 };
 
 }  // namespace thornveil

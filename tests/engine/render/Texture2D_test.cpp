@@ -1,6 +1,8 @@
 #include "engine/render/Texture2D.hpp"
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -157,6 +159,36 @@ TEST(Texture2DTest, ReadPixelsCopiesOnlyWhatLiesInsideBothPictures) {
     RenderTexture::active = nullptr;
     EXPECT_EQ(t.GetPixels(), expected) << "source " << c.source.x << "," << c.source.y << " " << c.source.width << "x"
                                        << c.source.height << " to " << c.destX << "," << c.destY;
+  }
+}
+
+// The in-place merge against the plain one: every texel of the destination inside both pictures
+// where the render texture holds other than 0 takes the value, every other keeps its own, for
+// render textures larger, smaller and as large as the picture.
+TEST(Texture2DTest, MarkReadPixelsSetsTheValueWhereverTheRenderTextureIsDrawn) {
+  struct Case {
+    int rtW, rtH, w, h;
+  };
+  const Case cases[] = {{8, 6, 8, 6}, {8, 6, 7, 5}, {5, 4, 7, 5}, {64, 64, 64, 64}};
+  std::mt19937 random(31u);
+  for (const Case& c : cases) {
+    RenderTexture rt(c.rtW, c.rtH);
+    Texture2D t(c.w, c.h);
+    std::vector<std::uint8_t> before(static_cast<std::size_t>(c.w * c.h));
+    for (auto& v : before) v = static_cast<std::uint8_t>(random() % 3 == 0 ? 0 : random() % 256);
+    t.SetPixels(before);
+    std::vector<std::uint8_t>& src = rt.Pixels();
+    for (auto& v : src) v = static_cast<std::uint8_t>(random() % 2 == 0 ? 0 : random() % 256);
+    std::vector<std::uint8_t> expected = before;
+    for (int y = 0; y < std::min(c.h, c.rtH); ++y)
+      for (int x = 0; x < std::min(c.w, c.rtW); ++x)
+        if (src[static_cast<std::size_t>(y * c.rtW + x)] > 0) expected[static_cast<std::size_t>(y * c.w + x)] = 200;
+    t.MarkReadPixels(200);  // nothing active: nothing read
+    EXPECT_EQ(t.GetPixels(), before);
+    RenderTexture::active = &rt;
+    t.MarkReadPixels(200);
+    RenderTexture::active = nullptr;
+    EXPECT_EQ(t.GetPixels(), expected) << c.rtW << "x" << c.rtH << " into " << c.w << "x" << c.h;
   }
 }
 

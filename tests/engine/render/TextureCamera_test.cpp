@@ -388,7 +388,20 @@ TEST_F(TextureCameraTest, RendersMatchThePlainWalkOverRandomChanges) {
       textures[c]->Refresh();
       const std::vector<std::uint8_t> expected =
           PlainWalk(*engine_, *cameras[c], textures[c]->width(), textures[c]->height());
-      ASSERT_TRUE(textures[c]->Pixels() == expected);
+      // Read without a writable view, which would widen the drawn rectangle to the whole picture.
+      const RenderTexture& texture = *textures[c];
+      ASSERT_TRUE(texture.Pixels() == expected);
+      // Every raised texel lies inside the drawn rectangle, which lies inside the picture.
+      const RectInt drawn = texture.DrawnRect();
+      ASSERT_GE(drawn.x, 0);
+      ASSERT_GE(drawn.y, 0);
+      ASSERT_LE(drawn.x + drawn.width, texture.width());
+      ASSERT_LE(drawn.y + drawn.height, texture.height());
+      for (int y = 0; y < texture.height(); ++y)
+        for (int x = 0; x < texture.width(); ++x) {
+          const bool inside = x >= drawn.x && x < drawn.x + drawn.width && y >= drawn.y && y < drawn.y + drawn.height;
+          ASSERT_TRUE(inside || expected[static_cast<std::size_t>(y * texture.width() + x)] == 0) << x << "," << y;
+        }
     }
   }
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "engine/physics/Collider.hpp"
 #include "engine/render/TextureCamera.hpp"
 #include "game/foundation/Debugger.hpp"
@@ -222,6 +226,104 @@ TEST_F(FogTileTest, TheDebugResetClearsTheMaskAndWakesTheTile) {
   EXPECT_EQ(Mask(tile, 1.0f, 1.0f), 0);
   EXPECT_TRUE(tile->IsUpdatable());
   EXPECT_EQ(tile->spriteMask->sprite->texture, tile->lastTex2D);
+}
+
+// Holes come, go, move, fade and grow over the tile, its edges and past them, between read-backs
+// (a debug reset among them, and reveals while it sleeps): after each, the mask is what the plain
+// merge of every picture read so far makes of it, texel for texel. The first picture is the
+// starting mask as drawn; each later one sets 255 wherever it is not 0; the reset clears.
+TEST_F(FogTileTest, EachReadBackMergesAsThePlainMergeOfEveryPictureRead) {
+  RenderTextureToTexture2D* tile = Tile({0.5f, 0.0f, -0.25f});
+  std::mt19937 random(1231u);
+  const auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+  std::vector<engine::SpriteRenderer*> holes;
+  for (int i = 0; i < 12; ++i) holes.push_back(Hole({uniform(-4, 5), 0.0f, uniform(-4.5f, 4)}));
+  StepFrames(1);
+  Scene_Events::onWorldInit.Raise();
+  ASSERT_TRUE(tile->lastTex2D);
+  const engine::RenderTexture& picture = *tile->renderTexture;
+  std::vector<std::uint8_t> expected = picture.Pixels();
+  ASSERT_EQ(tile->lastTex2D->GetPixels(), expected);
+  for (int step = 0; step < 300; ++step) {
+    SCOPED_TRACE(step);
+    engine::SpriteRenderer* h = holes[random() % holes.size()];
+    switch (random() % 6) {
+      case 0:
+        h->transform().SetPosition({uniform(-4, 5), 0.0f, uniform(-4.5f, 4)});
+        break;
+      case 1:  // on an edge of the tile's view
+        h->transform().SetPosition({random() % 2 ? -1.5f : 2.5f, 0.0f, uniform(-3, 2)});
+        break;
+      case 2:
+        h->SetSize({uniform(0.0f, 3.0f), uniform(0.0f, 3.0f)});
+        break;
+      case 3:
+        h->color.w = uniform(-0.2f, 1.2f);
+        break;
+      case 4:
+        h->SetEnabled(!h->Enabled());
+        break;
+      default:
+        break;
+    }
+    const unsigned how = random() % 10;
+    if (how == 0) {
+      tile->ReadBackAndMerge(true);
+      std::fill(expected.begin(), expected.end(), std::uint8_t{0});
+    } else {
+      if (how < 4) {
+        tile->ReadBackAndMerge(false);
+      } else {
+        // A reveal near or far from the sleeping tile: it reads back only within reach.
+        const int before = tile->ReadBackCount();
+        RenderTextureToTexture2D::UncoverAround({uniform(-6, 7), 0.0f, uniform(-6, 6)}, 0.5f);
+        if (tile->ReadBackCount() == before) {
+          ASSERT_EQ(tile->lastTex2D->GetPixels(), expected);
+          continue;
+        }
+      }
+      for (std::size_t i = 0; i < expected.size(); ++i)
+        if (picture.Pixels()[i] > 0) expected[i] = 255;
+    }
+    ASSERT_EQ(tile->lastTex2D->GetPixels(), expected);
+  }
+}
+
+// A tile moved, or under a parent moved, is asked about where it lies now.
+TEST_F(FogTileTest, AMovedTileIsUncoveredWhereItLiesNow) {
+  RenderTextureToTexture2D* tile = Tile();
+  GameObject* parent = engine_->CreateObject("Map");
+  tile->gameObject().SetParent(parent, true);
+  StepFrames(1);
+  Scene_Events::onWorldInit.Raise();
+  ASSERT_FALSE(RenderTextureToTexture2D::IsGroundUncovered({1.0f, 0.0f, 1.0f}));
+  tile->transform().SetPosition({10.0f, 0.0f, 0.0f});
+  Hole({11.0f, 0.0f, 1.0f});
+  RenderTextureToTexture2D::UncoverAround({11.0f, 0.0f, 1.0f}, 0.5f);
+  EXPECT_TRUE(RenderTextureToTexture2D::IsGroundUncovered({11.0f, 0.0f, 1.0f}));
+  EXPECT_FALSE(RenderTextureToTexture2D::IsGroundUncovered({1.0f, 0.0f, 1.0f}));
+  parent->transform().SetPosition({0.0f, 0.0f, 20.0f});
+  Hole({11.0f, 0.0f, 19.0f});
+  RenderTextureToTexture2D::UncoverAround({11.0f, 0.0f, 19.0f}, 0.5f);
+  EXPECT_TRUE(RenderTextureToTexture2D::IsGroundUncovered({11.0f, 0.0f, 19.0f}));
+  EXPECT_FALSE(RenderTextureToTexture2D::IsGroundUncovered({11.0f, 0.0f, 1.0f}));
+}
+
+// The tile reads its mask through the camera on its camera object as it is now: removed, none;
+// replaced by one of a wider view, the mask spreads over that view.
+TEST_F(FogTileTest, TheMaskIsReadThroughTheCameraTheTileHasNow) {
+  RenderTextureToTexture2D* tile = Tile();
+  Hole({1.0f, 0.0f, 1.0f});
+  StepFrames(1);
+  Scene_Events::onWorldInit.Raise();
+  ASSERT_TRUE(RenderTextureToTexture2D::IsGroundUncovered({1.0f, 0.0f, 1.0f}));
+  engine::Destroy(tile->objCamera->GetComponent<engine::TextureCamera>());
+  StepFrames(1);
+  EXPECT_FALSE(RenderTextureToTexture2D::IsGroundUncovered({1.0f, 0.0f, 1.0f}));
+  auto* wider = tile->objCamera->AddComponent<engine::TextureCamera>();
+  wider->orthographicSize = 4.0f;
+  EXPECT_TRUE(RenderTextureToTexture2D::IsGroundUncovered({2.0f, 0.0f, 2.0f}));
+  EXPECT_FALSE(RenderTextureToTexture2D::IsGroundUncovered({1.0f, 0.0f, 1.0f}));
 }
 
 }  // namespace

@@ -458,12 +458,14 @@ void Engine::RunUpdates(bool late) {
         __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
       }
     Component* c = list[runIndex_].component;
-    if (!c || !c->started_ || c->destroyed_) continue;
-    // Off the list until enabled, activated or woken: thousands of resting nodes cost nothing.
+    if (!c || c->destroyed_) continue;
+    // Off the list until enabled, activated or woken: thousands of resting nodes cost nothing,
+    // nor do the thousands never started on the hidden objects a big map keeps ready.
     if (!c->enabled_ || !c->objectActive_ || !c->wantsUpdate_) {
       drop(runIndex_, c);
       continue;
     }
+    if (!c->started_) continue;
     if (late)
       SafeCall(*c, "LateUpdate", [c] { c->LateUpdate(); });
     else

@@ -549,6 +549,78 @@ TEST_F(SleepTest, ReparentedUnderAnInactiveObjectAComponentRestsAndComesBackInIt
   EXPECT_EQ(Frame(), (Trace{"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
 }
 
+// A recorder that also runs what the test gives it in its update.
+class Prompter : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void Update() override {
+    Recorder::Update();
+    if (onUpdate) onUpdate();
+  }
+  std::function<void()> onUpdate;
+};
+
+TEST_F(ObjectTest, ANeverStartedComponentRestsOffTheFrameListsAndJoinsThemInItsPlace) {
+  GameObject* shelf = GameObject::Create("shelf", nullptr, false);
+  struct Case {
+    const char* name;
+    std::function<void(Prompter&)> rest, wake;
+  };
+  const Case cases[] = {
+      {"inactive object", [](Prompter& p) { p.gameObject().SetActive(false); },
+       [](Prompter& p) { p.gameObject().SetActive(true); }},
+      {"inactive parent", [shelf](Prompter& p) { p.gameObject().SetParent(shelf); },
+       [shelf](Prompter&) { shelf->SetActive(true); }},
+      {"disabled", [](Prompter& p) { p.SetEnabled(false); }, [](Prompter& p) { p.SetEnabled(true); }},
+      {"disabled on an inactive object",
+       [](Prompter& p) {
+         p.SetEnabled(false);
+         p.gameObject().SetActive(false);
+       },
+       [](Prompter& p) {
+         p.gameObject().SetActive(true);
+         p.SetEnabled(true);
+       }},
+  };
+  // Only the calls the frame lists make, and the starts.
+  auto frame = [this] {
+    trace.clear();
+    StepFrames(1);
+    Trace calls;
+    for (const std::string& t : trace)
+      if (t.ends_with(":start") || t.ends_with(":update") || t.ends_with(":late")) calls.push_back(t);
+    return calls;
+  };
+  // Woken between frames, or in the update of the one before it or after it.
+  for (const char* when : {"between frames", "before its turn", "after its turn"})
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(k.name) + ", woken " + when);
+      shelf->SetActive(false);
+      std::vector<Prompter*> p;
+      for (const char* label : {"a", "b", "c"})
+        p.push_back(GameObject::Create(label)->AddComponent<Prompter>(&trace, label));
+      k.rest(*p[1]);
+      EXPECT_EQ(frame(), (Trace{"a:start", "c:start", "a:update", "c:update", "a:late", "c:late"}));
+      EXPECT_EQ(frame(), (Trace{"a:update", "c:update", "a:late", "c:late"}));
+      const std::string w = when;
+      if (w == "between frames") {
+        k.wake(*p[1]);
+      } else {
+        Prompter* waker = w == "before its turn" ? p[0] : p[2];
+        waker->onUpdate = [&k, &p, waker] {
+          k.wake(*p[1]);
+          waker->onUpdate = nullptr;
+        };
+        // Started only by the next start pass, so no calls this frame.
+        EXPECT_EQ(frame(), (Trace{"a:update", "c:update", "a:late", "c:late"}));
+      }
+      EXPECT_EQ(frame(), (Trace{"b:start", "a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
+      EXPECT_EQ(frame(), (Trace{"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
+      for (Prompter* each : p) Destroy(&each->gameObject());
+      StepFrames(1);
+    }
+}
+
 // Notes its start and runs what the test gives it there; no frame work.
 class Starter : public Component {
  public:

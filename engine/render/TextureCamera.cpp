@@ -139,6 +139,7 @@ std::shared_ptr<const TextureCamera::SpriteIndex> TextureCamera::IndexSprites(
   // Only sprites of other layers came or went: the same sprites lie where they lay. An attach
   // order names one component for good, where an address may be taken again by a new one.
   if (previous && previous->attachOrders == index->attachOrders) return previous;
+  index->readAt.assign(index->sprites.size(), 0);
   for (std::uint32_t i = 0; i < index->sprites.size(); ++i) {
     SpriteRenderer& s = *index->sprites[i];
     if (!RendererGrid::Tells(s)) Visibility::Join(s);
@@ -196,8 +197,6 @@ void TextureCamera::Render() {
       lent = {Handle<TextureCamera>(this), key, index_};
     }
     indexKey_ = key;
-    readAt_.assign(index_->sprites.size(), 0);
-    renderStamp_ = 0;
   }
   const SpriteIndex& index = *index_;
   // Each spot only raises texels, so the order of the sprites does not matter.
@@ -208,17 +207,17 @@ void TextureCamera::Render() {
       DrawSpot(t.alpha_, w, h, *s, left, bottom, right, top, pxW, pxH, columns_, t.drawn_);
     return;
   }
-  if (++renderStamp_ == 0) {
-    std::fill(readAt_.begin(), readAt_.end(), 0u);
-    renderStamp_ = 1;
+  if (++index.renderStamp == 0) {
+    std::fill(index.readAt.begin(), index.readAt.end(), 0u);
+    index.renderStamp = 1;
   }
   for (std::int32_t y = y0; y <= y1; ++y)
     for (std::int32_t x = x0; x <= x1; ++x) {
       auto it = index.cells.find(CellKey(x, y));
       if (it == index.cells.end()) continue;
       for (std::uint32_t i : it->second) {
-        if (readAt_[i] == renderStamp_) continue;
-        readAt_[i] = renderStamp_;
+        if (index.readAt[i] == index.renderStamp) continue;
+        index.readAt[i] = index.renderStamp;
         DrawSpot(t.alpha_, w, h, *index.sprites[i], left, bottom, right, top, pxW, pxH, columns_, t.drawn_);
       }
     }

@@ -58,15 +58,16 @@ class TextureCamera : public Component {
     // The sprites read every render: without a cell range (too wide, too far out or not a
     // number), or not telling of their moves (outside a visibility grid).
     std::vector<std::uint32_t> wide;
+    // Per sprite, the render that last read it, so one lying in several cells draws once. Shared
+    // by the cameras the index is lent to: renders never overlap, and each takes a new stamp.
+    mutable std::vector<std::uint32_t> readAt;
+    mutable std::uint32_t renderStamp = 0;
   };
   // previous is an index made under a key that differs in the sprite renderers alone: kept when
   // none of the drawn layers came or went.
   std::shared_ptr<const SpriteIndex> IndexSprites(const Key& key, const std::shared_ptr<const SpriteIndex>& previous);
   std::shared_ptr<const SpriteIndex> index_;
   Key indexKey_;
-  // Per sprite, the render that last read it, so one lying in several cells draws once.
-  std::vector<std::uint32_t> readAt_;
-  std::uint32_t renderStamp_ = 0;
   // Scratch for the spots' columns.
   std::vector<float> columns_;
 };

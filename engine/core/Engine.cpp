@@ -156,19 +156,23 @@ void Engine::AddToTypeLists(Component& c) {
     auto at = std::upper_bound(list.items.begin(), list.items.end(), o->Id(),
                                [](ObjectId id, const TypeItem& item) { return id < item.object->Id(); });
     list.items.insert(at, {o, &c, typed});
+    ++list.revision;
   }
 }
 
 void Engine::RemoveFromTypeLists(const Component& c) {
   ++componentsRevision_;
   for (TypeList& list : typeLists_)
-    if (list.built) std::erase_if(list.items, [&c](const TypeItem& item) { return item.component == &c; });
+    if (list.built && std::erase_if(list.items, [&c](const TypeItem& item) { return item.component == &c; }) != 0)
+      ++list.revision;
 }
 
 void Engine::RemoveDeadObjectsFromTypeLists() {
   ++componentsRevision_;
   for (TypeList& list : typeLists_)
-    if (list.built) std::erase_if(list.items, [](const TypeItem& item) { return !item.object->liveness_->alive; });
+    if (list.built &&
+        std::erase_if(list.items, [](const TypeItem& item) { return !item.object->liveness_->alive; }) != 0)
+      ++list.revision;
 }
 
 void Engine::OnComponentAttached(Component& c) {

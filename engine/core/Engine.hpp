@@ -99,6 +99,12 @@ class Engine {
   // Changes whenever a component is attached or removed or an object's components go with it: a
   // list of components kept by a caller is whole while this stays the same.
   std::uint64_t ComponentsRevision() const { return componentsRevision_; }
+  // The same for the components that are a T alone: a component of another type coming or going
+  // leaves it, so a kept list of one type outlives the spawning of others.
+  template <class T>
+  std::uint64_t ComponentsRevisionOf() const {
+    return TypeListOf<T>().revision;
+  }
   // Every query walks a per-type list built on the type's first query and then kept in step
   // with each component attached or removed (only that component is cast), so the per-frame
   // passes (physics, visibility, camera) cost no casts while a busy map spawns and pools. The
@@ -267,6 +273,7 @@ class Engine {
     bool built = false;
     void* (*cast)(Component*) = nullptr;  // the component as the type, or null
     std::vector<TypeItem> items;
+    std::uint64_t revision = 0;  // bumped by each change to items once built
   };
   mutable std::vector<TypeList> typeLists_;
   std::uint64_t componentsRevision_ = 0;

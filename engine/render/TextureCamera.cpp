@@ -127,12 +127,19 @@ void TextureCamera::GroundChanged(LayerMask layers) {
   }
 }
 
-std::shared_ptr<const TextureCamera::SpriteIndex> TextureCamera::IndexSprites(const Key& key) {
+std::shared_ptr<const TextureCamera::SpriteIndex> TextureCamera::IndexSprites(
+    const Key& key, const std::shared_ptr<const SpriteIndex>& previous) {
   auto index = std::make_shared<SpriteIndex>();
   const Engine& engine = Owner();
   engine.FindObjectsOfType<SpriteRenderer>(index->sprites, true);
   std::erase_if(index->sprites,
                 [this](SpriteRenderer* s) { return (cullingMask & Layers::Mask(s->gameObject().Layer())) == 0; });
+  index->attachOrders.reserve(index->sprites.size());
+  for (const SpriteRenderer* s : index->sprites) index->attachOrders.push_back(s->AttachOrder());
+  // Only sprites of other layers came or went: the same sprites lie where they lay. An attach
+  // order names one component for good, where an address may be taken again by a new one.
+  if (previous && previous->attachOrders == index->attachOrders) return previous;
+  index->readAt.assign(index->sprites.size(), 0);
   for (std::uint32_t i = 0; i < index->sprites.size(); ++i) {
     SpriteRenderer& s = *index->sprites[i];
     if (!RendererGrid::Tells(s)) Visibility::Join(s);
@@ -165,8 +172,8 @@ void TextureCamera::Render() {
   const Engine& engine = Owner();
   // The changes are read first: one counted while measuring makes the next render index again.
   // A cell is as wide as the view, so a render reads at most nine.
-  const Key key{engine.ComponentsRevision(), GameObject::LayerRevision(), GroundChangesOn(cullingMask), cullingMask,
-                0.5f / orthographicSize};
+  const Key key{engine.ComponentsRevisionOf<SpriteRenderer>(), GameObject::LayerRevision(),
+                GroundChangesOn(cullingMask), cullingMask, 0.5f / orthographicSize};
   if (!index_ || !(indexKey_ == key)) {
     // The last index made, while the camera that made it lives (so its engine is this one).
     struct Lent {
@@ -176,15 +183,20 @@ void TextureCamera::Render() {
     };
     thread_local Lent lent;
     const TextureCamera* maker = lent.maker.Get();
-    if (maker && &maker->Owner() == &engine && lent.key == key) {
+    const bool lentHere = maker && &maker->Owner() == &engine;
+    if (lentHere && lent.key == key) {
       index_ = lent.index;
     } else {
-      index_ = IndexSprites(key);
+      // An index that differs in the sprites that came or went alone may still hold.
+      std::shared_ptr<const SpriteIndex> previous;
+      if (lentHere && lent.key.SameButSprites(key))
+        previous = lent.index;
+      else if (index_ && indexKey_.SameButSprites(key))
+        previous = index_;
+      index_ = IndexSprites(key, previous);
       lent = {Handle<TextureCamera>(this), key, index_};
     }
     indexKey_ = key;
-    readAt_.assign(index_->sprites.size(), 0);
-    renderStamp_ = 0;
   }
   const SpriteIndex& index = *index_;
   // Each spot only raises texels, so the order of the sprites does not matter.
@@ -195,17 +207,17 @@ void TextureCamera::Render() {
       DrawSpot(t.alpha_, w, h, *s, left, bottom, right, top, pxW, pxH, columns_, t.drawn_);
     return;
   }
-  if (++renderStamp_ == 0) {
-    std::fill(readAt_.begin(), readAt_.end(), 0u);
-    renderStamp_ = 1;
+  if (++index.renderStamp == 0) {
+    std::fill(index.readAt.begin(), index.readAt.end(), 0u);
+    index.renderStamp = 1;
   }
   for (std::int32_t y = y0; y <= y1; ++y)
     for (std::int32_t x = x0; x <= x1; ++x) {
       auto it = index.cells.find(CellKey(x, y));
       if (it == index.cells.end()) continue;
       for (std::uint32_t i : it->second) {
-        if (readAt_[i] == renderStamp_) continue;
-        readAt_[i] = renderStamp_;
+        if (index.readAt[i] == index.renderStamp) continue;
+        index.readAt[i] = index.renderStamp;
         DrawSpot(t.alpha_, w, h, *index.sprites[i], left, bottom, right, top, pxW, pxH, columns_, t.drawn_);
       }
     }

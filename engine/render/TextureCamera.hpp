@@ -34,30 +34,40 @@ class TextureCamera : public Component {
   std::shared_ptr<RenderTexture> target_;
   // The sprites of the drawn layers, active or not, and where they lie: each one's index in
   // sprites sits in the square cells its ground bounds cover, so a render reads the few sprites
-  // near its view. Kept while no component comes or goes, no layer changes, the mask and the view's
-  // size stay and no renderer of the drawn layers told of a change: a fog tile renders many times
-  // in a frame over a map of thousands of sprites. The activity, enabled flag and colour are read
-  // at each render. The tiles of a map draw the same layers at the same size, so the last index
-  // made is lent to the next camera that asks for the same.
+  // near its view. Kept while no sprite renderer of the drawn layers comes or goes, no layer
+  // changes, the mask and the view's size stay and no renderer of the drawn layers told of a
+  // change: a fog tile renders many times in a frame over a map of thousands of sprites. The
+  // activity, enabled flag and colour are read at each render. The tiles of a map draw the same
+  // layers at the same size, so the last index made is lent to the next camera that asks for the
+  // same.
   struct Key {
     std::uint64_t components = 0, layers = 0, changes = 0;
     LayerMask mask = 0;
     float cellsPerUnit = 0.0f;
     bool operator==(const Key&) const = default;
+    // Whether the keys differ at most in the sprite renderers that came or went.
+    bool SameButSprites(const Key& other) const {
+      return layers == other.layers && changes == other.changes && mask == other.mask &&
+             cellsPerUnit == other.cellsPerUnit;
+    }
   };
   struct SpriteIndex {
     std::vector<SpriteRenderer*> sprites;
+    std::vector<std::uint64_t> attachOrders;  // of sprites, one by one
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells;
     // The sprites read every render: without a cell range (too wide, too far out or not a
     // number), or not telling of their moves (outside a visibility grid).
     std::vector<std::uint32_t> wide;
+    // Per sprite, the render that last read it, so one lying in several cells draws once. Shared
+    // by the cameras the index is lent to: renders never overlap, and each takes a new stamp.
+    mutable std::vector<std::uint32_t> readAt;
+    mutable std::uint32_t renderStamp = 0;
   };
-  std::shared_ptr<const SpriteIndex> IndexSprites(const Key& key);
+  // previous is an index made under a key that differs in the sprite renderers alone: kept when
+  // none of the drawn layers came or went.
+  std::shared_ptr<const SpriteIndex> IndexSprites(const Key& key, const std::shared_ptr<const SpriteIndex>& previous);
   std::shared_ptr<const SpriteIndex> index_;
   Key indexKey_;
-  // Per sprite, the render that last read it, so one lying in several cells draws once.
-  std::vector<std::uint32_t> readAt_;
-  std::uint32_t renderStamp_ = 0;
   // Scratch for the spots' columns.
   std::vector<float> columns_;
 };

@@ -65,9 +65,11 @@ void RenderTextureToTexture2D::Awake() {
   _timer = ONE_SECOND;
   subs_ += Scene_Events::onWorldInit.Subscribe([this] { OnWorldInit(); });
   subs_ += Debugger::onResetFog().Subscribe([this] { OnResetFog(); });
-  // Each reveal at the world's start asks for every tile: the engine's list of them is made now,
-  // while the scene being built holds few objects, and kept in step from then on.
+  // Each reveal at the world's start asks for every tile, and its camera for every sprite: the
+  // engine's lists of them are made now, while the scene being built holds few objects, and kept
+  // in step from then on.
   (void)Owner().FindObjectsOfType<RenderTextureToTexture2D>(true);
+  (void)Owner().ComponentsRevisionOf<engine::SpriteRenderer>();
 }
 
 // While its object is still whole: a component dropped on its own outlives it until the sweep.
@@ -184,7 +186,13 @@ bool RenderTextureToTexture2D::IsGroundUncovered(const glm::vec3& position) {
 void RenderTextureToTexture2D::UncoverAround(const glm::vec3& position, float radius) {
   auto* e = engine::Engine::CurrentOrNull();
   if (!e) return;
-  for (RenderTextureToTexture2D* t : e->FindObjectsOfType<RenderTextureToTexture2D>(false)) {
+  // The world's start reveals over a thousand places one after another: the list of tiles is
+  // gathered into the same memory each time.
+  thread_local std::vector<RenderTextureToTexture2D*> scratch;
+  std::vector<RenderTextureToTexture2D*> tiles;
+  tiles.swap(scratch);
+  e->FindObjectsOfType<RenderTextureToTexture2D>(tiles, false);
+  for (RenderTextureToTexture2D* t : tiles) {
     // A tile without its starting mask yet draws the hole when it takes it.
     const engine::TextureCamera* camera = t->lastTex2D ? t->TileCamera() : nullptr;
     if (!camera) continue;
@@ -197,6 +205,7 @@ void RenderTextureToTexture2D::UncoverAround(const glm::vec3& position, float ra
     t->ReadBackAndMerge(false);
     if (asleep) cam->SetActive(false);
   }
+  tiles.swap(scratch);
 }
 
 void RenderTextureToTexture2D::SaveTexture2D() {

@@ -2,6 +2,8 @@
 #include "engine/core/Singleton.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -9,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Handle.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil::engine {
@@ -245,6 +248,77 @@ TEST_F(EngineCoreTest, FrameTimeIsClampedSoASuspendedProcessMakesNoGiantFrame) {
   engine_->Step(std::numeric_limits<double>::quiet_NaN());
   EXPECT_EQ(engine_->UnscaledDeltaTime(), 0.0);
   EXPECT_FALSE(std::isnan(engine_->TimeSinceStart()));
+}
+
+// A list of one type kept by a caller is whole while that type's revision stays: each way a
+// component of the type (or of one derived from it) comes or goes changes it, and the comings and
+// goings of other types leave it, as does switching objects on and off (the list holds both).
+class Marked : public Component {};
+class MarkedTwice : public Marked {};
+class Unmarked : public Component {};
+
+TEST_F(EngineCoreTest, ATypesRevisionChangesExactlyWhenAComponentOfTheTypeComesOrGoes) {
+  // marked holds a Marked, plain an Unmarked, sleeper (never active yet) a Marked.
+  struct Objects {
+    GameObject &marked, &plain, &sleeper;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Objects&)> change;
+    bool markedChanges, unmarkedChanges;
+  };
+  const std::vector<Case> cases = {
+      {"one added", [](Objects& o) { o.plain.AddComponent<Marked>(); }, true, false},
+      {"a derived one added", [](Objects& o) { o.plain.AddComponent<MarkedTwice>(); }, true, false},
+      {"one added to an inactive object", [](Objects& o) { o.sleeper.AddComponent<Marked>(); }, true, false},
+      {"one removed", [](Objects& o) { Destroy(o.marked.GetComponent<Marked>()); }, true, false},
+      {"its object destroyed", [](Objects& o) { Destroy(&o.marked); }, true, false},
+      {"its parent destroyed",
+       [](Objects& o) {
+         GameObject* parent = GameObject::Create("Parent");
+         o.marked.SetParent(parent, true);
+         Destroy(parent);
+       },
+       true, false},
+      {"another type added", [](Objects& o) { o.marked.AddComponent<Unmarked>(); }, false, true},
+      {"another type removed", [](Objects& o) { Destroy(o.plain.GetComponent<Unmarked>()); }, false, true},
+      {"an object without it destroyed", [](Objects& o) { Destroy(&o.plain); }, false, true},
+      {"its object switched off and on",
+       [](Objects& o) {
+         o.marked.SetActive(false);
+         o.marked.SetActive(true);
+       },
+       false, false},
+      {"its object activated for the first time", [](Objects& o) { o.sleeper.SetActive(true); }, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* marked = GameObject::Create("Marked");
+    marked->AddComponent<Marked>();
+    GameObject* plain = GameObject::Create("Plain");
+    plain->AddComponent<Unmarked>();
+    GameObject* sleeper = GameObject::Create("Sleeper", nullptr, false);
+    sleeper->AddComponent<Marked>();
+    StepFrames(1);
+    const std::uint64_t markedBefore = engine_->ComponentsRevisionOf<Marked>();
+    const std::uint64_t unmarkedBefore = engine_->ComponentsRevisionOf<Unmarked>();
+    const std::vector<Marked*> listed = engine_->FindObjectsOfType<Marked>(true);
+    const Handle<GameObject> kept[] = {Handle<GameObject>(marked), Handle<GameObject>(plain),
+                                       Handle<GameObject>(sleeper)};
+    Objects objects{*marked, *plain, *sleeper};
+    c.change(objects);
+    // A destruction is carried out at the end of the frame.
+    StepFrames(1);
+    EXPECT_EQ(engine_->ComponentsRevisionOf<Marked>() != markedBefore, c.markedChanges);
+    EXPECT_EQ(engine_->ComponentsRevisionOf<Unmarked>() != unmarkedBefore, c.unmarkedChanges);
+    // The revision stays only over an unchanged list.
+    if (!c.markedChanges) {
+      EXPECT_EQ(engine_->FindObjectsOfType<Marked>(true), listed);
+    }
+    for (const Handle<GameObject>& o : kept)
+      if (o) Destroy(o.Get());
+    StepFrames(1);
+  }
 }
 
 // ---------------------------------------------------------------- scenes

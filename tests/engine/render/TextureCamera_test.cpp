@@ -126,6 +126,96 @@ TEST_F(TextureCameraTest, ASpriteAddedAfterARenderIsDrawnByTheNext) {
   EXPECT_EQ(At(1.0f, 1.0f), 255);
 }
 
+// Sprites of other layers coming or going leave the drawn sprites' kept places as they are; any
+// coming or going on a drawn layer between two renders shows in the second, also a sprite put
+// where a destroyed one's memory was, and also for a second camera reading the first's places.
+TEST_F(TextureCameraTest, KeptPlacesFollowTheDrawnSpritesThroughOtherSpritesComingAndGoing) {
+  Visibility::Attach(*engine_);
+  GameObject* o = engine_->CreateObject("SecondCamera");
+  auto* second = o->AddComponent<TextureCamera>();
+  second->orthographicSize = 2.0f;
+  second->cullingMask = Layers::Mask(8);
+  const auto secondTexture = std::make_shared<RenderTexture>(64, 64);
+  second->SetTargetTexture(secondTexture);
+  const auto secondAt = [&](float x, float z) {
+    Texture2D t(64, 64);
+    RenderTexture::active = secondTexture.get();
+    t.ReadPixels({0, 0, 64, 64}, 0, 0);
+    RenderTexture::active = nullptr;
+    return t.GetPixel(static_cast<int>((x + 2.0f) * 16.0f), static_cast<int>((z + 2.0f) * 16.0f));
+  };
+  using Places = std::vector<glm::vec2>;
+  struct Case {
+    const char* name;
+    // Between the renders, to the sprite at 1,1 of the drawn layer; answers the places drawn after.
+    std::function<Places(SpriteRenderer& hole)> change;
+  };
+  const std::vector<Case> cases = {
+      {"another layer's sprite added",
+       [this](SpriteRenderer&) {
+         Hole({-1.0f, 0.0f, -1.0f}, 1.0f, 3);
+         return Places{{1.0f, 1.0f}};
+       }},
+      {"another layer's sprite removed",
+       [this](SpriteRenderer&) {
+         SpriteRenderer* other = Hole({-1.0f, 0.0f, -1.0f}, 1.0f, 3);
+         (void)At(0.0f, 0.0f);
+         Destroy(&other->gameObject());
+         engine_->Step(0.016);
+         return Places{{1.0f, 1.0f}};
+       }},
+      {"another layer's sprite added, then moved to the drawn layer",
+       [this](SpriteRenderer&) {
+         SpriteRenderer* other = Hole({-1.0f, 0.0f, -1.0f}, 1.0f, 3);
+         (void)At(0.0f, 0.0f);
+         other->gameObject().SetLayer(8);
+         return Places{{1.0f, 1.0f}, {-1.0f, -1.0f}};
+       }},
+      {"the drawn sprite replaced in the same frame by a new one elsewhere",
+       [this](SpriteRenderer& hole) {
+         Destroy(&hole);
+         Hole({-1.0f, 0.0f, -1.0f}, 1.0f);
+         engine_->Step(0.016);
+         return Places{{-1.0f, -1.0f}};
+       }},
+      {"a far sprite replaced by one in the view, maybe in its memory",
+       [this](SpriteRenderer& hole) {
+         Destroy(&hole.gameObject());
+         SpriteRenderer* far = Hole({30.0f, 0.0f, 30.0f}, 1.0f);
+         engine_->Step(0.016);
+         (void)At(0.0f, 0.0f);
+         Destroy(far);
+         engine_->Step(0.016);
+         Hole({-1.0f, 0.0f, -1.0f}, 1.0f);
+         return Places{{-1.0f, -1.0f}};
+       }},
+      {"the drawn sprite removed, another layer's added in its place",
+       [this](SpriteRenderer& hole) {
+         Destroy(&hole);
+         Hole({1.0f, 0.0f, 1.0f}, 1.0f, 3);
+         engine_->Step(0.016);
+         return Places{};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteRenderer* hole = Hole({1.0f, 0.0f, 1.0f}, 1.0f);
+    ASSERT_EQ(At(1.0f, 1.0f), 255);
+    ASSERT_EQ(secondAt(1.0f, 1.0f), 255);
+    const Places drawn = c.change(*hole);
+    for (const glm::vec2 p : {glm::vec2{1.0f, 1.0f}, glm::vec2{-1.0f, -1.0f}}) {
+      const std::uint8_t expected = std::find(drawn.begin(), drawn.end(), p) != drawn.end() ? 255 : 0;
+      EXPECT_EQ(At(p.x, p.y), expected) << p.x << "," << p.y;
+      EXPECT_EQ(secondAt(p.x, p.y), expected) << "second camera " << p.x << "," << p.y;
+    }
+    // An empty view again for the next case.
+    for (SpriteRenderer* s : engine_->FindObjectsOfType<SpriteRenderer>(true)) Destroy(&s->gameObject());
+    engine_->Step(0.016);
+    ASSERT_EQ(At(1.0f, 1.0f), 0);
+    ASSERT_EQ(At(-1.0f, -1.0f), 0);
+  }
+}
+
 // The camera keeps where each sprite in the visibility grid lies; every change that moves a
 // sprite's ground rectangle in or out of the view between two renders shows in the second. The
 // sprites start far from the view, or in it, so a kept place that missed the change would draw the

@@ -1,6 +1,7 @@
 #include "engine/physics/ColliderGrid.hpp"
 
 #include <cmath>
+#include <type_traits>
 
 namespace thornveil::engine {
 
@@ -20,9 +21,18 @@ int Floor(float v) {
   return v < static_cast<float>(i) ? i - 1 : i;
 }
 
-void Erase(std::vector<int>& ids, int id) {
+template <class T>
+int IdOf(const T& entry) {
+  if constexpr (std::is_same_v<T, int>)
+    return entry;
+  else
+    return entry.id;
+}
+
+template <class T>
+void Erase(std::vector<T>& ids, int id) {
   for (std::size_t i = 0; i < ids.size(); ++i)
-    if (ids[i] == id) {
+    if (IdOf(ids[i]) == id) {
       ids[i] = ids.back();
       ids.pop_back();
       return;
@@ -96,8 +106,9 @@ void ColliderGrid::GrowFor(const Span& s) {
 
 void ColliderGrid::File(int id, const Span& s) {
   const int x0 = Column(s.x0), x1 = Column(s.x1), z0 = Row(s.z0), z1 = Row(s.z1);
+  const Entry entry{id, static_cast<std::int16_t>(x0), static_cast<std::int16_t>(z0)};
   for (int z = z0; z <= z1; ++z)
-    for (int x = x0; x <= x1; ++x) cells_[Index(x, z)].push_back(id);
+    for (int x = x0; x <= x1; ++x) cells_[Index(x, z)].push_back(entry);
 }
 
 void ColliderGrid::Unfile(int id, const Span& s) {

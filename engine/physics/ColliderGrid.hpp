@@ -5,6 +5,7 @@
 // past its largest size the outer cells take everything beyond them, which only costs time.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -26,17 +27,27 @@ class ColliderGrid {
   void Insert(int id, const Span& span);
   void Remove(int id);
   void Move(int id, const Span& span);
-  // Every id filed under a cell of the span, once per cell it shares with it, then every wide id.
-  // A wide span is the caller's to answer: it meets everything.
+  // Every id filed under a cell of the span, once, then every wide id. A wide span is the caller's
+  // to answer: it meets everything.
   template <class F>
   void ForEachNear(const Span& span, F&& visit) const {
+    ForEachFiledNear(span, [&](int id, bool once) {
+      if (once) visit(id);
+    });
+  }
+  // Every filing of an id under a cell of the span, then every wide id: `once` is true for
+  // exactly one of each id's filings (the first cell the two spans share, as clamped to the
+  // table), so a caller may fold it into its own filters instead of asking it first.
+  template <class F>
+  void ForEachFiledNear(const Span& span, F&& visit) const {
     if (!span.wide && !cells_.empty()) {
       const int x0 = Column(span.x0), x1 = Column(span.x1), z0 = Row(span.z0), z1 = Row(span.z1);
       for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x)
-          for (int id : cells_[Index(x, z)]) visit(id);
+          for (const Entry& e : cells_[Index(x, z)])
+            visit(e.id, ((x == x0) | (x == e.column)) & ((z == z0) | (z == e.row)));
     }
-    for (int id : wide_) visit(id);
+    for (int id : wide_) visit(id, true);
   }
 
  private:
@@ -52,7 +63,13 @@ class ColliderGrid {
   void Unfile(int id, const Span& span);
 
   int originX_ = 0, originZ_ = 0, columns_ = 0, rows_ = 0;
-  std::vector<std::vector<int>> cells_;
+  // An id under a cell, with the first column and row of its span as filed (both clamped).
+  struct Entry {
+    int id = 0;
+    std::int16_t column = 0, row = 0;
+  };
+  static_assert(MAX_SIDE <= 32767, "a column or row fits an entry");
+  std::vector<std::vector<Entry>> cells_;
   std::vector<int> wide_;
   struct Filed {
     Span span;

@@ -92,6 +92,7 @@ int TriggerContacts::Add(Collider& c) {
   } else {
     id = static_cast<int>(proxies_.size());
     proxies_.emplace_back();
+    near_.emplace_back();
     watch_.emplace_back();
   }
   Watch& w = watch_[static_cast<std::size_t>(id)];
@@ -117,7 +118,7 @@ int TriggerContacts::Add(Collider& c) {
 void TriggerContacts::Measure(int id, const Collider& c, const LayerMatrix& meets) {
   Watch& w = watch_[static_cast<std::size_t>(id)];
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
-  p.revision = c.transform().WorldRevision();
+  w.revision = c.transform().WorldRevision();
   w.center = c.center_;
   w.shape = c.Shape();
   w.layer = c.Layer();
@@ -131,6 +132,7 @@ void TriggerContacts::Measure(int id, const Collider& c, const LayerMatrix& meet
   p.layer = named ? Layers::Mask(w.layer) : Layers::EVERYTHING;
   p.meets = named ? meets[static_cast<std::size_t>(w.layer)] : Layers::EVERYTHING;
   p.trigger = c.isTrigger_;
+  near_[static_cast<std::size_t>(id)] = {p.min.x, p.min.z, p.max.x, p.max.z, p.layer, p.meets, p.trigger};
 }
 
 void TriggerContacts::MarkDirty(Collider& c) { dirty_.push_back({OrderOf(c), &c}); }
@@ -212,11 +214,18 @@ void TriggerContacts::MeetNear(int id) {
   // find them in the keeper's list, which grows long for a trigger that many colliders touch.
   for (int other : self.contacts) proxies_[static_cast<std::size_t>(other)].asked = query;
   for (int keeper : self.keptBy) proxies_[static_cast<std::size_t>(keeper)].asked = query;
-  auto meet = [&](int other) {
-    Proxy& o = proxies_[static_cast<std::size_t>(other)];
-    // A collider met twice through two cells, or one that moved and met this one already.
-    if (o.asked == query || o.met == frame_) return;
-    o.asked = query;
+  const Near n = near_[static_cast<std::size_t>(id)];
+  // Each id comes once (`once` marks the one filing of it a query counts); the filters are folded
+  // into one test because most of a crowded cell's ids fail one of them, in no predictable order.
+  // They are a part of Keeper's, which decides.
+  auto meet = [&](int other, bool once) {
+    const Near& o = near_[static_cast<std::size_t>(other)];
+    const bool candidate = once & (n.trigger | o.trigger) & ((n.meets & o.layer) != 0) & ((o.meets & n.layer) != 0) &
+                           (o.minX <= n.maxX) & (n.minX <= o.maxX) & (o.minZ <= n.maxZ) & (n.minZ <= o.maxZ);
+    if (!candidate) return;
+    const Proxy& p = proxies_[static_cast<std::size_t>(other)];
+    // One of its pairs, or one that moved and met this one already.
+    if (p.asked == query || p.met == frame_) return;
     const int keeper = Keeper(id, other);
     if (keeper < 0) return;
     const int kept = keeper == id ? other : id;
@@ -227,9 +236,9 @@ void TriggerContacts::MeetNear(int id) {
   const ColliderGrid::Span& span = self.span;
   if (span.wide) {
     for (std::size_t i = 0; i < watch_.size(); ++i)
-      if (watch_[i].live) meet(static_cast<int>(i));
+      if (watch_[i].live) meet(static_cast<int>(i), true);
   } else {
-    grid_.ForEachNear(span, meet);
+    grid_.ForEachFiledNear(span, meet);
   }
 }
 
@@ -258,8 +267,7 @@ void TriggerContacts::Look(Collider& c, bool relayer, const LayerMatrix& meets) 
   // The matrix is asked for last (which also lets the transform tell of its next change); told of
   // a change, the collider may still come out the same.
   const bool same = !relayer && c.center_ == w.center && c.isTrigger_ == w.trigger && c.Layer() == w.layer &&
-                    c.Shape() == w.shape &&
-                    c.transform().WorldRevision() == proxies_[static_cast<std::size_t>(id)].revision;
+                    c.Shape() == w.shape && c.transform().WorldRevision() == w.revision;
   if (same) return;
   Measure(id, c, meets);
   Proxy& p = proxies_[static_cast<std::size_t>(id)];

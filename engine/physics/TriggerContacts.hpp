@@ -49,19 +49,19 @@ class TriggerContacts {
   // What the pass compares of a collider it was told of, to learn whether it changed.
   struct alignas(64) Watch {
     Collider* collider = nullptr;  // cleared when the collider is freed
+    Collider::CoreShape core;      // measured with the box; read with the collider by a pair's check
     std::uint64_t seen = 0;        // the last frame that listed it
+    std::uint64_t revision = 0;    // the transform's, when the box was measured
     glm::vec3 center{0.0f};
     glm::vec4 shape{0.0f};
     int layer = 0;
     Order order;
     bool trigger = false;
     bool live = false;
-    Collider::CoreShape core;  // measured with the box
   };
   // What the pairs are found and kept by; a query reads the first line of each one it meets.
   struct alignas(64) Proxy {
     std::uint64_t asked = 0, met = 0;  // the query that met it last, the frame it met the others
-    std::uint64_t revision = 0;        // the transform's, when the box was measured
     glm::vec3 min{0.0f}, max{0.0f};    // the world box, with a little slack
     ObjectId object = 0;
     LayerMask layer = 0, meets = 0;
@@ -69,6 +69,15 @@ class TriggerContacts {
     ColliderGrid::Span span;
     std::vector<int> contacts;  // the others this trigger touches; the pair is kept here
     std::vector<int> keptBy;    // the triggers that keep a pair with this one
+  };
+
+  // What a query's first filters read of each id it meets, packed apart from the proxies so that
+  // the many ids a crowded cell holds are turned away without loading theirs: the ground box (as
+  // in the proxy), layers and trigger flag.
+  struct Near {
+    float minX = 0.0f, minZ = 0.0f, maxX = 0.0f, maxZ = 0.0f;
+    LayerMask layer = 0, meets = 0;
+    bool trigger = false;
   };
 
   int ProxyOf(const Collider& c) const;
@@ -101,6 +110,7 @@ class TriggerContacts {
   bool meetsKnown_ = false;
   std::vector<Watch> watch_;  // by proxy
   std::vector<Proxy> proxies_;
+  std::vector<Near> near_;  // by proxy
   std::vector<int> free_;
   std::size_t liveCount_ = 0;
   ColliderGrid grid_;

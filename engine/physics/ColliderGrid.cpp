@@ -1,7 +1,6 @@
 #include "engine/physics/ColliderGrid.hpp"
 
 #include <cmath>
-#include <type_traits>
 
 namespace thornveil::engine {
 
@@ -21,18 +20,9 @@ int Floor(float v) {
   return v < static_cast<float>(i) ? i - 1 : i;
 }
 
-template <class T>
-int IdOf(const T& entry) {
-  if constexpr (std::is_same_v<T, int>)
-    return entry;
-  else
-    return entry.id;
-}
-
-template <class T>
-void Erase(std::vector<T>& ids, int id) {
+void Erase(std::vector<ColliderGrid::Entry>& ids, int id) {
   for (std::size_t i = 0; i < ids.size(); ++i)
-    if (IdOf(ids[i]) == id) {
+    if (ids[i].id == id) {
       ids[i] = ids.back();
       ids.pop_back();
       return;
@@ -101,12 +91,12 @@ void ColliderGrid::GrowFor(const Span& s) {
   rows_ = rows;
   cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), {});
   for (std::size_t id = 0; id < filed_.size(); ++id)
-    if (filed_[id].filed && !filed_[id].span.wide) File(static_cast<int>(id), filed_[id].span);
+    if (filed_[id].filed && !filed_[id].span.wide) File(static_cast<int>(id), filed_[id].span, filed_[id].key);
 }
 
-void ColliderGrid::File(int id, const Span& s) {
+void ColliderGrid::File(int id, const Span& s, const Key& key) {
   const int x0 = Column(s.x0), x1 = Column(s.x1), z0 = Row(s.z0), z1 = Row(s.z1);
-  const Entry entry{id, static_cast<std::int16_t>(x0), static_cast<std::int16_t>(z0)};
+  const Entry entry{id, static_cast<std::int16_t>(x0), static_cast<std::int16_t>(z0), key};
   for (int z = z0; z <= z1; ++z)
     for (int x = x0; x <= x1; ++x) cells_[Index(x, z)].push_back(entry);
 }
@@ -117,16 +107,18 @@ void ColliderGrid::Unfile(int id, const Span& s) {
     for (int x = x0; x <= x1; ++x) Erase(cells_[Index(x, z)], id);
 }
 
-void ColliderGrid::Insert(int id, const Span& s) {
+void ColliderGrid::Insert(int id, const Span& s, const Key& key) {
   const auto slot = static_cast<std::size_t>(id);
   if (slot >= filed_.size()) filed_.resize(slot + 1);
   if (!s.wide && !Covers(s)) GrowFor(s);  // before this id counts as filed: growing files them all again
-  filed_[slot] = {s, true};
+  filed_[slot] = {s, key, true};
   if (s.wide)
-    wide_.push_back(id);
+    wide_.push_back({id, 0, 0, key});
   else
-    File(id, s);
+    File(id, s, key);
 }
+
+void ColliderGrid::Insert(int id, const Span& s) { Insert(id, s, Key{}); }
 
 void ColliderGrid::Remove(int id) {
   const auto slot = static_cast<std::size_t>(id);
@@ -139,21 +131,45 @@ void ColliderGrid::Remove(int id) {
   f.filed = false;
 }
 
-void ColliderGrid::Move(int id, const Span& s) {
+void ColliderGrid::Move(int id, const Span& s, const Key& key) {
   const auto slot = static_cast<std::size_t>(id);
   if (slot < filed_.size() && filed_[slot].filed && !s.wide && !filed_[slot].span.wide && Covers(s)) {
-    const Span old = filed_[slot].span;
-    filed_[slot].span = s;
+    Filed& f = filed_[slot];
+    const Span old = f.span;
+    const bool rekeyed = !(f.key == key);
+    f.span = s;
+    f.key = key;
     // Most moves stay inside the same cells.
     if (Column(old.x0) == Column(s.x0) && Column(old.x1) == Column(s.x1) && Row(old.z0) == Row(s.z0) &&
-        Row(old.z1) == Row(s.z1))
+        Row(old.z1) == Row(s.z1)) {
+      if (rekeyed) Rekey(id, s, key);
       return;
+    }
     Unfile(id, old);
-    File(id, s);
+    File(id, s, key);
+    return;
+  }
+  if (slot < filed_.size() && filed_[slot].filed && s.wide && filed_[slot].span.wide) {
+    filed_[slot] = {s, key, true};
+    for (Entry& e : wide_)
+      if (e.id == id) e.key = key;
     return;
   }
   Remove(id);
-  Insert(id, s);
+  Insert(id, s, key);
+}
+
+void ColliderGrid::Move(int id, const Span& s) { Move(id, s, Key{}); }
+
+void ColliderGrid::Rekey(int id, const Span& s, const Key& key) {
+  const int x0 = Column(s.x0), x1 = Column(s.x1), z0 = Row(s.z0), z1 = Row(s.z1);
+  for (int z = z0; z <= z1; ++z)
+    for (int x = x0; x <= x1; ++x)
+      for (Entry& e : cells_[Index(x, z)])
+        if (e.id == id) {
+          e.key = key;
+          break;
+        }
 }
 
 }  // namespace thornveil::engine

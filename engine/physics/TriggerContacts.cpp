@@ -92,7 +92,7 @@ int TriggerContacts::Add(Collider& c) {
   } else {
     id = static_cast<int>(proxies_.size());
     proxies_.emplace_back();
-    near_.emplace_back();
+    marks_.emplace_back();
     watch_.emplace_back();
   }
   Watch& w = watch_[static_cast<std::size_t>(id)];
@@ -101,7 +101,7 @@ int TriggerContacts::Add(Collider& c) {
   w.order = OrderOf(c);
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
   p.object = c.gameObject().Id();
-  p.met = p.asked = 0;
+  marks_[static_cast<std::size_t>(id)] = {};
   p.contacts.clear();
   p.keptBy.clear();
   c.proxy_ = id;
@@ -132,7 +132,6 @@ void TriggerContacts::Measure(int id, const Collider& c, const LayerMatrix& meet
   p.layer = named ? Layers::Mask(w.layer) : Layers::EVERYTHING;
   p.meets = named ? meets[static_cast<std::size_t>(w.layer)] : Layers::EVERYTHING;
   p.trigger = c.isTrigger_;
-  near_[static_cast<std::size_t>(id)] = {p.min.x, p.min.z, p.max.x, p.max.z, p.layer, p.meets, p.trigger};
 }
 
 void TriggerContacts::MarkDirty(Collider& c) { dirty_.push_back({OrderOf(c), &c}); }
@@ -209,23 +208,23 @@ void TriggerContacts::Recheck(int keeper, int other) {
 void TriggerContacts::MeetNear(int id) {
   const std::uint64_t query = ++query_;
   Proxy& self = proxies_[static_cast<std::size_t>(id)];
-  self.asked = query;
+  marks_[static_cast<std::size_t>(id)].asked = query;
   // Its pairs were just asked again and are still kept: meeting them through the grid would only
   // find them in the keeper's list, which grows long for a trigger that many colliders touch.
-  for (int other : self.contacts) proxies_[static_cast<std::size_t>(other)].asked = query;
-  for (int keeper : self.keptBy) proxies_[static_cast<std::size_t>(keeper)].asked = query;
-  const Near n = near_[static_cast<std::size_t>(id)];
+  for (int other : self.contacts) marks_[static_cast<std::size_t>(other)].asked = query;
+  for (int keeper : self.keptBy) marks_[static_cast<std::size_t>(keeper)].asked = query;
+  const ColliderGrid::Key n = KeyOf(self);
   // Each id comes once (`once` marks the one filing of it a query counts); the filters are folded
-  // into one test because most of a crowded cell's ids fail one of them, in no predictable order.
-  // They are a part of Keeper's, which decides.
-  auto meet = [&](int other, bool once) {
-    const Near& o = near_[static_cast<std::size_t>(other)];
+  // into one test, read from the filing itself, because most of a crowded cell's ids fail one of
+  // them in no predictable order. They are a part of Keeper's, which decides.
+  auto meet = [&](int other, const ColliderGrid::Key& o, bool once) {
     const bool candidate = once & (n.trigger | o.trigger) & ((n.meets & o.layer) != 0) & ((o.meets & n.layer) != 0) &
-                           (o.minX <= n.maxX) & (n.minX <= o.maxX) & (o.minZ <= n.maxZ) & (n.minZ <= o.maxZ);
+                           (o.minX <= n.maxX) & (n.minX <= o.maxX) & (o.minY <= n.maxY) & (n.minY <= o.maxY) &
+                           (o.minZ <= n.maxZ) & (n.minZ <= o.maxZ);
     if (!candidate) return;
-    const Proxy& p = proxies_[static_cast<std::size_t>(other)];
+    const Mark& mark = marks_[static_cast<std::size_t>(other)];
     // One of its pairs, or one that moved and met this one already.
-    if (p.asked == query || p.met == frame_) return;
+    if (mark.asked == query || mark.met == frame_) return;
     const int keeper = Keeper(id, other);
     if (keeper < 0) return;
     const int kept = keeper == id ? other : id;
@@ -236,9 +235,9 @@ void TriggerContacts::MeetNear(int id) {
   const ColliderGrid::Span& span = self.span;
   if (span.wide) {
     for (std::size_t i = 0; i < watch_.size(); ++i)
-      if (watch_[i].live) meet(static_cast<int>(i), true);
+      if (watch_[i].live) meet(static_cast<int>(i), KeyOf(proxies_[i]), true);
   } else {
-    grid_.ForEachFiledNear(span, meet);
+    grid_.ForEachFiledNear(span, [&](const ColliderGrid::Entry& e, bool once) { meet(e.id, e.key, once); });
   }
 }
 
@@ -259,7 +258,7 @@ void TriggerContacts::Look(Collider& c, bool relayer, const LayerMatrix& meets) 
     Measure(id, c, meets);
     Proxy& p = proxies_[static_cast<std::size_t>(id)];
     p.span = ColliderGrid::SpanOf(p.min, p.max);
-    grid_.Insert(id, p.span);
+    grid_.Insert(id, p.span, KeyOf(p));
     moved_.push_back(id);
     return;
   }
@@ -271,11 +270,8 @@ void TriggerContacts::Look(Collider& c, bool relayer, const LayerMatrix& meets) 
   if (same) return;
   Measure(id, c, meets);
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
-  const ColliderGrid::Span span = ColliderGrid::SpanOf(p.min, p.max);
-  if (!(span == p.span)) {
-    p.span = span;
-    grid_.Move(id, span);
-  }
+  p.span = ColliderGrid::SpanOf(p.min, p.max);
+  grid_.Move(id, p.span, KeyOf(p));
   moved_.push_back(id);
 }
 
@@ -349,12 +345,12 @@ void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
     // a partner that moved and was met already asked them.
     partners_.assign(m.keptBy.begin(), m.keptBy.end());
     for (int keeper : partners_)
-      if (proxies_[static_cast<std::size_t>(keeper)].met != frame_) Recheck(keeper, id);
+      if (marks_[static_cast<std::size_t>(keeper)].met != frame_) Recheck(keeper, id);
     partners_.assign(m.contacts.begin(), m.contacts.end());
     for (int other : partners_)
-      if (proxies_[static_cast<std::size_t>(other)].met != frame_) Recheck(id, other);
+      if (marks_[static_cast<std::size_t>(other)].met != frame_) Recheck(id, other);
     MeetNear(id);
-    m.met = frame_;
+    marks_[static_cast<std::size_t>(id)].met = frame_;
   }
   // Triggers in the order of the collider list, each one's entries in that order, then its exits
   // in the order it met them: the order a full scan gives.

@@ -59,10 +59,9 @@ class TriggerContacts {
     bool trigger = false;
     bool live = false;
   };
-  // What the pairs are found and kept by; a query reads the first line of each one it meets.
+  // What the pairs are found and kept by; Keeper reads the first line of each.
   struct alignas(64) Proxy {
-    std::uint64_t asked = 0, met = 0;  // the query that met it last, the frame it met the others
-    glm::vec3 min{0.0f}, max{0.0f};    // the world box, with a little slack
+    glm::vec3 min{0.0f}, max{0.0f};  // the world box, with a little slack
     ObjectId object = 0;
     LayerMask layer = 0, meets = 0;
     bool trigger = false;
@@ -71,15 +70,9 @@ class TriggerContacts {
     std::vector<int> keptBy;    // the triggers that keep a pair with this one
   };
 
-  // What a query's first filters read of each id it meets, packed apart from the proxies so that
-  // the many ids a crowded cell holds are turned away without loading theirs: the ground box (as
-  // in the proxy), layers and trigger flag.
-  struct Near {
-    float minX = 0.0f, minZ = 0.0f, maxX = 0.0f, maxZ = 0.0f;
-    LayerMask layer = 0, meets = 0;
-    bool trigger = false;
-  };
-
+  static ColliderGrid::Key KeyOf(const Proxy& p) {
+    return {p.min.x, p.min.y, p.min.z, p.max.x, p.max.y, p.max.z, p.layer, p.meets, p.trigger};
+  }
   int ProxyOf(const Collider& c) const;
   int Add(Collider& c);
   void Measure(int id, const Collider& c, const LayerMatrix& meets);
@@ -110,7 +103,11 @@ class TriggerContacts {
   bool meetsKnown_ = false;
   std::vector<Watch> watch_;  // by proxy
   std::vector<Proxy> proxies_;
-  std::vector<Near> near_;  // by proxy
+  // By proxy, apart from them: what a query reads of each id that passes its first filters.
+  struct Mark {
+    std::uint64_t asked = 0, met = 0;  // the query that met it last, the frame it met the others
+  };
+  std::vector<Mark> marks_;
   std::vector<int> free_;
   std::size_t liveCount_ = 0;
   ColliderGrid grid_;

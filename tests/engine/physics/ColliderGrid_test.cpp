@@ -102,9 +102,9 @@ TEST(ColliderGridTest, AQueryNamesEachIdItMeetsOnceHoweverManyCellsTheyShare) {
       if (!grownFirst) grid.Insert(1, Of({-9000, 0, -9000}, {-8999, 1, -8999}));
       grid.Insert(3, Of({0, 0, 0}, {NAN, 1, 1}));  // wide
       std::map<int, int> filings, once;
-      grid.ForEachFiledNear(c.query, [&](int id, bool first) {
-        ++filings[id];
-        once[id] += first ? 1 : 0;
+      grid.ForEachFiledNear(c.query, [&](const ColliderGrid::Entry& e, bool first) {
+        ++filings[e.id];
+        once[e.id] += first ? 1 : 0;
       });
       std::map<int, int> named;
       grid.ForEachNear(c.query, [&](int id) { ++named[id]; });
@@ -117,6 +117,40 @@ TEST(ColliderGridTest, AQueryNamesEachIdItMeetsOnceHoweverManyCellsTheyShare) {
       EXPECT_EQ(once.count(2), 1u);
       EXPECT_EQ(once.count(3), 1u);
     }
+  }
+}
+
+// Each filing carries what the caller's filters read of the id as last given: moved inside its
+// cells, across them, to wide and back, past the table's edge, and while the table grows for
+// another box, a query never reads an older key.
+TEST(ColliderGridTest, EveryFilingCarriesTheKeyLastGiven) {
+  ColliderGrid grid;
+  grid.Insert(0, Of({0, 0, 0}, {1, 1, 1}), {});
+  grid.Insert(1, Of({-2, 0, -2}, {9, 1, 9}), {});
+  const Span moves[] = {
+      Of({0.5f, 0, 0.5f}, {1.5f, 1, 1.5f}),    // the same cells
+      Of({0.5f, 0, 0.5f}, {1.5f, 1, 1.5f}),    // the same span
+      Of({3, 0, 3}, {13, 1, 6}),               // across cells
+      Of({-1000, 0, -1000}, {1000, 1, 1000}),  // wide
+      Of({-1100, 0, -1000}, {1000, 1, 1000}),  // still wide
+      Of({2, 0, 2}, {3, 1, 3}),                // back among the others
+      Of({9000, 0, 2}, {9001, 1, 3}),          // past the table
+  };
+  float stamp = 0.0f;
+  for (const Span& span : moves) {
+    SCOPED_TRACE(stamp);
+    stamp += 1.0f;
+    const ColliderGrid::Key key{
+        stamp, -stamp, 3 * stamp, stamp + 1, 2 * stamp, 4 * stamp, 1u << static_cast<int>(stamp), 7, true};
+    grid.Move(0, span, key);
+    grid.Insert(2 + static_cast<int>(stamp), Of({-400 * stamp, 0, 0}, {-400 * stamp, 1, 1}), {});  // grows the table
+    int seen = 0;
+    grid.ForEachFiledNear(span.wide ? Of({0, 0, 0}, {1, 1, 1}) : span, [&](const ColliderGrid::Entry& e, bool) {
+      if (e.id != 0) return;
+      ++seen;
+      EXPECT_TRUE(e.key == key);
+    });
+    EXPECT_GT(seen, 0);
   }
 }
 

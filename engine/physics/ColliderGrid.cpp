@@ -20,9 +20,9 @@ int Floor(float v) {
   return v < static_cast<float>(i) ? i - 1 : i;
 }
 
-void Erase(std::vector<ColliderGrid::Entry>& ids, int id) {
+void Erase(std::vector<int>& ids, int id) {
   for (std::size_t i = 0; i < ids.size(); ++i)
-    if (ids[i].id == id) {
+    if (ids[i] == id) {
       ids[i] = ids.back();
       ids.pop_back();
       return;
@@ -91,14 +91,13 @@ void ColliderGrid::GrowFor(const Span& s) {
   rows_ = rows;
   cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), {});
   for (std::size_t id = 0; id < filed_.size(); ++id)
-    if (filed_[id].filed && !filed_[id].span.wide) File(static_cast<int>(id), filed_[id].span, filed_[id].key);
+    if (filed_[id].filed && !filed_[id].span.wide) File(static_cast<int>(id), filed_[id].span);
 }
 
-void ColliderGrid::File(int id, const Span& s, const Key& key) {
+void ColliderGrid::File(int id, const Span& s) {
   const int x0 = Column(s.x0), x1 = Column(s.x1), z0 = Row(s.z0), z1 = Row(s.z1);
-  const Entry entry{id, static_cast<std::int16_t>(x0), static_cast<std::int16_t>(z0), key};
   for (int z = z0; z <= z1; ++z)
-    for (int x = x0; x <= x1; ++x) cells_[Index(x, z)].push_back(entry);
+    for (int x = x0; x <= x1; ++x) cells_[Index(x, z)].push_back(id);
 }
 
 void ColliderGrid::Unfile(int id, const Span& s) {
@@ -107,18 +106,16 @@ void ColliderGrid::Unfile(int id, const Span& s) {
     for (int x = x0; x <= x1; ++x) Erase(cells_[Index(x, z)], id);
 }
 
-void ColliderGrid::Insert(int id, const Span& s, const Key& key) {
+void ColliderGrid::Insert(int id, const Span& s) {
   const auto slot = static_cast<std::size_t>(id);
   if (slot >= filed_.size()) filed_.resize(slot + 1);
   if (!s.wide && !Covers(s)) GrowFor(s);  // before this id counts as filed: growing files them all again
-  filed_[slot] = {s, key, true};
+  filed_[slot] = {s, true};
   if (s.wide)
-    wide_.push_back({id, 0, 0, key});
+    wide_.push_back(id);
   else
-    File(id, s, key);
+    File(id, s);
 }
-
-void ColliderGrid::Insert(int id, const Span& s) { Insert(id, s, Key{}); }
 
 void ColliderGrid::Remove(int id) {
   const auto slot = static_cast<std::size_t>(id);
@@ -131,45 +128,21 @@ void ColliderGrid::Remove(int id) {
   f.filed = false;
 }
 
-void ColliderGrid::Move(int id, const Span& s, const Key& key) {
+void ColliderGrid::Move(int id, const Span& s) {
   const auto slot = static_cast<std::size_t>(id);
   if (slot < filed_.size() && filed_[slot].filed && !s.wide && !filed_[slot].span.wide && Covers(s)) {
-    Filed& f = filed_[slot];
-    const Span old = f.span;
-    const bool rekeyed = !(f.key == key);
-    f.span = s;
-    f.key = key;
+    const Span old = filed_[slot].span;
+    filed_[slot].span = s;
     // Most moves stay inside the same cells.
     if (Column(old.x0) == Column(s.x0) && Column(old.x1) == Column(s.x1) && Row(old.z0) == Row(s.z0) &&
-        Row(old.z1) == Row(s.z1)) {
-      if (rekeyed) Rekey(id, s, key);
+        Row(old.z1) == Row(s.z1))
       return;
-    }
     Unfile(id, old);
-    File(id, s, key);
-    return;
-  }
-  if (slot < filed_.size() && filed_[slot].filed && s.wide && filed_[slot].span.wide) {
-    filed_[slot] = {s, key, true};
-    for (Entry& e : wide_)
-      if (e.id == id) e.key = key;
+    File(id, s);
     return;
   }
   Remove(id);
-  Insert(id, s, key);
-}
-
-void ColliderGrid::Move(int id, const Span& s) { Move(id, s, Key{}); }
-
-void ColliderGrid::Rekey(int id, const Span& s, const Key& key) {
-  const int x0 = Column(s.x0), x1 = Column(s.x1), z0 = Row(s.z0), z1 = Row(s.z1);
-  for (int z = z0; z <= z1; ++z)
-    for (int x = x0; x <= x1; ++x)
-      for (Entry& e : cells_[Index(x, z)])
-        if (e.id == id) {
-          e.key = key;
-          break;
-        }
+  Insert(id, s);
 }
 
 }  // namespace thornveil::engine

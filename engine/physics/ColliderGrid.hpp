@@ -5,11 +5,8 @@
 // past its largest size the outer cells take everything beyond them, which only costs time.
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
-
-#include "engine/render/Layers.hpp"
 
 namespace thornveil::engine {
 
@@ -24,50 +21,22 @@ class ColliderGrid {
     bool operator==(const Span&) const = default;
   };
 
-  // What a query's first filters read of an id, kept with each filing of it so that the many ids
-  // of a crowded cell are turned away without loading anything of theirs: its box and layers and
-  // whether it is a trigger. A crowd's boxes mostly overlap on the ground, not in height.
-  struct Key {
-    float minX = 0.0f, minY = 0.0f, minZ = 0.0f, maxX = 0.0f, maxY = 0.0f, maxZ = 0.0f;
-    LayerMask layer = 0, meets = 0;
-    bool trigger = false;
-    bool operator==(const Key&) const = default;
-  };
-  // An id under a cell, with the first column and row of its span as filed (both clamped).
-  struct Entry {
-    int id = 0;
-    std::int16_t column = 0, row = 0;
-    Key key;
-  };
-
   static Span SpanOf(const glm::vec3& min, const glm::vec3& max);
   // Ids are small indices the caller hands out; each is filed once.
-  void Insert(int id, const Span& span, const Key& key);
-  void Insert(int id, const Span& span);  // with an empty key, for a caller that filters nothing
+  void Insert(int id, const Span& span);
   void Remove(int id);
-  void Move(int id, const Span& span, const Key& key);
   void Move(int id, const Span& span);
-  // Every id filed under a cell of the span, once, then every wide id. A wide span is the caller's
-  // to answer: it meets everything.
+  // Every id filed under a cell of the span, once per cell it shares with it, then every wide id.
+  // A wide span is the caller's to answer: it meets everything.
   template <class F>
   void ForEachNear(const Span& span, F&& visit) const {
-    ForEachFiledNear(span, [&](const Entry& e, bool once) {
-      if (once) visit(e.id);
-    });
-  }
-  // Every filing of an id under a cell of the span, then every wide id: `once` is true for
-  // exactly one of each id's filings (the first cell the two spans share, as clamped to the
-  // table), so a caller may fold it into its own filters instead of asking it first.
-  template <class F>
-  void ForEachFiledNear(const Span& span, F&& visit) const {
     if (!span.wide && !cells_.empty()) {
       const int x0 = Column(span.x0), x1 = Column(span.x1), z0 = Row(span.z0), z1 = Row(span.z1);
       for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x)
-          for (const Entry& e : cells_[Index(x, z)])
-            visit(e, ((x == x0) | (x == e.column)) & ((z == z0) | (z == e.row)));
+          for (int id : cells_[Index(x, z)]) visit(id);
     }
-    for (const Entry& e : wide_) visit(e, true);
+    for (int id : wide_) visit(id);
   }
 
  private:
@@ -79,17 +48,14 @@ class ColliderGrid {
   }
   bool Covers(const Span& span) const;
   void GrowFor(const Span& span);
-  void File(int id, const Span& span, const Key& key);
+  void File(int id, const Span& span);
   void Unfile(int id, const Span& span);
-  void Rekey(int id, const Span& span, const Key& key);
 
   int originX_ = 0, originZ_ = 0, columns_ = 0, rows_ = 0;
-  static_assert(MAX_SIDE <= 32767, "a column or row fits an entry");
-  std::vector<std::vector<Entry>> cells_;
-  std::vector<Entry> wide_;
+  std::vector<std::vector<int>> cells_;
+  std::vector<int> wide_;
   struct Filed {
     Span span;
-    Key key;
     bool filed = false;
   };
   std::vector<Filed> filed_;  // by id

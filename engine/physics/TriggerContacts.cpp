@@ -92,7 +92,6 @@ int TriggerContacts::Add(Collider& c) {
   } else {
     id = static_cast<int>(proxies_.size());
     proxies_.emplace_back();
-    marks_.emplace_back();
     watch_.emplace_back();
   }
   Watch& w = watch_[static_cast<std::size_t>(id)];
@@ -101,7 +100,7 @@ int TriggerContacts::Add(Collider& c) {
   w.order = OrderOf(c);
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
   p.object = c.gameObject().Id();
-  marks_[static_cast<std::size_t>(id)] = {};
+  p.met = p.asked = 0;
   p.contacts.clear();
   p.keptBy.clear();
   c.proxy_ = id;
@@ -118,7 +117,7 @@ int TriggerContacts::Add(Collider& c) {
 void TriggerContacts::Measure(int id, const Collider& c, const LayerMatrix& meets) {
   Watch& w = watch_[static_cast<std::size_t>(id)];
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
-  w.revision = c.transform().WorldRevision();
+  p.revision = c.transform().WorldRevision();
   w.center = c.center_;
   w.shape = c.Shape();
   w.layer = c.Layer();
@@ -208,23 +207,16 @@ void TriggerContacts::Recheck(int keeper, int other) {
 void TriggerContacts::MeetNear(int id) {
   const std::uint64_t query = ++query_;
   Proxy& self = proxies_[static_cast<std::size_t>(id)];
-  marks_[static_cast<std::size_t>(id)].asked = query;
+  self.asked = query;
   // Its pairs were just asked again and are still kept: meeting them through the grid would only
   // find them in the keeper's list, which grows long for a trigger that many colliders touch.
-  for (int other : self.contacts) marks_[static_cast<std::size_t>(other)].asked = query;
-  for (int keeper : self.keptBy) marks_[static_cast<std::size_t>(keeper)].asked = query;
-  const ColliderGrid::Key n = KeyOf(self);
-  // Each id comes once (`once` marks the one filing of it a query counts); the filters are folded
-  // into one test, read from the filing itself, because most of a crowded cell's ids fail one of
-  // them in no predictable order. They are a part of Keeper's, which decides.
-  auto meet = [&](int other, const ColliderGrid::Key& o, bool once) {
-    const bool candidate = once & (n.trigger | o.trigger) & ((n.meets & o.layer) != 0) & ((o.meets & n.layer) != 0) &
-                           (o.minX <= n.maxX) & (n.minX <= o.maxX) & (o.minY <= n.maxY) & (n.minY <= o.maxY) &
-                           (o.minZ <= n.maxZ) & (n.minZ <= o.maxZ);
-    if (!candidate) return;
-    const Mark& mark = marks_[static_cast<std::size_t>(other)];
-    // One of its pairs, or one that moved and met this one already.
-    if (mark.asked == query || mark.met == frame_) return;
+  for (int other : self.contacts) proxies_[static_cast<std::size_t>(other)].asked = query;
+  for (int keeper : self.keptBy) proxies_[static_cast<std::size_t>(keeper)].asked = query;
+  auto meet = [&](int other) {
+    Proxy& o = proxies_[static_cast<std::size_t>(other)];
+    // A collider met twice through two cells, or one that moved and met this one already.
+    if (o.asked == query || o.met == frame_) return;
+    o.asked = query;
     const int keeper = Keeper(id, other);
     if (keeper < 0) return;
     const int kept = keeper == id ? other : id;
@@ -235,9 +227,9 @@ void TriggerContacts::MeetNear(int id) {
   const ColliderGrid::Span& span = self.span;
   if (span.wide) {
     for (std::size_t i = 0; i < watch_.size(); ++i)
-      if (watch_[i].live) meet(static_cast<int>(i), KeyOf(proxies_[i]), true);
+      if (watch_[i].live) meet(static_cast<int>(i));
   } else {
-    grid_.ForEachFiledNear(span, [&](const ColliderGrid::Entry& e, bool once) { meet(e.id, e.key, once); });
+    grid_.ForEachNear(span, meet);
   }
 }
 
@@ -258,7 +250,7 @@ void TriggerContacts::Look(Collider& c, bool relayer, const LayerMatrix& meets) 
     Measure(id, c, meets);
     Proxy& p = proxies_[static_cast<std::size_t>(id)];
     p.span = ColliderGrid::SpanOf(p.min, p.max);
-    grid_.Insert(id, p.span, KeyOf(p));
+    grid_.Insert(id, p.span);
     moved_.push_back(id);
     return;
   }
@@ -266,12 +258,16 @@ void TriggerContacts::Look(Collider& c, bool relayer, const LayerMatrix& meets) 
   // The matrix is asked for last (which also lets the transform tell of its next change); told of
   // a change, the collider may still come out the same.
   const bool same = !relayer && c.center_ == w.center && c.isTrigger_ == w.trigger && c.Layer() == w.layer &&
-                    c.Shape() == w.shape && c.transform().WorldRevision() == w.revision;
+                    c.Shape() == w.shape &&
+                    c.transform().WorldRevision() == proxies_[static_cast<std::size_t>(id)].revision;
   if (same) return;
   Measure(id, c, meets);
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
-  p.span = ColliderGrid::SpanOf(p.min, p.max);
-  grid_.Move(id, p.span, KeyOf(p));
+  const ColliderGrid::Span span = ColliderGrid::SpanOf(p.min, p.max);
+  if (!(span == p.span)) {
+    p.span = span;
+    grid_.Move(id, span);
+  }
   moved_.push_back(id);
 }
 
@@ -345,12 +341,12 @@ void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
     // a partner that moved and was met already asked them.
     partners_.assign(m.keptBy.begin(), m.keptBy.end());
     for (int keeper : partners_)
-      if (marks_[static_cast<std::size_t>(keeper)].met != frame_) Recheck(keeper, id);
+      if (proxies_[static_cast<std::size_t>(keeper)].met != frame_) Recheck(keeper, id);
     partners_.assign(m.contacts.begin(), m.contacts.end());
     for (int other : partners_)
-      if (marks_[static_cast<std::size_t>(other)].met != frame_) Recheck(id, other);
+      if (proxies_[static_cast<std::size_t>(other)].met != frame_) Recheck(id, other);
     MeetNear(id);
-    marks_[static_cast<std::size_t>(id)].met = frame_;
+    m.met = frame_;
   }
   // Triggers in the order of the collider list, each one's entries in that order, then its exits
   // in the order it met them: the order a full scan gives.

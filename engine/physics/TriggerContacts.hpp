@@ -49,19 +49,20 @@ class TriggerContacts {
   // What the pass compares of a collider it was told of, to learn whether it changed.
   struct alignas(64) Watch {
     Collider* collider = nullptr;  // cleared when the collider is freed
-    Collider::CoreShape core;      // measured with the box; read with the collider by a pair's check
     std::uint64_t seen = 0;        // the last frame that listed it
-    std::uint64_t revision = 0;    // the transform's, when the box was measured
     glm::vec3 center{0.0f};
     glm::vec4 shape{0.0f};
     int layer = 0;
     Order order;
     bool trigger = false;
     bool live = false;
+    Collider::CoreShape core;  // measured with the box
   };
-  // What the pairs are found and kept by; Keeper reads the first line of each.
+  // What the pairs are found and kept by; a query reads the first line of each one it meets.
   struct alignas(64) Proxy {
-    glm::vec3 min{0.0f}, max{0.0f};  // the world box, with a little slack
+    std::uint64_t asked = 0, met = 0;  // the query that met it last, the frame it met the others
+    std::uint64_t revision = 0;        // the transform's, when the box was measured
+    glm::vec3 min{0.0f}, max{0.0f};    // the world box, with a little slack
     ObjectId object = 0;
     LayerMask layer = 0, meets = 0;
     bool trigger = false;
@@ -70,9 +71,6 @@ class TriggerContacts {
     std::vector<int> keptBy;    // the triggers that keep a pair with this one
   };
 
-  static ColliderGrid::Key KeyOf(const Proxy& p) {
-    return {p.min.x, p.min.y, p.min.z, p.max.x, p.max.y, p.max.z, p.layer, p.meets, p.trigger};
-  }
   int ProxyOf(const Collider& c) const;
   int Add(Collider& c);
   void Measure(int id, const Collider& c, const LayerMatrix& meets);
@@ -103,11 +101,6 @@ class TriggerContacts {
   bool meetsKnown_ = false;
   std::vector<Watch> watch_;  // by proxy
   std::vector<Proxy> proxies_;
-  // By proxy, apart from them: what a query reads of each id that passes its first filters.
-  struct Mark {
-    std::uint64_t asked = 0, met = 0;  // the query that met it last, the frame it met the others
-  };
-  std::vector<Mark> marks_;
   std::vector<int> free_;
   std::size_t liveCount_ = 0;
   ColliderGrid grid_;

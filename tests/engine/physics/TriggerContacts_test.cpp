@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -529,6 +531,49 @@ TEST_F(TriggerContactsTest, EveryFrameTellsWhatAFullScanOfEveryPairWould) {
     StepFrames(1);
     ASSERT_EQ(log_, expected) << "frame " << frame;
   }
+}
+
+// A crowd that moves as one, every collider every frame, so each pair's both sides have moved:
+// boxes over many cells, a wide trigger over the whole crowd, and a pair that walks out past the
+// largest table (where the outer cells take everything beyond them) and back, growing the table
+// while pairs are kept. Each frame must tell what a full scan tells, no pair twice.
+TEST_F(TriggerContactsTest, ACrowdMovingAsOneTellsWhatAFullScanWould) {
+  Random::InitState(5);
+  FullScan scan;
+  std::vector<GameObject*> crowd;
+  for (int i = 0; i < 24; ++i) {
+    GameObject* o = Make("c" + std::to_string(i), {Random::Range(-3.0f, 3.0f), 0, Random::Range(-3.0f, 3.0f)});
+    Collider* c = nullptr;
+    if (i % 3 == 0)
+      c = o->AddComponent<BoxCollider>(glm::vec3(Random::Range(4.0f, 14.0f), 1.0f, Random::Range(4.0f, 14.0f)));
+    else
+      c = o->AddComponent<SphereCollider>(Random::Range(0.5f, 2.5f));
+    c->SetTrigger(i % 2 == 0);
+    crowd.push_back(o);
+  }
+  Make("wide", {0, 0, 0})->AddComponent<BoxCollider>(glm::vec3(400.0f, 1.0f, 400.0f))->SetTrigger(true);
+  GameObject* walker = Make("walker", {0, 0, 0});
+  walker->AddComponent<SphereCollider>(1.0f)->SetTrigger(true);
+  GameObject* follower = Make("follower", {0, 0, 0});
+  follower->AddComponent<SphereCollider>(1.0f);
+  const glm::vec3 away[] = {{0, 0, 0}, {3000, 0, 0}, {9000, 0, 9000}, {-9000, 0, -9000}};
+  bool metBeyond = false;
+  for (int frame = 0; frame < 160; ++frame) {
+    const glm::vec3 drift(std::sin(frame * 0.1f) * 6.0f, 0, std::cos(frame * 0.07f) * 6.0f);
+    for (GameObject* o : crowd)
+      o->transform().SetPosition(drift + glm::vec3(Random::Range(-3.0f, 3.0f), 0, Random::Range(-3.0f, 3.0f)));
+    const glm::vec3 at = away[(frame / 10) % 4] + glm::vec3(0, 0, static_cast<float>(frame % 7));
+    walker->transform().SetPosition(at);
+    // Touching, then apart but under the same outer cells.
+    follower->transform().SetPosition(at + glm::vec3((frame / 5) % 2 == 0 ? 1.5f : 60.0f, 0, 0));
+    log_.clear();
+    const std::vector<std::string> expected = scan.Expect(*engine_);
+    StepFrames(1);
+    ASSERT_EQ(log_, expected) << "frame " << frame;
+    if (std::abs(at.x) > 8000.0f && std::find(log_.begin(), log_.end(), "walker+follower") != log_.end())
+      metBeyond = true;
+  }
+  EXPECT_TRUE(metBeyond);
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ void TriggerContacts::Drop(int id, bool listed) {
   }
   p.contacts.clear();
   p.keptBy.clear();
-  grid_.Remove(id);
+  Unfile(id);
   Watch& w = watch_[static_cast<std::size_t>(id)];
   // Told again, it is met afresh through the engine; until then this pass no longer keeps it.
   if (w.collider && w.collider->queueSlot_ < 0 && w.collider->contacts_ == this) w.collider->contacts_ = nullptr;
@@ -228,9 +228,35 @@ void TriggerContacts::MeetNear(int id) {
   if (span.wide) {
     for (std::size_t i = 0; i < watch_.size(); ++i)
       if (watch_[i].live) meet(static_cast<int>(i));
-  } else {
-    grid_.ForEachNear(span, meet);
+    return;
   }
+  // Only the grids of layers that meet this one both ways; those outside the named layers meet
+  // every layer that meets anything.
+  for (std::uint64_t left = filedGrids_; left != 0; left &= left - 1) {
+    const int g = __builtin_ctzll(left);
+    const bool both = g == UNNAMED_GRID
+                          ? self.meets != 0
+                          : (self.meets & Layers::Mask(g)) && (meets_[static_cast<std::size_t>(g)] & self.layer);
+    if (both) grids_[static_cast<std::size_t>(g)].ForEachNear(span, meet);
+  }
+}
+
+void TriggerContacts::File(int id) {
+  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  const int layer = watch_[static_cast<std::size_t>(id)].layer;
+  p.filedIn = GridOf(layer);
+  const auto g = static_cast<std::size_t>(p.filedIn);
+  grids_[g].Insert(id, p.span);
+  if (filedCount_[g]++ == 0) filedGrids_ |= std::uint64_t{1} << g;
+}
+
+void TriggerContacts::Unfile(int id) {
+  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  if (p.filedIn < 0) return;
+  const auto g = static_cast<std::size_t>(p.filedIn);
+  grids_[g].Remove(id);
+  if (--filedCount_[g] == 0) filedGrids_ &= ~(std::uint64_t{1} << g);
+  p.filedIn = -1;
 }
 
 void TriggerContacts::Look(Collider& c, bool relayer, const LayerMatrix& meets) {
@@ -250,7 +276,7 @@ void TriggerContacts::Look(Collider& c, bool relayer, const LayerMatrix& meets) 
     Measure(id, c, meets);
     Proxy& p = proxies_[static_cast<std::size_t>(id)];
     p.span = ColliderGrid::SpanOf(p.min, p.max);
-    grid_.Insert(id, p.span);
+    File(id);
     moved_.push_back(id);
     return;
   }
@@ -264,9 +290,14 @@ void TriggerContacts::Look(Collider& c, bool relayer, const LayerMatrix& meets) 
   Measure(id, c, meets);
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
   const ColliderGrid::Span span = ColliderGrid::SpanOf(p.min, p.max);
-  if (!(span == p.span)) {
+  const int layer = watch_[static_cast<std::size_t>(id)].layer;
+  if (GridOf(layer) != p.filedIn) {
+    Unfile(id);
     p.span = span;
-    grid_.Move(id, span);
+    File(id);
+  } else if (!(span == p.span)) {
+    p.span = span;
+    grids_[static_cast<std::size_t>(p.filedIn)].Move(id, span);
   }
   moved_.push_back(id);
 }

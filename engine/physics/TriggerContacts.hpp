@@ -67,6 +67,7 @@ class TriggerContacts {
     LayerMask layer = 0, meets = 0;
     bool trigger = false;
     ColliderGrid::Span span;
+    int filedIn = -1;           // the grid of its layer, while filed
     std::vector<int> contacts;  // the others this trigger touches; the pair is kept here
     std::vector<int> keptBy;    // the triggers that keep a pair with this one
   };
@@ -84,6 +85,9 @@ class TriggerContacts {
   void Unlink(int keeper, int other);
   void Recheck(int keeper, int other);
   void MeetNear(int id);
+  // Files a proxy in the grid of its layer, or takes it out of the one it is in.
+  void File(int id);
+  void Unfile(int id);
   void MarkDirty(int id);
   void MarkDirty(Collider& c);
   // Whether the engine's collider list holds it: freed colliders and those of objects being
@@ -103,7 +107,14 @@ class TriggerContacts {
   std::vector<Proxy> proxies_;
   std::vector<int> free_;
   std::size_t liveCount_ = 0;
-  ColliderGrid grid_;
+  // One grid per layer, and one for colliders outside the named layers: where workers crowd, most
+  // colliders under a cell are on layers the one asking ignores, and a query walks only the grids
+  // of the layers it meets.
+  static constexpr int UNNAMED_GRID = Layers::COUNT;
+  static int GridOf(int layer) { return layer >= 0 && layer < Layers::COUNT ? layer : UNNAMED_GRID; }
+  std::array<ColliderGrid, Layers::COUNT + 1> grids_;
+  std::array<int, Layers::COUNT + 1> filedCount_{};
+  std::uint64_t filedGrids_ = 0;  // the grids holding any proxy
   // Scratch kept between frames, so a frame in which nothing starts or stops touching allocates
   // nothing.
   std::vector<Collider*> all_;

@@ -93,6 +93,7 @@ int TriggerContacts::Add(Collider& c) {
     id = static_cast<int>(proxies_.size());
     proxies_.emplace_back();
     watch_.emplace_back();
+    marks_.emplace_back();
   }
   Watch& w = watch_[static_cast<std::size_t>(id)];
   w.collider = &c;
@@ -100,7 +101,7 @@ int TriggerContacts::Add(Collider& c) {
   w.order = OrderOf(c);
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
   p.object = c.gameObject().Id();
-  p.met = p.asked = 0;
+  marks_[static_cast<std::size_t>(id)] = {};
   p.contacts.clear();
   p.keptBy.clear();
   c.proxy_ = id;
@@ -207,13 +208,13 @@ void TriggerContacts::Recheck(int keeper, int other) {
 void TriggerContacts::MeetNear(int id) {
   const std::uint64_t query = ++query_;
   Proxy& self = proxies_[static_cast<std::size_t>(id)];
-  self.asked = query;
+  marks_[static_cast<std::size_t>(id)].asked = query;
   // Its pairs were just asked again and are still kept: meeting them through the grid would only
   // find them in the keeper's list, which grows long for a trigger that many colliders touch.
-  for (int other : self.contacts) proxies_[static_cast<std::size_t>(other)].asked = query;
-  for (int keeper : self.keptBy) proxies_[static_cast<std::size_t>(keeper)].asked = query;
+  for (int other : self.contacts) marks_[static_cast<std::size_t>(other)].asked = query;
+  for (int keeper : self.keptBy) marks_[static_cast<std::size_t>(keeper)].asked = query;
   auto meet = [&](int other) {
-    Proxy& o = proxies_[static_cast<std::size_t>(other)];
+    Mark& o = marks_[static_cast<std::size_t>(other)];
     // A collider met twice through two cells, or one that moved and met this one already.
     if (o.asked == query || o.met == frame_) return;
     o.asked = query;
@@ -372,12 +373,12 @@ void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
     // a partner that moved and was met already asked them.
     partners_.assign(m.keptBy.begin(), m.keptBy.end());
     for (int keeper : partners_)
-      if (proxies_[static_cast<std::size_t>(keeper)].met != frame_) Recheck(keeper, id);
+      if (marks_[static_cast<std::size_t>(keeper)].met != frame_) Recheck(keeper, id);
     partners_.assign(m.contacts.begin(), m.contacts.end());
     for (int other : partners_)
-      if (proxies_[static_cast<std::size_t>(other)].met != frame_) Recheck(id, other);
+      if (marks_[static_cast<std::size_t>(other)].met != frame_) Recheck(id, other);
     MeetNear(id);
-    m.met = frame_;
+    marks_[static_cast<std::size_t>(id)].met = frame_;
   }
   // Triggers in the order of the collider list, each one's entries in that order, then its exits
   // in the order it met them: the order a full scan gives.

@@ -60,7 +60,6 @@ class TriggerContacts {
   };
   // What the pairs are found and kept by; a query reads the first line of each one it meets.
   struct alignas(64) Proxy {
-    std::uint64_t asked = 0, met = 0;  // the query that met it last, the frame it met the others
     std::uint64_t revision = 0;        // the transform's, when the box was measured
     glm::vec3 min{0.0f}, max{0.0f};    // the world box, with a little slack
     ObjectId object = 0;
@@ -105,6 +104,12 @@ class TriggerContacts {
   bool meetsKnown_ = false;
   std::vector<Watch> watch_;  // by proxy
   std::vector<Proxy> proxies_;
+  // By proxy, apart from the proxies: a query meets most ids several times over (once per cell they
+  // share) and this is all it reads of an id it met already.
+  struct Mark {
+    std::uint64_t asked = 0, met = 0;  // the query that met it last, the frame it met the others
+  };
+  std::vector<Mark> marks_;
   std::vector<int> free_;
   std::size_t liveCount_ = 0;
   // One grid per layer, and one for colliders outside the named layers: where workers crowd, most

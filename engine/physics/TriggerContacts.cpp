@@ -235,11 +235,21 @@ void TriggerContacts::MeetNear(int id) {
   // every layer that meets anything.
   for (std::uint64_t left = filedGrids_; left != 0; left &= left - 1) {
     const int g = __builtin_ctzll(left);
-    const bool both = g == UNNAMED_GRID
-                          ? self.meets != 0
-                          : (self.meets & Layers::Mask(g)) && (meets_[static_cast<std::size_t>(g)] & self.layer);
-    if (both) grids_[static_cast<std::size_t>(g)].ForEachNear(span, meet);
+    const LayerMask theirs = g == UNNAMED_GRID ? Layers::EVERYTHING : meets_[static_cast<std::size_t>(g)];
+    if ((self.meets & gridLayers_[static_cast<std::size_t>(g)]) && (theirs & self.layer))
+      grids_[static_cast<std::size_t>(g)].ForEachNear(span, meet);
   }
+}
+
+void TriggerContacts::SortLayers() {
+  gridLayers_.fill(0);
+  for (int layer = 0; layer < Layers::COUNT; ++layer) {
+    int first = 0;
+    while (meets_[static_cast<std::size_t>(first)] != meets_[static_cast<std::size_t>(layer)]) ++first;
+    gridOfLayer_[static_cast<std::size_t>(layer)] = first;
+    gridLayers_[static_cast<std::size_t>(first)] |= Layers::Mask(layer);
+  }
+  gridLayers_[UNNAMED_GRID] = Layers::EVERYTHING;
 }
 
 void TriggerContacts::File(int id) {
@@ -309,6 +319,8 @@ void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
   const bool relayer = !meetsKnown_ || meets != meets_;
   meets_ = meets;
   meetsKnown_ = true;
+  // Every collider is looked at again below and moves to the grid of its layer's new set.
+  if (relayer) SortLayers();
   moved_.clear();
   dirty_.clear();
   leaving_.clear();

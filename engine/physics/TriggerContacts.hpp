@@ -112,11 +112,17 @@ class TriggerContacts {
   std::vector<Mark> marks_;
   std::vector<int> free_;
   std::size_t liveCount_ = 0;
-  // One grid per layer, and one for colliders outside the named layers: where workers crowd, most
-  // colliders under a cell are on layers the one asking ignores, and a query walks only the grids
-  // of the layers it meets.
+  // One grid per set of layers that meet the same layers, and one for colliders outside the named
+  // layers: where workers crowd, most colliders under a cell are on layers the one asking ignores
+  // (fog holes beside fog holes, fog tiles over units), and a query walks only the grids it meets.
+  // A grid is numbered after the first layer of its set.
   static constexpr int UNNAMED_GRID = Layers::COUNT;
-  static int GridOf(int layer) { return layer >= 0 && layer < Layers::COUNT ? layer : UNNAMED_GRID; }
+  int GridOf(int layer) const {
+    return layer >= 0 && layer < Layers::COUNT ? gridOfLayer_[static_cast<std::size_t>(layer)] : UNNAMED_GRID;
+  }
+  void SortLayers();
+  std::array<int, Layers::COUNT> gridOfLayer_{};
+  std::array<LayerMask, Layers::COUNT + 1> gridLayers_{};  // the layers filed in each grid
   std::array<ColliderGrid, Layers::COUNT + 1> grids_;
   std::array<int, Layers::COUNT + 1> filedCount_{};
   std::uint64_t filedGrids_ = 0;  // the grids holding any proxy

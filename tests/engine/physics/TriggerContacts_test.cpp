@@ -382,9 +382,10 @@ TEST_F(TriggerContactsTest, ADestroyedTriggerIsHeardLeavingOnlyWhereAPartnerKept
   EXPECT_EQ(log_, (std::vector<std::string>{"older-middle", "middle-older"}));
 }
 
-// Each collider is filed under the grid of its layer and a query walks only the grids of layers it
-// meets: a collider re-layered while resting, or moved outside the named layers (where it meets
-// every layer), must be met through the grid of the layer it is on now.
+// Each collider is filed under the grid of its layer's set (the layers that meet the same ones) and
+// a query walks only the grids it meets: a collider re-layered while resting, moved outside the
+// named layers (where it meets every layer), or resting on a layer the matrix moved to another set,
+// must be met through the grid it belongs to now.
 TEST_F(TriggerContactsTest, AColliderIsMetThroughTheLayerItIsOnNow) {
   constexpr int WALKER_LAYER = 12;
   Physics::IgnoreLayerCollision(UNIT_LAYER, BUBBLE_LAYER);
@@ -400,6 +401,8 @@ TEST_F(TriggerContactsTest, AColliderIsMetThroughTheLayerItIsOnNow) {
   GameObject* walker = Make("walker", {6, 0, 0});
   walker->SetLayer(WALKER_LAYER);
   walker->AddComponent<SphereCollider>(0.5f)->SetTrigger(true);
+  GameObject* post = Make("post", {0, 0, -4});
+  post->AddComponent<SphereCollider>(0.5f);
   StepFrames(1);
   ASSERT_EQ(log_, (std::vector<std::string>{"zone+unit", "unit+zone", "zone+stray", "stray+zone"}));
   struct Case {
@@ -432,6 +435,16 @@ TEST_F(TriggerContactsTest, AColliderIsMetThroughTheLayerItIsOnNow) {
          walker->transform().SetPosition({0, 0, -1.2f});
        },
        {"zone+walker", "walker+zone", "walker-unit", "unit-walker"}},
+      // The walker's layer now meets what the default layer meets: its resting trigger joins that
+      // layer's grid, where the next walk must find it.
+      {"the walker's layer allowed to meet the default one",
+       [] { Physics::IgnoreLayerCollision(WALKER_LAYER, Layers::DEFAULT, false); },
+       {}},
+      {"a plain collider walks onto the resting walker",
+       [&] {
+         post->transform().SetPosition({0, 0, -1.8f});
+       },
+       {"walker+post", "post+walker"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);

@@ -123,7 +123,6 @@ class TriggerContacts {
   void SortLayers();
   std::array<int, Layers::COUNT> gridOfLayer_{};
   std::array<LayerMask, Layers::COUNT + 1> gridLayers_{};  // the layers filed in each grid
-  std::array<ColliderGrid, Layers::COUNT + 1> grids_;
   std::array<int, Layers::COUNT + 1> filedCount_{};
   std::uint64_t filedGrids_ = 0;  // the grids holding any proxy
   // Scratch kept between frames, so a frame in which nothing starts or stops touching allocates
@@ -140,6 +139,8 @@ class TriggerContacts {
   std::vector<Dirty> dirty_;
   std::vector<std::pair<Order, Collider*>> nowSorted_, toldSorted_;
   std::vector<Handle<Collider>> now_;
+  // Last, so that the fields every pass reads stay together ahead of the grids.
+  std::array<ColliderGrid, Layers::COUNT + 1> grids_;
 };
 
 }  // namespace thornveil::engine

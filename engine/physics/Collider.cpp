@@ -18,11 +18,14 @@ float PointSegmentDistance(const glm::vec3& p, const glm::vec3& a, const glm::ve
   return glm::length(p - (a + ab * t));
 }
 
+// A segment this short (squared) counts as a point.
+constexpr float SEGMENT_EPS = 1e-9f;
+
 float SegmentSegmentDistance(const glm::vec3& p1, const glm::vec3& q1, const glm::vec3& p2, const glm::vec3& q2) {
   glm::vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
   float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
   float s = 0.0f, t = 0.0f;
-  const float eps = 1e-9f;
+  const float eps = SEGMENT_EPS;
   if (a <= eps && e <= eps) return glm::length(r);
   if (a <= eps) {
     t = std::clamp(f / e, 0.0f, 1.0f);
@@ -94,9 +97,14 @@ float Collider::DistanceTo(const Collider& other) const {
 
 float Collider::DistanceTo(const CoreShape& mine, const Collider& other, const CoreShape& theirs) const {
   float d;
-  if (mine.has && theirs.has)
-    d = SegmentSegmentDistance(mine.a, mine.b, theirs.a, theirs.b) - mine.radius - theirs.radius;
-  else if (mine.has)
+  if (mine.has && theirs.has) {
+    // Two spheres (the trigger pass's most asked pair) skip the call; the same floats either way.
+    const glm::vec3 d1 = mine.b - mine.a, d2 = theirs.b - theirs.a;
+    const float between = glm::dot(d1, d1) <= SEGMENT_EPS && glm::dot(d2, d2) <= SEGMENT_EPS
+                              ? glm::length(mine.a - theirs.a)
+                              : SegmentSegmentDistance(mine.a, mine.b, theirs.a, theirs.b);
+    d = between - mine.radius - theirs.radius;
+  } else if (mine.has)
     d = other.SegmentDistance(mine.a, mine.b) - mine.radius;
   else if (theirs.has)
     d = SegmentDistance(theirs.a, theirs.b) - theirs.radius;

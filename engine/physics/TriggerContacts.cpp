@@ -93,6 +93,7 @@ int TriggerContacts::Add(Collider& c) {
     id = static_cast<int>(proxies_.size());
     proxies_.emplace_back();
     watch_.emplace_back();
+    marks_.emplace_back();
   }
   Watch& w = watch_[static_cast<std::size_t>(id)];
   w.collider = &c;
@@ -100,7 +101,7 @@ int TriggerContacts::Add(Collider& c) {
   w.order = OrderOf(c);
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
   p.object = c.gameObject().Id();
-  p.met = p.asked = 0;
+  marks_[static_cast<std::size_t>(id)] = {};
   p.contacts.clear();
   p.keptBy.clear();
   c.proxy_ = id;
@@ -155,7 +156,7 @@ void TriggerContacts::Drop(int id, bool listed) {
   }
   p.contacts.clear();
   p.keptBy.clear();
-  grid_.Remove(id);
+  Unfile(id);
   Watch& w = watch_[static_cast<std::size_t>(id)];
   // Told again, it is met afresh through the engine; until then this pass no longer keeps it.
   if (w.collider && w.collider->queueSlot_ < 0 && w.collider->contacts_ == this) w.collider->contacts_ = nullptr;
@@ -207,13 +208,13 @@ void TriggerContacts::Recheck(int keeper, int other) {
 void TriggerContacts::MeetNear(int id) {
   const std::uint64_t query = ++query_;
   Proxy& self = proxies_[static_cast<std::size_t>(id)];
-  self.asked = query;
+  marks_[static_cast<std::size_t>(id)].asked = query;
   // Its pairs were just asked again and are still kept: meeting them through the grid would only
   // find them in the keeper's list, which grows long for a trigger that many colliders touch.
-  for (int other : self.contacts) proxies_[static_cast<std::size_t>(other)].asked = query;
-  for (int keeper : self.keptBy) proxies_[static_cast<std::size_t>(keeper)].asked = query;
+  for (int other : self.contacts) marks_[static_cast<std::size_t>(other)].asked = query;
+  for (int keeper : self.keptBy) marks_[static_cast<std::size_t>(keeper)].asked = query;
   auto meet = [&](int other) {
-    Proxy& o = proxies_[static_cast<std::size_t>(other)];
+    Mark& o = marks_[static_cast<std::size_t>(other)];
     // A collider met twice through two cells, or one that moved and met this one already.
     if (o.asked == query || o.met == frame_) return;
     o.asked = query;
@@ -228,9 +229,45 @@ void TriggerContacts::MeetNear(int id) {
   if (span.wide) {
     for (std::size_t i = 0; i < watch_.size(); ++i)
       if (watch_[i].live) meet(static_cast<int>(i));
-  } else {
-    grid_.ForEachNear(span, meet);
+    return;
   }
+  // Only the grids of layers that meet this one both ways; those outside the named layers meet
+  // every layer that meets anything.
+  for (std::uint64_t left = filedGrids_; left != 0; left &= left - 1) {
+    const int g = __builtin_ctzll(left);
+    const LayerMask theirs = g == UNNAMED_GRID ? Layers::EVERYTHING : meets_[static_cast<std::size_t>(g)];
+    if ((self.meets & gridLayers_[static_cast<std::size_t>(g)]) && (theirs & self.layer))
+      grids_[static_cast<std::size_t>(g)].ForEachNear(span, meet);
+  }
+}
+
+void TriggerContacts::SortLayers() {
+  gridLayers_.fill(0);
+  for (int layer = 0; layer < Layers::COUNT; ++layer) {
+    int first = 0;
+    while (meets_[static_cast<std::size_t>(first)] != meets_[static_cast<std::size_t>(layer)]) ++first;
+    gridOfLayer_[static_cast<std::size_t>(layer)] = first;
+    gridLayers_[static_cast<std::size_t>(first)] |= Layers::Mask(layer);
+  }
+  gridLayers_[UNNAMED_GRID] = Layers::EVERYTHING;
+}
+
+void TriggerContacts::File(int id) {
+  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  const int layer = watch_[static_cast<std::size_t>(id)].layer;
+  p.filedIn = GridOf(layer);
+  const auto g = static_cast<std::size_t>(p.filedIn);
+  grids_[g].Insert(id, p.span);
+  if (filedCount_[g]++ == 0) filedGrids_ |= std::uint64_t{1} << g;
+}
+
+void TriggerContacts::Unfile(int id) {
+  Proxy& p = proxies_[static_cast<std::size_t>(id)];
+  if (p.filedIn < 0) return;
+  const auto g = static_cast<std::size_t>(p.filedIn);
+  grids_[g].Remove(id);
+  if (--filedCount_[g] == 0) filedGrids_ &= ~(std::uint64_t{1} << g);
+  p.filedIn = -1;
 }
 
 void TriggerContacts::Look(Collider& c, bool relayer, const LayerMatrix& meets) {
@@ -250,7 +287,7 @@ void TriggerContacts::Look(Collider& c, bool relayer, const LayerMatrix& meets) 
     Measure(id, c, meets);
     Proxy& p = proxies_[static_cast<std::size_t>(id)];
     p.span = ColliderGrid::SpanOf(p.min, p.max);
-    grid_.Insert(id, p.span);
+    File(id);
     moved_.push_back(id);
     return;
   }
@@ -264,9 +301,14 @@ void TriggerContacts::Look(Collider& c, bool relayer, const LayerMatrix& meets) 
   Measure(id, c, meets);
   Proxy& p = proxies_[static_cast<std::size_t>(id)];
   const ColliderGrid::Span span = ColliderGrid::SpanOf(p.min, p.max);
-  if (!(span == p.span)) {
+  const int layer = watch_[static_cast<std::size_t>(id)].layer;
+  if (GridOf(layer) != p.filedIn) {
+    Unfile(id);
     p.span = span;
-    grid_.Move(id, span);
+    File(id);
+  } else if (!(span == p.span)) {
+    p.span = span;
+    grids_[static_cast<std::size_t>(p.filedIn)].Move(id, span);
   }
   moved_.push_back(id);
 }
@@ -277,6 +319,8 @@ void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
   const bool relayer = !meetsKnown_ || meets != meets_;
   meets_ = meets;
   meetsKnown_ = true;
+  // Every collider is looked at again below and moves to the grid of its layer's new set.
+  if (relayer) SortLayers();
   moved_.clear();
   dirty_.clear();
   leaving_.clear();
@@ -341,12 +385,12 @@ void TriggerContacts::Pass(Engine& engine, const LayerMatrix& meets) {
     // a partner that moved and was met already asked them.
     partners_.assign(m.keptBy.begin(), m.keptBy.end());
     for (int keeper : partners_)
-      if (proxies_[static_cast<std::size_t>(keeper)].met != frame_) Recheck(keeper, id);
+      if (marks_[static_cast<std::size_t>(keeper)].met != frame_) Recheck(keeper, id);
     partners_.assign(m.contacts.begin(), m.contacts.end());
     for (int other : partners_)
-      if (proxies_[static_cast<std::size_t>(other)].met != frame_) Recheck(id, other);
+      if (marks_[static_cast<std::size_t>(other)].met != frame_) Recheck(id, other);
     MeetNear(id);
-    m.met = frame_;
+    marks_[static_cast<std::size_t>(id)].met = frame_;
   }
   // Triggers in the order of the collider list, each one's entries in that order, then its exits
   // in the order it met them: the order a full scan gives.

@@ -60,13 +60,13 @@ class TriggerContacts {
   };
   // What the pairs are found and kept by; a query reads the first line of each one it meets.
   struct alignas(64) Proxy {
-    std::uint64_t asked = 0, met = 0;  // the query that met it last, the frame it met the others
     std::uint64_t revision = 0;        // the transform's, when the box was measured
     glm::vec3 min{0.0f}, max{0.0f};    // the world box, with a little slack
     ObjectId object = 0;
     LayerMask layer = 0, meets = 0;
     bool trigger = false;
     ColliderGrid::Span span;
+    int filedIn = -1;           // the grid of its layer, while filed
     std::vector<int> contacts;  // the others this trigger touches; the pair is kept here
     std::vector<int> keptBy;    // the triggers that keep a pair with this one
   };
@@ -84,6 +84,9 @@ class TriggerContacts {
   void Unlink(int keeper, int other);
   void Recheck(int keeper, int other);
   void MeetNear(int id);
+  // Files a proxy in the grid of its layer, or takes it out of the one it is in.
+  void File(int id);
+  void Unfile(int id);
   void MarkDirty(int id);
   void MarkDirty(Collider& c);
   // Whether the engine's collider list holds it: freed colliders and those of objects being
@@ -101,9 +104,27 @@ class TriggerContacts {
   bool meetsKnown_ = false;
   std::vector<Watch> watch_;  // by proxy
   std::vector<Proxy> proxies_;
+  // By proxy, apart from the proxies: a query meets most ids several times over (once per cell they
+  // share) and this is all it reads of an id it met already.
+  struct Mark {
+    std::uint64_t asked = 0, met = 0;  // the query that met it last, the frame it met the others
+  };
+  std::vector<Mark> marks_;
   std::vector<int> free_;
   std::size_t liveCount_ = 0;
-  ColliderGrid grid_;
+  // One grid per set of layers that meet the same layers, and one for colliders outside the named
+  // layers: where workers crowd, most colliders under a cell are on layers the one asking ignores
+  // (fog holes beside fog holes, fog tiles over units), and a query walks only the grids it meets.
+  // A grid is numbered after the first layer of its set.
+  static constexpr int UNNAMED_GRID = Layers::COUNT;
+  int GridOf(int layer) const {
+    return layer >= 0 && layer < Layers::COUNT ? gridOfLayer_[static_cast<std::size_t>(layer)] : UNNAMED_GRID;
+  }
+  void SortLayers();
+  std::array<int, Layers::COUNT> gridOfLayer_{};
+  std::array<LayerMask, Layers::COUNT + 1> gridLayers_{};  // the layers filed in each grid
+  std::array<int, Layers::COUNT + 1> filedCount_{};
+  std::uint64_t filedGrids_ = 0;  // the grids holding any proxy
   // Scratch kept between frames, so a frame in which nothing starts or stops touching allocates
   // nothing.
   std::vector<Collider*> all_;
@@ -118,6 +139,8 @@ class TriggerContacts {
   std::vector<Dirty> dirty_;
   std::vector<std::pair<Order, Collider*>> nowSorted_, toldSorted_;
   std::vector<Handle<Collider>> now_;
+  // Last, so that the fields every pass reads stay together ahead of the grids.
+  std::array<ColliderGrid, Layers::COUNT + 1> grids_;
 };
 
 }  // namespace thornveil::engine

@@ -382,6 +382,82 @@ TEST_F(TriggerContactsTest, ADestroyedTriggerIsHeardLeavingOnlyWhereAPartnerKept
   EXPECT_EQ(log_, (std::vector<std::string>{"older-middle", "middle-older"}));
 }
 
+// Each collider is filed under the grid of its layer's set (the layers that meet the same ones) and
+// a query walks only the grids it meets: a collider re-layered while resting, moved outside the
+// named layers (where it meets every layer), or resting on a layer the matrix moved to another set,
+// must be met through the grid it belongs to now.
+TEST_F(TriggerContactsTest, AColliderIsMetThroughTheLayerItIsOnNow) {
+  constexpr int WALKER_LAYER = 12;
+  Physics::IgnoreLayerCollision(UNIT_LAYER, BUBBLE_LAYER);
+  Physics::IgnoreLayerCollision(WALKER_LAYER, Layers::DEFAULT);
+  GameObject* zone = Make("zone", {0, 0, 0});
+  zone->SetLayer(BUBBLE_LAYER);
+  zone->AddComponent<SphereCollider>(1.0f)->SetTrigger(true);
+  GameObject* unit = Make("unit", {1, 0, 0});
+  unit->AddComponent<SphereCollider>(0.5f);
+  GameObject* stray = Make("stray", {0, 0, 1});
+  stray->SetLayer(Layers::COUNT + 8);
+  stray->AddComponent<SphereCollider>(0.5f)->SetTrigger(true);
+  GameObject* walker = Make("walker", {6, 0, 0});
+  walker->SetLayer(WALKER_LAYER);
+  walker->AddComponent<SphereCollider>(0.5f)->SetTrigger(true);
+  GameObject* post = Make("post", {0, 0, -4});
+  post->AddComponent<SphereCollider>(0.5f);
+  StepFrames(1);
+  ASSERT_EQ(log_, (std::vector<std::string>{"zone+unit", "unit+zone", "zone+stray", "stray+zone"}));
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"the resting unit re-layered to one the zone ignores",
+       [&] { unit->SetLayer(UNIT_LAYER); },
+       {"zone-unit", "unit-zone"}},
+      {"a walker that ignores the unit's old layer walks onto it",
+       [&] {
+         walker->transform().SetPosition({1.6f, 0, -0.4f});
+       },
+       {"walker+unit", "unit+walker"}},
+      {"the stray, outside the named layers, walks onto the unit",
+       [&] {
+         stray->transform().SetPosition({1, 0, 0.5f});
+       },
+       {"stray+unit", "unit+stray"}},
+      {"the resting zone moved outside the named layers meets the unit again",
+       [&] { zone->SetLayer(-1); },
+       {"zone+unit", "unit+zone"}},
+      {"the resting stray re-layered to one that ignores the unit's",
+       [&] { stray->SetLayer(BUBBLE_LAYER); },
+       {"stray-unit", "unit-stray"}},
+      {"the walker leaves the unit for the zone, resting outside the named layers",
+       [&] {
+         walker->transform().SetPosition({0, 0, -1.2f});
+       },
+       {"zone+walker", "walker+zone", "walker-unit", "unit-walker"}},
+      // The walker's layer now meets what the default layer meets: its resting trigger joins that
+      // layer's grid, where the next walk must find it.
+      {"the walker's layer allowed to meet the default one",
+       [] { Physics::IgnoreLayerCollision(WALKER_LAYER, Layers::DEFAULT, false); },
+       {}},
+      {"a plain collider walks onto the resting walker",
+       [&] {
+         post->transform().SetPosition({0, 0, -1.8f});
+       },
+       {"walker+post", "post+walker"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    log_.clear();
+    engine_->Post(c.apply);
+    StepFrames(1);
+    EXPECT_EQ(log_, c.heard);
+    log_.clear();
+    StepFrames(1);
+    EXPECT_TRUE(log_.empty());
+  }
+}
+
 // What the pass tells, frame by frame, against a full scan of every pair in the collider list's
 // order: a seeded field of every shape with parents and two layers, where each frame moves, turns,
 // scales, reshapes, re-parents, disables, deactivates, re-layers, destroys and adds colliders.

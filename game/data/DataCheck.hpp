@@ -73,6 +73,8 @@ class DataCheck {
   // The damage the completing hit of a construction pile deals: a building site's hit points
   // must not exceed it.
   static constexpr int MAX_SITE_HIT_POINTS = 9999;
+  // Battle characters 1 to this each have one fighter record.
+  static constexpr int FIGHTER_CHARACTERS = 46;
   // Rules over the imported records.
   static std::vector<Failure> Run(const Game_Database& db, const Game_Settings& settings);
   // The map generator reads a zone row's radius in zone units of ZONE_UNIT world units, and the

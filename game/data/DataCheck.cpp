@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -1370,6 +1371,52 @@ std::vector<DataCheck::Failure> DataCheck::CheckMaps(const Map_Generator_Data& m
   return out;
 }
 
+std::vector<DataCheck::Failure> DataCheck::CheckBattleCells(const std::vector<glm::vec3>& playerCells,
+                                                            const std::vector<glm::vec3>& opponentCells,
+                                                            const std::string& file) {
+  std::vector<Failure> out;
+  const std::pair<const char*, const std::vector<glm::vec3>*> halves[] = {{"playerCells", &playerCells},
+                                                                          {"opponentCells", &opponentCells}};
+  std::vector<std::pair<std::string, glm::vec3>> seen;
+  for (const auto& [name, cells] : halves) {
+    if (cells->empty()) out.push_back({"battle-cells", file + ": $." + name, "holds no cell"});
+    for (std::size_t i = 0; i < cells->size(); ++i) {
+      const glm::vec3 c = (*cells)[i];
+      const std::string at = file + ": $." + name + "[" + std::to_string(i) + "]";
+      if (!(c.z <= PLAYER_COLUMN_END && c.z >= OPPONENT_COLUMN_END))
+        out.push_back({"battle-cells", at, "z " + std::to_string(c.z) + " lies beyond the columns' ends"});
+      for (const auto& [other, p] : seen)
+        if (std::abs(p.x - c.x) < 0.01f && std::abs(p.z - c.z) < 0.01f)
+          out.push_back({"battle-cells", at, "stands where " + other + " stands"});
+      seen.emplace_back(at.substr(file.size() + 2), c);
+    }
+  }
+  return out;
+}
+
+namespace {
+
+struct BattlefieldCells {
+  std::vector<glm::vec3> playerCells, opponentCells;
+  template <class V>
+  void Fields(V& v) {
+    v.Field("playerCells", playerCells);
+    v.Field("opponentCells", opponentCells);
+  }
+};
+
+}  // namespace
+
+std::vector<DataCheck::Failure> DataCheck::CheckBattlefield(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return {};
+  auto text = engine::Storage::Read(file);
+  if (!text) return {{"battle-cells", file.string(), "cannot be read"}};
+  BattlefieldCells cells;
+  if (auto r = engine::json::FromJson(*text, cells); !r) return {{"battle-cells", file.string(), r.ToString()}};
+  return CheckBattleCells(cells.playerCells, cells.opponentCells, file.filename().string());
+}
+
 std::string DataCheck::Usage() {
   return "usage: thornveil-import check --data DIR [--sheets DIR] [--assets DIR]\n"
          "  --data DIR     folder of the imported records\n"
@@ -1444,6 +1491,7 @@ int DataCheck::Main(const std::vector<std::string>& args) {
   if (!assets.empty()) {
     for (auto& f : CheckAssets(*db, assets)) failures.push_back(f);
     for (auto& f : CheckTranslations(assets / "localization")) failures.push_back(f);
+    for (auto& f : CheckBattlefield(assets / "battle" / "field.json")) failures.push_back(f);
     // Pictures still on a placeholder are work to do, not a failure: listed by folder.
     Placeholders placeholders = CountPlaceholders(*db, assets);
     std::map<std::string, std::vector<std::string>> byFolder;

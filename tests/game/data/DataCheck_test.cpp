@@ -525,6 +525,49 @@ TEST_F(DefaultDataTest, EachBattleRuleFailsNamingItsRow) {
   }
 }
 
+// A battlefield whose side has no cell, whose cell lies past a column's end, or whose two cells
+// share a place is named by file and path; a field of two rows a side passes.
+TEST(DataCheckBattlefield, CellsOutsideTheColumnsOrInOnePlaceAreNamed) {
+  using V = std::vector<glm::vec3>;
+  const V player = {{-3, 0, -1.5f}, {0, 0, -1.5f}, {-3, 0, -10.0f}};
+  const V opponent = {{-3, 0, 1.5f}, {0, 0, 1.5f}, {0, 0, 11.0f}};
+  struct Case {
+    const char* name;
+    V player, opponent;
+    const char* row;  // empty: passes
+  };
+  const Case cases[] = {
+      {"two halves within the ends", player, opponent, ""},
+      {"no player cell", {}, opponent, "field.json: $.playerCells"},
+      {"no opponent cell", player, {}, "field.json: $.opponentCells"},
+      {"a player cell behind its end", {{0, 0, -10.5f}}, opponent, "field.json: $.playerCells[0]"},
+      {"an opponent cell past its end", player, {{0, 0, 11.5f}}, "field.json: $.opponentCells[0]"},
+      {"an opponent cell on a player cell", player, {{0, 0, 1.5f}, {0, 0, -1.5f}}, "field.json: $.opponentCells[1]"},
+      {"a cell twice in one half", {{0, 0, -1.5f}, {0, 0, -1.5f}}, opponent, "field.json: $.playerCells[1]"},
+  };
+  for (const Case& c : cases) {
+    auto failures = DataCheck::CheckBattleCells(c.player, c.opponent, "field.json");
+    if (std::string(c.row).empty()) {
+      EXPECT_TRUE(failures.empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << c.name;
+    EXPECT_EQ(failures[0].rule, "battle-cells") << c.name;
+    EXPECT_EQ(failures[0].row, c.row) << c.name;
+  }
+
+  testing::TempFolder folder;
+  EXPECT_TRUE(DataCheck::CheckBattlefield(folder.Path() / "field.json").empty());
+  engine::Storage::Write(folder.Path() / "field.json", R"({"playerCells": [{"x": 0, "y": 0, "z": -1.5}]})");
+  auto failures = DataCheck::CheckBattlefield(folder.Path() / "field.json");
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].row, "field.json: $.opponentCells");
+  engine::Storage::Write(folder.Path() / "field.json", R"({"playerCells": [{"x": 0, "y": 0, "z": "far"}]})");
+  failures = DataCheck::CheckBattlefield(folder.Path() / "field.json");
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].what.find("playerCells"), std::string::npos) << failures[0].what;
+}
+
 // A key named twice and a tuning whose worker-count thresholds are missing or out of order.
 // A god power with no refill period would fill at once on every step.
 TEST_F(DefaultDataTest, AGodPowerRefillPeriodOfZeroIsRefused) {

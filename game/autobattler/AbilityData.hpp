@@ -39,21 +39,16 @@ struct AbilityData {
   };
   std::vector<Data> datas;
 
-  // The row of an ability, or null.
-  const Data* GetData(autobattler_data::Ability ability) const {
-    for (const Data& row : datas)
-      if (row.ability == ability) return &row;
-    return nullptr;
-  }
+  // Every look-up takes the first row of the ability; an ability without a row answers the
+  // neutral result (no row, the damage unchanged, 0, no name).
+  const Data* GetAbilityData(autobattler_data::Ability ability) const;
   // A hit of the ability: the base plus the row's extra damage when it has some, else the row's
   // fixed damage in place of the base when it has that, else the base.
-  float GetDamage(float damage, autobattler_data::Ability ability) const {
-    const Data* row = GetData(ability);
-    if (!row) return damage;
-    if (row->additionalDamage > 0.0f) return damage + row->additionalDamage;
-    if (row->fixedDamage > 0.0f) return row->fixedDamage;
-    return damage;
-  }
+  float GetDamage(float damage, autobattler_data::Ability ability) const;
+  float GetValue(autobattler_data::Ability ability) const;
+  float GetDuration(autobattler_data::Ability ability) const;
+  // The translation of "ab_" and the ability's name.
+  std::string GetCastName(autobattler_data::Ability ability) const;
 
   template <class V>
   void Fields(V& v) {

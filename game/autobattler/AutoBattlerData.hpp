@@ -7,6 +7,7 @@
 #include "game/autobattler/AutoBattlerData_Ability.hpp"
 #include "game/autobattler/AutoBattlerData_Types.hpp"
 #include "game/data/Base_Scriptable_Object.hpp"
+#include "game/presentation/bubbles/Emoji_Bubble_Types.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
 namespace thornveil {
@@ -30,7 +31,19 @@ class AutoBattlerData : public Base_Scriptable_Object {
   using Character = autobattler_data::Character;
   using Ability = autobattler_data::Ability;
   static constexpr float OFFSET_HELPER = 1.0f;
+  // Starts the controller's load on the first ask; answers what is cached, so nothing until the
+  // load is done.
   engine::AnimatorControllerPtr GetRuntimeAnimatorController() const;
+
+  bool IsBoss() const;
+  bool IsDino() const;
+  // Summoners cast their start ability at once rather than after the usual short delay.
+  bool IsSummoner() const;
+  bool IsRangeUnit() const { return range > 1.0f; }
+  float GetCastOffset() const { return offset + OFFSET_HELPER; }
+  emoji_bubble::EmojiType GetRoleIcon() const;
+  // One of the three zombies, each as likely, from the seeded random source.
+  static Character GetRandomZombie();
 
   int index = 0;
   Role role = Role::Null;

@@ -56,6 +56,8 @@ enum class Character : int {
   Tree = 43,
   Rock = 44,
   Bush = 45,
+  // Appended: characters are saved by number.
+  Nian = 46,
 };
 
 }  // namespace thornveil::autobattler_data
@@ -110,5 +112,6 @@ struct thornveil::engine::json::EnumNames<thornveil::autobattler_data::Character
       {E::Tree, "Tree"},
       {E::Rock, "Rock"},
       {E::Bush, "Bush"},
+      {E::Nian, "Nian"},
   };
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -781,6 +782,77 @@ struct Checker {
         Fail("invader-set-list", "$.invaderSetListData.datas", "no row for invader level " + std::to_string(lv));
     }
   }
+
+  // The battle reads its fighter records by character and sorts its cards by index, and its
+  // abilities read their rows without a fallback: a missing or doubled record or row, or a
+  // fighter that cannot move, hit or shoot, would stall a match.
+  void Fighters(const GameSettingData& tuning) {
+    using autobattler_data::Character;
+    const auto& records = db.autoBattlerDatas;
+    auto name = [](auto e) { return std::string(engine::json::EnumToName(e)); };
+    for (int c = 1; c <= DataCheck::FIGHTER_CHARACTERS; ++c) {
+      const auto character = static_cast<Character>(c);
+      int count = 0;
+      for (const auto& r : records) count += r.character == character ? 1 : 0;
+      if (count != 1)
+        Fail("fighter-records", "$.autoBattlerDatas",
+             "character " + name(character) + " has " + std::to_string(count) + " records, needs one");
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const AutoBattlerData& r = records[i];
+      const std::string at = At("autoBattlerDatas", i) + " (" + r.uid + ")";
+      const int c = static_cast<int>(r.character);
+      if (c < 1 || c > DataCheck::FIGHTER_CHARACTERS) Fail("fighter-records", at, "names no fighter character");
+      if (r.index != static_cast<int>(i))
+        Fail("fighter-records", at, "index is " + std::to_string(r.index) + ", its place " + std::to_string(i));
+
+      const std::pair<const char*, autobattler_data::Ability> slots[] = {
+          {"chargeAbility", r.chargeAbility}, {"initializeAbility", r.initializeAbility},
+          {"onHitAbility", r.onHitAbility},   {"onKillAbility", r.onKillAbility},
+          {"deadAbility", r.deadAbility},     {"passiveAbility", r.passiveAbility}};
+      for (auto [slot, ability] : slots)
+        if (ability != autobattler_data::Ability::None && !db.abilityData.GetAbilityData(ability))
+          Fail("ability-rows", at, std::string(slot) + " " + name(ability) + " has no ability row");
+
+      if (r.role == AutoBattlerData::Role::Environment) {
+        if (r.aspd > 0.0f) Fail("fighter-stats", at, "a decoration unit must have aspd 0");
+        continue;
+      }
+      if (!(r.hp > 0.0f) || !(r.damage > 0.0f) || !(r.aspd > 0.0f))
+        Fail("fighter-stats", at, "a fighter needs hp, damage and aspd above 0");
+      if (r.IsRangeUnit()) {
+        if (!(r.projectileSpeed > 0.0f) || !r.projectilePrefab.RuntimeKeyIsValid())
+          Fail("fighter-stats", at, "a ranged fighter needs a projectile and a projectile speed above 0");
+      } else if (!(r.moveSpeed > 0.0f)) {
+        Fail("fighter-stats", at, "a melee fighter needs a move speed above 0");
+      }
+      // A saved worker finds its fighter by these four keys: a second record would never be found.
+      if (r._refClasses == worker_group::Classes::Null) continue;
+      for (std::size_t k = 0; k < i; ++k) {
+        const AutoBattlerData& o = records[k];
+        if (o._refClasses == r._refClasses && o._refSubClasses == r._refSubClasses &&
+            o._refIsAdvanced == r._refIsAdvanced && o._refIsHero == r._refIsHero)
+          Fail("fighter-refs", at, "stands for the same worker kind as " + At("autoBattlerDatas", k));
+      }
+    }
+    const auto& rows = db.abilityData.datas;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const std::string at = At("abilityData.datas", i);
+      if (rows[i].ability == autobattler_data::Ability::None)
+        Fail("ability-rows", at, "a row for None would change every normal hit");
+      for (std::size_t k = 0; k < i; ++k)
+        if (rows[k].ability == rows[i].ability)
+          Fail("ability-rows", at, "repeats " + At("abilityData.datas", k) + ": look-ups find the first");
+    }
+    // A boss match fields the boss's own fighter.
+    for (std::size_t i = 0; i < db.beast_Data.size(); ++i) {
+      const Beast_Data& b = db.beast_Data[i];
+      if (b.bossType != BossType::None && !db.GetAutoBattlerData(b.character))
+        Fail("fighter-reference", At("beast_Data", i) + " (" + b.uid + ")", "the boss names no fighter character");
+    }
+    if (!(tuning.workerBaseSpeed > 0.0f))
+      Fail("worker-base-speed", "$.gameSettingData.workerBaseSpeed", "must be above 0: fighters move by it");
+  }
 };
 
 }  // namespace
@@ -801,6 +873,7 @@ std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Ga
   c.Unlocks(settings.gameSettingData);
   c.Shop(settings.gameSettingData);
   c.SpeedBoost(settings.gameSettingData);
+  c.Fighters(settings.gameSettingData);
   auto tiers = settings.gameSettingData.totalResourcesAmountTiers.size();
   if (tiers != 5)
     c.Fail("tuning-values", "$.gameSettingData.totalResourcesAmountTiers",
@@ -1130,8 +1203,12 @@ std::vector<DataCheck::Failure> DataCheck::CheckAssets(const Game_Database& db,
         out.push_back({"asset-key", row, "no sprite 'icons/" + notes[k].icon + "'"});
     }
   }
+  // A placed fighter's hint line and an ability's cast name are looked up by these keys.
   for (std::size_t i = 0; i < db.autoBattlerDatas.size(); ++i)
-    text(db.autoBattlerDatas[i].textPop, At("autoBattlerDatas", i));
+    if (!db.autoBattlerDatas[i].textPop.empty())
+      text("abh_" + db.autoBattlerDatas[i].textPop, At("autoBattlerDatas", i));
+  for (std::size_t i = 0; i < db.abilityData.datas.size(); ++i)
+    text("ab_" + std::string(engine::json::EnumToName(db.abilityData.datas[i].ability)), At("abilityData.datas", i));
   for (std::size_t i = 0; i < db.decoration_List.datas.size(); ++i)
     text(db.decoration_List.datas[i].name, At("decoration_List.datas", i));
   return out;
@@ -1294,6 +1371,52 @@ std::vector<DataCheck::Failure> DataCheck::CheckMaps(const Map_Generator_Data& m
   return out;
 }
 
+std::vector<DataCheck::Failure> DataCheck::CheckBattleCells(const std::vector<glm::vec3>& playerCells,
+                                                            const std::vector<glm::vec3>& opponentCells,
+                                                            const std::string& file) {
+  std::vector<Failure> out;
+  const std::pair<const char*, const std::vector<glm::vec3>*> halves[] = {{"playerCells", &playerCells},
+                                                                          {"opponentCells", &opponentCells}};
+  std::vector<std::pair<std::string, glm::vec3>> seen;
+  for (const auto& [name, cells] : halves) {
+    if (cells->empty()) out.push_back({"battle-cells", file + ": $." + name, "holds no cell"});
+    for (std::size_t i = 0; i < cells->size(); ++i) {
+      const glm::vec3 c = (*cells)[i];
+      const std::string at = file + ": $." + name + "[" + std::to_string(i) + "]";
+      if (!(c.z <= PLAYER_COLUMN_END && c.z >= OPPONENT_COLUMN_END))
+        out.push_back({"battle-cells", at, "z " + std::to_string(c.z) + " lies beyond the columns' ends"});
+      for (const auto& [other, p] : seen)
+        if (std::abs(p.x - c.x) < 0.01f && std::abs(p.z - c.z) < 0.01f)
+          out.push_back({"battle-cells", at, "stands where " + other + " stands"});
+      seen.emplace_back(at.substr(file.size() + 2), c);
+    }
+  }
+  return out;
+}
+
+namespace {
+
+struct BattlefieldCells {
+  std::vector<glm::vec3> playerCells, opponentCells;
+  template <class V>
+  void Fields(V& v) {
+    v.Field("playerCells", playerCells);
+    v.Field("opponentCells", opponentCells);
+  }
+};
+
+}  // namespace
+
+std::vector<DataCheck::Failure> DataCheck::CheckBattlefield(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return {};
+  auto text = engine::Storage::Read(file);
+  if (!text) return {{"battle-cells", file.string(), "cannot be read"}};
+  BattlefieldCells cells;
+  if (auto r = engine::json::FromJson(*text, cells); !r) return {{"battle-cells", file.string(), r.ToString()}};
+  return CheckBattleCells(cells.playerCells, cells.opponentCells, file.filename().string());
+}
+
 std::string DataCheck::Usage() {
   return "usage: thornveil-import check --data DIR [--sheets DIR] [--assets DIR]\n"
          "  --data DIR     folder of the imported records\n"
@@ -1368,6 +1491,7 @@ int DataCheck::Main(const std::vector<std::string>& args) {
   if (!assets.empty()) {
     for (auto& f : CheckAssets(*db, assets)) failures.push_back(f);
     for (auto& f : CheckTranslations(assets / "localization")) failures.push_back(f);
+    for (auto& f : CheckBattlefield(assets / "battle" / "field.json")) failures.push_back(f);
     // Pictures still on a placeholder are work to do, not a failure: listed by folder.
     Placeholders placeholders = CountPlaceholders(*db, assets);
     std::map<std::string, std::vector<std::string>> byFolder;

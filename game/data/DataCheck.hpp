@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "game/beasts/BossType.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
@@ -73,6 +75,8 @@ class DataCheck {
   // The damage the completing hit of a construction pile deals: a building site's hit points
   // must not exceed it.
   static constexpr int MAX_SITE_HIT_POINTS = 9999;
+  // Battle characters 1 to this each have one fighter record.
+  static constexpr int FIGHTER_CHARACTERS = 46;
   // Rules over the imported records.
   static std::vector<Failure> Run(const Game_Database& db, const Game_Settings& settings);
   // The map generator reads a zone row's radius in zone units of ZONE_UNIT world units, and the
@@ -81,6 +85,16 @@ class DataCheck {
   static constexpr float ZONE_UNIT = 18.0f;
   static constexpr float MAP_RADIUS = 112.0f;
   static std::vector<Failure> CheckMaps(const Map_Generator_Data& maps);
+
+  // The battle grid's columns end at these z: cells beyond them are out of reach of the other side.
+  static constexpr float PLAYER_COLUMN_END = 11.0f;
+  static constexpr float OPPONENT_COLUMN_END = -10.0f;
+  // Both halves of the battlefield hold cells, each between the columns' ends, no two in one place.
+  static std::vector<Failure> CheckBattleCells(const std::vector<glm::vec3>& playerCells,
+                                               const std::vector<glm::vec3>& opponentCells, const std::string& file);
+  // The cells of a battlefield file ("playerCells", "opponentCells"); an asset folder without the
+  // file has none to check.
+  static std::vector<Failure> CheckBattlefield(const std::filesystem::path& file);
 
   // Every tuning key has a row in the settings sheet (a missing key would silently stay 0).
   static std::vector<Failure> CheckSettingsSheet(const std::filesystem::path& sheet);

@@ -28,6 +28,9 @@ const std::vector<std::string>& DataTemplates::Keys() {
       std::snprintf(name, sizeof name, "template_beast_%03d", n);
       k.emplace_back(name);
     }
+    // The grid cells a boss covers in battle.
+    for (const char* boss : {"002", "009", "010", "011", "012"})
+      k.push_back(std::string("template_slot_claimer_beast_") + boss);
     return k;
   }();
   return keys;

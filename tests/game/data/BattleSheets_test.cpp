@@ -126,6 +126,35 @@ TEST(BattleSheets, AbilityDamageValueAndDuration) {
                SheetError);
 }
 
+// A sheet row's damage, value and duration cells as a hit of 12 and the ability's numbers see them.
+TEST(BattleSheets, AbilityCellsAsTheHitAndTheAbilitySeeThem) {
+  struct Case {
+    const char* damage;
+    const char* value;
+    const char* duration;
+    float hit, expectedValue, seconds;
+  };
+  const Case cases[] = {
+      {"+5", "50%", "2m", 17.0f, 50.0f, 120.0f},
+      {"5", "3", "1.5h", 5.0f, 3.0f, 5400.0f},
+      {"", "", "30", 12.0f, 0.0f, 30.0f},
+      {"0", "12.5%", "", 12.0f, 12.5f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    AbilityData data;
+    ImportLog log;
+    BattleSheets::AutoBattlerAbilityList(
+        SheetFile("ability.csv", std::string("B,Ability,Damage,Value,Duration,Range,ProjectileSpeed,Cooldown,Targets\n"
+                                             "_start,Bash,") +
+                                     c.damage + "," + c.value + "," + c.duration + ",,,,"),
+        data, log, false);
+    ASSERT_EQ(data.datas.size(), 1u) << c.damage;
+    EXPECT_FLOAT_EQ(data.GetDamage(12.0f, autobattler_data::Ability::Bash), c.hit) << c.damage;
+    EXPECT_FLOAT_EQ(data.GetValue(autobattler_data::Ability::Bash), c.expectedValue) << c.value;
+    EXPECT_FLOAT_EQ(data.GetDuration(autobattler_data::Ability::Bash), c.seconds) << c.duration;
+  }
+}
+
 TEST(BattleSheets, InvaderSetRowsByKind) {
   InvaderSetListData data;
   ImportLog log;

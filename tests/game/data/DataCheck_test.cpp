@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/anim/AnimatorGraph.hpp"
 #include "engine/assets/AssetFolder.hpp"
@@ -200,7 +201,8 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "drop-reference", "$.resources_State_Datas[2].resource_State_Datas[1]"},
       {"invader set unit without a battle record",
        [](Game_Database& d) {
-         std::erase_if(d.autoBattlerDatas, [](auto& a) { return a.character == autobattler_data::Character::Zombie3; });
+         // Every character of the enumeration has its record: a number past it has none.
+         d.invaderSetListData.datas[2].character3 = static_cast<autobattler_data::Character>(47);
        },
        "fighter-reference", "$.invaderSetListData.datas[2]"},
       {"empty god-power slot", [](Game_Database& d) { d.godModeDatas[6] = GodModeData{}; }, "god-power-slots",
@@ -446,6 +448,126 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
   }
 }
 
+// The battle's records: one per character at its own index, a row for every ability a slot
+// names and none for None or twice, fighters that can hit, move and shoot, one record per
+// worker kind, a fighter for every boss, and a worker speed for fighters to move by.
+TEST_F(DefaultDataTest, EachBattleRuleFailsNamingItsRow) {
+  using A = autobattler_data::Ability;
+  using Ch = autobattler_data::Character;
+  auto find = [](Game_Database& d, Ch c) -> AutoBattlerData& {
+    for (auto& a : d.autoBattlerDatas)
+      if (a.character == c) return a;
+    throw std::logic_error("no record");
+  };
+  auto place = [](Game_Database& d, Ch c) {
+    for (std::size_t i = 0; i < d.autoBattlerDatas.size(); ++i)
+      if (d.autoBattlerDatas[i].character == c) return "$.autoBattlerDatas[" + std::to_string(i) + "]";
+    return std::string("none");
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Game_Database&, Game_Settings&)> seed;
+    const char* rule;
+    std::function<std::string(Game_Database&)> row;
+  };
+  auto fixed = [](const char* row) { return [row](Game_Database&) { return std::string(row); }; };
+  const Case cases[] = {
+      {"a character with two records",
+       [&](Game_Database& d, Game_Settings&) {
+         AutoBattlerData second = find(d, Ch::Karen);
+         second.index = static_cast<int>(d.autoBattlerDatas.size());
+         d.autoBattlerDatas.push_back(second);
+       },
+       "fighter-records", fixed("$.autoBattlerDatas")},
+      {"a record out of its place", [&](Game_Database& d, Game_Settings&) { find(d, Ch::Golle).index += 1; },
+       "fighter-records", [&](Game_Database& d) { return place(d, Ch::Golle); }},
+      {"a slot naming an ability without a row",
+       [&](Game_Database& d, Game_Settings&) { find(d, Ch::Miner).onKillAbility = A::Frenzy; }, "ability-rows",
+       [&](Game_Database& d) { return place(d, Ch::Miner); }},
+      {"a row for None", [](Game_Database& d, Game_Settings&) { d.abilityData.datas[2].ability = A::None; },
+       "ability-rows", fixed("$.abilityData.datas[2]")},
+      {"a row repeating another",
+       [](Game_Database& d, Game_Settings&) { d.abilityData.datas.push_back(d.abilityData.datas[1]); }, "ability-rows",
+       [](Game_Database& d) { return "$.abilityData.datas[" + std::to_string(d.abilityData.datas.size() - 1) + "]"; }},
+      {"a fighter without damage", [&](Game_Database& d, Game_Settings&) { find(d, Ch::Boar).damage = 0.0f; },
+       "fighter-stats", [&](Game_Database& d) { return place(d, Ch::Boar); }},
+      {"a fighter that never attacks", [&](Game_Database& d, Game_Settings&) { find(d, Ch::Rexx).aspd = 0.0f; },
+       "fighter-stats", [&](Game_Database& d) { return place(d, Ch::Rexx); }},
+      {"a decoration that attacks", [&](Game_Database& d, Game_Settings&) { find(d, Ch::Rock).aspd = 1.0f; },
+       "fighter-stats", [&](Game_Database& d) { return place(d, Ch::Rock); }},
+      {"a melee fighter that cannot walk",
+       [&](Game_Database& d, Game_Settings&) { find(d, Ch::King).moveSpeed = 0.0f; }, "fighter-stats",
+       [&](Game_Database& d) { return place(d, Ch::King); }},
+      {"a ranged fighter without a projectile",
+       [&](Game_Database& d, Game_Settings&) { find(d, Ch::HunterHero).projectilePrefab = {}; }, "fighter-stats",
+       [&](Game_Database& d) { return place(d, Ch::HunterHero); }},
+      {"a ranged fighter whose shots stand still",
+       [&](Game_Database& d, Game_Settings&) { find(d, Ch::Masque).projectileSpeed = 0.0f; }, "fighter-stats",
+       [&](Game_Database& d) { return place(d, Ch::Masque); }},
+      {"two records for one worker kind",
+       [&](Game_Database& d, Game_Settings&) { find(d, Ch::MinerHero)._refIsHero = false; }, "fighter-refs",
+       [&](Game_Database& d) { return place(d, Ch::MinerHero); }},
+      {"a boss without its fighter", [](Game_Database& d, Game_Settings&) { d.beast_Data[11].character = Ch::None; },
+       "fighter-reference", fixed("$.beast_Data[11] (BEAST_012)")},
+      {"no worker speed", [](Game_Database&, Game_Settings& s) { s.gameSettingData.workerBaseSpeed = 0.0f; },
+       "worker-base-speed", fixed("$.gameSettingData.workerBaseSpeed")},
+  };
+  for (auto& c : cases) {
+    std::string error;
+    auto copy = Game_Database::LoadFromFile(out() / ImportTool::DATABASE_FILE, error);
+    ASSERT_TRUE(copy) << error;
+    Game_Settings tuning = settings;
+    c.seed(*copy, tuning);
+    auto failures = DataCheck::Run(*copy, tuning);
+    ASSERT_EQ(failures.size(), 1u) << c.name << "\n" << Describe(failures);
+    EXPECT_EQ(failures[0].rule, c.rule) << c.name;
+    EXPECT_EQ(failures[0].row.rfind(c.row(*copy), 0), 0u) << c.name << ": " << failures[0].row;
+  }
+}
+
+// A battlefield whose side has no cell, whose cell lies past a column's end, or whose two cells
+// share a place is named by file and path; a field of two rows a side passes.
+TEST(DataCheckBattlefield, CellsOutsideTheColumnsOrInOnePlaceAreNamed) {
+  using V = std::vector<glm::vec3>;
+  const V player = {{-3, 0, -1.5f}, {0, 0, -1.5f}, {-3, 0, -10.0f}};
+  const V opponent = {{-3, 0, 1.5f}, {0, 0, 1.5f}, {0, 0, 11.0f}};
+  struct Case {
+    const char* name;
+    V player, opponent;
+    const char* row;  // empty: passes
+  };
+  const Case cases[] = {
+      {"two halves within the ends", player, opponent, ""},
+      {"no player cell", {}, opponent, "field.json: $.playerCells"},
+      {"no opponent cell", player, {}, "field.json: $.opponentCells"},
+      {"a player cell behind its end", {{0, 0, -10.5f}}, opponent, "field.json: $.playerCells[0]"},
+      {"an opponent cell past its end", player, {{0, 0, 11.5f}}, "field.json: $.opponentCells[0]"},
+      {"an opponent cell on a player cell", player, {{0, 0, 1.5f}, {0, 0, -1.5f}}, "field.json: $.opponentCells[1]"},
+      {"a cell twice in one half", {{0, 0, -1.5f}, {0, 0, -1.5f}}, opponent, "field.json: $.playerCells[1]"},
+  };
+  for (const Case& c : cases) {
+    auto failures = DataCheck::CheckBattleCells(c.player, c.opponent, "field.json");
+    if (std::string(c.row).empty()) {
+      EXPECT_TRUE(failures.empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << c.name;
+    EXPECT_EQ(failures[0].rule, "battle-cells") << c.name;
+    EXPECT_EQ(failures[0].row, c.row) << c.name;
+  }
+
+  testing::TempFolder folder;
+  EXPECT_TRUE(DataCheck::CheckBattlefield(folder.Path() / "field.json").empty());
+  engine::Storage::Write(folder.Path() / "field.json", R"({"playerCells": [{"x": 0, "y": 0, "z": -1.5}]})");
+  auto failures = DataCheck::CheckBattlefield(folder.Path() / "field.json");
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].row, "field.json: $.opponentCells");
+  engine::Storage::Write(folder.Path() / "field.json", R"({"playerCells": [{"x": 0, "y": 0, "z": "far"}]})");
+  failures = DataCheck::CheckBattlefield(folder.Path() / "field.json");
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].what.find("playerCells"), std::string::npos) << failures[0].what;
+}
+
 // A key named twice and a tuning whose worker-count thresholds are missing or out of order.
 // A god power with no refill period would fill at once on every step.
 TEST_F(DefaultDataTest, AGodPowerRefillPeriodOfZeroIsRefused) {
@@ -497,7 +619,7 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
       "asset-key: $.beast_Data[3].attackSfxs[0]: no sound clip 'sfx_nowhere'",
       "asset-key: $.pileTemplate: no template 'template_nowhere'",
       "text-key: $.hunter.rewardTitles[2]: no text 'inventory_resource_name_nowhere'",
-      "text-key: $.autoBattlerDatas[0]: no text 'pop_nowhere'",
+      "text-key: $.autoBattlerDatas[0]: no text 'abh_pop_nowhere'",
       "text-key: $.siteDatas[2]: no text 'site_name_nowhere'",
       // and the builder's request names the site by it
       "text-key: $.siteDatas[2]: no text 'resource_name_site_name_nowhere'",
@@ -734,6 +856,61 @@ TEST_F(DefaultDataTest, TheBaseRecordsAnswerTheLookUpsOfTheFeatures) {
 
 // The world files name sites by uid; the world controller lists them by buildings type and the
 // builders (or explorers) raise them stage by stage to their built look.
+// A saved worker of every kind the village keeps finds the fighter that stands for it, and every
+// boss beast fields a boss fighter.
+TEST_F(DefaultDataTest, EveryWorkerKindAndEveryBossFindsItsFighter) {
+  using Ch = autobattler_data::Character;
+  using C = worker_group::Classes;
+  using S = worker_group::SubClasses;
+  struct Case {
+    C classes;
+    S sub;
+    bool advanced, hero;
+    Ch character;
+  };
+  const Case cases[] = {
+      {C::Hunter, S::None, false, false, Ch::Hunter},
+      {C::Hunter, S::None, true, false, Ch::HunterAdvanced},
+      {C::Hunter, S::None, false, true, Ch::HunterHero},
+      {C::Harvester, S::None, true, false, Ch::HarvesterAdvanced},
+      {C::Woodcutter, S::None, false, true, Ch::WoodcutterHero},
+      {C::Builder, S::None, true, false, Ch::BuilderAdvanced},
+      {C::Farmer, S::None, false, true, Ch::FarmerHero},
+      {C::Miner, S::None, false, false, Ch::Miner},
+      {C::Miner, S::None, false, true, Ch::MinerHero},
+      {C::DinoGatherer, S::PetDinoStyle1, false, false, Ch::DinoGathererStyle1},
+      {C::DinoHarvester, S::PetDinoStyle1, false, false, Ch::DinoHarvesterStyle1},
+      {C::DinoFighter, S::PetDinoStyle2, false, false, Ch::DinoFighterStyle2},
+      {C::DinoHarvester, S::PetDinoStyle2, false, false, Ch::DinoGathererStyle2},
+      {C::DinoFighter, S::PetDinoStyle3, false, false, Ch::DinoFighterStyle3},
+      {C::DinoGatherer, S::PetDinoStyle3, false, false, Ch::DinoHarvesterStyle3},
+      {C::BuffCaster, S::Speed, false, false, Ch::BuffCasterSpeed},
+      {C::BuffCaster, S::Damage, false, false, Ch::BuffCasterDamage},
+      {C::Explorer, S::None, false, false, Ch::Explorer},
+  };
+  for (const Case& c : cases) {
+    const AutoBattlerData* record = db->GetAutoBattlerData(c.classes, c.sub, c.advanced, c.hero);
+    ASSERT_NE(record, nullptr) << engine::json::EnumToName(c.character);
+    EXPECT_EQ(record->character, c.character) << engine::json::EnumToName(c.character);
+  }
+  for (const auto& boss : DataCheck::BOSSES) {
+    const Beast_Data* beast = nullptr;
+    for (const auto& b : db->beast_Data)
+      if (b.uid == boss.uid) beast = &b;
+    ASSERT_NE(beast, nullptr) << boss.uid;
+    const AutoBattlerData* fighter = db->GetAutoBattlerData(beast->character);
+    ASSERT_NE(fighter, nullptr) << boss.uid;
+    EXPECT_TRUE(fighter->IsBoss()) << boss.uid;
+    EXPECT_TRUE(fighter->slotClaimer.RuntimeKeyIsValid()) << boss.uid;
+  }
+  for (Ch obstacle : {Ch::Tree, Ch::Rock, Ch::Bush}) {
+    const AutoBattlerData* record = db->GetAutoBattlerData(obstacle);
+    ASSERT_NE(record, nullptr);
+    EXPECT_LE(record->aspd, 0.0f);
+    EXPECT_EQ(record->GetRoleIcon(), emoji_bubble::EmojiType::Fighter);
+  }
+}
+
 TEST_F(DefaultDataTest, EverySiteRowIsFoundByUidAndBuildsToItsLastLook) {
   using worker_group::Classes;
   using T = Object_Resources_Data::BuildingsType;

@@ -24,7 +24,9 @@ void AutoBattlerController::OnPlayerWin() {
   Save::Data* world = holder->SaveData();
   if (world)
     for (const auto& reward : setup.rewardDatas)
-      if (reward.amount > 0) world->inventory.StorageStore(reward.amount, reward.currencyType);
+      // A chest or a boss piece row names no currency: its amount and default kind pay nothing.
+      if (reward.amount > 0 && reward.artifactChestUid.empty() && reward.bossUid.empty())
+        world->inventory.StorageStore(reward.amount, reward.currencyType);
   if (setup.opponentAmount > 0)
     if (Save* save = SaveStatic::Save(); save && save->invaderWinCount <= 2) ++save->invaderWinCount;
   if (invaderId > 0 && world) world->invaderInventory.Dead(invaderId);
@@ -39,11 +41,12 @@ bool AllDown(const std::vector<engine::Handle<WorkerSense>>& units) {
   });
 }
 
-void Count(std::vector<AutoBattlerController::DeadCount>& rows, const AutoBattlerData& character, bool isAdd) {
-  auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.character == &character; });
+void Count(std::vector<AutoBattlerController::DeadCount>& rows, const AutoBattlerData& record, bool isAdd) {
+  const auto character = record.character;
+  auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.character == character; });
   if (row == rows.end()) {
     if (!isAdd) return;
-    rows.push_back({&character, 0});
+    rows.push_back({character, 0});
     row = rows.end() - 1;
   }
   row->amount += isAdd ? 1 : -1;
@@ -66,12 +69,12 @@ void AutoBattlerController::CheckBattleEnded(WorkerSense& lastDead, bool isBoss)
 
 void AutoBattlerController::AddDeadUnit(const AutoBattlerData& character, bool isAdd) {
   if (isTrainingGround) return;
-  Count(deadUnits, character, isAdd);
+  Count(deadUnits.Get(), character, isAdd);
 }
 
 void AutoBattlerController::AddPermanentDeadUnit(const AutoBattlerData& character, bool isAdd) {
   if (isTrainingGround) return;
-  Count(permanentDeadUnits, character, isAdd);
+  Count(permanentDeadUnits.Get(), character, isAdd);
 }
 
 }  // namespace thornveil

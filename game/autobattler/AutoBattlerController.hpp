@@ -55,6 +55,9 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
     WorkerSense::battle = []() -> WorkerSense::BattleLink* { return Instance.Get(); };
     isPlayer1HitFullSp = false;
     isEnemy1HitFullSp = false;
+    // Only this match's fallen are reported; the used units are the village's to take back.
+    deadUnits.Get().clear();
+    permanentDeadUnits.Get().clear();
   }
   ~AutoBattlerController() override {
     Instance.Release(this);
@@ -84,13 +87,11 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   std::vector<engine::Handle<WorkerSense>> playerUnits;
   std::vector<engine::Handle<WorkerSense>> opponentUnits;
   std::vector<engine::Handle<WorkerSense>> environmentUnits;
-  // Fallen fighters by character: hurt ones and ones gone for good; a count at 0 leaves its row.
-  struct DeadCount {
-    const AutoBattlerData* character = nullptr;
-    int amount = 0;
-  };
-  std::vector<DeadCount> deadUnits;
-  std::vector<DeadCount> permanentDeadUnits;
+  // Fallen fighters by character, the holder's lists that the village's report reads: hurt ones
+  // and ones gone for good; a count at 0 leaves its row.
+  using DeadCount = AutoBattler_Launch::AutoBattlerUnitListData;
+  static inline auto& deadUnits = AutoBattler_Launch::autoBattlerDeadDatas;
+  static inline auto& permanentDeadUnits = AutoBattler_Launch::autoBattlerPermanentDeadDatas;
   engine::Handle<WorkerSense> lastDeadUnit;
 
   bool IsSafeRound() const override { return isSafeRound; }

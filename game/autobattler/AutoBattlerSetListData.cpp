@@ -1,8 +1,10 @@
 #include "game/autobattler/AutoBattlerSetListData.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Random.hpp"
+#include "engine/log/Log.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
@@ -18,8 +20,19 @@ const AutoBattlerSetListData::Data* AutoBattlerSetListData::GetData(int id) cons
 }
 
 int AutoBattlerSetListData::GetMaxInvaderStar(int lv) const {
-  if (lv < 1 || lv > static_cast<int>(maxLevelStars.size())) return 0;
+  if (lv < 1 || lv > static_cast<int>(maxLevelStars.size())) {
+    engine::Log::Warning("AutoBattlerSetListData: no star budget for invader level " + std::to_string(lv));
+    return 0;
+  }
   return maxLevelStars[static_cast<std::size_t>(lv - 1)];
+}
+
+const AutoBattlerSetListData::MaxPlacementData* AutoBattlerSetListData::GetMaxPlacementData(int lv) const {
+  if (lv < 1 || lv > static_cast<int>(maxPlacementDatas.size())) {
+    engine::Log::Warning("AutoBattlerSetListData: no placement limits for invader level " + std::to_string(lv));
+    return nullptr;
+  }
+  return &maxPlacementDatas[static_cast<std::size_t>(lv - 1)];
 }
 
 namespace {
@@ -51,12 +64,22 @@ int AutoBattlerSetListData::GetRandomGroupIdFromLevel(int lv) const {
   return ids[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))];
 }
 
-int AutoBattlerSetListData::GetStars(Character character) {
+namespace {
+
+const AutoBattlerData* Record(Character character) {
   const Scriptable_Object_Holder* holder = DataHolder::Data();
   const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr;
-  const AutoBattlerData* record = db ? db->GetAutoBattlerData(character) : nullptr;
+  return db ? db->GetAutoBattlerData(character) : nullptr;
+}
+
+}  // namespace
+
+int AutoBattlerSetListData::GetStars(Character character) {
+  const AutoBattlerData* record = Record(character);
   return record ? record->stars : 0;
 }
+
+bool AutoBattlerSetListData::HasRecord(Character character) { return Record(character) != nullptr; }
 
 Character AutoBattlerSetListData::Data::GetLeaderCharacter() const {
   switch (group) {
@@ -85,8 +108,10 @@ std::vector<Character> AutoBattlerSetListData::Data::GetOpponentSetList(bool isS
 }
 
 Character AutoBattlerSetListData::Data::GetRandomCharacter(const std::vector<float>& higherChanceSpawnRates) const {
-  const std::vector<Character> list = GetOpponentSetList(true);
-  // A row without characters draws no opponent.
+  std::vector<Character> list = GetOpponentSetList(true);
+  // A character the battle has no record of could not be spawned: it is never drawn, and a row
+  // without any drawable character draws no opponent.
+  std::erase_if(list, [](Character c) { return !HasRecord(c); });
   if (list.empty()) return Character::None;
   for (Character c : list) {
     const int stars = GetStars(c);

@@ -60,7 +60,8 @@ class AutoBattlerSetListData {
     // (equal stars keep slot order), when asked.
     std::vector<autobattler_data::Character> GetOpponentSetList(bool isSortByStars) const;
     // Walks the characters from most stars down, taking one of s stars when a draw in [0, 1] is
-    // at most rates[s - 1]; when none is taken, one of them uniformly. None for an empty row.
+    // at most rates[s - 1]; when none is taken, one of those with a battle record uniformly.
+    // A character without a record is never drawn; None when no character has one.
     autobattler_data::Character GetRandomCharacter(const std::vector<float>& higherChanceSpawnRates) const;
   };
   std::vector<MaxPlacementData> maxPlacementDatas;
@@ -70,12 +71,16 @@ class AutoBattlerSetListData {
 
   // The row with this id, or null.
   const Data* GetData(int id) const;
-  // The star budget of a group of level lv; 0 for a level the list does not hold.
+  // The star budget of a group of level lv; 0 (logged) for a level the list does not hold.
   int GetMaxInvaderStar(int lv) const;
+  // The placement limits of an invader match of level lv; null (logged) for a level the list
+  // does not hold.
+  const MaxPlacementData* GetMaxPlacementData(int lv) const;
   // One id drawn uniformly among the distinct ids of the rows open to level lv; 0 for none.
   int GetRandomGroupIdFromLevel(int lv) const;
   // The battle stars of a character by its record; 0 without one.
   static int GetStars(autobattler_data::Character character);
+  static bool HasRecord(autobattler_data::Character character);
 
   template <class V>
   void Fields(V& v) {

@@ -32,6 +32,17 @@ struct AutoBattlerSetupData {
   int maximumLife = 0;
   std::vector<RewardData> rewardDatas;
   int opponentAmount = 0;
+
+  // The chest and the boss piece a win gives: the first reward that names one, else empty.
+  std::string GetArtifactChest() const { return FirstNamed(&RewardData::artifactChestUid); }
+  std::string GetBossUid() const { return FirstNamed(&RewardData::bossUid); }
+
+ private:
+  std::string FirstNamed(std::string RewardData::*uid) const {
+    for (const RewardData& reward : rewardDatas)
+      if (!(reward.*uid).empty()) return reward.*uid;
+    return {};
+  }
 };
 
 }  // namespace thornveil

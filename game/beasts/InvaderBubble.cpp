@@ -234,12 +234,13 @@ void InvaderBubble::OnTap(engine::GameObject* tapObject) {
   AutoBattlerSetListData::Group group = AutoBattlerSetListData::Group::None;
   if (db) {
     const InvaderSetListData& list = db->invaderSetListData;
-    if (record.lv >= 1 && record.lv <= static_cast<int>(list.maxPlacementDatas.size()))
-      limits = list.maxPlacementDatas[static_cast<std::size_t>(record.lv - 1)];
+    if (const AutoBattlerSetListData::MaxPlacementData* row = list.GetMaxPlacementData(record.lv)) limits = *row;
     if (const AutoBattlerSetListData::Data* row = list.GetData(record.setListId)) group = row->group;
   }
   AutoBattler_Launch::dungeonId = 0;
+  // The whole kind is written: a flag an earlier match left would make this one a boss fight.
   Scene_Modes::isFocusDungeon = false;
+  Scene_Modes::isFocusBosses = false;
   Scene_Modes::isFocusInvader = true;
   if (holder)
     holder->SetupAutoBattler("", "", limits.maxNormalUnit, limits.maxSpcialUnit, 1, 1, invader->rewardDatas,

@@ -49,6 +49,8 @@ class InvaderSpawner : public engine::Component {
   static inline engine::InstanceSlot<InvaderSpawner> Instance;
   static inline auto& isReadyToFocus = Scene_Modes::isInvaderReadyToFocus;
   static inline engine::RunValue<bool> isRespawning = false;
+  // An invader offer is open; leaving it clears this.
+  static inline engine::RunValue<bool> isInvaderSpawning = false;
   // Groups brought and groups sent away over the run, for the run summary.
   static inline engine::RunValue<int> spawnedCount = 0;
   static inline engine::RunValue<int> scaredCount = 0;

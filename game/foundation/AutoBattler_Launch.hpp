@@ -1,8 +1,9 @@
 #pragma once
 // What a fight in the battle scene leaves for the village to read when it comes back: where the
 // units that fought gather, the invader group fought, how many units of each character are still
-// to come back, and whether the fight's report is open. The battle controller and its report
-// panel own these under their own names; they live down here so the king needs neither.
+// to come back, how many fell hurt or for good, and whether the fight's report is open. The
+// battle controller and its report panel own these under their own names; they live down here so
+// the king needs neither. The unit lists outlive the scene change and are never saved.
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct AutoBattler_Launch {
   static inline engine::RunValue<int> invaderId = 0;
   static inline engine::RunValue<int> dungeonId = 0;
   static inline engine::RunValue<std::vector<AutoBattlerUnitListData>> autoBattlerUsedUnitDatas;
+  // The last fight's fallen by character: hurt ones (back after healing) and ones gone for good.
+  static inline engine::RunValue<std::vector<AutoBattlerUnitListData>> autoBattlerDeadDatas;
+  static inline engine::RunValue<std::vector<AutoBattlerUnitListData>> autoBattlerPermanentDeadDatas;
   // AutoBattlerController::isPlayerWinAutoBattler: the last fight was won.
   static inline engine::RunValue<bool> isPlayerWinAutoBattler = false;
   // AutoBattlerController::isShowAutoBattlerReportPanel: the village is to show the fight's report.

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.hpp"
 #include "game/autobattler/AutoBattlerSetupData.hpp"
 #include "game/data/Unlock_List.hpp"
+#include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
@@ -91,6 +92,12 @@ class Scriptable_Object_Holder : public engine::Component {
                         int maximumSpecialUnit, int maximumStage, int maximumLife,
                         const std::vector<AutoBattlerSetupData::RewardData>& rewardDatas, int opponentAmount);
   void OverrideMaxUnit(int normalUnit, int specialUnit);
+  // The battle's unit lists, by character: used (still to come back), fallen hurt and fallen for
+  // good. Kept across scene loads for the village, never saved.
+  using UnitList = std::vector<AutoBattler_Launch::AutoBattlerUnitListData>;
+  UnitList& AutoBattlerUsedUnitDatas() { return AutoBattler_Launch::autoBattlerUsedUnitDatas.Get(); }
+  UnitList& AutoBattlerDeadDatas() { return AutoBattler_Launch::autoBattlerDeadDatas.Get(); }
+  UnitList& AutoBattlerPermanentDeadDatas() { return AutoBattler_Launch::autoBattlerPermanentDeadDatas.Get(); }
 
   int GetBuilderActionCost(int index, const Object_Resources_Data* data) const;
   std::vector<engine::SpritePtr> GetMySprites(int world, int pack, worker_group::Classes classes, bool isMarble) const;

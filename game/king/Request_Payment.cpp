@@ -30,6 +30,7 @@
 #include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/effects/Fade_Screen.hpp"
 #include "game/presentation/flow/Load_Scene_Controller.hpp"
+#include "game/presentation/flow/Play_Scene_Controller.hpp"
 #include "game/presentation/hud/TargetIndicatorController.hpp"
 #include "game/presentation/input/RapidTapFix.hpp"
 #include "game/presentation/input/Tap_Blocker.hpp"
@@ -274,20 +275,20 @@ void Request_Payment::OnBossBattle() {
   AutoBattler_Launch::invaderId = 0;
   AutoBattler_Launch::dungeonId = 0;
   AutoBattler_Launch::opponentData = std::nullopt;
+  // The whole kind: an invader flag an earlier match left would make this an invader fight.
   Scene_Modes::isFocusDungeon = false;
+  Scene_Modes::isFocusInvader = false;
+  Scene_Modes::isTrainingGround = false;
 
   const std::string title = data ? data->title : std::string();
   const std::string stageName = Tr("beast_name_" + Lower(title));
   if (Scriptable_Object_Holder* holder = Holder())
     holder->SetupAutoBattler(stageName, Localization::Format(Tr("fight_for_chest"), {stageName}), 3, 3, 1, 1, rewards,
                              0);
-  auto next = [self = Handle<Request_Panel>(&panel_)] {
+  // Saved as a leave, so the battle's start counts only the trip.
+  Play_Scene_Controller::SaveBeforeSceneSwitch([self = Handle<Request_Panel>(&panel_)] {
     if (self) self->OnBossBattle2();
-  };
-  if (Save* save = SaveStatic::Save())
-    save->SaveGameProgress(next);
-  else
-    next();
+  });
   Request_Panel::onBossAccept.Raise(title);
 }
 

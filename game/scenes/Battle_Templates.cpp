@@ -46,24 +46,23 @@ void BuildSetupPanel(GameObject& root) {
   auto* panel = root.AddComponent<AutoBattlerSetupPanel>();
   GameObject* window = Window(root, panel, {900, 1300});
   panel->_titleText = K::Label(*K::Place("Title", *window, {0, -570}, {820, 100}), "", 60, K::INK);
-  // One picture per group, the leader as the map shows it: chicken, boar, zombie, villager (none
-  // for the empty group).
-  const std::pair<const char*, const char*> leaders[] = {{"Leader_None", ""},
-                                                         {"Leader_Chicken", "units/anim_beast_001"},
-                                                         {"Leader_Boar", "units/anim_beast_007"},
-                                                         {"Leader_Zombie", "units/anim_zombie_a"},
-                                                         {"Leader_Villager", "units/anim_worker_woodcutter"}};
-  for (const auto& [name, art] : leaders) {
-    GameObject* picture = K::Place(name, *window, {0, -380}, {260, 260}, false);
-    Image* look = K::Fill(*picture, *art ? Color::White() : K::INK);
-    if (*art) look->sprite = std::make_shared<Sprite>(Sprite{art, "Idle_0"});
-    panel->_leaderIllustrations.emplace_back(picture);
+  // The group's picture: chicken, boar, zombie, villager.
+  GameObject* picture = K::Place("Leader", *window, {0, -380}, {420, 285});
+  K::Fill(*picture, Color::White());
+  panel->_leaderIllustrationObject = picture;
+  for (const char* art :
+       {"illu_invader_chicken", "illu_invader_boar", "illu_invader_zombie", "illu_invader_villager"}) {
+    PanelIllustrationData look;
+    look.spriteAA = AssetReference{"illustrations", art};
+    look.position = RectTransform::Of(*picture)->anchoredPosition;
+    look.widthHeight = RectTransform::Of(*picture)->sizeDelta;
+    panel->_illustrationDatas.push_back(look);
   }
   for (int i = 0; i < 5; ++i) {
     GameObject* bar = K::Place("Energy" + std::to_string(i), *window,
                                {-200.0f + 100.0f * static_cast<float>(i), -210.0f}, {80, 40}, false);
-    K::Skin(bar->AddComponent<Image>(), K::BAR_FILL_GREEN);
-    panel->_energyBars.emplace_back(bar);
+    K::Skin(bar->AddComponent<Image>(), "energy_bar");
+    panel->_energyBarObjects.emplace_back(bar);
   }
   panel->_descriptionText = K::Label(*K::Place("Description", *window, {0, -110}, {800, 140}), "", 40, K::INK);
   GameObject* items = K::Place("Items", *window, {0, 60}, {840, 180});
@@ -80,12 +79,12 @@ void BuildSetupPanel(GameObject& root) {
   }
   GameObject* warning = K::Place("NotEnoughWorker", *window, {0, 200}, {700, 70}, false);
   K::Keyed(*warning, "not_enough_workers", 36, K::BERRY);
-  panel->_notEnoughWorkerObject = warning;
+  panel->_notEnoughImage = warning;
   Text* fightCaption = nullptr;
   panel->_adButton = MakeButton("FightButton", *window, {0, 330}, {560, 110}, K::MOSS, &fightCaption);
   panel->_adText = fightCaption;
   Text* backCaption = nullptr;
-  panel->_noAdButton = MakeButton("BackButton", *window, {0, 470}, {560, 110}, K::BERRY, &backCaption);
+  panel->_backButton = MakeButton("BackButton", *window, {0, 470}, {560, 110}, K::BERRY, &backCaption);
   Localize::Attach(backCaption, "battle_setup_back");
   panel->_smallBarText = K::Label(*K::Place("SmallBar", *window, {0, 580}, {800, 60}), "", 32, K::INK);
 }

@@ -1,7 +1,10 @@
 #include "game/services/WhatNewController.hpp"
 
+#include <string>
+
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
+#include "game/beasts/BossController.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/services/WhatNewPanel.hpp"
@@ -12,7 +15,12 @@ engine::InstanceSlot<WhatNewController> WhatNewController::Instance;
 
 void WhatNewController::Start() {
   Instance.Claim(this);
-  if (AutoBattlerController::isShowAutoBattlerReportPanel) ShowAutoBattlerReport();
+  if (AutoBattlerController::isShowAutoBattlerReportPanel)
+    ShowAutoBattlerReport();
+  else if (AutoBattlerController::isFocusBosses)
+    // A boss fight left before any result brings no report, whose Okay would forget the boss:
+    // the village forgets it here, or the boss's bubble stays hidden for the rest of the run.
+    BossController::currentBossUID = std::string();
   if (isShownThisRun) return;
   isShownThisRun = true;
   // The offline income panel is made first, so it has counted the time away by the time the

@@ -2,6 +2,7 @@
 // group: a headless minute brings one group, which walks to its spot and takes up its bubble.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -58,6 +59,30 @@ TEST_F(InvaderRun, NoGroupComesBeforeTheTimerRunsOut) {
   EXPECT_EQ(invaders["spawned"], 0) << invaders.dump();
   EXPECT_TRUE(invaders["records"].empty());
   EXPECT_GT(invaders["timer"].get<double>(), 20.0) << invaders.dump();
+}
+
+// The camera glides to the new group's bubble (seed 1, as the screenshots play it); the offer's
+// Fight takes the village through the real launch into the battle, won at once, and back, where
+// the beaten group waits with the fight's report.
+TEST_F(InvaderRun, FightOnTheOfferLeavesForTheBattleAndComesBackWithTheReport) {
+  const fs::path script =
+      testing::WriteScript(scratch_.Path(), "fight.script",
+                           "20.5 tapobject InvaderSpawner/template_invader/InvaderBubble/Bubble/TapListener\n"
+                           "23 click HudCanvas/panel_auto_battler_setup/Window/FightButton\n");
+  testing::GameRun run = testing::RunGame(
+      testing::HeadlessArgs(40, 1, Village(895.0f), {"--battle-outcome", "win", "--script", script.string()}),
+      scratch_.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("nothing to"), std::string::npos) << run.err;
+  EXPECT_EQ(run.summary["sceneName"], "World1");
+  const json& invaders = run.summary["invaders"];
+  EXPECT_EQ(invaders["wins"], 1) << invaders.dump();
+  ASSERT_FALSE(invaders["records"].empty()) << invaders.dump();
+  EXPECT_EQ(invaders["records"][0]["isDead"], true) << invaders.dump();
+  const json clickable = run.summary["clickable"];
+  EXPECT_NE(std::find(clickable.begin(), clickable.end(), "HudCanvas/panel_auto_battler_report/Window/OkayButton"),
+            clickable.end())
+      << clickable.dump();
 }
 
 }  // namespace

@@ -303,6 +303,18 @@ void Play_Scene_Controller::Save(std::function<void()> callback, bool isSkipFog)
   save->SaveGameProgress(std::move(callback));
 }
 
+void Play_Scene_Controller::SaveBeforeSceneSwitch(std::function<void()> callback) {
+  if (Play_Scene_Controller* play = Instance.Get()) {
+    play->Save(std::move(callback), false);
+    return;
+  }
+  if (thornveil::Save* save = SaveStatic::Save()) {
+    save->SaveGameProgress(std::move(callback));
+    return;
+  }
+  if (callback) callback();
+}
+
 void Play_Scene_Controller::SaveFogTextures() {
   for (const auto& tile : fows)
     if (tile) tile->SaveTexture2D();

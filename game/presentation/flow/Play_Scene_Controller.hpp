@@ -40,6 +40,9 @@ class Play_Scene_Controller : public engine::Component {
 
   // Saves the game now; the callback runs once the save is handled (at once when there is none).
   void Save(std::function<void()> callback, bool isSkipFog);
+  // The save before leaving for another scene: through the scene's controller, so the leave is
+  // stamped and the fog stored and the next scene's start counts only the trip, else plainly.
+  static void SaveBeforeSceneSwitch(std::function<void()> callback);
   // Has every tile in fows store its mask into the save.
   void SaveFogTextures();
   void StartGameNow();

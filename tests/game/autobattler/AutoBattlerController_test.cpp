@@ -89,22 +89,29 @@ TEST_F(BattleEndTest, TheFightEndsWhenASideIsDownAndABossTakesItsSideWithIt) {
 }
 
 TEST_F(BattleEndTest, FallenAreCountedByCharacterAndNotOnTheTrainingGround) {
+  using C = autobattler_data::Character;
   AutoBattlerData archer, knight;
+  archer.character = C::Hunter;
+  knight.character = C::Builder;
+  auto& hurt = AutoBattlerController::deadUnits.Get();
+  auto& gone = AutoBattlerController::permanentDeadUnits.Get();
   battle_->AddDeadUnit(archer, true);
   battle_->AddDeadUnit(archer, true);
   battle_->AddDeadUnit(knight, false);
   battle_->AddPermanentDeadUnit(knight, true);
-  ASSERT_EQ(battle_->deadUnits.size(), 1u) << "taking one off a character never counted adds no row";
-  EXPECT_EQ(battle_->deadUnits[0].amount, 2);
+  ASSERT_EQ(hurt.size(), 1u) << "taking one off a character never counted adds no row";
+  EXPECT_EQ(hurt[0].character, C::Hunter);
+  EXPECT_EQ(hurt[0].amount, 2);
   battle_->AddDeadUnit(archer, false);
   battle_->AddDeadUnit(archer, false);
-  EXPECT_TRUE(battle_->deadUnits.empty()) << "a row at 0 goes";
-  ASSERT_EQ(battle_->permanentDeadUnits.size(), 1u);
+  EXPECT_TRUE(hurt.empty()) << "a row at 0 goes";
+  ASSERT_EQ(gone.size(), 1u);
+  EXPECT_EQ(gone[0].character, C::Builder);
   AutoBattlerController::isTrainingGround = true;
   battle_->AddDeadUnit(archer, true);
   battle_->AddPermanentDeadUnit(knight, true);
-  EXPECT_TRUE(battle_->deadUnits.empty());
-  EXPECT_EQ(battle_->permanentDeadUnits[0].amount, 1);
+  EXPECT_TRUE(hurt.empty());
+  EXPECT_EQ(gone[0].amount, 1);
 }
 
 // A won fight's pay-out into world 0 of a fresh save with one saved invader group, id 4.
@@ -141,6 +148,20 @@ TEST_F(PlayerWinTest, RewardsGoIntoStorageAndSaturateAtTheLargestAmount) {
   EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Stone), 2'147'483'647);
   EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Food), food + 42);
   EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Wood), wood) << "a negative reward takes nothing";
+}
+
+// A boss launch's rows: the boss piece {Wood, 1, boss uid} and 10 gems; only the gems are paid.
+TEST_F(PlayerWinTest, ABossWinPaysItsGemsAndNothingForItsBossOrChestRows) {
+  const int wood = World().inventory.GetStorageAmount(CurrencyType::Wood);
+  const int gems = World().inventory.GetStorageAmount(CurrencyType::Gem);
+  AutoBattlerSetupData::RewardData boss = Reward(CurrencyType::Wood, 1);
+  boss.bossUid = "BEAST_009";
+  AutoBattlerSetupData::RewardData chest = Reward(CurrencyType::Wood, 1);
+  chest.artifactChestUid = "CHEST_1";
+  Launch({boss, chest, Reward(CurrencyType::Gem, 10)}, 0, 0);
+  AutoBattlerController::OnPlayerWin();
+  EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Wood), wood);
+  EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Gem), gems + 10);
 }
 
 TEST_F(PlayerWinTest, AnInvaderWinIsCountedUpToThreeAndMarksOnlyItsGroup) {

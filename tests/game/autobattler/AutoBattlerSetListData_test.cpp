@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Random.hpp"
@@ -32,15 +33,21 @@ AutoBattlerSetListData::Data Row(int id, Group group, std::vector<int> levels, s
   return d;
 }
 
-// Battle records: a small chicken of 1 star, a medium one of 3, a boar of 3, a big chicken of 5.
+// Battle records: a small chicken of 1 star, a medium one of 3, a boar of 3, a big chicken of 5,
+// three zombies of 2; Karen has none.
 class SetListTest : public testing::EngineTest {
  protected:
   SetListTest() {
     holder_ = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
     holder_->GameSetting = std::make_shared<Game_Settings>();
     holder_->GameDatabase = std::make_shared<Game_Database>();
-    for (auto [c, stars] : std::vector<std::pair<C, int>>{
-             {C::SmallChicken, 1}, {C::MediumChicken, 3}, {C::Boar, 3}, {C::BigChicken, 5}}) {
+    for (auto [c, stars] : std::vector<std::pair<C, int>>{{C::SmallChicken, 1},
+                                                          {C::MediumChicken, 3},
+                                                          {C::Boar, 3},
+                                                          {C::BigChicken, 5},
+                                                          {C::Zombie1, 2},
+                                                          {C::Zombie2, 2},
+                                                          {C::Zombie3, 2}}) {
       AutoBattlerData record;
       record.character = c;
       record.stars = stars;
@@ -65,10 +72,20 @@ TEST_F(SetListTest, RowsAndStarBudgetsAreFoundByIdAndLevel) {
   EXPECT_EQ(list_.GetData(9), nullptr);
   EXPECT_EQ(AutoBattlerSetListData().GetData(1), nullptr);
 
+  list_.maxPlacementDatas = {{2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}};
   struct Case {
-    int lv, stars;
-  } cases[] = {{1, 4}, {5, 12}, {0, 0}, {6, 0}, {-1, 0}};
-  for (const Case& c : cases) EXPECT_EQ(list_.GetMaxInvaderStar(c.lv), c.stars) << "level " << c.lv;
+    int lv, stars, normal;
+    bool isLogged;
+  } cases[] = {{1, 4, 2, false}, {5, 12, 6, false}, {0, 0, -1, true}, {6, 0, -1, true}, {-1, 0, -1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lv);
+    log_->Clear();
+    EXPECT_EQ(list_.GetMaxInvaderStar(c.lv), c.stars);
+    const auto* limits = list_.GetMaxPlacementData(c.lv);
+    EXPECT_EQ(limits ? limits->maxNormalUnit : -1, c.normal);
+    // A level outside the lists finds nothing and says so.
+    EXPECT_EQ(log_->Count("invader level " + std::to_string(c.lv)), c.isLogged ? 2u : 0u);
+  }
 }
 
 TEST_F(SetListTest, AGroupIdIsDrawnEvenlyAmongTheDistinctIdsOpenToTheLevel) {
@@ -119,6 +136,45 @@ TEST_F(SetListTest, ARandomCharacterFollowsTheRatesOfItsStars) {
   for (auto [c, n] : seen) EXPECT_NEAR(n, 1000, 120) << static_cast<int>(c);
   // Rates too short for the stars fall back to the even draw instead of reading past the list.
   for (int i = 0; i < 20; ++i) EXPECT_NE(row.GetRandomCharacter({}), C::None);
+}
+
+// A character the battle has no record of sorts as 0 stars, after every starred one.
+TEST_F(SetListTest, ACharacterWithoutARecordSortsLastAndIsNeverDrawn) {
+  auto row = Row(6, Group::Villager, {1}, {C::Karen, C::SmallChicken, C::Zombie1});
+  EXPECT_EQ(row.GetOpponentSetList(true), (std::vector<C>{C::Zombie1, C::SmallChicken, C::Karen}));
+  Random::InitState(5);
+  std::map<C, int> seen;
+  for (int i = 0; i < 600; ++i) ++seen[row.GetRandomCharacter({0.0f, 0.0f, 0.0f, 0.0f, 0.0f})];
+  EXPECT_EQ(seen.count(C::Karen), 0u);
+  EXPECT_NEAR(seen[C::Zombie1], 300, 60);
+  EXPECT_NEAR(seen[C::SmallChicken], 300, 60);
+  // Nobody with a record: no opponent.
+  EXPECT_EQ(Row(7, Group::Villager, {1}, {C::Karen, C::King}).GetRandomCharacter({1, 1, 1, 1, 1}), C::None);
+}
+
+// Seeded draws: the same seed gives the same draws in every build.
+TEST_F(SetListTest, DrawsThatFallBackAreEvenAmongTheSet) {
+  struct Case {
+    const char* name;
+    std::vector<C> set;
+    std::vector<float> rates;
+    int draws;
+    int tolerance;
+  } cases[] = {
+      // Equal stars at a zero rate: each zombie a third of the time.
+      {"zombies", {C::Zombie1, C::Zombie2, C::Zombie3}, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, 3000, 120},
+      {"all rates 0", {C::SmallChicken, C::MediumChicken, C::Boar, C::BigChicken}, {0, 0, 0, 0, 0}, 1000, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Random::InitState(21);
+    auto row = Row(8, Group::Zombie, {1}, c.set);
+    std::map<C, int> seen;
+    for (int i = 0; i < c.draws; ++i) ++seen[row.GetRandomCharacter(c.rates)];
+    ASSERT_EQ(seen.size(), c.set.size());
+    const int even = c.draws / static_cast<int>(c.set.size());
+    for (C character : c.set) EXPECT_NEAR(seen[character], even, c.tolerance) << static_cast<int>(character);
+  }
 }
 
 TEST_F(SetListTest, ARowWithoutCharactersDrawsNoOpponent) {

@@ -1736,11 +1736,17 @@ TEST_F(RequestPanelBossTest, ABossFightOffersTheBossAndTenGemsAndLeavesTwoSecond
   engine_->RegisterScene(static_cast<int>(BuildIndex::Loading), "Loading", [&](Engine&) { ++loads; });
   std::vector<std::string> accepted;
   auto sub = Request_Panel::onBossAccept.Subscribe([&](const std::string& title) { accepted.push_back(title); });
+  // Flags an earlier invader match or practice left behind.
+  Scene_Modes::isFocusInvader = true;
+  Scene_Modes::isTrainingGround = true;
   TapBoss();
   ASSERT_TRUE(panel_->_isBossFight);
   panel_->btnActionYesFree->Click();
   EXPECT_EQ(accepted, std::vector<std::string>{"Rexx"});
   EXPECT_TRUE(Scene_Modes::isFocusBosses);
+  EXPECT_FALSE(Scene_Modes::isFocusInvader);
+  EXPECT_FALSE(Scene_Modes::isFocusDungeon);
+  EXPECT_FALSE(Scene_Modes::isTrainingGround);
   EXPECT_EQ(AutoBattler_Launch::bossPosition.Get(), glm::vec3(4.0f, 0.0f, 2.0f));
   const AutoBattlerSetupData& setup = holder_->GetCurrentAutoBattlerSetupData();
   EXPECT_EQ(setup.stageName, "Rexx");

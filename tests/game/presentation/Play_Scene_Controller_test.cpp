@@ -458,5 +458,37 @@ TEST_F(PlaySceneAway, ASaveStoresEveryTilesMaskInTheWrittenFileUnlessItSkipsTheF
   EXPECT_EQ(written("FOW_8_0_0"), 2);
 }
 
+// Leaving for another scene saves as a leave does where a play scene runs (fresh stamp, the fog
+// stored), so the next scene's start counts only the trip; with none it is the plain save, and
+// with no save at all the caller still hears back.
+TEST_F(PlaySceneAway, TheSaveBeforeASceneSwitchStampsTheLeaveAndStoresTheFog) {
+  StampingFogTile* tile = engine_->CreateObject("FOW_0_0_0")->AddComponent<StampingFogTile>();
+  play_->fows = {tile};
+  clock_->Advance(3600);
+  int answers = 0;
+  std::int64_t before = Written();
+  Play_Scene_Controller::SaveBeforeSceneSwitch([&] { ++answers; });
+  EXPECT_GT(Written(), before);
+  EXPECT_EQ(answers, 1);
+  EXPECT_LT(Age(Loaded().GetWorldData(0)->dtOnUnfocusGame), 0.05);
+  EXPECT_LT(Age(Loaded().save_Time_Inventory.dtOnUnfocusGame), 0.05);
+  EXPECT_EQ(tile->stamp, 1);
+
+  Destroy(&play_->gameObject());
+  StepFrames(1);
+  clock_->Advance(60);
+  before = Written();
+  Play_Scene_Controller::SaveBeforeSceneSwitch([&] { ++answers; });
+  EXPECT_GT(Written(), before);
+  EXPECT_EQ(answers, 2);
+  EXPECT_NEAR(Age(Loaded().GetWorldData(0)->dtOnUnfocusGame), 60.0, 0.05) << "the plain save keeps the stamp";
+  EXPECT_EQ(tile->stamp, 1);
+
+  SaveStatic::SetSave(nullptr);
+  Play_Scene_Controller::SaveBeforeSceneSwitch([&] { ++answers; });
+  EXPECT_EQ(answers, 3);
+  SaveStatic::SetSave(&Loaded());
+}
+
 }  // namespace
 }  // namespace thornveil

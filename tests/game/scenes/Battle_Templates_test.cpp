@@ -100,9 +100,9 @@ TEST_F(BattleSceneTest, ThePanelTemplatesCarryTheirPanels) {
   ASSERT_NE(setup, nullptr);
   auto* panel = setup->GetComponent<AutoBattlerSetupPanel>();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->_energyBars.size(), 5u);
-  EXPECT_EQ(panel->_leaderIllustrations.size(), 5u);
-  EXPECT_TRUE(panel->_adButton && panel->_noAdButton && panel->_notEnoughWorkerObject);
+  EXPECT_EQ(panel->_energyBarObjects.size(), 5u);
+  EXPECT_EQ(panel->_illustrationDatas.size(), 4u);
+  EXPECT_TRUE(panel->_adButton && panel->_backButton && panel->_notEnoughImage && panel->_leaderIllustrationObject);
   EXPECT_EQ(panel->_baseItems.size(), 6u);
   Template reportTemplate{"panel_auto_battler_report", nullptr};
   GameObject* report = TemplateLibrary::Instantiate(&reportTemplate);

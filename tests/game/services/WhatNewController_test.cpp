@@ -9,6 +9,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
+#include "game/beasts/BossController.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Save.hpp"
@@ -103,6 +104,32 @@ TEST_F(WhatNewReportTest, BackFromAFightTheVillageOpensItsReport) {
   EXPECT_TRUE(AutoBattlerReportPanel::isShowing);
   EXPECT_TRUE(AutoBattlerReportPanel::Instance->_isBoss);
   EXPECT_EQ(spawner->Datas().size(), 1u);
+}
+
+// The boss a fight was launched against is forgotten on the way back only when no report will:
+// the report's Okay places the returning fighters by it first.
+TEST_F(WhatNewReportTest, ABossFightLeftWithoutAReportForgetsTheBossAndOneWithAReportKeepsIt) {
+  TemplateLibrary::Register("test_report", [](GameObject& root) { root.AddComponent<AutoBattlerReportPanel>(); });
+  GameObject::Create("Loader")->AddComponent<GetAsset>();
+  GameObject* hud = GameObject::Create("Hud", nullptr, false);
+  auto* spawner = hud->AddComponent<PanelSpawner>();
+  spawner->_editorDatas.push_back({PanelSpawner::PanelType::AutoBattlerReportPanel, AssetReference{"test_report", ""}});
+  hud->SetActive(true);
+  struct Case {
+    bool isBoss, isReport, isForgotten;
+  } cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "boss " << c.isBoss << " report " << c.isReport);
+    BossController::currentBossUID = std::string("X_4_Z_2");
+    AutoBattlerController::isFocusBosses = c.isBoss;
+    AutoBattlerController::isShowAutoBattlerReportPanel = c.isReport;
+    GameObject* village = GameObject::Create("WhatNewController");
+    village->AddComponent<WhatNewController>();
+    StepFrames(3);
+    EXPECT_EQ(BossController::currentBossUID.Get().empty(), c.isForgotten);
+    Destroy(village);
+    StepFrames(1);
+  }
 }
 
 }  // namespace

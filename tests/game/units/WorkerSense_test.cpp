@@ -588,8 +588,8 @@ TEST_F(WorkerSenseTest, AFallenPlayerFighterIsHurtOrGoneFromTheSaveByItsCharacte
       EXPECT_EQ(records[0].isHurt, c.hurt);
     }
     EXPECT_EQ(battle->reviveDatas.size(), 1u - c.recordsLeft) << "a removed record can be revived";
-    EXPECT_EQ(static_cast<int>(battle->deadUnits.size()), c.deadRows);
-    EXPECT_EQ(static_cast<int>(battle->permanentDeadUnits.size()), c.permanentRows);
+    EXPECT_EQ(static_cast<int>(battle->deadUnits->size()), c.deadRows);
+    EXPECT_EQ(static_cast<int>(battle->permanentDeadUnits->size()), c.permanentRows);
     EXPECT_EQ(panel->DeadAmounts().empty() ? 0 : panel->DeadAmounts()[0].amount, c.cardDead);
     EXPECT_EQ(battle->state, AutoBattlerController::STATE_ENDING) << "the only player unit fell";
 

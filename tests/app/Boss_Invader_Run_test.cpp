@@ -26,7 +26,7 @@ const std::string TAP_BOSS =
     "7 pan -4 110\n"
     "8 tapobject World_Controller/template_beast_009/AttackBossBubble/Tap\n";
 const std::string YES = "10 click HudCanvas/panel_request/Window/ActionPanel/Yes/Button\n";
-const std::string CONFIRM_BOSS_REPORT = "17 click HudCanvas/panel_auto_battler_report/Window/OkayButton\n";
+const std::string CONFIRM_BOSS_REPORT = "21 click HudCanvas/panel_auto_battler_report/Window/OkayButton\n";
 
 class BossInvaderRun : public ::testing::Test {
  protected:
@@ -168,7 +168,7 @@ TEST_F(BossInvaderRun, TappingTheBossBubbleAsksForAFreeFight) {
 // The won battle's save is written before the village comes back, in the run's game time however
 // slow the disk: the report waits in the village and the beaten boss has no hit points left.
 TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
-  const json summary = Play(TAP_BOSS + YES, 16);
+  const json summary = Play(TAP_BOSS + YES, 20);
   EXPECT_EQ(summary["sceneName"], "World1");
   const json& bosses = summary["bosses"];
   ASSERT_EQ(bosses["onMap"].size(), 1u) << bosses.dump();

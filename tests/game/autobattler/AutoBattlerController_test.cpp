@@ -19,6 +19,7 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/camera/Camera_Follow_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/hud/Worker_Count.hpp"
@@ -197,6 +198,7 @@ class BattleSceneStartTest : public testing::EngineTest {
     touch_->SetMaxZoom(Camera_Lerp_Zoom::MAXIMUM_ZOOM);
     cam.AddComponent<Camera_Lerp_To_Target>();
     cam.AddComponent<Camera_Lerp_Zoom>()->m_Camera = camera_;
+    follow_ = cam.AddComponent<Camera_Follow_Target>();
     GameObject::Create("PanelSpawner")->AddComponent<PanelSpawner>();
     panel_ = GameObject::Create("AutoBattlerPanel")->AddComponent<AutoBattlerPanel>();
     workerCount_ = GameObject::Create("WorkerCount")->AddComponent<Worker_Count>();
@@ -217,11 +219,12 @@ class BattleSceneStartTest : public testing::EngineTest {
     const glm::vec3 p = camera_->transform().Position();
     return {p.x, p.z};
   }
-  void ExpectStartSequence(float gameSpeed, bool isBoss, float introZoom);
+  void ExpectStartSequence(float gameSpeed, bool isBoss, float introZoom, int stages = 1);
 
   Scriptable_Object_Holder* holder_ = nullptr;
   Camera* camera_ = nullptr;
   TouchCamera* touch_ = nullptr;
+  Camera_Follow_Target* follow_ = nullptr;
   AutoBattlerPanel* panel_ = nullptr;
   Worker_Count* workerCount_ = nullptr;
   testing::Small_Battlefield field_;
@@ -268,8 +271,9 @@ TEST_F(BattleSceneStartTest, CreationResetsTheLastMatchsSwitchesButKeepsTheUsedU
 
 // The scene's start, frame by frame from its first frame: the sequence counts plain frame
 // time, so neither the game speed nor the kind of match moves a frame.
-void BattleSceneStartTest::ExpectStartSequence(float gameSpeed, bool isBoss, float introZoom) {
+void BattleSceneStartTest::ExpectStartSequence(float gameSpeed, bool isBoss, float introZoom, int stages) {
   using F = testing::Small_Battlefield;
+  holder_->SetupAutoBattler("", "", 3, 1, stages, 3, {}, 3);
   Debugger::SetGameSpeed(gameSpeed);
   AutoBattlerController::isFocusBosses = isBoss;
   AutoBattlerController* battle = Start();
@@ -319,6 +323,30 @@ TEST_F(BattleSceneStartTest, TheStartSequenceRunsToTheFrame) { ExpectStartSequen
 TEST_F(BattleSceneStartTest, TheStartSequenceKeepsItsFramesAtDoubleSpeed) { ExpectStartSequence(2.0f, false, 15.5f); }
 
 TEST_F(BattleSceneStartTest, ABossMatchZoomsInLessOnTheSameFrames) { ExpectStartSequence(1.0f, true, 17.0f); }
+
+// Only a stage banner would hold a match of several stages before its placement; there is none.
+TEST_F(BattleSceneStartTest, AMatchOfTwoStagesGoesStraightToPlacement) { ExpectStartSequence(1.0f, false, 15.5f, 2); }
+
+TEST_F(BattleSceneStartTest, InABossMatchsBattleTheCameraFollowsTheBoss) {
+  AutoBattlerController* battle = Start();
+  StepSeconds(5.0);
+  WorkerSense::currentBossUID = "BEAST_9";
+  BossInventory::Data record;
+  record.uid = "BEAST_9";
+  holder_->SaveData()->bossInventory.datas.push_back(record);
+  auto* minion = GameObject::Create("Minion")->AddComponent<WorkerSense>();
+  minion->isAutoBattler = true;
+  auto* boss = GameObject::Create("Boss")->AddComponent<WorkerSense>();
+  boss->isAutoBattler = true;
+  boss->isBossUnit = true;
+  battle->opponentUnits = {Handle<WorkerSense>(minion), Handle<WorkerSense>(boss)};
+  battle->_currentState = AutoBattlerController::State::Battle;
+  battle->SetupCamera(AutoBattlerController::CameraMode::Battle);
+  EXPECT_EQ(follow_->Target(), nullptr) << "not a boss match";
+  AutoBattlerController::isFocusBosses = true;
+  battle->SetupCamera(AutoBattlerController::CameraMode::Battle);
+  EXPECT_EQ(follow_->Target(), &boss->gameObject());
+}
 
 TEST_F(BattleSceneStartTest, TheCameraModesMoveAndZoomAsTheirTableSays) {
   AutoBattlerController* battle = Start();

@@ -8,6 +8,8 @@
 
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/nav/NavMesh.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
@@ -130,6 +132,16 @@ TEST_F(BattleSceneTest, TheFieldIsBuiltFromItsFileWithEveryCellReady) {
     }
   EXPECT_TRUE(battle->_autoBattlerVisual);
   EXPECT_TRUE(battle->_collider);
+  // The ground is walkable over the field, and a decoration unit's box carves it.
+  nav::NavMesh* mesh = nav::NavMesh::Active();
+  ASSERT_NE(mesh, nullptr);
+  glm::vec3 hit;
+  EXPECT_TRUE(mesh->SamplePosition({0.0f, 0.0f, 0.0f}, 0.5f, nav::AllAreas, hit));
+  EXPECT_FALSE(mesh->SamplePosition({30.0f, 0.0f, 0.0f}, 0.5f, nav::AllAreas, hit)) << "off the field";
+  GameObject* rock = GameObject::Create("Rock");
+  rock->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f), glm::vec3(3.0f, 2.0f, 3.0f));
+  StepFrames(2);
+  EXPECT_FALSE(mesh->SamplePosition({0.0f, 0.0f, 0.0f}, 0.5f, nav::AllAreas, hit)) << "under the rock";
   ToFirstPlacement();
   EXPECT_EQ(battle->CurrentState(), AutoBattlerController::State::Placement);
   EXPECT_EQ(battle->UnusedGrids().size(), 30u);

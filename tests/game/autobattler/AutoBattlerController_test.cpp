@@ -327,6 +327,14 @@ TEST_F(BattleSceneStartTest, ABossMatchZoomsInLessOnTheSameFrames) { ExpectStart
 // Only a stage banner would hold a match of several stages before its placement; there is none.
 TEST_F(BattleSceneStartTest, AMatchOfTwoStagesGoesStraightToPlacement) { ExpectStartSequence(1.0f, false, 15.5f, 2); }
 
+TEST_F(BattleSceneStartTest, WithoutThePanelTheFirstPlacementIsNotEntered) {
+  Destroy(&panel_->gameObject());
+  AutoBattlerController* battle = Start();
+  StepSeconds(5.0);
+  EXPECT_EQ(battle->CurrentState(), AutoBattlerController::State::None);
+  EXPECT_EQ(camera_->orthographicSize, 15.5f) << "the intro still ran";
+}
+
 TEST_F(BattleSceneStartTest, InABossMatchsBattleTheCameraFollowsTheBoss) {
   AutoBattlerController* battle = Start();
   StepSeconds(5.0);

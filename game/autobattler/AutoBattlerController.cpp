@@ -1,21 +1,491 @@
 #include "game/autobattler/AutoBattlerController.hpp"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
+#include "engine/core/Engine.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/RunSummary.hpp"
+#include "engine/json/Json.hpp"
+#include "game/autobattler/AutoBattlerData.hpp"
+#include "game/autobattler/AutoBattlerDungeonPack.hpp"
+#include "game/autobattler/AutoBattlerPanel.hpp"
+#include "game/autobattler/AutoBattlerSlot.hpp"
+#include "game/autobattler/AutoBattlerUtillities.hpp"
+#include "game/autobattler/AutoBattlerVisual.hpp"
+#include "game/beasts/InvaderSpawner.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/data/SettingConst.hpp"
+#include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/camera/Camera_Follow_Target.hpp"
+#include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
+#include "game/presentation/cutscenes/Cutscene.hpp"
+#include "game/presentation/effects/Fade_Screen.hpp"
+#include "game/presentation/flow/Load_Scene_Controller.hpp"
+#include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/hud/Hider.hpp"
+#include "game/presentation/hud/Worker_Count.hpp"
+#include "game/presentation/input/RapidTapFix.hpp"
+#include "game/presentation/input/Tap_Blocker.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 
 namespace thornveil {
 
 engine::InstanceSlot<AutoBattlerController> AutoBattlerController::Instance;
 
-float AutoBattlerController::GetCameraHigh() const {
-  if (isTallScreen) return state == 2 ? 19.0f : 21.0f;
-  return state == 2 ? 16.0f : 18.0f;
+using Grids = std::vector<engine::Handle<engine::GameObject>>;
+
+namespace {
+
+bool Contains(const Grids& grids, const engine::GameObject* grid) {
+  return std::any_of(grids.begin(), grids.end(), [grid](const auto& g) { return g.Get() == grid; });
 }
+
+void Append(Grids& to, const Grids& from) {
+  for (const auto& g : from)
+    if (g) to.push_back(g);
+}
+
+}  // namespace
+
+float AutoBattlerController::GetCameraHigh() const {
+  const float high = _currentState == State::Battle ? CAMERA_HIGH_LOCK_BATTLE : CAMERA_HIGH_LOCK;
+  return SettingConst::IsTallScreen() ? high + TALL_SCREEN_HELPER : high;
+}
+
+void AutoBattlerController::Awake() {
+  isPlayerWinAutoBattler = false;
+  playerUnits.clear();
+  opponentUnits.clear();
+  _currentStage = 0;
+  isEnemyInfiniteDamage = false;
+  isPlayerInfiniteDamage = false;
+  isOneEnemy = false;
+  isOneLife = false;
+  isUseBattlefieldCollider = !isFocusBosses;
+  // Only this match's fallen are reported; the used units stay for the village to bring back.
+  deadUnits = std::vector<DeadCount>{};
+  permanentDeadUnits = std::vector<DeadCount>{};
+  roundDuration = 0.0f;
+}
+
+void AutoBattlerController::Start() {
+  InvaderSpawner::isReadyToFocus = true;
+  BattleLog entry;
+  entry.kind = isTrainingGround ? "training"
+               : isFocusBosses  ? "boss"
+               : isFocusDungeon ? "dungeon"
+               : isFocusInvader ? "invader"
+                                : "none";
+  entry.invaderId = invaderId;
+  entry.dungeonId = dungeonId;
+  entry.dungeonFloor = dungeonFloor;
+  entry.isTrainingGround = isTrainingGround;
+  battleLogs.Get().push_back(std::move(entry));
+  _logIndex = static_cast<int>(battleLogs.Get().size()) - 1;
+  OnZoomIn();
+  if (BattleLog* row = CurrentLog()) {
+    if (Scriptable_Object_Holder* holder = DataHolder::Data()) row->launch = holder->GetCurrentAutoBattlerSetupData();
+    row->life = life;
+  }
+}
+
+AutoBattlerController::BattleLog* AutoBattlerController::CurrentLog() {
+  auto& logs = battleLogs.Get();
+  return _logIndex >= 0 && _logIndex < static_cast<int>(logs.size()) ? &logs[static_cast<std::size_t>(_logIndex)]
+                                                                     : nullptr;
+}
+
+void AutoBattlerController::SetState(State state) {
+  _currentState = state;
+  if (BattleLog* row = CurrentLog()) row->states.push_back({state, Owner().FrameCount()});
+}
+
+void AutoBattlerController::OnZoomIn() {
+  if (AutoBattlerVisual* visual = _autoBattlerVisual.Get()) visual->Refresh(isFocusDungeon, isFocusBosses);
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  const Save* save = SaveStatic::Save();
+  if (isFocusDungeon && holder)
+    if (const AutoBattlerDungeonPack* pack = AutoBattlerDungeonPack::Instance.Get())
+      if (const AutoBattlerDungeonPack::Data* data = pack->GetData(save ? save->currentWorld : 0, dungeonId))
+        if (const AutoBattlerDungeonPack::FloorData* floor = data->GetFloor(dungeonFloor))
+          holder->OverrideMaxUnit(floor->normalUnit, floor->specialUnit);
+  if (holder) life = holder->GetCurrentAutoBattlerSetupData().maximumLife;
+  if (engine::TouchCamera* touch = touchCamera.Get()) touch->SetEnabled(false);
+  SetupCamera(CameraMode::Intro);
+  // Starts loading the fighters' animators that are not loaded yet.
+  if (holder && holder->GameDatabase)
+    for (const AutoBattlerData& data : holder->GameDatabase->autoBattlerDatas) data.GetRuntimeAnimatorController();
+  onAutoBattlerInit.Raise();
+  if (Worker_Count* count = Worker_Count::Instance.Get(); count && save)
+    count->UpdateWorkerCount(std::to_string(save->GetAllWorldWorkerAmount()));
+  if (Hider* hider = Hider::Instance.Get()) hider->HideBubble();
+  StopRoutine(_preloadCoroutine);
+  _preloadCoroutine = StartRoutine(PreloadCoroutine());
+}
+
+engine::Routine AutoBattlerController::PreloadCoroutine() {
+  co_await engine::WaitFrame{};
+  if (PanelSpawner* spawner = PanelSpawner::Instance.Get())
+    spawner->Spawn(PanelSpawner::PanelType::AutoBattlerPanel, [] {
+      if (AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get()) panel->CreateCardFromSave();
+    });
+  co_await engine::WaitWhile{[] {
+    const AddressableLoading* loading = AddressableLoading::Instance.Get();
+    return loading && !loading->LoadingAssets().empty();
+  }};
+  _unusedGrids.clear();
+  Append(_unusedGrids, _spawnPositions);
+  Append(_unusedGrids, _opponentSpawnPositions);
+  _usedGrids.clear();
+  SpawnDungeon();
+  co_await engine::WaitFrame{};
+  SetEnemyGridColor(true, false, false);
+  SetPlayerGridColor(false, false);
+  SetBossGridColor(true, false);
+  if (Load_Scene_Controller* loader = Load_Scene_Controller::Instance.Get()) loader->OnGameReadyToPlay();
+  if (Loading_Screen_Dont_Destroy* screen = Loading_Screen_Dont_Destroy::Instance.Get()) screen->OnSceneLoaded();
+  if (Fade_Screen* fade = Fade_Screen::Instance.Get()) fade->Fade(false, FADE_IN_TIMER);
+  co_await engine::WaitSeconds{INTRO_ZOOM_DELAY};
+  SetupCamera(CameraMode::IntroZoomIn);
+  co_await engine::WaitSeconds{INTRO_ZOOM_TIMER};
+  SetPlayerGridColor(true, false);
+  // Only the stage banner would show a match of several stages first; without one every
+  // match goes straight to its placement.
+  OnEndInformation();
+}
+
+void AutoBattlerController::OnEndInformation() {
+  if (PanelSpawner* spawner = PanelSpawner::Instance.Get()) {
+    engine::Handle<AutoBattlerController> self(this);
+    spawner->Spawn(PanelSpawner::PanelType::AutoBattlerPanel, [self] {
+      AutoBattlerController* battle = self.Get();
+      AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get();
+      if (!battle || !panel) return;
+      panel->SetStatus(true);
+      if (isTrainingGround) panel->SetupTrainingGroundCard();
+      battle->Invoke("OnReadyToScroll", READY_TO_SCROLL_DELAY, [self] {
+        if (AutoBattlerController* b = self.Get()) b->OnReadyToScroll();
+      });
+      battle->OnBattleEnded();
+    });
+  }
+  if (Hider* hider = Hider::Instance.Get()) hider->ShowBubble();
+}
+
+void AutoBattlerController::OnReadyToScroll() {
+  Cutscene::isUsing = false;
+  Cutscene::isScreenFadeInNow = false;
+}
+
+void AutoBattlerController::OnBattleEnded() {
+  SetEnemyGridColor(false, false, true);
+  SetPlayerGridColor(true, false);
+  SetBossGridColor(false, false);
+  if (!_isShowReportPanel) SetState(State::Placement);
+  ResetGridClaimStatus();
+  if (!_isShowReportPanel)
+    if (AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get()) panel->SetStatus(true);
+  SetupCamera(CameraMode::Placement);
+  if (BattleLog* row = CurrentLog(); row && row->placementCameraHigh == 0.0f) {
+    row->placementCameraHigh = GetCameraHigh();
+    row->placementCellsFree = static_cast<int>(_unusedGrids.size());
+    row->placementCellsClaimed = static_cast<int>(_usedGrids.size());
+  }
+}
+
+void AutoBattlerController::SpawnDungeon() {}
+
+void AutoBattlerController::SetupCamera(CameraMode cameraMode) {
+  Camera_Lerp_To_Target* lerp = Camera_Lerp_To_Target::Instance.Get();
+  Camera_Lerp_Zoom* zoom = Camera_Lerp_Zoom::Instance.Get();
+  const glm::vec3 placement = _centerPosition + glm::vec3(0.0f, 0.0f, CAMERA_Z_POSITION_PLACEMENT_MODE);
+  switch (cameraMode) {
+    case CameraMode::Intro:
+      if (lerp) lerp->LerpTo(_startPosition, 0.0f, {}, true);
+      if (zoom) zoom->Zoom(CAMERA_HIGH_START, 0.0f, 0.0f, true);
+      break;
+    case CameraMode::IntroZoomIn:
+      if (zoom)
+        zoom->Zoom(isFocusBosses ? CAMERA_HIGH_START_ZOOM : CAMERA_HIGH_INTRO_ZOOM, INTRO_ZOOM_TIMER, CAMERA_HIGH_START,
+                   true);
+      break;
+    case CameraMode::Placement:
+      if (lerp && !_isShowReportPanel) lerp->LerpTo(placement, CAMERA_MOVE_TIMER, {}, true);
+      if (zoom) zoom->Zoom(GetCameraHigh(), CAMERA_MOVE_TIMER, 0.0f, true);
+      break;
+    case CameraMode::Battle: {
+      WorkerSense* boss = nullptr;
+      if (isFocusBosses)
+        for (const auto& unit : opponentUnits)
+          if (WorkerSense* sense = unit.Get(); sense && sense->IsBoss(false)) {
+            boss = sense;
+            break;
+          }
+      if (boss) {
+        if (Camera_Follow_Target* follow = Camera_Follow_Target::Instance.Get())
+          follow->Follow(&boss->gameObject(), false, true);
+      } else if (lerp) {
+        lerp->LerpTo(glm::vec3(0.0f), CAMERA_MOVE_TIMER, {}, true);
+      }
+      if (zoom) zoom->Zoom(GetCameraHigh(), CAMERA_MOVE_TIMER, 0.0f, true);
+      break;
+    }
+    case CameraMode::Test:
+      if (zoom) zoom->Zoom(GetCameraHigh(), CAMERA_TEST_ZOOM_TIMER, 0.0f, true);
+      if (lerp) lerp->LerpTo(placement, CAMERA_MOVE_TIMER, {}, true);
+      break;
+    case CameraMode::Reinforcement:
+      if (zoom) zoom->Zoom(CAMERA_HIGH_REINFORCEMENT, CAMERA_MOVE_TIMER, 0.0f, true);
+      break;
+    case CameraMode::None:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------- cells
+
+bool AutoBattlerController::IsFree(const engine::GameObject* grid) const { return Contains(_unusedGrids, grid); }
+
+engine::GameObject* AutoBattlerController::GetRandomGrid(RandomGridSide randomGridSide) const {
+  bool isPlayer = randomGridSide == RandomGridSide::Player;
+  if (randomGridSide == RandomGridSide::Both) isPlayer = SettingConst::RandomBoolean();
+  const Grids& grids = isPlayer ? _spawnPositions : _opponentSpawnPositions;
+  if (grids.empty()) return nullptr;
+  return grids[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(grids.size())))].Get();
+}
+
+engine::GameObject* AutoBattlerController::GetGridFromPosition(glm::vec3 position, bool isPlayerSide,
+                                                               bool isUnclaimOnly) const {
+  engine::GameObject* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  for (const auto& g : isPlayerSide ? _spawnPositions : _opponentSpawnPositions) {
+    engine::GameObject* grid = g.Get();
+    if (!grid || (isUnclaimOnly && !IsFree(grid))) continue;
+    const float distance = glm::distance(grid->transform().Position(), position);
+    if (distance <= bestDistance) {
+      best = grid;
+      bestDistance = distance;
+    }
+    if (distance == 0.0f) break;
+  }
+  return best;
+}
+
+engine::GameObject* AutoBattlerController::GetAnyGridFromPosition(glm::vec3 position, bool isUnclaimOnly,
+                                                                  const glm::vec3* startPosition, float minimumDistance,
+                                                                  bool isCheckUnitRender) const {
+  const glm::vec3 from = startPosition ? *startPosition : position;
+  engine::GameObject* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  auto scan = [&](const Grids& grids) {
+    for (const auto& g : grids) {
+      engine::GameObject* grid = g.Get();
+      if (!grid) continue;
+      const glm::vec3 at = grid->transform().Position();
+      if (isCheckUnitRender && !AutoBattlerUtillities::IsPositionAvailableToSpawn(at)) continue;
+      if (glm::distance(at, from) < minimumDistance) continue;
+      if (isUnclaimOnly && !IsFree(grid)) continue;
+      const float distance = glm::distance(at, position);
+      if (distance <= bestDistance) {
+        best = grid;
+        bestDistance = distance;
+      }
+      if (distance == 0.0f) break;
+    }
+  };
+  scan(_spawnPositions);
+  scan(_opponentSpawnPositions);
+  if (isFocusBosses && _currentState == State::Battle) scan(_bossSpawnPositions);
+  return best;
+}
+
+bool AutoBattlerController::IsGridUsable(const engine::GameObject* grid) const { return grid && IsFree(grid); }
+
+bool AutoBattlerController::IsPlayerGrid(const engine::GameObject* grid) const {
+  return grid && Contains(_spawnPositions, grid);
+}
+
+void AutoBattlerController::SetClaimGrid(engine::GameObject* grid, bool isClaim) {
+  if (!grid) return;
+  Grids& from = isClaim ? _unusedGrids : _usedGrids;
+  Grids& to = isClaim ? _usedGrids : _unusedGrids;
+  auto at = std::find_if(from.begin(), from.end(), [grid](const auto& g) { return g.Get() == grid; });
+  if (at == from.end()) return;
+  from.erase(at);
+  if (!Contains(to, grid)) to.emplace_back(grid);
+}
+
+void AutoBattlerController::ResetGridClaimStatus() {
+  _unusedGrids.clear();
+  Append(_unusedGrids, _spawnPositions);
+  Append(_unusedGrids, _opponentSpawnPositions);
+  if (isFocusBosses) Append(_unusedGrids, _bossSpawnPositions);
+  _usedGrids.clear();
+}
+
+void AutoBattlerController::Colour(const std::vector<engine::Handle<AutoBattlerSlot>>& slots, bool isLight,
+                                   bool isHide) {
+  for (const auto& s : slots) {
+    AutoBattlerSlot* slot = s.Get();
+    if (!slot) continue;
+    if (isHide)
+      slot->Hide();
+    else
+      slot->SetColor(isLight);
+  }
+}
+
+void AutoBattlerController::SetPlayerGridColor(bool isLight, bool isHide) { Colour(_playerSlots, isLight, isHide); }
+
+void AutoBattlerController::SetEnemyGridColor(bool isLight, bool isHide, bool isSkipClaimed) {
+  for (const auto& s : _enemySlots) {
+    AutoBattlerSlot* slot = s.Get();
+    if (!slot || (!isSkipClaimed && !IsFree(&slot->gameObject()))) continue;
+    if (isHide)
+      slot->Hide();
+    else
+      slot->SetColor(isLight);
+  }
+}
+
+void AutoBattlerController::SetBossGridColor(bool isLight, bool isHide) {
+  if (isFocusBosses) Colour(_bossSlots, isLight, isHide);
+}
+
+void AutoBattlerController::FetchBossSlot(engine::GameObject& bossObject) {
+  _bossSlots.clear();
+  _bossSpawnPositions.clear();
+  for (AutoBattlerSlot* slot : bossObject.GetComponentsInChildren<AutoBattlerSlot>(true)) {
+    _bossSlots.emplace_back(slot);
+    _bossSpawnPositions.emplace_back(&slot->gameObject());
+  }
+}
+
+void AutoBattlerController::OnCheckBattlefieldCollider() {
+  if (engine::GameObject* collider = _collider.Get()) collider->SetActive(isUseBattlefieldCollider);
+}
+
+// ---------------------------------------------------------------- leaving
+
+void AutoBattlerController::OnBackToNormalModeButtonTap() {
+  if (_isLeaving) return;
+  _isLeaving = true;
+  SetState(State::None);
+  RapidTapFix::Tap(LEAVING_TAP_BLOCK);
+  if (Tap_Blocker* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(LEAVING_TAP_BLOCK);
+  _leavingSaveCount = Save::CompletedSaveWriteCount();
+  engine::Handle<AutoBattlerController> self(this);
+  auto saved = [self] {
+    if (AutoBattlerController* battle = self.Get()) battle->OnGameSaved();
+  };
+  if (Save* save = SaveStatic::Save())
+    save->SaveGameProgress(saved);
+  else
+    saved();
+}
+
+void AutoBattlerController::OnGameSaved() { OnReadyToLoadScene(); }
+
+void AutoBattlerController::OnReadyToLoadScene() {
+  if (BattleLog* row = CurrentLog()) row->isSavedBeforeLoad = Save::CompletedSaveWriteCount() > _leavingSaveCount;
+  if (engine::TouchCamera* touch = touchCamera.Get()) touch->SetEnabled(true);
+  isWentToAutoBattler = false;
+  if (Load_Scene_Controller* loader = Load_Scene_Controller::Instance.Get()) loader->OnLoadScene();
+  Owner().LoadSceneAsync(static_cast<int>(BuildIndex::Loading));
+}
+
+// ---------------------------------------------------------------- the run summary
+
+namespace {
+
+const char* StateName(AutoBattlerController::State state) {
+  switch (state) {
+    case AutoBattlerController::State::Placement:
+      return "Placement";
+    case AutoBattlerController::State::Battle:
+      return "Battle";
+    case AutoBattlerController::State::Ending:
+      return "Ending";
+    case AutoBattlerController::State::None:
+      break;
+  }
+  return "None";
+}
+
+}  // namespace
+
+void AutoBattlerController::RegisterSummary() {
+  engine::RunSummary::Contribute("battles", [] {
+    std::string out;
+    engine::json::Writer w(out);
+    w.BeginArray();
+    for (const BattleLog& log : battleLogs.Get()) {
+      w.BeginObject();
+      w.Key("kind");
+      w.String(log.kind);
+      w.Key("invaderId");
+      w.Int(log.invaderId);
+      w.Key("dungeonId");
+      w.Int(log.dungeonId);
+      w.Key("dungeonFloor");
+      w.Int(log.dungeonFloor);
+      w.Key("isTrainingGround");
+      w.Bool(log.isTrainingGround);
+      w.Key("launch");
+      w.BeginObject();
+      w.Key("stageName");
+      w.String(log.launch.stageName);
+      w.Key("maximumNormalUnit");
+      w.Int(log.launch.maximumNormalUnit);
+      w.Key("maximumSpecialUnit");
+      w.Int(log.launch.maximumSpecialUnit);
+      w.Key("maximumStage");
+      w.Int(log.launch.maximumStage);
+      w.Key("maximumLife");
+      w.Int(log.launch.maximumLife);
+      w.Key("opponentAmount");
+      w.Int(log.launch.opponentAmount);
+      w.Key("rewards");
+      w.Int(static_cast<long long>(log.launch.rewardDatas.size()));
+      w.EndObject();
+      w.Key("life");
+      w.Int(log.life);
+      w.Key("states");
+      w.BeginArray();
+      for (const auto& change : log.states) {
+        w.BeginObject();
+        w.Key("state");
+        w.String(StateName(change.state));
+        w.Key("frame");
+        w.Int(static_cast<long long>(change.frame));
+        w.EndObject();
+      }
+      w.EndArray();
+      w.Key("placementCameraHigh");
+      w.Float(log.placementCameraHigh);
+      w.Key("placementCellsFree");
+      w.Int(log.placementCellsFree);
+      w.Key("placementCellsClaimed");
+      w.Int(log.placementCellsClaimed);
+      w.Key("isSavedBeforeLoad");
+      w.Bool(log.isSavedBeforeLoad);
+      w.EndObject();
+    }
+    w.EndArray();
+    return out;
+  });
+}
+
+// ---------------------------------------------------------------- what the fighters tell it
 
 void AutoBattlerController::OnPlayerWin() {
   Scriptable_Object_Holder* holder = DataHolder::Data();
@@ -56,7 +526,7 @@ void Count(std::vector<AutoBattlerController::DeadCount>& rows, const AutoBattle
 }  // namespace
 
 void AutoBattlerController::CheckBattleEnded(WorkerSense& lastDead, bool isBoss) {
-  if (state != STATE_BATTLE) return;
+  if (_currentState != State::Battle) return;
   lastDeadUnit = engine::Handle<WorkerSense>(&lastDead);
   if (isBoss) {
     // The boss's side falls with it.
@@ -64,7 +534,7 @@ void AutoBattlerController::CheckBattleEnded(WorkerSense& lastDead, bool isBoss)
     for (const auto& unit : side)
       if (WorkerSense* sense = unit.Get(); sense && !sense->IsDead(true)) sense->SetHp(0.0f);
   }
-  if (AllDown(playerUnits) || AllDown(opponentUnits)) state = STATE_ENDING;
+  if (AllDown(playerUnits) || AllDown(opponentUnits)) SetState(State::Ending);
 }
 
 void AutoBattlerController::AddDeadUnit(const AutoBattlerData& character, bool isAdd) {

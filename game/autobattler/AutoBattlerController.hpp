@@ -1,14 +1,22 @@
 #pragma once
-// The battle scene's controller. So far what the village reads of it (the flag set while the
-// game is away at, or returning from, a battle, and the battle camera's zoom) and what its
-// fighters' senses tell it: the fallen, and the end of the fight when a side is all down.
+// The battle scene's controller: the match the village launched (its statics), the scene's
+// start with its intro camera, the match state, the battlefield's cells with their claims and
+// colours, the camera's modes, and the way back to the village. Also what the fighters' senses
+// tell it: the fallen, and the end of the fight when a side is all down.
+#include <cstdint>
+#include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/Routine.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
+#include "engine/render/TouchCamera.hpp"
+#include "game/autobattler/AutoBattlerSetupData.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/Battle_Scene_Link.hpp"
 #include "game/foundation/Save_Workers.hpp"
@@ -18,8 +26,46 @@
 
 namespace thornveil {
 
+class AutoBattlerSlot;
+class AutoBattlerVisual;
+
 class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::BattleLink {
  public:
+  enum class State { None = 0, Placement = 1, Battle = 2, Ending = 3 };
+  enum class BossMode { None = 0, Short = 1, Realtime = 2 };
+  enum class CameraMode {
+    None = 0,
+    Intro = 1,
+    IntroZoomIn = 2,
+    Placement = 3,
+    Battle = 4,
+    Test = 5,
+    Reinforcement = 6
+  };
+  enum class RandomGridSide { Both = 0, Player = 1, Opponent = 2 };
+
+  static constexpr float TALL_SCREEN_HELPER = 3.0f;
+  static constexpr float CAMERA_HIGH_START = 25.0f;
+  static constexpr float CAMERA_HIGH_START_ZOOM = 17.0f;
+  static constexpr float CAMERA_HIGH_INTRO_ZOOM = 15.5f;
+  static constexpr float CAMERA_HIGH_LOCK = 18.0f;
+  static constexpr float CAMERA_HIGH_LOCK_BATTLE = 16.0f;
+  static constexpr float CAMERA_HIGH_REINFORCEMENT = 18.0f;
+  static constexpr float CAMERA_Z_POSITION_PLACEMENT_MODE = -3.0f;
+  static constexpr float CAMERA_MOVE_TIMER = 1.0f;
+  static constexpr float CAMERA_TEST_ZOOM_TIMER = 2.0f;
+  static constexpr float INTRO_ZOOM_DELAY = 0.75f;
+  static constexpr float INTRO_ZOOM_TIMER = 2.5f;
+  static constexpr float FADE_IN_TIMER = 1.0f;
+  static constexpr float READY_TO_SCROLL_DELAY = 1.0f;
+  static constexpr float LEAVING_TAP_BLOCK = 30.0f;
+  static constexpr float BATTLE_END_HANG_TIMER = 4.0f;
+  static constexpr float IS_TRAINING_BATTLE_END_HANG_TIMER = 0.5f;
+  static constexpr float BACK_NORMAL_MODE_DELAY_WIN = 3.0f;
+  static constexpr float BACK_NORMAL_MODE_DELAY_LOSE = 3.25f;
+  static constexpr int INSTANT_RESPAWN_INVADER_AMOUNT = 2;
+  static constexpr BossMode BOSS_MODE = BossMode::Realtime;
+
   static engine::InstanceSlot<AutoBattlerController> Instance;
   static inline auto& isWentToAutoBattler = Scene_Modes::isWentToAutoBattler;
   // After a battle the village camera first looks at the invader.
@@ -29,6 +75,8 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   static inline auto& isTrainingGround = Scene_Modes::isTrainingGround;
   static inline auto& invaderId = AutoBattler_Launch::invaderId;
   static inline auto& dungeonId = AutoBattler_Launch::dungeonId;
+  // The dungeon's floor fought, counted from 0.
+  static inline engine::RunValue<int> dungeonFloor = 0;
   static inline auto& bossPosition = AutoBattler_Launch::bossPosition;
   // Where the units that fought a dungeon or a boss gather on the return.
   static inline auto& dungeonPosition = AutoBattler_Launch::dungeonPosition;
@@ -36,6 +84,39 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   static inline auto& opponentData = AutoBattler_Launch::opponentData;
   static inline auto& isPlayerWinAutoBattler = AutoBattler_Launch::isPlayerWinAutoBattler;
   static inline auto& isShowAutoBattlerReportPanel = AutoBattler_Launch::isShowAutoBattlerReportPanel;
+  // Units of each kind that may still be placed while the round runs.
+  static inline engine::RunValue<int> normalUnitRefillAmount = 0;
+  static inline engine::RunValue<int> specialUnitRefillAmount = 0;
+  static inline engine::RunValue<float> roundDuration = 0.0f;
+  // Test switches of the battle's debug buttons.
+  static inline engine::RunValue<bool> isOneEnemy = false;
+  static inline engine::RunValue<bool> isOneLife = false;
+  static inline engine::RunValue<bool> isUseBattlefieldCollider = false;
+  static inline engine::RunValue<bool> isTerrainStopKnockback = false;
+
+  // What the run summary tells of each match of the run: its kind and launch, its lives, its
+  // state changes by frame, the camera and the cells at its first placement, and its leaving.
+  struct BattleLog {
+    struct StateChange {
+      State state = State::None;
+      std::uint64_t frame = 0;
+    };
+    std::string kind;
+    int invaderId = 0, dungeonId = 0, dungeonFloor = 0;
+    bool isTrainingGround = false;
+    AutoBattlerSetupData launch;
+    int life = 0;
+    std::vector<StateChange> states;
+    float placementCameraHigh = 0.0f;
+    int placementCellsFree = 0, placementCellsClaimed = 0;
+    bool isSavedBeforeLoad = false;
+  };
+  static inline engine::RunValue<std::vector<BattleLog>> battleLogs;
+  static void RegisterSummary();
+
+  static bool IsBossMode() { return isFocusBosses; }
+  static bool IsBossModeRealtime() { return isFocusBosses; }
+  static bool IsBossModeShort() { return BOSS_MODE == BossMode::Short; }
 
   // A won fight pays out: every reward of the battle set-up goes into the current world's
   // storage; an invader fight counts the win (up to three) and marks the group beaten.
@@ -50,7 +131,7 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
     // The units' sense reads the battle's state through its hook.
     WorkerSense::battleState = [] {
       const AutoBattlerController* battle = Instance.Get();
-      return battle ? battle->state : -1;
+      return battle ? static_cast<int>(battle->_currentState) : -1;
     };
     WorkerSense::battle = []() -> WorkerSense::BattleLink* { return Instance.Get(); };
     isPlayer1HitFullSp = false;
@@ -64,8 +145,67 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
     Current.Release(this);
   }
 
-  // The battle camera's zoom: 16 in the battle's state 2, 18 otherwise; 19 and 21 on tall screens.
+  // Scene data; each may be missing.
+  glm::vec3 _startPosition{0.0f};
+  glm::vec3 _centerPosition{0.0f};
+  std::vector<engine::Handle<engine::GameObject>> _spawnPositions;
+  std::vector<engine::Handle<engine::GameObject>> _opponentSpawnPositions;
+  std::vector<engine::Handle<engine::GameObject>> _bossSpawnPositions;
+  std::vector<engine::Handle<AutoBattlerSlot>> _playerSlots;
+  std::vector<engine::Handle<AutoBattlerSlot>> _enemySlots;
+  std::vector<engine::Handle<AutoBattlerSlot>> _bossSlots;
+  engine::Handle<AutoBattlerVisual> _autoBattlerVisual;
+  engine::Handle<engine::GameObject> _collider;
+  // The player's pan and zoom, off while the battle scene runs.
+  engine::Handle<engine::TouchCamera> touchCamera;
+
+  glm::vec3 CenterPosition() const { return _centerPosition; }
+  State CurrentState() const { return _currentState; }
+  int CurrentStage() const { return _currentStage; }
+
+  // The battle camera's zoom: 16 in battle, 18 otherwise; 19 and 21 on tall screens.
   float GetCameraHigh() const override;
+
+  void Awake() override;
+  void Start() override;
+
+  // The scene's start: dressing, limits, lives, the intro camera, then the timed sequence.
+  void OnZoomIn();
+  engine::Routine PreloadCoroutine();
+  void OnEndInformation();
+  void OnReadyToScroll();
+  // Enters the placement of the next round.
+  void OnBattleEnded();
+  // Spawns the opening line-up.
+  void SpawnDungeon();
+
+  void SetupCamera(CameraMode cameraMode);
+  void CameraTest() { SetupCamera(CameraMode::Test); }
+
+  // Cells.
+  engine::GameObject* GetRandomGrid(RandomGridSide randomGridSide) const;
+  engine::GameObject* GetGridFromPosition(glm::vec3 position, bool isPlayerSide, bool isUnclaimOnly) const;
+  engine::GameObject* GetAnyGridFromPosition(glm::vec3 position, bool isUnclaimOnly, const glm::vec3* startPosition,
+                                             float minimumDistance, bool isCheckUnitRender) const;
+  bool IsGridUsable(const engine::GameObject* grid) const;
+  bool IsPlayerGrid(const engine::GameObject* grid) const;
+  void SetClaimGrid(engine::GameObject* grid, bool isClaim);
+  void ResetGridClaimStatus();
+  const std::vector<engine::Handle<engine::GameObject>>& UnusedGrids() const { return _unusedGrids; }
+  const std::vector<engine::Handle<engine::GameObject>>& UsedGrids() const { return _usedGrids; }
+  void SetEnemyGridColor(bool isLight, bool isHide, bool isSkipClaimed);
+  void SetPlayerGridColor(bool isLight, bool isHide);
+  void SetBossGridColor(bool isLight, bool isHide);
+  void FetchBossSlot(engine::GameObject& bossObject);
+  void OnCheckBattlefieldCollider();
+
+  // Leaving for the village (once): taps blocked, the game saved, then the loading scene.
+  void OnBackToNormalModeButtonTap();
+  void OnGameSaved();
+  void OnReadyToLoadScene();
+  bool IsLeaving() const { return _isLeaving; }
+  // The completed save count when the leaving save was asked for.
+  std::int64_t LeavingSaveCount() const { return _leavingSaveCount; }
 
   // A fighter that fell: its saved record and world, brought back after the battle.
   struct ReviveData {
@@ -79,9 +219,9 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
 
   void AddReviveData(int world, const Save_Workers::Data& data) override { reviveDatas.push_back({world, data}); }
   std::vector<ReviveData> reviveDatas;
-  // The battle's states.
-  static constexpr int STATE_NONE = 0, STATE_PLACEMENT = 1, STATE_BATTLE = 2, STATE_ENDING = 3;
-  int state = 0;
+  // Set only by the state's own operations; tests set it directly.
+  State _currentState = State::None;
+  int life = 0;
   // A round whose fallen keep their saved records as they were.
   static inline engine::RunValue<bool> isSafeRound = false;
   std::vector<engine::Handle<WorkerSense>> playerUnits;
@@ -101,7 +241,22 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   // Nothing on the training ground.
   void AddDeadUnit(const AutoBattlerData& character, bool isAdd) override;
   void AddPermanentDeadUnit(const AutoBattlerData& character, bool isAdd) override;
-  bool isTallScreen = false;
+
+ private:
+  static void Colour(const std::vector<engine::Handle<AutoBattlerSlot>>& slots, bool isLight, bool isHide);
+  void SetState(State state);
+  BattleLog* CurrentLog();
+  bool IsFree(const engine::GameObject* grid) const;
+
+  std::vector<engine::Handle<engine::GameObject>> _unusedGrids;
+  std::vector<engine::Handle<engine::GameObject>> _usedGrids;
+  int _currentStage = 0;
+  bool _isShowReportPanel = false;
+  bool _isLeaving = false;
+  std::int64_t _leavingSaveCount = 0;
+  engine::RoutineHandle _preloadCoroutine;
+  // This match's row of battleLogs; -1 before the scene has started.
+  int _logIndex = -1;
 };
 
 }  // namespace thornveil

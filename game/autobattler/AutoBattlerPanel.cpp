@@ -10,6 +10,11 @@ void AutoBattlerPanel::Awake() {
   WorkerSense::battlePanel = []() -> WorkerSense::BattlePanelLink* { return Instance.Get(); };
 }
 
+void AutoBattlerPanel::SetStatus(bool isOn) {
+  _isOn = isOn;
+  if (engine::GameObject* panel = _panelObject.Get()) panel->SetActive(isOn);
+}
+
 void AutoBattlerPanel::DeadAmountUpdate(const AutoBattlerData& character, bool isDead) {
   auto row = std::find_if(_deadAmounts.begin(), _deadAmounts.end(),
                           [&](const DeadAmount& d) { return d.character == &character; });

@@ -1,6 +1,7 @@
 #pragma once
 // The battle's panel. So far what the fighters' senses tell it: the fallen of each character on
-// its card, and the boss's bar with its "HP / max HP" line.
+// its card, and the boss's bar with its "HP / max HP" line; the battle switches it on for each
+// placement.
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@ class AutoBattlerPanel : public engine::Component, public WorkerSense::BattlePan
   // Set on the panel; each may be missing.
   engine::Handle<engine::Text> _bossHpText;
   engine::Handle<engine::Image> _bossHpFill;
+  // What shows while the panel is on.
+  engine::Handle<engine::GameObject> _panelObject;
+
+  void SetStatus(bool isOn);
+  bool IsOn() const { return _isOn; }
+  // The cards come with the placement cards; nothing to build yet.
+  void CreateCardFromSave() {}
+  void SetupTrainingGroundCard() {}
 
   struct DeadAmount {
     const AutoBattlerData* character = nullptr;
@@ -42,6 +51,7 @@ class AutoBattlerPanel : public engine::Component, public WorkerSense::BattlePan
   std::vector<DeadAmount> _deadAmounts;
   float _bossHpFillAmount = 0.0f;
   std::string _bossHpLine;
+  bool _isOn = false;
 };
 
 }  // namespace thornveil

@@ -1,7 +1,7 @@
 #pragma once
-// Stands in for the battle until the fight itself exists: every fight ends as soon as the battle
-// scene starts, with the outcome the run was given, or, without one, with the player's pick of
-// the Win or the Lose button; then the game goes back to the village.
+// Stands in for the battle until the fight itself exists: every match ends at its first
+// placement, with the outcome the run was given, or, without one, with the player's pick of the
+// Win or the Lose button; then the battle leaves for the village its own way.
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
@@ -29,14 +29,7 @@ class BattleStandIn : public engine::Component {
   bool IsEnded() const { return _isEnded; }
 
  private:
-  void LoadVillage();
-  // Frames a fight decided at once stays on screen before it leaves.
-  static constexpr int FRAMES_BEFORE_LEAVING = 3;
-
   bool _isEnded = false;
-  bool _isSaved = false;
-  bool _isLeaving = false;
-  int _framesSinceEnd = 0;
   engine::Subscriptions buttons_;
 };
 

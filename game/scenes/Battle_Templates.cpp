@@ -1,19 +1,41 @@
 #include "game/scenes/Battle_Templates.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/loc/Localize.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/nav/NavMeshSurface.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Ui.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
+#include "game/autobattler/AutoBattlerDungeonPack.hpp"
+#include "game/autobattler/AutoBattlerPanel.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
+#include "game/autobattler/AutoBattlerSlot.hpp"
+#include "game/autobattler/AutoBattlerSlotClaimer.hpp"
+#include "game/autobattler/AutoBattlerVisual.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
-#include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/camera/Camera_Follow_Target.hpp"
+#include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
+#include "game/presentation/effects/Fade_Screen.hpp"
+#include "game/presentation/effects/Red_Sprite.hpp"
+#include "game/presentation/flow/Play_Scene_Controller.hpp"
+#include "game/presentation/hud/Hider.hpp"
+#include "game/presentation/hud/Worker_Count.hpp"
+#include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/panels/ToastMessage.hpp"
+#include "game/scenes/Battle_Field.hpp"
 #include "game/scenes/Template_Kit.hpp"
 
 namespace thornveil {
@@ -23,6 +45,12 @@ using PanelType = PanelSpawner::PanelType;
 using K = Template_Kit;
 
 namespace {
+
+constexpr float BATTLE_CAMERA_HEIGHT = 100.0f;
+constexpr int BATTLE_CELL_SORTING_ORDER = -26;
+constexpr int BATTLE_NAV_OBSTACLES = 64;
+constexpr int BATTLE_HUD_SORTING_ORDER = 10;
+constexpr int BATTLE_TOP_SORTING_ORDER = 100;
 
 Button* MakeButton(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size, Color color,
                    Text** captionOut = nullptr) {
@@ -98,39 +126,198 @@ void BuildReportPanel(GameObject& root) {
   Localize::Attach(okayCaption, "battle_report_okay");
 }
 
+// The battle's panel: for now the stand-in's two buttons, shown while the panel is on.
+void BuildBattlePanel(GameObject& root) {
+  RectTransform::Of(root)->Stretch();
+  auto* panel = root.AddComponent<AutoBattlerPanel>();
+  GameObject* shown = GameObject::Create("Panel", &root, false);
+  RectTransform::Of(*shown)->Stretch();
+  panel->_panelObject = shown;
+  auto* standIn = root.AddComponent<BattleStandIn>();
+  Text* winCaption = nullptr;
+  standIn->_winButton = MakeButton("WinButton", *shown, {0, -120}, {560, 120}, K::MOSS, &winCaption);
+  Localize::Attach(winCaption, "battle_win_button");
+  Text* loseCaption = nullptr;
+  standIn->_loseButton = MakeButton("LoseButton", *shown, {0, 120}, {560, 120}, K::BERRY, &loseCaption);
+  Localize::Attach(loseCaption, "battle_lose_button");
+}
+
+glm::vec4 Vec(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+SpriteRenderer* Picture(const Battle_Field::Picture& p, GameObject& parent, const std::string& name) {
+  GameObject* o = GameObject::Create(name, &parent);
+  o->transform().SetPosition(p.position);
+  auto* renderer = o->AddComponent<SpriteRenderer>(p.sprite, glm::vec2(p.width, p.height));
+  renderer->color = Vec(p.color);
+  renderer->sortingOrder = p.sortingOrder;
+  return renderer;
+}
+
+GameObject* Group(const std::vector<Battle_Field::Picture>& pictures, GameObject& parent, const char* name) {
+  GameObject* group = GameObject::Create(name, &parent);
+  for (std::size_t i = 0; i < pictures.size(); ++i) Picture(pictures[i], *group, name + std::to_string(i));
+  return group;
+}
+
+// A cell: its picture, faded by its slot, and the trigger the slot claimers and drags find.
+void Cells(const std::vector<glm::vec3>& positions, const Battle_Field& field, GameObject& parent, const char* name,
+           std::vector<Handle<GameObject>>& cells, std::vector<Handle<AutoBattlerSlot>>& slots) {
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    GameObject* cell = GameObject::Create(name + std::to_string(i), &parent);
+    cell->transform().SetPosition(positions[i]);
+    cell->SetTag(AutoBattlerSlotClaimer::SLOT_TAG);
+    auto* renderer = cell->AddComponent<SpriteRenderer>(field.cellSprite, glm::vec2(field.cellSize));
+    // Clear until the start colours it, so every cell fades in.
+    renderer->color = glm::vec4(0.0f);
+    renderer->sortingOrder = BATTLE_CELL_SORTING_ORDER;
+    auto* red = cell->AddComponent<Red_Sprite>();
+    red->spriteRenderers.emplace_back(renderer);
+    red->normalColor = glm::vec4(0.0f);
+    auto* collider = cell->AddComponent<BoxCollider>(glm::vec3(field.cellSize, 1.0f, field.cellSize));
+    collider->SetTrigger(true);
+    auto* slot = cell->AddComponent<AutoBattlerSlot>();
+    slot->_redSprite = red;
+    slot->_darkColor = Vec(field.darkColor);
+    slot->_lightColor = Vec(field.lightColor);
+    cells.emplace_back(cell);
+    slots.emplace_back(slot);
+  }
+}
+
+// The battlefield from its file: a file that does not read leaves a field without cells.
+void BuildField(AutoBattlerController& battle) {
+  Battle_Field field;
+  std::string error;
+  if (!Battle_Field::ReadFile(Battle_Field::DefaultPath(), field, error)) {
+    Log::Warning("battlefield not loaded: " + error);
+    return;
+  }
+  battle._startPosition = field._startPosition;
+  battle._centerPosition = field._centerPosition;
+  GameObject* root = GameObject::Create("Battlefield", nullptr, false);
+  auto* visual = root->AddComponent<AutoBattlerVisual>();
+  visual->_groundRenderer = Picture(field.ground, *root, "Ground");
+  visual->_dungeonGroundColor = Vec(field.dungeonGroundColor);
+  visual->_dungeonDirtColor = Vec(field.dungeonDirtColor);
+  GameObject* dirt = GameObject::Create("Dirt", root);
+  for (std::size_t i = 0; i < field.dirt.size(); ++i)
+    visual->_dirtRenderers.emplace_back(Picture(field.dirt[i], *dirt, "Dirt" + std::to_string(i)));
+  visual->_invaderDecorations = Group(field.invaderDecorations, *root, "InvaderDecorations");
+  visual->_dungeonDecorations = Group(field.dungeonDecorations, *root, "DungeonDecorations");
+  GameObject* bossArea = Group(field.bossSlotObject, *root, "BossSlotObject");
+  visual->_bossSlotObject = bossArea;
+  visual->_mainBattlefieldWavyObject = Group(field.mainBattlefieldWavyObject, *root, "MainBattlefieldWavy");
+  battle._autoBattlerVisual = visual;
+
+  Cells(field.playerCells, field, *GameObject::Create("PlayerCells", root), "Cell", battle._spawnPositions,
+        battle._playerSlots);
+  Cells(field.opponentCells, field, *GameObject::Create("OpponentCells", root), "Cell", battle._opponentSpawnPositions,
+        battle._enemySlots);
+  Cells(field.bossCells, field, *bossArea, "BossCell", battle._bossSpawnPositions, battle._bossSlots);
+
+  GameObject* boundary = GameObject::Create("BattlefieldCollider", root, false);
+  const glm::vec3 size = field.boundary.max - field.boundary.min;
+  boundary->transform().SetPosition((field.boundary.min + field.boundary.max) * 0.5f);
+  boundary->AddComponent<BoxCollider>(glm::vec3(size.x, 1.0f, size.z));
+  battle._collider = boundary;
+
+  // The walkable ground; the decoration units carve it where they stand.
+  GameObject* ground = GameObject::Create("WalkableGround", root);
+  auto* surface = ground->AddComponent<nav::NavMeshSurface>();
+  nav::NavBakeInput input;
+  const Battle_Field::Area& w = field.walkable;
+  input.walkable.push_back(
+      {{{w.min.x, 0, w.min.z}, {w.max.x, 0, w.min.z}, {w.max.x, 0, w.max.z}, {w.min.x, 0, w.max.z}}, {}});
+  input.mapRadius = std::max({std::abs(w.min.x), std::abs(w.max.x), std::abs(w.min.z), std::abs(w.max.z)}) + 1.0f;
+  input.maxObstacles = BATTLE_NAV_OBSTACLES;
+  if (!surface->Bake(input, error)) Log::Warning("battlefield ground not baked: " + error);
+  root->SetActive(true);
+}
+
+// The battle camera: no pan or zoom of the player's, the game's glide, zoom and follow, and
+// the world-bubble hider.
+void BuildCamera(AutoBattlerController& battle) {
+  GameObject* camObject = GameObject::Create("Main Camera", nullptr, false);
+  camObject->SetTag("MainCamera");
+  camObject->transform().SetPosition({0.0f, BATTLE_CAMERA_HEIGHT, 0.0f});
+  auto* cam = camObject->AddComponent<Camera>();
+  cam->orthographicSize = AutoBattlerController::CAMERA_HIGH_START;
+  auto* touch = camObject->AddComponent<TouchCamera>();
+  touch->SetMaxZoom(Camera_Lerp_Zoom::MAXIMUM_ZOOM);
+  battle.touchCamera = touch;
+  camObject->AddComponent<Camera_Follow_Target>();
+  camObject->AddComponent<Camera_Lerp_To_Target>();
+  camObject->AddComponent<Camera_Lerp_Zoom>()->m_Camera = cam;
+  camObject->AddComponent<Hider>()->gameCamera = cam;
+  camObject->SetActive(true);
+}
+
+// Panels, the worker count, and over everything the fade, the toast line and the tap blocker.
+void BuildHud() {
+  GameObject* hud = GameObject::Create("BattleHud", nullptr, false);
+  RectTransform::Of(*hud)->Stretch();
+  hud->AddComponent<Canvas>()->sortingOrder = BATTLE_HUD_SORTING_ORDER;
+  hud->AddComponent<CanvasScaler>();
+  auto* spawner = hud->AddComponent<PanelSpawner>();
+  Battle_Templates::AddSpawnerEntries(*spawner);
+  GameObject* workers = K::Place("WorkerCount", *hud, {0, 880}, {220, 100});
+  K::Skin(workers->AddComponent<Image>(), K::SLOT_DARK);
+  workers->AddComponent<Worker_Count>()->_workerAmountText = K::Label(*workers, "0", 48, K::PAPER);
+  hud->SetActive(true);
+
+  GameObject* top = GameObject::Create("BattleTop", nullptr, false);
+  RectTransform::Of(*top)->Stretch();
+  top->AddComponent<Canvas>()->sortingOrder = BATTLE_TOP_SORTING_ORDER;
+  top->AddComponent<CanvasScaler>();
+  GameObject* cover = GameObject::Create("Fade_Screen", top);
+  RectTransform::Of(*cover)->Stretch();
+  auto* fade = cover->AddComponent<Fade_Screen>();
+  // Dark until the start fades the field in.
+  fade->imgFadeScreen = K::Fill(*cover, Color::Black());
+  GameObject* toastRoot = GameObject::Create("Toast", top, false);
+  RectTransform::Of(*toastRoot)->Stretch();
+  GameObject* main = K::Place("Main", *toastRoot, {0, 660}, {960, 250}, false);
+  K::Skin(main->AddComponent<Image>(), K::BOARD);
+  auto* toast = toastRoot->AddComponent<ToastMessage>();
+  toast->_objMain = Handle<GameObject>(main);
+  toast->_messageText = Handle<Text>(K::Label(*main, "", 44, K::PAPER));
+  toastRoot->SetActive(true);
+  GameObject* blockerRoot = GameObject::Create("Tap_Blocker", top, false);
+  RectTransform::Of(*blockerRoot)->Stretch();
+  GameObject* block = GameObject::Create("Block", blockerRoot, false);
+  RectTransform::Of(*block)->Stretch();
+  K::Fill(*block, Color::Clear());
+  blockerRoot->AddComponent<Tap_Blocker>()->objTapBlock = Handle<GameObject>(block);
+  blockerRoot->SetActive(true);
+  top->SetActive(true);
+}
+
 }  // namespace
 
 void Battle_Templates::RegisterTemplates() {
   TemplateLibrary::Register("panel_auto_battler_setup", BuildSetupPanel);
   TemplateLibrary::Register("panel_auto_battler_report", BuildReportPanel);
+  TemplateLibrary::Register("panel_auto_battler", BuildBattlePanel);
 }
 
 void Battle_Templates::AddSpawnerEntries(PanelSpawner& spawner) {
   const std::pair<PanelType, const char*> rows[] = {{PanelType::AutoBattlerSetupPanel, "panel_auto_battler_setup"},
-                                                    {PanelType::AutoBattlerReportPanel, "panel_auto_battler_report"}};
+                                                    {PanelType::AutoBattlerReportPanel, "panel_auto_battler_report"},
+                                                    {PanelType::AutoBattlerPanel, "panel_auto_battler"}};
   for (const auto& [type, key] : rows)
     if (!spawner.GetPath(type)) spawner._editorDatas.push_back({type, AssetReference{key, ""}});
 }
 
 void Battle_Templates::BuildBattleScene(Engine&) {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->AddComponent<Camera>();
-  GameObject::Create("AutoBattlerController")->AddComponent<AutoBattlerController>();
-
-  GameObject* root = GameObject::Create("BattleCanvas", nullptr, false);
-  RectTransform::Of(*root)->Stretch();
-  // Over the loading screen, which stays up in the battle scene until the fight has its own fade.
-  root->AddComponent<Canvas>()->sortingOrder = Loading_Screen_Dont_Destroy::LOADING_BAR_SORTING_ORDER + 1;
-  root->AddComponent<CanvasScaler>();
-  auto* standIn = root->AddComponent<BattleStandIn>();
-  Text* winCaption = nullptr;
-  standIn->_winButton = MakeButton("WinButton", *root, {0, -120}, {560, 120}, K::MOSS, &winCaption);
-  Localize::Attach(winCaption, "battle_win_button");
-  Text* loseCaption = nullptr;
-  standIn->_loseButton = MakeButton("LoseButton", *root, {0, 120}, {560, 120}, K::BERRY, &loseCaption);
-  Localize::Attach(loseCaption, "battle_lose_button");
-  root->SetActive(true);
+  GameObject* holder = GameObject::Create("AutoBattlerController", nullptr, false);
+  auto* battle = holder->AddComponent<AutoBattlerController>();
+  holder->AddComponent<AutoBattlerDungeonPack>();
+  // The battle's start counts the time since the launch's save, as any play scene's start does.
+  GameObject::Create("Play_Scene_Controller")->AddComponent<Play_Scene_Controller>();
+  BuildCamera(*battle);
+  BuildField(*battle);
+  BuildHud();
+  holder->SetActive(true);
 }
 
 }  // namespace thornveil

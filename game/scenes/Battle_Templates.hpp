@@ -1,6 +1,7 @@
 #pragma once
-// The battle's pieces: the set-up and report panels the village opens around a fight, and the
-// battle scene, which for now only ends the fight and goes back.
+// The battle's pieces: the set-up and report panels the village opens around a fight, the
+// battle's own panel, and the battle scene: its controller on the battlefield of
+// assets/battle/field.json, its camera and its HUD.
 #include "engine/core/Engine.hpp"
 
 namespace thornveil {

@@ -25,6 +25,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Spawn.hpp"
@@ -72,25 +73,25 @@
 #include "game/presentation/audio/Audio_Init.hpp"
 #include "game/presentation/audio/Audio_Pooling.hpp"
 #include "game/presentation/audio/BGM_Controller.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/presentation/camera/Camera_Follow_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/camera/Camera_Shake.hpp"
+#include "game/presentation/camera/Player_Touch_Camera.hpp"
 #include "game/presentation/cutscenes/Cutscene.hpp"
-#include "game/presentation/flow/DayCheck.hpp"
 #include "game/presentation/effects/Fade_Screen.hpp"
-#include "game/presentation/hud/Hider.hpp"
+#include "game/presentation/flow/DayCheck.hpp"
 #include "game/presentation/flow/Load_Scene_Controller.hpp"
 #include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
 #include "game/presentation/flow/One_Second_Coroutine.hpp"
-#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/presentation/flow/Play_Scene_Controller.hpp"
-#include "game/presentation/camera/Player_Touch_Camera.hpp"
-#include "game/presentation/audio/SFX_Controller.hpp"
+#include "game/presentation/hud/Hider.hpp"
 #include "game/presentation/input/Tap_Blocker.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/presentation/panels/TermOfUsePanel.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
-#include "game/presentation/input/Touch_Tap.hpp"
 #include "game/presentation/tutorial/Tutorial.hpp"
 #include "game/scenes/Battle_Templates.hpp"
 #include "game/scenes/Building_Panel_Templates.hpp"
@@ -739,6 +740,7 @@ void RegisterSummary(Engine& engine) {
   RenderTextureToTexture2D::RegisterSummary();
   Dailyman_Controller::RegisterSummary();
   InvaderSpawner::RegisterSummary();
+  AutoBattlerController::RegisterSummary();
   VIP::RegisterSummary();
   Hud_Templates::RegisterSummary();
   RunSummary::Contribute("requestPanel", Request_Panel_Template::SummaryJson);

@@ -26,7 +26,7 @@ const std::string TAP_BOSS =
     "7 pan -4 110\n"
     "8 tapobject World_Controller/template_beast_009/AttackBossBubble/Tap\n";
 const std::string YES = "10 click HudCanvas/panel_request/Window/ActionPanel/Yes/Button\n";
-const std::string CONFIRM_BOSS_REPORT = "17 click HudCanvas/panel_auto_battler_report/Window/OkayButton\n";
+const std::string CONFIRM_BOSS_REPORT = "21 click HudCanvas/panel_auto_battler_report/Window/OkayButton\n";
 
 class BossInvaderRun : public ::testing::Test {
  protected:
@@ -168,7 +168,7 @@ TEST_F(BossInvaderRun, TappingTheBossBubbleAsksForAFreeFight) {
 // The won battle's save is written before the village comes back, in the run's game time however
 // slow the disk: the report waits in the village and the beaten boss has no hit points left.
 TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
-  const json summary = Play(TAP_BOSS + YES, 16);
+  const json summary = Play(TAP_BOSS + YES, 20);
   EXPECT_EQ(summary["sceneName"], "World1");
   const json& bosses = summary["bosses"];
   ASSERT_EQ(bosses["onMap"].size(), 1u) << bosses.dump();
@@ -177,6 +177,20 @@ TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
   EXPECT_NE(std::find(clickable.begin(), clickable.end(), "HudCanvas/panel_auto_battler_report/Window/OkayButton"),
             clickable.end())
       << clickable.dump();
+  // The match went through the battle scene: its intro to the first placement on the boss field,
+  // decided there, and left once its save was on disk.
+  ASSERT_EQ(summary["battles"].size(), 1u) << summary["battles"].dump();
+  const json& battle = summary["battles"][0];
+  EXPECT_EQ(battle["kind"], "boss") << battle.dump();
+  EXPECT_EQ(battle["launch"]["maximumLife"], 1) << battle.dump();
+  EXPECT_EQ(battle["life"], 1) << battle.dump();
+  ASSERT_EQ(battle["states"].size(), 2u) << battle.dump();
+  EXPECT_EQ(battle["states"][0]["state"], "Placement") << battle.dump();
+  EXPECT_EQ(battle["states"][1]["state"], "None") << battle.dump();
+  EXPECT_EQ(battle["states"][1]["frame"].get<int>(), battle["states"][0]["frame"].get<int>() + 1) << battle.dump();
+  EXPECT_EQ(battle["placementCellsFree"], 33) << "both halves and the boss area: " << battle.dump();
+  EXPECT_EQ(battle["placementCellsClaimed"], 0) << battle.dump();
+  EXPECT_EQ(battle["isSavedBeforeLoad"], true) << battle.dump();
 }
 
 // Once its report is confirmed the boss is gone from the map and from the save; the invader timer

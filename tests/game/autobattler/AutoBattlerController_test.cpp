@@ -5,16 +5,29 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/TouchCamera.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
+#include "game/autobattler/AutoBattlerDungeonPack.hpp"
+#include "game/autobattler/AutoBattlerPanel.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/foundation/BuildIndex.hpp"
+#include "game/foundation/Debugger.hpp"
 #include "game/foundation/Inventory.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/camera/Camera_Follow_Target.hpp"
+#include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
+#include "game/presentation/hud/Worker_Count.hpp"
+#include "game/presentation/input/Tap_Blocker.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/WorkerSense.hpp"
+#include "tests/game/autobattler/fixtures/Small_Battlefield.hpp"
 #include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -44,7 +57,7 @@ class BattleEndTest : public testing::EngineTest {
  protected:
   BattleEndTest() {
     battle_ = GameObject::Create("Battle")->AddComponent<AutoBattlerController>();
-    battle_->state = AutoBattlerController::STATE_BATTLE;
+    battle_->_currentState = AutoBattlerController::State::Battle;
   }
   WorkerSense* Fighter(bool isPlayer) {
     auto* o = GameObject::Create("Fighter");
@@ -67,24 +80,24 @@ TEST_F(BattleEndTest, TheFightEndsWhenASideIsDownAndABossTakesItsSideWithIt) {
   WorkerSense* first = Fighter(false);
   WorkerSense* second = Fighter(false);
   Fall(first);
-  EXPECT_EQ(battle_->state, AutoBattlerController::STATE_BATTLE) << "one opponent still stands";
+  EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Battle) << "one opponent still stands";
   Fall(second);
-  EXPECT_EQ(battle_->state, AutoBattlerController::STATE_ENDING);
+  EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Ending);
   EXPECT_FALSE(player->IsDead(true));
 
-  battle_->state = AutoBattlerController::STATE_BATTLE;
+  battle_->_currentState = AutoBattlerController::State::Battle;
   battle_->opponentUnits.clear();
   WorkerSense* boss = Fighter(false);
   WorkerSense* minion = Fighter(false);
   Fall(boss, true);
   EXPECT_TRUE(minion->IsDead(true)) << "the boss's side falls with it";
   EXPECT_FALSE(player->IsDead(true));
-  EXPECT_EQ(battle_->state, AutoBattlerController::STATE_ENDING);
+  EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Ending);
 
-  battle_->state = AutoBattlerController::STATE_PLACEMENT;
+  battle_->_currentState = AutoBattlerController::State::Placement;
   WorkerSense* late = Fighter(false);
   Fall(player);
-  EXPECT_EQ(battle_->state, AutoBattlerController::STATE_PLACEMENT) << "only the fight itself ends";
+  EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Placement) << "only the fight itself ends";
   EXPECT_FALSE(late->IsDead(true));
 }
 
@@ -185,6 +198,454 @@ TEST_F(PlayerWinTest, AnInvaderWinIsCountedUpToThreeAndMarksOnlyItsGroup) {
     EXPECT_EQ(holder_->Save().invaderWinCount, c.countAfter);
     EXPECT_EQ(World().invaderInventory.datas[0].isDead, c.isDead);
     EXPECT_EQ(World().invaderInventory.datas.size(), 1u);
+  }
+}
+
+// The battle scene on the small battlefield with what its start talks to: a wide main camera
+// (1920 x 1080) with its movers and a touch camera, a panel spawner without an asset loader
+// (it answers at once), the battle's panel and a worker counter. A new save of world 0 with
+// three saved workers; the match has one stage and three lives.
+class BattleSceneStartTest : public testing::EngineTest {
+ protected:
+  BattleSceneStartTest() {
+    holder_ = testing::HolderWithNewSave([this] { StepFrames(1); });
+    for (int i = 0; i < 3; ++i)
+      holder_->SaveData()->save_Workers.AddWorker(worker_group::Classes::Woodcutter, std::to_string(i), "", false, "",
+                                                  false, false, worker_group::SubClasses::None);
+    holder_->SetupAutoBattler("", "", 3, 1, 1, 3, {}, 3);
+    camera_ = CreateMainCamera(17.0f, 1920, 1080);
+    GameObject& cam = camera_->gameObject();
+    touch_ = cam.AddComponent<TouchCamera>();
+    touch_->SetMaxZoom(Camera_Lerp_Zoom::MAXIMUM_ZOOM);
+    cam.AddComponent<Camera_Lerp_To_Target>();
+    cam.AddComponent<Camera_Lerp_Zoom>()->m_Camera = camera_;
+    follow_ = cam.AddComponent<Camera_Follow_Target>();
+    GameObject::Create("PanelSpawner")->AddComponent<PanelSpawner>();
+    panel_ = GameObject::Create("AutoBattlerPanel")->AddComponent<AutoBattlerPanel>();
+    workerCount_ = GameObject::Create("WorkerCount")->AddComponent<Worker_Count>();
+    workerCount_->_workerAmountText = GameObject::Create("Text")->AddComponent<Text>();
+    inits_ = AutoBattlerController::onAutoBattlerInit.Subscribe([this] { ++initCount_; });
+    engine_->RegisterScene(static_cast<int>(BuildIndex::Loading), "Loading", [this](Engine&) {
+      ++loads_;
+      savesDoneAtLoad_ = Save_Writer::Instance().CompletedWriteCount();
+    });
+    AutoBattlerController::isWentToAutoBattler = true;
+  }
+  AutoBattlerController* Start() {
+    field_.battle->touchCamera = touch_;
+    field_.root->SetActive(true);
+    return field_.battle;
+  }
+  glm::vec2 CameraGround() const {
+    const glm::vec3 p = camera_->transform().Position();
+    return {p.x, p.z};
+  }
+  void ExpectStartSequence(float gameSpeed, bool isBoss, float introZoom, int stages = 1);
+
+  Scriptable_Object_Holder* holder_ = nullptr;
+  Camera* camera_ = nullptr;
+  TouchCamera* touch_ = nullptr;
+  Camera_Follow_Target* follow_ = nullptr;
+  AutoBattlerPanel* panel_ = nullptr;
+  Worker_Count* workerCount_ = nullptr;
+  testing::Small_Battlefield field_;
+  Subscription inits_;
+  int initCount_ = 0;
+  int loads_ = 0;
+  std::int64_t savesDoneAtLoad_ = -1;
+};
+
+TEST_F(BattleSceneStartTest, CreationResetsTheLastMatchsSwitchesButKeepsTheUsedUnits) {
+  struct Case {
+    bool isFocusBosses, collider;
+  } cases[] = {{false, true}, {true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.isFocusBosses);
+    AutoBattlerController::isFocusBosses = c.isFocusBosses;
+    AutoBattlerController::isPlayerWinAutoBattler = true;
+    AutoBattlerController::isEnemyInfiniteDamage = true;
+    AutoBattlerController::isPlayerInfiniteDamage = true;
+    AutoBattlerController::isOneEnemy = true;
+    AutoBattlerController::isOneLife = true;
+    AutoBattlerController::isUseBattlefieldCollider = !c.collider;
+    AutoBattlerController::isTerrainStopKnockback = true;
+    AutoBattlerController::roundDuration = 12.0f;
+    AutoBattler_Launch::autoBattlerUsedUnitDatas = {{autobattler_data::Character::Harvester, 2}};
+    auto* battle = GameObject::Create("Battle")->AddComponent<AutoBattlerController>();
+    EXPECT_EQ(AutoBattlerController::Instance.Get(), battle);
+    EXPECT_FALSE(AutoBattlerController::isPlayerWinAutoBattler);
+    EXPECT_FALSE(AutoBattlerController::isEnemyInfiniteDamage);
+    EXPECT_FALSE(AutoBattlerController::isPlayerInfiniteDamage);
+    EXPECT_FALSE(AutoBattlerController::isOneEnemy);
+    EXPECT_FALSE(AutoBattlerController::isOneLife);
+    EXPECT_EQ(AutoBattlerController::isUseBattlefieldCollider.Get(), c.collider);
+    EXPECT_TRUE(AutoBattlerController::isTerrainStopKnockback) << "left as the last match left it";
+    EXPECT_EQ(AutoBattlerController::roundDuration.Get(), 0.0f);
+    EXPECT_EQ(battle->CurrentStage(), 0);
+    EXPECT_EQ(battle->CurrentState(), AutoBattlerController::State::None);
+    ASSERT_EQ(AutoBattler_Launch::autoBattlerUsedUnitDatas.Get().size(), 1u) << "the village still brings them back";
+    EXPECT_EQ(AutoBattler_Launch::autoBattlerUsedUnitDatas.Get()[0].amount, 2);
+    Destroy(&battle->gameObject());
+    StepFrames(1);
+  }
+}
+
+// The scene's start, frame by frame from its first frame: the sequence counts plain frame
+// time, so neither the game speed nor the kind of match moves a frame.
+void BattleSceneStartTest::ExpectStartSequence(float gameSpeed, bool isBoss, float introZoom, int stages) {
+  using F = testing::Small_Battlefield;
+  holder_->SetupAutoBattler("", "", 3, 1, stages, 3, {}, 3);
+  Debugger::SetGameSpeed(gameSpeed);
+  AutoBattlerController::isFocusBosses = isBoss;
+  AutoBattlerController* battle = Start();
+  int frame = 0;
+  auto run = [&](int frames) {
+    StepFrames(frames);
+    frame += frames;
+  };
+
+  run(1);  // the scene's first frame: the intro camera, high over the start point
+  EXPECT_EQ(camera_->orthographicSize, AutoBattlerController::CAMERA_HIGH_START);
+  EXPECT_EQ(CameraGround(), glm::vec2(0.0f, 6.0f));
+  EXPECT_FALSE(touch_->Enabled()) << "no pan or zoom";
+  EXPECT_EQ(initCount_, 1);
+  EXPECT_EQ(workerCount_->_workerAmountText->text(), "3");
+  EXPECT_EQ(battle->life, 3);
+  EXPECT_TRUE(battle->UnusedGrids().empty()) << "no cell is free before the line-up";
+
+  // The panel is asked for and no asset is pending: the cells are freed, then coloured.
+  while (battle->UnusedGrids().empty() && frame < 10) run(1);
+  EXPECT_EQ(frame, 3);
+  ASSERT_EQ(battle->UnusedGrids().size(), 5u) << "the player's and the opponent's, not the boss's";
+  EXPECT_EQ(battle->UnusedGrids()[0].Get(), field_.player[0]);
+  EXPECT_EQ(battle->UnusedGrids()[2].Get(), field_.opponent[0]);
+  run(1);
+  EXPECT_EQ(F::Normal(field_.opponent[0]), F::DARK);
+  EXPECT_EQ(F::Normal(field_.player[0]), F::LIGHT);
+  EXPECT_EQ(F::Normal(field_.boss[0]), isBoss ? F::DARK : glm::vec4(1.0f)) << "coloured in a boss match only";
+
+  const int fadedIn = frame;
+  while (camera_->orthographicSize == AutoBattlerController::CAMERA_HIGH_START && frame < 200) run(1);
+  EXPECT_EQ(frame - fadedIn, 45) << "the zoom starts 0.75 s after the fade";
+  while (battle->CurrentState() == AutoBattlerController::State::None && frame < 600) run(1);
+  EXPECT_EQ(frame, 200) << "2.5 s of zoom, then the first placement";
+  EXPECT_NEAR(camera_->orthographicSize, introZoom, 0.01f) << "the intro zoom is done";
+  EXPECT_EQ(F::Normal(field_.player[0]), F::DARK) << "placement darkens the player's cells";
+  EXPECT_EQ(F::Normal(field_.opponent[0]), F::LIGHT);
+  EXPECT_TRUE(panel_->IsOn());
+  EXPECT_EQ(battle->UnusedGrids().size(), isBoss ? 6u : 5u) << "placement frees the boss cells too";
+  StepSeconds(1.0);
+  EXPECT_EQ(camera_->orthographicSize, AutoBattlerController::CAMERA_HIGH_LOCK);
+  EXPECT_EQ(CameraGround(), glm::vec2(0.0f, -3.0f));
+}
+
+TEST_F(BattleSceneStartTest, TheStartSequenceRunsToTheFrame) { ExpectStartSequence(1.0f, false, 15.5f); }
+
+TEST_F(BattleSceneStartTest, TheStartSequenceKeepsItsFramesAtDoubleSpeed) { ExpectStartSequence(2.0f, false, 15.5f); }
+
+TEST_F(BattleSceneStartTest, ABossMatchZoomsInLessOnTheSameFrames) { ExpectStartSequence(1.0f, true, 17.0f); }
+
+// Only a stage banner would hold a match of several stages before its placement; there is none.
+TEST_F(BattleSceneStartTest, AMatchOfTwoStagesGoesStraightToPlacement) { ExpectStartSequence(1.0f, false, 15.5f, 2); }
+
+TEST_F(BattleSceneStartTest, WithoutThePanelTheFirstPlacementIsNotEntered) {
+  Destroy(&panel_->gameObject());
+  AutoBattlerController* battle = Start();
+  StepSeconds(5.0);
+  EXPECT_EQ(battle->CurrentState(), AutoBattlerController::State::None);
+  EXPECT_EQ(camera_->orthographicSize, 15.5f) << "the intro still ran";
+}
+
+TEST_F(BattleSceneStartTest, InABossMatchsBattleTheCameraFollowsTheBoss) {
+  AutoBattlerController* battle = Start();
+  StepSeconds(5.0);
+  WorkerSense::currentBossUID = "BEAST_9";
+  BossInventory::Data record;
+  record.uid = "BEAST_9";
+  holder_->SaveData()->bossInventory.datas.push_back(record);
+  auto* minion = GameObject::Create("Minion")->AddComponent<WorkerSense>();
+  minion->isAutoBattler = true;
+  auto* boss = GameObject::Create("Boss")->AddComponent<WorkerSense>();
+  boss->isAutoBattler = true;
+  boss->isBossUnit = true;
+  battle->opponentUnits = {Handle<WorkerSense>(minion), Handle<WorkerSense>(boss)};
+  battle->_currentState = AutoBattlerController::State::Battle;
+  battle->SetupCamera(AutoBattlerController::CameraMode::Battle);
+  EXPECT_EQ(follow_->Target(), nullptr) << "not a boss match";
+  AutoBattlerController::isFocusBosses = true;
+  battle->SetupCamera(AutoBattlerController::CameraMode::Battle);
+  EXPECT_EQ(follow_->Target(), &boss->gameObject());
+}
+
+TEST_F(BattleSceneStartTest, TheCameraModesMoveAndZoomAsTheirTableSays) {
+  AutoBattlerController* battle = Start();
+  StepSeconds(5.0);
+  ASSERT_EQ(battle->CurrentState(), AutoBattlerController::State::Placement);
+  using Mode = AutoBattlerController::CameraMode;
+  using State = AutoBattlerController::State;
+  struct Case {
+    const char* name;
+    Mode mode;
+    State state;
+    double seconds;
+    glm::vec2 ground;
+    float zoom;
+  } cases[] = {
+      {"intro", Mode::Intro, State::Placement, 0.05, {0.0f, 6.0f}, 25.0f},
+      {"placement", Mode::Placement, State::Placement, 1.1, {0.0f, -3.0f}, 18.0f},
+      {"battle: the world origin, not the centre", Mode::Battle, State::Battle, 1.1, {0.0f, 0.0f}, 16.0f},
+      {"test", Mode::Test, State::Placement, 2.1, {0.0f, -3.0f}, 18.0f},
+      {"reinforcement: zoom only", Mode::Reinforcement, State::Battle, 1.1, {0.0f, -3.0f}, 18.0f},
+      {"none", Mode::None, State::Battle, 0.5, {0.0f, -3.0f}, 18.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    battle->_currentState = c.state;
+    battle->SetupCamera(c.mode);
+    StepSeconds(c.seconds);
+    EXPECT_NEAR(CameraGround().x, c.ground.x, 1e-4f);
+    EXPECT_NEAR(CameraGround().y, c.ground.y, 1e-4f);
+    EXPECT_FLOAT_EQ(camera_->orthographicSize, c.zoom);
+  }
+}
+
+TEST_F(BattleSceneStartTest, TheLockedHeightsAreHigherOnTallScreens) {
+  AutoBattlerController* battle = field_.battle;
+  struct Case {
+    int width, height;
+    AutoBattlerController::State state;
+    float high;
+  } cases[] = {
+      {1920, 1080, AutoBattlerController::State::Placement, 18.0f},
+      {1920, 1080, AutoBattlerController::State::Battle, 16.0f},
+      {1080, 1920, AutoBattlerController::State::Placement, 21.0f},
+      {1080, 1920, AutoBattlerController::State::Battle, 19.0f},
+      {1000, 1800, AutoBattlerController::State::None, 21.0f},    // aspect 0.556: narrower than 9:16
+      {1100, 1900, AutoBattlerController::State::Ending, 18.0f},  // aspect 0.579
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+    camera_->SetPixelSize(c.width, c.height);
+    battle->_currentState = c.state;
+    EXPECT_FLOAT_EQ(battle->GetCameraHigh(), c.high);
+  }
+}
+
+TEST_F(BattleSceneStartTest, ADungeonFloorSetsThePlacementLimitsAndAMissingOneChangesNothing) {
+  auto* packs = GameObject::Create("AutoBattlerDungeonPack")->AddComponent<AutoBattlerDungeonPack>();
+  AutoBattlerDungeonPack::Data dungeon;
+  dungeon.id = 4;
+  dungeon.floorDatas = {{2, 1}, {5, 2}};
+  packs->_worldPacks = {{{dungeon}}};
+  AutoBattlerController::isFocusDungeon = true;
+  AutoBattlerController::dungeonId = 4;
+  struct Case {
+    int world, floor, normal, special;
+    const char* log;
+  } cases[] = {
+      {0, 1, 5, 2, nullptr},
+      {0, 2, 3, 1, "has no floor 2"},
+      {0, -1, 3, 1, "has no floor -1"},
+      {1, 0, 3, 1, "no pack for world 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "world " << c.world << " floor " << c.floor);
+    log_->Clear();
+    holder_->SetupAutoBattler("", "", 3, 1, 1, 3, {}, 0);
+    holder_->Save().currentWorld = c.world;
+    AutoBattlerController::dungeonFloor = c.floor;
+    Destroy(field_.root);
+    StepFrames(1);
+    field_ = testing::Small_Battlefield();
+    Start();
+    StepFrames(1);
+    EXPECT_EQ(holder_->GetCurrentAutoBattlerSetupData().maximumNormalUnit, c.normal);
+    EXPECT_EQ(holder_->GetCurrentAutoBattlerSetupData().maximumSpecialUnit, c.special);
+    if (c.log) {
+      EXPECT_TRUE(log_->Contains(c.log));
+    }
+  }
+}
+
+TEST_F(BattleSceneStartTest, LeavingRunsOnceBlocksTapsAndLoadsOnlyAfterTheSaveIsWritten) {
+  GameObject* blockerObject = GameObject::Create("Tap_Blocker");
+  DontDestroyOnLoad(blockerObject);  // to see the block out past the scene change
+  auto* blocker = blockerObject->AddComponent<Tap_Blocker>();
+  AutoBattlerController* battle = Start();
+  StepSeconds(5.0);
+  ASSERT_FALSE(touch_->Enabled());
+  const std::int64_t before = Save_Writer::Instance().CompletedWriteCount();
+  battle->OnBackToNormalModeButtonTap();
+  battle->OnBackToNormalModeButtonTap();  // a second tap while leaving
+  EXPECT_EQ(battle->CurrentState(), AutoBattlerController::State::None);
+  EXPECT_TRUE(blocker->IsTapBlocking());
+  EXPECT_TRUE(AutoBattlerController::isWentToAutoBattler) << "still away until the save is written";
+  Save_Writer::Instance().WaitForIdle();  // the write ends and its callback runs
+  EXPECT_FALSE(AutoBattlerController::isWentToAutoBattler);
+  EXPECT_TRUE(touch_->Enabled()) << "the village gets its touch camera back";
+  EXPECT_EQ(loads_, 0);
+  StepFrames(2);
+  EXPECT_EQ(loads_, 1) << "one save, one way back";
+  EXPECT_GT(savesDoneAtLoad_, before) << "the village is loaded only once the save is on disk";
+  EXPECT_EQ(Save_Writer::Instance().CompletedWriteCount(), before + 1);
+  StepSeconds(29.9);
+  EXPECT_TRUE(blocker->IsTapBlocking());
+  StepSeconds(0.1);
+  EXPECT_FALSE(blocker->IsTapBlocking()) << "the block lasts 30 s";
+}
+
+// The small battlefield's cells, freed as a placement frees them.
+class BattleGridTest : public testing::EngineTest {
+ protected:
+  BattleGridTest() {
+    battle_ = field_.battle;
+    battle_->ResetGridClaimStatus();
+  }
+  using F = testing::Small_Battlefield;
+  testing::Small_Battlefield field_;
+  AutoBattlerController* battle_ = nullptr;
+};
+
+TEST_F(BattleGridTest, ClaimsMoveCellsBetweenTheFreeAndTheClaimedListOnce) {
+  GameObject* cell = field_.opponent[1];
+  battle_->SetClaimGrid(cell, true);
+  battle_->SetClaimGrid(cell, true);
+  EXPECT_FALSE(battle_->IsGridUsable(cell));
+  EXPECT_EQ(battle_->UsedGrids().size(), 1u) << "claiming a claimed cell changes nothing";
+  EXPECT_EQ(battle_->UnusedGrids().size(), 4u);
+  battle_->SetClaimGrid(field_.player[0], false);
+  EXPECT_EQ(battle_->UnusedGrids().size(), 4u) << "releasing a free cell changes nothing";
+  battle_->SetClaimGrid(nullptr, true);
+  EXPECT_FALSE(battle_->IsGridUsable(nullptr));
+  battle_->SetClaimGrid(field_.boss[0], true);
+  EXPECT_EQ(battle_->UsedGrids().size(), 1u) << "the boss cell is not in play outside a boss match";
+  battle_->SetClaimGrid(cell, false);
+  EXPECT_TRUE(battle_->IsGridUsable(cell));
+  EXPECT_TRUE(battle_->UsedGrids().empty());
+  EXPECT_TRUE(battle_->IsPlayerGrid(field_.player[1]));
+  EXPECT_FALSE(battle_->IsPlayerGrid(cell));
+
+  AutoBattlerController::isFocusBosses = true;
+  battle_->SetClaimGrid(cell, true);
+  battle_->ResetGridClaimStatus();
+  EXPECT_EQ(battle_->UnusedGrids().size(), 6u) << "a boss match's reset frees the boss cells too";
+  EXPECT_EQ(battle_->UnusedGrids().back().Get(), field_.boss[0]);
+  EXPECT_TRUE(battle_->UsedGrids().empty());
+}
+
+TEST_F(BattleGridTest, TheNearestCellOfAHalfPrefersTheLaterOfTwoAndStopsAtDistanceZero) {
+  struct Case {
+    const char* name;
+    glm::vec3 at;
+    bool isPlayerSide, isUnclaimOnly;
+    std::vector<int> claimed;  // opponent cells
+    int expected;              // index in the half, -1 for none
+  } cases[] = {
+      {"between two: the later", {-1.5f, 0, 1.5f}, false, false, {}, 1},
+      {"on a cell", {0.0f, 0, 1.5f}, false, false, {}, 1},
+      {"nearest claimed, free only", {0.2f, 0, 1.5f}, false, true, {1}, 2},
+      {"nearest claimed, any", {0.2f, 0, 1.5f}, false, false, {1}, 1},
+      {"all claimed, free only", {0.2f, 0, 1.5f}, false, true, {0, 1, 2}, -1},
+      {"player half", {5.0f, 0, 5.0f}, true, false, {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    battle_->ResetGridClaimStatus();
+    for (int i : c.claimed) battle_->SetClaimGrid(field_.opponent[static_cast<std::size_t>(i)], true);
+    const auto& half = c.isPlayerSide ? field_.player : field_.opponent;
+    GameObject* expected = c.expected < 0 ? nullptr : half[static_cast<std::size_t>(c.expected)];
+    EXPECT_EQ(battle_->GetGridFromPosition(c.at, c.isPlayerSide, c.isUnclaimOnly), expected);
+  }
+  battle_->_opponentSpawnPositions.clear();
+  EXPECT_EQ(battle_->GetGridFromPosition({0, 0, 0}, false, false), nullptr) << "an empty half";
+}
+
+TEST_F(BattleGridTest, AScanEndsAtACellAtDistanceZero) {
+  // A copy of the cell under the point later in the half would win a tie if the scan went on.
+  GameObject* copy = GameObject::Create("Copy");
+  copy->transform().SetPosition(field_.opponent[0]->transform().Position());
+  battle_->_opponentSpawnPositions.emplace_back(copy);
+  EXPECT_EQ(battle_->GetGridFromPosition({-3.0f, 0, 1.5f}, false, false), field_.opponent[0]);
+  EXPECT_EQ(battle_->GetAnyGridFromPosition({-3.0f, 0, 1.5f}, false, nullptr, 0.0f, false), field_.opponent[0]);
+  EXPECT_EQ(battle_->GetGridFromPosition({-2.9f, 0, 1.5f}, false, false), copy) << "off the cell: the later";
+}
+
+TEST_F(BattleGridTest, AnyCellLooksAtTheBossCellsOnlyInABossMatchsBattle) {
+  const glm::vec3 nearBoss{0.0f, 0.0f, 4.0f};
+  using State = AutoBattlerController::State;
+  struct Case {
+    bool isBoss;
+    State state;
+    GameObject* expected;
+  } cases[] = {
+      {true, State::Battle, field_.boss[0]},
+      {true, State::Placement, field_.opponent[1]},
+      {false, State::Battle, field_.opponent[1]},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.isBoss << " " << static_cast<int>(c.state));
+    AutoBattlerController::isFocusBosses = c.isBoss;
+    battle_->_currentState = c.state;
+    battle_->ResetGridClaimStatus();
+    EXPECT_EQ(battle_->GetAnyGridFromPosition(nearBoss, true, nullptr, 0.0f, false), c.expected);
+  }
+  AutoBattlerController::isFocusBosses = false;
+  const glm::vec3 from{0.0f, 0.0f, 1.5f};
+  EXPECT_EQ(battle_->GetAnyGridFromPosition(from, false, nullptr, 1.0f, false), field_.opponent[2])
+      << "not closer than the minimum to the point itself: the later of the two at 3";
+  const glm::vec3 start{3.0f, 0.0f, 1.5f};
+  EXPECT_EQ(battle_->GetAnyGridFromPosition(from, false, &start, 1.0f, false), field_.opponent[1])
+      << "the minimum counts from the start point";
+  battle_->SetClaimGrid(field_.opponent[1], true);
+  EXPECT_EQ(battle_->GetAnyGridFromPosition(from, true, &start, 1.0f, false), field_.opponent[0])
+      << "free only: the opponent's cell at 3 beats the player's at 3.35";
+}
+
+TEST_F(BattleGridTest, ColouringWalksItsGroupAndLightGivesTheDarkColour) {
+  battle_->SetClaimGrid(field_.opponent[0], true);
+  battle_->SetEnemyGridColor(true, false, false);
+  EXPECT_EQ(F::Normal(field_.opponent[0]), glm::vec4(1.0f)) << "a claimed cell is left alone";
+  EXPECT_EQ(F::Normal(field_.opponent[1]), F::DARK) << "isLight true gives the dark colour";
+  battle_->SetEnemyGridColor(false, false, true);
+  EXPECT_EQ(F::Normal(field_.opponent[0]), F::LIGHT);
+  battle_->SetPlayerGridColor(false, true);
+  EXPECT_EQ(F::Normal(field_.player[1]), glm::vec4(0.0f)) << "hidden: clear";
+  battle_->SetBossGridColor(true, false);
+  EXPECT_EQ(F::Normal(field_.boss[0]), glm::vec4(1.0f)) << "outside a boss match";
+  AutoBattlerController::isFocusBosses = true;
+  battle_->SetBossGridColor(true, false);
+  EXPECT_EQ(F::Normal(field_.boss[0]), F::DARK);
+  battle_->_playerSlots.emplace_back();  // a missing slot is skipped
+  battle_->SetPlayerGridColor(true, false);
+  EXPECT_EQ(F::Normal(field_.player[0]), F::DARK);
+
+  GameObject* area = GameObject::Create("BossArea");
+  GameObject* hidden = GameObject::Create("Hidden", area, false);
+  hidden->AddComponent<AutoBattlerSlot>();
+  GameObject::Create("Shown", area)->AddComponent<AutoBattlerSlot>();
+  battle_->FetchBossSlot(*area);
+  ASSERT_EQ(battle_->_bossSpawnPositions.size(), 2u) << "inactive ones too";
+  EXPECT_EQ(battle_->_bossSpawnPositions[0].Get(), hidden);
+}
+
+TEST_F(BattleGridTest, ARandomCellComesFromTheAskedHalf) {
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_TRUE(battle_->IsPlayerGrid(battle_->GetRandomGrid(AutoBattlerController::RandomGridSide::Player)));
+    GameObject* opponent = battle_->GetRandomGrid(AutoBattlerController::RandomGridSide::Opponent);
+    EXPECT_TRUE(opponent && !battle_->IsPlayerGrid(opponent));
+    EXPECT_NE(battle_->GetRandomGrid(AutoBattlerController::RandomGridSide::Both), nullptr);
+  }
+  battle_->_spawnPositions.clear();
+  EXPECT_EQ(battle_->GetRandomGrid(AutoBattlerController::RandomGridSide::Player), nullptr);
+}
+
+TEST_F(BattleGridTest, TheBattlefieldColliderShowsWhenItsSwitchIsOn) {
+  GameObject* boundary = GameObject::Create("Boundary");
+  battle_->_collider = boundary;
+  for (bool on : {false, true}) {
+    AutoBattlerController::isUseBattlefieldCollider = on;
+    battle_->OnCheckBattlefieldCollider();
+    EXPECT_EQ(boundary->ActiveSelf(), on);
   }
 }
 

@@ -25,7 +25,8 @@ namespace {
 using namespace engine;
 
 // A village of world 0 that fought invader group 2 (of two saved groups) for 500 wood and 3 gems;
-// the battle scene is a stand-in on a canvas with its two buttons.
+// the battle scene is its controller, still before its first placement, and the stand-in on a
+// canvas with its two buttons.
 class BattleStandInTest : public testing::EngineTest {
  protected:
   BattleStandInTest() {
@@ -51,6 +52,7 @@ class BattleStandInTest : public testing::EngineTest {
   Save::Data& World() { return *holder_->SaveData(); }
   int Stored(CurrencyType c) { return World().inventory.GetStorageAmount(c); }
   BattleStandIn* Scene() {
+    battle_ = GameObject::Create("AutoBattlerController")->AddComponent<AutoBattlerController>();
     GameObject* root = GameObject::Create("BattleCanvas", nullptr, false);
     auto* standIn = root->AddComponent<BattleStandIn>();
     standIn->_winButton = GameObject::Create("WinButton", root)->AddComponent<Button>();
@@ -63,7 +65,14 @@ class BattleStandInTest : public testing::EngineTest {
     StepFrames(3);
   }
 
+  // The first placement of the match.
+  void Placement() {
+    battle_->_currentState = AutoBattlerController::State::Placement;
+    StepFrames(1);
+  }
+
   Scriptable_Object_Holder* holder_ = nullptr;
+  AutoBattlerController* battle_ = nullptr;
   int loads_ = 0;
 };
 
@@ -72,9 +81,12 @@ TEST_F(BattleStandInTest, AWonFightPaysOutMarksTheGroupBeatenAndGoesBackToTheVil
   const int wood = Stored(CurrencyType::Wood);
   const int gems = Stored(CurrencyType::Gem);
   BattleStandIn* standIn = Scene();
-  StepFrames(1);
+  StepFrames(5);
+  EXPECT_FALSE(standIn->IsEnded()) << "the match is decided at its first placement";
+  Placement();
   EXPECT_TRUE(InvaderSpawner::isReadyToFocus);
   EXPECT_TRUE(standIn->IsEnded());
+  EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::None) << "leaving";
   EXPECT_TRUE(AutoBattlerController::isPlayerWinAutoBattler);
   EXPECT_TRUE(AutoBattlerController::isShowAutoBattlerReportPanel);
   EXPECT_TRUE(AutoBattlerReportPanel::isShowing);
@@ -96,8 +108,10 @@ TEST_F(BattleStandInTest, ALostFightPaysNothingAndLeavesTheGroupAsItWas) {
   const int wood = Stored(CurrencyType::Wood);
   Scene();
   StepFrames(1);
+  EXPECT_FALSE(AutoBattlerController::isPlayerWinAutoBattler) << "a new battle clears the last win";
+  EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel);
+  Placement();
   EXPECT_TRUE(InvaderSpawner::isReadyToFocus);
-  EXPECT_FALSE(AutoBattlerController::isPlayerWinAutoBattler);
   EXPECT_TRUE(AutoBattlerController::isShowAutoBattlerReportPanel);
   EXPECT_TRUE(AutoBattlerReportPanel::isShowing);
   EXPECT_EQ(Stored(CurrencyType::Wood), wood);
@@ -112,6 +126,7 @@ TEST_F(BattleStandInTest, WithoutAnOutcomeTheButtonsDecideOnceOnly) {
   BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
   BattleStandIn* standIn = Scene();
   StepFrames(5);
+  Placement();
   EXPECT_FALSE(standIn->IsEnded());
   EXPECT_TRUE(standIn->_winButton->gameObject().ActiveSelf());
   EXPECT_TRUE(standIn->_loseButton->gameObject().ActiveSelf());

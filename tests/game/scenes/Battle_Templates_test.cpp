@@ -2,22 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/nav/NavMesh.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
+#include "game/autobattler/AutoBattlerPanel.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
+#include "game/autobattler/AutoBattlerSlot.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/BuildIndex.hpp"
+#include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/effects/Red_Sprite.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -25,14 +35,17 @@ namespace {
 
 using namespace engine;
 
-// The battle scene as the game builds it, entered from a village that launched a fight; the
-// holder is kept across the scene change as the game keeps it.
+// The battle scene as the game builds it, on the game's battlefield, entered from a village that
+// launched a fight; the holder and the asset loader are kept across the scene change as the game
+// keeps them.
 class BattleSceneTest : public testing::EngineTest {
  protected:
   BattleSceneTest() {
     GameObject* kept = GameObject::Create("Holder");
     DontDestroyOnLoad(kept);
     holder_ = kept->AddComponent<Scriptable_Object_Holder>();
+    kept->AddComponent<GetAsset>();
+    Battle_Templates::RegisterTemplates();
     holder_->GameSetting = std::make_shared<Game_Settings>();
     holder_->GameDatabase = std::make_shared<Game_Database>();
     StepFrames(1);
@@ -54,6 +67,8 @@ class BattleSceneTest : public testing::EngineTest {
     engine_->LoadSceneAsync(static_cast<int>(BuildIndex::AutoBattler));
     StepFrames(3);
   }
+  // From the scene's start to its first placement: the intro takes under four seconds.
+  void ToFirstPlacement() { StepSeconds(4.0); }
   Scriptable_Object_Holder* holder_ = nullptr;
   int loads_ = 0;
 };
@@ -72,6 +87,8 @@ TEST_F(BattleSceneTest, TheBattleSceneEndsTheFightWithTheRunsOutcomeAndGoesBack)
     EnterBattle();
     EXPECT_TRUE(holder_->IsAutoBattlerScene());
     EXPECT_TRUE(InvaderSpawner::isReadyToFocus);
+    EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel) << "decided at the first placement";
+    ToFirstPlacement();
     EXPECT_EQ(AutoBattlerController::isPlayerWinAutoBattler.Get(), c.won);
     EXPECT_TRUE(AutoBattlerController::isShowAutoBattlerReportPanel);
     Save_Writer::Instance().WaitForIdle();
@@ -84,13 +101,66 @@ TEST_F(BattleSceneTest, TheBattleSceneEndsTheFightWithTheRunsOutcomeAndGoesBack)
 TEST_F(BattleSceneTest, InAWindowWithoutAnOutcomeTheWinButtonDecides) {
   BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
   EnterBattle();
+  ToFirstPlacement();
   EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel);
-  GameObject* win = engine_->Find("BattleCanvas/WinButton");
-  ASSERT_NE(win, nullptr);
-  ASSERT_TRUE(win->ActiveSelf());
-  win->GetComponent<Button>()->Click();
+  ASSERT_NE(AutoBattlerPanel::Instance.Get(), nullptr);
+  EXPECT_TRUE(AutoBattlerPanel::Instance->IsOn());
+  auto* standIn = engine_->FindObjectOfType<BattleStandIn>();
+  ASSERT_TRUE(standIn && standIn->_winButton);
+  ASSERT_TRUE(standIn->_winButton->gameObject().ActiveInHierarchy());
+  standIn->_winButton->Click();
   EXPECT_TRUE(AutoBattlerController::isPlayerWinAutoBattler);
   EXPECT_TRUE(AutoBattlerController::isShowAutoBattlerReportPanel);
+}
+
+TEST_F(BattleSceneTest, TheFieldIsBuiltFromItsFileWithEveryCellReady) {
+  BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  EnterBattle();
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  ASSERT_NE(battle, nullptr);
+  EXPECT_EQ(battle->_spawnPositions.size(), 15u);
+  EXPECT_EQ(battle->_opponentSpawnPositions.size(), 15u);
+  EXPECT_EQ(battle->_bossSpawnPositions.size(), 3u);
+  for (const auto& cells : {battle->_spawnPositions, battle->_opponentSpawnPositions, battle->_bossSpawnPositions})
+    for (const auto& cell : cells) {
+      ASSERT_TRUE(cell);
+      EXPECT_EQ(cell->Tag(), "AutoBattlerSlot");
+      EXPECT_NE(cell->GetComponent<BoxCollider>(), nullptr);
+      EXPECT_NE(cell->GetComponent<Red_Sprite>(), nullptr);
+      ASSERT_NE(cell->GetComponent<AutoBattlerSlot>(), nullptr);
+      EXPECT_TRUE(cell->GetComponent<AutoBattlerSlot>()->_redSprite);
+    }
+  EXPECT_TRUE(battle->_autoBattlerVisual);
+  EXPECT_TRUE(battle->_collider);
+  // The ground is walkable over the field, and a decoration unit's box carves it.
+  nav::NavMesh* mesh = nav::NavMesh::Active();
+  ASSERT_NE(mesh, nullptr);
+  glm::vec3 hit;
+  EXPECT_TRUE(mesh->SamplePosition({0.0f, 0.0f, 0.0f}, 0.5f, nav::AllAreas, hit));
+  EXPECT_FALSE(mesh->SamplePosition({30.0f, 0.0f, 0.0f}, 0.5f, nav::AllAreas, hit)) << "off the field";
+  GameObject* rock = GameObject::Create("Rock");
+  rock->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f), glm::vec3(3.0f, 2.0f, 3.0f));
+  StepFrames(2);
+  EXPECT_FALSE(mesh->SamplePosition({0.0f, 0.0f, 0.0f}, 0.5f, nav::AllAreas, hit)) << "under the rock";
+  ToFirstPlacement();
+  EXPECT_EQ(battle->CurrentState(), AutoBattlerController::State::Placement);
+  EXPECT_EQ(battle->UnusedGrids().size(), 30u);
+  EXPECT_FALSE(battle->_bossSpawnPositions[0]->ActiveInHierarchy()) << "the boss area is for a boss match";
+}
+
+TEST_F(BattleSceneTest, AFieldThatDoesNotReadStartsTheSceneWithoutCells) {
+  std::filesystem::create_directories(data_.Path() / "battle");
+  std::ofstream(data_.Path() / "battle" / "field.json") << R"({"playerCells": []})";
+  AssetFolder::SetFolder(data_.Path());
+  BattleStandIn::outcome = BattleStandIn::Outcome::Lose;
+  EnterBattle();
+  AssetFolder::SetFolder({});
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  ASSERT_NE(battle, nullptr);
+  EXPECT_TRUE(battle->_spawnPositions.empty());
+  EXPECT_TRUE(log_->Contains("field.json: $.playerCells: no cells"));
+  ToFirstPlacement();
+  EXPECT_TRUE(AutoBattlerController::isShowAutoBattlerReportPanel) << "the match still runs to its end";
 }
 
 TEST_F(BattleSceneTest, ThePanelTemplatesCarryTheirPanels) {

@@ -570,7 +570,7 @@ TEST_F(WorkerSenseTest, AFallenPlayerFighterIsHurtOrGoneFromTheSaveByItsCharacte
     Tuning().isPermanentDead = c.permanentDead;
     AutoBattlerController::isSafeRound = c.safe;
     auto* battle = GameObject::Create("Battle")->AddComponent<AutoBattlerController>();
-    battle->state = AutoBattlerController::STATE_BATTLE;
+    battle->_currentState = AutoBattlerController::State::Battle;
     auto* panel = GameObject::Create("Panel")->AddComponent<AutoBattlerPanel>();
 
     WorkerSense* fighter = Fighter("Fallen", true, 5.0f);
@@ -591,7 +591,7 @@ TEST_F(WorkerSenseTest, AFallenPlayerFighterIsHurtOrGoneFromTheSaveByItsCharacte
     EXPECT_EQ(static_cast<int>(battle->deadUnits->size()), c.deadRows);
     EXPECT_EQ(static_cast<int>(battle->permanentDeadUnits->size()), c.permanentRows);
     EXPECT_EQ(panel->DeadAmounts().empty() ? 0 : panel->DeadAmounts()[0].amount, c.cardDead);
-    EXPECT_EQ(battle->state, AutoBattlerController::STATE_ENDING) << "the only player unit fell";
+    EXPECT_EQ(battle->CurrentState(), AutoBattlerController::State::Ending) << "the only player unit fell";
 
     SaveStatic::SetSave(nullptr);
     AutoBattlerController::isSafeRound = false;

@@ -1,0 +1,102 @@
+#include "game/scenes/Battle_Field.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "engine/assets/AssetFolder.hpp"
+#include "engine/json/Json.hpp"
+
+namespace thornveil {
+
+namespace {
+
+std::string Index(const char* list, std::size_t i) { return std::string("$.") + list + "[" + std::to_string(i) + "]"; }
+
+// Cells of a half lie on the grid's lines, between the columns' ends.
+bool CheckCells(const std::vector<glm::vec3>& cells, const char* list, bool isRequired, std::string& error) {
+  if (isRequired && cells.empty()) {
+    error = std::string("$.") + list + ": no cells";
+    return false;
+  }
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const glm::vec3& c = cells[i];
+    if (!std::isfinite(c.x) || !std::isfinite(c.z) || c.z > Battle_Field::PLAYER_COLUMN_END ||
+        c.z < Battle_Field::OPPONENT_COLUMN_END) {
+      error = Index(list, i) + ": beyond the columns' ends (z from -10 to 11)";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CheckApart(const Battle_Field& f, std::string& error) {
+  struct Named {
+    const std::vector<glm::vec3>* cells;
+    const char* list;
+  };
+  const Named lists[] = {
+      {&f.playerCells, "playerCells"}, {&f.opponentCells, "opponentCells"}, {&f.bossCells, "bossCells"}};
+  for (std::size_t a = 0; a < std::size(lists); ++a)
+    for (std::size_t i = 0; i < lists[a].cells->size(); ++i)
+      for (std::size_t b = a; b < std::size(lists); ++b)
+        for (std::size_t j = a == b ? i + 1 : 0; j < lists[b].cells->size(); ++j) {
+          const glm::vec3 d = (*lists[a].cells)[i] - (*lists[b].cells)[j];
+          if (std::hypot(d.x, d.z) < Battle_Field::SLOT_DISTANCE * 0.5f) {
+            error = Index(lists[b].list, j) + ": on the cell " + Index(lists[a].list, i).substr(2);
+            return false;
+          }
+        }
+  return true;
+}
+
+}  // namespace
+
+bool Battle_Field::Read(std::string_view text, Battle_Field& out, std::string& error) {
+  Battle_Field field;
+  engine::json::ReadResult r = engine::json::FromJson(text, field);
+  if (!r) {
+    error = r.ToString();
+    return false;
+  }
+  if (!CheckCells(field.playerCells, "playerCells", true, error) ||
+      !CheckCells(field.opponentCells, "opponentCells", true, error) ||
+      !CheckCells(field.bossCells, "bossCells", false, error) || !CheckApart(field, error))
+    return false;
+  for (std::size_t i = 0; i < field.playerCells.size(); ++i)
+    if (field.playerCells[i].z >= field._centerPosition.z) {
+      error = Index("playerCells", i) + ": on the opponent's half";
+      return false;
+    }
+  for (std::size_t i = 0; i < field.opponentCells.size(); ++i)
+    if (field.opponentCells[i].z <= field._centerPosition.z) {
+      error = Index("opponentCells", i) + ": on the player's half";
+      return false;
+    }
+  if (field.walkable.min.x >= field.walkable.max.x || field.walkable.min.z >= field.walkable.max.z) {
+    error = "$.walkable: an empty rectangle";
+    return false;
+  }
+  out = std::move(field);
+  return true;
+}
+
+bool Battle_Field::ReadFile(const std::string& path, Battle_Field& out, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot be opened";
+    return false;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  if (!Read(buffer.str(), out, error)) {
+    error = path + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+std::string Battle_Field::DefaultPath() { return (engine::AssetFolder::Default() / "battle" / "field.json").string(); }
+
+}  // namespace thornveil

@@ -545,6 +545,39 @@ void ReadValue(const Element& e, T& v, ReadContext& ctx);
   return n == 0 || *p == *q;
 }
 
+// Whether a whole number fits the member it is read into, and the member set if so: the one range
+// check of both reading paths, so the short path can never take what the full one refuses.
+template <class T>
+[[gnu::always_inline]] inline bool FitWhole(long long n, T& v) {
+  using U = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+  if (n < static_cast<long long>(std::numeric_limits<U>::min()) ||
+      n > static_cast<long long>(std::numeric_limits<U>::max()))
+    return false;
+  v = static_cast<T>(n);
+  return true;
+}
+
+template <class T>
+[[gnu::always_inline]] inline bool FitUnsigned(unsigned long long n, T& v) {
+  if (n > static_cast<unsigned long long>(std::numeric_limits<T>::max())) return false;
+  v = static_cast<T>(n);
+  return true;
+}
+
+// The shortest text of the largest float reads back a little above it as a double: accept
+// everything that rounds to a finite float (below half an ulp past the largest).
+template <class T>
+[[gnu::always_inline]] inline bool FitFloating(double d, T& v) {
+  if constexpr (std::is_same_v<T, float>) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (!(std::fabs(d) < 0x1.ffffffp127)) return false;
+    v = static_cast<float>(std::clamp(d, -largest, largest));
+  } else {
+    v = static_cast<T>(d);
+  }
+  return true;
+}
+
 // The scalars a reader takes without keeping a path: what QuickRead handles.
 template <class T>
 concept QuickScalar = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
@@ -562,35 +595,16 @@ template <QuickScalar T>
     if (e.get_bool().get(b)) return false;
     v = b;
     return true;
-  } else if constexpr (std::is_enum_v<T>) {
+  } else if constexpr (std::is_enum_v<T> || (std::is_integral_v<T> && std::is_signed_v<T>)) {
     if (type != element_type::INT64) return false;
     int64_t x = 0;
     if (e.get_int64().get(x)) return false;
-    const long long n = x;
-    using U = std::underlying_type_t<T>;
-    if (n < static_cast<long long>(std::numeric_limits<U>::min()) ||
-        n > static_cast<long long>(std::numeric_limits<U>::max()))
-      return false;
-    v = static_cast<T>(n);
-    return true;
-  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-    if (type != element_type::INT64) return false;
-    int64_t x = 0;
-    if (e.get_int64().get(x)) return false;
-    const long long n = x;
-    if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
-        n > static_cast<long long>(std::numeric_limits<T>::max()))
-      return false;
-    v = static_cast<T>(n);
-    return true;
+    return FitWhole(static_cast<long long>(x), v);
   } else if constexpr (std::is_integral_v<T>) {
     if (type != element_type::INT64) return false;
     int64_t x = 0;
     if (e.get_int64().get(x) || x < 0) return false;
-    const unsigned long long n = static_cast<unsigned long long>(x);
-    if (n > static_cast<unsigned long long>(std::numeric_limits<T>::max())) return false;
-    v = static_cast<T>(n);
-    return true;
+    return FitUnsigned(static_cast<unsigned long long>(x), v);
   } else if constexpr (std::is_floating_point_v<T>) {
     double d = 0;
     if (type == element_type::DOUBLE) {
@@ -602,15 +616,7 @@ template <QuickScalar T>
     } else {
       return false;
     }
-    if constexpr (std::is_same_v<T, float>) {
-      // The same bounds and rounding as ReadValue's.
-      constexpr double largest = std::numeric_limits<float>::max();
-      if (!(std::fabs(d) < 0x1.ffffffp127)) return false;
-      v = static_cast<float>(std::clamp(d, -largest, largest));
-    } else {
-      v = static_cast<T>(d);
-    }
-    return true;
+    return FitFloating(d, v);
   } else {
     if (type != element_type::STRING) return false;
     std::string_view s;
@@ -707,38 +713,18 @@ template <class T>
 void ReadValue(const Element& e, T& v, ReadContext& ctx) {
   if constexpr (std::is_same_v<T, bool>) {
     ReadBool(e, v, ctx);
-  } else if constexpr (std::is_enum_v<T>) {
+  } else if constexpr (std::is_enum_v<T> || (std::is_integral_v<T> && std::is_signed_v<T>)) {
     long long n = 0;
     if (!ReadInt64(e, n, ctx)) return;
-    using U = std::underlying_type_t<T>;
-    if (n < static_cast<long long>(std::numeric_limits<U>::min()) ||
-        n > static_cast<long long>(std::numeric_limits<U>::max()))
-      return ctx.Fail("number out of range");
-    v = static_cast<T>(n);
-  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-    long long n = 0;
-    if (!ReadInt64(e, n, ctx)) return;
-    if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
-        n > static_cast<long long>(std::numeric_limits<T>::max()))
-      return ctx.Fail("number out of range");
-    v = static_cast<T>(n);
+    if (!FitWhole(n, v)) return ctx.Fail("number out of range");
   } else if constexpr (std::is_integral_v<T>) {
     unsigned long long n = 0;
     if (!ReadUInt64(e, n, ctx)) return;
-    if (n > static_cast<unsigned long long>(std::numeric_limits<T>::max())) return ctx.Fail("number out of range");
-    v = static_cast<T>(n);
+    if (!FitUnsigned(n, v)) return ctx.Fail("number out of range");
   } else if constexpr (std::is_floating_point_v<T>) {
     double d = 0;
     if (!ReadDouble(e, d, ctx)) return;
-    if constexpr (std::is_same_v<T, float>) {
-      // The shortest text of the largest float reads back a little above it as a double: accept
-      // everything that rounds to a finite float (below half an ulp past the largest).
-      constexpr double largest = std::numeric_limits<float>::max();
-      if (!(std::fabs(d) < 0x1.ffffffp127)) return ctx.Fail("number out of range");
-      v = static_cast<float>(std::clamp(d, -largest, largest));
-    } else {
-      v = static_cast<T>(d);
-    }
+    if (!FitFloating(d, v)) return ctx.Fail("number out of range");
   } else if constexpr (std::is_same_v<T, std::string>) {
     ReadString(e, v, ctx);
   } else if constexpr (IsVector<T>::value) {
@@ -795,7 +781,7 @@ void ReadValue(const Element& e, T& v, ReadContext& ctx) {
     if (e.get_object().get(obj)) return ctx.Fail("expected an object");
     FieldReader fr(obj, ctx);
     fr.Field("x", v.x).Field("y", v.y).Field("z", v.z);
-  } else if constexpr (requires(T& t) { t.ReadJson(e, ctx); }) {
+  } else if constexpr (requires(T & t) { t.ReadJson(e, ctx); }) {
     v.ReadJson(e, ctx);
   } else {
     static_assert(Record<T>, "no JSON form for this type: give it Fields()");

@@ -29,6 +29,27 @@ class TriggerContactsTest : public testing::PhysicsEngineTest {
     return o;
   }
 
+  // A change made at the start of a frame, before its trigger pass, and what that frame must tell.
+  struct Change {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<std::string> heard;
+  };
+  // Each change is heard in the frame it is made and not again in the next.
+  template <std::size_t N>
+  void ExpectEachHeardInItsOwnFrame(const Change (&changes)[N]) {
+    for (const Change& c : changes) {
+      SCOPED_TRACE(c.change);
+      log_.clear();
+      engine_->Post(c.apply);
+      StepFrames(1);
+      EXPECT_EQ(log_, c.heard);
+      log_.clear();
+      StepFrames(1);
+      EXPECT_TRUE(log_.empty());
+    }
+  }
+
   std::vector<std::string> log_;
 };
 
@@ -134,12 +155,7 @@ TEST_F(TriggerContactsTest, EveryChangeToARestingColliderIsHeardInTheFrameItIsMa
   auto* ball = ballObject->AddComponent<SphereCollider>(0.5f);
   StepFrames(2);
   ASSERT_EQ(log_, (std::vector<std::string>{"zone+pole", "pole+zone", "zone+ball", "ball+zone"}));
-  struct Case {
-    const char* change;
-    std::function<void()> apply;
-    std::vector<std::string> heard;
-  };
-  const Case cases[] = {
+  const Change cases[] = {
       {"the capsule's radius shrank", [&] { pole->SetRadius(0.3f); }, {"zone-pole", "pole-zone"}},
       {"the capsule's radius back", [&] { pole->SetRadius(0.5f); }, {"zone+pole", "pole+zone"}},
       // Laid along x, its near end reaches the zone however thin it is.
@@ -179,16 +195,7 @@ TEST_F(TriggerContactsTest, EveryChangeToARestingColliderIsHeardInTheFrameItIsMa
       {"the capsule destroyed", [&] { Destroy(pole); }, {"zone-pole", "pole-zone"}},
       {"the ball's object destroyed", [&] { Destroy(ballObject); }, {"zone-ball", "ball-zone"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
-    log_.clear();
-    engine_->Post(c.apply);
-    StepFrames(1);
-    EXPECT_EQ(log_, c.heard);
-    log_.clear();
-    StepFrames(1);
-    EXPECT_TRUE(log_.empty());
-  }
+  ExpectEachHeardInItsOwnFrame(cases);
 }
 
 // A collider that comes near a resting one measures it as it is now: each change below reshapes or
@@ -405,12 +412,7 @@ TEST_F(TriggerContactsTest, AColliderIsMetThroughTheLayerItIsOnNow) {
   post->AddComponent<SphereCollider>(0.5f);
   StepFrames(1);
   ASSERT_EQ(log_, (std::vector<std::string>{"zone+unit", "unit+zone", "zone+stray", "stray+zone"}));
-  struct Case {
-    const char* change;
-    std::function<void()> apply;
-    std::vector<std::string> heard;
-  };
-  const Case cases[] = {
+  const Change cases[] = {
       {"the resting unit re-layered to one the zone ignores",
        [&] { unit->SetLayer(UNIT_LAYER); },
        {"zone-unit", "unit-zone"}},
@@ -446,16 +448,7 @@ TEST_F(TriggerContactsTest, AColliderIsMetThroughTheLayerItIsOnNow) {
        },
        {"walker+post", "post+walker"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
-    log_.clear();
-    engine_->Post(c.apply);
-    StepFrames(1);
-    EXPECT_EQ(log_, c.heard);
-    log_.clear();
-    StepFrames(1);
-    EXPECT_TRUE(log_.empty());
-  }
+  ExpectEachHeardInItsOwnFrame(cases);
 }
 
 // What the pass tells, frame by frame, against a full scan of every pair in the collider list's

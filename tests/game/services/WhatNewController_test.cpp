@@ -84,16 +84,23 @@ class WhatNewReportTest : public WhatNewControllerTest {
     TemplateLibrary::Reset();
     AssetService::Reset();
   }
+
+  // The HUD's panel spawner, able to open the fight's report.
+  static PanelSpawner* AddReportSpawner() {
+    TemplateLibrary::Register("test_report", [](GameObject& root) { root.AddComponent<AutoBattlerReportPanel>(); });
+    GameObject::Create("Loader")->AddComponent<GetAsset>();
+    GameObject* hud = GameObject::Create("Hud", nullptr, false);
+    auto* spawner = hud->AddComponent<PanelSpawner>();
+    spawner->_editorDatas.push_back(
+        {PanelSpawner::PanelType::AutoBattlerReportPanel, AssetReference{"test_report", ""}});
+    hud->SetActive(true);
+    return spawner;
+  }
 };
 
 // Back from a fight with its report pending, the village start opens the report once.
 TEST_F(WhatNewReportTest, BackFromAFightTheVillageOpensItsReport) {
-  TemplateLibrary::Register("test_report", [](GameObject& root) { root.AddComponent<AutoBattlerReportPanel>(); });
-  GameObject::Create("Loader")->AddComponent<GetAsset>();
-  GameObject* hud = GameObject::Create("Hud", nullptr, false);
-  auto* spawner = hud->AddComponent<PanelSpawner>();
-  spawner->_editorDatas.push_back({PanelSpawner::PanelType::AutoBattlerReportPanel, AssetReference{"test_report", ""}});
-  hud->SetActive(true);
+  PanelSpawner* spawner = AddReportSpawner();
   AutoBattlerController::isShowAutoBattlerReportPanel = true;
   AutoBattlerReportPanel::isShowing = false;
   AutoBattlerController::isFocusBosses = true;
@@ -109,12 +116,7 @@ TEST_F(WhatNewReportTest, BackFromAFightTheVillageOpensItsReport) {
 // The boss a fight was launched against is forgotten on the way back only when no report will:
 // the report's Okay places the returning fighters by it first.
 TEST_F(WhatNewReportTest, ABossFightLeftWithoutAReportForgetsTheBossAndOneWithAReportKeepsIt) {
-  TemplateLibrary::Register("test_report", [](GameObject& root) { root.AddComponent<AutoBattlerReportPanel>(); });
-  GameObject::Create("Loader")->AddComponent<GetAsset>();
-  GameObject* hud = GameObject::Create("Hud", nullptr, false);
-  auto* spawner = hud->AddComponent<PanelSpawner>();
-  spawner->_editorDatas.push_back({PanelSpawner::PanelType::AutoBattlerReportPanel, AssetReference{"test_report", ""}});
-  hud->SetActive(true);
+  AddReportSpawner();
   struct Case {
     bool isBoss, isReport, isForgotten;
   } cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};

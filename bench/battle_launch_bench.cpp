@@ -3,9 +3,11 @@
 // the loading screen, the battle scene's build and its start sequence up to the first placement,
 // then leaving the battle back to the village. Every frame is timed, and every slice of a scene
 // load as the loading screen runs it. It reports the slowest frame and its phase, the frames over
-// 8 ms (aim: none), and the battle scene's build (the frames that build it) beside the world
-// scene's build measured the same way in the same run: the village's return after the battle and
-// its first open from the splash (aim: the battle under half the world). Each kind is played
+// 8 ms (aim: none), and the battle scene's build (the frames that build it; "ready": with those
+// it then spends behind the loading screen) beside the world scene's, measured the same way in the
+// same run: the village's return after the battle and its first open from the splash (aim: the
+// battle under half the world). A button's click is timed with the frame that follows it, as a
+// window handles a tap at the start of its frame. Each kind is played
 // several times on a fresh copy of the village; the figures are their median and their maximum.
 // Headless frames wait for each save's write at the start of the next frame: those waits are left
 // out of the frame, as a window's frame never waits for the disk.
@@ -335,6 +337,13 @@ Trip PlayTrip(Kind kind) {
   });
   if (!trip.reachedPlacement) {
     trip.error = "the battle never reached its first placement";
+    finish();
+    return trip;
+  }
+  // The match must be the kind launched, so each kind's figures are its own.
+  if (AutoBattlerController::IsBossMode() != (kind == Kind::Boss) ||
+      AutoBattlerController::isFocusInvader != (kind == Kind::Invader)) {
+    trip.error = "the battle is not of the kind launched";
     finish();
     return trip;
   }

@@ -68,7 +68,8 @@ enum class Phase {
   BattleStart,
   Leaving,
   Return,
-  OtherSceneBuild,
+  // The loading scene's activation, which unloads the scene left (the village, or the battle).
+  LoadingSceneBuild,
   BattleSceneBuild,
   WorldSceneBuild,
   Count
@@ -80,7 +81,7 @@ constexpr std::array<const char*, static_cast<int>(Phase::Count)> PHASE_NAMES = 
                                                                                  "battle_start",
                                                                                  "leaving",
                                                                                  "return",
-                                                                                 "other_scene_build",
+                                                                                 "loading_scene_build",
                                                                                  "battle_scene_build",
                                                                                  "world_scene_build"};
 
@@ -165,19 +166,22 @@ class Frame_Recorder {
  private:
   template <typename Work>
   void Time(Phase phase, bool mark, bool loadAtStart, int loadsBefore, Work work) {
+    const bool inLoadingScene = engine_.ActiveSceneIndex() == static_cast<int>(BuildIndex::Loading);
     const double waitBefore = Save_Writer::Instance().DiskWaitSeconds();
     const auto begin = Clock::now();
     work();
     const auto end = Clock::now();
     const double ms = Ms(begin, end) - (Save_Writer::Instance().DiskWaitSeconds() - waitBefore) * 1000.0;
     const bool activated = engine_.SceneLoadCount() != loadsBefore;
-    if (loadAtStart || activated || engine_.IsSceneLoadUnderWay()) {
+    // Slices outside the loading scene wait for work the scene handed on between its frames (its
+    // walkable map's updates): they are that scene's frames, not a load's.
+    if (activated || (inLoadingScene && (loadAtStart || engine_.IsSceneLoadUnderWay()))) {
       pendingLoad_.push_back(ms);
       if (!activated) return;
       const int scene = engine_.ActiveSceneIndex();
       building_ = scene == static_cast<int>(BuildIndex::AutoBattler) ? Phase::BattleSceneBuild
                   : IsWorldScene(scene)                              ? Phase::WorldSceneBuild
-                                                                     : Phase::OtherSceneBuild;
+                                                                     : Phase::LoadingSceneBuild;
       double sum = 0.0;
       for (double load : pendingLoad_) {
         sum += load;
@@ -197,7 +201,7 @@ class Frame_Recorder {
     if (building_ != Phase::Count && Loading_Screen_Dont_Destroy::isStillOnLoadingScreen) {
       if (building_ == Phase::BattleSceneBuild) trip_.battleReadyMs += ms;
       if (building_ == Phase::WorldSceneBuild) trip_.worldReadyMs.back() += ms;
-      if (mark) File(building_ == Phase::OtherSceneBuild ? phase : building_, ms);
+      if (mark) File(building_ == Phase::LoadingSceneBuild ? phase : building_, ms);
       return;
     }
     building_ = Phase::Count;

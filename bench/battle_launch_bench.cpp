@@ -323,7 +323,11 @@ Trip PlayTrip(Kind kind) {
   }
 
   // The player's taps: the bubble, then the panel's button.
-  TapAt(FightBubbleTap(kind));
+  if (!TapAt(FightBubbleTap(kind))) {
+    trip.error = "the fight's bubble stands off the screen";
+    finish();
+    return trip;
+  }
   rec.Seconds(Phase::Offer, PANEL_READ_SECONDS);
   bool clicked = false;
   rec.FrameWith(Phase::Launch, [&] { clicked = engine.Click(kind == Kind::Invader ? INVADER_FIGHT : BOSS_YES); });

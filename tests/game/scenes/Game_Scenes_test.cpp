@@ -37,13 +37,13 @@
 #include "game/presentation/audio/Audio_Init.hpp"
 #include "game/presentation/audio/Audio_Pooling.hpp"
 #include "game/presentation/audio/BGM_Controller.hpp"
-#include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/presentation/cutscenes/Cutscene.hpp"
 #include "game/presentation/effects/Fade_Screen.hpp"
 #include "game/presentation/flow/Load_Scene_Controller.hpp"
 #include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
-#include "game/presentation/input/Touch_Tap.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/presentation/panels/TermOfUsePanel.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
 #include "game/shop/AdsController.hpp"
 #include "game/units/Wandering_Worker.hpp"
@@ -308,7 +308,7 @@ TEST_F(VillageTrainingGroundTest, TheHiddenButtonsTapFadesSavesAsALeaveAndLoadsA
   RegisterGameScenes(*engine_);
   engine_->OpenFirstScene(0);
   StepSeconds(8);
-  ASSERT_EQ(engine_->ActiveSceneIndex(), 4);
+  ASSERT_EQ(engine_->ActiveSceneIndex(), static_cast<int>(BuildIndex::World1));
 
   const auto buttons = engine_->FindObjectsOfType<AutoBattlerButton>(true);
   ASSERT_EQ(buttons.size(), 1u);
@@ -341,7 +341,7 @@ TEST_F(VillageTrainingGroundTest, TheHiddenButtonsTapFadesSavesAsALeaveAndLoadsA
   ASSERT_TRUE(Fade_Screen::Instance->imgFadeScreen);
   EXPECT_NEAR(Fade_Screen::Instance->imgFadeScreen->color.a, 0.9f, 0.02f);
   EXPECT_FALSE(AutoBattlerController::isWentToAutoBattler);
-  EXPECT_EQ(engine_->ActiveSceneIndex(), 4);
+  EXPECT_EQ(engine_->ActiveSceneIndex(), static_cast<int>(BuildIndex::World1));
   StepSeconds(0.4);
   EXPECT_TRUE(AutoBattlerController::isWentToAutoBattler);
   EXPECT_TRUE(AutoBattlerController::isTrainingGround);

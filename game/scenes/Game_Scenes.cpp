@@ -25,6 +25,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/autobattler/AutoBattlerButton.hpp"
+#include "game/autobattler/AutoBattlerButtonCondition.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/beasts/Beast.hpp"
@@ -348,7 +350,10 @@ void BuildLoading(Engine&) {
   Bar bar = LoadingBar(root, -260);
   GameObject* text = Ui("LoadingText", root, {0.5f, 1.0f}, {0, -340}, {900, 80});
   GameObject* version = Ui("Version", root, {1.0f, 1.0f}, {-120, -50}, {220, 60});
-  GameObject* blue = Stretched("PortalFadeBlue", root, false);
+  // Awake with the loading scene, so the fade of every world scene, woken later, is the one that
+  // answers there; woken at its first use instead it would take that scene's fades into a canvas
+  // already hidden.
+  GameObject* blue = Stretched("PortalFadeBlue", root);
   auto* fade = blue->AddComponent<Fade_Screen>();
   fade->imgFadeScreen = Fill(blue, {0.2f, 0.35f, 0.8f, 0.0f});
   auto* c = root->AddComponent<Load_Scene_Controller>();
@@ -585,10 +590,26 @@ void BuildWorld(Engine& engine, int sceneIndex) {
   BuildHud();
 }
 
+// The training ground's button on the HUD, under the speed toggle, and the companion that hides
+// it as the scene starts: the practice match stays wired but is not offered.
+void BuildTrainingGroundButton(GameObject& hudCanvas) {
+  GameObject* button = Ui("AutoBattlerButton", &hudCanvas, {1.0f, 0.0f}, {-90, 480}, {120, 120});
+  // Among the HUD buttons, under the panels the canvas opens.
+  if (GameObject* speed = hudCanvas.FindChild("IAP_Speed_Toggle")) button->SetSiblingIndex(speed->SiblingIndex() + 1);
+  Template_Kit::SkinButton(Fill(button, Template_Kit::BERRY), Template_Kit::BERRY);
+  Fill(Ui("Picture", button, {0.5f, 0.5f}, {0, 0}, {84, 84}), Color::White())->sprite =
+      std::make_shared<Sprite>(Sprite{"icons", "icon_training_ground"});
+  auto* training = button->AddComponent<AutoBattlerButton>();
+  training->_button = button->AddComponent<Button>();
+  GameObject::Create("AutoBattlerButtonCondition", &hudCanvas)
+      ->AddComponent<AutoBattlerButtonCondition>()
+      ->_autoBattlerButtonObject = button;
+}
+
 // What every village scene holds on top of the world start-up: the throne with the king, his
-// tap and display, what's new, the merchant, the community invitation, and the scene's cut-scene
-// holder, left inactive for the caller to fill. The first job seekers of a new game wait beside
-// the throne.
+// tap and display, what's new, the merchant, the community invitation, the training ground's
+// hidden button, and the scene's cut-scene holder, left inactive for the caller to fill. The
+// first job seekers of a new game wait beside the throne.
 Cutscene* BuildVillageParts(Engine& engine, int sceneIndex) {
   BuildWorld(engine, sceneIndex);
   GameObject* throne = King_Stage::BuildThrone();
@@ -603,6 +624,7 @@ Cutscene* BuildVillageParts(Engine& engine, int sceneIndex) {
   auto* vip = throne->AddComponent<VIP>();
   vip->objVIPBubble = vipBubble;
   vip->king_Sprite_Changer = throne->GetComponent<King_Sprite_Changer>();
+  if (GameObject* hud = engine.Find("HudCanvas")) BuildTrainingGroundButton(*hud);
   GameObject* holder = GameObject::Create("Cutscene", nullptr, false);
   auto* cutscene = holder->AddComponent<Cutscene>();
   cutscene->cutsceneIndex = 0;

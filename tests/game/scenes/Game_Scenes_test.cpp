@@ -3,22 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/core/Clock.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/TouchCamera.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "game/autobattler/AutoBattlerButton.hpp"
+#include "game/autobattler/AutoBattlerButtonCondition.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/GetAsset.hpp"
+#include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Time_Inventory.hpp"
+#include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/NewWorkerPanel.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
@@ -29,6 +38,7 @@
 #include "game/presentation/audio/Audio_Pooling.hpp"
 #include "game/presentation/audio/BGM_Controller.hpp"
 #include "game/presentation/cutscenes/Cutscene.hpp"
+#include "game/presentation/effects/Fade_Screen.hpp"
 #include "game/presentation/flow/Load_Scene_Controller.hpp"
 #include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
 #include "game/presentation/audio/SFX_Controller.hpp"
@@ -279,6 +289,69 @@ TEST_F(GameScenesRegistrationTest, TheRegistrationPointsTheUnitsBeastsAndHousesA
   EXPECT_FLOAT_EQ(WorkerSense::zombieWeakenPercentage.Get()(), 0.0f);
   EXPECT_FLOAT_EQ(Beast::chickenWeakenPercentage.Get()(), 0.0f);
   EXPECT_FLOAT_EQ(House_Queue::restSpeedMultiplier.Get()(), 1.0f);
+}
+
+// The village's training-ground button: hidden as the scene starts, yet a tap on it (once shown)
+// still leaves for a practice match the way every battle is reached, saving as a leave first.
+class VillageTrainingGroundTest : public testing::EngineTest {
+ protected:
+  static double Age(const std::string& stamp) {
+    auto t = Save_Time_Inventory::ParseUtc(stamp);
+    return t ? Clock::SecondsBetween(*t, Clock::UtcNow()) : 1e9;
+  }
+};
+
+TEST_F(VillageTrainingGroundTest, TheHiddenButtonsTapFadesSavesAsALeaveAndLoadsAPracticeMatch) {
+  const auto fixture = std::filesystem::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/saves/world0_new";
+  for (const auto& e : std::filesystem::directory_iterator(fixture))
+    std::filesystem::copy_file(e.path(), data_.Path() / e.path().filename());
+  RegisterGameScenes(*engine_);
+  engine_->OpenFirstScene(0);
+  StepSeconds(8);
+  ASSERT_EQ(engine_->ActiveSceneIndex(), static_cast<int>(BuildIndex::World1));
+
+  const auto buttons = engine_->FindObjectsOfType<AutoBattlerButton>(true);
+  ASSERT_EQ(buttons.size(), 1u);
+  AutoBattlerButton* training = buttons.front();
+  GameObject& object = training->gameObject();
+  EXPECT_FALSE(object.ActiveSelf()) << "hidden whatever the save holds";
+  EXPECT_EQ(object.Parent(), engine_->Find("HudCanvas"));
+  const auto conditions = engine_->FindObjectsOfType<AutoBattlerButtonCondition>();
+  ASSERT_EQ(conditions.size(), 1u);
+  EXPECT_EQ(conditions.front()->_autoBattlerButtonObject.Get(), &object);
+  ASSERT_TRUE(training->_button);
+
+  // An hour in the village before the tap: the leave's stamp must be the tap's moment.
+  clock_->Advance(3600);
+  object.SetActive(true);
+  StepFrames(1);
+  Save_Writer::Instance().WaitForIdle();
+  const std::int64_t written = Save::CompletedSaveWriteCount();
+  training->_button->Click();
+  Save_Writer::Instance().WaitForIdle();
+  EXPECT_GT(Save::CompletedSaveWriteCount(), written);
+  ASSERT_NE(SaveStatic::Save(), nullptr);
+  EXPECT_LT(Age(SaveStatic::Save()->GetWorldData(-1)->dtOnUnfocusGame), 0.5);
+  EXPECT_LT(Age(SaveStatic::Save()->save_Time_Inventory.dtOnUnfocusGame), 0.5);
+
+  // The village's own overlay goes opaque over 2 s, while the scene still runs.
+  StepSeconds(1.8);
+  ASSERT_TRUE(Fade_Screen::Instance);
+  EXPECT_EQ(Fade_Screen::Instance->gameObject().Parent(), engine_->Find("TopCanvas"));
+  ASSERT_TRUE(Fade_Screen::Instance->imgFadeScreen);
+  EXPECT_NEAR(Fade_Screen::Instance->imgFadeScreen->color.a, 0.9f, 0.02f);
+  EXPECT_FALSE(AutoBattlerController::isWentToAutoBattler);
+  EXPECT_EQ(engine_->ActiveSceneIndex(), static_cast<int>(BuildIndex::World1));
+  StepSeconds(0.4);
+  EXPECT_TRUE(AutoBattlerController::isWentToAutoBattler);
+  EXPECT_TRUE(AutoBattlerController::isTrainingGround);
+  const AutoBattlerSetupData& setup = DataHolder::Data()->GetCurrentAutoBattlerSetupData();
+  EXPECT_EQ(setup.maximumNormalUnit, 99);
+  EXPECT_EQ(setup.maximumSpecialUnit, 99);
+  EXPECT_EQ(setup.maximumStage, 1);
+  EXPECT_EQ(setup.maximumLife, 3);
+  StepSeconds(5);
+  EXPECT_EQ(engine_->ActiveSceneIndex(), static_cast<int>(BuildIndex::AutoBattler)) << "through the loading scene";
 }
 
 }  // namespace

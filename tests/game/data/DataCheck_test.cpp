@@ -450,7 +450,8 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
 
 // The battle's records: one per character at its own index, a row for every ability a slot
 // names and none for None or twice, fighters that can hit, move and shoot, one record per
-// worker kind, a fighter for every boss, and a worker speed for fighters to move by.
+// worker kind, a fighter and a slot claimer for every boss, and a worker speed for fighters to
+// move by.
 TEST_F(DefaultDataTest, EachBattleRuleFailsNamingItsRow) {
   using A = autobattler_data::Ability;
   using Ch = autobattler_data::Character;
@@ -507,6 +508,9 @@ TEST_F(DefaultDataTest, EachBattleRuleFailsNamingItsRow) {
       {"two records for one worker kind",
        [&](Game_Database& d, Game_Settings&) { find(d, Ch::MinerHero)._refIsHero = false; }, "fighter-refs",
        [&](Game_Database& d) { return place(d, Ch::MinerHero); }},
+      {"a boss fighter without its slot claimer",
+       [&](Game_Database& d, Game_Settings&) { find(d, Ch::Nian).slotClaimer = {}; }, "fighter-reference",
+       [&](Game_Database& d) { return place(d, Ch::Nian); }},
       {"a boss without its fighter", [](Game_Database& d, Game_Settings&) { d.beast_Data[11].character = Ch::None; },
        "fighter-reference", fixed("$.beast_Data[11] (BEAST_012)")},
       {"no worker speed", [](Game_Database&, Game_Settings& s) { s.gameSettingData.workerBaseSpeed = 0.0f; },
@@ -526,7 +530,8 @@ TEST_F(DefaultDataTest, EachBattleRuleFailsNamingItsRow) {
 }
 
 // A battlefield whose side has no cell, whose cell lies past a column's end, or whose two cells
-// share a place is named by file and path; a field of two rows a side passes.
+// share a place is named by file and path, as is a file that cannot be read; a field of two rows
+// a side passes.
 TEST(DataCheckBattlefield, CellsOutsideTheColumnsOrInOnePlaceAreNamed) {
   using V = std::vector<glm::vec3>;
   const V player = {{-3, 0, -1.5f}, {0, 0, -1.5f}, {-3, 0, -10.0f}};
@@ -557,7 +562,16 @@ TEST(DataCheckBattlefield, CellsOutsideTheColumnsOrInOnePlaceAreNamed) {
   }
 
   testing::TempFolder folder;
-  EXPECT_TRUE(DataCheck::CheckBattlefield(folder.Path() / "field.json").empty());
+  // No file, or a folder where the file should be: the check names the path it could not read.
+  fs::create_directories(folder.Path() / "folder.json");
+  for (const char* name : {"field.json", "folder.json"}) {
+    auto unread = DataCheck::CheckBattlefield(folder.Path() / name);
+    ASSERT_EQ(unread.size(), 1u) << name;
+    EXPECT_EQ(unread[0].rule, "battle-cells") << name;
+    EXPECT_EQ(unread[0].row, (folder.Path() / name).string());
+    EXPECT_EQ(unread[0].what, "cannot be read") << name;
+  }
+  EXPECT_TRUE(DataCheck::CheckBattlefield(ASSETS / "battle" / "field.json").empty());
   engine::Storage::Write(folder.Path() / "field.json", R"({"playerCells": [{"x": 0, "y": 0, "z": -1.5}]})");
   auto failures = DataCheck::CheckBattlefield(folder.Path() / "field.json");
   ASSERT_EQ(failures.size(), 1u);
@@ -901,7 +915,10 @@ TEST_F(DefaultDataTest, EveryWorkerKindAndEveryBossFindsItsFighter) {
     const AutoBattlerData* fighter = db->GetAutoBattlerData(beast->character);
     ASSERT_NE(fighter, nullptr) << boss.uid;
     EXPECT_TRUE(fighter->IsBoss()) << boss.uid;
-    EXPECT_TRUE(fighter->slotClaimer.RuntimeKeyIsValid()) << boss.uid;
+    // Its claimer is a template the game registers, so the boss can take its cells.
+    const auto& templates = DataTemplates::Keys();
+    EXPECT_NE(std::find(templates.begin(), templates.end(), fighter->slotClaimer.runtimeKey), templates.end())
+        << boss.uid << " names '" << fighter->slotClaimer.runtimeKey << "'";
   }
   for (Ch obstacle : {Ch::Tree, Ch::Rock, Ch::Bush}) {
     const AutoBattlerData* record = db->GetAutoBattlerData(obstacle);

@@ -625,8 +625,14 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
   db->hunter.rewardTitles[2] = "nowhere";
   db->siteDatas[2].title = "site_name_nowhere";
   db->siteSpirtePacks[0].spritesAA[1].subObjectName = "frame_nowhere";
+  std::size_t nian = 0;
+  while (nian < db->autoBattlerDatas.size() &&
+         db->autoBattlerDatas[nian].character != autobattler_data::Character::Nian)
+    ++nian;
+  ASSERT_LT(nian, db->autoBattlerDatas.size());
+  db->autoBattlerDatas[nian].slotClaimer.runtimeKey = "template_slot_claimer_nowhere";
   failures = DataCheck::CheckAssets(*db, ASSETS);
-  ASSERT_EQ(failures.size(), 9u) << Describe(failures);
+  ASSERT_EQ(failures.size(), 10u) << Describe(failures);
   const std::string expected[] = {
       "asset-key: $.resources_Drop_Datas[1].iconAA: no sprite 'icons/icon_nowhere'",
       "asset-key: $.miner.animatorControllerAdvancedAA: no animation controller 'anim_nowhere'",
@@ -638,6 +644,9 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
       // and the builder's request names the site by it
       "text-key: $.siteDatas[2]: no text 'resource_name_site_name_nowhere'",
       "asset-key: $.siteSpirtePacks[0].spritesAA[1]: no sprite 'sites/frame_nowhere'",
+      // a boss's claimer is a template like any other
+      "asset-key: $.autoBattlerDatas[" + std::to_string(nian) +
+          "].slotClaimer: no template 'template_slot_claimer_nowhere'",
   };
   auto all = Describe(failures);
   for (auto& line : expected) EXPECT_NE(all.find(line + "\n"), std::string::npos) << line << "\n" << all;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/json/Json.hpp"
+#include "engine/loc/Localization.hpp"
 #include "game/autobattler/AutoBattlerData_Ability.hpp"
 
 namespace thornveil {
@@ -40,15 +41,35 @@ struct AbilityData {
   std::vector<Data> datas;
 
   // Every look-up takes the first row of the ability; an ability without a row answers the
-  // neutral result (no row, the damage unchanged, 0, no name).
-  const Data* GetAbilityData(autobattler_data::Ability ability) const;
+  // neutral result (no row, the damage unchanged, 0, no name). Defined here because the data,
+  // units and beasts, which come before the battle, read the table too.
+  const Data* GetAbilityData(autobattler_data::Ability ability) const {
+    for (const Data& row : datas)
+      if (row.ability == ability) return &row;
+    return nullptr;
+  }
   // A hit of the ability: the base plus the row's extra damage when it has some, else the row's
   // fixed damage in place of the base when it has that, else the base.
-  float GetDamage(float damage, autobattler_data::Ability ability) const;
-  float GetValue(autobattler_data::Ability ability) const;
-  float GetDuration(autobattler_data::Ability ability) const;
+  float GetDamage(float damage, autobattler_data::Ability ability) const {
+    const Data* row = GetAbilityData(ability);
+    if (!row) return damage;
+    if (row->additionalDamage > 0.0f) return damage + row->additionalDamage;
+    if (row->fixedDamage > 0.0f) return row->fixedDamage;
+    return damage;
+  }
+  float GetValue(autobattler_data::Ability ability) const {
+    const Data* row = GetAbilityData(ability);
+    return row ? row->value : 0.0f;
+  }
+  float GetDuration(autobattler_data::Ability ability) const {
+    const Data* row = GetAbilityData(ability);
+    return row ? row->duration : 0.0f;
+  }
   // The translation of "ab_" and the ability's name.
-  std::string GetCastName(autobattler_data::Ability ability) const;
+  std::string GetCastName(autobattler_data::Ability ability) const {
+    if (!GetAbilityData(ability)) return {};
+    return engine::Localization::GetTranslation("ab_" + std::string(engine::json::EnumToName(ability)));
+  }
 
   template <class V>
   void Fields(V& v) {

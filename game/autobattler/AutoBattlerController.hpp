@@ -16,6 +16,7 @@
 #include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/render/TouchCamera.hpp"
+#include "game/autobattler/AbilitySkinData.hpp"
 #include "game/autobattler/AutoBattlerSetupData.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/Battle_Scene_Link.hpp"
@@ -156,6 +157,8 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   std::vector<engine::Handle<AutoBattlerSlot>> _bossSlots;
   engine::Handle<AutoBattlerVisual> _autoBattlerVisual;
   engine::Handle<engine::GameObject> _collider;
+  // The looks of the thrown items (a carrot, an egg), set with the battlefield.
+  AbilitySkinData _abilitySkinData;
   // The player's pan and zoom, off while the battle scene runs.
   engine::Handle<engine::TouchCamera> touchCamera;
 

@@ -814,6 +814,10 @@ struct Checker {
         if (ability != autobattler_data::Ability::None && !db.abilityData.GetAbilityData(ability))
           Fail("ability-rows", at, std::string(slot) + " " + name(ability) + " has no ability row");
 
+      // A boss covers more than its own cell: its claimer takes the cells under it.
+      if (r.IsBoss() && !r.slotClaimer.RuntimeKeyIsValid())
+        Fail("fighter-reference", at, "a boss fighter names no slot-claimer template");
+
       if (r.role == AutoBattlerData::Role::Environment) {
         if (r.aspd > 0.0f) Fail("fighter-stats", at, "a decoration unit must have aspd 0");
         continue;
@@ -1408,8 +1412,7 @@ struct BattlefieldCells {
 }  // namespace
 
 std::vector<DataCheck::Failure> DataCheck::CheckBattlefield(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return {};
+  // The battle scene builds its grid from this file: without it every match would have no cells.
   auto text = engine::Storage::Read(file);
   if (!text) return {{"battle-cells", file.string(), "cannot be read"}};
   BattlefieldCells cells;

@@ -92,8 +92,8 @@ class DataCheck {
   // Both halves of the battlefield hold cells, each between the columns' ends, no two in one place.
   static std::vector<Failure> CheckBattleCells(const std::vector<glm::vec3>& playerCells,
                                                const std::vector<glm::vec3>& opponentCells, const std::string& file);
-  // The cells of a battlefield file ("playerCells", "opponentCells"); an asset folder without the
-  // file has none to check.
+  // The cells of a battlefield file ("playerCells", "opponentCells"); a missing or unreadable file
+  // fails, named by its path.
   static std::vector<Failure> CheckBattlefield(const std::filesystem::path& file);
 
   // Every tuning key has a row in the settings sheet (a missing key would silently stay 0).

@@ -51,6 +51,37 @@ bool CheckApart(const Battle_Field& f, std::string& error) {
   return true;
 }
 
+// The carrot and the egg each read their own row; a row with no picture would throw nothing
+// visible, and a second row of an ability is never read.
+bool CheckSkins(const std::vector<AbilitySkinData::Data>& skins, std::string& error) {
+  using autobattler_data::Ability;
+  for (std::size_t i = 0; i < skins.size(); ++i) {
+    const AbilitySkinData::Data& row = skins[i];
+    if (row.ability != Ability::Carrot && row.ability != Ability::Egg) {
+      error = Index("skins", i) + ".ability: " + std::string(engine::json::EnumToName(row.ability)) + " throws no item";
+      return false;
+    }
+    if (!row.skinSpriteAA.RuntimeKeyIsValid()) {
+      error = Index("skins", i) + ".skinSprite: no picture";
+      return false;
+    }
+    for (std::size_t k = 0; k < i; ++k)
+      if (skins[k].ability == row.ability) {
+        error = Index("skins", i) + ".ability: repeats " + Index("skins", k).substr(2);
+        return false;
+      }
+  }
+  for (Ability ability : {Ability::Carrot, Ability::Egg}) {
+    bool found = false;
+    for (const AbilitySkinData::Data& row : skins) found = found || row.ability == ability;
+    if (!found) {
+      error = "$.skins: no row for " + std::string(engine::json::EnumToName(ability));
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool Battle_Field::Read(std::string_view text, Battle_Field& out, std::string& error) {
@@ -78,6 +109,7 @@ bool Battle_Field::Read(std::string_view text, Battle_Field& out, std::string& e
     error = "$.walkable: an empty rectangle";
     return false;
   }
+  if (!CheckSkins(field.skins, error)) return false;
   out = std::move(field);
   return true;
 }

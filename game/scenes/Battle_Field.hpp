@@ -1,8 +1,9 @@
 #pragma once
 // The battlefield of the battle scene as authored (assets/battle/field.json): both halves of
 // cells, the boss area's cells, the camera's intro and centre points, the cell colours, the
-// ground and its dressings for each kind of match, the boundary and the walkable ground. Read
-// and checked before the scene is built; a fault names the file and the JSON path.
+// ground and its dressings for each kind of match, the boundary, the walkable ground and the
+// thrown items' looks. Read and checked before the scene is built; a fault names the file and the
+// JSON path.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/ui/Color.hpp"
+#include "game/autobattler/AbilitySkinData.hpp"
 
 namespace thornveil {
 
@@ -47,15 +49,6 @@ struct Battle_Field {
       v.Field("min", min).Field("max", max);
     }
   };
-  struct Skin {
-    std::string name;
-    std::string sprite;
-    template <class V>
-    void Fields(V& v) {
-      v.Field("name", name).Field("sprite", sprite);
-    }
-  };
-
   glm::vec3 _startPosition{0.0f};
   glm::vec3 _centerPosition{0.0f};
   std::vector<glm::vec3> playerCells;
@@ -75,7 +68,8 @@ struct Battle_Field {
   std::vector<Picture> mainBattlefieldWavyObject;
   Area boundary;
   Area walkable;
-  std::vector<Skin> skins;
+  // The thrown items' looks: a row for each of Carrot and Egg, each with its picture.
+  std::vector<AbilitySkinData::Data> skins;
 
   template <class V>
   void Fields(V& v) {

@@ -194,6 +194,7 @@ void BuildField(AutoBattlerController& battle) {
   }
   battle._startPosition = field._startPosition;
   battle._centerPosition = field._centerPosition;
+  battle._abilitySkinData._datas = field.skins;
   GameObject* root = GameObject::Create("Battlefield", nullptr, false);
   auto* visual = root->AddComponent<AutoBattlerVisual>();
   visual->_groundRenderer = Picture(field.ground, *root, "Ground");

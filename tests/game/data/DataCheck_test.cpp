@@ -450,7 +450,8 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
 
 // The battle's records: one per character at its own index, a row for every ability a slot
 // names and none for None or twice, fighters that can hit, move and shoot, one record per
-// worker kind, a fighter for every boss, and a worker speed for fighters to move by.
+// worker kind, a fighter and a slot claimer for every boss, and a worker speed for fighters to
+// move by.
 TEST_F(DefaultDataTest, EachBattleRuleFailsNamingItsRow) {
   using A = autobattler_data::Ability;
   using Ch = autobattler_data::Character;
@@ -507,6 +508,9 @@ TEST_F(DefaultDataTest, EachBattleRuleFailsNamingItsRow) {
       {"two records for one worker kind",
        [&](Game_Database& d, Game_Settings&) { find(d, Ch::MinerHero)._refIsHero = false; }, "fighter-refs",
        [&](Game_Database& d) { return place(d, Ch::MinerHero); }},
+      {"a boss fighter without its slot claimer",
+       [&](Game_Database& d, Game_Settings&) { find(d, Ch::Nian).slotClaimer = {}; }, "fighter-reference",
+       [&](Game_Database& d) { return place(d, Ch::Nian); }},
       {"a boss without its fighter", [](Game_Database& d, Game_Settings&) { d.beast_Data[11].character = Ch::None; },
        "fighter-reference", fixed("$.beast_Data[11] (BEAST_012)")},
       {"no worker speed", [](Game_Database&, Game_Settings& s) { s.gameSettingData.workerBaseSpeed = 0.0f; },
@@ -526,7 +530,8 @@ TEST_F(DefaultDataTest, EachBattleRuleFailsNamingItsRow) {
 }
 
 // A battlefield whose side has no cell, whose cell lies past a column's end, or whose two cells
-// share a place is named by file and path; a field of two rows a side passes.
+// share a place is named by file and path, as is a file that cannot be read; a field of two rows
+// a side passes.
 TEST(DataCheckBattlefield, CellsOutsideTheColumnsOrInOnePlaceAreNamed) {
   using V = std::vector<glm::vec3>;
   const V player = {{-3, 0, -1.5f}, {0, 0, -1.5f}, {-3, 0, -10.0f}};
@@ -557,7 +562,16 @@ TEST(DataCheckBattlefield, CellsOutsideTheColumnsOrInOnePlaceAreNamed) {
   }
 
   testing::TempFolder folder;
-  EXPECT_TRUE(DataCheck::CheckBattlefield(folder.Path() / "field.json").empty());
+  // No file, or a folder where the file should be: the check names the path it could not read.
+  fs::create_directories(folder.Path() / "folder.json");
+  for (const char* name : {"field.json", "folder.json"}) {
+    auto unread = DataCheck::CheckBattlefield(folder.Path() / name);
+    ASSERT_EQ(unread.size(), 1u) << name;
+    EXPECT_EQ(unread[0].rule, "battle-cells") << name;
+    EXPECT_EQ(unread[0].row, (folder.Path() / name).string());
+    EXPECT_EQ(unread[0].what, "cannot be read") << name;
+  }
+  EXPECT_TRUE(DataCheck::CheckBattlefield(ASSETS / "battle" / "field.json").empty());
   engine::Storage::Write(folder.Path() / "field.json", R"({"playerCells": [{"x": 0, "y": 0, "z": -1.5}]})");
   auto failures = DataCheck::CheckBattlefield(folder.Path() / "field.json");
   ASSERT_EQ(failures.size(), 1u);
@@ -611,8 +625,14 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
   db->hunter.rewardTitles[2] = "nowhere";
   db->siteDatas[2].title = "site_name_nowhere";
   db->siteSpirtePacks[0].spritesAA[1].subObjectName = "frame_nowhere";
+  std::size_t nian = 0;
+  while (nian < db->autoBattlerDatas.size() &&
+         db->autoBattlerDatas[nian].character != autobattler_data::Character::Nian)
+    ++nian;
+  ASSERT_LT(nian, db->autoBattlerDatas.size());
+  db->autoBattlerDatas[nian].slotClaimer.runtimeKey = "template_slot_claimer_nowhere";
   failures = DataCheck::CheckAssets(*db, ASSETS);
-  ASSERT_EQ(failures.size(), 9u) << Describe(failures);
+  ASSERT_EQ(failures.size(), 10u) << Describe(failures);
   const std::string expected[] = {
       "asset-key: $.resources_Drop_Datas[1].iconAA: no sprite 'icons/icon_nowhere'",
       "asset-key: $.miner.animatorControllerAdvancedAA: no animation controller 'anim_nowhere'",
@@ -624,6 +644,9 @@ TEST_F(DefaultDataTest, EveryAssetAndTextKeyResolvesAndAMissingOneIsNamed) {
       // and the builder's request names the site by it
       "text-key: $.siteDatas[2]: no text 'resource_name_site_name_nowhere'",
       "asset-key: $.siteSpirtePacks[0].spritesAA[1]: no sprite 'sites/frame_nowhere'",
+      // a boss's claimer is a template like any other
+      "asset-key: $.autoBattlerDatas[" + std::to_string(nian) +
+          "].slotClaimer: no template 'template_slot_claimer_nowhere'",
   };
   auto all = Describe(failures);
   for (auto& line : expected) EXPECT_NE(all.find(line + "\n"), std::string::npos) << line << "\n" << all;
@@ -901,7 +924,10 @@ TEST_F(DefaultDataTest, EveryWorkerKindAndEveryBossFindsItsFighter) {
     const AutoBattlerData* fighter = db->GetAutoBattlerData(beast->character);
     ASSERT_NE(fighter, nullptr) << boss.uid;
     EXPECT_TRUE(fighter->IsBoss()) << boss.uid;
-    EXPECT_TRUE(fighter->slotClaimer.RuntimeKeyIsValid()) << boss.uid;
+    // Its claimer is a template the game registers, so the boss can take its cells.
+    const auto& templates = DataTemplates::Keys();
+    EXPECT_NE(std::find(templates.begin(), templates.end(), fighter->slotClaimer.runtimeKey), templates.end())
+        << boss.uid << " names '" << fighter->slotClaimer.runtimeKey << "'";
   }
   for (Ch obstacle : {Ch::Tree, Ch::Rock, Ch::Bush}) {
     const AutoBattlerData* record = db->GetAutoBattlerData(obstacle);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace thornveil {
 namespace {
@@ -16,18 +17,29 @@ TEST(Battle_FieldTest, TheGamesFieldReadsWithBothHalvesAndTheBossArea) {
   EXPECT_EQ(field.bossCells.size(), 3u);
   EXPECT_EQ(field.invaderDecorations.empty(), false);
   EXPECT_EQ(field.dungeonDecorations.empty(), false);
-  ASSERT_EQ(field.skins.size(), 2u);
-  EXPECT_EQ(field.skins[0].name, "Carrot");
-  EXPECT_EQ(field.skins[1].name, "Egg");
+  // The thrown items' looks, each with its own picture.
+  AbilitySkinData skins;
+  skins._datas = field.skins;
+  for (auto [ability, picture] : {std::pair{autobattler_data::Ability::Carrot, "skin_carrot"},
+                                  std::pair{autobattler_data::Ability::Egg, "skin_egg"}}) {
+    const AbilitySkinData::Data* row = skins.GetData(ability);
+    ASSERT_NE(row, nullptr) << picture;
+    EXPECT_EQ(row->skinSpriteAA.runtimeKey, "effects");
+    EXPECT_EQ(row->skinSpriteAA.subObjectName, picture);
+  }
   // Neighbours in a row are one cell apart.
   EXPECT_FLOAT_EQ(field.playerCells[1].x - field.playerCells[0].x, Battle_Field::SLOT_DISTANCE);
 }
 
 // A field of one cell a side; each case breaks one thing.
 TEST(Battle_FieldTest, AFaultNamesItsJsonPath) {
-  const std::string good =
+  const std::string cells =
       R"({"playerCells": [{"x": 0, "y": 0, "z": -1.5}], "opponentCells": [{"x": 0, "y": 0, "z": 1.5}],)"
-      R"( "walkable": {"min": {"x": -5, "y": 0, "z": -5}, "max": {"x": 5, "y": 0, "z": 5}}})";
+      R"( "walkable": {"min": {"x": -5, "y": 0, "z": -5}, "max": {"x": 5, "y": 0, "z": 5}}, )";
+  const std::string carrot = R"({"ability": "Carrot", "skinSprite": {"runtimeKey": "effects"}})";
+  const std::string egg = R"({"ability": "Egg", "skinSprite": {"runtimeKey": "effects"}})";
+  auto withSkins = [&](const std::string& rows) { return cells + R"("skins": [)" + rows + "]}"; };
+  const std::string good = withSkins(carrot + ", " + egg);
   Battle_Field field;
   std::string error;
   ASSERT_TRUE(Battle_Field::Read(good, field, error)) << error;
@@ -56,6 +68,12 @@ TEST(Battle_FieldTest, AFaultNamesItsJsonPath) {
       {"no walkable ground",
        R"({"playerCells": [{"x": 0, "y": 0, "z": -1.5}], "opponentCells": [{"x": 0, "y": 0, "z": 1.5}]})",
        "$.walkable: an empty rectangle"},
+      {"no egg", withSkins(carrot), "$.skins: no row for Egg"},
+      {"a skin for what throws nothing", withSkins(carrot + ", " + egg + R"(, {"ability": "FireBolt"})"),
+       "$.skins[2].ability: FireBolt throws no item"},
+      {"an unknown ability", withSkins(R"({"ability": "Turnip"})"), "$.skins[0].ability"},
+      {"a skin without a picture", withSkins(carrot + R"(, {"ability": "Egg"})"), "$.skins[1].skinSprite: no picture"},
+      {"a second carrot", withSkins(carrot + ", " + egg + ", " + carrot), "$.skins[2].ability: repeats skins[0]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -132,6 +132,12 @@ TEST_F(BattleSceneTest, TheFieldIsBuiltFromItsFileWithEveryCellReady) {
     }
   EXPECT_TRUE(battle->_autoBattlerVisual);
   EXPECT_TRUE(battle->_collider);
+  // The thrown items' looks come with the field.
+  for (auto ability : {autobattler_data::Ability::Carrot, autobattler_data::Ability::Egg}) {
+    const AbilitySkinData::Data* skin = battle->_abilitySkinData.GetData(ability);
+    ASSERT_NE(skin, nullptr);
+    EXPECT_TRUE(skin->skinSpriteAA.RuntimeKeyIsValid());
+  }
   // The ground is walkable over the field, and a decoration unit's box carves it.
   nav::NavMesh* mesh = nav::NavMesh::Active();
   ASSERT_NE(mesh, nullptr);

@@ -74,6 +74,7 @@ void Autoplay::Frame(Engine& engine, double gameSeconds) {
   if (AnswerHiring(engine)) return;
   if (AnswerInvaderOffer(engine)) return;
   if (AnswerBossRequest(engine)) return;
+  if (ShutLeftRequest()) return;
   // Any other window but the request panel, which the automatic orders answer.
   const Request_Panel* requests = Request_Panel::Instance.Get();
   for (Base_Panel* panel : engine.FindObjectsOfType<Base_Panel>())
@@ -103,6 +104,24 @@ bool Autoplay::ConfirmBattleReport() {
   if (!okay || !okay->gameObject().ActiveInHierarchy() || !okay->OnClick()) return false;
   Count("battleReport");
   return true;
+}
+
+bool Autoplay::ShutLeftRequest() {
+  Request_Panel* requests = Request_Panel::Instance.Get();
+  if (!requests || !requests->IsShown() || requests->IsWaitingToShow()) {
+    requestSecond_ = -1;
+    return false;
+  }
+  if (requestSecond_ < 0) requestSecond_ = second_;
+  if (second_ - requestSecond_ < REQUEST_WAIT_SECONDS) return false;
+  for (const Handle<Button>* no :
+       {&requests->btnActionNo, &requests->btnNewWorkerNo, &requests->btnExplorerNo, &requests->btnHealingNo})
+    if (Button* button = no->Get(); button && button->gameObject().ActiveInHierarchy() && button->OnClick()) {
+      requestSecond_ = -1;
+      Count("requestDeclined");
+      return true;
+    }
+  return false;
 }
 
 bool Autoplay::AnswerInvaderOffer(Engine& engine) {

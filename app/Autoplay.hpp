@@ -38,6 +38,10 @@ class Autoplay {
   // The boss's request after its bubble was tapped: Yes.
   bool AnswerBossRequest(engine::Engine& engine);
   bool ConfirmBattleReport();
+  // A request shown to the player (a tap that landed on a request bubble) is left to the
+  // automatic orders for REQUEST_WAIT_SECONDS, then turned down: left open it would hold every
+  // automatic order back for the rest of the run.
+  bool ShutLeftRequest();
   void StartLaunch(engine::Engine& engine);
   void Count(const std::string& kind) { ++actions_[kind]; }
 
@@ -64,6 +68,8 @@ class Autoplay {
   int refusedFighters_ = 0;
   // A boss's bubble was tapped: its request, once shown, is answered Yes.
   bool bossAsked_ = false;
+  static constexpr long long REQUEST_WAIT_SECONDS = 3;
+  long long requestSecond_ = -1;
   // A fight was taken up: nothing more is done in the village while it leaves, for at most
   // LAUNCH_WAIT_SECONDS (a launch that never leaves does not stop the run's play).
   static constexpr long long LAUNCH_WAIT_SECONDS = 10;

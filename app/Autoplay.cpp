@@ -141,7 +141,9 @@ bool Autoplay::AnswerInvaderOffer(Engine& engine) {
 
 bool Autoplay::TapInvaderBubble() {
   InvaderSpawner* spawner = InvaderSpawner::Instance.Get();
-  if (!spawner) return false;
+  // The offer does not open over a request: a tap then would only be asked again and again.
+  const Request_Panel* requests = Request_Panel::Instance.Get();
+  if (!spawner || (requests && requests->IsShown())) return false;
   const int fighters = Fighters();
   for (Invader* invader : spawner->Invaders()) {
     InvaderBubble* bubble = invader ? invader->GetInvaderBubble() : nullptr;

@@ -7,8 +7,8 @@
 // its floor holds anything, take a hire bubble (job seeker, recruit, merchant), or take up a
 // fight: an invader group's bubble and its offer's Fight, a boss's bubble and its request's Yes,
 // each while a worker is fit to fight, and the fight's report once back. It never starts a
-// purchase; automatic orders answer the request bubbles. The battle itself plays on its own (the
-// run's --battle-outcome).
+// purchase; automatic orders answer the request bubbles, and a request they leave open for the
+// player is turned down. The battle itself plays on its own (the run's --battle-outcome).
 #include <map>
 #include <string>
 

@@ -6,8 +6,16 @@
 #include "engine/json/Json.hpp"
 #include "engine/sdk/AdNetwork.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/autobattler/AutoBattlerReportPanel.hpp"
+#include "game/autobattler/AutoBattlerSetupPanel.hpp"
+#include "game/beasts/BeastBoss.hpp"
+#include "game/beasts/BossController.hpp"
+#include "game/beasts/Invader.hpp"
+#include "game/beasts/InvaderBubble.hpp"
+#include "game/beasts/InvaderSpawner.hpp"
 #include "game/data/CurrencyType.hpp"
 #include "game/foundation/Ads.hpp"
+#include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/NewWorker.hpp"
@@ -32,10 +40,17 @@ constexpr const char* HIRING_TRADE = "HudCanvas/NewWorkerPanel/Window/Trade";
 const std::vector<std::string> NON_PAYING = {"NoAdButton"};
 // The buttons that answer an offer with a rewarded advert.
 const std::vector<std::string> ADVERT = {"AdButton", "WatchAdButton", "WatchAdsButton"};
+constexpr const char* INVADER_FIGHT = "HudCanvas/panel_auto_battler_setup/Window/FightButton";
+constexpr const char* BOSS_YES = "HudCanvas/panel_request/Window/ActionPanel/Yes/Button";
 
 Save::Data* World() {
   Scriptable_Object_Holder* holder = DataHolder::Data();
   return holder ? holder->SaveData() : nullptr;
+}
+
+int Fighters() {
+  const Save::Data* world = World();
+  return world ? world->save_Workers.GetAvailableWorkerCount() : 0;
 }
 
 }  // namespace
@@ -44,8 +59,22 @@ void Autoplay::Frame(Engine& engine, double gameSeconds) {
   const long long second = static_cast<long long>(std::floor(gameSeconds));
   if (second == second_) return;
   second_ = second;
+  // The battle plays on its own; the village is taken up again once it is back.
+  const int scene = engine.ActiveSceneIndex();
+  if (scene == static_cast<int>(BuildIndex::AutoBattler) || scene == static_cast<int>(BuildIndex::Loading)) {
+    launching_ = false;
+    return;
+  }
+  if (launching_) {
+    if (scene == launchScene_ && second_ - launchSecond_ < LAUNCH_WAIT_SECONDS) return;
+    launching_ = false;
+  }
   if (Cutscene::isUsing) return;
+  if (ConfirmBattleReport()) return;
   if (AnswerHiring(engine)) return;
+  if (AnswerInvaderOffer(engine)) return;
+  if (AnswerBossRequest(engine)) return;
+  if (ShutLeftRequest()) return;
   // Any other window but the request panel, which the automatic orders answer.
   const Request_Panel* requests = Request_Panel::Instance.Get();
   for (Base_Panel* panel : engine.FindObjectsOfType<Base_Panel>())
@@ -57,7 +86,107 @@ void Autoplay::Frame(Engine& engine, double gameSeconds) {
       return;
     }
   if (TapThrone(engine)) return;
-  TakeHireBubble();
+  if (TakeHireBubble()) return;
+  if (TapInvaderBubble()) return;
+  TapBossBubble();
+}
+
+void Autoplay::StartLaunch(Engine& engine) {
+  launching_ = true;
+  launchSecond_ = second_;
+  launchScene_ = engine.ActiveSceneIndex();
+}
+
+bool Autoplay::ConfirmBattleReport() {
+  AutoBattlerReportPanel* report = AutoBattlerReportPanel::Instance.Get();
+  if (!report || !report->IsShown()) return false;
+  Button* okay = report->_okayButton.Get();
+  if (!okay || !okay->gameObject().ActiveInHierarchy() || !okay->OnClick()) return false;
+  Count("battleReport");
+  return true;
+}
+
+bool Autoplay::ShutLeftRequest() {
+  Request_Panel* requests = Request_Panel::Instance.Get();
+  if (!requests || !requests->IsShown() || requests->IsWaitingToShow()) {
+    requestSecond_ = -1;
+    return false;
+  }
+  if (requestSecond_ < 0) requestSecond_ = second_;
+  if (second_ - requestSecond_ < REQUEST_WAIT_SECONDS) return false;
+  for (const Handle<Button>* no :
+       {&requests->btnActionNo, &requests->btnNewWorkerNo, &requests->btnExplorerNo, &requests->btnHealingNo})
+    if (Button* button = no->Get(); button && button->gameObject().ActiveInHierarchy() && button->OnClick()) {
+      requestSecond_ = -1;
+      Count("requestDeclined");
+      return true;
+    }
+  return false;
+}
+
+bool Autoplay::AnswerInvaderOffer(Engine& engine) {
+  AutoBattlerSetupPanel* offer = AutoBattlerSetupPanel::Instance.Get();
+  if (!offer || !offer->IsShown()) return false;
+  if (AutoBattlerSetupPanel::IsAnyWorkerAvailable() && engine.Click(INVADER_FIGHT)) {
+    Count("invaderFight");
+    StartLaunch(engine);
+    return true;
+  }
+  Invader* invader = offer->GetInvader();
+  refusedInvader_ = Handle<GameObject>(invader ? &invader->gameObject() : nullptr);
+  refusedFighters_ = Fighters();
+  if (Button* back = offer->_backButton.Get(); back && back->OnClick()) Count("invaderRefused");
+  return true;
+}
+
+bool Autoplay::TapInvaderBubble() {
+  InvaderSpawner* spawner = InvaderSpawner::Instance.Get();
+  // The offer does not open over a request: a tap then would only be asked again and again.
+  const Request_Panel* requests = Request_Panel::Instance.Get();
+  if (!spawner || (requests && requests->IsShown())) return false;
+  const int fighters = Fighters();
+  for (Invader* invader : spawner->Invaders()) {
+    InvaderBubble* bubble = invader ? invader->GetInvaderBubble() : nullptr;
+    GameObject* o = bubble ? bubble->_bubbleObject.Get() : nullptr;
+    if (!o || !bubble->IsShown() || !o->ActiveInHierarchy()) continue;
+    if (refusedInvader_.Get() == &invader->gameObject() && fighters == refusedFighters_) continue;
+    if (!FocusOn(o) || TapAt(o) != TapObjectResult::Tapped) continue;
+    Count("invaderBubble");
+    return true;
+  }
+  return false;
+}
+
+bool Autoplay::TapBossBubble() {
+  // Without a fighter the request's Yes would only turn the fight down.
+  if (Fighters() < 1) return false;
+  const Request_Panel* requests = Request_Panel::Instance.Get();
+  BossController* bosses = BossController::Instance.Get();
+  if (!requests || requests->IsShown() || !bosses) return false;
+  for (const auto& h : bosses->SpawnedBosses()) {
+    Beast* beast = h.Get();
+    BeastBoss* boss = beast ? beast->gameObject().GetComponent<BeastBoss>() : nullptr;
+    GameObject* bubble = boss ? boss->ObjectAttackBossBubble() : nullptr;
+    if (!bubble || !boss->IsBubbleShown() || !bubble->ActiveInHierarchy()) continue;
+    if (!FocusOn(bubble) || TapAt(bubble) != TapObjectResult::Tapped) continue;
+    bossAsked_ = true;
+    Count("bossBubble");
+    return true;
+  }
+  return false;
+}
+
+bool Autoplay::AnswerBossRequest(Engine& engine) {
+  if (!bossAsked_) return false;
+  const Request_Panel* requests = Request_Panel::Instance.Get();
+  if (requests && requests->IsWaitingToShow()) return true;
+  bossAsked_ = false;
+  if (!requests || !requests->IsShown()) return false;
+  if (engine.Click(BOSS_YES)) {
+    Count("bossFight");
+    StartLaunch(engine);
+  }
+  return true;
 }
 
 bool Autoplay::AnswerHiring(Engine& engine) {

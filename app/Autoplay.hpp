@@ -4,8 +4,11 @@
 // the hiring window (its first offer whose price is in store, else shut it), shut any other
 // window with its non-paying button (the plain collect of an income window) or, while the run's
 // --ads outcomes last, with its advert, tap the throne when
-// its floor holds anything, or take a hire bubble (job seeker, recruit, merchant). It never
-// starts a purchase; automatic orders answer the request bubbles.
+// its floor holds anything, take a hire bubble (job seeker, recruit, merchant), or take up a
+// fight: an invader group's bubble and its offer's Fight, a boss's bubble and its request's Yes,
+// each while a worker is fit to fight, and the fight's report once back. It never starts a
+// purchase; automatic orders answer the request bubbles, and a request they leave open for the
+// player is turned down. The battle itself plays on its own (the run's --battle-outcome).
 #include <map>
 #include <string>
 
@@ -28,6 +31,18 @@ class Autoplay {
   bool AnswerWithAdvert(Base_Panel& panel);
   bool TapThrone(engine::Engine& engine);
   bool TakeHireBubble();
+  // The invader offer: Fight while a worker can fight, else Back (the group is then passed by).
+  bool AnswerInvaderOffer(engine::Engine& engine);
+  bool TapInvaderBubble();
+  bool TapBossBubble();
+  // The boss's request after its bubble was tapped: Yes.
+  bool AnswerBossRequest(engine::Engine& engine);
+  bool ConfirmBattleReport();
+  // A request shown to the player (a tap that landed on a request bubble) is left to the
+  // automatic orders for REQUEST_WAIT_SECONDS, then turned down: left open it would hold every
+  // automatic order back for the rest of the run.
+  bool ShutLeftRequest();
+  void StartLaunch(engine::Engine& engine);
   void Count(const std::string& kind) { ++actions_[kind]; }
 
   long long second_ = -1;
@@ -47,6 +62,20 @@ class Autoplay {
   };
   std::map<engine::GameObject*, Refusal> refused_;
   engine::Handle<engine::GameObject> lastBubble_;
+  // The invader group whose offer was turned down for want of fighters, with the count of workers
+  // fit to fight then: it is passed by until that count changes.
+  engine::Handle<engine::GameObject> refusedInvader_;
+  int refusedFighters_ = 0;
+  // A boss's bubble was tapped: its request, once shown, is answered Yes.
+  bool bossAsked_ = false;
+  static constexpr long long REQUEST_WAIT_SECONDS = 3;
+  long long requestSecond_ = -1;
+  // A fight was taken up: nothing more is done in the village while it leaves, for at most
+  // LAUNCH_WAIT_SECONDS (a launch that never leaves does not stop the run's play).
+  static constexpr long long LAUNCH_WAIT_SECONDS = 10;
+  bool launching_ = false;
+  long long launchSecond_ = 0;
+  int launchScene_ = -1;
   std::map<std::string, int> actions_;
   // The window offering an advert: waited on while the advert loads and plays, for at most
   // ADVERT_WAIT_SECONDS from its first sight, then shut like any other.

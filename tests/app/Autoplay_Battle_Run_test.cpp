@@ -1,0 +1,78 @@
+// The playtest instrument at an invader group's fight, in the mid-game village whose invader timer
+// is a few seconds short of a new group (and whose boss stands from the start). With workers fit
+// to fight it takes up the offer and the battle, won, brings it back to the village with the
+// report; with none, the offer is turned down with Back, and the group is asked no more while the
+// workers stay as they are.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/support/Game_Run.hpp"
+#include "tests/support/Test_Engine.hpp"
+
+namespace thornveil {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class AutoplayBattleRun : public ::testing::Test {
+ protected:
+  AutoplayBattleRun() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  json Play(bool fighters, int seconds) {
+    const fs::path folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / "village");
+    json save = testing::ReadSave(folder);
+    EXPECT_TRUE(save.is_object());
+    save["datas"][0]["invaderInventory"]["timeToSpawn"] = 895.0f;
+    if (!fighters) {
+      // Every worker healing for long after the run, on the day the run plays (a new day would
+      // heal them all).
+      for (json& w : save["datas"][0]["save_Workers"]["datas"]) {
+        w["isHurt"] = true;
+        w["healTimer"] = 100000.0f;
+      }
+      save["save_Time_Inventory"]["dtOnDailyReset"] = "2027/03/01";
+    }
+    EXPECT_TRUE(testing::WriteSave(folder, save));
+    testing::GameRun run = testing::RunGame(
+        testing::HeadlessArgs(seconds, 37, folder,
+                              {"--date", "2027/03/01 08:00", "--autoplay", "--auto-order", "--battle-outcome", "win"}),
+        scratch_.Path());
+    EXPECT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return run.summary;
+  }
+  testing::TempFolder data_, scratch_;
+};
+
+TEST_F(AutoplayBattleRun, TheInvaderOfferIsFoughtAndTheVillageTakenUpAgainWithItsReport) {
+  const json summary = Play(true, 90);
+  const json& autoplay = summary["autoplay"];
+  EXPECT_GE(autoplay.value("invaderFight", 0), 1) << autoplay.dump();
+  EXPECT_EQ(summary["sceneName"], "World1");
+  const json& battles = summary["battles"];
+  bool invader = false;
+  for (const json& b : battles) invader = invader || b["kind"] == "invader";
+  EXPECT_TRUE(invader) << battles.dump();
+  EXPECT_EQ(summary["invaders"]["wins"], 1) << summary["invaders"].dump();
+  // Back in the village the report is confirmed, as a player would, and play goes on.
+  EXPECT_GE(autoplay.value("battleReport", 0), 1) << autoplay.dump();
+}
+
+TEST_F(AutoplayBattleRun, WithNoWorkerFitToFightTheOfferIsTurnedDownWithBack) {
+  const json summary = Play(false, 60);
+  const json& autoplay = summary["autoplay"];
+  EXPECT_EQ(autoplay.value("invaderBubble", 0), 1) << autoplay.dump();
+  EXPECT_EQ(autoplay.value("invaderRefused", 0), 1) << autoplay.dump();
+  EXPECT_EQ(autoplay.value("invaderFight", 0), 0) << autoplay.dump();
+  EXPECT_TRUE(summary["battles"].empty()) << summary["battles"].dump();
+  EXPECT_EQ(summary["invaders"]["onMap"], 1) << summary["invaders"].dump();
+}
+
+}  // namespace
+}  // namespace thornveil

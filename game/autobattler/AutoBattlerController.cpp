@@ -31,6 +31,7 @@
 #include "game/presentation/effects/Fade_Screen.hpp"
 #include "game/presentation/flow/Load_Scene_Controller.hpp"
 #include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
+#include "game/presentation/flow/Play_Scene_Controller.hpp"
 #include "game/presentation/hud/Hider.hpp"
 #include "game/presentation/hud/Worker_Count.hpp"
 #include "game/presentation/input/RapidTapFix.hpp"
@@ -91,6 +92,10 @@ void AutoBattlerController::Start() {
   entry.isTrainingGround = isTrainingGround;
   battleLogs.Get().push_back(std::move(entry));
   _logIndex = static_cast<int>(battleLogs.Get().size()) - 1;
+  if (_pendingStartSeconds.Get() >= 0) {
+    battleLogs.Get().back().startSecondsPassed = _pendingStartSeconds.Get();
+    _pendingStartSeconds = -1;
+  }
   OnZoomIn();
   if (BattleLog* row = CurrentLog()) {
     if (Scriptable_Object_Holder* holder = DataHolder::Data()) row->launch = holder->GetCurrentAutoBattlerSetupData();
@@ -396,7 +401,10 @@ void AutoBattlerController::OnBackToNormalModeButtonTap() {
 void AutoBattlerController::OnGameSaved() { OnReadyToLoadScene(); }
 
 void AutoBattlerController::OnReadyToLoadScene() {
-  if (BattleLog* row = CurrentLog()) row->isSavedBeforeLoad = Save::CompletedSaveWriteCount() > _leavingSaveCount;
+  if (BattleLog* row = CurrentLog()) {
+    row->isSavedBeforeLoad = Save::CompletedSaveWriteCount() > _leavingSaveCount;
+    row->hasLeft = true;
+  }
   if (engine::TouchCamera* touch = touchCamera.Get()) touch->SetEnabled(true);
   isWentToAutoBattler = false;
   if (Load_Scene_Controller* loader = Load_Scene_Controller::Instance.Get()) loader->OnLoadScene();
@@ -423,7 +431,47 @@ const char* StateName(AutoBattlerController::State state) {
 
 }  // namespace
 
+void AutoBattlerController::OnSceneTimePassed(int secondsPassed, bool isFromFocus) {
+  if (isFromFocus) return;
+  if (AutoBattlerController* battle = Instance.Get()) {
+    if (BattleLog* row = battle->CurrentLog())
+      row->startSecondsPassed = secondsPassed;
+    else
+      _pendingStartSeconds = secondsPassed;
+    return;
+  }
+  auto& logs = battleLogs.Get();
+  if (!logs.empty() && logs.back().hasLeft && logs.back().returnSecondsPassed < 0)
+    logs.back().returnSecondsPassed = secondsPassed;
+}
+
 void AutoBattlerController::RegisterSummary() {
+  // Kept for the process: the event outlives every scene.
+  static const engine::Subscription timePassed = Play_Scene_Controller::onTimePassed().Subscribe(
+      [](int secondsPassed, bool isFromFocus) { OnSceneTimePassed(secondsPassed, isFromFocus); });
+  engine::RunSummary::Contribute("battleUnitLists", [] {
+    std::string out;
+    engine::json::Writer w(out);
+    const auto list = [&w](const char* key, const std::vector<AutoBattler_Launch::AutoBattlerUnitListData>& units) {
+      w.Key(key);
+      w.BeginArray();
+      for (const auto& unit : units) {
+        w.BeginObject();
+        w.Key("character");
+        w.String(engine::json::EnumToName(unit.character));
+        w.Key("amount");
+        w.Int(unit.amount);
+        w.EndObject();
+      }
+      w.EndArray();
+    };
+    w.BeginObject();
+    list("used", AutoBattler_Launch::autoBattlerUsedUnitDatas.Get());
+    list("dead", AutoBattler_Launch::autoBattlerDeadDatas.Get());
+    list("permanentDead", AutoBattler_Launch::autoBattlerPermanentDeadDatas.Get());
+    w.EndObject();
+    return out;
+  });
   engine::RunSummary::Contribute("battles", [] {
     std::string out;
     engine::json::Writer w(out);
@@ -478,6 +526,10 @@ void AutoBattlerController::RegisterSummary() {
       w.Int(log.placementCellsClaimed);
       w.Key("isSavedBeforeLoad");
       w.Bool(log.isSavedBeforeLoad);
+      w.Key("startSecondsPassed");
+      w.Int(log.startSecondsPassed);
+      w.Key("returnSecondsPassed");
+      w.Int(log.returnSecondsPassed);
       w.EndObject();
     }
     w.EndArray();

@@ -111,9 +111,15 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
     float placementCameraHigh = 0.0f;
     int placementCellsFree = 0, placementCellsClaimed = 0;
     bool isSavedBeforeLoad = false;
+    // The seconds counted as time away by the battle's start and by the village's start after
+    // it; -1 until that start.
+    int startSecondsPassed = -1, returnSecondsPassed = -1;
+    bool hasLeft = false;
   };
   static inline engine::RunValue<std::vector<BattleLog>> battleLogs;
   static void RegisterSummary();
+  // A scene start's time away, noted in the match it begins or follows.
+  static void OnSceneTimePassed(int secondsPassed, bool isFromFocus);
 
   static bool IsBossMode() { return isFocusBosses; }
   static bool IsBossModeRealtime() { return isFocusBosses; }
@@ -249,6 +255,8 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   static void Colour(const std::vector<engine::Handle<AutoBattlerSlot>>& slots, bool isLight, bool isHide);
   void SetState(State state);
   BattleLog* CurrentLog();
+  // A battle scene start counted before this match's row existed.
+  static inline engine::RunValue<int> _pendingStartSeconds = -1;
   bool IsFree(const engine::GameObject* grid) const;
 
   std::vector<engine::Handle<engine::GameObject>> _unusedGrids;

@@ -191,6 +191,13 @@ TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
   EXPECT_EQ(battle["placementCellsFree"], 33) << "both halves and the boss area: " << battle.dump();
   EXPECT_EQ(battle["placementCellsClaimed"], 0) << battle.dump();
   EXPECT_EQ(battle["isSavedBeforeLoad"], true) << battle.dump();
+  // Each start counts only what it follows as time away: the battle's start the 4 s trip from the
+  // Yes (panel, 2 s wait, loading screen), the village's return the 4 s in battle up to its leave.
+  EXPECT_EQ(battle["startSecondsPassed"], 4) << battle.dump();
+  EXPECT_EQ(battle["returnSecondsPassed"], 4) << battle.dump();
+  // Nobody was placed: no unit is owed to the village and none fell.
+  EXPECT_EQ(summary["battleUnitLists"], json::parse(R"({"used": [], "dead": [], "permanentDead": []})"))
+      << summary["battleUnitLists"].dump();
 }
 
 // Once its report is confirmed the boss is gone from the map and from the save; the invader timer

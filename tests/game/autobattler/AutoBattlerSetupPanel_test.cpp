@@ -245,8 +245,9 @@ TEST_F(SetupPanelTest, FightClosesFadesAndZoomsSavesAndWritesTheMatchTwoSecondsA
   StepSeconds(0.1);
   EXPECT_TRUE(blocker_->IsTapBlocking()) << "nothing can be tapped until the scene changes";
   EXPECT_EQ(loads_, 0);
-  StepSeconds(0.3);
-  EXPECT_TRUE(AutoBattlerController::isWentToAutoBattler);
+  // Frame by frame up to the statics' frame: the scene change that follows takes the camera away.
+  for (int frame = 0; frame < 18 && !AutoBattlerController::isWentToAutoBattler; ++frame) StepFrames(1);
+  ASSERT_TRUE(AutoBattlerController::isWentToAutoBattler);
   EXPECT_FALSE(AutoBattlerController::isTrainingGround);
   EXPECT_TRUE(AutoBattlerController::isFocusInvader);
   EXPECT_FALSE(AutoBattlerController::isFocusBosses);

@@ -283,17 +283,18 @@ GameObject* FightBubbleTap(Kind kind) {
 
 bool InBattle(const Engine& engine) { return engine.ActiveSceneIndex() == static_cast<int>(BuildIndex::AutoBattler); }
 
-Trip PlayTrip(Kind kind) {
-  Trip trip;
-  bench::Bench_Village village("battle_launch");
+// The bench village's game opened from the splash, its saves answered in the frame after their
+// request as in a headless run; Finish quits it with its last save on disk.
+struct Game {
   Engine engine;
-  engine.sceneLoadSliceSeconds = SCENE_LOAD_SLICE_SECONDS;
-  Save_Writer::isWaitingNextFrame = true;
-  Input::Attach(engine);
-  bench::Bench_Village::AttachGame(engine);
-  engine.OpenFirstScene(0);
-  Frame_Recorder rec(engine, trip);
-  const auto finish = [&] {
+  Game() {
+    engine.sceneLoadSliceSeconds = SCENE_LOAD_SLICE_SECONDS;
+    Save_Writer::isWaitingNextFrame = true;
+    Input::Attach(engine);
+    bench::Bench_Village::AttachGame(engine);
+    engine.OpenFirstScene(0);
+  }
+  void Finish() {
     engine.NotifyQuit();
     Save_Writer::Instance().WaitForIdle();
     Save_Writer::isWaitingNextFrame = false;
@@ -301,7 +302,16 @@ Trip PlayTrip(Kind kind) {
     Visibility::Detach(engine);
     Physics::Detach(engine);
     Input::Detach(engine);
-  };
+  }
+};
+
+Trip PlayTrip(Kind kind) {
+  Trip trip;
+  bench::Bench_Village village("battle_launch");
+  Game game;
+  Engine& engine = game.engine;
+  Frame_Recorder rec(engine, trip);
+  const auto finish = [&] { game.Finish(); };
 
   // The village opens from the splash and settles; its first open's build is kept apart.
   const bool opened = rec.Until(
@@ -472,23 +482,13 @@ void BM_WorldSceneBuild(benchmark::State& state) {
     for (int r = 0; r < REPEATS; ++r) {
       Trip trip;
       bench::Bench_Village village("battle_launch_world", OTHER_WORLDS[state.range(0) - 1]);
-      Engine engine;
-      engine.sceneLoadSliceSeconds = SCENE_LOAD_SLICE_SECONDS;
-      Save_Writer::isWaitingNextFrame = true;
-      Input::Attach(engine);
-      bench::Bench_Village::AttachGame(engine);
-      engine.OpenFirstScene(0);
+      Game game;
+      Engine& engine = game.engine;
       Frame_Recorder rec(engine, trip);
       const bool opened = rec.Until(Phase::Village, [] {
         return World_Controller::Instance && !Loading_Screen_Dont_Destroy::isStillOnLoadingScreen;
       });
-      engine.NotifyQuit();
-      Save_Writer::Instance().WaitForIdle();
-      Save_Writer::isWaitingNextFrame = false;
-      Prefs::Save();
-      Visibility::Detach(engine);
-      Physics::Detach(engine);
-      Input::Detach(engine);
+      game.Finish();
       if (!opened || trip.worldBuildsMs.empty()) {
         state.SkipWithError("the village did not open");
         return;

@@ -1,5 +1,6 @@
 #include "game/godpowers/ZombieEnding.hpp"
 
+#include "engine/loc/Localize.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/godpowers/GodModePowerPanel.hpp"
 #include "game/godpowers/Zombie.hpp"
@@ -44,17 +45,32 @@ std::optional<glm::vec3> ZombieEnding::CameraTarget(std::optional<glm::vec3> ove
 }
 
 void ZombieEnding::KingdomWins(std::optional<glm::vec3> overridePosition, std::optional<std::string> overrideText) {
-  if (overrideText && _kingdomWinText) _kingdomWinText->SetText(*overrideText);
+  SetBannerText(_kingdomWinText.Get(), overrideText);
   OnShow();
-  MoveCamera(CameraTarget(overridePosition));
+  // The king worker is stopped for the card only when the camera is to go to him.
+  if (Camera_Lerp_To_Target::Instance) MoveCamera(CameraTarget(overridePosition));
   ShowBanner(true);
 }
 
 void ZombieEnding::ZombiesWin(glm::vec3 position, std::optional<std::string> overrideText) {
-  if (overrideText && _zombieWinText) _zombieWinText->SetText(*overrideText);
+  SetBannerText(_zombieWinText.Get(), overrideText);
   OnShow();
   MoveCamera(position);
   ShowBanner(false);
+}
+
+// A given text stays: the label's translation would write over it when its banner shows, so it
+// pauses until an announcement comes without one.
+void ZombieEnding::SetBannerText(Text* label, const std::optional<std::string>& text) {
+  if (!label) return;
+  Localize* translation = label->gameObject().GetComponent<Localize>();
+  if (text) {
+    if (translation) translation->SetEnabled(false);
+    label->SetText(*text);
+  } else if (translation && !translation->Enabled()) {
+    translation->SetEnabled(true);
+    translation->OnLocalize(true);
+  }
 }
 
 void ZombieEnding::OnShow() {
@@ -109,7 +125,7 @@ void ZombieEnding::DoneShowWhoWon() {
 
 bool ZombieEnding::Announce(bool isKingdomWin, glm::vec3 position, std::optional<std::string> overrideText) {
   PanelSpawner* spawner = PanelSpawner::Instance.Get();
-  if (!spawner || !spawner->GetPath(PANEL_TYPE)) return false;
+  if (!spawner) return false;
   spawner->Spawn(PANEL_TYPE, [isKingdomWin, position, text = std::move(overrideText)] {
     ZombieEnding* card = Instance.Get();
     if (!card) return;

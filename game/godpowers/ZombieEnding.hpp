@@ -56,7 +56,7 @@ class ZombieEnding : public Base_Panel {
 
   // Opens the card through the scene's panel spawner and, once it is there, names the winner:
   // the player's side (the kingdom) or the other. What the battle calls to close a round or a
-  // match; false without a panel spawner that knows the card.
+  // match; false without a panel spawner.
   static bool Announce(bool isKingdomWin, glm::vec3 position, std::optional<std::string> overrideText);
   // The same as a callable, for the hook the battle declares; the scene assembly hands it over.
   using BattleAnnouncer = std::function<bool(bool isKingdomWin, glm::vec3 position, std::optional<std::string>)>;
@@ -70,6 +70,7 @@ class ZombieEnding : public Base_Panel {
   void OnShow();
   void MoveCamera(std::optional<glm::vec3> target);
   void ShowBanner(bool isKingdom);
+  static void SetBannerText(engine::Text* label, const std::optional<std::string>& text);
 };
 
 }  // namespace thornveil

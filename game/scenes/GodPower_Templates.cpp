@@ -39,7 +39,7 @@ constexpr int CAST_RING_SORTING_ORDER = 7;
 GameObject* Banner(GameObject& card, const char* name, const char* picture, const char* key, Text** textOut) {
   GameObject* banner = K::Place(name, card, {0, -160}, {1000, 420}, false);
   K::Skin(banner->AddComponent<Image>(), picture);
-  GameObject* line = K::Place("Text", *banner, {0, 40}, {760, 120});
+  GameObject* line = K::Place("Text", *banner, {0, 40}, {680, 110});
   Text* text = K::Keyed(*line, key, 64, BANNER_INK);
   text->minFontSize = 36;
   *textOut = text;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
+#include "engine/loc/Localization.hpp"
+#include "engine/loc/Localize.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/godpowers/Zombie.hpp"
 #include "game/king/King.hpp"
@@ -20,6 +23,8 @@ namespace {
 using namespace engine;
 
 constexpr float CAMERA_START_SIZE = 20.0f;
+constexpr const char* KINGDOM_TERM = "zombie_human_won";
+constexpr const char* ZOMBIES_TERM = "zombie_zombie_won";
 
 // A card as the scenes lay it out, with the screen's tap blocker and the camera's glide and zoom.
 class ZombieEndingTest : public testing::EngineTest {
@@ -44,8 +49,8 @@ class ZombieEndingTest : public testing::EngineTest {
     zombies_ = GameObject::Create("ZombiesWin", shown_, false);
     card_->_kingdomWinsObject = kingdom_;
     card_->_zombiesWinObject = zombies_;
-    card_->_kingdomWinText = GameObject::Create("Text", kingdom_)->AddComponent<Text>();
-    card_->_zombieWinText = GameObject::Create("Text", zombies_)->AddComponent<Text>();
+    card_->_kingdomWinText = Localize::Attach(GameObject::Create("Text", kingdom_)->AddComponent<Text>(), KINGDOM_TERM);
+    card_->_zombieWinText = Localize::Attach(GameObject::Create("Text", zombies_)->AddComponent<Text>(), ZOMBIES_TERM);
     auto* fader = shown_->AddComponent<Fade_Animation>();
     fader->_images = {Handle<Image>(fade_->AddComponent<Image>())};
     card_->_zombieEndingFadeAnimation = fader;
@@ -65,29 +70,39 @@ class ZombieEndingTest : public testing::EngineTest {
   GameObject* zombies_ = nullptr;
 };
 
-// Either announcement: its banner over the veil, taps blocked for the card's 3.5 s, the card
-// closed once it has faded out, and the outbreak's actors cleared 2 s after that.
+// Either announcement: its banner over the veil with the given text (else its own translated
+// line), taps blocked for the card's 3.5 s, the card closed once it has faded out, and the
+// outbreak's actors cleared 2 s after that.
 TEST_F(ZombieEndingTest, AnAnnouncementBlocksTapsWhileItsBannerShowsAndClearsTheOutbreakAfter) {
   struct Case {
     const char* name;
     bool isKingdom;
-  } cases[] = {{"the kingdom wins", true}, {"the zombies win", false}};
+    std::optional<std::string> text;
+    std::string shown;
+  } cases[] = {
+      {"the kingdom wins", true, "Hurrah", "Hurrah"},
+      {"the zombies win", false, "Braaains", "Braaains"},
+      {"the kingdom wins in its own words", true, std::nullopt, Localization::GetTranslation(KINGDOM_TERM)},
+      {"the zombies win in their own words", false, std::nullopt, Localization::GetTranslation(ZOMBIES_TERM)},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto* outbreak = GameObject::Create("Zombie")->AddComponent<Zombie>();
     outbreak->AddZombieWorkerActor(GameObject::Create("Actor")->AddComponent<WorkerSense>());
     if (c.isKingdom)
-      card_->KingdomWins(glm::vec3(2, 0, 2), "Hurrah");
+      card_->KingdomWins(glm::vec3(2, 0, 2), c.text);
     else
-      card_->ZombiesWin(glm::vec3(2, 0, 2), "Braaains");
+      card_->ZombiesWin(glm::vec3(2, 0, 2), c.text);
     EXPECT_TRUE(card_->IsShown());
     EXPECT_TRUE(fade_->ActiveSelf());
     EXPECT_EQ(kingdom_->ActiveSelf(), c.isKingdom);
     EXPECT_EQ(zombies_->ActiveSelf(), !c.isKingdom);
     const Text* text = c.isKingdom ? card_->_kingdomWinText.Get() : card_->_zombieWinText.Get();
-    EXPECT_EQ(text->text(), c.isKingdom ? "Hurrah" : "Braaains");
+    EXPECT_EQ(text->text(), c.shown);
+    StepFrames(1);
+    EXPECT_EQ(text->text(), c.shown) << "the banner keeps its line while it shows";
     EXPECT_TRUE(Blocked());
-    StepSeconds(3.4);
+    StepSeconds(3.4 - STEP);
     EXPECT_TRUE(Blocked());
     EXPECT_FALSE(fade_->ActiveSelf()) << "the fade-out ended at 3 s";
     StepSeconds(0.2);

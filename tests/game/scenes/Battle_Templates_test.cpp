@@ -201,13 +201,16 @@ TEST_F(BattleSceneTest, TheBattleSceneHoldsBothBodyPoolsWarmedForTheWholeGrid) {
     EXPECT_EQ(c.pool->SpawnAndReturnObject({0, 0, -1.5f}, 1.0f), first);
     EXPECT_EQ(c.pool->UnusedObjects().size() + c.pool->UsingObjects().size(), field.CellCount());
   }
-  PanelSpawner* spawner = PanelSpawner::Instance.Get();
-  ASSERT_NE(spawner, nullptr);
-  bool opened = false;
-  spawner->Spawn(ZombieEnding::PANEL_TYPE, [&] { opened = true; });
+  // The battle's announcement opens the card from the scene's spawner and names the other side.
+  EXPECT_TRUE(ZombieEnding::Announce(false, {0, 0, 4}, std::string("Invaders win!")));
   StepFrames(3);
-  EXPECT_TRUE(opened);
-  EXPECT_NE(ZombieEnding::Instance.Get(), nullptr);
+  ZombieEnding* card = ZombieEnding::Instance.Get();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->IsShown());
+  ASSERT_TRUE(card->_zombiesWinObject && card->_kingdomWinsObject && card->_zombieWinText);
+  EXPECT_TRUE(card->_zombiesWinObject->ActiveSelf());
+  EXPECT_FALSE(card->_kingdomWinsObject->ActiveSelf());
+  EXPECT_EQ(card->_zombieWinText->text(), "Invaders win!");
 }
 
 TEST_F(BattleSceneTest, AFieldThatDoesNotReadStartsTheSceneWithoutCells) {

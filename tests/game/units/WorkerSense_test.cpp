@@ -1026,6 +1026,46 @@ TEST_F(FighterTest, APooledBodyTurnedTwiceLosesOnlyItsVillagePart) {
   }
 }
 
+// The start: a summoner's start ability comes at once, anyone else's a moment later; with nothing
+// cast the first search follows a second on; a back-liner has its foe from the start, unmoved.
+TEST_F(FighterTest, TheStartAbilityAndTheFirstSearchComeInTheirOrder) {
+  using A = autobattler_data::Ability;
+  struct Case {
+    const char* name;
+    A start;
+    bool isBackline;
+    int castsAtOnce;
+    bool isFoeAtOnce;
+  } cases[] = {
+      {"summoner", A::Rocks, false, 1, false},
+      {"front-liner", A::Bash, false, 0, false},
+      {"back-liner", A::Backstab, true, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    battle_->playerUnits.clear();
+    battle_->opponentUnits.clear();
+    AutoBattlerData* data = Record();
+    data->initializeAbility = c.start;
+    WorkerSense* fighter = Fighter("Me", true, {0, 0, 0}, data);
+    WorkerSense* opponent = Fighter("Them", false, {5, 0, 0});
+    Abilities(fighter)->isBacklineAttacker = c.isBackline;
+    Fight();
+    fighter->StartAutoBattler();
+    EXPECT_EQ(Abilities(fighter)->initializeAbilityCount, c.castsAtOnce);
+    EXPECT_EQ(fighter->Foe(), c.isFoeAtOnce ? opponent : nullptr);
+    EXPECT_FALSE(fighter->Body()->ObjectMovement()->IsMoving());
+    StepSeconds(0.2);
+    EXPECT_EQ(Abilities(fighter)->initializeAbilityCount, 1);
+    EXPECT_EQ(fighter->IsInvoking(WorkerSense::FIND_OPPONENT), !c.isFoeAtOnce);
+    StepSeconds(1.0);
+    EXPECT_EQ(fighter->Foe(), opponent);
+    EXPECT_TRUE(fighter->Body()->ObjectMovement()->IsMoving() || c.isFoeAtOnce) << "closing in";
+    battle_->_currentState = AutoBattlerController::State::Placement;
+    StepFrames(1);
+  }
+}
+
 // Stopping a round under permanent death takes back what its deaths did: each removed worker
 // comes back once, the counts drop, and only the hurt marks the round made are cleared.
 TEST_F(FighterTest, AStoppedRoundPutsEachFallenWorkerBackOnceAndClearsOnlyItsMarks) {

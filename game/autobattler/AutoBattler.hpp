@@ -1,8 +1,11 @@
 #pragma once
 // A battle fighter's abilities. So far what the units' sense and the beasts' fight loop ask of it:
 // whether it is casting or hiding, its cooldown, the share of a hit its defence lets through, the
-// moments a hit, a kill and its own fall are told to it, and its split shot; the abilities
-// themselves come with the battle.
+// moments a hit, a kill and its own fall are told to it, its split shot, its start ability and
+// the line naming what it does; the abilities themselves come with the battle.
+#include <functional>
+#include <string>
+
 #include "engine/core/Object.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/units/WorkerSense.hpp"
@@ -12,6 +15,20 @@ namespace thornveil {
 class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
  public:
   const AutoBattlerData* data = nullptr;
+  // The sense the abilities act for.
+  engine::Handle<WorkerSense> caster;
+  // Whether the start ability keeps the fighter back for the back line. Only the ability engine
+  // knows; until then every fighter fights in the front line, and tests set it.
+  bool isBacklineAttacker = false;
+  bool isInitializeAbilityUsed = false;
+  int initializeAbilityCount = 0, resetAbilityCount = 0;
+  // The last line shown above the fighter.
+  struct AbilityName {
+    std::string text;
+    bool isAttach = false;
+    float scale = 0.0f;
+  };
+  AbilityName abilityName;
   bool isCasting = false;
   bool isHiding = false;
   float cooldown = 0.0f;
@@ -50,7 +67,14 @@ class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
   void OnDealDamage() override { ++dealDamageCount; }
   void OnKillAbility() override { ++killAbilityCount; }
   void OnDeadAbility() override { ++deadAbilityCount; }
-  void CastAbility() override { ++castCount; }
+  // Spends the skill points; the ability itself comes with the ability engine.
+  void CastAbility() override;
+  void SetupFighter(const AutoBattlerData* record, WorkerSense* sense) override;
+  // Nothing to cast yet: answers false, once per battle as a cast would be.
+  bool InitializeAbility(std::function<void()> onFinished) override;
+  bool IsBacklineAttacker() const override { return isBacklineAttacker; }
+  void ResetAbility() override;
+  void ShowAbilityName(const std::string& text, bool isAttach, float scale) override;
 };
 
 }  // namespace thornveil

@@ -4,16 +4,21 @@
 #include <limits>
 #include <string>
 
+#include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/RunSummary.hpp"
 #include "engine/json/Json.hpp"
+#include "engine/physics/Physics.hpp"
+#include "game/autobattler/AutoBattler.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/autobattler/AutoBattlerDungeonPack.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
 #include "game/autobattler/AutoBattlerSlot.hpp"
+#include "game/autobattler/AutoBattlerSlotClaimer.hpp"
 #include "game/autobattler/AutoBattlerUtillities.hpp"
 #include "game/autobattler/AutoBattlerVisual.hpp"
+#include "game/autobattler/Terrain.hpp"
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/SettingConst.hpp"
@@ -597,6 +602,47 @@ void AutoBattlerController::AddDeadUnit(const AutoBattlerData& character, bool i
 void AutoBattlerController::AddPermanentDeadUnit(const AutoBattlerData& character, bool isAdd) {
   if (isTrainingGround) return;
   Count(permanentDeadUnits.Get(), character, isAdd);
+}
+
+// ---------------------------------------------------------------- what the fighters ask
+
+void AutoBattlerController::ReviveAllNow() {
+  Save* save = SaveStatic::Save();
+  if (save)
+    for (const ReviveData& revive : reviveDatas)
+      if (Save::Data* world = save->GetWorldData(revive.world)) world->save_Workers.datas.push_back(revive.data);
+  reviveDatas.clear();
+}
+
+void AutoBattlerController::SetGridSlotColor(engine::GameObject& grid, bool isDark) {
+  if (AutoBattlerSlot* slot = grid.GetComponent<AutoBattlerSlot>()) slot->SetColor(isDark);
+}
+
+bool AutoBattlerController::IsPositionAvailableToSpawn(glm::vec3 position) const {
+  return AutoBattlerUtillities::IsPositionAvailableToSpawn(engine::Physics::OverlapSphere(
+      position, WorkerSense::CROWD_PROBE_RADIUS, engine::LayerMask(SettingConst::LAYERMASK_DETECT)));
+}
+
+engine::Component* AutoBattlerController::FindOrAddFighter(engine::GameObject& unit) {
+  if (AutoBattler* fighter = unit.GetComponent<AutoBattler>()) return fighter;
+  return unit.AddComponent<AutoBattler>();
+}
+
+engine::Component* AutoBattlerController::AddTerrain(engine::GameObject& unit) {
+  if (Terrain* terrain = unit.GetComponent<Terrain>()) return terrain;
+  return unit.AddComponent<Terrain>();
+}
+
+engine::GameObject* AutoBattlerController::CreateSlotClaimer(const AutoBattlerData& character, glm::vec3 position,
+                                                             bool isPlayer) {
+  if (!character.slotClaimer.RuntimeKeyIsValid()) return nullptr;
+  const engine::Template t{character.slotClaimer.runtimeKey, nullptr};
+  engine::GameObject* claimer = engine::TemplateLibrary::Instantiate(&t, nullptr, false);
+  if (!claimer) return nullptr;
+  claimer->transform().SetPosition(position);
+  if (auto* slots = claimer->GetComponent<AutoBattlerSlotClaimer>()) slots->isPlayer = isPlayer;
+  claimer->SetActive(true);
+  return claimer;
 }
 
 }  // namespace thornveil

@@ -193,9 +193,9 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
 
   // Cells.
   engine::GameObject* GetRandomGrid(RandomGridSide randomGridSide) const;
-  engine::GameObject* GetGridFromPosition(glm::vec3 position, bool isPlayerSide, bool isUnclaimOnly) const;
+  engine::GameObject* GetGridFromPosition(glm::vec3 position, bool isPlayerSide, bool isUnclaimOnly) const override;
   engine::GameObject* GetAnyGridFromPosition(glm::vec3 position, bool isUnclaimOnly, const glm::vec3* startPosition,
-                                             float minimumDistance, bool isCheckUnitRender) const;
+                                             float minimumDistance, bool isCheckUnitRender) const override;
   bool IsGridUsable(const engine::GameObject* grid) const;
   bool IsPlayerGrid(const engine::GameObject* grid) const;
   void SetClaimGrid(engine::GameObject* grid, bool isClaim);
@@ -250,6 +250,18 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   // Nothing on the training ground.
   void AddDeadUnit(const AutoBattlerData& character, bool isAdd) override;
   void AddPermanentDeadUnit(const AutoBattlerData& character, bool isAdd) override;
+  // What the fighters ask of the battle.
+  const std::vector<engine::Handle<WorkerSense>>& PlayerUnits() const override { return playerUnits; }
+  const std::vector<engine::Handle<WorkerSense>>& OpponentUnits() const override { return opponentUnits; }
+  const std::vector<engine::Handle<WorkerSense>>& EnvironmentUnits() const override { return environmentUnits; }
+  int BattleState() const override { return static_cast<int>(_currentState); }
+  // Each saved worker the battle took from the save goes back to its world, once.
+  void ReviveAllNow() override;
+  void SetGridSlotColor(engine::GameObject& grid, bool isDark) override;
+  bool IsPositionAvailableToSpawn(glm::vec3 position) const override;
+  engine::Component* FindOrAddFighter(engine::GameObject& unit) override;
+  engine::Component* AddTerrain(engine::GameObject& unit) override;
+  engine::GameObject* CreateSlotClaimer(const AutoBattlerData& character, glm::vec3 position, bool isPlayer) override;
 
  private:
   static void Colour(const std::vector<engine::Handle<AutoBattlerSlot>>& slots, bool isLight, bool isHide);

@@ -33,15 +33,58 @@ class AutoBattlerData : public Base_Scriptable_Object {
   static constexpr float OFFSET_HELPER = 1.0f;
   // Starts the controller's load on the first ask; answers what is cached, so nothing until the
   // load is done.
-  engine::AnimatorControllerPtr GetRuntimeAnimatorController() const;
+  // Inline, as the units' fighter half calls these from a library that comes before the battle's.
+  engine::AnimatorControllerPtr GetRuntimeAnimatorController() const {
+    return LazyController(runtimeAnimatorController, runtimeAnimatorControllerAA, Life());
+  }
 
-  bool IsBoss() const;
-  bool IsDino() const;
+  bool IsBoss() const {
+    switch (character) {
+      case Character::Rexx:
+      case Character::Henhen:
+      case Character::Golle:
+      case Character::Masque:
+      case Character::Nian:
+        return true;
+      default:
+        return false;
+    }
+  }
+  bool IsDino() const {
+    return character >= Character::DinoGathererStyle1 && character <= Character::DinoHarvesterStyle3;
+  }
   // Summoners cast their start ability at once rather than after the usual short delay.
-  bool IsSummoner() const;
+  bool IsSummoner() const { return initializeAbility == Ability::Rocks || initializeAbility == Ability::CallPet; }
   bool IsRangeUnit() const { return range > 1.0f; }
   float GetCastOffset() const { return offset + OFFSET_HELPER; }
-  emoji_bubble::EmojiType GetRoleIcon() const;
+  emoji_bubble::EmojiType GetRoleIcon() const {
+    using E = emoji_bubble::EmojiType;
+    switch (role) {
+      case Role::Archer:
+        return E::Archer;
+      case Role::Tactical:
+        return E::Tactical;
+      case Role::Tank:
+        return E::Tank;
+      case Role::Initiator:
+        return E::Initiator;
+      case Role::Summoner:
+        return E::Summoner;
+      case Role::Pierce:
+        return E::Pierce;
+      case Role::Healer:
+        return E::Healer;
+      case Role::Buffer:
+        return E::Buffer;
+      case Role::Debuffer:
+        return E::Debuffer;
+      case Role::Null:
+      case Role::Fighter:
+      case Role::Environment:
+        break;
+    }
+    return E::Fighter;
+  }
   // One of the three zombies, each as likely, from the seeded random source.
   static Character GetRandomZombie();
 

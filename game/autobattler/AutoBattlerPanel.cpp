@@ -39,4 +39,11 @@ void AutoBattlerPanel::BossHpBarUpdate(const BossInventory::Data& bossData) {
   if (engine::Image* fill = _bossHpFill.Get()) fill->fillAmount = _bossHpFillAmount;
 }
 
+void AutoBattlerPanel::IncreaseAmount(const AutoBattlerData& character) { _returnedCards.push_back(&character); }
+
+void AutoBattlerPanel::OnFightersEnded() {
+  CancelInvoke();
+  SetStatus(false);
+}
+
 }  // namespace thornveil

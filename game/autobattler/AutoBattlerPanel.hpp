@@ -46,9 +46,15 @@ class AutoBattlerPanel : public engine::Component, public WorkerSense::BattlePan
   void DeadAmountUpdate(const AutoBattlerData& character, bool isDead) override;
   // Fills the boss bar by its share and reads hp and max hp as whole numbers, " / " between.
   void BossHpBarUpdate(const BossInventory::Data& bossData) override;
+  // The cards come with the placement cards: a returned card is counted by character until then.
+  void IncreaseAmount(const AutoBattlerData& character) override;
+  const std::vector<const AutoBattlerData*>& ReturnedCards() const { return _returnedCards; }
+  // The fight is over: the panel's timed steps stop and what it shows hides.
+  void OnFightersEnded() override;
 
  private:
   std::vector<DeadAmount> _deadAmounts;
+  std::vector<const AutoBattlerData*> _returnedCards;
   float _bossHpFillAmount = 0.0f;
   std::string _bossHpLine;
   bool _isOn = false;

@@ -24,11 +24,17 @@
 #include "game/autobattler/AutoBattlerSlotClaimer.hpp"
 #include "game/autobattler/AutoBattlerVisual.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
+#include "game/foundation/Pooling_Returner.hpp"
 #include "game/presentation/camera/Camera_Follow_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
+#include "game/presentation/effects/BackStabWeaklingHintPooling.hpp"
 #include "game/presentation/effects/Fade_Screen.hpp"
 #include "game/presentation/effects/Red_Sprite.hpp"
+#include "game/presentation/effects/RocksHintParticlePooling.hpp"
+#include "game/presentation/effects/ShrinkFrontHintPooling.hpp"
+#include "game/presentation/effects/TauntFrontHintPooling.hpp"
+#include "game/presentation/effects/ThrowCarrotHintPooling.hpp"
 #include "game/presentation/flow/Play_Scene_Controller.hpp"
 #include "game/presentation/hud/Hider.hpp"
 #include "game/presentation/hud/Worker_Count.hpp"
@@ -295,9 +301,44 @@ void BuildHud() {
   top->SetActive(true);
 }
 
+// The placement hints of the fighters' start abilities: a mark on the ground for a few seconds.
+constexpr float HINT_SECONDS = 2.0f;
+constexpr int HINT_SORTING_ORDER = 6;
+struct Hint {
+  const char* key;
+  const char* sprite;
+};
+constexpr Hint HINTS[] = {{"pool_hint_backstab", "fx_hint_backstab"},
+                          {"pool_hint_throw_carrot", "fx_hint_throw_carrot"},
+                          {"pool_hint_rocks", "fx_hint_rocks"},
+                          {"pool_hint_taunt_front", "fx_hint_taunt_front"},
+                          {"pool_hint_shrink_front", "fx_hint_shrink_front"}};
+
+template <class Pool>
+void AddHintPool(GameObject& parent, const char* name, const char* key) {
+  GameObject* o = GameObject::Create(name, &parent, false);
+  o->AddComponent<Pool>()->_template = std::make_shared<Template>(Template{key, nullptr});
+  o->SetActive(true);
+}
+
+void BuildHintPools() {
+  GameObject* pools = GameObject::Create("HintPools", nullptr, false);
+  AddHintPool<BackStabWeaklingHintPooling>(*pools, "BackStabWeaklingHintPooling", "pool_hint_backstab");
+  AddHintPool<ThrowCarrotHintPooling>(*pools, "ThrowCarrotHintPooling", "pool_hint_throw_carrot");
+  AddHintPool<RocksHintParticlePooling>(*pools, "RocksHintParticlePooling", "pool_hint_rocks");
+  AddHintPool<TauntFrontHintPooling>(*pools, "TauntFrontHintPooling", "pool_hint_taunt_front");
+  AddHintPool<ShrinkFrontHintPooling>(*pools, "ShrinkFrontHintPooling", "pool_hint_shrink_front");
+  pools->SetActive(true);
+}
+
 }  // namespace
 
 void Battle_Templates::RegisterTemplates() {
+  for (const Hint& hint : HINTS)
+    TemplateLibrary::Register(hint.key, [sprite = std::string(hint.sprite)](GameObject& root) {
+      root.AddComponent<SpriteRenderer>(sprite, glm::vec2(2.0f, 2.0f))->sortingOrder = HINT_SORTING_ORDER;
+      root.AddComponent<Pooling_Returner>()->returnTimer = HINT_SECONDS;
+    });
   TemplateLibrary::Register("panel_auto_battler_setup", BuildSetupPanel);
   TemplateLibrary::Register("panel_auto_battler_report", BuildReportPanel);
   TemplateLibrary::Register("panel_auto_battler", BuildBattlePanel);
@@ -325,6 +366,7 @@ void Battle_Templates::BuildBattleScene(Engine&) {
   BuildHud();
   GameObject* pools = GameObject::Create("Pools");
   GodPower_Templates::BuildCastRingPool(*pools);
+  BuildHintPools();
   holder->SetActive(true);
 }
 

@@ -180,6 +180,12 @@ glm::vec3 Base_Object::GetRandomAttackPosition(float randomRange) const {
 namespace {
 // The current world first: a fighter's fall must not change a worker of another world that
 // happens to share its class.
+bool IsSameKind(const Save_Workers::Data& d, worker_group::Classes classes, worker_group::SubClasses subClasses,
+                bool isAdvanced, bool isHero) {
+  return d.worker_Group_Type == classes && d.subClasses == subClasses && d.isAdvanced == isAdvanced &&
+         d.isHero == isHero;
+}
+
 template <class Fn>
 void ForEachWorldWorkers(Save& save, Fn&& fn) {
   std::vector<Save::Data*> order;
@@ -199,9 +205,8 @@ void Base_Object::DeleteFromSave(worker_group::Classes classes, worker_group::Su
   ForEachWorldWorkers(*save, [&](Save::Data& world) {
     auto& list = world.save_Workers.datas;
     for (auto it = list.begin(); it != list.end(); ++it) {
-      if (it->worker_Group_Type != classes || it->subClasses != subClasses || it->isAdvanced != isAdvanced ||
-          it->isHero != isHero)
-        continue;
+      // Only a worker that could have been sent to fight can have fallen.
+      if (!IsSameKind(*it, classes, subClasses, isAdvanced, isHero) || !it->IsAvailableToUseInAutoBattler()) continue;
       if (Battle_Scene_Link::Current) Battle_Scene_Link::Current->AddReviveData(world.world, *it);
       list.erase(it);
       return true;
@@ -214,12 +219,30 @@ void Base_Object::AutoBattlerSetHurt(worker_group::Classes classes, worker_group
                                      bool isAdvanced, bool isHero, bool isHurt) {
   Save* save = SaveStatic::Save();
   if (!save) return;
+  Battle_Scene_Link* battle = Battle_Scene_Link::Current.Get();
+  if (!isHurt && battle) {
+    // In a battle only a mark it made is taken back, never one a worker brought from the village.
+    auto& marks = battle->hurtMarks;
+    for (auto mark = marks.begin(); mark != marks.end(); ++mark) {
+      Save::Data* world = save->GetWorldData(mark->world);
+      if (!world) continue;
+      auto& list = world->save_Workers.datas;
+      auto it = std::find_if(list.begin(), list.end(), [&](const Save_Workers::Data& d) { return d.uid == mark->uid; });
+      if (it == list.end() || !IsSameKind(*it, classes, subClasses, isAdvanced, isHero)) continue;
+      it->isHurt = false;
+      marks.erase(mark);
+      return;
+    }
+    return;
+  }
   ForEachWorldWorkers(*save, [&](Save::Data& world) {
     for (auto& d : world.save_Workers.datas) {
-      if (d.worker_Group_Type != classes || d.subClasses != subClasses || d.isAdvanced != isAdvanced ||
-          d.isHero != isHero || d.isHurt == isHurt)
-        continue;
+      if (!IsSameKind(d, classes, subClasses, isAdvanced, isHero)) continue;
+      // A new mark goes to a worker that could have fought; outside a battle a clear takes the
+      // first marked one.
+      if (isHurt ? !d.IsAvailableToUseInAutoBattler() : !d.isHurt) continue;
       d.isHurt = isHurt;
+      if (battle) battle->hurtMarks.push_back({world.world, d.uid});
       return true;
     }
     return false;

@@ -118,8 +118,9 @@ class Base_Object : public engine::Component {
   // walkable area when one of a few tries lands there.
   glm::vec3 GetRandomAttackPosition(float randomRange) const;
   void SpUpdate(float value);
-  // After a fight: the first matching saved worker, in the current world first, goes to the
-  // battle's revive list and leaves the save, or gets its hurt flag.
+  // After a fight: the first matching saved worker that could fight, in the current world first,
+  // goes to the battle's revive list and leaves the save, or gets its hurt flag (kept by the
+  // battle, whose stopped round clears only its own marks).
   void DeleteFromSave(worker_group::Classes classes, worker_group::SubClasses subClasses, bool isAdvanced, bool isHero);
   void AutoBattlerSetHurt(worker_group::Classes classes, worker_group::SubClasses subClasses, bool isAdvanced,
                           bool isHero, bool isHurt);

@@ -2,35 +2,54 @@
 
 #include <algorithm>
 
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/autobattler/AutoBattlerBackStageGridHolder.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/data/SettingConst.hpp"
+#include "game/foundation/Fight_Target.hpp"
 #include "game/foundation/FollowObject.hpp"
+#include "game/foundation/GetCirclePoint.hpp"
 #include "game/foundation/Pooling.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/effects/ChillParticlePooling.hpp"
+#include "game/foundation/ShuffleList.hpp"
+#include "game/foundation/TimerUpdate.hpp"
 #include "game/presentation/bubbles/Emoji_Bubble.hpp"
 #include "game/presentation/bubbles/FloatingTextBubble.hpp"
 #include "game/presentation/bubbles/FloatingTextBubblePooling.hpp"
-#include "game/presentation/flow/Presentation_Database.hpp"
+#include "game/presentation/effects/BackStabWeaklingHintPooling.hpp"
+#include "game/presentation/effects/ChillParticlePooling.hpp"
 #include "game/presentation/effects/Red_Sprite.hpp"
+#include "game/presentation/effects/RocksHintParticlePooling.hpp"
 #include "game/presentation/effects/RunTrailParticle.hpp"
+#include "game/presentation/effects/ShrinkFrontHintPooling.hpp"
 #include "game/presentation/effects/SpriteOverlay.hpp"
 #include "game/presentation/effects/Take_Damage_Animation.hpp"
 #include "game/presentation/effects/Take_Damage_Particle_Pooling.hpp"
+#include "game/presentation/effects/TauntFrontHintPooling.hpp"
+#include "game/presentation/effects/ThrowCarrotHintPooling.hpp"
 #include "game/presentation/effects/ZombiePoofParticlePooling.hpp"
+#include "game/presentation/flow/Presentation_Database.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/ClassChecker.hpp"
+#include "game/units/MaskSpriteUpdate.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Buff.hpp"
 #include "game/units/Object_Command.hpp"
+#include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Object_Plate.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_HP_HUD.hpp"
 #include "game/units/Worker_Hurt.hpp"
+#include "game/world/BaseCulling.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
 
 namespace thornveil {
 
@@ -669,16 +688,6 @@ void WorkerSense::OnMoveToZombieFoes() {
   lastArrivalStep = "OnMoveToZombieFoes";
 }
 
-void WorkerSense::OnMoveAutoBattlerPreCheck() {
-  ++arrivalCalls;
-  lastArrivalStep = "OnMoveAutoBattlerPreCheck";
-}
-
-void WorkerSense::OnMoveToAutoBattlerOpponents() {
-  ++arrivalCalls;
-  lastArrivalStep = "OnMoveToAutoBattlerOpponents";
-}
-
 void WorkerSense::TurnToZombie(bool /*isFromKilled*/) { ++turnToZombieCalls; }
 
 void WorkerSense::OnCompleteZombie() { ++completeZombieCalls; }
@@ -697,6 +706,640 @@ void WorkerSense::FireLitZombie() {
 }
 
 void WorkerSense::DoneFireLit() {}
+
+// ---------------------------------------------------------------- the fighter
+
+namespace {
+
+float FindNextTargetTimer() {
+  const GameSettingData* tuning = Tuning();
+  return tuning ? tuning->findNextTargetTimer : 0.0f;
+}
+
+glm::vec3 Vec(const std::array<float, 3>& a) { return {a[0], a[1], a[2]}; }
+
+// A hint mark from a pool, at scale 1; nothing while the pool is missing.
+template <class Pool>
+void SpawnHint(glm::vec3 position) {
+  if (Pool* pool = Pool::Instance.Get()) pool->Spawn(position, 1.0f);
+}
+
+}  // namespace
+
+int WorkerSense::BattleStateNow() const {
+  if (const BattleLink* fight = Battle()) return fight->BattleState();
+  return battleState.Get() ? battleState.Get()() : -1;
+}
+
+const std::vector<engine::Handle<WorkerSense>>* WorkerSense::OpponentList() const {
+  const BattleLink* fight = Battle();
+  if (!fight) return nullptr;
+  return isAutoBattlerPlayer ? &fight->OpponentUnits() : &fight->PlayerUnits();
+}
+
+bool WorkerSense::IsBacklineFighter() const {
+  const FighterLink* fighter = AutoBattler();
+  return fighter && fighter->IsBacklineAttacker();
+}
+
+void WorkerSense::StopFighterMove() {
+  Base_Object* body = Body();
+  if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr) {
+    movement->ForceStopSenseMovingCoroutine();
+    movement->TargetToCheckToStop.Reset();
+  }
+}
+
+bool WorkerSense::IsAutoBattlerTargetCompatable(BypassDecorationCheck bypassDecorationCheck, const WorkerSense* target,
+                                                TeamTargeting teamTargeting, SkipTerrainCheck skipTerrainCheck,
+                                                bool isFromPathError, SelfTarget selfTarget) const {
+  if (!target) return false;
+  if (target == this && selfTarget != SelfTarget::Able) return false;
+  const bool isDecoration = target->IsDecorationUnit();
+  if (skipTerrainCheck != SkipTerrainCheck::Skip && isDecoration && !IsTerrainKiller() && !isFromPathError)
+    return false;
+  bool isSide = true;
+  if (!isDecoration || bypassDecorationCheck != BypassDecorationCheck::NotBypass) {
+    const bool isSameSide = target->isAutoBattlerPlayer == isAutoBattlerPlayer;
+    isSide = teamTargeting == TeamTargeting::SameTeam ? isSameSide : !isSameSide;
+  }
+  return isSide && !target->IsDead(false);
+}
+
+WorkerSense* WorkerSense::AutoBattlerFoeCheck(const std::vector<engine::Handle<WorkerSense>>& opponents,
+                                              bool isSkipBackline, bool isFromPathError) const {
+  using Ability = autobattler_data::Ability;
+  const Ability passive = autoBattlerData ? autoBattlerData->passiveAbility : Ability::None;
+  const bool isFarthest = IsBacklineFighter() || passive == Ability::Furthest;
+  WorkerSense* best = nullptr;
+  float bestDistance = 0.0f;
+  // The bully's bookkeeping: the lowest hit points among the wounded, the fewest stars before.
+  bool isWoundedSeen = false;
+  float lowestHp = 0.0f;
+  int fewestStars = 0;
+  for (const engine::Handle<WorkerSense>& handle : opponents) {
+    WorkerSense* candidate = handle.Get();
+    if (!IsAutoBattlerTargetCompatable(BypassDecorationCheck::NotBypass, candidate, TeamTargeting::NotSameTeam,
+                                       SkipTerrainCheck::NotSkip, isFromPathError, SelfTarget::NotAble))
+      continue;
+    if (!isSkipBackline && candidate->IsBacklineFighter()) continue;
+    if (passive == Ability::Bully) {
+      const float hp = candidate->GetHp();
+      if (hp != candidate->GetMaxHp()) {
+        if (!isWoundedSeen || hp <= lowestHp) {
+          best = candidate;
+          lowestHp = hp;
+        }
+        isWoundedSeen = true;
+      } else if (!isWoundedSeen) {
+        const int stars = candidate->autoBattlerData ? candidate->autoBattlerData->stars : 0;
+        if (!best || stars <= fewestStars) {
+          best = candidate;
+          fewestStars = stars;
+        }
+      }
+      continue;
+    }
+    const float distance = DistanceTo(candidate->gameObject());
+    if (bestDistance <= 0.0f || (isFarthest ? distance > bestDistance : distance < bestDistance)) {
+      best = candidate;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+void WorkerSense::FindOpponent() {
+  ClearFoe();
+  if (IsDead(false)) return;
+  Base_Object* body = Body();
+  const std::vector<engine::Handle<WorkerSense>>* opponents = OpponentList();
+  const bool isPathError = body && body->isPathNotFound;
+  if (isPathError) {
+    // Whatever stood in the way is the next thing to hit.
+    if (const BattleLink* fight = Battle()) opponents = &fight->EnvironmentUnits();
+    body->isPathNotFound = false;
+  }
+  WorkerSense* found = nullptr;
+  if (opponents) {
+    found = AutoBattlerFoeCheck(*opponents, false, isPathError);
+    // The back line is only taken on once no front-line target is left.
+    if (!found) found = AutoBattlerFoeCheck(*opponents, true, isPathError);
+  }
+  if (found && !CheckAutoBattlerOpponent(found)) return;
+  engine::Handle<WorkerSense> self(this);
+  CancelInvoke(FIND_OPPONENT);
+  Invoke(FIND_OPPONENT, FindNextTargetTimer(), [self] {
+    if (self) self->FindOpponent();
+  });
+}
+
+bool WorkerSense::CheckAutoBattlerOpponent(WorkerSense* newFoe) {
+  ClearFoe();
+  CancelInvoke(RECHECK_TARGET_POSITION);
+  if (!newFoe || newFoe == this || newFoe->GetHp() <= 0.0f) return true;
+  if (newFoe->isAutoBattlerPlayer == isAutoBattlerPlayer && !newFoe->IsDecorationUnit()) return true;
+  foe = engine::Handle<WorkerSense>(newFoe);
+  _beast.Reset();
+  _recheckIncrementTimer = FIGHT_RECHECK_START;
+  Base_Object* body = Body();
+  const Base_Object* foeBody = newFoe->Body();
+  engine::GameObject& target = foeBody ? const_cast<Base_Object*>(foeBody)->gameObject() : newFoe->gameObject();
+  if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr) {
+    movement->RangeToCheckToStop = GetAttackRange();
+    movement->TargetToCheckToStop = engine::Handle<engine::GameObject>(&target);
+  }
+  if (DistanceTo(target) < GetAttackRange() || IsDecorationUnit())
+    OnMoveToAutoBattlerOpponents();
+  else
+    RecheckTargetPosition();
+  return false;
+}
+
+void WorkerSense::OnMoveAutoBattlerPreCheck() {
+  ++arrivalCalls;
+  lastArrivalStep = "OnMoveAutoBattlerPreCheck";
+  ClearAutoBattlerInvoke();
+  StopFighterMove();
+  if (IsDead(false)) return;
+  Base_Object* body = Body();
+  if (body && body->isPathNotFound) {
+    ClearFoe();
+  } else if (foe) {
+    const glm::vec3 at = body ? body->transform().Position() : transform().Position();
+    const BattleLink* fight = Battle();
+    for (engine::Collider* hit :
+         engine::Physics::OverlapSphere(at, CROWD_PROBE_RADIUS, engine::LayerMask(CROWD_PROBE_MASK))) {
+      if (!foe) break;
+      const WorkerSense* other = hit->gameObject().GetComponent<WorkerSense>();
+      if (!other || !other->isAutoBattler || other == this || other == foe.Get()) continue;
+      if (DistanceTo(other->gameObject()) > AUTO_BATTLER_FREE_SLOT_DETECT_SIZE) continue;
+      // Crowded: room is looked for round the foe, at every 45 degrees (360 repeats 0).
+      std::vector<glm::vec3> points;
+      const glm::vec3 centre = foe->transform().Position();
+      for (int angle = 0; angle <= 360; angle += 45)
+        points.push_back(GetCirclePoint::GetCircle(centre, GetRePositionRange() - 0.1f, angle));
+      ShuffleList::Shuffle(points);
+      for (const glm::vec3& point : points) {
+        if (!fight || !fight->IsPositionAvailableToSpawn(point)) continue;
+        MoveTo(point, "OnMoveAutoBattlerPreCheck");
+        return;
+      }
+    }
+  }
+  if (!foe) {
+    engine::Handle<WorkerSense> self(this);
+    Invoke(FIND_OPPONENT, FindNextTargetTimer(), [self] {
+      if (self) self->FindOpponent();
+    });
+    return;
+  }
+  OnMoveToAutoBattlerOpponents();
+}
+
+void WorkerSense::OnMoveToAutoBattlerOpponents() {
+  ++arrivalCalls;
+  lastArrivalStep = "OnMoveToAutoBattlerOpponents";
+  ClearAutoBattlerInvoke();
+  StopFighterMove();
+  Base_Object* body = Body();
+  if (Object_Animation* animation = body ? body->ObjectAnimation() : nullptr) animation->ForceStopActSmart();
+  if (IsDead(false)) return;
+  Object_Command* command = body ? body->ObjectCommand() : nullptr;
+  engine::Handle<WorkerSense> self(this);
+  auto onDead = [self] {
+    if (self) self->OnOpponentDead();
+  };
+  if (engine::GameObject* beast = _beast.Get()) {
+    if (command) command->OrderToSenseAction(beast->GetComponent<Fight_Target>(), onDead);
+  } else if (WorkerSense* other = foe.Get()) {
+    if (command) command->OrderToSenseAction(other->TheWorker(), onDead);
+  } else {
+    FindOpponent();
+  }
+}
+
+void WorkerSense::OnOpponentDead() {
+  ClearFoe();
+  if (IsDead(false) || IsFighting()) return;
+  Base_Object* body = Body();
+  if (Object_Animation* animation = body ? body->ObjectAnimation() : nullptr) animation->PlayIdle(false);
+  ClearAutoBattlerInvoke();
+  engine::Handle<WorkerSense> self(this);
+  Invoke(FIND_OPPONENT, FindNextTargetTimer(), [self] {
+    if (self) self->FindOpponent();
+  });
+}
+
+void WorkerSense::TurnToAutoBattler(bool isPlayer, autobattler_data::Character character, engine::GameObject* grid,
+                                    bool isSummon) {
+  const Game_Database* db = Presentation_Database::Get();
+  const AutoBattlerData* data = db ? db->GetAutoBattlerData(character) : nullptr;
+  if (!data) return;
+  TurnToAutoBattler(isPlayer, *data, grid, isSummon);
+}
+
+void WorkerSense::TurnToAutoBattler(bool isPlayer, const AutoBattlerData& character, engine::GameObject* grid,
+                                    bool summon) {
+  Worker* w = TheWorker();
+  Base_Object* body = Body();
+  engine::GameObject& unit = body ? body->gameObject() : gameObject();
+  BattleLink* fight = Battle();
+  const GameSettingData* tuning = Tuning();
+  const bool isDecoration = character.aspd <= 0.0f;
+
+  // 1. Size, cell, summons.
+  if (engine::GameObject* scaler = body ? body->ScalerTransform() : nullptr)
+    scaler->transform().SetLocalScale(glm::vec3(FIGHTER_SCALE));
+  myGrid = engine::Handle<engine::GameObject>(grid);
+  isSummon = summon;
+
+  // 2. The shadow takes the side's colour.
+  engine::SpriteRenderer* shadow = w ? w->spriteRendererShadow.Get() : nullptr;
+  if (shadow) {
+    glm::vec4 colour(0.0f, 0.0f, 0.0f, 0.3f);
+    if (!isPlayer) {
+      colour = Presentation_Database::ToVec(DatabaseColor(&Game_Database::zombieHpBarColor, engine::Color::White()));
+      colour.w = 0.7f;
+    }
+    shadow->color = colour;
+    shadow->sortingOrder = SHADOW_SORTING_ORDER;
+  }
+
+  // 3. The hit flash and the bar of a fighter.
+  Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr;
+  if (hurt) {
+    if (Take_Damage_Animation* flash = hurt->TakeDamageAnimation()) {
+      flash->ResetScale();
+      flash->gameObject().SetActive(true);
+    }
+    if (Worker_HP_HUD* bar = hurt->WorkerHPHUD()) bar->HpBarType(Base_HP_HUD::Type::AutoBattler);
+  }
+
+  // 4. Village-only parts go.
+  if (auto* revealer = unit.GetComponentInChildren<Fog_Of_War_Revealer>(true)) revealer->DestroyCollider();
+  if (!_isVillagePartRemoved && unit.ChildCount() > 1) {
+    engine::Destroy(unit.Child(1));
+    _isVillagePartRemoved = true;
+  }
+  unit.SetLayer(SettingConst::LAYER_DETECT);
+  unit.SetTag(FIGHTER_TAG);
+  if (auto* culling = unit.GetComponentInChildren<BaseCulling>(true)) engine::Destroy(culling);
+
+  // 5. The ability component and the fighter's state.
+  engine::Component* fighterComponent = dynamic_cast<engine::Component*>(gameObject().GetComponent<FighterLink>());
+  if (!fighterComponent && fight) fighterComponent = fight->FindOrAddFighter(gameObject());
+  autoBattler = engine::Handle<engine::Component>(fighterComponent);
+  autoBattlerData = &character;
+  if (FighterLink* fighter = AutoBattler()) fighter->SetupFighter(&character, this);
+  aspd = character.aspd;
+  damage = character.damage;
+  isRangeUnit = character.IsRangeUnit();
+  isBossUnit = character.IsBoss();
+  isTerrainKiller = character.passiveAbility == autobattler_data::Ability::EnvKiller;
+  Object_Movement* movement = body ? body->ObjectMovement() : nullptr;
+  if (movement) movement->ForceStopSenseMovingCoroutine();
+  HideHpBar();
+  if (body) body->isSenseUsing = true;
+  isAutoBattler = true;
+  _isFright = false;
+  isAutoBattlerPlayer = isPlayer;
+
+  // 6. The overlays, made once.
+  engine::SpriteRenderer* sprite = w ? w->spriteRenderer.Get() : nullptr;
+  const Game_Database* db = Presentation_Database::Get();
+  auto makeOverlay = [&](engine::Handle<SpriteOverlay>& overlay, engine::Handle<MaskSpriteUpdate>& mask) {
+    if (overlay || !db || !db->spriteOverlayTemplate.RuntimeKeyIsValid() || !sprite) return;
+    const engine::Template t{db->spriteOverlayTemplate.runtimeKey, nullptr};
+    engine::GameObject* o = engine::TemplateLibrary::Instantiate(&t, &sprite->gameObject());
+    if (!o) return;
+    overlay = engine::Handle<SpriteOverlay>(o->GetComponent<SpriteOverlay>());
+    mask = engine::Handle<MaskSpriteUpdate>(o->GetComponent<MaskSpriteUpdate>());
+  };
+  makeOverlay(actionSpriteOverlay, actionMaskSpriteUpdate);
+  makeOverlay(enemySpriteOverlay, enemyMaskSpriteUpdate);
+  Object_Facing* facing = body ? body->ObjectFacing() : nullptr;
+  for (MaskSpriteUpdate* mask : {actionMaskSpriteUpdate.Get(), enemyMaskSpriteUpdate.Get()})
+    if (mask) mask->Setup(sprite, facing);
+  if (SpriteOverlay* enemy = enemySpriteOverlay.Get())
+    enemy->Setup(ENEMY_OVERLAY_SORT_ORDER, sprite, !isPlayer && !isDecoration);
+  for (MaskSpriteUpdate* mask : {actionMaskSpriteUpdate.Get(), enemyMaskSpriteUpdate.Get()})
+    if (mask) mask->ResetFacing();
+
+  // 7. The battle's colliders in place of the village's.
+  if (!isDecoration && myNavMeshObstacle) {
+    engine::Destroy(myNavMeshObstacle.Get());
+    myNavMeshObstacle.Reset();
+  }
+  if (myCollider) engine::Destroy(myCollider.Get());
+  if (myMovementDetectCollider) engine::Destroy(myMovementDetectCollider.Get());
+  if (myTerrain) engine::Destroy(myTerrain.Get());
+  myTerrain.Reset();
+  const glm::vec3 centre = Vec(character.colliderCenter);
+  engine::Collider* collider = nullptr;
+  if (character.isBoxCollider) {
+    collider = unit.AddComponent<engine::BoxCollider>(Vec(character.colliderScale));
+    ColliderRange = character.colliderScale[2] / 2.0f;
+  } else {
+    collider = unit.AddComponent<engine::SphereCollider>(character.colliderScale[0]);
+    ColliderRange = character.colliderScale[0];
+  }
+  collider->SetTrigger(true);
+  collider->SetCenter(centre);
+  myCollider = engine::Handle<engine::Collider>(collider);
+  auto* probe = gameObject().AddComponent<engine::SphereCollider>(COLLIDER_REACH);
+  probe->SetTrigger(true);
+  probe->SetCenter(centre);
+  myMovementDetectCollider = engine::Handle<engine::Collider>(probe);
+  if (isDecoration && !myNavMeshObstacle) {
+    Take_Damage_Animation* flash = hurt ? hurt->TakeDamageAnimation() : nullptr;
+    engine::GameObject& carrier = flash ? flash->gameObject() : unit;
+    myNavMeshObstacle = engine::Handle<engine::nav::NavMeshObstacle>(
+        carrier.AddComponent<engine::nav::NavMeshObstacle>(glm::vec3(0.0f), glm::vec3(5.0f, 3.0f, 3.0f)));
+  }
+
+  // 8. Shadow and hit points.
+  if (shadow) {
+    shadow->transform().SetLocalScale(Vec(character.shadowScale));
+    shadow->transform().SetLocalPosition(Vec(character.shadowPosition));
+  }
+  ResetHP(false);
+
+  // 9. Speed: a share of the base below 1, a little on top above it.
+  if (movement) {
+    movement->moveSpeed = tuning ? tuning->workerBaseSpeed : movement->moveSpeed;
+    const float m = character.moveSpeed;
+    const float base = movement->MoveSpeed();
+    if (m < 1.0f)
+      movement->moveSpeed = m * base;
+    else if (m > 1.0f)
+      movement->moveSpeed = base + m / base;
+  }
+
+  // 10. Charge, abilities, looks.
+  if (body) {
+    body->senseSp = 0.0f;
+    body->senseMaxSp = character.chargeRate;
+  }
+  if (FightingBody* fighting = FightingUnit()) {
+    fighting->BodySenseSp() = 0.0f;
+    fighting->BodySenseMaxSp() = character.chargeRate;
+  }
+  if (FighterLink* fighter = AutoBattler()) fighter->ResetAbility();
+  if (Object_Animation* animation = body ? body->ObjectAnimation() : nullptr)
+    if (engine::AnimatorControllerPtr controller = character.GetRuntimeAnimatorController())
+      animation->Setup(controller);
+
+  // 11. Where its swings and charges show, and its act-smart pose.
+  if (Object_Command* command = body ? body->ObjectCommand() : nullptr) {
+    command->attackPosition = Vec(character.attackPosition);
+    command->chargeAttackFixer = character.chargeAttackFixer;
+    command->chargeAttackPosition = Vec(character.chargePosition);
+  }
+  if (body) {
+    body->actSmartNormalizeTime = character.actSmartNormalizeTime;
+    body->isMoveLoveActSmart = character.isMoveLoveActSmart;
+  }
+
+  // 12. What the player is shown of it.
+  if (isPlayer)
+    HintInitializeAbility();
+  else if (!isDecoration && !character.IsBoss())
+    ShowRoleIcon();
+
+  // 13. Summons and late arrivals join the fight at once.
+  if (summon || BattleStateNow() == 2) StartAutoBattler();
+
+  // 14. Shadow, terrain.
+  if (shadow) shadow->gameObject().SetActive(!isDecoration);
+  if (isDecoration && fight) myTerrain = engine::Handle<engine::Component>(fight->AddTerrain(unit));
+
+  // 15. The cell's colour.
+  if (BattleStateNow() != 2) SetGridColor(false);
+
+  // 16. A boss claims the cells under its body.
+  if (character.IsBoss()) {
+    if (mySlotClaimer) engine::Destroy(mySlotClaimer.Get());
+    mySlotClaimer.Reset();
+    if (fight)
+      mySlotClaimer = engine::Handle<engine::GameObject>(
+          fight->CreateSlotClaimer(character, unit.transform().Position(), isAutoBattlerPlayer));
+  }
+}
+
+void WorkerSense::ShowRoleIcon() {
+  Base_Object* body = Body();
+  Emoji_Bubble* bubble = body ? body->EmojiBubble() : nullptr;
+  if (!bubble || !autoBattlerData) return;
+  bubble->ShowEmoji(autoBattlerData->GetRoleIcon(), nullptr, ROLE_ICON_TIMER, nullptr, ROLE_ICON_LAYER,
+                    autoBattlerData->offset + ROLE_ICON_HEIGHT, 1.0f, ROLE_ICON_BASE_SCALE);
+}
+
+void WorkerSense::HintInitializeAbility() {
+  if (!autoBattlerData) return;
+  using Ability = autobattler_data::Ability;
+  Base_Object* body = Body();
+  const glm::vec3 at = body ? body->transform().Position() : transform().Position();
+  const engine::GameObject* grid = myGrid.Get();
+  const glm::vec3 cell = grid ? grid->transform().Position() : at;
+  const BattleLink* fight = Battle();
+  auto playerCellAt = [&](glm::vec3 p, bool isUnclaimOnly) {
+    engine::GameObject* found = fight ? fight->GetGridFromPosition(p, true, isUnclaimOnly) : nullptr;
+    if (found) SpawnHint<BackStabWeaklingHintPooling>(found->transform().Position());
+  };
+  switch (autoBattlerData->initializeAbility) {
+    case Ability::Backstage: {
+      const int column = static_cast<int>(at.x);
+      const float z = static_cast<float>(AutoBattlerBackStageGridHolder::GetZ(column, true, false));
+      SpawnHint<BackStabWeaklingHintPooling>({at.x, 0.0f, z});
+      break;
+    }
+    case Ability::Carrot:
+    case Ability::Egg:
+    case Ability::ChargeForward:
+      if (grid) SpawnHint<ThrowCarrotHintPooling>(cell);
+      break;
+    case Ability::Rocks:
+    case Ability::DropRocks:
+      SpawnHint<RocksHintParticlePooling>(at + glm::vec3(0.0f, 0.0f, 0.5f));
+      break;
+    case Ability::Duel:
+      if (grid) SpawnHint<TauntFrontHintPooling>(cell + glm::vec3(0.0f, 0.0f, 2.0f));
+      break;
+    case Ability::ShrinkFront:
+      if (grid) SpawnHint<ShrinkFrontHintPooling>(cell + glm::vec3(0.0f, 0.0f, 3.0f));
+      break;
+    case Ability::CallPet:
+      playerCellAt(at + glm::vec3(0.0f, 0.0f, -0.5f), true);
+      break;
+    case Ability::SideBuff:
+      playerCellAt(at + glm::vec3(-3.0f, 0.0f, 0.0f), false);
+      playerCellAt(at + glm::vec3(3.0f, 0.0f, 0.0f), false);
+      break;
+    case Ability::Hunt: {
+      // Where the hunt will strike: the farthest opponent in the front line.
+      const std::vector<engine::Handle<WorkerSense>>* opponents = OpponentList();
+      const WorkerSense* target = nullptr;
+      float farthest = -1.0f;
+      for (const auto& handle : opponents ? *opponents : std::vector<engine::Handle<WorkerSense>>{}) {
+        const WorkerSense* other = handle.Get();
+        if (!other || other->IsBacklineFighter()) continue;
+        const float d = DistanceTo(other->gameObject());
+        if (d > farthest) {
+          farthest = d;
+          target = other;
+        }
+      }
+      if (target) SpawnHint<BackStabWeaklingHintPooling>(target->transform().Position());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void WorkerSense::StartAutoBattler() {
+  Base_Object* body = Body();
+  if (Emoji_Bubble* bubble = body ? body->EmojiBubble() : nullptr) bubble->HideEmoji();
+  UpdateHUD();
+  if (GetMaxSp() > 0.0f) HUDSetActive(true);
+  if (IsBacklineFighter())
+    if (const std::vector<engine::Handle<WorkerSense>>* opponents = OpponentList()) {
+      ClearFoe();
+      foe = engine::Handle<WorkerSense>(AutoBattlerFoeCheck(*opponents, false, false));
+    }
+  engine::Handle<WorkerSense> self(this);
+  auto initialize = [self] {
+    if (!self) return;
+    FighterLink* fighter = self->AutoBattler();
+    const bool isCast = fighter && fighter->InitializeAbility([self] {
+      if (self) self->OnMoveToAutoBattlerOpponents();
+    });
+    self->OnFinishedInitializeAbility(isCast);
+  };
+  if (autoBattlerData && autoBattlerData->IsSummoner()) return initialize();
+  if (_waitInitializeAbility) StopRoutine(_waitInitializeAbility);
+  _waitInitializeAbility = StartRoutine(WaitInitializeAbility(INITIALIZE_ABILITY_DELAY));
+}
+
+engine::Routine WorkerSense::WaitInitializeAbility(float timer) {
+  _onWaitInitializeAbility = true;
+  while (timer > 0.0f) {
+    co_await engine::WaitFrame{};
+    timer = TimerUpdate::Update(timer, 1.0f);
+  }
+  _onWaitInitializeAbility = false;
+  _waitInitializeAbility = {};
+  engine::Handle<WorkerSense> self(this);
+  FighterLink* fighter = AutoBattler();
+  const bool isCast = fighter && fighter->InitializeAbility([self] {
+    if (self) self->OnMoveToAutoBattlerOpponents();
+  });
+  if (self) OnFinishedInitializeAbility(isCast);
+}
+
+void WorkerSense::OnFinishedInitializeAbility(bool isSkipMove) {
+  CancelInvoke(FIND_OPPONENT);
+  if (foe || isSkipMove) return;
+  engine::Handle<WorkerSense> self(this);
+  Invoke(FIND_OPPONENT, TIME_TO_FIND_FIRST_OPPONENT, [self] {
+    if (self) self->FindOpponent();
+  });
+}
+
+void WorkerSense::SetGridColor(bool isReverse) {
+  BattleLink* fight = Battle();
+  const int state = BattleStateNow();
+  const bool isPlacementView = !fight || state == 1;
+  engine::GameObject* grid = myGrid.Get();
+  if (fight && grid) {
+    if (engine::GameObject* slot =
+            fight->GetAnyGridFromPosition(grid->transform().Position(), false, nullptr, 0.0f, false))
+      fight->SetGridSlotColor(*slot, (isAutoBattlerPlayer != isPlacementView) != isReverse);
+  }
+  // The claimer takes the new colours over again.
+  if (engine::GameObject* claimer = mySlotClaimer.Get()) {
+    claimer->SetActive(false);
+    claimer->SetActive(true);
+  }
+}
+
+void WorkerSense::HintMyRoleIcon() {
+  Base_Object* body = Body();
+  if (Emoji_Bubble* bubble = body ? body->EmojiBubble() : nullptr) bubble->HideEmoji();
+  CancelInvoke(ON_READY_TO_SHOW_ICON);
+  engine::Handle<WorkerSense> self(this);
+  Invoke(ON_READY_TO_SHOW_ICON, ROLE_ICON_AGAIN_DELAY, [self] {
+    if (self) self->OnReadyToShowIconHintMyRoleIcon();
+  });
+}
+
+void WorkerSense::OnReadyToShowIconHintMyRoleIcon() {
+  if (BattleStateNow() != 1 || IsDecorationUnit() || !autoBattlerData || autoBattlerData->IsBoss()) return;
+  ShowRoleIcon();
+}
+
+void WorkerSense::EndAutoBattler(bool isStopBattle) {
+  Base_Object* body = Body();
+  if (Emoji_Bubble* bubble = body ? body->EmojiBubble() : nullptr) bubble->HideEmoji();
+  const GameSettingData* tuning = Tuning();
+  const bool isPermanentDead = tuning && tuning->isPermanentDead;
+  BattleLink* fight = Battle();
+  BattlePanelLink* panel = BattlePanel();
+  if (isStopBattle) {
+    if (engine::Collider* collider = myCollider.Get()) collider->SetEnabled(true);
+    if (engine::Collider* probe = myMovementDetectCollider.Get()) probe->SetEnabled(true);
+    // The quit round's fallen are taken back as if they had never fallen.
+    const bool isSafe = fight && fight->IsSafeRound();
+    if (isAutoBattlerPlayer && !isSummon && autoBattlerData && IsDead(true) && !isSafe) {
+      const AutoBattlerData& character = *autoBattlerData;
+      if (panel) panel->DeadAmountUpdate(character, false);
+      if (isPermanentDead) {
+        if (fight) fight->ReviveAllNow();
+        if (!character.isNormal || character.isPermanentDeadResist) {
+          if (body)
+            body->AutoBattlerSetHurt(character._refClasses, character._refSubClasses, character._refIsAdvanced,
+                                     character._refIsHero, false);
+          if (fight) fight->AddDeadUnit(character, false);
+        } else if (fight) {
+          fight->AddPermanentDeadUnit(character, false);
+        }
+      }
+    }
+    Heal(0.0f, 1.0f, true);
+    Worker* w = TheWorker();
+    if (Worker_Hurt* hurt = w ? w->WorkerHurt() : nullptr)
+      if (Take_Damage_Animation* flash = hurt->TakeDamageAnimation()) flash->AutoBattlerRevive();
+  }
+  if (isAutoBattlerPlayer && autoBattlerData && IsDead(true) && !isPermanentDead && panel)
+    panel->IncreaseAmount(*autoBattlerData);
+  ClearFoe();
+  HideHpBar();
+  ClearAutoBattlerInvoke();
+  if (panel) panel->OnFightersEnded();
+  if (Object_Buff* buffs = body ? body->ObjectBuff() : nullptr)
+    buffs->ClearBuffType(Object_Buff::BuffType::BuffCasterSpeed, true);
+  StopFighterMove();
+  if (IsDead(true)) return;
+  if (Object_Animation* animation = body ? body->ObjectAnimation() : nullptr) animation->PlayIdle(false);
+  ResetHP(false);
+  if (body) {
+    body->senseSp = 0.0f;
+    body->senseMaxSp = autoBattlerData ? autoBattlerData->chargeRate : 0.0f;
+  }
+  if (FightingBody* fighting = FightingUnit()) {
+    fighting->BodySenseSp() = 0.0f;
+    fighting->BodySenseMaxSp() = autoBattlerData ? autoBattlerData->chargeRate : 0.0f;
+  }
+  if (FighterLink* fighter = AutoBattler()) fighter->ResetAbility();
+  engine::GameObject* grid = myGrid.Get();
+  if (!grid) return;
+  if (IsDecorationUnit()) {
+    if (body) body->transform().SetPosition(grid->transform().Position());
+  } else if (Object_Movement* movement = body ? body->ObjectMovement() : nullptr) {
+    movement->MoveSense(grid->transform().Position(), nullptr, SENSE_STOP_DISTANCE);
+  }
+}
 
 // ---------------------------------------------------------------- bar
 

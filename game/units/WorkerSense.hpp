@@ -11,6 +11,7 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/Routine.hpp"
 #include "engine/core/RunValue.hpp"
 #include "engine/ui/Color.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
@@ -22,7 +23,10 @@ namespace thornveil {
 
 namespace engine {
 class Collider;
+namespace nav {
+class NavMeshObstacle;
 }
+}  // namespace engine
 class Base_Object;
 class FloatingTextBubble;
 class MaskSpriteUpdate;
@@ -52,6 +56,16 @@ class WorkerSense : public engine::Component {
     // go of its opponent after it; then the split shot itself.
     virtual void SetupSplitShot(int amount, bool isSkipContinueOpponent) = 0;
     virtual void NormalSplitShot(WorkerSense* opponent, float attackDuration, float range, bool isDeadShot) = 0;
+    // The fighter's record and the sense it acts for, set when a unit becomes a fighter.
+    virtual void SetupFighter(const AutoBattlerData* data, WorkerSense* caster) = 0;
+    // Casts the record's start ability once per battle; true when it did. onFinished runs once the
+    // cast is over.
+    virtual bool InitializeAbility(std::function<void()> onFinished) = 0;
+    // A fighter whose start ability waits to strike the back line is left for last.
+    virtual bool IsBacklineAttacker() const = 0;
+    virtual void ResetAbility() = 0;
+    // The line above the fighter naming what it does.
+    virtual void ShowAbilityName(const std::string& text, bool isAttach, float scale) = 0;
   };
 
   // What the sense asks of a worker's fighting body (a hunter's). While the worker has one, the
@@ -86,13 +100,45 @@ class WorkerSense : public engine::Component {
     virtual void CheckBattleEnded(WorkerSense& lastDead, bool isBoss) = 0;
     virtual void AddDeadUnit(const AutoBattlerData& character, bool isAdd) = 0;
     virtual void AddPermanentDeadUnit(const AutoBattlerData& character, bool isAdd) = 0;
+    // The fighters of each side and the battlefield's obstacles.
+    virtual const std::vector<engine::Handle<WorkerSense>>& PlayerUnits() const = 0;
+    virtual const std::vector<engine::Handle<WorkerSense>>& OpponentUnits() const = 0;
+    virtual const std::vector<engine::Handle<WorkerSense>>& EnvironmentUnits() const = 0;
+    // 1 placement, 2 fighting, 3 ending.
+    virtual int BattleState() const = 0;
+    virtual engine::GameObject* GetGridFromPosition(glm::vec3 position, bool isPlayerSide,
+                                                    bool isUnclaimOnly) const = 0;
+    virtual engine::GameObject* GetAnyGridFromPosition(glm::vec3 position, bool isUnclaimOnly,
+                                                       const glm::vec3* startPosition, float minimumDistance,
+                                                       bool isCheckUnitRender) const = 0;
+    // Puts back every saved worker this battle took from the save, each once.
+    virtual void ReviveAllNow() = 0;
+    virtual void SetGridSlotColor(engine::GameObject& grid, bool isDark) = 0;
+    // No shown fighter stands at the point.
+    virtual bool IsPositionAvailableToSpawn(glm::vec3 position) const = 0;
+    // The battle's pieces a fighter carries: its ability component (found or added), an
+    // obstacle's terrain, a boss's slot claimer.
+    virtual engine::Component* FindOrAddFighter(engine::GameObject& unit) = 0;
+    virtual engine::Component* AddTerrain(engine::GameObject& unit) = 0;
+    virtual engine::GameObject* CreateSlotClaimer(const AutoBattlerData& character, glm::vec3 position,
+                                                  bool isPlayer) = 0;
   };
   class BattlePanelLink {
    public:
     virtual ~BattlePanelLink() = default;
     virtual void DeadAmountUpdate(const AutoBattlerData& character, bool isDead) = 0;
     virtual void BossHpBarUpdate(const BossInventory::Data& bossData) = 0;
+    // A fighter's card comes back to the hand.
+    virtual void IncreaseAmount(const AutoBattlerData& character) = 0;
+    // The battle is over: the panel's timer stops and its panels hide.
+    virtual void OnFightersEnded() = 0;
   };
+
+  // Filters of a target test (values fixed: abilities pass them as numbers).
+  enum class BypassDecorationCheck : int { NotBypass = 0, Bypass = 1 };
+  enum class TeamTargeting : int { NotSameTeam = 0, SameTeam = 1 };
+  enum class SkipTerrainCheck : int { NotSkip = 0, Skip = 1 };
+  enum class SelfTarget : int { NotAble = 0, Able = 1 };
 
   static constexpr float RECHECK_FOE_TIMER = 1.0f;
   static constexpr float RECHECK_FOE_INCREMENT_TIMER = 2.0f;
@@ -112,6 +158,24 @@ class WorkerSense : public engine::Component {
   static constexpr const char* FIND_OPPONENT = "FindOpponent";
   static constexpr const char* FIND_ZOMBIE = "FindZombie";
   static constexpr const char* FIND_HUMAN = "FindHuman";
+  static constexpr const char* ON_READY_TO_SHOW_ICON = "OnReadyToShowIconHintMyRoleIcon";
+  // A fighter this close to another one next to its foe looks for room around the foe.
+  static constexpr float AUTO_BATTLER_FREE_SLOT_DETECT_SIZE = 2.0f;
+  static constexpr float TIME_TO_FIND_FIRST_OPPONENT = 1.0f;
+  static constexpr float INITIALIZE_ABILITY_DELAY = 0.1f;
+  static constexpr float CROWD_PROBE_RADIUS = 0.05f;
+  static constexpr int CROWD_PROBE_MASK = 256;
+  static constexpr float FIGHTER_SCALE = 1.15f;
+  static constexpr float FIGHT_RECHECK_START = 0.3f;
+  static constexpr float ROLE_ICON_TIMER = 10000000000.0f;
+  static constexpr int ROLE_ICON_LAYER = 10;
+  static constexpr float ROLE_ICON_HEIGHT = 2.75f;
+  static constexpr float ROLE_ICON_BASE_SCALE = 0.8f;
+  static constexpr float ROLE_ICON_AGAIN_DELAY = 2.0f;
+  static constexpr int SHADOW_SORTING_ORDER = 7;
+  static constexpr int ENEMY_OVERLAY_SORT_ORDER = 1;
+  static constexpr const char* FIGHTER_LAYER = "Detect";
+  static constexpr const char* FIGHTER_TAG = "AutoBattler";
 
   // Text colours of the damage numbers (their controller's order).
   enum class NumberColor : int { None = 0, Player = 1, Enemy = 2, Heal = 3 };
@@ -190,6 +254,13 @@ class WorkerSense : public engine::Component {
   // The steps a chase ends in, and the human's turn at 0 hit points; they come with the
   // reactions and the battle, and count their calls until then.
   int arrivalCalls = 0;
+  // The grid slot the fighter was placed on, its slot claimer (a boss's), its terrain and carving
+  // obstacle (a decoration unit's).
+  engine::Handle<engine::GameObject> myGrid;
+  engine::Handle<engine::GameObject> mySlotClaimer;
+  engine::Handle<engine::Component> myTerrain;
+  engine::Handle<engine::nav::NavMeshObstacle> myNavMeshObstacle;
+  bool _onWaitInitializeAbility = false;
   int turnToZombieCalls = 0;
   std::string lastArrivalStep;
 
@@ -249,6 +320,29 @@ class WorkerSense : public engine::Component {
   void OnMoveToZombieFoes();
   void OnMoveAutoBattlerPreCheck();
   void OnMoveToAutoBattlerOpponents();
+  void OnOpponentDead();
+
+  // ---- the fighter ----
+  void TurnToAutoBattler(bool isPlayer, autobattler_data::Character character, engine::GameObject* grid, bool isSummon);
+  // Same, from a record the caller holds (tests, characters not in the database).
+  void TurnToAutoBattler(bool isPlayer, const AutoBattlerData& character, engine::GameObject* grid, bool isSummon);
+  void StartAutoBattler();
+  void FindOpponent();
+  // True when the foe is refused.
+  bool CheckAutoBattlerOpponent(WorkerSense* newFoe);
+  WorkerSense* AutoBattlerFoeCheck(const std::vector<engine::Handle<WorkerSense>>& opponents, bool isSkipBackline,
+                                   bool isFromPathError) const;
+  bool IsAutoBattlerTargetCompatable(BypassDecorationCheck bypassDecorationCheck, const WorkerSense* target,
+                                     TeamTargeting teamTargeting, SkipTerrainCheck skipTerrainCheck,
+                                     bool isFromPathError, SelfTarget selfTarget) const;
+  void OnFinishedInitializeAbility(bool isSkipMove);
+  void HintInitializeAbility();
+  void SetGridColor(bool isReverse);
+  void HintMyRoleIcon();
+  void OnReadyToShowIconHintMyRoleIcon();
+  void EndAutoBattler(bool isStopBattle);
+  // The side's opponents: a player's are the opponent list, an opponent's the player list.
+  const std::vector<engine::Handle<WorkerSense>>* OpponentList() const;
   void TurnToZombie(bool isFromKilled);
   // The reactions to the god powers; they come with the reactions and count their calls until
   // then. Shock starts a reaction to a power at a point; FireLit sets the unit on fire (a
@@ -298,6 +392,15 @@ class WorkerSense : public engine::Component {
   void ScheduleRecheck();
   void MoveTo(glm::vec3 position, const char* arrivalStep);
   void RunArrival(const char* arrivalStep);
+  void ShowRoleIcon();
+  void StopFighterMove();
+  engine::Routine WaitInitializeAbility(float timer);
+  bool IsBacklineFighter() const;
+  int BattleStateNow() const;
+
+  engine::RoutineHandle _waitInitializeAbility;
+  // A pooled body loses its village-only part the first time it fights, not every time.
+  bool _isVillagePartRemoved = false;
 
   engine::Handle<thornveil::FloatingTextBubble> _floatingTextBubble;
   // Where the last power that shocked the unit struck, which power, and whether it frightened it.

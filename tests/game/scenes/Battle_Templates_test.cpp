@@ -1,16 +1,10 @@
-#include "game/scenes/Battle_Templates.hpp"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <memory>
 
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
@@ -31,11 +25,21 @@
 #include "game/godpowers/ZombieHunterPooling.hpp"
 #include "game/godpowers/ZombieWorkerPooling.hpp"
 #include "game/hunting/Hunter.hpp"
+#include "game/presentation/effects/BackStabWeaklingHintPooling.hpp"
 #include "game/presentation/effects/Red_Sprite.hpp"
+#include "game/presentation/effects/RocksHintParticlePooling.hpp"
+#include "game/presentation/effects/ShrinkFrontHintPooling.hpp"
+#include "game/presentation/effects/TauntFrontHintPooling.hpp"
+#include "game/presentation/effects/ThrowCarrotHintPooling.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/scenes/Battle_Field.hpp"
+#include "game/scenes/Battle_Templates.hpp"
 #include "game/scenes/GodPower_Templates.hpp"
 #include "game/units/WorkerSense.hpp"
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -119,6 +123,29 @@ TEST_F(BattleSceneTest, InAWindowWithoutAnOutcomeTheWinButtonDecides) {
   standIn->_winButton->Click();
   EXPECT_TRUE(AutoBattlerController::isPlayerWinAutoBattler);
   EXPECT_TRUE(AutoBattlerController::isShowAutoBattlerReportPanel);
+}
+
+TEST_F(BattleSceneTest, TheStartAbilityHintsHaveTheirPoolsAndMarksInTheBattleScene) {
+  BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  EnterBattle();
+  struct Case {
+    Pooling* pool;
+    const char* sprite;
+  } cases[] = {{BackStabWeaklingHintPooling::Instance.Get(), "fx_hint_backstab"},
+               {ThrowCarrotHintPooling::Instance.Get(), "fx_hint_throw_carrot"},
+               {RocksHintParticlePooling::Instance.Get(), "fx_hint_rocks"},
+               {TauntFrontHintPooling::Instance.Get(), "fx_hint_taunt_front"},
+               {ShrinkFrontHintPooling::Instance.Get(), "fx_hint_shrink_front"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    ASSERT_NE(c.pool, nullptr);
+    GameObject* mark = c.pool->SpawnAndReturnObject({1.0f, 0.0f, 2.0f}, 1.0f);
+    ASSERT_NE(mark, nullptr);
+    ASSERT_NE(mark->GetComponent<SpriteRenderer>(), nullptr);
+    EXPECT_EQ(mark->GetComponent<SpriteRenderer>()->spriteKey, c.sprite);
+  }
+  StepSeconds(2.5);
+  for (const Case& c : cases) EXPECT_TRUE(c.pool->UsingObjects().empty()) << c.sprite << ": a mark goes back by itself";
 }
 
 TEST_F(BattleSceneTest, TheFieldIsBuiltFromItsFileWithEveryCellReady) {

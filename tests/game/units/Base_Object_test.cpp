@@ -78,6 +78,51 @@ TEST_F(BaseObjectTest, TheHurtFlagGoesToTheFirstMatchingWorkerThatDiffers) {
   EXPECT_TRUE(Workers(0)[0].isHurt);
 }
 
+// A fighter's fall takes a worker that could have fought, never a tired or healing one; a stop in
+// a battle takes back only the marks the battle made.
+TEST_F(BaseObjectTest, AFallTakesAWorkerThatCouldFightAndAStopClearsOnlyTheBattlesMarks) {
+  // The first miner cannot fight; the second is the one taken.
+  struct Case {
+    const char* name;
+    bool isDelete;
+  } cases[] = {{"removed", true}, {"hurt", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Save save;
+    save.InitializeWorldData(0, 0);
+    auto& workers = save.GetWorldData(0)->save_Workers.datas;
+    save.GetWorldData(0)->save_Workers.AddWorker(Classes::Miner, "0", "", false, "", false, false, SubClasses::None);
+    save.GetWorldData(0)->save_Workers.AddWorker(Classes::Miner, "1", "", false, "", false, false, SubClasses::None);
+    SaveStatic::SetSave(&save);
+    for (const char* reason : {"tired", "healing", "hurt"}) {
+      SCOPED_TRACE(reason);
+      workers[0].isTire = std::string(reason) == "tired";
+      workers[0].healTimer = std::string(reason) == "healing" ? 30.0f : 0.0f;
+      workers[0].isHurt = std::string(reason) == "hurt";
+      auto* battle = GameObject::Create("Battle")->AddComponent<AutoBattlerController>();
+      if (c.isDelete) {
+        unit_->DeleteFromSave(Classes::Miner, SubClasses::None, false, false);
+        ASSERT_EQ(workers.size(), 1u);
+        EXPECT_EQ(workers[0].uid, "WORKER_0");
+        battle->ReviveAllNow();
+        battle->ReviveAllNow();
+        ASSERT_EQ(workers.size(), 2u) << "back once";
+        EXPECT_EQ(workers[1].uid, "WORKER_1");
+      } else {
+        unit_->AutoBattlerSetHurt(Classes::Miner, SubClasses::None, false, false, true);
+        EXPECT_TRUE(workers[1].isHurt);
+        unit_->AutoBattlerSetHurt(Classes::Miner, SubClasses::None, false, false, false);
+        unit_->AutoBattlerSetHurt(Classes::Miner, SubClasses::None, false, false, false);
+        EXPECT_FALSE(workers[1].isHurt);
+        EXPECT_EQ(workers[0].isHurt, std::string(reason) == "hurt") << "the village's own mark stays";
+      }
+      Destroy(&battle->gameObject());
+      StepFrames(1);
+    }
+    SaveStatic::SetSave(nullptr);
+  }
+}
+
 TEST_F(BaseObjectTest, OnlyAZombieOrFighterDrivenByItsSenseTakesDamageOverTime) {
   auto* sense = unit_->gameObject().AddComponent<WorkerSense>();
   unit_->_workerSense = sense;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,12 +13,15 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/autobattler/AutoBattler.hpp"
+#include "game/autobattler/AutoBattlerBackStageGridHolder.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
+#include "game/autobattler/AutoBattlerSlot.hpp"
 #include "game/beasts/Beast_HUD.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/data/SettingConst.hpp"
 #include "game/foundation/FollowObject.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -28,14 +32,19 @@
 #include "game/godpowers/ZombieWorkerPooling.hpp"
 #include "game/hunting/Hunter.hpp"
 #include "game/presentation/bubbles/Bubble_Height.hpp"
-#include "game/presentation/effects/ChillParticlePooling.hpp"
 #include "game/presentation/bubbles/EmojiBubblePooling.hpp"
 #include "game/presentation/bubbles/Emoji_Bubble.hpp"
 #include "game/presentation/bubbles/FloatingTextBubble.hpp"
 #include "game/presentation/bubbles/FloatingTextBubblePooling.hpp"
+#include "game/presentation/effects/BackStabWeaklingHintPooling.hpp"
+#include "game/presentation/effects/ChillParticlePooling.hpp"
 #include "game/presentation/effects/Red_Sprite.hpp"
+#include "game/presentation/effects/RocksHintParticlePooling.hpp"
+#include "game/presentation/effects/ShrinkFrontHintPooling.hpp"
 #include "game/presentation/effects/SpriteOverlay.hpp"
 #include "game/presentation/effects/Take_Damage_Particle_Pooling.hpp"
+#include "game/presentation/effects/TauntFrontHintPooling.hpp"
+#include "game/presentation/effects/ThrowCarrotHintPooling.hpp"
 #include "game/units/HealthBar.hpp"
 #include "game/units/Object_Buff.hpp"
 #include "game/units/Object_Movement.hpp"
@@ -97,6 +106,8 @@ class WorkerSenseTest : public testing::EngineTest {
     sense->isAutoBattler = true;
     sense->isAutoBattlerPlayer = isPlayer;
     sense->autoBattlerData = data.get();
+    // As every fighter, it reacts through its sense, not its orders.
+    sense->TheWorker()->isSenseUsing = true;
     auto* fighter = sense->gameObject().AddComponent<AutoBattler>();
     fighter->data = data.get();
     sense->autoBattler = Handle<Component>(fighter);
@@ -665,6 +676,458 @@ TEST_F(WorkerSenseTest, TurningOnAnAttackerOrBeingBusyEndsTheFright) {
   EXPECT_FALSE(biter->IsFright());
   EXPECT_FALSE(biter->TheWorker()->isPanic);
   EXPECT_FALSE(Unit("Idle")->CheckStateToAct());
+}
+
+// ---- the fighter ----
+
+// A battle controller that never starts its scene (its state is set by hand), fighters made the
+// way the battle makes them: a worker's body whose sense sits on a child on the workers' layer.
+class FighterTest : public WorkerSenseTest {
+ protected:
+  FighterTest() {
+    battle_ = GameObject::Create("Battle", nullptr, false)->AddComponent<AutoBattlerController>();
+    battle_->_currentState = AutoBattlerController::State::Placement;
+    Tuning().workerBaseSpeed = 4.0f;
+    Tuning().findNextTargetTimer = 0.5f;
+  }
+  AutoBattlerData* Record(float hp = 100.0f) {
+    auto& data = datas_.emplace_back(std::make_unique<AutoBattlerData>());
+    data->hp = hp;
+    data->aspd = 1.0f;
+    data->damage = 10.0f;
+    data->moveSpeed = 1.0f;
+    data->colliderScale = {0.5f, 0.5f, 0.5f};
+    return data.get();
+  }
+  // A body as the ready-made unit is: its renderer, its village-only part, its sense.
+  WorkerSense* Body(const char* name, glm::vec3 at) {
+    auto* o = GameObject::Create(name);
+    o->transform().SetPosition(at);
+    GameObject::Create("Renderer", o);
+    GameObject::Create("VillageOnly", o);
+    o->AddComponent<Object_Movement>()->moveSpeed = 4.0f;
+    auto* w = o->AddComponent<Worker>();
+    w->classes = worker_group::Classes::Woodcutter;
+    w->worker_Hurt = o->AddComponent<Worker_Hurt>();
+    GameObject* senseObject = GameObject::Create("Sense", o);
+    senseObject->SetLayer(8);
+    senseObject->SetTag("Worker");
+    auto* sense = senseObject->AddComponent<WorkerSense>();
+    sense->_worker = Handle<Worker>(w);
+    w->_workerSense = Handle<WorkerSense>(sense);
+    return sense;
+  }
+  WorkerSense* Fighter(const char* name, bool isPlayer, glm::vec3 at, const AutoBattlerData* data = nullptr,
+                       GameObject* grid = nullptr) {
+    WorkerSense* sense = Body(name, at);
+    sense->TurnToAutoBattler(isPlayer, data ? *data : *Record(), grid, false);
+    (isPlayer ? battle_->playerUnits : battle_->opponentUnits).emplace_back(sense);
+    return sense;
+  }
+  static AutoBattler* Abilities(WorkerSense* s) { return dynamic_cast<AutoBattler*>(s->autoBattler.Get()); }
+  GameObject* Cell(glm::vec3 at, bool isPlayerSide) {
+    GameObject* cell = GameObject::Create("Cell");
+    cell->transform().SetPosition(at);
+    auto* renderer = cell->AddComponent<SpriteRenderer>("ground/battle_cell");
+    auto* red = cell->AddComponent<Red_Sprite>();
+    red->spriteRenderers.emplace_back(renderer);
+    cell->AddComponent<AutoBattlerSlot>()->_redSprite = Handle<Red_Sprite>(red);
+    (isPlayerSide ? battle_->_spawnPositions : battle_->_opponentSpawnPositions).emplace_back(cell);
+    return cell;
+  }
+  void Fight() { battle_->_currentState = AutoBattlerController::State::Battle; }
+
+  AutoBattlerController* battle_ = nullptr;
+};
+
+// Whom a fighter picks from three opponents on its right, by its passive, their stars, hit points
+// and places.
+TEST_F(FighterTest, TheChoiceRuleByPassiveStarsWoundsAndDistance) {
+  using A = autobattler_data::Ability;
+  struct Case {
+    const char* name;
+    A passive;
+    float x[3];
+    int stars[3];
+    float hp[3];
+    int chosen;
+  } cases[] = {
+      {"bully, all unhurt: fewest stars, the later of a tie", A::Bully, {3, 4, 5}, {3, 1, 1}, {100, 100, 100}, 2},
+      {"bully: the wounded with the lowest hit points", A::Bully, {3, 4, 5}, {3, 1, 1}, {100, 60, 80}, 1},
+      {"bully: a wounded one beats fewer stars", A::Bully, {3, 4, 5}, {1, 1, 3}, {100, 100, 90}, 2},
+      {"bully: a tie of wounds goes to the later one", A::Bully, {3, 4, 5}, {1, 1, 1}, {50, 50, 100}, 1},
+      {"nearest", A::None, {5, 3, 4}, {1, 1, 1}, {100, 100, 100}, 1},
+      {"nearest: a tie keeps the first", A::None, {3, 3, 4}, {1, 1, 1}, {100, 100, 100}, 0},
+      {"furthest", A::Furthest, {5, 3, 6}, {1, 1, 1}, {100, 100, 100}, 2},
+      {"furthest: a tie keeps the first", A::Furthest, {6, 3, 6}, {1, 1, 1}, {100, 100, 100}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    battle_->opponentUnits.clear();
+    AutoBattlerData* me = Record();
+    me->passiveAbility = c.passive;
+    WorkerSense* fighter = Fighter("Me", true, {0, 0, 0}, me);
+    WorkerSense* opponents[3];
+    for (int i = 0; i < 3; ++i) {
+      AutoBattlerData* data = Record();
+      data->stars = c.stars[i];
+      opponents[i] = Fighter("Them", false, {c.x[i], 0, 0}, data);
+    }
+    Fight();
+    for (int i = 0; i < 3; ++i) opponents[i]->SetHp(c.hp[i]);
+    fighter->FindOpponent();
+    EXPECT_EQ(fighter->Foe(), opponents[c.chosen]);
+    battle_->_currentState = AutoBattlerController::State::Placement;
+  }
+}
+
+// Back-line attackers are taken only once no front-line opponent is left; after a failed path
+// the fighter turns on the obstacle in its way, terrain killer or not.
+TEST_F(FighterTest, BacklinersOnTheSecondPassAndObstaclesAfterAPathFailure) {
+  struct Case {
+    const char* name;
+    bool backline[2];
+    bool isPathNotFound;
+    int chosen;  // 0, 1, or 2 for the rock
+  } cases[] = {
+      {"front line before a nearer back-liner", {true, false}, false, 1},
+      {"only back-liners: the nearest of them", {true, true}, false, 0},
+      {"no path: the rock", {false, false}, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    battle_->opponentUnits.clear();
+    battle_->environmentUnits.clear();
+    WorkerSense* fighter = Fighter("Me", true, {0, 0, 0});
+    WorkerSense* near = Fighter("Near", false, {3, 0, 0});
+    WorkerSense* far = Fighter("Far", false, {6, 0, 0});
+    Abilities(near)->isBacklineAttacker = c.backline[0];
+    Abilities(far)->isBacklineAttacker = c.backline[1];
+    AutoBattlerData* rockData = Record();
+    rockData->aspd = 0.0f;
+    WorkerSense* rock = Body("Rock", {2, 0, 0});
+    rock->TurnToAutoBattler(false, *rockData, nullptr, false);
+    battle_->environmentUnits.emplace_back(rock);
+    Fight();
+    fighter->Body()->isPathNotFound = c.isPathNotFound;
+    fighter->FindOpponent();
+    WorkerSense* expected[] = {near, far, rock};
+    EXPECT_EQ(fighter->Foe(), expected[c.chosen]);
+    EXPECT_FALSE(fighter->Body()->isPathNotFound) << "the failure is used up";
+    EXPECT_FALSE(fighter->IsTerrainKiller());
+    battle_->_currentState = AutoBattlerController::State::Placement;
+  }
+}
+
+TEST_F(FighterTest, TheTargetFilterWeighsDecorationSideSelfAndDeath) {
+  using WS = WorkerSense;
+  WorkerSense* me = Fighter("Me", true, {0, 0, 0});
+  WorkerSense* mate = Fighter("Mate", true, {1, 0, 0});
+  WorkerSense* enemy = Fighter("Enemy", false, {2, 0, 0});
+  AutoBattlerData* rockData = Record();
+  rockData->aspd = 0.0f;
+  WorkerSense* rock = Body("Rock", {3, 0, 0});
+  rock->TurnToAutoBattler(false, *rockData, nullptr, false);
+  Fight();
+  struct Case {
+    const char* name;
+    WorkerSense* target;
+    WS::BypassDecorationCheck bypass;
+    WS::TeamTargeting team;
+    WS::SkipTerrainCheck skip;
+    bool isFromPathError;
+    WS::SelfTarget self;
+    bool expected;
+  } cases[] = {
+      {"an enemy", enemy, WS::BypassDecorationCheck::NotBypass, WS::TeamTargeting::NotSameTeam,
+       WS::SkipTerrainCheck::NotSkip, false, WS::SelfTarget::NotAble, true},
+      {"a mate is no enemy", mate, WS::BypassDecorationCheck::NotBypass, WS::TeamTargeting::NotSameTeam,
+       WS::SkipTerrainCheck::NotSkip, false, WS::SelfTarget::NotAble, false},
+      {"a mate for a heal", mate, WS::BypassDecorationCheck::NotBypass, WS::TeamTargeting::SameTeam,
+       WS::SkipTerrainCheck::NotSkip, false, WS::SelfTarget::NotAble, true},
+      {"itself only when allowed", me, WS::BypassDecorationCheck::NotBypass, WS::TeamTargeting::SameTeam,
+       WS::SkipTerrainCheck::NotSkip, false, WS::SelfTarget::NotAble, false},
+      {"itself allowed", me, WS::BypassDecorationCheck::NotBypass, WS::TeamTargeting::SameTeam,
+       WS::SkipTerrainCheck::NotSkip, false, WS::SelfTarget::Able, true},
+      {"a rock is refused", rock, WS::BypassDecorationCheck::NotBypass, WS::TeamTargeting::NotSameTeam,
+       WS::SkipTerrainCheck::NotSkip, false, WS::SelfTarget::NotAble, false},
+      {"a rock in the way", rock, WS::BypassDecorationCheck::NotBypass, WS::TeamTargeting::SameTeam,
+       WS::SkipTerrainCheck::NotSkip, true, WS::SelfTarget::NotAble, true},
+      {"a rock, terrain skipped, sides bypassed", rock, WS::BypassDecorationCheck::Bypass, WS::TeamTargeting::SameTeam,
+       WS::SkipTerrainCheck::Skip, false, WS::SelfTarget::NotAble, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(me->IsAutoBattlerTargetCompatable(c.bypass, c.target, c.team, c.skip, c.isFromPathError, c.self),
+              c.expected);
+  }
+  enemy->SetHp(0.0f);
+  EXPECT_FALSE(me->IsAutoBattlerTargetCompatable(WS::BypassDecorationCheck::NotBypass, enemy,
+                                                 WS::TeamTargeting::NotSameTeam, WS::SkipTerrainCheck::NotSkip, false,
+                                                 WS::SelfTarget::NotAble))
+      << "a fallen one";
+}
+
+// A fighter standing on a mate next to its foe looks for room round the foe; with all nine points
+// taken (the foe's own body covers them when it is shown) it stays and attacks.
+TEST_F(FighterTest, ACrowdedFighterSpreadsOutUnlessEveryCirclePointIsTaken) {
+  for (bool isFoeShown : {false, true}) {
+    SCOPED_TRACE(isFoeShown ? "all taken" : "room");
+    battle_->playerUnits.clear();
+    battle_->opponentUnits.clear();
+    WorkerSense* fighter = Fighter("Me", true, {0, 0, 0});
+    Fighter("Mate", true, {0, 0, 0});
+    WorkerSense* foe = Fighter("Foe", false, {0.45f, 0, 0});
+    if (isFoeShown) foe->TheWorker()->WorkerHurt()->_objRenderer = Handle<GameObject>(GameObject::Create("Shown"));
+    Fight();
+    ASSERT_FALSE(fighter->CheckAutoBattlerOpponent(foe));
+    fighter->OnMoveAutoBattlerPreCheck();
+    EXPECT_EQ(fighter->Foe(), foe);
+    if (isFoeShown) {
+      EXPECT_EQ(fighter->lastArrivalStep, "OnMoveToAutoBattlerOpponents");
+      EXPECT_FALSE(fighter->Body()->ObjectMovement()->IsMoving());
+    } else {
+      EXPECT_EQ(fighter->lastArrivalStep, "OnMoveAutoBattlerPreCheck");
+      ASSERT_TRUE(fighter->Body()->ObjectMovement()->IsMoving());
+      const glm::vec3 point = fighter->Body()->ObjectMovement()->GetCurrentMovePosition(true);
+      EXPECT_NEAR(glm::distance(point, foe->transform().Position()), fighter->GetRePositionRange() - 0.1f, 1e-4)
+          << "a point on the circle round the foe";
+    }
+    battle_->_currentState = AutoBattlerController::State::Placement;
+  }
+}
+
+TEST_F(FighterTest, TheDataMoveSpeedScalesBelowOneAndAddsAboveIt) {
+  struct Case {
+    float dataSpeed, expected;
+  } cases[] = {{0.5f, 2.0f}, {1.0f, 4.0f}, {2.0f, 4.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dataSpeed);
+    AutoBattlerData* data = Record();
+    data->moveSpeed = c.dataSpeed;
+    WorkerSense* fighter = Fighter("Me", true, {0, 0, 0}, data);
+    EXPECT_FLOAT_EQ(fighter->Body()->ObjectMovement()->moveSpeed, c.expected);
+  }
+}
+
+// The placement hint of each start ability: which pool shows it, and where.
+TEST_F(FighterTest, EachStartAbilityShowsItsHintWhereItWillAct) {
+  TemplateLibrary::Register("fighter_test_hint", [](GameObject&) {});
+  auto pool = [](auto* p) {
+    p->_template = std::make_shared<Template>(Template{"fighter_test_hint", nullptr});
+    return static_cast<Pooling*>(p);
+  };
+  Pooling* backStab = pool(GameObject::Create("BackStab")->AddComponent<BackStabWeaklingHintPooling>());
+  Pooling* carrot = pool(GameObject::Create("Carrot")->AddComponent<ThrowCarrotHintPooling>());
+  Pooling* rocks = pool(GameObject::Create("Rocks")->AddComponent<RocksHintParticlePooling>());
+  Pooling* taunt = pool(GameObject::Create("Taunt")->AddComponent<TauntFrontHintPooling>());
+  Pooling* shrink = pool(GameObject::Create("Shrink")->AddComponent<ShrinkFrontHintPooling>());
+  StepFrames(1);
+  // The pet's cell is the nearest free one; the side buff's are taken or not.
+  GameObject* grid = Cell({2.7f, 0, 0}, true);
+  GameObject* nearTaken = Cell({2.7f, 0, -0.5f}, true);
+  Cell({2.7f, 0, -1.2f}, true);
+  GameObject* leftTaken = Cell({-0.3f, 0, 0}, true);
+  Cell({5.7f, 0, 0}, true);
+  battle_->ResetGridClaimStatus();
+  for (GameObject* taken : {grid, nearTaken, leftTaken}) battle_->SetClaimGrid(taken, true);
+  Fighter("Front", false, {1, 0, 8});
+  WorkerSense* back = Fighter("Back", false, {1, 0, 12});
+  Abilities(back)->isBacklineAttacker = true;
+  using A = autobattler_data::Ability;
+  struct Case {
+    A ability;
+    Pooling* pool;
+    std::vector<glm::vec3> at;
+  } cases[] = {
+      {A::Backstage, backStab, {{2.7f, 0, 11}}},  {A::Carrot, carrot, {{2.7f, 0, 0}}},
+      {A::ChargeForward, carrot, {{2.7f, 0, 0}}}, {A::DropRocks, rocks, {{2.7f, 0, 0.5f}}},
+      {A::Duel, taunt, {{2.7f, 0, 2}}},           {A::ShrinkFront, shrink, {{2.7f, 0, 3}}},
+      {A::CallPet, backStab, {{2.7f, 0, -1.2f}}}, {A::SideBuff, backStab, {{-0.3f, 0, 0}, {5.7f, 0, 0}}},
+      {A::Hunt, backStab, {{1, 0, 8}}},           {A::Bash, nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.ability));
+    for (Pooling* p : {backStab, carrot, rocks, taunt, shrink})
+      for (const auto& o : std::vector<Handle<GameObject>>(p->UsingObjects().begin(), p->UsingObjects().end()))
+        if (o) p->Return(o.Get());
+    AutoBattlerData* data = Record();
+    data->initializeAbility = c.ability;
+    Fighter("Placed", true, {2.7f, 0, 0}, data, grid);
+    for (Pooling* p : {backStab, carrot, rocks, taunt, shrink}) {
+      if (p != c.pool) {
+        EXPECT_TRUE(p->UsingObjects().empty());
+        continue;
+      }
+      ASSERT_EQ(p->UsingObjects().size(), c.at.size());
+      for (std::size_t i = 0; i < c.at.size(); ++i) {
+        const glm::vec3 shown = p->UsingObjects()[i]->transform().Position();
+        EXPECT_NEAR(glm::distance(shown, c.at[i]), 0.0f, 1e-4) << i;
+      }
+    }
+  }
+  ASSERT_FALSE(AutoBattlerBackStageGridHolder::playerSideDatas.Get().empty());
+  EXPECT_EQ(AutoBattlerBackStageGridHolder::playerSideDatas.Get()[0].x, 2) << "the column as a whole number";
+}
+
+// A cell is light for the player and dark for the other side while placing, the reverse in the
+// fight, and a reversed call flips both.
+TEST_F(FighterTest, TheCellColourFollowsSideViewAndReverse) {
+  struct Case {
+    bool isPlayer;
+    AutoBattlerController::State state;
+    bool isReverse, isDark;
+  } cases[] = {
+      {true, AutoBattlerController::State::Placement, false, false},
+      {false, AutoBattlerController::State::Placement, false, true},
+      {true, AutoBattlerController::State::Battle, false, true},
+      {false, AutoBattlerController::State::Battle, false, false},
+      {true, AutoBattlerController::State::Placement, true, true},
+      {false, AutoBattlerController::State::Battle, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(&c - cases));
+    GameObject* grid = Cell({0, 0, 0}, c.isPlayer);
+    auto* slot = grid->GetComponent<AutoBattlerSlot>();
+    WorkerSense* fighter = Fighter("Me", c.isPlayer, {0, 0, 0}, nullptr, grid);
+    battle_->_currentState = c.state;
+    fighter->SetGridColor(c.isReverse);
+    EXPECT_EQ(slot->_redSprite->NormalColor(), c.isDark ? slot->_darkColor : slot->_lightColor);
+    battle_->_currentState = AutoBattlerController::State::Placement;
+    battle_->_spawnPositions.clear();
+    battle_->_opponentSpawnPositions.clear();
+    Destroy(grid);
+    StepFrames(1);
+  }
+}
+
+TEST_F(FighterTest, APooledBodyTurnedTwiceLosesOnlyItsVillagePart) {
+  WorkerSense* sense = Body("Body", {0, 0, 0});
+  GameObject& unit = sense->TheWorker()->gameObject();
+  Handle<WorkerSense> kept(sense);
+  auto colliders = [](const GameObject& o) {
+    return std::count_if(o.Components().begin(), o.Components().end(),
+                         [](const auto& c) { return dynamic_cast<Collider*>(c.get()) != nullptr; });
+  };
+  for (int turn = 0; turn < 2; ++turn) {
+    SCOPED_TRACE(turn);
+    sense->TurnToAutoBattler(true, *Record(), nullptr, false);
+    StepFrames(1);
+    ASSERT_TRUE(kept) << "the sense's own object stays";
+    ASSERT_EQ(unit.ChildCount(), 2);
+    EXPECT_EQ(unit.Child(0)->Name(), "Renderer");
+    EXPECT_EQ(unit.Child(1), &sense->gameObject());
+    EXPECT_EQ(unit.Layer(), SettingConst::LAYER_DETECT);
+    EXPECT_EQ(unit.Tag(), WorkerSense::FIGHTER_TAG);
+    EXPECT_EQ(sense->gameObject().Layer(), 8) << "the spreading probe still finds it";
+    // One body trigger and one probe, however often it is turned.
+    EXPECT_EQ(colliders(unit), 1);
+    EXPECT_EQ(colliders(sense->gameObject()), 1);
+  }
+}
+
+// The start: a summoner's start ability comes at once, anyone else's a moment later; with nothing
+// cast the first search follows a second on; a back-liner has its foe from the start, unmoved.
+TEST_F(FighterTest, TheStartAbilityAndTheFirstSearchComeInTheirOrder) {
+  using A = autobattler_data::Ability;
+  struct Case {
+    const char* name;
+    A start;
+    bool isBackline;
+    int castsAtOnce;
+    bool isFoeAtOnce;
+  } cases[] = {
+      {"summoner", A::Rocks, false, 1, false},
+      {"front-liner", A::Bash, false, 0, false},
+      {"back-liner", A::Backstab, true, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    battle_->playerUnits.clear();
+    battle_->opponentUnits.clear();
+    AutoBattlerData* data = Record();
+    data->initializeAbility = c.start;
+    WorkerSense* fighter = Fighter("Me", true, {0, 0, 0}, data);
+    WorkerSense* opponent = Fighter("Them", false, {5, 0, 0});
+    Abilities(fighter)->isBacklineAttacker = c.isBackline;
+    Fight();
+    fighter->StartAutoBattler();
+    EXPECT_EQ(Abilities(fighter)->initializeAbilityCount, c.castsAtOnce);
+    EXPECT_EQ(fighter->Foe(), c.isFoeAtOnce ? opponent : nullptr);
+    EXPECT_FALSE(fighter->Body()->ObjectMovement()->IsMoving());
+    StepSeconds(0.2);
+    EXPECT_EQ(Abilities(fighter)->initializeAbilityCount, 1);
+    EXPECT_EQ(fighter->IsInvoking(WorkerSense::FIND_OPPONENT), !c.isFoeAtOnce);
+    StepSeconds(1.0);
+    EXPECT_EQ(fighter->Foe(), opponent);
+    EXPECT_TRUE(fighter->Body()->ObjectMovement()->IsMoving() || c.isFoeAtOnce) << "closing in";
+    battle_->_currentState = AutoBattlerController::State::Placement;
+    StepFrames(1);
+  }
+}
+
+// Stopping a round under permanent death takes back what its deaths did: each removed worker
+// comes back once, the counts drop, and only the hurt marks the round made are cleared.
+TEST_F(FighterTest, AStoppedRoundPutsEachFallenWorkerBackOnceAndClearsOnlyItsMarks) {
+  using worker_group::Classes;
+  using worker_group::SubClasses;
+  Save save;
+  save.InitializeWorldData(0, 0);
+  auto& workers = save.GetWorldData(0)->save_Workers;
+  workers.AddWorker(Classes::Miner, "0", "", false, "", false, false, SubClasses::None);
+  workers.AddWorker(Classes::Miner, "1", "", false, "", false, false, SubClasses::None);
+  workers.AddWorker(Classes::Hunter, "2", "", false, "", false, false, SubClasses::None).isHurt = true;
+  workers.AddWorker(Classes::Hunter, "3", "", false, "", false, false, SubClasses::None);
+  SaveStatic::SetSave(&save);
+  Tuning().isPermanentDead = true;
+  AutoBattlerData* normal = Record();
+  normal->isNormal = true;
+  normal->character = autobattler_data::Character::Woodcutter;
+  normal->_refClasses = Classes::Miner;
+  AutoBattlerData* special = Record();
+  special->character = autobattler_data::Character::Hunter;
+  special->_refClasses = Classes::Hunter;
+  std::vector<WorkerSense*> fallen = {Fighter("A", true, {0, 0, 0}, normal), Fighter("B", true, {1, 0, 0}, normal),
+                                      Fighter("C", true, {2, 0, 0}, special)};
+  Fighter("Foe", false, {5, 0, 0});
+  Fight();
+  for (WorkerSense* f : fallen) f->TakeDamage(1000.0f, nullptr, false, false);
+  ASSERT_EQ(workers.datas.size(), 2u) << "both miners left the save";
+  ASSERT_TRUE(workers.datas[1].isHurt) << "the hunter that could fight came home hurt";
+  ASSERT_EQ(AutoBattlerController::permanentDeadUnits.Get().size(), 1u);
+  EXPECT_EQ(AutoBattlerController::permanentDeadUnits.Get()[0].amount, 2);
+
+  battle_->_currentState = AutoBattlerController::State::Ending;
+  for (WorkerSense* f : fallen) f->EndAutoBattler(true);
+  std::vector<std::string> uids;
+  for (const auto& d : workers.datas) uids.push_back(d.uid);
+  std::sort(uids.begin(), uids.end());
+  EXPECT_EQ(uids, (std::vector<std::string>{"WORKER_0", "WORKER_1", "WORKER_2", "WORKER_3"}));
+  for (const auto& d : workers.datas)
+    EXPECT_EQ(d.isHurt, d.uid == "WORKER_2") << d.uid << ": the village's own hurt stays";
+  EXPECT_TRUE(AutoBattlerController::permanentDeadUnits.Get().empty());
+  EXPECT_TRUE(AutoBattlerController::deadUnits.Get().empty());
+  for (WorkerSense* f : fallen) EXPECT_FLOAT_EQ(f->GetHp(), 100.0f) << "healed even though it fell";
+  SaveStatic::SetSave(nullptr);
+}
+
+// Two fighters started by the battle find each other, close in and trade blows until one falls.
+TEST_F(FighterTest, TwoFightersCloseInAndTradeBlowsUntilOneFalls) {
+  AutoBattlerData* strong = Record(100.0f);
+  strong->damage = 20.0f;
+  AutoBattlerData* weak = Record(60.0f);
+  weak->damage = 5.0f;
+  WorkerSense* player = Fighter("Player", true, {0, 0, 0}, strong);
+  WorkerSense* opponent = Fighter("Opponent", false, {6, 0, 0}, weak);
+  Fight();
+  player->StartAutoBattler();
+  opponent->StartAutoBattler();
+  int second = 0;
+  for (; second < 60 && !opponent->IsDead(true) && !player->IsDead(true); ++second) StepSeconds(1.0);
+  EXPECT_TRUE(opponent->IsDead(true));
+  EXPECT_FALSE(player->IsDead(true));
+  EXPECT_LT(player->GetHp(), 100.0f) << "the opponent struck back";
+  EXPECT_LT(glm::distance(player->transform().Position(), opponent->transform().Position()), 1.5f) << "they closed in";
 }
 
 }  // namespace

@@ -1,3 +1,10 @@
+#include "game/scenes/Battle_Templates.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
@@ -33,13 +40,8 @@
 #include "game/presentation/effects/ThrowCarrotHintPooling.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/scenes/Battle_Field.hpp"
-#include "game/scenes/Battle_Templates.hpp"
 #include "game/scenes/GodPower_Templates.hpp"
 #include "game/units/WorkerSense.hpp"
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <memory>
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {

@@ -3,6 +3,8 @@
 // whether it is casting or hiding, its cooldown, the share of a hit its defence lets through, the
 // moments a hit, a kill and its own fall are told to it, and its split shot; the abilities
 // themselves come with the battle.
+#include <string>
+
 #include "engine/core/Object.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/units/WorkerSense.hpp"
@@ -51,6 +53,20 @@ class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
   void OnKillAbility() override { ++killAbilityCount; }
   void OnDeadAbility() override { ++deadAbilityCount; }
   void CastAbility() override { ++castCount; }
+
+  // The floating name over the fighter; until the cast names have their pool, the last one asked
+  // for is kept.
+  void ShowAbilityName(const std::string& abilityName, bool isSetParent, float scale) {
+    lastAbilityName = abilityName;
+    lastAbilityNameScale = scale;
+    isLastAbilityNameParented = isSetParent;
+  }
+  std::string lastAbilityName;
+  float lastAbilityNameScale = 0.0f;
+  bool isLastAbilityNameParented = false;
+  // The test cast of the battle's debug buttons; counted until the abilities cast.
+  void TestChargeAttack() { ++testChargeAttackCount; }
+  int testChargeAttackCount = 0;
 };
 
 }  // namespace thornveil

@@ -250,6 +250,11 @@ class WorkerSense : public engine::Component {
   void OnMoveAutoBattlerPreCheck();
   void OnMoveToAutoBattlerOpponents();
   void TurnToZombie(bool isFromKilled);
+  // Dresses a pooled body as a fighter of the character for a side, standing on its cell; a
+  // summon starts fighting at once.
+  void TurnToAutoBattler(bool isPlayerSide, autobattler_data::Character character, engine::GameObject* grid,
+                         bool isSummon);
+  int turnToAutoBattlerCalls = 0;
   // The reactions to the god powers; they come with the reactions and count their calls until
   // then. Shock starts a reaction to a power at a point; FireLit sets the unit on fire (a
   // zombie burns through FireLitZombie); DoneFireLit puts its fire out.

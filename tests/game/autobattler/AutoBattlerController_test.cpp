@@ -433,10 +433,14 @@ TEST_F(BattleSceneStartTest, TheLockedHeightsAreHigherOnTallScreens) {
 
 TEST_F(BattleSceneStartTest, ADungeonFloorSetsThePlacementLimitsAndAMissingOneChangesNothing) {
   auto* packs = GameObject::Create("AutoBattlerDungeonPack")->AddComponent<AutoBattlerDungeonPack>();
-  AutoBattlerDungeonPack::Data dungeon;
-  dungeon.id = 4;
-  dungeon.floorDatas = {{2, 1}, {5, 2}};
-  packs->_worldPacks = {{{dungeon}}};
+  AutoBattlerDungeonPack::DungeonData dungeon;
+  dungeon.dungeonId = 4;
+  dungeon.floorDatas.resize(2);
+  dungeon.floorDatas[0].normalUnit = 2;
+  dungeon.floorDatas[0].specialUnit = 1;
+  dungeon.floorDatas[1].normalUnit = 5;
+  dungeon.floorDatas[1].specialUnit = 2;
+  packs->worldDatas = {{0, {dungeon}}};
   AutoBattlerController::isFocusDungeon = true;
   AutoBattlerController::dungeonId = 4;
   struct Case {

@@ -1517,7 +1517,9 @@ std::vector<DataCheck::Failure> DataCheck::CheckBattleLineups(const AutoBattlerL
       const AutoBattlerLineups::TemplateData* lineup = lineups.GetTemplate(*name);
       const bool holdsBoss = lineup && std::any_of(lineup->presets.begin(), lineup->presets.end(),
                                                    [boss](const auto& p) { return p.character == boss; });
-      if (!holdsBoss) fail(at + "." + stage, "no line-up holding " + std::string(bossName));
+      // A named template that is missing is reported with the floors above.
+      if (!holdsBoss && (lineup || name->empty()))
+        fail(at + "." + stage, "no line-up holding " + std::string(bossName));
     }
     const AutoBattlerSetListData::Data* set = nullptr;
     for (const auto& row : db.invaderSetListData.datas)

@@ -29,17 +29,17 @@
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Pooling.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/foundation/Pooling.hpp"
 #include "game/presentation/camera/Camera_Follow_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/cutscenes/Cutscene.hpp"
-#include "game/presentation/effects/Take_Damage_Animation.hpp"
 #include "game/presentation/effects/Fade_Screen.hpp"
+#include "game/presentation/effects/Take_Damage_Animation.hpp"
 #include "game/presentation/flow/Load_Scene_Controller.hpp"
 #include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
 #include "game/presentation/flow/Play_Scene_Controller.hpp"
@@ -690,16 +690,19 @@ bool AutoBattlerController::SpawnUnit(bool isPlayerSide, engine::GameObject* gri
   auto& list = isDecoration ? environmentUnits : isPlayerSide ? playerUnits : opponentUnits;
   std::erase_if(list, [](const engine::Handle<WorkerSense>& unit) { return !unit; });
   body->SetName(std::string(engine::json::EnumToName(character)) + " " +
-                (isDecoration ? "D" : isPlayerSide ? "P" : "O") + std::to_string(list.size()));
+                (isDecoration   ? "D"
+                 : isPlayerSide ? "P"
+                                : "O") +
+                std::to_string(list.size()));
 
   if (Beast* beast = body->GetComponent<Beast>()) {
     beast->isSenseUsing = true;
     beast->Initialize(nullptr);
     beast->ClearProjectile();
-    beast->objProjectile = record->projectilePrefab.RuntimeKeyIsValid()
-                               ? std::make_shared<engine::Template>(
-                                     engine::Template{record->projectilePrefab.runtimeKey, nullptr})
-                               : nullptr;
+    beast->objProjectile =
+        record->projectilePrefab.RuntimeKeyIsValid()
+            ? std::make_shared<engine::Template>(engine::Template{record->projectilePrefab.runtimeKey, nullptr})
+            : nullptr;
     if (Object_Facing* facing = beast->ObjectFacing()) facing->IsReverseFacing(record->isReverseFacing);
   }
   WorkerSense* sense = nullptr;
@@ -746,8 +749,7 @@ bool AutoBattlerController::SpawnUnit(bool isPlayerSide, engine::GameObject* gri
 
 bool AutoBattlerController::SpawnNearRandomCell(bool isPlayerSide, AutoBattlerData::Character character) {
   engine::GameObject* random = GetRandomGrid(isPlayerSide ? RandomGridSide::Player : RandomGridSide::Opponent);
-  engine::GameObject* grid =
-      random ? GetGridFromPosition(random->transform().Position(), isPlayerSide, true) : nullptr;
+  engine::GameObject* grid = random ? GetGridFromPosition(random->transform().Position(), isPlayerSide, true) : nullptr;
   return SpawnUnit(isPlayerSide, grid, character, std::nullopt, false);
 }
 
@@ -797,7 +799,8 @@ void AutoBattlerController::SpawnDungeon() {
   }
   if (IsBossMode()) {
     const AutoBattlerBossPack* pack = AutoBattlerBossPack::Instance.Get();
-    const AutoBattlerDungeonPack::FloorData* floor = pack ? pack->GetBossFloor(BossController::currentBossType) : nullptr;
+    const AutoBattlerDungeonPack::FloorData* floor =
+        pack ? pack->GetBossFloor(BossController::currentBossType) : nullptr;
     if (!floor) {
       engine::Log::Warning("battle: no arena for the boss");
       return;

@@ -43,8 +43,8 @@ class AutoBattlerPanel : public engine::Component, public WorkerSense::BattlePan
   };
   void TextUpdate(int normal, int maximumNormal, int special, int maximumSpecial, bool isAnimateNormalUnitLimitation,
                   bool isAnimateSpecialUnitLimitation) {
-    _placementBar = {normal,         maximumNormal, special, maximumSpecial, isAnimateNormalUnitLimitation,
-                     isAnimateSpecialUnitLimitation};
+    _placementBar = {
+        normal, maximumNormal, special, maximumSpecial, isAnimateNormalUnitLimitation, isAnimateSpecialUnitLimitation};
   }
   const PlacementBar& GetPlacementBar() const { return _placementBar; }
   // The cards still to place, of either kind and of each; the placement cards fill them.

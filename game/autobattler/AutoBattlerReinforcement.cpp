@@ -76,8 +76,7 @@ engine::Routine AutoBattlerReinforcement::SpawnCoroutine() {
     if (!isFree) continue;
     if (State_Change_Particle_Pooling* puff = State_Change_Particle_Pooling::Instance.Get())
       puff->Spawn(grid->transform().Position(), 1.0f);
-    if ((battle = AutoBattlerController::Instance.Get()))
-      battle->SpawnUnit(false, grid, character, std::nullopt, true);
+    if ((battle = AutoBattlerController::Instance.Get())) battle->SpawnUnit(false, grid, character, std::nullopt, true);
     for (float timer = SPAWN_DELAY; timer > 0.0f;) {
       co_await engine::WaitFrame{};
       timer = TimerUpdate::Update(timer, 1.0f);

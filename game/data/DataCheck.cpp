@@ -1468,7 +1468,8 @@ std::vector<DataCheck::Failure> DataCheck::CheckBattleLineups(const AutoBattlerL
     }
     for (std::size_t p = 0; p < lineup->presets.size(); ++p) {
       const float z = lineup->presets[p].position.z;
-      const bool isOnHalf = isPlayerSide ? z < centreZ && z >= OPPONENT_COLUMN_END : z > centreZ && z <= PLAYER_COLUMN_END;
+      const bool isOnHalf =
+          isPlayerSide ? z < centreZ && z >= OPPONENT_COLUMN_END : z > centreZ && z <= PLAYER_COLUMN_END;
       if (!isOnHalf)
         fail(at, "'" + name + "' " + index("presets", p) + " at z " + std::to_string(z) + " stands off the " +
                      (isPlayerSide ? "player's" : "opponent's") + " half");

@@ -31,16 +31,16 @@ std::string Battle_Lineups::DefaultPath() {
 
 void Battle_Lineups::RegisterTemplates(const AutoBattlerLineups& lineups) {
   for (const AutoBattlerLineups::TemplateData& lineup : lineups.templates)
-    engine::TemplateLibrary::Register(AutoBattlerLineups::TEMPLATE_KEY_PREFIX + lineup.name,
-                                      [presets = lineup.presets](engine::GameObject& root) {
-                                        for (const AutoBattlerLineups::PresetData& p : presets) {
-                                          engine::GameObject* child = engine::GameObject::Create(
-                                              std::string(engine::json::EnumToName(p.character)), &root);
-                                          child->transform().SetPosition(p.position);
-                                          child->AddComponent<AutoBattlerPreset>()->_character = p.character;
-                                        }
-                                        root.AddComponent<AutoBattlerDungeon>()->Fetch();
-                                      });
+    engine::TemplateLibrary::Register(
+        AutoBattlerLineups::TEMPLATE_KEY_PREFIX + lineup.name, [presets = lineup.presets](engine::GameObject& root) {
+          for (const AutoBattlerLineups::PresetData& p : presets) {
+            engine::GameObject* child =
+                engine::GameObject::Create(std::string(engine::json::EnumToName(p.character)), &root);
+            child->transform().SetPosition(p.position);
+            child->AddComponent<AutoBattlerPreset>()->_character = p.character;
+          }
+          root.AddComponent<AutoBattlerDungeon>()->Fetch();
+        });
 }
 
 void Battle_Lineups::Fill(const AutoBattlerLineups& lineups, AutoBattlerDungeonPack& dungeons,

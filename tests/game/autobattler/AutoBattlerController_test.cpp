@@ -10,13 +10,13 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/render/TouchCamera.hpp"
-#include "game/autobattler/AutoBattlerData.hpp"
 #include "game/autobattler/AutoBattlerBossPack.hpp"
+#include "game/autobattler/AutoBattlerData.hpp"
 #include "game/autobattler/AutoBattlerDungeon.hpp"
 #include "game/autobattler/AutoBattlerDungeonPack.hpp"
 #include "game/autobattler/AutoBattlerLineups.hpp"
-#include "game/autobattler/AutoBattlerPreset.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
+#include "game/autobattler/AutoBattlerPreset.hpp"
 #include "game/beasts/BossController.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
@@ -674,9 +674,12 @@ TEST_F(SpawnUnitTest, ABodyComesFromThePoolByRangeAndIsNamedForTheListItJoins) {
     bool isHunterBody;
     const char* name;
   } cases[] = {
-      {true, C::Harvester, true, "Harvester P0"},   {true, C::Woodcutter, false, "Woodcutter P1"},
-      {false, C::Woodcutter, false, "Woodcutter O0"}, {false, C::Harvester, true, "Harvester O1"},
-      {false, C::Rock, false, "Rock D0"},           {true, C::Rock, false, "Rock D1"},
+      {true, C::Harvester, true, "Harvester P0"},
+      {true, C::Woodcutter, false, "Woodcutter P1"},
+      {false, C::Woodcutter, false, "Woodcutter O0"},
+      {false, C::Harvester, true, "Harvester O1"},
+      {false, C::Rock, false, "Rock D0"},
+      {true, C::Rock, false, "Rock D1"},
       {false, C::Rock, false, "Rock D2"},
   };
   std::size_t hunters = 0, workers = 0;
@@ -977,7 +980,11 @@ TEST_F(SpawnDungeonTest, EachKindOfMatchLinesUpItsOwnOpponents) {
     Positions at;  // empty: not checked
     std::vector<C> players;
   } cases[] = {
-      {"dungeon, first stage", [] { AutoBattlerController::isFocusDungeon = true; }, {C::Woodcutter}, {{0, 0, 1.5f}}, {}},
+      {"dungeon, first stage",
+       [] { AutoBattlerController::isFocusDungeon = true; },
+       {C::Woodcutter},
+       {{0, 0, 1.5f}},
+       {}},
       {"dungeon floor with a player template",
        [] {
          AutoBattlerController::isFocusDungeon = true;
@@ -986,19 +993,31 @@ TEST_F(SpawnDungeonTest, EachKindOfMatchLinesUpItsOwnOpponents) {
        {C::Harvester, C::Harvester},
        {{3, 0, 7.5f}, {3, 0, 4.5f}},
        {C::Karen}},
-      {"dungeon without its floor", [] {
+      {"dungeon without its floor",
+       [] {
          AutoBattlerController::isFocusDungeon = true;
          AutoBattlerController::dungeonFloor = 2;
-       }, {}, {}, {}},
-      {"dungeon of another id", [] {
+       },
+       {},
+       {},
+       {}},
+      {"dungeon of another id",
+       [] {
          AutoBattlerController::isFocusDungeon = true;
          AutoBattlerController::dungeonId = 8;
-       }, {}, {}, {}},
+       },
+       {},
+       {},
+       {}},
       {"one enemy switch", [] { AutoBattlerController::isOneEnemy = true; }, {C::Woodcutter}, {}, {}},
-      {"boss without an arena", [] {
+      {"boss without an arena",
+       [] {
          AutoBattlerController::isFocusBosses = true;
          BossController::currentBossType = BossType::Rexx;
-       }, {}, {}, {}},
+       },
+       {},
+       {},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1042,8 +1061,7 @@ TEST_F(SpawnDungeonTest, AnInvaderGroupStandsWithOneToThreeRocksOnEachHalf) {
 TEST_F(SpawnDungeonTest, ABossLinesUpOneOfItsArenasThreeAtEverySpawn) {
   AutoBattlerController::isFocusBosses = true;
   BossController::currentBossType = BossType::Nian;
-  const std::vector<std::vector<C>> lineups = {
-      {C::Nian}, {C::Nian, C::Woodcutter}, {C::Nian, C::Karen, C::Karen}};
+  const std::vector<std::vector<C>> lineups = {{C::Nian}, {C::Nian, C::Woodcutter}, {C::Nian, C::Karen, C::Karen}};
   for (int spawn = 0; spawn < 6; ++spawn) {
     SCOPED_TRACE(spawn);
     Reset();

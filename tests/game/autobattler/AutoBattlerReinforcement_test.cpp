@@ -133,8 +133,8 @@ TEST_F(ReinforcementTest, AWaveWithoutItsArenaFloorOrSetEndsAtOnce) {
 TEST_F(ReinforcementTest, RandomOpponentsComeFromTheSetsOfThePlayersInvaderLevel) {
   using C = autobattler_data::Character;
   auto& unlocks = holder_->GameDatabase->unlock_List.datas;
-  for (const char* key : {Unlock_List::INVADER_LV2, Unlock_List::INVADER_LV3, Unlock_List::INVADER_LV4,
-                          Unlock_List::INVADER_LV5}) {
+  for (const char* key :
+       {Unlock_List::INVADER_LV2, Unlock_List::INVADER_LV3, Unlock_List::INVADER_LV4, Unlock_List::INVADER_LV5}) {
     Unlock_List::Data row;
     row.unlockFeature = key;
     unlocks.push_back(row);

@@ -621,9 +621,9 @@ TEST_F(DefaultDataTest, BattleLineupsThatBreakAnArenaATemplateOrAWaveSetAreNamed
       {"an arena's stage without its boss",
        [&](AutoBattlerLineups& l) {
          auto& presets = lineupOf(l, arena(l, BossType::Nian).stage2).presets;
-         presets.erase(std::remove_if(presets.begin(), presets.end(),
-                                      [](const auto& p) { return p.character == C::Nian; }),
-                       presets.end());
+         presets.erase(
+             std::remove_if(presets.begin(), presets.end(), [](const auto& p) { return p.character == C::Nian; }),
+             presets.end());
        },
        "$.bossPack[0].dungeons[4].floorDatas[0].stage2"},
       {"an arena's stage naming no template", [&](AutoBattlerLineups& l) { arena(l, BossType::Rexx).stage3 = "gone"; },
@@ -636,8 +636,7 @@ TEST_F(DefaultDataTest, BattleLineupsThatBreakAnArenaATemplateOrAWaveSetAreNamed
        "$.dungeonPack[0].dungeons[0].floorDatas[0].player"},
       {"a wave set that does not exist", [&](AutoBattlerLineups& l) { arena(l, BossType::Henhen).bossSetList = 99; },
        "$.bossPack[0].dungeons[1].floorDatas[0].bossSetList"},
-      {"a wave set without fighters",
-       [&](AutoBattlerLineups& l) { arena(l, BossType::Masque).bossSetList = 0; },
+      {"a wave set without fighters", [&](AutoBattlerLineups& l) { arena(l, BossType::Masque).bossSetList = 0; },
        "$.bossPack[0].dungeons[3].floorDatas[0].bossSetList"},
       {"an opponent on the player's half",
        [](AutoBattlerLineups& l) { l.templates.back().presets[0].position.z = -1.5f; },

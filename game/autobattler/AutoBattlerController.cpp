@@ -688,7 +688,6 @@ bool AutoBattlerController::SpawnUnit(bool isPlayerSide, engine::GameObject* gri
   engine::GameObject* body = (record->IsRangeUnit() ? hunters : workers)->SpawnAndReturnObject(position, 1.0f);
   if (!body) return false;
   auto& list = isDecoration ? environmentUnits : isPlayerSide ? playerUnits : opponentUnits;
-  std::erase_if(list, [](const engine::Handle<WorkerSense>& unit) { return !unit; });
   body->SetName(std::string(engine::json::EnumToName(character)) + " " +
                 (isDecoration   ? "D"
                  : isPlayerSide ? "P"

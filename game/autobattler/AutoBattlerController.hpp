@@ -229,8 +229,9 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
 
   void AddReviveData(int world, const Save_Workers::Data& data) override { reviveDatas.push_back({world, data}); }
   std::vector<ReviveData> reviveDatas;
-  // Set only by the state's own operations; tests set it directly.
+  // Set only by the state's own operations and the stages' progress; tests set them directly.
   State _currentState = State::None;
+  int _currentStage = 0;
   int life = 0;
   // A round whose fallen keep their saved records as they were.
   static inline engine::RunValue<bool> isSafeRound = false;
@@ -303,7 +304,6 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
 
   std::vector<engine::Handle<engine::GameObject>> _unusedGrids;
   std::vector<engine::Handle<engine::GameObject>> _usedGrids;
-  int _currentStage = 0;
   bool _isShowReportPanel = false;
   bool _isLeaving = false;
   std::int64_t _leavingSaveCount = 0;

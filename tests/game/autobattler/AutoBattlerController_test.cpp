@@ -911,9 +911,19 @@ TEST_F(SpawnUnitTest, AllPlacedByTheCardsLeftTheCountsAndTheRefills) {
     AutoBattlerController::specialUnitRefillAmount = c.specialRefill;
     EXPECT_EQ(battle_->IsAllUnitPlaced(), c.allPlaced);
   }
-  // A chest match's line-up is open on its first stage.
+  // A chest match's line-up is open on its first stage and locked from its second on: all is
+  // placed whatever cards are left.
   holder_->SetupAutoBattler("", "", 2, 1, 3, 3, {{CurrencyType::Wood, 0, "chest_1", ""}}, 0);
+  battle_->playerUnits.clear();
+  battle_->_currentState = State::Placement;
+  panel_->placeableAmount = panel_->normalUnitLeft = panel_->specialUnitLeft = 2;
   EXPECT_FALSE(battle_->IsChangeUnitLocked());
+  EXPECT_FALSE(battle_->IsAllUnitPlaced());
+  battle_->_currentStage = 1;
+  EXPECT_TRUE(battle_->IsChangeUnitLocked());
+  EXPECT_TRUE(battle_->IsAllUnitPlaced());
+  holder_->SetupAutoBattler("", "", 2, 1, 3, 3, {}, 0);
+  EXPECT_FALSE(battle_->IsChangeUnitLocked()) << "without a chest the line-up stays open";
 }
 
 // The opening line-ups, on the widened field: 8 player cells and 9 opponent cells.
@@ -985,6 +995,30 @@ TEST_F(SpawnDungeonTest, EachKindOfMatchLinesUpItsOwnOpponents) {
        {C::Woodcutter},
        {{0, 0, 1.5f}},
        {}},
+      {"dungeon, second stage",
+       [&] {
+         AutoBattlerController::isFocusDungeon = true;
+         battle_->_currentStage = 1;
+       },
+       {C::Harvester, C::Harvester},
+       {},
+       {}},
+      {"dungeon, third stage",
+       [&] {
+         AutoBattlerController::isFocusDungeon = true;
+         battle_->_currentStage = 2;
+       },
+       {C::Karen, C::Karen, C::Karen},
+       {},
+       {}},
+      {"dungeon, fifth stage uses the third's",
+       [&] {
+         AutoBattlerController::isFocusDungeon = true;
+         battle_->_currentStage = 4;
+       },
+       {C::Karen, C::Karen, C::Karen},
+       {},
+       {}},
       {"dungeon floor with a player template",
        [] {
          AutoBattlerController::isFocusDungeon = true;
@@ -1027,6 +1061,7 @@ TEST_F(SpawnDungeonTest, EachKindOfMatchLinesUpItsOwnOpponents) {
     AutoBattlerController::isOneEnemy = false;
     AutoBattlerController::dungeonId = 7;
     AutoBattlerController::dungeonFloor = 0;
+    battle_->_currentStage = 0;
     c.launch();
     battle_->SpawnDungeon();
     EXPECT_EQ(Characters(battle_->opponentUnits), c.opponents);

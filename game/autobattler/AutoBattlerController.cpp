@@ -610,6 +610,8 @@ void AutoBattlerController::AddDeadUnit(const AutoBattlerData& character, bool i
 
 void AutoBattlerController::AddPermanentDeadUnit(const AutoBattlerData& character, bool isAdd) {
   if (isTrainingGround) return;
+  // A worker gone for good does not come back from the battle.
+  if (isAdd) AddUsedUnit(character.character, false);
   Count(permanentDeadUnits.Get(), character, isAdd);
 }
 

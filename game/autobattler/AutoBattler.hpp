@@ -75,6 +75,9 @@ class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
   bool IsBacklineAttacker() const override { return isBacklineAttacker; }
   void ResetAbility() override;
   void ShowAbilityName(const std::string& text, bool isAttach, float scale) override;
+  // The test cast of the battle's debug buttons; counted until the abilities cast.
+  void TestChargeAttack() { ++testChargeAttackCount; }
+  int testChargeAttackCount = 0;
 };
 
 }  // namespace thornveil

@@ -9,22 +9,30 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/RunSummary.hpp"
 #include "engine/json/Json.hpp"
+#include "engine/loc/Localization.hpp"
+#include "engine/log/Log.hpp"
 #include "engine/physics/Physics.hpp"
 #include "game/autobattler/AutoBattler.hpp"
+#include "game/autobattler/AutoBattlerBossPack.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
+#include "game/autobattler/AutoBattlerDungeon.hpp"
 #include "game/autobattler/AutoBattlerDungeonPack.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
+#include "game/autobattler/AutoBattlerReinforcement.hpp"
 #include "game/autobattler/AutoBattlerSlot.hpp"
 #include "game/autobattler/AutoBattlerSlotClaimer.hpp"
 #include "game/autobattler/AutoBattlerUtillities.hpp"
 #include "game/autobattler/AutoBattlerVisual.hpp"
 #include "game/autobattler/Terrain.hpp"
+#include "game/beasts/Beast.hpp"
+#include "game/beasts/BossController.hpp"
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Pooling.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -34,6 +42,7 @@
 #include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/cutscenes/Cutscene.hpp"
 #include "game/presentation/effects/Fade_Screen.hpp"
+#include "game/presentation/effects/Take_Damage_Animation.hpp"
 #include "game/presentation/flow/Load_Scene_Controller.hpp"
 #include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
 #include "game/presentation/flow/Play_Scene_Controller.hpp"
@@ -42,6 +51,11 @@
 #include "game/presentation/input/RapidTapFix.hpp"
 #include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/panels/ToastMessage.hpp"
+#include "game/units/Object_Facing.hpp"
+#include "game/units/Worker.hpp"
+#include "game/units/Worker_Hurt.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
 
 namespace thornveil {
 
@@ -125,8 +139,8 @@ void AutoBattlerController::OnZoomIn() {
   const Save* save = SaveStatic::Save();
   if (isFocusDungeon && holder)
     if (const AutoBattlerDungeonPack* pack = AutoBattlerDungeonPack::Instance.Get())
-      if (const AutoBattlerDungeonPack::Data* data = pack->GetData(save ? save->currentWorld : 0, dungeonId))
-        if (const AutoBattlerDungeonPack::FloorData* floor = data->GetFloor(dungeonFloor))
+      if (const AutoBattlerDungeonPack::DungeonData* data = pack->GetData(save ? save->currentWorld : 0, dungeonId))
+        if (const AutoBattlerDungeonPack::FloorData* floor = AutoBattlerDungeonPack::GetFloor(*data, dungeonFloor))
           holder->OverrideMaxUnit(floor->normalUnit, floor->specialUnit);
   if (holder) life = holder->GetCurrentAutoBattlerSetupData().maximumLife;
   if (engine::TouchCamera* touch = touchCamera.Get()) touch->SetEnabled(false);
@@ -211,8 +225,6 @@ void AutoBattlerController::OnBattleEnded() {
     row->placementCellsClaimed = static_cast<int>(_usedGrids.size());
   }
 }
-
-void AutoBattlerController::SpawnDungeon() {}
 
 void AutoBattlerController::SetupCamera(CameraMode cameraMode) {
   Camera_Lerp_To_Target* lerp = Camera_Lerp_To_Target::Instance.Get();
@@ -601,6 +613,8 @@ void AutoBattlerController::AddDeadUnit(const AutoBattlerData& character, bool i
 
 void AutoBattlerController::AddPermanentDeadUnit(const AutoBattlerData& character, bool isAdd) {
   if (isTrainingGround) return;
+  // A worker gone for good does not come back from the battle.
+  if (isAdd) AddUsedUnit(character.character, false);
   Count(permanentDeadUnits.Get(), character, isAdd);
 }
 
@@ -643,6 +657,313 @@ engine::GameObject* AutoBattlerController::CreateSlotClaimer(const AutoBattlerDa
   if (auto* slots = claimer->GetComponent<AutoBattlerSlotClaimer>()) slots->isPlayer = isPlayer;
   claimer->SetActive(true);
   return claimer;
+}
+
+}  // namespace thornveil
+
+// ---------------------------------------------------------------- spawning
+
+namespace thornveil {
+
+namespace {
+
+const AutoBattlerData* FighterRecord(AutoBattlerData::Character character) {
+  const Scriptable_Object_Holder* holder = DataHolder::Data();
+  return holder && holder->GameDatabase ? holder->GameDatabase->GetAutoBattlerData(character) : nullptr;
+}
+
+bool IsDecoration(const AutoBattlerData& record) { return record.aspd <= 0.0f; }
+
+void Toast(const std::string& message) {
+  if (ToastMessage* toast = ToastMessage::Instance.Get()) toast->Show(message);
+}
+
+Pooling* BodyPool(const engine::RunValue<std::function<Pooling*()>>& hook) {
+  return hook.Get() ? hook.Get()() : nullptr;
+}
+
+const AutoBattlerSetupData* Launch() {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  return holder ? &holder->GetCurrentAutoBattlerSetupData() : nullptr;
+}
+
+}  // namespace
+
+bool AutoBattlerController::SpawnUnit(bool isPlayerSide, engine::GameObject* grid,
+                                      AutoBattlerData::Character inputCharacter,
+                                      std::optional<glm::vec3> testSpawnPosition, bool isSummon) {
+  if (!testSpawnPosition && !grid) {
+    if (isPlayerSide) Toast(NO_MORE_SLOT);
+    return false;
+  }
+  Pooling* hunters = BodyPool(WorkerSense::zombieHunterPool);
+  Pooling* workers = BodyPool(WorkerSense::zombieWorkerPool);
+  // Without a body nothing is spawned, and the caller must not take it as placed (a card would
+  // be spent for nothing).
+  if (!hunters || !workers) {
+    engine::Log::Warning("battle: no body pool, nothing spawned");
+    return false;
+  }
+  AutoBattlerData::Character character = inputCharacter;
+  if (character == AutoBattlerData::Character::None) {
+    AutoBattlerReinforcement* reinforcement = AutoBattlerReinforcement::Instance.Get();
+    character = reinforcement ? reinforcement->GetCurrentRandomOpponent() : AutoBattlerData::Character::None;
+    if (character == AutoBattlerData::Character::None) return false;
+  }
+  const AutoBattlerData* record = FighterRecord(character);
+  if (!record) return false;
+  const bool isDecoration = IsDecoration(*record);
+  const bool isNormal = record->isNormal;
+  const bool isBattle = _currentState == State::Battle;
+  if (isPlayerSide && !isSummon && !testSpawnPosition && !isDecoration) {
+    const AutoBattlerSetupData* launch = Launch();
+    bool isRefused;
+    if (!isBattle)
+      isRefused = isNormal ? GetPlayerNormalUnitAmount() >= (launch ? launch->maximumNormalUnit : 0)
+                           : GetPlayerSpecialUnitAmount() >= (launch ? launch->maximumSpecialUnit : 0);
+    else
+      isRefused = isNormal ? normalUnitRefillAmount < 1 : specialUnitRefillAmount < 1;
+    if (isRefused) {
+      PlacementBarUpdate(isNormal, !isNormal);
+      Toast(engine::Localization::GetTranslation(isNormal ? "no_more_slot_normal" : "no_more_slot_special"));
+      return false;
+    }
+  }
+
+  const glm::vec3 position = testSpawnPosition ? *testSpawnPosition : grid->transform().Position();
+  engine::GameObject* body = (record->IsRangeUnit() ? hunters : workers)->SpawnAndReturnObject(position, 1.0f);
+  if (!body) return false;
+  auto& list = isDecoration ? environmentUnits : isPlayerSide ? playerUnits : opponentUnits;
+  body->SetName(std::string(engine::json::EnumToName(character)) + " " +
+                (isDecoration   ? "D"
+                 : isPlayerSide ? "P"
+                                : "O") +
+                std::to_string(list.size()));
+
+  if (Beast* beast = body->GetComponent<Beast>()) {
+    beast->isSenseUsing = true;
+    beast->Initialize(nullptr);
+    beast->ClearProjectile();
+    beast->objProjectile =
+        record->projectilePrefab.RuntimeKeyIsValid()
+            ? std::make_shared<engine::Template>(engine::Template{record->projectilePrefab.runtimeKey, nullptr})
+            : nullptr;
+    if (Object_Facing* facing = beast->ObjectFacing()) facing->IsReverseFacing(record->isReverseFacing);
+  }
+  WorkerSense* sense = nullptr;
+  if (Worker* worker = body->GetComponent<Worker>()) {
+    if (Worker_Hurt* hurt = worker->WorkerHurt())
+      if (Take_Damage_Animation* pop = hurt->TakeDamageAnimation())
+        pop->PlayTakeDamage(true, Take_Damage_Animation::AnimationType::Normal, SPAWN_POP_LENGTH, SPAWN_POP_SCALE);
+    worker->isSenseUsing = true;
+    const Scriptable_Object_Holder* holder = DataHolder::Data();
+    worker->Initialize(holder && holder->GameDatabase ? holder->GameDatabase->GetWorkerByType(character) : nullptr,
+                       worker_group::Classes::Null, SPAWN_MOVE_SPEED, nullptr, worker_group::SubClasses::None, 0.0f,
+                       nullptr);
+    if (Fog_Of_War_Revealer* revealer = body->GetComponentInChildren<Fog_Of_War_Revealer>(true))
+      revealer->IsRevealable(true);
+    if (!isBattle) SetClaimGrid(grid, true);
+    sense = worker->GetWorkerSense();
+    if (!sense) sense = body->GetComponentInChildren<WorkerSense>(true);
+    if (sense) sense->TurnToAutoBattler(isPlayerSide, character, grid, isSummon);
+    if (Object_Facing* facing = worker->ObjectFacing()) facing->IsReverseFacing(record->isReverseFacing);
+  }
+  if (!sense) sense = body->GetComponentInChildren<WorkerSense>(true);
+
+  if (sense) {
+    list.emplace_back(sense);
+    if (!isDecoration && isPlayerSide) {
+      if (isBattle) {
+        if (isNormal)
+          normalUnitRefillAmount = normalUnitRefillAmount - 1;
+        else
+          specialUnitRefillAmount = specialUnitRefillAmount - 1;
+      }
+      PlacementBarUpdate(isNormal, !isNormal);
+      AddUsedUnit(character, true);
+      if (!isBattle && !record->textPop.empty())
+        if (AutoBattler* fighter = body->GetComponentInChildren<AutoBattler>(true))
+          fighter->ShowAbilityName(engine::Localization::GetTranslation("abh_" + record->textPop), false,
+                                   TEXT_POP_SCALE);
+    }
+  }
+  if (isBattle)
+    if (AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get()) panel->CheckToShowReinforcementPanel();
+  return true;
+}
+
+bool AutoBattlerController::SpawnNearRandomCell(bool isPlayerSide, AutoBattlerData::Character character) {
+  engine::GameObject* random = GetRandomGrid(isPlayerSide ? RandomGridSide::Player : RandomGridSide::Opponent);
+  engine::GameObject* grid = random ? GetGridFromPosition(random->transform().Position(), isPlayerSide, true) : nullptr;
+  return SpawnUnit(isPlayerSide, grid, character, std::nullopt, false);
+}
+
+void AutoBattlerController::PlaceTemplate(const std::string& templateName, bool isPlayerSide) {
+  if (templateName.empty()) return;
+  const engine::Template lineup{AutoBattlerLineups::TEMPLATE_KEY_PREFIX + templateName, nullptr};
+  engine::GameObject* copy = engine::TemplateLibrary::Instantiate(&lineup, nullptr, false);
+  if (!copy) {
+    engine::Log::Warning("battle: no line-up template " + templateName);
+    return;
+  }
+  if (const AutoBattlerDungeon* dungeon = copy->GetComponent<AutoBattlerDungeon>())
+    for (const auto& p : dungeon->AutoBattlerPresets())
+      if (const AutoBattlerPreset* preset = p.Get())
+        SpawnUnit(isPlayerSide, GetGridFromPosition(preset->transform().Position(), isPlayerSide, true),
+                  preset->Character(), std::nullopt, false);
+  engine::Destroy(copy);
+}
+
+void AutoBattlerController::SpawnDungeon() {
+  using C = AutoBattlerData::Character;
+  const auto& invader = opponentData.Get();
+  if (invader && !invader->opponents.empty()) {
+    for (C character : invader->opponents) SpawnNearRandomCell(false, character);
+    for (bool isPlayerSide : {false, true}) {
+      const int rocks = engine::Random::Range(1, 4);
+      for (int i = 0; i < rocks; ++i) SpawnNearRandomCell(isPlayerSide, C::Rock);
+    }
+    return;
+  }
+  if (isOneEnemy) {
+    TestSpawnOpponentUnit();
+    return;
+  }
+  if (isFocusDungeon) {
+    const AutoBattlerDungeonPack* pack = AutoBattlerDungeonPack::Instance.Get();
+    const Save* save = SaveStatic::Save();
+    const AutoBattlerDungeonPack::DungeonData* dungeon =
+        pack ? pack->GetData(save ? save->currentWorld : 0, dungeonId) : nullptr;
+    const AutoBattlerDungeonPack::FloorData* floor =
+        dungeon ? AutoBattlerDungeonPack::GetFloor(*dungeon, dungeonFloor) : nullptr;
+    if (floor) {
+      PlaceTemplate(_currentStage <= 0 ? floor->stage1 : _currentStage == 1 ? floor->stage2 : floor->stage3, false);
+      PlaceTemplate(floor->player, true);
+    }
+    return;
+  }
+  if (IsBossMode()) {
+    const AutoBattlerBossPack* pack = AutoBattlerBossPack::Instance.Get();
+    const AutoBattlerDungeonPack::FloorData* floor =
+        pack ? pack->GetBossFloor(BossController::currentBossType) : nullptr;
+    if (!floor) {
+      engine::Log::Warning("battle: no arena for the boss");
+      return;
+    }
+    const int lineup = engine::Random::Range(0, 3);
+    PlaceTemplate(lineup == 0 ? floor->stage1 : lineup == 1 ? floor->stage2 : floor->stage3, false);
+    PlaceTemplate(floor->player, true);
+    return;
+  }
+  SpawnRandomOpponentByCurrentLevel();
+}
+
+void AutoBattlerController::SpawnRandomOpponentByCurrentLevel() {
+  const int amount = engine::Random::Range(1, 4);
+  for (int i = 0; i < amount; ++i) TestSpawnOpponentUnit();
+}
+
+void AutoBattlerController::TestSpawnPlayerUnit() { SpawnNearRandomCell(true, AutoBattlerData::Character::None); }
+
+void AutoBattlerController::TestSpawnOpponentUnit() { SpawnNearRandomCell(false, AutoBattlerData::Character::None); }
+
+int AutoBattlerController::GetPlayerNormalUnitAmount() const {
+  return static_cast<int>(std::count_if(playerUnits.begin(), playerUnits.end(), [](const auto& unit) {
+    const WorkerSense* sense = unit.Get();
+    return sense && !sense->IsDead(true) && sense->autoBattlerData && sense->autoBattlerData->isNormal;
+  }));
+}
+
+int AutoBattlerController::GetPlayerSpecialUnitAmount() const {
+  return static_cast<int>(std::count_if(playerUnits.begin(), playerUnits.end(), [](const auto& unit) {
+    const WorkerSense* sense = unit.Get();
+    return sense && sense->autoBattlerData && !sense->autoBattlerData->isNormal;
+  }));
+}
+
+void AutoBattlerController::PlacementBarUpdate(bool isAnimateNormalUnitLimitation,
+                                               bool isAnimateSpecialUnitLimitation) {
+  AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get();
+  if (!panel) return;
+  if (_currentState == State::Battle) {
+    panel->TextUpdate(0, normalUnitRefillAmount, 0, specialUnitRefillAmount, isAnimateNormalUnitLimitation,
+                      isAnimateSpecialUnitLimitation);
+    return;
+  }
+  const AutoBattlerSetupData* launch = Launch();
+  panel->TextUpdate(GetPlayerNormalUnitAmount(), launch ? launch->maximumNormalUnit : 0, GetPlayerSpecialUnitAmount(),
+                    launch ? launch->maximumSpecialUnit : 0, isAnimateNormalUnitLimitation,
+                    isAnimateSpecialUnitLimitation);
+}
+
+bool AutoBattlerController::IsAllUnitPlaced() const {
+  if (IsChangeUnitLocked()) return true;
+  const AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get();
+  const bool placeable = panel && panel->GetPlaceableAmount() > 0;
+  const bool normalLeft = panel && panel->GetNormalUnitLeft() > 0;
+  const bool specialLeft = panel && panel->GetSpecialUnitLeft() > 0;
+  if (_currentState == State::Battle) {
+    const bool nr = normalUnitRefillAmount > 0;
+    const bool sr = specialUnitRefillAmount > 0;
+    return !(placeable && (nr || sr) && (normalLeft || sr) && (specialLeft || nr));
+  }
+  if (!(placeable && (normalLeft || specialLeft))) return true;
+  const AutoBattlerSetupData* launch = Launch();
+  const bool normalFull = GetPlayerNormalUnitAmount() >= (launch ? launch->maximumNormalUnit : 0);
+  const bool specialFull = GetPlayerSpecialUnitAmount() >= (launch ? launch->maximumSpecialUnit : 0);
+  if (normalFull && !specialLeft) return true;
+  if (specialFull && !normalLeft) return true;
+  return normalFull && specialFull;
+}
+
+bool AutoBattlerController::IsChangeUnitLocked() const {
+  const AutoBattlerSetupData* launch = Launch();
+  return launch && !launch->GetArtifactChest().empty() && _currentStage > 0;
+}
+
+void AutoBattlerController::AddUsedUnit(AutoBattlerData::Character character, bool isAdd) {
+  if (isTrainingGround) return;
+  auto& used = AutoBattler_Launch::autoBattlerUsedUnitDatas.Get();
+  for (auto row = used.rbegin(); row != used.rend(); ++row) {
+    if (row->character != character) continue;
+    if (isAdd) {
+      ++row->amount;
+    } else if (--row->amount <= 0) {
+      used.erase(std::next(row).base());
+    }
+    return;
+  }
+  used.push_back({character, 1});
+}
+
+void AutoBattlerController::BattleEnded(bool, bool) { SetState(State::Ending); }
+
+void AutoBattlerController::SpawnAllUnit() {
+  BattleEnded(true, true);
+  const int first = static_cast<int>(AutoBattlerData::Character::Hunter);
+  const int last = static_cast<int>(AutoBattlerData::Character::BlueChicken);
+  for (int c = first; c <= last; ++c)
+    SpawnUnit(true, nullptr, static_cast<AutoBattlerData::Character>(c),
+              glm::vec3(SPAWN_ALL_UNIT_SPACING * static_cast<float>(c - first), 0.0f, 0.0f), false);
+}
+
+void AutoBattlerController::TestChargeAttackAllUnit() {
+  for (const auto& unit : playerUnits)
+    if (WorkerSense* sense = unit.Get())
+      if (AutoBattler* fighter = sense->gameObject().GetComponent<AutoBattler>()) fighter->TestChargeAttack();
+}
+
+void AutoBattlerController::TestShowHUDAllUnit() {
+  for (const auto* list : {&playerUnits, &opponentUnits})
+    for (const auto& unit : *list) {
+      WorkerSense* sense = unit.Get();
+      if (!sense) continue;
+      if (Base_Object* body = sense->Body()) body->senseMaxSp = 1.0f;
+      if (WorkerSense::FightingBody* hunter = sense->FightingUnit()) hunter->BodySenseMaxSp() = 1.0f;
+      sense->SpUpdate(WorkerSense::INFINITE_DAMAGE);
+      sense->UpdateHUD();
+      sense->HUDSetActive(true);
+    }
 }
 
 }  // namespace thornveil

@@ -4,6 +4,7 @@
 // colours, the camera's modes, and the way back to the village. Also what the fighters' senses
 // tell it: the fallen, and the end of the fight when a side is all down.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -228,8 +229,9 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
 
   void AddReviveData(int world, const Save_Workers::Data& data) override { reviveDatas.push_back({world, data}); }
   std::vector<ReviveData> reviveDatas;
-  // Set only by the state's own operations; tests set it directly.
+  // Set only by the state's own operations and the stages' progress; tests set them directly.
   State _currentState = State::None;
+  int _currentStage = 0;
   int life = 0;
   // A round whose fallen keep their saved records as they were.
   static inline engine::RunValue<bool> isSafeRound = false;
@@ -263,6 +265,43 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   engine::Component* AddTerrain(engine::GameObject& unit) override;
   engine::GameObject* CreateSlotClaimer(const AutoBattlerData& character, glm::vec3 position, bool isPlayer) override;
 
+  // ---- spawning ----
+  // Spawns one fighter on a cell (or at a test position without one): a player's placement, a
+  // line-up's unit, a summon or a reinforcement. Character None draws a random opponent. False
+  // when refused: no cell, no record, a placement limit, or no body to dress.
+  bool SpawnUnit(bool isPlayerSide, engine::GameObject* grid, AutoBattlerData::Character inputCharacter,
+                 std::optional<glm::vec3> testSpawnPosition, bool isSummon);
+  // One to three random opponents for the player's progress.
+  void SpawnRandomOpponentByCurrentLevel();
+  // One random opponent on the free cell of the half nearest to a random cell of it.
+  void TestSpawnPlayerUnit();
+  void TestSpawnOpponentUnit();
+  // Placed player units: normal ones standing, special ones standing or fallen.
+  int GetPlayerNormalUnitAmount() const;
+  int GetPlayerSpecialUnitAmount() const;
+  void PlacementBarUpdate(bool isAnimateNormalUnitLimitation, bool isAnimateSpecialUnitLimitation);
+  // The player can place nothing more.
+  bool IsAllUnitPlaced() const;
+  // From the second stage of a match with a chest reward on, the survivors stay as they are.
+  bool IsChangeUnitLocked() const;
+  // The holder's count of the units the village lent, by character; nothing on the training
+  // ground.
+  static void AddUsedUnit(AutoBattlerData::Character character, bool isAdd);
+  // Test hooks: every character at once on the x axis, a test cast of every player unit, and
+  // every unit's bar with a full skill bar.
+  void SpawnAllUnit();
+  void TestChargeAttackAllUnit();
+  void TestShowHUDAllUnit();
+  // Ends the round at once; the run's rules come with the round's ending.
+  void BattleEnded(bool isPlayerLose, bool isForceClear);
+  // The toast of a full grid, kept as it is in every language.
+  static constexpr const char* NO_MORE_SLOT = "No more slot..";
+  static constexpr float SPAWN_POP_LENGTH = 0.15f;
+  static constexpr float SPAWN_POP_SCALE = 1.2f;
+  static constexpr float SPAWN_MOVE_SPEED = 2.0f;
+  static constexpr float TEXT_POP_SCALE = 2.0f;
+  static constexpr float SPAWN_ALL_UNIT_SPACING = 7.0f;
+
  private:
   static void Colour(const std::vector<engine::Handle<AutoBattlerSlot>>& slots, bool isLight, bool isHide);
   void SetState(State state);
@@ -270,10 +309,13 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   // A battle scene start counted before this match's row existed.
   static inline engine::RunValue<int> _pendingStartSeconds = -1;
   bool IsFree(const engine::GameObject* grid) const;
+  // A line-up template's units for a side, each on the free cell nearest to its preset.
+  void PlaceTemplate(const std::string& templateName, bool isPlayerSide);
+  // A unit on the free cell of a half nearest to a random cell of that half.
+  bool SpawnNearRandomCell(bool isPlayerSide, AutoBattlerData::Character character);
 
   std::vector<engine::Handle<engine::GameObject>> _unusedGrids;
   std::vector<engine::Handle<engine::GameObject>> _usedGrids;
-  int _currentStage = 0;
   bool _isShowReportPanel = false;
   bool _isLeaving = false;
   std::int64_t _leavingSaveCount = 0;

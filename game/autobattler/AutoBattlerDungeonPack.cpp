@@ -6,22 +6,23 @@
 
 namespace thornveil {
 
-const AutoBattlerDungeonPack::FloorData* AutoBattlerDungeonPack::Data::GetFloor(int floor) const {
-  if (floor < 0 || floor >= static_cast<int>(floorDatas.size())) {
-    engine::Log::Warning("dungeon pack: dungeon " + std::to_string(id) + " has no floor " + std::to_string(floor));
+const AutoBattlerDungeonPack::FloorData* AutoBattlerDungeonPack::GetFloor(const DungeonData& dungeon, int floor) {
+  if (floor < 0 || floor >= static_cast<int>(dungeon.floorDatas.size())) {
+    engine::Log::Warning("dungeon pack: dungeon " + std::to_string(dungeon.dungeonId) + " has no floor " +
+                         std::to_string(floor));
     return nullptr;
   }
-  return &floorDatas[static_cast<std::size_t>(floor)];
+  return &dungeon.floorDatas[static_cast<std::size_t>(floor)];
 }
 
-const AutoBattlerDungeonPack::Data* AutoBattlerDungeonPack::GetData(int world, int dungeonId) const {
-  if (world < 0 || world >= static_cast<int>(_worldPacks.size())) {
+const AutoBattlerDungeonPack::DungeonData* AutoBattlerDungeonPack::GetData(int world, int id) const {
+  if (world < 0 || world >= static_cast<int>(worldDatas.size())) {
     engine::Log::Warning("dungeon pack: no pack for world " + std::to_string(world));
     return nullptr;
   }
-  for (const Data& data : _worldPacks[static_cast<std::size_t>(world)].datas)
-    if (data.id == dungeonId) return &data;
-  engine::Log::Warning("dungeon pack: world " + std::to_string(world) + " has no dungeon " + std::to_string(dungeonId));
+  for (const DungeonData& data : worldDatas[static_cast<std::size_t>(world)].dungeons)
+    if (data.dungeonId == id) return &data;
+  engine::Log::Warning("dungeon pack: world " + std::to_string(world) + " has no dungeon " + std::to_string(id));
   return nullptr;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The dungeons' battle line-ups by world. So far what the battle scene's start reads of them: a
-// floor's placement limits.
+// The dungeons' battle line-ups by world: each dungeon's floors with their opponent templates by
+// stage, the units placed for the player, the placement limits, the refills of each reinforcement
+// offer, the star budget of each wave and the set list the waves draw from.
 #include <vector>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Singleton.hpp"
+#include "game/autobattler/AutoBattlerLineups.hpp"
 
 namespace thornveil {
 
@@ -12,25 +14,18 @@ class AutoBattlerDungeonPack : public engine::Component {
  public:
   static inline engine::InstanceSlot<AutoBattlerDungeonPack> Instance;
 
-  struct FloorData {
-    int normalUnit = 0;
-    int specialUnit = 0;
-  };
-  struct Data {
-    int id = 0;
-    std::vector<FloorData> floorDatas;
-    // The floor's row; none (and a log line) outside the list.
-    const FloorData* GetFloor(int floor) const;
-  };
-  struct WorldPack {
-    std::vector<Data> datas;
-  };
+  using FloorData = AutoBattlerLineups::FloorData;
+  using DungeonData = AutoBattlerLineups::DungeonData;
+  using WorldData = AutoBattlerLineups::WorldData;
 
-  // Scene data: one pack per world, by world index.
-  std::vector<WorldPack> _worldPacks;
+  // Scene data: one entry per world, by world index.
+  std::vector<WorldData> worldDatas;
 
-  // The dungeon of that id in the world's pack; none (and a log line) for a world without one.
-  const Data* GetData(int world, int dungeonId) const;
+  // In worldDatas[world] (the index, not the world field) the first dungeon of that id; none (and
+  // a log line) when there is none.
+  const DungeonData* GetData(int world, int id) const;
+  // The dungeon's floor; none (and a log line) outside its floors.
+  static const FloorData* GetFloor(const DungeonData& dungeon, int floor);
 
   void Awake() override { Instance.Claim(this); }
   void OnDestroy() override { Instance.Release(this); }

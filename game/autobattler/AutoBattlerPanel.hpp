@@ -35,6 +35,26 @@ class AutoBattlerPanel : public engine::Component, public WorkerSense::BattlePan
     int amount = 0;
   };
   const std::vector<DeadAmount>& DeadAmounts() const { return _deadAmounts; }
+
+  // The placement bar: placed and allowed units of each kind, and which limit to shake.
+  struct PlacementBar {
+    int normal = 0, maximumNormal = 0, special = 0, maximumSpecial = 0;
+    bool isAnimateNormal = false, isAnimateSpecial = false;
+  };
+  void TextUpdate(int normal, int maximumNormal, int special, int maximumSpecial, bool isAnimateNormalUnitLimitation,
+                  bool isAnimateSpecialUnitLimitation) {
+    _placementBar = {
+        normal, maximumNormal, special, maximumSpecial, isAnimateNormalUnitLimitation, isAnimateSpecialUnitLimitation};
+  }
+  const PlacementBar& GetPlacementBar() const { return _placementBar; }
+  // The cards still to place, of either kind and of each; the placement cards fill them.
+  int placeableAmount = 0, normalUnitLeft = 0, specialUnitLeft = 0;
+  int GetPlaceableAmount() const { return placeableAmount; }
+  int GetNormalUnitLeft() const { return normalUnitLeft; }
+  int GetSpecialUnitLeft() const { return specialUnitLeft; }
+  // A unit came during the round; the reinforcement offer looks whether all of it is placed.
+  void CheckToShowReinforcementPanel() { ++reinforcementChecks; }
+  int reinforcementChecks = 0;
   float BossHpFill() const { return _bossHpFillAmount; }
   const std::string& BossHpLine() const { return _bossHpLine; }
 
@@ -55,6 +75,7 @@ class AutoBattlerPanel : public engine::Component, public WorkerSense::BattlePan
  private:
   std::vector<DeadAmount> _deadAmounts;
   std::vector<const AutoBattlerData*> _returnedCards;
+  PlacementBar _placementBar;
   float _bossHpFillAmount = 0.0f;
   std::string _bossHpLine;
   bool _isOn = false;

@@ -20,7 +20,9 @@
 #include "engine/log/Log.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
+#include "game/autobattler/AutoBattlerLineups.hpp"
 #include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/BossType.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Decoration_Drop.hpp"
 #include "game/data/GameSettingsImport.hpp"
@@ -1420,6 +1422,136 @@ std::vector<DataCheck::Failure> DataCheck::CheckBattlefield(const std::filesyste
   return CheckBattleCells(cells.playerCells, cells.opponentCells, file.filename().string());
 }
 
+namespace {
+
+struct BattlefieldCentre {
+  glm::vec3 _centerPosition{0.0f};
+  template <class V>
+  void Fields(V& v) {
+    v.Field("_centerPosition", _centerPosition);
+  }
+};
+
+bool IsFighter(const Game_Database& db, autobattler_data::Character character) {
+  return character != autobattler_data::Character::None && db.GetAutoBattlerData(character) != nullptr;
+}
+
+}  // namespace
+
+std::vector<DataCheck::Failure> DataCheck::CheckBattleLineups(const AutoBattlerLineups& lineups,
+                                                              const Game_Database& db, float centreZ,
+                                                              const std::string& file) {
+  using Character = autobattler_data::Character;
+  std::vector<Failure> out;
+  auto fail = [&](const std::string& at, const std::string& what) {
+    out.push_back({"battle-lineups", file + ": $." + at, what});
+  };
+  auto index = [](const char* list, std::size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; };
+  // The templates each side places, found by name; a name twice would make one of them unreachable.
+  for (std::size_t t = 0; t < lineups.templates.size(); ++t) {
+    const auto& lineup = lineups.templates[t];
+    const std::string at = index("templates", t);
+    if (lineup.name.empty()) fail(at + ".name", "no name");
+    for (std::size_t k = 0; k < t; ++k)
+      if (lineups.templates[k].name == lineup.name) fail(at + ".name", "repeats " + index("templates", k));
+    for (std::size_t p = 0; p < lineup.presets.size(); ++p)
+      if (!IsFighter(db, lineup.presets[p].character))
+        fail(at + "." + index("presets", p) + ".character",
+             std::string(engine::json::EnumToName(lineup.presets[p].character)) + " has no fighter record");
+  }
+  auto place = [&](const std::string& at, const std::string& name, bool isPlayerSide) {
+    if (name.empty()) return;
+    const AutoBattlerLineups::TemplateData* lineup = lineups.GetTemplate(name);
+    if (!lineup) {
+      fail(at, "names no template '" + name + "'");
+      return;
+    }
+    for (std::size_t p = 0; p < lineup->presets.size(); ++p) {
+      const float z = lineup->presets[p].position.z;
+      const bool isOnHalf =
+          isPlayerSide ? z < centreZ && z >= OPPONENT_COLUMN_END : z > centreZ && z <= PLAYER_COLUMN_END;
+      if (!isOnHalf)
+        fail(at, "'" + name + "' " + index("presets", p) + " at z " + std::to_string(z) + " stands off the " +
+                     (isPlayerSide ? "player's" : "opponent's") + " half");
+    }
+  };
+  auto floors = [&](const std::vector<AutoBattlerLineups::WorldData>& pack, const char* packName) {
+    for (std::size_t w = 0; w < pack.size(); ++w)
+      for (std::size_t d = 0; d < pack[w].dungeons.size(); ++d)
+        for (std::size_t f = 0; f < pack[w].dungeons[d].floorDatas.size(); ++f) {
+          const auto& floor = pack[w].dungeons[d].floorDatas[f];
+          const std::string at =
+              std::string(packName) + index("", w) + "." + index("dungeons", d) + "." + index("floorDatas", f);
+          place(at + ".stage1", floor.stage1, false);
+          place(at + ".stage2", floor.stage2, false);
+          place(at + ".stage3", floor.stage3, false);
+          // Units a template places came from no card: taking one back would hand a card a unit
+          // it never lent, and its fall would take a worker the player never sent.
+          if (!floor.player.empty()) fail(at + ".player", "places units for the player");
+        }
+  };
+  floors(lineups.dungeonPack, "dungeonPack");
+  floors(lineups.bossPack, "bossPack");
+
+  for (BossType type : {BossType::Rexx, BossType::Henhen, BossType::Golle, BossType::Masque, BossType::Nian}) {
+    const std::string_view bossName = engine::json::EnumToName(type);
+    const AutoBattlerLineups::DungeonData* arena = nullptr;
+    std::size_t arenaIndex = 0;
+    if (!lineups.bossPack.empty())
+      for (std::size_t d = 0; d < lineups.bossPack[0].dungeons.size() && !arena; ++d)
+        if (lineups.bossPack[0].dungeons[d].dungeonId == static_cast<int>(type)) {
+          arena = &lineups.bossPack[0].dungeons[d];
+          arenaIndex = d;
+        }
+    if (!arena || arena->floorDatas.empty()) {
+      fail("bossPack[0].dungeons", "no arena with a floor for " + std::string(bossName));
+      continue;
+    }
+    const auto& floor = arena->floorDatas[0];
+    const std::string at = "bossPack[0]." + index("dungeons", arenaIndex) + ".floorDatas[0]";
+    Character boss = Character::None;
+    for (const auto& [value, name] : engine::json::EnumNames<Character>::entries)
+      if (name == bossName) boss = value;
+    const std::pair<const char*, const std::string*> stages[] = {
+        {"stage1", &floor.stage1}, {"stage2", &floor.stage2}, {"stage3", &floor.stage3}};
+    for (const auto& [stage, name] : stages) {
+      const AutoBattlerLineups::TemplateData* lineup = lineups.GetTemplate(*name);
+      const bool holdsBoss = lineup && std::any_of(lineup->presets.begin(), lineup->presets.end(),
+                                                   [boss](const auto& p) { return p.character == boss; });
+      // A named template that is missing is reported with the floors above.
+      if (!holdsBoss && (lineup || name->empty()))
+        fail(at + "." + stage, "no line-up holding " + std::string(bossName));
+    }
+    const AutoBattlerSetListData::Data* set = nullptr;
+    for (const auto& row : db.invaderSetListData.datas)
+      if (row.id == floor.bossSetList && !set) set = &row;
+    const Character characters[] = {set ? set->character1 : Character::None, set ? set->character2 : Character::None,
+                                    set ? set->character3 : Character::None, set ? set->character4 : Character::None,
+                                    set ? set->character5 : Character::None, set ? set->character6 : Character::None};
+    const bool hasFighter = std::any_of(std::begin(characters), std::end(characters), [&](Character c) {
+      const AutoBattlerData* record = c == Character::None ? nullptr : db.GetAutoBattlerData(c);
+      return record && record->stars > 0;
+    });
+    if (!set)
+      fail(at + ".bossSetList", "no set " + std::to_string(floor.bossSetList) + " for the waves");
+    else if (!hasFighter)
+      fail(at + ".bossSetList", "set " + std::to_string(floor.bossSetList) + " holds no fighter with stars");
+  }
+  return out;
+}
+
+std::vector<DataCheck::Failure> DataCheck::CheckBattleLineupsFile(const std::filesystem::path& file,
+                                                                  const Game_Database& db) {
+  auto text = engine::Storage::Read(file);
+  if (!text) return {{"battle-lineups", file.string(), "cannot be read"}};
+  AutoBattlerLineups lineups;
+  if (auto r = engine::json::FromJson(*text, lineups); !r) return {{"battle-lineups", file.string(), r.ToString()}};
+  BattlefieldCentre field;
+  if (auto fieldText = engine::Storage::Read(file.parent_path() / "field.json"))
+    (void)engine::json::FromJson(*fieldText, field);
+  return CheckBattleLineups(lineups, db, field._centerPosition.z, file.filename().string());
+}
+
 std::string DataCheck::Usage() {
   return "usage: thornveil-import check --data DIR [--sheets DIR] [--assets DIR]\n"
          "  --data DIR     folder of the imported records\n"
@@ -1495,6 +1627,7 @@ int DataCheck::Main(const std::vector<std::string>& args) {
     for (auto& f : CheckAssets(*db, assets)) failures.push_back(f);
     for (auto& f : CheckTranslations(assets / "localization")) failures.push_back(f);
     for (auto& f : CheckBattlefield(assets / "battle" / "field.json")) failures.push_back(f);
+    for (auto& f : CheckBattleLineupsFile(assets / "battle" / "lineups.json", *db)) failures.push_back(f);
     // Pictures still on a placeholder are work to do, not a failure: listed by folder.
     Placeholders placeholders = CountPlaceholders(*db, assets);
     std::map<std::string, std::vector<std::string>> byFolder;

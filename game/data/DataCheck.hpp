@@ -15,6 +15,7 @@
 
 namespace thornveil {
 
+class AutoBattlerLineups;
 class Game_Database;
 class Game_Settings;
 struct Map_Generator_Data;
@@ -95,6 +96,15 @@ class DataCheck {
   // The cells of a battlefield file ("playerCells", "opponentCells"); a missing or unreadable file
   // fails, named by its path.
   static std::vector<Failure> CheckBattlefield(const std::filesystem::path& file);
+  // The battle line-ups: every boss type has an arena whose three stages each hold that boss,
+  // every unit of a line-up is a character with a fighter record and stands on its half (below
+  // or above centreZ, within the columns' ends), every template a floor names exists, no floor
+  // places units for the player (they would come from no card), and every arena's wave set exists
+  // and holds a fighter with stars.
+  static std::vector<Failure> CheckBattleLineups(const AutoBattlerLineups& lineups, const Game_Database& db,
+                                                 float centreZ, const std::string& file);
+  // The same for a line-ups file, the centre read from the battlefield file beside it.
+  static std::vector<Failure> CheckBattleLineupsFile(const std::filesystem::path& file, const Game_Database& db);
 
   // Every tuning key has a row in the settings sheet (a missing key would silently stay 0).
   static std::vector<Failure> CheckSettingsSheet(const std::filesystem::path& sheet);

@@ -15,9 +15,11 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Ui.hpp"
+#include "game/autobattler/AutoBattlerBossPack.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerDungeonPack.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
+#include "game/autobattler/AutoBattlerReinforcement.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/autobattler/AutoBattlerSlot.hpp"
@@ -42,6 +44,7 @@
 #include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
 #include "game/scenes/Battle_Field.hpp"
+#include "game/scenes/Battle_Lineups.hpp"
 #include "game/scenes/GodPower_Templates.hpp"
 #include "game/scenes/Template_Kit.hpp"
 
@@ -358,7 +361,17 @@ void Battle_Templates::AddSpawnerEntries(PanelSpawner& spawner) {
 void Battle_Templates::BuildBattleScene(Engine&) {
   GameObject* holder = GameObject::Create("AutoBattlerController", nullptr, false);
   auto* battle = holder->AddComponent<AutoBattlerController>();
-  holder->AddComponent<AutoBattlerDungeonPack>();
+  auto* dungeons = holder->AddComponent<AutoBattlerDungeonPack>();
+  auto* bosses = holder->AddComponent<AutoBattlerBossPack>();
+  holder->AddComponent<AutoBattlerReinforcement>();
+  AutoBattlerLineups lineups;
+  std::string error;
+  if (Battle_Lineups::ReadFile(Battle_Lineups::DefaultPath(), lineups, error)) {
+    Battle_Lineups::RegisterTemplates(lineups);
+    Battle_Lineups::Fill(lineups, *dungeons, *bosses);
+  } else {
+    Log::Warning("battle line-ups not loaded: " + error);
+  }
   // The battle's start counts the time since the launch's save, as any play scene's start does.
   GameObject::Create("Play_Scene_Controller")->AddComponent<Play_Scene_Controller>();
   BuildCamera(*battle);

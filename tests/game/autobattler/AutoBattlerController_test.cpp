@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/assets/TemplateLibrary.hpp"
+#include "engine/loc/Localization.hpp"
 #include "engine/render/TouchCamera.hpp"
+#include "game/autobattler/AutoBattlerBossPack.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
+#include "game/autobattler/AutoBattlerDungeon.hpp"
 #include "game/autobattler/AutoBattlerDungeonPack.hpp"
+#include "game/autobattler/AutoBattlerLineups.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
+#include "game/autobattler/AutoBattlerPreset.hpp"
+#include "game/beasts/BossController.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/BuildIndex.hpp"
@@ -28,6 +37,7 @@
 #include "game/units/Base_Object.hpp"
 #include "game/units/WorkerSense.hpp"
 #include "tests/game/autobattler/fixtures/Small_Battlefield.hpp"
+#include "tests/game/autobattler/fixtures/Spawn_Battle.hpp"
 #include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -433,10 +443,14 @@ TEST_F(BattleSceneStartTest, TheLockedHeightsAreHigherOnTallScreens) {
 
 TEST_F(BattleSceneStartTest, ADungeonFloorSetsThePlacementLimitsAndAMissingOneChangesNothing) {
   auto* packs = GameObject::Create("AutoBattlerDungeonPack")->AddComponent<AutoBattlerDungeonPack>();
-  AutoBattlerDungeonPack::Data dungeon;
-  dungeon.id = 4;
-  dungeon.floorDatas = {{2, 1}, {5, 2}};
-  packs->_worldPacks = {{{dungeon}}};
+  AutoBattlerDungeonPack::DungeonData dungeon;
+  dungeon.dungeonId = 4;
+  dungeon.floorDatas.resize(2);
+  dungeon.floorDatas[0].normalUnit = 2;
+  dungeon.floorDatas[0].specialUnit = 1;
+  dungeon.floorDatas[1].normalUnit = 5;
+  dungeon.floorDatas[1].specialUnit = 2;
+  packs->worldDatas = {{0, {dungeon}}};
   AutoBattlerController::isFocusDungeon = true;
   AutoBattlerController::dungeonId = 4;
   struct Case {
@@ -646,6 +660,480 @@ TEST_F(BattleGridTest, TheBattlefieldColliderShowsWhenItsSwitchIsOn) {
     AutoBattlerController::isUseBattlefieldCollider = on;
     battle_->OnCheckBattlefieldCollider();
     EXPECT_EQ(boundary->ActiveSelf(), on);
+  }
+}
+
+// ---- spawning ----
+
+class SpawnUnitTest : public testing::Spawn_Battle {};
+
+TEST_F(SpawnUnitTest, ABodyComesFromThePoolByRangeAndIsNamedForTheListItJoins) {
+  struct Case {
+    bool isPlayer;
+    C character;
+    bool isHunterBody;
+    const char* name;
+  } cases[] = {
+      {true, C::Harvester, true, "Harvester P0"},
+      {true, C::Woodcutter, false, "Woodcutter P1"},
+      {false, C::Woodcutter, false, "Woodcutter O0"},
+      {false, C::Harvester, true, "Harvester O1"},
+      {false, C::Rock, false, "Rock D0"},
+      {true, C::Rock, false, "Rock D1"},
+      {false, C::Rock, false, "Rock D2"},
+  };
+  std::size_t hunters = 0, workers = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t freeCells = battle_->UnusedGrids().size();
+    ASSERT_TRUE(Spawn(c.isPlayer, c.character));
+    (c.isHunterBody ? hunters : workers) += 1;
+    EXPECT_EQ(hunters_->UsingObjects().size(), hunters);
+    EXPECT_EQ(workers_->UsingObjects().size(), workers);
+    const bool isRock = c.character == C::Rock;
+    const auto& list = isRock ? battle_->environmentUnits : c.isPlayer ? battle_->playerUnits : battle_->opponentUnits;
+    ASSERT_FALSE(list.empty());
+    WorkerSense* unit = list.back().Get();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->gameObject().Name(), c.name);
+    EXPECT_TRUE(unit->IsAutoBattler());
+    EXPECT_EQ(unit->isAutoBattlerPlayer, c.isPlayer);
+    EXPECT_TRUE(unit->TheWorker()->isSenseUsing);
+    EXPECT_EQ(battle_->UnusedGrids().size(), freeCells - 1) << "a placement claims its cell";
+  }
+  EXPECT_EQ(battle_->playerUnits.size(), 2u);
+  EXPECT_EQ(battle_->opponentUnits.size(), 2u);
+  EXPECT_EQ(battle_->environmentUnits.size(), 3u) << "rocks of either side stand with the field";
+}
+
+TEST_F(SpawnUnitTest, WithoutABodyPoolNothingIsSpawnedAndTheCallIsRefused) {
+  struct Case {
+    bool hasWorkers, hasHunters;
+  } cases[] = {{false, true}, {true, false}, {false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.hasWorkers << c.hasHunters);
+    WorkerSense::zombieWorkerPool = [&]() -> Pooling* { return c.hasWorkers ? workers_ : nullptr; };
+    WorkerSense::zombieHunterPool = [&]() -> Pooling* { return c.hasHunters ? hunters_ : nullptr; };
+    // A card drop reads the answer: a true would spend the card for nothing.
+    EXPECT_FALSE(Spawn(true, C::Woodcutter));
+    EXPECT_FALSE(Spawn(false, C::Harvester));
+    EXPECT_TRUE(battle_->playerUnits.empty());
+    EXPECT_TRUE(battle_->opponentUnits.empty());
+    EXPECT_TRUE(AutoBattler_Launch::autoBattlerUsedUnitDatas.Get().empty());
+    EXPECT_TRUE(battle_->UsedGrids().empty());
+  }
+}
+
+TEST_F(SpawnUnitTest, RefusalsWithoutACellARecordOrARandomOpponent) {
+  // No cell: the toast only for the player.
+  EXPECT_FALSE(battle_->SpawnUnit(false, nullptr, C::Woodcutter, std::nullopt, false));
+  EXPECT_EQ(ToastText(), "");
+  EXPECT_FALSE(battle_->SpawnUnit(true, nullptr, C::Woodcutter, std::nullopt, false));
+  EXPECT_EQ(ToastText(), "No more slot..");
+  // No fighter record for the character.
+  EXPECT_FALSE(Spawn(false, C::Boar));
+  // No set open to the player's level: no random opponent, and nothing spawned.
+  holder_->GameDatabase->invaderSetListData.datas.erase(holder_->GameDatabase->invaderSetListData.datas.begin());
+  EXPECT_FALSE(Spawn(false, C::None));
+  EXPECT_TRUE(battle_->opponentUnits.empty());
+  // A test position needs no cell.
+  EXPECT_TRUE(battle_->SpawnUnit(true, nullptr, C::Karen, glm::vec3(14.0f, 0.0f, 0.0f), false));
+  ASSERT_EQ(battle_->playerUnits.size(), 1u);
+  EXPECT_EQ(battle_->playerUnits[0]->gameObject().transform().Position(), glm::vec3(14.0f, 0.0f, 0.0f));
+}
+
+TEST_F(SpawnUnitTest, PlacementIsBoundByTheLaunchLimitsThenByTheRefillsDuringTheRound) {
+  const std::string normalFull = engine::Localization::GetTranslation("no_more_slot_normal");
+  const std::string specialFull = engine::Localization::GetTranslation("no_more_slot_special");
+  auto fallLast = [&] { battle_->playerUnits.back()->SetHp(0.0f); };
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    bool isPlayer;
+    C character;
+    bool isSummon;
+    bool placed;
+    const char* toast;  // the refusal's text; null for none
+    int normalCount, specialCount;
+  };
+  const Step steps[] = {
+      {"first normal", nullptr, true, C::Woodcutter, false, true, nullptr, 1, 0},
+      {"second normal", nullptr, true, C::Harvester, false, true, nullptr, 2, 0},
+      {"third normal over the limit of 2", nullptr, true, C::Woodcutter, false, false, "normal", 2, 0},
+      {"a special still fits", nullptr, true, C::Karen, false, true, nullptr, 2, 1},
+      {"a second special over the limit of 1", nullptr, true, C::Karen, false, false, "special", 2, 1},
+      {"a fallen special still counts", fallLast, true, C::Karen, false, false, "special", 2, 1},
+      {"a rock is no placement", nullptr, true, C::Rock, false, true, nullptr, 2, 1},
+      {"a summon is not bound", nullptr, true, C::Woodcutter, true, true, nullptr, 3, 1},
+      {"an opponent is not bound", nullptr, false, C::Woodcutter, false, true, nullptr, 3, 1},
+      {"a fallen normal frees its place",
+       [&] {
+         for (auto& unit : battle_->playerUnits)
+           if (unit->autoBattlerData->isNormal) unit->SetHp(0.0f);
+       },
+       true, C::Woodcutter, false, true, nullptr, 1, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.before) s.before();
+    toast_->_objMain->SetActive(false);
+    EXPECT_EQ(Spawn(s.isPlayer, s.character, s.isSummon), s.placed);
+    EXPECT_EQ(ToastText(), s.toast ? (std::string(s.toast) == "normal" ? normalFull : specialFull) : "");
+    EXPECT_EQ(battle_->GetPlayerNormalUnitAmount(), s.normalCount);
+    EXPECT_EQ(battle_->GetPlayerSpecialUnitAmount(), s.specialCount);
+    if (s.toast) {
+      const bool isNormal = std::string(s.toast) == "normal";
+      EXPECT_EQ(panel_->GetPlacementBar().isAnimateNormal, isNormal) << "the bar shakes the full kind";
+      EXPECT_EQ(panel_->GetPlacementBar().isAnimateSpecial, !isNormal);
+      EXPECT_EQ(panel_->GetPlacementBar().maximumNormal, 2);
+      EXPECT_EQ(panel_->GetPlacementBar().maximumSpecial, 1);
+    }
+  }
+
+  // The round: the refills bound placement, each unit takes one, summons too, below 0.
+  battle_->_currentState = State::Battle;
+  AutoBattlerController::normalUnitRefillAmount = 1;
+  AutoBattlerController::specialUnitRefillAmount = 0;
+  const std::size_t claimed = battle_->UsedGrids().size();
+  EXPECT_FALSE(Spawn(true, C::Karen)) << "no special refill";
+  EXPECT_TRUE(Spawn(true, C::Woodcutter)) << "the launch's limit no longer holds";
+  EXPECT_EQ(AutoBattlerController::normalUnitRefillAmount.Get(), 0);
+  EXPECT_FALSE(Spawn(true, C::Harvester));
+  EXPECT_EQ(ToastText(), normalFull);
+  EXPECT_TRUE(Spawn(true, C::Woodcutter, true));
+  EXPECT_TRUE(Spawn(true, C::Karen, true));
+  EXPECT_EQ(AutoBattlerController::normalUnitRefillAmount.Get(), -1);
+  EXPECT_EQ(AutoBattlerController::specialUnitRefillAmount.Get(), -1);
+  EXPECT_EQ(panel_->GetPlacementBar().maximumNormal, -1) << "the bar shows the refills in the round";
+  EXPECT_EQ(panel_->GetPlacementBar().normal, 0);
+  EXPECT_EQ(battle_->UsedGrids().size(), claimed) << "no cell is claimed during the round";
+  EXPECT_EQ(panel_->reinforcementChecks, 3) << "every spawn of the round asks the offer, refusals not";
+}
+
+TEST_F(SpawnUnitTest, APlacedUnitShowsItsHintLineOutsideTheRound) {
+  ASSERT_TRUE(Spawn(true, C::Woodcutter));
+  const AutoBattler* fighter = battle_->playerUnits.back()->gameObject().GetComponent<AutoBattler>();
+  EXPECT_EQ(fighter->abilityName.text, engine::Localization::GetTranslation("abh_woodcutter"));
+  EXPECT_FLOAT_EQ(fighter->abilityName.scale, 2.0f);
+  EXPECT_FALSE(fighter->abilityName.isAttach);
+  ASSERT_TRUE(Spawn(false, C::Woodcutter));
+  EXPECT_EQ(battle_->opponentUnits.back()->gameObject().GetComponent<AutoBattler>()->abilityName.text, "");
+  battle_->_currentState = State::Battle;
+  AutoBattlerController::normalUnitRefillAmount = 1;
+  ASSERT_TRUE(Spawn(true, C::Woodcutter));
+  EXPECT_EQ(battle_->playerUnits.back()->gameObject().GetComponent<AutoBattler>()->abilityName.text, "");
+}
+
+TEST_F(SpawnUnitTest, TheUsedListCountsLentUnitsByCharacter) {
+  using U = AutoBattler_Launch::AutoBattlerUnitListData;
+  auto& used = AutoBattler_Launch::autoBattlerUsedUnitDatas.Get();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::pair<C, int>> after;
+  };
+  const Step steps[] = {
+      {"a placement", [&] { Spawn(true, C::Woodcutter); }, {{C::Woodcutter, 1}}},
+      {"a summon", [&] { Spawn(true, C::Woodcutter, true); }, {{C::Woodcutter, 2}}},
+      {"an opponent and a rock lend nothing",
+       [&] {
+         Spawn(false, C::Woodcutter);
+         Spawn(true, C::Rock);
+       },
+       {{C::Woodcutter, 2}}},
+      {"a death for good",
+       [&] { battle_->AddPermanentDeadUnit(*battle_->playerUnits[0]->autoBattlerData, true); },
+       {{C::Woodcutter, 1}}},
+      {"a stop taking the death back lends nothing again",
+       [&] { battle_->AddPermanentDeadUnit(*battle_->playerUnits[0]->autoBattlerData, false); },
+       {{C::Woodcutter, 1}}},
+      {"the last one taken back leaves the row", [] { AutoBattlerController::AddUsedUnit(C::Woodcutter, false); }, {}},
+      {"taking back a character never counted adds it",
+       [] { AutoBattlerController::AddUsedUnit(C::Karen, false); },
+       {{C::Karen, 1}}},
+      {"the training ground counts nothing",
+       [&] {
+         AutoBattlerController::isTrainingGround = true;
+         Spawn(true, C::Harvester);
+         AutoBattlerController::AddUsedUnit(C::Karen, false);
+         AutoBattlerController::isTrainingGround = false;
+       },
+       {{C::Karen, 1}}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act();
+    ASSERT_EQ(used.size(), s.after.size());
+    for (std::size_t i = 0; i < used.size(); ++i) {
+      EXPECT_EQ(used[i].character, s.after[i].first);
+      EXPECT_EQ(used[i].amount, s.after[i].second);
+    }
+  }
+  // Rows are searched from the last: of two rows of a character, the later one counts.
+  used = {U{C::Harvester, 1}, U{C::Harvester, 3}};
+  AutoBattlerController::AddUsedUnit(C::Harvester, true);
+  EXPECT_EQ(used[0].amount, 1);
+  EXPECT_EQ(used[1].amount, 4);
+}
+
+TEST_F(SpawnUnitTest, AllPlacedByTheCardsLeftTheCountsAndTheRefills) {
+  // Counts reached through placed units: 2 normal and 1 special are the launch's maxima.
+  struct Case {
+    const char* what;
+    State state;
+    int placeable, normalLeft, specialLeft;
+    int normals, specials;  // placed before
+    int normalRefill, specialRefill;
+    bool allPlaced;
+  } cases[] = {
+      {"no card to place", State::Placement, 0, 1, 1, 0, 0, 0, 0, true},
+      {"cards but none of either kind", State::Placement, 2, 0, 0, 0, 0, 0, 0, true},
+      {"room and cards of both kinds", State::Placement, 2, 1, 1, 0, 0, 0, 0, false},
+      {"normals full, no special card", State::Placement, 2, 1, 0, 2, 0, 0, 0, true},
+      {"normals full, a special card", State::Placement, 2, 1, 1, 2, 0, 0, 0, false},
+      {"specials full, no normal card", State::Placement, 2, 0, 1, 0, 1, 0, 0, true},
+      {"specials full, a normal card", State::Placement, 2, 1, 1, 0, 1, 0, 0, false},
+      {"both full", State::Placement, 2, 1, 1, 2, 1, 0, 0, true},
+      {"round: no refill", State::Battle, 2, 1, 1, 0, 0, 0, 0, true},
+      {"round: a normal refill and a normal card", State::Battle, 2, 1, 0, 0, 0, 1, 0, false},
+      {"round: a normal refill but only special cards", State::Battle, 2, 0, 1, 0, 0, 1, 0, true},
+      {"round: a special refill and a special card", State::Battle, 2, 0, 1, 0, 0, 0, 1, false},
+      {"round: both refills, a card of either", State::Battle, 2, 1, 0, 0, 0, 1, 1, false},
+      {"round: refills but no card", State::Battle, 0, 1, 1, 0, 0, 1, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    battle_->playerUnits.clear();
+    battle_->ResetGridClaimStatus();
+    battle_->_currentState = State::Placement;
+    for (int i = 0; i < c.normals; ++i) ASSERT_TRUE(Spawn(true, C::Woodcutter));
+    for (int i = 0; i < c.specials; ++i) ASSERT_TRUE(Spawn(true, C::Karen));
+    battle_->_currentState = c.state;
+    panel_->placeableAmount = c.placeable;
+    panel_->normalUnitLeft = c.normalLeft;
+    panel_->specialUnitLeft = c.specialLeft;
+    AutoBattlerController::normalUnitRefillAmount = c.normalRefill;
+    AutoBattlerController::specialUnitRefillAmount = c.specialRefill;
+    EXPECT_EQ(battle_->IsAllUnitPlaced(), c.allPlaced);
+  }
+  // A chest match's line-up is open on its first stage and locked from its second on: all is
+  // placed whatever cards are left.
+  holder_->SetupAutoBattler("", "", 2, 1, 3, 3, {{CurrencyType::Wood, 0, "chest_1", ""}}, 0);
+  battle_->playerUnits.clear();
+  battle_->_currentState = State::Placement;
+  panel_->placeableAmount = panel_->normalUnitLeft = panel_->specialUnitLeft = 2;
+  EXPECT_FALSE(battle_->IsChangeUnitLocked());
+  EXPECT_FALSE(battle_->IsAllUnitPlaced());
+  battle_->_currentStage = 1;
+  EXPECT_TRUE(battle_->IsChangeUnitLocked());
+  EXPECT_TRUE(battle_->IsAllUnitPlaced());
+  holder_->SetupAutoBattler("", "", 2, 1, 3, 3, {}, 0);
+  EXPECT_FALSE(battle_->IsChangeUnitLocked()) << "without a chest the line-up stays open";
+}
+
+// The opening line-ups, on the widened field: 8 player cells and 9 opponent cells.
+class SpawnDungeonTest : public testing::Spawn_Battle {
+ protected:
+  SpawnDungeonTest() {
+    auto lineup = [](const char* name, std::vector<std::pair<C, glm::vec3>> presets) {
+      TemplateLibrary::Register(std::string(AutoBattlerLineups::TEMPLATE_KEY_PREFIX) + name,
+                                [presets](GameObject& root) {
+                                  for (const auto& [character, at] : presets) {
+                                    GameObject* child = GameObject::Create("Preset", &root);
+                                    child->transform().SetPosition(at);
+                                    child->AddComponent<AutoBattlerPreset>()->_character = character;
+                                  }
+                                  root.AddComponent<AutoBattlerDungeon>()->Fetch();
+                                });
+    };
+    lineup("one", {{C::Woodcutter, {0, 0, 1.5f}}});
+    // Two near one cell: the second takes the next nearest free cell.
+    lineup("two", {{C::Harvester, {3, 0, 7.0f}}, {C::Harvester, {3, 0, 7.0f}}});
+    lineup("three", {{C::Karen, {-3, 0, 4.5f}}, {C::Karen, {0, 0, 4.5f}}, {C::Karen, {3, 0, 4.5f}}});
+    lineup("boss_a", {{C::Nian, {0, 0, 7.5f}}});
+    lineup("boss_b", {{C::Nian, {0, 0, 7.5f}}, {C::Woodcutter, {0, 0, 1.5f}}});
+    lineup("boss_c", {{C::Nian, {0, 0, 7.5f}}, {C::Karen, {0, 0, 1.5f}}, {C::Karen, {3, 0, 1.5f}}});
+    lineup("player", {{C::Karen, {0, 0, -4.5f}}});
+    auto* packs = GameObject::Create("Packs");
+    dungeons_ = packs->AddComponent<AutoBattlerDungeonPack>();
+    bosses_ = packs->AddComponent<AutoBattlerBossPack>();
+    AutoBattlerLineups::FloorData floor;
+    floor.stage1 = "one";
+    floor.stage2 = "two";
+    floor.stage3 = "three";
+    AutoBattlerLineups::FloorData withPlayer = floor;
+    withPlayer.stage1 = "two";
+    withPlayer.player = "player";
+    dungeons_->worldDatas = {{0, {{7, {floor, withPlayer}}}}};
+    AutoBattlerLineups::FloorData arena;
+    arena.stage1 = "boss_a";
+    arena.stage2 = "boss_b";
+    arena.stage3 = "boss_c";
+    bosses_->worldDatas = {{0, {{static_cast<int>(BossType::Nian), {arena}}}}};
+  }
+  void Reset() {
+    battle_->playerUnits.clear();
+    battle_->opponentUnits.clear();
+    battle_->environmentUnits.clear();
+    battle_->ResetGridClaimStatus();
+  }
+  AutoBattlerDungeonPack* dungeons_ = nullptr;
+  AutoBattlerBossPack* bosses_ = nullptr;
+};
+
+TEST_F(SpawnDungeonTest, EachKindOfMatchLinesUpItsOwnOpponents) {
+  using Positions = std::vector<glm::vec3>;
+  auto positions = [](const std::vector<engine::Handle<WorkerSense>>& units) {
+    Positions out;
+    for (const auto& unit : units) out.push_back(unit->gameObject().transform().Position());
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> launch;
+    std::vector<C> opponents;
+    Positions at;  // empty: not checked
+    std::vector<C> players;
+  } cases[] = {
+      {"dungeon, first stage",
+       [] { AutoBattlerController::isFocusDungeon = true; },
+       {C::Woodcutter},
+       {{0, 0, 1.5f}},
+       {}},
+      {"dungeon, second stage",
+       [&] {
+         AutoBattlerController::isFocusDungeon = true;
+         battle_->_currentStage = 1;
+       },
+       {C::Harvester, C::Harvester},
+       {},
+       {}},
+      {"dungeon, third stage",
+       [&] {
+         AutoBattlerController::isFocusDungeon = true;
+         battle_->_currentStage = 2;
+       },
+       {C::Karen, C::Karen, C::Karen},
+       {},
+       {}},
+      {"dungeon, fifth stage uses the third's",
+       [&] {
+         AutoBattlerController::isFocusDungeon = true;
+         battle_->_currentStage = 4;
+       },
+       {C::Karen, C::Karen, C::Karen},
+       {},
+       {}},
+      {"dungeon floor with a player template",
+       [] {
+         AutoBattlerController::isFocusDungeon = true;
+         AutoBattlerController::dungeonFloor = 1;
+       },
+       {C::Harvester, C::Harvester},
+       {{3, 0, 7.5f}, {3, 0, 4.5f}},
+       {C::Karen}},
+      {"dungeon without its floor",
+       [] {
+         AutoBattlerController::isFocusDungeon = true;
+         AutoBattlerController::dungeonFloor = 2;
+       },
+       {},
+       {},
+       {}},
+      {"dungeon of another id",
+       [] {
+         AutoBattlerController::isFocusDungeon = true;
+         AutoBattlerController::dungeonId = 8;
+       },
+       {},
+       {},
+       {}},
+      {"one enemy switch", [] { AutoBattlerController::isOneEnemy = true; }, {C::Woodcutter}, {}, {}},
+      {"boss without an arena",
+       [] {
+         AutoBattlerController::isFocusBosses = true;
+         BossController::currentBossType = BossType::Rexx;
+       },
+       {},
+       {},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    AutoBattlerController::isFocusDungeon = false;
+    AutoBattlerController::isFocusBosses = false;
+    AutoBattlerController::isOneEnemy = false;
+    AutoBattlerController::dungeonId = 7;
+    AutoBattlerController::dungeonFloor = 0;
+    battle_->_currentStage = 0;
+    c.launch();
+    battle_->SpawnDungeon();
+    EXPECT_EQ(Characters(battle_->opponentUnits), c.opponents);
+    if (!c.at.empty()) {
+      EXPECT_EQ(positions(battle_->opponentUnits), c.at);
+    }
+    EXPECT_EQ(Characters(battle_->playerUnits), c.players);
+    EXPECT_TRUE(battle_->environmentUnits.empty()) << "rocks stand only in invader matches";
+  }
+}
+
+TEST_F(SpawnDungeonTest, AnInvaderGroupStandsWithOneToThreeRocksOnEachHalf) {
+  InvaderInventory::Data group;
+  group.opponents = {C::Woodcutter, C::Harvester, C::Woodcutter};
+  AutoBattlerController::opponentData = group;
+  AutoBattlerController::isFocusInvader = true;
+  battle_->SpawnDungeon();
+  EXPECT_EQ(Characters(battle_->opponentUnits), group.opponents);
+  int playerRocks = 0, opponentRocks = 0;
+  for (const auto& rock : battle_->environmentUnits) {
+    EXPECT_EQ(rock->autoBattlerData->character, C::Rock);
+    (rock->gameObject().transform().Position().z < 0.0f ? playerRocks : opponentRocks) += 1;
+  }
+  EXPECT_GE(playerRocks, 1);
+  EXPECT_LE(playerRocks, 3);
+  EXPECT_GE(opponentRocks, 1);
+  EXPECT_LE(opponentRocks, 3);
+  EXPECT_EQ(battle_->UsedGrids().size(), group.opponents.size() + battle_->environmentUnits.size())
+      << "every unit on its own cell";
+}
+
+TEST_F(SpawnDungeonTest, ABossLinesUpOneOfItsArenasThreeAtEverySpawn) {
+  AutoBattlerController::isFocusBosses = true;
+  BossController::currentBossType = BossType::Nian;
+  const std::vector<std::vector<C>> lineups = {{C::Nian}, {C::Nian, C::Woodcutter}, {C::Nian, C::Karen, C::Karen}};
+  for (int spawn = 0; spawn < 6; ++spawn) {
+    SCOPED_TRACE(spawn);
+    Reset();
+    battle_->SpawnDungeon();
+    EXPECT_NE(std::find(lineups.begin(), lineups.end(), Characters(battle_->opponentUnits)), lineups.end());
+  }
+}
+
+TEST_F(SpawnDungeonTest, TheTrainingGroundDrawsOneToThreeOpponentsOfThePlayersLevel) {
+  battle_->SpawnDungeon();
+  const std::vector<C> drawn = Characters(battle_->opponentUnits);
+  EXPECT_GE(drawn.size(), 1u);
+  EXPECT_LE(drawn.size(), 3u);
+  for (C c : drawn) EXPECT_EQ(c, C::Woodcutter) << "level 1's only set";
+  EXPECT_TRUE(battle_->environmentUnits.empty());
+}
+
+TEST_F(SpawnUnitTest, TestHooksSpawnEveryCharacterOnTheAxisAndFillEveryBar) {
+  battle_->SpawnAllUnit();
+  EXPECT_EQ(battle_->CurrentState(), State::Ending) << "the round is ended first";
+  // Of characters 1 to 42 the fixture has records for three; each stands at 7 × (c - 1) on x.
+  ASSERT_EQ(Characters(battle_->playerUnits), (std::vector<C>{C::Harvester, C::Woodcutter, C::Karen}));
+  const float xs[] = {7.0f * 3, 7.0f * 6, 7.0f * 35};
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(battle_->playerUnits[i]->gameObject().transform().Position(), glm::vec3(xs[i], 0.0f, 0.0f));
+  battle_->TestChargeAttackAllUnit();
+  for (const auto& unit : battle_->playerUnits)
+    EXPECT_EQ(unit->gameObject().GetComponent<AutoBattler>()->testChargeAttackCount, 1);
+  battle_->TestShowHUDAllUnit();
+  for (const auto& unit : battle_->playerUnits) {
+    EXPECT_FLOAT_EQ(unit->GetMaxSp(), 1.0f);
+    EXPECT_FLOAT_EQ(unit->GetSp(), 1.0f);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -16,7 +17,9 @@
 #include "engine/log/Log.hpp"
 #include "engine/storage/Storage.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
+#include "game/autobattler/AutoBattlerLineups.hpp"
 #include "game/beasts/Beast_Data.hpp"
+#include "game/beasts/BossType.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
@@ -580,6 +583,81 @@ TEST(DataCheckBattlefield, CellsOutsideTheColumnsOrInOnePlaceAreNamed) {
   failures = DataCheck::CheckBattlefield(folder.Path() / "field.json");
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].what.find("playerCells"), std::string::npos) << failures[0].what;
+}
+
+// The committed line-ups pass against the committed records; each seeded fault names its rule
+// and place.
+TEST_F(DefaultDataTest, BattleLineupsThatBreakAnArenaATemplateOrAWaveSetAreNamed) {
+  using C = autobattler_data::Character;
+  const fs::path file = ASSETS / "battle" / "lineups.json";
+  auto clean = DataCheck::CheckBattleLineupsFile(file, *db);
+  EXPECT_TRUE(clean.empty()) << Describe(clean);
+  AutoBattlerLineups base;
+  ASSERT_TRUE(engine::json::FromJson(*engine::Storage::Read(file), base));
+  ASSERT_FALSE(base.bossPack.empty());
+  auto arena = [](AutoBattlerLineups& l, BossType type) -> AutoBattlerLineups::FloorData& {
+    for (auto& d : l.bossPack[0].dungeons)
+      if (d.dungeonId == static_cast<int>(type)) return d.floorDatas[0];
+    throw std::runtime_error("no arena");
+  };
+  auto lineupOf = [](AutoBattlerLineups& l, const std::string& name) -> AutoBattlerLineups::TemplateData& {
+    for (auto& t : l.templates)
+      if (t.name == name) return t;
+    throw std::runtime_error("no template " + name);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(AutoBattlerLineups&)> seed;
+    const char* row;  // the start of the failure's row after the file's name
+  } cases[] = {
+      {"a boss type without an arena",
+       [](AutoBattlerLineups& l) {
+         auto& d = l.bossPack[0].dungeons;
+         d.erase(std::remove_if(d.begin(), d.end(),
+                                [](const auto& a) { return a.dungeonId == static_cast<int>(BossType::Golle); }),
+                 d.end());
+       },
+       "$.bossPack[0].dungeons"},
+      {"an arena's stage without its boss",
+       [&](AutoBattlerLineups& l) {
+         auto& presets = lineupOf(l, arena(l, BossType::Nian).stage2).presets;
+         presets.erase(
+             std::remove_if(presets.begin(), presets.end(), [](const auto& p) { return p.character == C::Nian; }),
+             presets.end());
+       },
+       "$.bossPack[0].dungeons[4].floorDatas[0].stage2"},
+      {"an arena's stage naming no template", [&](AutoBattlerLineups& l) { arena(l, BossType::Rexx).stage3 = "gone"; },
+       "$.bossPack[0].dungeons[0].floorDatas[0].stage3"},
+      {"an unknown character in a line-up",
+       [](AutoBattlerLineups& l) { l.templates[20].presets[1].character = C::None; },
+       "$.templates[20].presets[1].character"},
+      {"a floor placing units for the player",
+       [](AutoBattlerLineups& l) { l.dungeonPack[0].dungeons[0].floorDatas[0].player = l.templates.back().name; },
+       "$.dungeonPack[0].dungeons[0].floorDatas[0].player"},
+      {"a wave set that does not exist", [&](AutoBattlerLineups& l) { arena(l, BossType::Henhen).bossSetList = 99; },
+       "$.bossPack[0].dungeons[1].floorDatas[0].bossSetList"},
+      {"a wave set without fighters", [&](AutoBattlerLineups& l) { arena(l, BossType::Masque).bossSetList = 0; },
+       "$.bossPack[0].dungeons[3].floorDatas[0].bossSetList"},
+      {"an opponent on the player's half",
+       [](AutoBattlerLineups& l) { l.templates.back().presets[0].position.z = -1.5f; },
+       "$.dungeonPack[2].dungeons[0].floorDatas[1].stage3"},
+      {"an opponent past the columns' end",
+       [&](AutoBattlerLineups& l) { lineupOf(l, arena(l, BossType::Rexx).stage1).presets[0].position.z = 12.0f; },
+       "$.bossPack[0].dungeons[0].floorDatas[0].stage1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AutoBattlerLineups seeded = base;
+    c.seed(seeded);
+    auto failures = DataCheck::CheckBattleLineups(seeded, *db, 0.0f, "lineups.json");
+    ASSERT_EQ(failures.size(), 1u) << Describe(failures);
+    EXPECT_EQ(failures[0].rule, "battle-lineups");
+    EXPECT_EQ(failures[0].row.rfind(std::string("lineups.json: ") + c.row, 0), 0u) << failures[0].row;
+  }
+  testing::TempFolder folder;
+  auto unread = DataCheck::CheckBattleLineupsFile(folder.Path() / "lineups.json", *db);
+  ASSERT_EQ(unread.size(), 1u);
+  EXPECT_EQ(unread[0].what, "cannot be read");
 }
 
 // A key named twice and a tuning whose worker-count thresholds are missing or out of order.

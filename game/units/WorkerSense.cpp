@@ -164,24 +164,6 @@ float WorkerSense::GetDamage() const {
   return body ? body->GetAttackDamage(base) : base;
 }
 
-void WorkerSense::TurnToAutoBattler(bool isPlayerSide, autobattler_data::Character character, engine::GameObject*,
-                                    bool isSummonUnit) {
-  ++turnToAutoBattlerCalls;
-  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
-  const AutoBattlerData* record =
-      holder && holder->GameDatabase ? holder->GameDatabase->GetAutoBattlerData(character) : nullptr;
-  isAutoBattler = true;
-  isAutoBattlerPlayer = isPlayerSide;
-  isSummon = isSummonUnit;
-  autoBattlerData = record;
-  if (record) {
-    aspd = record->aspd;
-    damage = record->damage;
-    isRangeUnit = record->IsRangeUnit();
-  }
-  ResetHP(false);
-}
-
 void WorkerSense::ResetHP(bool isZombieHp) {
   const GameSettingData* tuning = Tuning();
   float hp = NormalWorkerHP();

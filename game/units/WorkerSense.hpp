@@ -344,11 +344,6 @@ class WorkerSense : public engine::Component {
   // The side's opponents: a player's are the opponent list, an opponent's the player list.
   const std::vector<engine::Handle<WorkerSense>>* OpponentList() const;
   void TurnToZombie(bool isFromKilled);
-  // Dresses a pooled body as a fighter of the character for a side, standing on its cell; a
-  // summon starts fighting at once.
-  void TurnToAutoBattler(bool isPlayerSide, autobattler_data::Character character, engine::GameObject* grid,
-                         bool isSummon);
-  int turnToAutoBattlerCalls = 0;
   // The reactions to the god powers; they come with the reactions and count their calls until
   // then. Shock starts a reaction to a power at a point; FireLit sets the unit on fire (a
   // zombie burns through FireLitZombie); DoneFireLit puts its fire out.

@@ -13,8 +13,11 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/autobattler/AutoBattlerBossPack.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
+#include "game/autobattler/AutoBattlerDungeonPack.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
+#include "game/autobattler/AutoBattlerReinforcement.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/autobattler/AutoBattlerSlot.hpp"
@@ -255,6 +258,33 @@ TEST_F(BattleSceneTest, AFieldThatDoesNotReadStartsTheSceneWithoutCells) {
   EXPECT_TRUE(log_->Contains("field.json: $.playerCells: no cells"));
   ToFirstPlacement();
   EXPECT_TRUE(AutoBattlerController::isShowAutoBattlerReportPanel) << "the match still runs to its end";
+}
+
+TEST_F(BattleSceneTest, TheLineupsComeWithTheSceneAndAFileThatDoesNotReadLeavesThePacksEmpty) {
+  BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  EnterBattle();
+  const AutoBattlerBossPack* bosses = AutoBattlerBossPack::Instance.Get();
+  const AutoBattlerDungeonPack* dungeons = AutoBattlerDungeonPack::Instance.Get();
+  ASSERT_NE(bosses, nullptr);
+  ASSERT_NE(dungeons, nullptr);
+  EXPECT_NE(static_cast<const AutoBattlerDungeonPack*>(bosses), dungeons);
+  EXPECT_NE(AutoBattlerReinforcement::Instance.Get(), nullptr);
+  for (BossType type : {BossType::Rexx, BossType::Henhen, BossType::Golle, BossType::Masque, BossType::Nian}) {
+    const AutoBattlerLineups::FloorData* arena = bosses->GetBossFloor(type);
+    ASSERT_NE(arena, nullptr) << static_cast<int>(type);
+    const Template lineup{AutoBattlerLineups::TEMPLATE_KEY_PREFIX + arena->stage1, nullptr};
+    EXPECT_TRUE(TemplateLibrary::Has(lineup.key)) << lineup.key;
+  }
+  EXPECT_NE(dungeons->GetData(0, 1), nullptr);
+
+  std::filesystem::create_directories(data_.Path() / "battle");
+  AssetFolder::SetFolder(data_.Path());
+  EnterBattle();
+  AssetFolder::SetFolder({});
+  ASSERT_NE(AutoBattlerBossPack::Instance.Get(), nullptr);
+  EXPECT_TRUE(AutoBattlerBossPack::Instance.Get()->worldDatas.empty());
+  EXPECT_TRUE(AutoBattlerDungeonPack::Instance.Get()->worldDatas.empty());
+  EXPECT_TRUE(log_->Contains("battle line-ups not loaded: "));
 }
 
 TEST_F(BattleSceneTest, ThePanelTemplatesCarryTheirPanels) {

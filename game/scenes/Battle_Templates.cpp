@@ -126,7 +126,7 @@ void BuildReportPanel(GameObject& root) {
   Localize::Attach(okayCaption, "battle_report_okay");
 }
 
-// The battle's panel: for now the stand-in's two buttons, shown while the panel is on.
+// The battle's panel: for now the stand-in's Fight and Leave, shown while the panel is on.
 void BuildBattlePanel(GameObject& root) {
   RectTransform::Of(root)->Stretch();
   auto* panel = root.AddComponent<AutoBattlerPanel>();
@@ -134,12 +134,12 @@ void BuildBattlePanel(GameObject& root) {
   RectTransform::Of(*shown)->Stretch();
   panel->_panelObject = shown;
   auto* standIn = root.AddComponent<BattleStandIn>();
-  Text* winCaption = nullptr;
-  standIn->_winButton = MakeButton("WinButton", *shown, {0, -120}, {560, 120}, K::MOSS, &winCaption);
-  Localize::Attach(winCaption, "battle_win_button");
-  Text* loseCaption = nullptr;
-  standIn->_loseButton = MakeButton("LoseButton", *shown, {0, 120}, {560, 120}, K::BERRY, &loseCaption);
-  Localize::Attach(loseCaption, "battle_lose_button");
+  Text* fightCaption = nullptr;
+  standIn->_fightButton = MakeButton("FightButton", *shown, {0, -120}, {560, 120}, K::MOSS, &fightCaption);
+  Localize::Attach(fightCaption, "battle_fight_button");
+  Text* leaveCaption = nullptr;
+  standIn->_leaveButton = MakeButton("LeaveButton", *shown, {0, 120}, {560, 120}, K::BERRY, &leaveCaption);
+  Localize::Attach(leaveCaption, "battle_leave_button");
 }
 
 glm::vec4 Vec(Color c) { return {c.r, c.g, c.b, c.a}; }

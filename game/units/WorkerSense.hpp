@@ -86,6 +86,8 @@ class WorkerSense : public engine::Component {
     virtual void CheckBattleEnded(WorkerSense& lastDead, bool isBoss) = 0;
     virtual void AddDeadUnit(const AutoBattlerData& character, bool isAdd) = 0;
     virtual void AddPermanentDeadUnit(const AutoBattlerData& character, bool isAdd) = 0;
+    // Puts the saved workers the round removed back, each once.
+    virtual void ReviveAllNow() = 0;
   };
   class BattlePanelLink {
    public:
@@ -214,6 +216,18 @@ class WorkerSense : public engine::Component {
   float AdditionalDamageValue(float value) const;
   // A hit of a fighter whose passive is Chill slows the unit for the ability's time.
   void OnTakeDamageWithDebuff(const WorkerSense& attacker);
+
+  // ---- the battle's round ----
+  // The cell the fighter stands on; empty off the grid.
+  engine::Handle<engine::GameObject> myGrid;
+  int startAutoBattlerCalls = 0;
+  // The round's start for the fighter.
+  void StartAutoBattler();
+  // The round's end: foe and bar cleared, the living healed. A stopped round takes the fighter's
+  // death back (its count, its saved worker's mark or removal), heals every unit and ends summons.
+  void EndAutoBattler(bool isStopBattle);
+  // Colours the fighter's cell while it stands on it.
+  void SetGridColor(bool isLight);
 
   // ---- tests ----
   bool IsZombie() const { return isZombie; }

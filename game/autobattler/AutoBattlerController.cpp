@@ -726,6 +726,8 @@ void AutoBattlerController::BattleEnded(bool isPlayerLose, bool isForceClear) {
   _isBossDead = false;
   _isStopBattle = false;
   _isForceClear = isForceClear;
+  // A round ended before its fight began lasted no frame.
+  if (_currentState != State::Battle) _roundStartFrame = Owner().FrameCount();
   SetState(State::Ending);
   for (const auto* list : {&playerUnits, &opponentUnits, &environmentUnits})
     for (WorkerSense* sense : Senses(*list)) sense->EndAutoBattler(false);

@@ -18,6 +18,7 @@
 #include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Inventory.hpp"
+#include "game/foundation/Pooling.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -1061,6 +1062,43 @@ TEST_F(BattleRunTest, RemovedWorkersAreGroupedByWorldAndReturnOnce) {
   ASSERT_EQ(save.GetWorldData(1)->save_Workers.datas.size(), there + 2);
   EXPECT_EQ(save.GetWorldData(1)->save_Workers.datas[there].uid, "WORKER_A");
   EXPECT_EQ(save.GetWorldData(1)->save_Workers.datas[there + 1].uid, "WORKER_C");
+}
+
+// A body goes back by its range: shooters to the hunters' pool, others to the workers' pool, any
+// to the workers' pool while the hunters' is missing; taken off the field it leaves its list and
+// counts one fewer used unit.
+TEST_F(BattleRunTest, ABodyGoesBackToItsPoolByItsRangeAndLeavesItsList) {
+  auto* workers = GameObject::Create("Workers")->AddComponent<Pooling>();
+  auto* hunters = GameObject::Create("Hunters")->AddComponent<Pooling>();
+  struct Case {
+    const char* name;
+    float range;
+    bool hasHunterPool, isDecoration;
+    bool toHunters;
+  } cases[] = {
+      {"melee", 1.0f, true, false, false},
+      {"shooter", 3.0f, true, false, true},
+      {"shooter without the hunters' pool", 3.0f, false, false, false},
+      {"a rock", 1.0f, true, true, false},
+  };
+  Battle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkerSense::zombieWorkerPool = [workers]() -> Pooling* { return workers; };
+    WorkerSense::zombieHunterPool = [hunters, c]() -> Pooling* { return c.hasHunterPool ? hunters : nullptr; };
+    WorkerSense* unit = Fighter(true, c.isDecoration ? &battle_->environmentUnits : nullptr);
+    datas_.back()->range = c.range;
+    if (c.isDecoration) unit->aspd = 0.0f;
+    AutoBattler_Launch::autoBattlerUsedUnitDatas =
+        std::vector<AutoBattler_Launch::AutoBattlerUnitListData>{{autobattler_data::Character::Woodcutter, 2}};
+    battle_->ReturnToPool(unit, true);
+    EXPECT_TRUE(battle_->playerUnits.empty());
+    EXPECT_TRUE(battle_->environmentUnits.empty());
+    EXPECT_EQ(AutoBattler_Launch::autoBattlerUsedUnitDatas.Get()[0].amount, 1);
+    const Pooling* to = c.toHunters ? hunters : workers;
+    EXPECT_FALSE(unit->gameObject().ActiveSelf());
+    EXPECT_EQ(unit->gameObject().Parent(), &to->gameObject());
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // tool for checking layout and fonts; the game never runs it.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/sdk/AdvertPlaceholder.hpp"
 #include "engine/sdk/ConsentForm.hpp"
+#include "game/godpowers/ZombieEnding.hpp"
+#include "game/scenes/GodPower_Templates.hpp"
 #include "game/scenes/Setting_Templates.hpp"
 #include "game/shop/ImportantRewardedPanel.hpp"
 
@@ -138,7 +141,7 @@ int main(int argc, char** argv) {
     else {
       std::fprintf(stderr,
                    "usage: ui_showcase [--language CODE] [--out FILE.png] [--assets DIR] "
-                   "[--page offer|advert|consent|god]\n");
+                   "[--page offer|advert|consent|god|end_card]\n");
       return 2;
     }
   }
@@ -184,6 +187,20 @@ int main(int argc, char** argv) {
         panel->ShowPanel(1);
         panel->_normalObject->SetActive(false);
         panel->_godObject->SetActive(true);
+      } else if (page == "end_card") {
+        // The end card over the dimmed village, its kingdom banner faded in.
+        Localization::LoadTable(std::filesystem::path(assets) / "localization" / "god_powers.csv");
+        GodPower_Templates::RegisterTemplates();
+        Template t{GodPower_Templates::END_CARD_TEMPLATE, nullptr};
+        GameObject* card = TemplateLibrary::Instantiate(&t, canvasObject, true);
+        auto* ending = card ? card->GetComponent<ZombieEnding>() : nullptr;
+        if (!ending) return 1;
+        engine.Step(1.0 / 60.0);
+        ending->KingdomWins(std::nullopt, std::nullopt);
+        showcase->Step(60);
+        if (!showcase->SaveScreenshot(out)) return 1;
+        std::printf("%s\n", out.c_str());
+        return 0;
       } else {
         std::fprintf(stderr, "ui_showcase: no page %s\n", page.c_str());
         return 2;

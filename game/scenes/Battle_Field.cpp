@@ -82,6 +82,26 @@ bool CheckSkins(const std::vector<AbilitySkinData::Data>& skins, std::string& er
   return true;
 }
 
+// The spreading probe looks for fighters on the body layer's mask and the decoration units stop
+// only what carries the tag: a body with either changed would walk through both.
+bool CheckBodies(const Battle_Field::Bodies& bodies, std::string& error) {
+  using Bodies = Battle_Field::Bodies;
+  if (bodies.senseTag != Bodies::SENSE_TAG) {
+    error = std::string("$.bodies.senseTag: \"") + bodies.senseTag + "\" is not \"" + Bodies::SENSE_TAG + "\"";
+    return false;
+  }
+  if (bodies.senseLayer != Bodies::SENSE_LAYER) {
+    error =
+        "$.bodies.senseLayer: " + std::to_string(bodies.senseLayer) + " is not " + std::to_string(Bodies::SENSE_LAYER);
+    return false;
+  }
+  if (!std::isfinite(bodies.movementDetectRadius) || bodies.movementDetectRadius <= 0.0f) {
+    error = "$.bodies.movementDetectRadius: not above 0";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool Battle_Field::Read(std::string_view text, Battle_Field& out, std::string& error) {
@@ -109,7 +129,7 @@ bool Battle_Field::Read(std::string_view text, Battle_Field& out, std::string& e
     error = "$.walkable: an empty rectangle";
     return false;
   }
-  if (!CheckSkins(field.skins, error)) return false;
+  if (!CheckSkins(field.skins, error) || !CheckBodies(field.bodies, error)) return false;
   out = std::move(field);
   return true;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The battlefield of the battle scene as authored (assets/battle/field.json): both halves of
 // cells, the boss area's cells, the camera's intro and centre points, the cell colours, the
-// ground and its dressings for each kind of match, the boundary, the walkable ground and the
-// thrown items' looks. Read and checked before the scene is built; a fault names the file and the
-// JSON path.
+// ground and its dressings for each kind of match, the boundary, the walkable ground, the
+// thrown items' looks and the fighters' pooled bodies. Read and checked before the scene is
+// built; a fault names the file and the JSON path.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +40,19 @@ struct Battle_Field {
           .Field("sortingOrder", sortingOrder);
     }
   };
+  // The pooled bodies the fighters wear: their sense object's tag and layer, which the spreading
+  // probe and the decoration units find fighters by, and the radius of its movement probe.
+  struct Bodies {
+    static constexpr const char* SENSE_TAG = "Worker";
+    static constexpr int SENSE_LAYER = 8;
+    std::string senseTag = SENSE_TAG;
+    int senseLayer = SENSE_LAYER;
+    float movementDetectRadius = 0.35f;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("senseTag", senseTag).Field("senseLayer", senseLayer).Field("movementDetectRadius", movementDetectRadius);
+    }
+  };
   // A rectangle of the ground plane (x and z).
   struct Area {
     glm::vec3 min{0.0f};
@@ -70,6 +83,10 @@ struct Battle_Field {
   Area walkable;
   // The thrown items' looks: a row for each of Carrot and Egg, each with its picture.
   std::vector<AbilitySkinData::Data> skins;
+  Bodies bodies;
+
+  // Every cell of the grid, both halves and the boss area: as many fighters as can stand at once.
+  std::size_t CellCount() const { return playerCells.size() + opponentCells.size() + bossCells.size(); }
 
   template <class V>
   void Fields(V& v) {
@@ -92,7 +109,8 @@ struct Battle_Field {
         .Field("mainBattlefieldWavyObject", mainBattlefieldWavyObject)
         .Field("boundary", boundary)
         .Field("walkable", walkable)
-        .Field("skins", skins);
+        .Field("skins", skins)
+        .Field("bodies", bodies);
   }
 
   // Reads and checks a field; false with "JSON path: problem" on the first fault.

@@ -36,6 +36,7 @@
 #include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
 #include "game/scenes/Battle_Field.hpp"
+#include "game/scenes/GodPower_Templates.hpp"
 #include "game/scenes/Template_Kit.hpp"
 
 namespace thornveil {
@@ -195,6 +196,7 @@ void BuildField(AutoBattlerController& battle) {
   battle._startPosition = field._startPosition;
   battle._centerPosition = field._centerPosition;
   battle._abilitySkinData._datas = field.skins;
+  GodPower_Templates::BuildBodyPools(field);
   GameObject* root = GameObject::Create("Battlefield", nullptr, false);
   auto* visual = root->AddComponent<AutoBattlerVisual>();
   visual->_groundRenderer = Picture(field.ground, *root, "Ground");
@@ -299,6 +301,8 @@ void Battle_Templates::RegisterTemplates() {
   TemplateLibrary::Register("panel_auto_battler_setup", BuildSetupPanel);
   TemplateLibrary::Register("panel_auto_battler_report", BuildReportPanel);
   TemplateLibrary::Register("panel_auto_battler", BuildBattlePanel);
+  // The end card and the cast rings serve the battle as they serve the village's powers.
+  GodPower_Templates::RegisterTemplates();
 }
 
 void Battle_Templates::AddSpawnerEntries(PanelSpawner& spawner) {
@@ -307,6 +311,7 @@ void Battle_Templates::AddSpawnerEntries(PanelSpawner& spawner) {
                                                     {PanelType::AutoBattlerPanel, "panel_auto_battler"}};
   for (const auto& [type, key] : rows)
     if (!spawner.GetPath(type)) spawner._editorDatas.push_back({type, AssetReference{key, ""}});
+  GodPower_Templates::AddSpawnerEntries(spawner);
 }
 
 void Battle_Templates::BuildBattleScene(Engine&) {
@@ -318,6 +323,8 @@ void Battle_Templates::BuildBattleScene(Engine&) {
   BuildCamera(*battle);
   BuildField(*battle);
   BuildHud();
+  GameObject* pools = GameObject::Create("Pools");
+  GodPower_Templates::BuildCastRingPool(*pools);
   holder->SetActive(true);
 }
 

@@ -78,6 +78,7 @@
 #include "game/presentation/panels/World_Pop_Up_Content.hpp"
 #include "game/presentation/effects/ZapObjectParticlePooling.hpp"
 #include "game/presentation/effects/ZombiePoofParticlePooling.hpp"
+#include "game/scenes/GodPower_Templates.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/units/AutoBattlerHealthBarPooling.hpp"
 #include "game/units/BossHealthBarPooling.hpp"
@@ -655,6 +656,7 @@ void Hud_Templates::BuildServices(GameObject& hudCanvas) {
   AddPool<Request_Accepted_Pooling>(*pools, "Request_Accepted_Pooling", "pool_request_accepted");
   AddPool<AnyDebuffParticlePooling>(*pools, "AnyDebuffParticlePooling", "pool_any_debuff");
   AddPool<BossRegenerationParticlePooling>(*pools, "BossRegenerationParticlePooling", "pool_boss_heal");
+  GodPower_Templates::BuildCastRingPool(*pools);
 
   // The arrows live on the HUD canvas, under its panels.
   auto* arrows = GameObject::Create("TargetIndicatorController", services)->AddComponent<TargetIndicatorController>();

@@ -67,6 +67,19 @@ bool ReadScenario(const std::string& name, Scenario& out, std::string& error) {
     error = name + ".expect.json: \"away\" is whole seconds and \"date\" a text";
     return false;
   }
+  if (j.contains("fixture") &&
+      (!j["fixture"].is_string() || !fs::is_directory(testing::FixtureSaves() / j["fixture"].get<std::string>()))) {
+    error = name + ".expect.json: \"fixture\" names a folder of tests/app/fixtures/saves";
+    return false;
+  }
+  if (j.contains("set") && (!j.contains("fixture") || !j["set"].is_object())) {
+    error = name + ".expect.json: \"set\" is an object of save members, with a \"fixture\" to set them in";
+    return false;
+  }
+  if (j.contains("fixture") && j.contains("after")) {
+    error = name + ".expect.json: a scenario starts from a \"fixture\" or continues one \"after\", not both";
+    return false;
+  }
   if (j["summary"].contains("state")) {
     error = name +
             ".expect.json names \"state\": it changes with every new save member, the suite compares two runs instead";
@@ -135,6 +148,7 @@ class ScriptedRunTest : public ::testing::TestWithParam<std::string> {
   json Play(const std::vector<Scenario>& chain, const fs::path& data) {
     json last;
     for (auto& s : chain) {
+      if (s.expect.contains("fixture") && !StartFromFixture(s, data)) return {};
       if (s.expect.value("away", 0u) > 0 && fs::exists(data))
         testing::AwayFor(data, static_cast<int>(s.expect["away"].get<unsigned>()), scratch_.Path());
       std::vector<std::string> args{"--headless",
@@ -156,6 +170,33 @@ class ScriptedRunTest : public ::testing::TestWithParam<std::string> {
       }
     }
     return last;
+  }
+  // The data folder starts as a copy of the committed village, with the scenario's members set
+  // in its save (each key a JSON pointer into the save, "/datas/0/invaderInventory/timeToSpawn").
+  static bool StartFromFixture(const Scenario& s, const fs::path& data) {
+    testing::CopyFixtureSave(s.expect["fixture"].get<std::string>(), data);
+    if (!s.expect.contains("set")) return true;
+    json save = testing::ReadSave(data);
+    if (!save.is_object()) {
+      ADD_FAILURE() << s.name << ": the fixture's save does not read";
+      return false;
+    }
+    for (auto& [pointer, value] : s.expect["set"].items()) {
+      json::json_pointer at;
+      try {
+        at = json::json_pointer(pointer);
+      } catch (const json::exception& e) {
+        ADD_FAILURE() << s.name << ": \"set\" key " << pointer << " is no JSON pointer: " << e.what();
+        return false;
+      }
+      // Only members the save already has: a misspelt path must not pass as a new member.
+      if (!save.contains(at)) {
+        ADD_FAILURE() << s.name << ": the fixture's save has no member " << pointer;
+        return false;
+      }
+      save[at] = value;
+    }
+    return testing::WriteSave(data, save);
   }
   testing::TempFolder scratch_, data_;
 };

@@ -27,6 +27,9 @@ TEST(Battle_FieldTest, TheGamesFieldReadsWithBothHalvesAndTheBossArea) {
     EXPECT_EQ(row->skinSpriteAA.runtimeKey, "effects");
     EXPECT_EQ(row->skinSpriteAA.subObjectName, picture);
   }
+  // The fighters' bodies are found by the battle's probes.
+  EXPECT_EQ(field.bodies.senseTag, "Worker");
+  EXPECT_EQ(field.bodies.senseLayer, 8);
   // Neighbours in a row are one cell apart.
   EXPECT_FLOAT_EQ(field.playerCells[1].x - field.playerCells[0].x, Battle_Field::SLOT_DISTANCE);
 }
@@ -40,6 +43,9 @@ TEST(Battle_FieldTest, AFaultNamesItsJsonPath) {
   const std::string egg = R"({"ability": "Egg", "skinSprite": {"runtimeKey": "effects"}})";
   auto withSkins = [&](const std::string& rows) { return cells + R"("skins": [)" + rows + "]}"; };
   const std::string good = withSkins(carrot + ", " + egg);
+  auto withBodies = [&](const std::string& bodies) {
+    return cells + R"("skins": [)" + carrot + ", " + egg + R"(], "bodies": )" + bodies + "}";
+  };
   Battle_Field field;
   std::string error;
   ASSERT_TRUE(Battle_Field::Read(good, field, error)) << error;
@@ -74,6 +80,10 @@ TEST(Battle_FieldTest, AFaultNamesItsJsonPath) {
       {"an unknown ability", withSkins(R"({"ability": "Turnip"})"), "$.skins[0].ability"},
       {"a skin without a picture", withSkins(carrot + R"(, {"ability": "Egg"})"), "$.skins[1].skinSprite: no picture"},
       {"a second carrot", withSkins(carrot + ", " + egg + ", " + carrot), "$.skins[2].ability: repeats skins[0]"},
+      {"bodies the decorations would not stop", withBodies(R"({"senseTag": "Fighter"})"), "$.bodies.senseTag"},
+      {"bodies the spreading probe would miss", withBodies(R"({"senseLayer": 9})"), "$.bodies.senseLayer"},
+      {"bodies without a movement probe", withBodies(R"({"movementDetectRadius": 0})"),
+       "$.bodies.movementDetectRadius: not above 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

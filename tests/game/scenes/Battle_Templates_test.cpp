@@ -27,7 +27,15 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/godpowers/ZombieEnding.hpp"
+#include "game/godpowers/ZombieHunterPooling.hpp"
+#include "game/godpowers/ZombieWorkerPooling.hpp"
+#include "game/hunting/Hunter.hpp"
 #include "game/presentation/effects/Red_Sprite.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/scenes/Battle_Field.hpp"
+#include "game/scenes/GodPower_Templates.hpp"
+#include "game/units/WorkerSense.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -162,6 +170,57 @@ TEST_F(BattleSceneTest, TheFieldIsBuiltFromItsFileWithEveryCellReady) {
   EXPECT_EQ(battle->CurrentState(), AutoBattlerController::State::Placement);
   EXPECT_EQ(battle->UnusedGrids().size(), 30u);
   EXPECT_FALSE(battle->_bossSpawnPositions[0]->ActiveInHierarchy()) << "the boss area is for a boss match";
+}
+
+// Every cell can hold a fighter before a body is made: both pools are warmed for the whole grid,
+// their bodies findable by the battle's probes and each keeping its village-only part at child 1.
+// The end card opens from the battle's own spawner.
+TEST_F(BattleSceneTest, TheBattleSceneHoldsBothBodyPoolsWarmedForTheWholeGrid) {
+  BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  EnterBattle();
+  Battle_Field field;
+  std::string error;
+  ASSERT_TRUE(Battle_Field::ReadFile(Battle_Field::DefaultPath(), field, error)) << error;
+  struct Case {
+    const char* name;
+    Pooling* pool;
+    bool isHunter;
+  } cases[] = {{"worker bodies", ZombieWorkerPooling::Instance.Get(), false},
+               {"hunter bodies", ZombieHunterPooling::Instance.Get(), true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.pool, nullptr);
+    EXPECT_TRUE(c.pool->UsingObjects().empty());
+    ASSERT_EQ(c.pool->UnusedObjects().size(), field.CellCount());
+    for (const auto& body : c.pool->UnusedObjects()) {
+      ASSERT_TRUE(body);
+      EXPECT_FALSE(body->ActiveSelf());
+      EXPECT_EQ(body->Tag(), "Worker");
+      EXPECT_EQ(body->Layer(), 8);
+      auto* sense = body->GetComponent<WorkerSense>();
+      ASSERT_NE(sense, nullptr);
+      ASSERT_TRUE(sense->myMovementDetectCollider);
+      EXPECT_EQ(&sense->myMovementDetectCollider->gameObject(), body.Get()) << "the probe is on the sense object";
+      EXPECT_TRUE(sense->myMovementDetectCollider->IsTrigger());
+      ASSERT_GT(body->ChildCount(), GodPower_Templates::VILLAGE_ONLY_CHILD_INDEX);
+      EXPECT_EQ(body->Children()[GodPower_Templates::VILLAGE_ONLY_CHILD_INDEX]->Name(), "Village");
+      EXPECT_EQ(body->GetComponent<Hunter>() != nullptr, c.isHunter);
+    }
+    // A fight takes a warmed body instead of making one.
+    GameObject* first = c.pool->UnusedObjects().front().Get();
+    EXPECT_EQ(c.pool->SpawnAndReturnObject({0, 0, -1.5f}, 1.0f), first);
+    EXPECT_EQ(c.pool->UnusedObjects().size() + c.pool->UsingObjects().size(), field.CellCount());
+  }
+  // The battle's announcement opens the card from the scene's spawner and names the other side.
+  EXPECT_TRUE(ZombieEnding::Announce(false, {0, 0, 4}, std::string("Invaders win!")));
+  StepFrames(3);
+  ZombieEnding* card = ZombieEnding::Instance.Get();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->IsShown());
+  ASSERT_TRUE(card->_zombiesWinObject && card->_kingdomWinsObject && card->_zombieWinText);
+  EXPECT_TRUE(card->_zombiesWinObject->ActiveSelf());
+  EXPECT_FALSE(card->_kingdomWinsObject->ActiveSelf());
+  EXPECT_EQ(card->_zombieWinText->text(), "Invaders win!");
 }
 
 TEST_F(BattleSceneTest, AFieldThatDoesNotReadStartsTheSceneWithoutCells) {

@@ -1,0 +1,9 @@
+#pragma once
+// The rings drawn at a cast point while a power or an ability takes effect.
+#include "game/foundation/Pooling_Kind.hpp"
+
+namespace thornveil {
+
+class GodCastTimePooling : public Pooling_Kind<GodCastTimePooling, PoolRegistration::FirstWins> {};
+
+}  // namespace thornveil

@@ -872,14 +872,9 @@ void AutoBattlerController::AnnounceWin() {
 }
 
 void AutoBattlerController::ShowEndCard(bool isPlayerWin) {
-  PanelSpawner* spawner = PanelSpawner::Instance.Get();
-  if (!spawner) return;
-  engine::Handle<AutoBattlerController> self(this);
-  spawner->Spawn(PanelSpawner::PanelType::ZombieEndCard, [self, isPlayerWin] {
-    AutoBattlerController* battle = self.Get();
-    if (battle && announceVictor.Get())
-      announceVictor.Get()(isPlayerWin, battle->transform().Position(), battle->VictorWord(isPlayerWin));
-  });
+  // The end card opens through the scene's panel spawner; without one there is none.
+  if (!PanelSpawner::Instance.Get() || !announceVictor.Get()) return;
+  announceVictor.Get()(isPlayerWin, transform().Position(), VictorWord(isPlayerWin));
 }
 
 void AutoBattlerController::OnPlayerWin() {

@@ -161,8 +161,9 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   // into the current world's storage and the invader group beaten. Its record goes to the run's
   // log when one is open.
   static void OnPlayerWin();
-  // The end card's announcement of a round's or a match's victor at a point, with its word; the
-  // end card installs it, and without it nothing is announced.
+  // The end card's announcement of a round's or a match's victor at a point, with its word, made
+  // while the scene has a panel spawner; the scene assembly hands it the end card's, and without
+  // it nothing is announced.
   static inline engine::RunValue<std::function<void(bool isPlayerWin, glm::vec3 position, const std::string& word)>>
       announceVictor;
   // Raised once the battle scene is set up; the HUD's currency widgets refresh on it.
@@ -320,7 +321,7 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
  private:
   // A won match's end card, then the village.
   void AnnounceWin();
-  // The end card, which names the victor once it is up.
+  // The end card naming the victor.
   void ShowEndCard(bool isPlayerWin);
   std::string VictorWord(bool isPlayerWin) const;
   void LeaveAfter(float delay);

@@ -24,6 +24,7 @@
 #include "game/autobattler/AutoBattlerSlotClaimer.hpp"
 #include "game/autobattler/AutoBattlerVisual.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
+#include "game/godpowers/ZombieEnding.hpp"
 #include "game/presentation/camera/Camera_Follow_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
@@ -317,6 +318,10 @@ void Battle_Templates::AddSpawnerEntries(PanelSpawner& spawner) {
 void Battle_Templates::BuildBattleScene(Engine&) {
   GameObject* holder = GameObject::Create("AutoBattlerController", nullptr, false);
   auto* battle = holder->AddComponent<AutoBattlerController>();
+  // Each lost round and the won match are named on the end card.
+  AutoBattlerController::announceVictor = [](bool isPlayerWin, glm::vec3 position, const std::string& word) {
+    ZombieEnding::Announce(isPlayerWin, position, word);
+  };
   holder->AddComponent<AutoBattlerDungeonPack>();
   // The battle's start counts the time since the launch's save, as any play scene's start does.
   GameObject::Create("Play_Scene_Controller")->AddComponent<Play_Scene_Controller>();

@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/loc/Localization.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
@@ -99,6 +100,14 @@ TEST_F(BattleSceneTest, TheBattleSceneEndsTheFightWithTheRunsOutcomeAndGoesBack)
     ToFirstPlacement();
     EXPECT_EQ(AutoBattlerController::isPlayerWinAutoBattler.Get(), c.won);
     EXPECT_TRUE(AutoBattlerController::isShowAutoBattlerReportPanel);
+    if (c.won) {
+      // The win is named on the scene's end card.
+      StepFrames(2);
+      ZombieEnding* card = ZombieEnding::Instance.Get();
+      ASSERT_NE(card, nullptr);
+      ASSERT_TRUE(card->_kingdomWinText);
+      EXPECT_EQ(card->_kingdomWinText->text(), Localization::GetTranslation("you_win"));
+    }
     // The end card stands 3 s after a win, 3.25 s after a loss.
     StepSeconds(3.5);
     Save_Writer::Instance().WaitForIdle();

@@ -6,8 +6,10 @@
 #include "engine/json/Json.hpp"
 #include "engine/sdk/AdNetwork.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
+#include "game/autobattler/BattleStandIn.hpp"
 #include "game/beasts/BeastBoss.hpp"
 #include "game/beasts/BossController.hpp"
 #include "game/beasts/Invader.hpp"
@@ -63,6 +65,7 @@ void Autoplay::Frame(Engine& engine, double gameSeconds) {
   const int scene = engine.ActiveSceneIndex();
   if (scene == static_cast<int>(BuildIndex::AutoBattler) || scene == static_cast<int>(BuildIndex::Loading)) {
     launching_ = false;
+    if (scene == static_cast<int>(BuildIndex::AutoBattler)) PressFight(engine);
     return;
   }
   if (launching_) {
@@ -95,6 +98,24 @@ void Autoplay::StartLaunch(Engine& engine) {
   launching_ = true;
   launchSecond_ = second_;
   launchScene_ = engine.ActiveSceneIndex();
+}
+
+void Autoplay::PressFight(Engine& engine) {
+  // A run given its outcome presses Fight through the stand-in itself.
+  if (BattleStandIn::outcome.Get() != BattleStandIn::Outcome::Ask) return;
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  BattleStandIn* standIn = engine.FindObjectOfType<BattleStandIn>();
+  if (!battle || !standIn || battle->CurrentState() != AutoBattlerController::State::Placement) return;
+  Button* fight = standIn->_fightButton.Get();
+  if (!fight || !fight->gameObject().ActiveInHierarchy()) return;
+  fight->Click();
+  Count("battleFight");
+  // Nobody could be fielded: the player leaves rather than wait.
+  if (battle->CurrentState() != AutoBattlerController::State::Placement) return;
+  if (Button* leave = standIn->_leaveButton.Get()) {
+    leave->Click();
+    Count("battleLeave");
+  }
 }
 
 bool Autoplay::ConfirmBattleReport() {

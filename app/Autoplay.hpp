@@ -8,7 +8,8 @@
 // fight: an invader group's bubble and its offer's Fight, a boss's bubble and its request's Yes,
 // each while a worker is fit to fight, and the fight's report once back. It never starts a
 // purchase; automatic orders answer the request bubbles, and a request they leave open for the
-// player is turned down. The battle itself plays on its own (the run's --battle-outcome).
+// player is turned down. In a battle's placement it presses Fight when the run was given no
+// --battle-outcome (which presses it itself), and leaves when nobody could be fielded.
 #include <map>
 #include <string>
 
@@ -38,6 +39,7 @@ class Autoplay {
   // The boss's request after its bubble was tapped: Yes.
   bool AnswerBossRequest(engine::Engine& engine);
   bool ConfirmBattleReport();
+  void PressFight(engine::Engine& engine);
   // A request shown to the player (a tap that landed on a request bubble) is left to the
   // automatic orders for REQUEST_WAIT_SECONDS, then turned down: left open it would hold every
   // automatic order back for the rest of the run.

@@ -50,10 +50,11 @@ void RunEnvironment::Start(const RunnerOptions& options) {
       headless_ = true;
     }
   }
-  if (options.battleWin)
-    BattleStandIn::outcome = *options.battleWin ? BattleStandIn::Outcome::Win : BattleStandIn::Outcome::Lose;
-  else
-    BattleStandIn::outcome = headless_ ? BattleStandIn::Outcome::Lose : BattleStandIn::Outcome::Ask;
+  using Outcome = RunnerOptions::BattleOutcome;
+  BattleStandIn::outcome = !options.battleOutcome                    ? BattleStandIn::Outcome::Ask
+                           : *options.battleOutcome == Outcome::Win  ? BattleStandIn::Outcome::Win
+                           : *options.battleOutcome == Outcome::Lose ? BattleStandIn::Outcome::Lose
+                                                                     : BattleStandIn::Outcome::Play;
   if (window_) {
     if (auto device = OpenDeviceAudio())
       previousAudio_ = Audio::SetBackend(device);

@@ -39,7 +39,7 @@ std::string Usage() {
   return "usage: thornveil [--help] [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--script FILE] "
          "[--screenshot FILE] [--overview | --camera-at X,Z] [--camera-zoom S] [--design-data DIR] [--asset-dir DIR] "
          "[--scenario FILE] [--startup-seconds S] [--date YYYY/MM/DD[ HH:MM[:SS]]] [--auto-order] [--autoplay] "
-         "[--battle-outcome win|lose] [--verbose] [--ads LIST] [--consent accept|decline|error] "
+         "[--battle-outcome win|lose|play] [--verbose] [--ads LIST] [--consent accept|decline|error] "
          "[--store-answer confirm|cancel|fail] [--network up|down] [--save-loop]\n"
          "  --help            this text, and nothing is run (also -h)\n"
          "  --headless        no window; fixed 60 Hz step as fast as the machine allows\n"
@@ -64,8 +64,9 @@ std::string Usage() {
          "  --auto-order      tap and answer the workers' requests for the player\n"
          "  --autoplay        headless: the player's side too, once a game second (throne taps, hires,\n"
          "                    windows shut without paying); no purchase is started\n"
-         "  --battle-outcome win|lose  every battle ends at once, won or lost (headless default: lose;\n"
-         "                    in a window without it, Win and Lose buttons decide)\n"
+         "  --battle-outcome win|lose|play  Fight is pressed at every battle placement; win and lose\n"
+         "                    make that side's every hit fatal, play fights it out (without it every\n"
+         "                    battle waits for the player's Fight or Leave)\n"
          "  --verbose         every log line on standard error too, not only warnings and errors\n"
          "  --ads LIST        outcomes of the headless adverts in order, comma-separated: rewarded, closed\n"
          "                    (early) or failed (to open) for shows, nofill for loads; beyond them shows pay\n"
@@ -182,11 +183,13 @@ std::optional<RunnerOptions> ParseArguments(const std::vector<std::string>& args
       o.autoplay = true;
     } else if (a == "--battle-outcome") {
       if (!value(v)) return std::nullopt;
-      if (v != "win" && v != "lose") {
-        error = "--battle-outcome takes win or lose, got '" + v + "'";
+      if (v != "win" && v != "lose" && v != "play") {
+        error = "--battle-outcome takes win, lose or play, got '" + v + "'";
         return std::nullopt;
       }
-      o.battleWin = v == "win";
+      o.battleOutcome = v == "win"    ? RunnerOptions::BattleOutcome::Win
+                        : v == "lose" ? RunnerOptions::BattleOutcome::Lose
+                                      : RunnerOptions::BattleOutcome::Play;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--ads") {

@@ -32,8 +32,10 @@ struct RunnerOptions {
   bool autoOrder = false;
   // A headless run plays the player's side too (taps, hires, windows): playtests.
   bool autoplay = false;
-  // How every battle ends: won (true) or lost; unset, a headless run loses and a window asks.
-  std::optional<bool> battleWin;
+  // How the battles are fought: Fight is pressed at every placement, and with Win or Lose that
+  // side's every hit is fatal; unset, every match waits for the player.
+  enum class BattleOutcome { Win, Lose, Play };
+  std::optional<BattleOutcome> battleOutcome;
   // The headless adverts' outcomes, and the consent the region asks for (none by default).
   std::vector<engine::AdToken> adTokens;
   std::optional<engine::ConsentAnswer> consent;

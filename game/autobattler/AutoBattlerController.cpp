@@ -1,6 +1,8 @@
 #include "game/autobattler/AutoBattlerController.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "game/autobattler/AutoBattlerDungeonPack.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
 #include "game/autobattler/AutoBattlerReinforcement.hpp"
+#include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSlot.hpp"
 #include "game/autobattler/AutoBattlerSlotClaimer.hpp"
 #include "game/autobattler/AutoBattlerUtillities.hpp"
@@ -28,6 +31,7 @@
 #include "game/beasts/BossController.hpp"
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/BuildIndex.hpp"
@@ -52,6 +56,7 @@
 #include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
+#include "game/units/Base_Object.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Hurt.hpp"
@@ -115,6 +120,10 @@ void AutoBattlerController::Start() {
     battleLogs.Get().back().startSecondsPassed = _pendingStartSeconds.Get();
     _pendingStartSeconds = -1;
   }
+  if (Scriptable_Object_Holder* holder = DataHolder::Data())
+    if (const Save::Data* world = holder->SaveData())
+      for (const auto& data : world->save_Workers.datas)
+        if (data.isHurt) _hurtAtStart.push_back(data.uid);
   OnZoomIn();
   if (BattleLog* row = CurrentLog()) {
     if (Scriptable_Object_Holder* holder = DataHolder::Data()) row->launch = holder->GetCurrentAutoBattlerSetupData();
@@ -208,22 +217,6 @@ void AutoBattlerController::OnEndInformation() {
 void AutoBattlerController::OnReadyToScroll() {
   Cutscene::isUsing = false;
   Cutscene::isScreenFadeInNow = false;
-}
-
-void AutoBattlerController::OnBattleEnded() {
-  SetEnemyGridColor(false, false, true);
-  SetPlayerGridColor(true, false);
-  SetBossGridColor(false, false);
-  if (!_isShowReportPanel) SetState(State::Placement);
-  ResetGridClaimStatus();
-  if (!_isShowReportPanel)
-    if (AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get()) panel->SetStatus(true);
-  SetupCamera(CameraMode::Placement);
-  if (BattleLog* row = CurrentLog(); row && row->placementCameraHigh == 0.0f) {
-    row->placementCameraHigh = GetCameraHigh();
-    row->placementCellsFree = static_cast<int>(_unusedGrids.size());
-    row->placementCellsClaimed = static_cast<int>(_usedGrids.size());
-  }
 }
 
 void AutoBattlerController::SetupCamera(CameraMode cameraMode) {
@@ -547,6 +540,80 @@ void AutoBattlerController::RegisterSummary() {
       w.Int(log.startSecondsPassed);
       w.Key("returnSecondsPassed");
       w.Int(log.returnSecondsPassed);
+      w.Key("placed");
+      w.BeginArray();
+      for (const auto& unit : log.placed) {
+        w.BeginObject();
+        w.Key("character");
+        w.String(engine::json::EnumToName(unit.character));
+        w.Key("round");
+        w.Int(unit.round);
+        w.EndObject();
+      }
+      w.EndArray();
+      w.Key("rounds");
+      w.BeginArray();
+      for (const auto& round : log.rounds) {
+        w.BeginObject();
+        w.Key("winner");
+        w.String(round.isPlayerWin ? "player" : "opponent");
+        w.Key("isForced");
+        w.Bool(round.isForced);
+        w.Key("isStopped");
+        w.Bool(round.isStopped);
+        w.Key("frames");
+        w.Int(static_cast<long long>(round.endFrame - round.startFrame));
+        w.Key("life");
+        w.Int(round.lifeAfter);
+        w.Key("stage");
+        w.Int(round.stageAfter);
+        w.EndObject();
+      }
+      w.EndArray();
+      w.Key("deaths");
+      w.BeginArray();
+      for (const auto& death : log.deaths) {
+        w.BeginObject();
+        w.Key("character");
+        w.String(engine::json::EnumToName(death.character));
+        w.Key("isPlayer");
+        w.Bool(death.isPlayer);
+        w.Key("frame");
+        w.Int(static_cast<long long>(death.frame));
+        w.EndObject();
+      }
+      w.EndArray();
+      w.Key("result");
+      w.String(log.result);
+      if (log.hasWriteBack) {
+        const BattleLog::WriteBack& back = log.writeBack;
+        w.Key("writeBack");
+        w.BeginObject();
+        w.Key("storage");
+        w.BeginObject();
+        for (const auto& [currency, delta] : back.storageDeltas) {
+          w.Key(engine::json::EnumToName(currency));
+          w.Int(delta);
+        }
+        w.EndObject();
+        w.Key("invaderWinCount");
+        w.Int(back.invaderWinCount);
+        w.Key("autoBattlerSafeRound");
+        w.Int(back.autoBattlerSafeRound);
+        w.Key("artifact");
+        w.String(back.artifact);
+        w.Key("bossPiece");
+        w.String(back.bossPiece);
+        const auto uids = [&w](const char* key, const std::vector<std::string>& list) {
+          w.Key(key);
+          w.BeginArray();
+          for (const std::string& uid : list) w.String(uid);
+          w.EndArray();
+        };
+        uids("removedWorkers", back.removedWorkers);
+        uids("hurtWorkers", back.hurtWorkers);
+        w.EndObject();
+      }
       w.EndObject();
     }
     w.EndArray();
@@ -554,57 +621,349 @@ void AutoBattlerController::RegisterSummary() {
   });
 }
 
-// ---------------------------------------------------------------- what the fighters tell it
-
-void AutoBattlerController::OnPlayerWin() {
-  Scriptable_Object_Holder* holder = DataHolder::Data();
-  if (!holder) return;
-  const AutoBattlerSetupData& setup = holder->GetCurrentAutoBattlerSetupData();
-  Save::Data* world = holder->SaveData();
-  if (world)
-    for (const auto& reward : setup.rewardDatas)
-      // A chest or a boss piece row names no currency: its amount and default kind pay nothing.
-      if (reward.amount > 0 && reward.artifactChestUid.empty() && reward.bossUid.empty())
-        world->inventory.StorageStore(reward.amount, reward.currencyType);
-  if (setup.opponentAmount > 0)
-    if (Save* save = SaveStatic::Save(); save && save->invaderWinCount <= 2) ++save->invaderWinCount;
-  if (invaderId > 0 && world) world->invaderInventory.Dead(invaderId);
-}
+// ---------------------------------------------------------------- the round and the match
 
 namespace {
 
-bool AllDown(const std::vector<engine::Handle<WorkerSense>>& units) {
-  return std::all_of(units.begin(), units.end(), [](const auto& unit) {
+bool AnyAlive(const std::vector<engine::Handle<WorkerSense>>& units) {
+  return std::any_of(units.begin(), units.end(), [](const auto& unit) {
     const WorkerSense* sense = unit.Get();
-    return !sense || sense->IsDead(true);
+    return sense && !sense->IsDead(false);
   });
 }
 
-void Count(std::vector<AutoBattlerController::DeadCount>& rows, const AutoBattlerData& record, bool isAdd) {
-  const auto character = record.character;
-  auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.character == character; });
-  if (row == rows.end()) {
-    if (!isAdd) return;
-    rows.push_back({character, 0});
-    row = rows.end() - 1;
-  }
-  row->amount += isAdd ? 1 : -1;
-  if (row->amount <= 0) rows.erase(row);
+bool AnyUnit(const std::vector<engine::Handle<WorkerSense>>& units) {
+  return std::any_of(units.begin(), units.end(), [](const auto& unit) { return static_cast<bool>(unit); });
+}
+
+void Toast(const char* key) {
+  if (ToastMessage* toast = ToastMessage::Instance.Get()) toast->Show(engine::Localization::GetTranslation(key));
+}
+
+// A snapshot, so that units a call removes or adds do not disturb the walk.
+std::vector<WorkerSense*> Senses(const std::vector<engine::Handle<WorkerSense>>& units) {
+  std::vector<WorkerSense*> out;
+  for (const auto& unit : units)
+    if (WorkerSense* sense = unit.Get()) out.push_back(sense);
+  return out;
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
 }
 
 }  // namespace
 
+bool AutoBattlerController::IsPlayable() const { return AnyUnit(playerUnits) && AnyUnit(opponentUnits); }
+
+void AutoBattlerController::BattleStart() {
+  const Save* save = SaveStatic::Save();
+  const Scriptable_Object_Holder* holder = DataHolder::Data();
+  const int safeRound = holder && holder->GameSetting ? holder->GameSetting->gameSettingData.safeRound : 0;
+  isSafeRound = save && save->autoBattlerSafeRound < safeRound;
+  if (!IsPlayable()) return Toast("please_place_unit");
+  OnCheckBattlefieldCollider();
+  if (AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get()) {
+    panel->SetStatus(false);
+    if (isFocusBosses) ResetGridClaimStatus();
+  }
+  Toast("battle_start");
+  engine::Handle<AutoBattlerController> self(this);
+  Invoke("OnBattleStart", 1.0f, [self] {
+    if (AutoBattlerController* battle = self.Get()) battle->OnBattleStart();
+  });
+  SetEnemyGridColor(false, true, true);
+  SetPlayerGridColor(false, true);
+  SetBossGridColor(false, true);
+  _roundStartFrame = Owner().FrameCount();
+  if (BattleLog* row = CurrentLog()) {
+    const int round = static_cast<int>(row->rounds.size());
+    for (WorkerSense* sense : Senses(playerUnits))
+      if (sense->autoBattlerData) row->placed.push_back({sense->autoBattlerData->character, round});
+  }
+  SetState(State::Battle);
+  SetupCamera(CameraMode::Battle);
+}
+
+void AutoBattlerController::OnBattleStart() {
+  if (_currentState != State::Battle) return;
+  for (WorkerSense* sense : Senses(playerUnits)) sense->StartAutoBattler();
+  for (WorkerSense* sense : Senses(opponentUnits)) sense->StartAutoBattler();
+}
+
 void AutoBattlerController::CheckBattleEnded(WorkerSense& lastDead, bool isBoss) {
   if (_currentState != State::Battle) return;
+  if (BattleLog* row = CurrentLog())
+    row->deaths.push_back(
+        {lastDead.autoBattlerData ? lastDead.autoBattlerData->character : autobattler_data::Character::None,
+         lastDead.isAutoBattlerPlayer, Owner().FrameCount()});
+  if (_isBossDead) return;
   lastDeadUnit = engine::Handle<WorkerSense>(&lastDead);
+  const bool playerAlive = AnyAlive(playerUnits);
   if (isBoss) {
-    // The boss's side falls with it.
-    auto& side = lastDead.isAutoBattlerPlayer ? playerUnits : opponentUnits;
-    for (const auto& unit : side)
-      if (WorkerSense* sense = unit.Get(); sense && !sense->IsDead(true)) sense->SetHp(0.0f);
+    // The boss's side falls with it; their deaths call back here and are passed over.
+    _isBossDead = true;
+    for (WorkerSense* sense : Senses(opponentUnits))
+      if (!sense->IsDead(false)) sense->TakeDamage(WorkerSense::INFINITE_DAMAGE, nullptr, true, false);
+    return BattleEnded(false, false);
   }
-  if (AllDown(playerUnits) || AllDown(opponentUnits)) SetState(State::Ending);
+  const bool opponentAlive = AnyAlive(opponentUnits);
+  if (playerAlive && opponentAlive) return;
+  // Both sides falling together is the player's round.
+  BattleEnded(!playerAlive && opponentAlive, false);
 }
+
+void AutoBattlerController::BattleEnded(bool isPlayerLose, bool isForceClear) {
+  _isBossDead = false;
+  _isStopBattle = false;
+  _isForceClear = isForceClear;
+  // A round ended before its fight began lasted no frame.
+  if (_currentState != State::Battle) _roundStartFrame = Owner().FrameCount();
+  SetState(State::Ending);
+  for (const auto* list : {&playerUnits, &opponentUnits, &environmentUnits})
+    for (WorkerSense* sense : Senses(*list)) sense->EndAutoBattler(false);
+  // Without the ending cinematic the round is counted at once.
+  OnEndingCinematicEnded(isPlayerLose, isForceClear, false);
+}
+
+void AutoBattlerController::StopBattle() {
+  if (_currentState != State::Battle) return;
+  _isStopBattle = true;
+  SetState(State::Ending);
+  CancelInvoke("OnBattleStart");
+  for (const auto* list : {&playerUnits, &opponentUnits, &environmentUnits})
+    for (WorkerSense* sense : Senses(*list)) sense->EndAutoBattler(true);
+  OnEndingCinematicEnded(true, true, false);
+}
+
+void AutoBattlerController::OnEndingCinematicEnded(bool isPlayerLose, bool isForceClear, bool /*isStopBattle*/) {
+  if (!isPlayerLose) {
+    ++_currentStage;
+    Scriptable_Object_Holder* holder = DataHolder::Data();
+    const int maximumStage = holder ? holder->GetCurrentAutoBattlerSetupData().maximumStage : 0;
+    _isShowReportPanel = !isTrainingGround && (dungeonId <= 0 || _currentStage >= maximumStage);
+  } else if (!isForceClear) {
+    life = isOneLife ? 0 : life - 1;
+    ShowEndCard(false);
+  }
+  if (BattleLog* row = CurrentLog())
+    row->rounds.push_back(
+        {!isPlayerLose, isForceClear, _isStopBattle, _roundStartFrame, Owner().FrameCount(), life, _currentStage});
+  if (life > 0 || isTrainingGround) {
+    if (!isPlayerLose || (isForceClear && !isFocusBosses)) return OnBattleEnded();
+    if (!isFocusBosses) {
+      engine::Handle<AutoBattlerController> self(this);
+      Invoke("OnBattleEnded", isTrainingGround ? IS_TRAINING_BATTLE_END_HANG_TIMER : BATTLE_END_HANG_TIMER, [self] {
+        if (AutoBattlerController* battle = self.Get()) battle->OnBattleEnded();
+      });
+      return;
+    }
+  } else if (!isPlayerLose) {
+    return OnBattleEnded();
+  }
+  MatchLost();
+}
+
+void AutoBattlerController::MatchLost() {
+  _isMatchLost = true;
+  isShowAutoBattlerReportPanel = true;
+  isPlayerWinAutoBattler = false;
+  AutoBattlerReportPanel::isShowing = true;
+  if (isSafeRound)
+    if (Save* save = SaveStatic::Save()) ++save->autoBattlerSafeRound;
+  if (BattleLog* row = CurrentLog()) row->result = "lose";
+  LeaveAfter(BACK_NORMAL_MODE_DELAY_LOSE);
+}
+
+void AutoBattlerController::LeaveAfter(float delay) {
+  CancelInvoke("OnBackToNormalModeButtonTap");
+  engine::Handle<AutoBattlerController> self(this);
+  Invoke("OnBackToNormalModeButtonTap", delay, [self] {
+    if (AutoBattlerController* battle = self.Get()) battle->OnBackToNormalModeButtonTap();
+  });
+}
+
+std::string AutoBattlerController::VictorWord(bool isPlayerWin) const {
+  using engine::Localization;
+  if (isPlayerWin) return Localization::GetTranslation("you_win");
+  std::string victor = Localization::GetTranslation("invader");
+  if (isFocusBosses) {
+    const Scriptable_Object_Holder* holder = DataHolder::Data();
+    const Beast_Data* beast = holder && holder->GameDatabase
+                                  ? holder->GameDatabase->GetBeastDataByBossType(BossController::currentBossType)
+                                  : nullptr;
+    // A boss type without a beast record is announced as an invader.
+    if (beast) victor = Localization::GetTranslation("beast_name_" + Lower(beast->title));
+  }
+  return Localization::Format(Localization::GetTranslation("any_win"), {victor});
+}
+
+void AutoBattlerController::OnBattleEnded() {
+  SetEnemyGridColor(false, false, true);
+  SetPlayerGridColor(true, false);
+  SetBossGridColor(false, false);
+  if (!_isShowReportPanel) SetState(State::Placement);
+  const bool isReturnAll = _isForceClear && !_isStopBattle;
+  const auto goes = [isReturnAll](const WorkerSense& sense) {
+    return sense.isSummon || sense.IsDead(true) || isReturnAll;
+  };
+  std::vector<engine::Handle<WorkerSense>> players, opponents, environment;
+  for (WorkerSense* sense : Senses(playerUnits)) {
+    if (goes(*sense)) {
+      ReturnToPool(sense, false);
+      continue;
+    }
+    sense->SetGridColor(false);
+    players.emplace_back(sense);
+  }
+  for (WorkerSense* sense : Senses(opponentUnits)) {
+    if (goes(*sense)) {
+      ReturnToPool(sense, false);
+      continue;
+    }
+    sense->SetGridColor(false);
+    opponents.emplace_back(sense);
+  }
+  // The first stage's rocks do not stand in the next stages of a dungeon.
+  const bool isLaterStage = dungeonId > 0 && _currentStage > 0;
+  for (WorkerSense* sense : Senses(environmentUnits)) {
+    if (goes(*sense) || isLaterStage) {
+      ReturnToPool(sense, false);
+      continue;
+    }
+    environment.emplace_back(sense);
+  }
+  ResetGridClaimStatus();
+  if (!_isShowReportPanel)
+    if (AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get()) panel->SetStatus(true);
+  playerUnits = std::move(players);
+  opponentUnits = std::move(opponents);
+  environmentUnits = std::move(environment);
+  for (const auto* list : {&playerUnits, &opponentUnits, &environmentUnits})
+    for (WorkerSense* sense : Senses(*list)) SetClaimGrid(sense->myGrid.Get(), true);
+  if (opponentUnits.empty() && !_isShowReportPanel) SpawnDungeon();
+  SetupCamera(CameraMode::Placement);
+  if (BattleLog* row = CurrentLog(); row && row->placementCameraHigh == 0.0f) {
+    row->placementCameraHigh = GetCameraHigh();
+    row->placementCellsFree = static_cast<int>(_unusedGrids.size());
+    row->placementCellsClaimed = static_cast<int>(_usedGrids.size());
+  }
+  if (_isShowReportPanel) {
+    OnPlayerWin();
+    AnnounceWin();
+  }
+  // The saved workers removed in a finished round stay removed.
+  reviveDatas.clear();
+}
+
+void AutoBattlerController::AnnounceWin() {
+  if (!PanelSpawner::Instance.Get()) return OnBackToNormalModeButtonTap();
+  ShowEndCard(true);
+  LeaveAfter(BACK_NORMAL_MODE_DELAY_WIN);
+}
+
+void AutoBattlerController::ShowEndCard(bool isPlayerWin) {
+  // The end card opens through the scene's panel spawner; without one there is none.
+  if (!PanelSpawner::Instance.Get() || !announceVictor.Get()) return;
+  announceVictor.Get()(isPlayerWin, transform().Position(), VictorWord(isPlayerWin));
+}
+
+void AutoBattlerController::OnPlayerWin() {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  if (!holder) return;
+  Save& save = holder->Save();
+  Save::Data* world = save.GetWorldData(-1);
+  AutoBattlerController* battle = Instance.Get();
+  BattleLog* row = battle ? battle->CurrentLog() : nullptr;
+  BattleLog::WriteBack record;
+  if (isSafeRound) ++save.autoBattlerSafeRound;
+  isShowAutoBattlerReportPanel = true;
+  isPlayerWinAutoBattler = true;
+  AutoBattlerReportPanel::isShowing = true;
+  const AutoBattlerSetupData& setup = holder->GetCurrentAutoBattlerSetupData();
+  // Never beyond one more than the invaders that come back at once.
+  if (setup.opponentAmount > 0 && save.invaderWinCount <= INSTANT_RESPAWN_INVADER_AMOUNT) ++save.invaderWinCount;
+  if (const std::string chest = setup.GetArtifactChest(); !chest.empty() && world) {
+    world->museum_Inventory.CollectArtifact(chest);
+    record.artifact = chest;
+  }
+  if (const std::string bossUid = setup.GetBossUid(); !bossUid.empty()) {
+    const Beast_Data* beast = holder->GameDatabase ? holder->GameDatabase->GetBeastDataByUID(bossUid) : nullptr;
+    const auto* pieces = beast ? &beast->bossPieceData.datas : nullptr;
+    if (!pieces || pieces->empty()) {
+      engine::Log::Warning("battle: the won boss " + bossUid + " has no piece to give");
+    } else {
+      const auto& piece =
+          (*pieces)[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pieces->size())))];
+      save.bossPieceInventory.AddDeliveryData(piece.uid, save.currentWorld);
+      record.bossPiece = piece.uid;
+    }
+  }
+  if (world)
+    for (const auto& reward : setup.rewardDatas)
+      // A chest or a boss piece row names no currency: its amount and default kind pay nothing.
+      if (reward.amount > 0 && reward.artifactChestUid.empty() && reward.bossUid.empty()) {
+        const int before = world->inventory.GetStorageAmount(reward.currencyType);
+        world->inventory.StorageStore(reward.amount, reward.currencyType);
+        record.storageDeltas.emplace_back(reward.currencyType,
+                                          world->inventory.GetStorageAmount(reward.currencyType) - before);
+      }
+  if (invaderId > 0 && world) world->invaderInventory.Dead(invaderId);
+  record.invaderWinCount = save.invaderWinCount;
+  record.autoBattlerSafeRound = save.autoBattlerSafeRound;
+  if (row) {
+    row->result = "win";
+    row->hasWriteBack = true;
+    record.removedWorkers = battle->_removedWorkers;
+    if (world)
+      for (const auto& data : world->save_Workers.datas)
+        if (data.isHurt &&
+            std::find(battle->_hurtAtStart.begin(), battle->_hurtAtStart.end(), data.uid) == battle->_hurtAtStart.end())
+          record.hurtWorkers.push_back(data.uid);
+    row->writeBack = std::move(record);
+  }
+}
+
+void AutoBattlerController::ReturnToPool(WorkerSense* workerSense, bool isRemoveFromList) {
+  if (!workerSense) return;
+  const auto leave = [workerSense](std::vector<engine::Handle<WorkerSense>>& list) {
+    auto at = std::find_if(list.begin(), list.end(), [workerSense](const auto& u) { return u.Get() == workerSense; });
+    if (at == list.end()) return false;
+    list.erase(at);
+    return true;
+  };
+  if (isRemoveFromList) {
+    if (!(workerSense->IsDecorationUnit() && leave(environmentUnits)))
+      leave(workerSense->isAutoBattlerPlayer ? playerUnits : opponentUnits);
+    if (workerSense->autoBattlerData) AddUsedUnit(workerSense->autoBattlerData->character, false);
+  }
+  SetClaimGrid(workerSense->myGrid.Get(), false);
+  if (!workerSense->autoBattler || !workerSense->autoBattlerData) return;
+  const auto pool = [](const auto& hook) -> Pooling* { return hook.Get() ? hook.Get()() : nullptr; };
+  Pooling* hunters = workerSense->autoBattlerData->range > 1.0f ? pool(WorkerSense::zombieHunterPool) : nullptr;
+  Pooling* to = hunters ? hunters : pool(WorkerSense::zombieWorkerPool);
+  if (!to) return;
+  Base_Object* body = workerSense->Body();
+  to->Return(body ? &body->gameObject() : &workerSense->gameObject());
+}
+
+namespace {
+
+void Count(std::vector<AutoBattlerController::DeadCount>& rows, const AutoBattlerData& record, bool isAdd) {
+  const auto character = record.character;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    if (row->character != character) continue;
+    row->amount += isAdd ? 1 : -1;
+    if (row->amount <= 0) rows.erase(std::next(row).base());
+    return;
+  }
+  // Taking back a fall never counted leaves the list as it was.
+  if (isAdd) rows.push_back({character, 1});
+}
+
+}  // namespace
 
 void AutoBattlerController::AddDeadUnit(const AutoBattlerData& character, bool isAdd) {
   if (isTrainingGround) return;
@@ -619,14 +978,6 @@ void AutoBattlerController::AddPermanentDeadUnit(const AutoBattlerData& characte
 }
 
 // ---------------------------------------------------------------- what the fighters ask
-
-void AutoBattlerController::ReviveAllNow() {
-  Save* save = SaveStatic::Save();
-  if (save)
-    for (const ReviveData& revive : reviveDatas)
-      if (Save::Data* world = save->GetWorldData(revive.world)) world->save_Workers.datas.push_back(revive.data);
-  reviveDatas.clear();
-}
 
 void AutoBattlerController::SetGridSlotColor(engine::GameObject& grid, bool isDark) {
   if (AutoBattlerSlot* slot = grid.GetComponent<AutoBattlerSlot>()) slot->SetColor(isDark);
@@ -936,8 +1287,6 @@ void AutoBattlerController::AddUsedUnit(AutoBattlerData::Character character, bo
   used.push_back({character, 1});
 }
 
-void AutoBattlerController::BattleEnded(bool, bool) { SetState(State::Ending); }
-
 void AutoBattlerController::SpawnAllUnit() {
   BattleEnded(true, true);
   const int first = static_cast<int>(AutoBattlerData::Character::Hunter);
@@ -964,6 +1313,26 @@ void AutoBattlerController::TestShowHUDAllUnit() {
       sense->UpdateHUD();
       sense->HUDSetActive(true);
     }
+}
+
+void AutoBattlerController::AddReviveData(int world, const Save_Workers::Data& data) {
+  auto at = std::find_if(reviveDatas.begin(), reviveDatas.end(), [world](const auto& r) { return r.world == world; });
+  if (at == reviveDatas.end()) at = reviveDatas.insert(reviveDatas.end(), ReviveData{world, {}});
+  at->deadWorkerList.push_back(data);
+  _removedWorkers.push_back(data.uid);
+}
+
+void AutoBattlerController::ReviveAllNow() {
+  if (Save* save = SaveStatic::Save())
+    for (const ReviveData& removed : reviveDatas)
+      if (Save::Data* world = save->GetWorldData(removed.world))
+        for (const auto& data : removed.deadWorkerList) {
+          world->save_Workers.datas.push_back(data);
+          _removedWorkers.erase(std::remove(_removedWorkers.begin(), _removedWorkers.end(), data.uid),
+                                _removedWorkers.end());
+        }
+  // Each removed worker returns once however often a stop asks.
+  reviveDatas.clear();
 }
 
 }  // namespace thornveil

@@ -4,6 +4,7 @@
 // colours, the camera's modes, and the way back to the village. Also what the fighters' senses
 // tell it: the fallen, and the end of the fight when a side is all down.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/render/TouchCamera.hpp"
 #include "game/autobattler/AbilitySkinData.hpp"
 #include "game/autobattler/AutoBattlerSetupData.hpp"
+#include "game/data/CurrencyType.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/Battle_Scene_Link.hpp"
 #include "game/foundation/Save_Workers.hpp"
@@ -116,6 +118,35 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
     // it; -1 until that start.
     int startSecondsPassed = -1, returnSecondsPassed = -1;
     bool hasLeft = false;
+    // The fight itself: the units placed at each round's start, the rounds, the fallen in order,
+    // the result and what a won match wrote.
+    struct Placed {
+      autobattler_data::Character character = autobattler_data::Character::None;
+      int round = 0;
+    };
+    struct Round {
+      bool isPlayerWin = false, isForced = false, isStopped = false;
+      std::uint64_t startFrame = 0, endFrame = 0;
+      int lifeAfter = 0, stageAfter = 0;
+    };
+    struct Death {
+      autobattler_data::Character character = autobattler_data::Character::None;
+      bool isPlayer = false;
+      std::uint64_t frame = 0;
+    };
+    struct WriteBack {
+      std::vector<std::pair<CurrencyType, int>> storageDeltas;
+      int invaderWinCount = 0, autoBattlerSafeRound = 0;
+      std::string artifact, bossPiece;
+      std::vector<std::string> removedWorkers, hurtWorkers;
+    };
+    std::vector<Placed> placed;
+    std::vector<Round> rounds;
+    std::vector<Death> deaths;
+    // "win", "lose" or empty while the match runs.
+    std::string result;
+    bool hasWriteBack = false;
+    WriteBack writeBack;
   };
   static inline engine::RunValue<std::vector<BattleLog>> battleLogs;
   static void RegisterSummary();
@@ -126,9 +157,16 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   static bool IsBossModeRealtime() { return isFocusBosses; }
   static bool IsBossModeShort() { return BOSS_MODE == BossMode::Short; }
 
-  // A won fight pays out: every reward of the battle set-up goes into the current world's
-  // storage; an invader fight counts the win (up to three) and marks the group beaten.
+  // A won match's write-back, in order: the safe count, the report's flags, the invader win
+  // count (up to three), the chest's artifact, one random piece of the boss, the currency rows
+  // into the current world's storage and the invader group beaten. Its record goes to the run's
+  // log when one is open.
   static void OnPlayerWin();
+  // The end card's announcement of a round's or a match's victor at a point, with its word, made
+  // while the scene has a panel spawner; the scene assembly hands it the end card's, and without
+  // it nothing is announced.
+  static inline engine::RunValue<std::function<void(bool isPlayerWin, glm::vec3 position, const std::string& word)>>
+      announceVictor;
   // Raised once the battle scene is set up; the HUD's currency widgets refresh on it.
   static inline engine::Event<>& onAutoBattlerInit = Scene_Events::onAutoBattlerInit;
 
@@ -184,8 +222,29 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   engine::Routine PreloadCoroutine();
   void OnEndInformation();
   void OnReadyToScroll();
-  // Enters the placement of the next round.
+  // ---- the round and the match ----
+  // Both sides hold a unit.
+  bool IsPlayable() const;
+  // Starts a round; an empty side refuses with a toast.
+  void BattleStart();
+  // The fighters start a second after the round.
+  void OnBattleStart();
+  void BattleEnded(bool isPlayerLose, bool isForceClear);
+  void OnClearAllUnitButtonTap() { BattleEnded(true, true); }
+  // Stops the running round: its deaths are taken back and no life is lost.
+  void StopBattle();
+  // Counts the round: a lost one costs a life, a won one advances the stage; then the next
+  // placement or the match's end.
+  void OnEndingCinematicEnded(bool isPlayerLose, bool isForceClear, bool isStopBattle);
+  // Returns to placement for the next round or stage, or writes the won match.
   void OnBattleEnded();
+  // Returns a body to its pool, leaving its list first when asked.
+  void ReturnToPool(WorkerSense* workerSense, bool isRemoveFromList);
+  // The match is lost: the report's flags, the safe count, and the village 3.25 s later.
+  void MatchLost();
+  bool IsMatchOver() const { return _isShowReportPanel || _isMatchLost; }
+  bool IsStopBattle() const { return _isStopBattle; }
+  bool IsForceClear() const { return _isForceClear; }
   // Spawns the opening line-up.
   void SpawnDungeon();
 
@@ -217,17 +276,20 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   // The completed save count when the leaving save was asked for.
   std::int64_t LeavingSaveCount() const { return _leavingSaveCount; }
 
-  // A fighter that fell: its saved record and world, brought back after the battle.
+  // The saved workers a round removed from one world, put back when the round is stopped.
   struct ReviveData {
     int world = 0;
-    Save_Workers::Data data;
+    std::vector<Save_Workers::Data> deadWorkerList;
   };
   // The test switches isPlayer1HitFullSp and isEnemy1HitFullSp are the link's, for the units.
   // Every hit of that side starts at the sense's infinite damage.
   static inline auto& isPlayerInfiniteDamage = WorkerSense::isPlayerInfiniteDamage;
   static inline auto& isEnemyInfiniteDamage = WorkerSense::isEnemyInfiniteDamage;
 
-  void AddReviveData(int world, const Save_Workers::Data& data) override { reviveDatas.push_back({world, data}); }
+  void AddReviveData(int world, const Save_Workers::Data& data) override;
+  // Puts every remembered record back into its world's saved workers, once.
+  void ReviveAllNow() override;
+  const std::vector<ReviveData>& ReviveDatas() const { return reviveDatas; }
   std::vector<ReviveData> reviveDatas;
   // Set only by the state's own operations and the stages' progress; tests set them directly.
   State _currentState = State::None;
@@ -257,8 +319,6 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   const std::vector<engine::Handle<WorkerSense>>& OpponentUnits() const override { return opponentUnits; }
   const std::vector<engine::Handle<WorkerSense>>& EnvironmentUnits() const override { return environmentUnits; }
   int BattleState() const override { return static_cast<int>(_currentState); }
-  // Each saved worker the battle took from the save goes back to its world, once.
-  void ReviveAllNow() override;
   void SetGridSlotColor(engine::GameObject& grid, bool isDark) override;
   bool IsPositionAvailableToSpawn(glm::vec3 position) const override;
   engine::Component* FindOrAddFighter(engine::GameObject& unit) override;
@@ -292,8 +352,6 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   void SpawnAllUnit();
   void TestChargeAttackAllUnit();
   void TestShowHUDAllUnit();
-  // Ends the round at once; the run's rules come with the round's ending.
-  void BattleEnded(bool isPlayerLose, bool isForceClear);
   // The toast of a full grid, kept as it is in every language.
   static constexpr const char* NO_MORE_SLOT = "No more slot..";
   static constexpr float SPAWN_POP_LENGTH = 0.15f;
@@ -303,6 +361,12 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   static constexpr float SPAWN_ALL_UNIT_SPACING = 7.0f;
 
  private:
+  // A won match's end card, then the village.
+  void AnnounceWin();
+  // The end card naming the victor.
+  void ShowEndCard(bool isPlayerWin);
+  std::string VictorWord(bool isPlayerWin) const;
+  void LeaveAfter(float delay);
   static void Colour(const std::vector<engine::Handle<AutoBattlerSlot>>& slots, bool isLight, bool isHide);
   void SetState(State state);
   BattleLog* CurrentLog();
@@ -317,6 +381,15 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   std::vector<engine::Handle<engine::GameObject>> _unusedGrids;
   std::vector<engine::Handle<engine::GameObject>> _usedGrids;
   bool _isShowReportPanel = false;
+  bool _isMatchLost = false;
+  bool _isForceClear = false;
+  bool _isStopBattle = false;
+  bool _isBossDead = false;
+  std::uint64_t _roundStartFrame = 0;
+  // For the run's log: the saved workers this match removed and not put back, and the ones hurt
+  // before it.
+  std::vector<std::string> _removedWorkers;
+  std::vector<std::string> _hurtAtStart;
   bool _isLeaving = false;
   std::int64_t _leavingSaveCount = 0;
   engine::RoutineHandle _preloadCoroutine;

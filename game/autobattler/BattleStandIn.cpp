@@ -1,37 +1,82 @@
 #include "game/autobattler/BattleStandIn.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/autobattler/AutoBattlerController.hpp"
-#include "game/autobattler/AutoBattlerReportPanel.hpp"
+#include "game/autobattler/AutoBattlerData.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/foundation/DataHolder.hpp"
+#include "game/foundation/Save_Data.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 
 namespace thornveil {
 
-void BattleStandIn::Awake() {
-  if (_winButton) buttons_ += _winButton->AddListener([this] { EndFight(true); });
-  if (_loseButton) buttons_ += _loseButton->AddListener([this] { EndFight(false); });
-}
+using State = AutoBattlerController::State;
 
-void BattleStandIn::Start() {
-  const bool ask = outcome.Get() == Outcome::Ask;
-  if (_winButton) _winButton->gameObject().SetActive(ask);
-  if (_loseButton) _loseButton->gameObject().SetActive(ask);
+void BattleStandIn::Awake() {
+  if (_fightButton) buttons_ += _fightButton->AddListener([this] { Fight(); });
+  if (_leaveButton) buttons_ += _leaveButton->AddListener([this] { Leave(); });
 }
 
 void BattleStandIn::Update() {
-  if (_isEnded || outcome.Get() == Outcome::Ask) return;
   const AutoBattlerController* battle = AutoBattlerController::Instance.Get();
-  if (battle && battle->CurrentState() == AutoBattlerController::State::Placement)
-    EndFight(outcome.Get() == Outcome::Win);
+  if (!battle || battle->CurrentState() != State::Placement) {
+    _isPressed = false;
+    return;
+  }
+  if (_isPressed || outcome.Get() == Outcome::Ask) return;
+  Fight();
 }
 
-void BattleStandIn::EndFight(bool isPlayerWin) {
-  if (_isEnded) return;
-  _isEnded = true;
-  AutoBattlerController::isPlayerWinAutoBattler = isPlayerWin;
-  AutoBattlerController::isShowAutoBattlerReportPanel = true;
-  AutoBattlerReportPanel::isShowing = true;
-  if (isPlayerWin) AutoBattlerController::OnPlayerWin();
-  // The leaving save carries the rewards and the beaten mark.
-  if (AutoBattlerController* battle = AutoBattlerController::Instance.Get()) battle->OnBackToNormalModeButtonTap();
+void BattleStandIn::Fight() {
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  if (!battle || battle->CurrentState() != State::Placement || battle->IsLeaving()) return;
+  _isPressed = true;
+  // Set anew at every round: the scene's start clears both.
+  AutoBattlerController::isPlayerInfiniteDamage = outcome.Get() == Outcome::Win;
+  AutoBattlerController::isEnemyInfiniteDamage = outcome.Get() == Outcome::Lose;
+  PlaceLineUp(*battle);
+  battle->BattleStart();
+  if (battle->CurrentState() != State::Placement || outcome.Get() == Outcome::Ask) return;
+  // Nobody to fight on one side: a run that was given its outcome still ends its match with it.
+  if (outcome.Get() == Outcome::Win && !AutoBattlerController::isTrainingGround)
+    battle->BattleEnded(false, true);
+  else if (outcome.Get() == Outcome::Lose && !AutoBattlerController::isTrainingGround)
+    battle->MatchLost();
+  else
+    battle->OnBackToNormalModeButtonTap();
+}
+
+void BattleStandIn::Leave() {
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  if (!battle) return;
+  if (battle->CurrentState() == State::Battle)
+    battle->StopBattle();
+  else
+    battle->OnBackToNormalModeButtonTap();
+}
+
+void BattleStandIn::PlaceLineUp(AutoBattlerController& battle) {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  const Save::Data* world = holder ? holder->SaveData() : nullptr;
+  if (!world || !holder->GameDatabase) return;
+  std::vector<const AutoBattlerData*> kinds;
+  for (const auto& worker : world->save_Workers.datas)
+    if (worker.IsAvailableToUseInAutoBattler())
+      if (const AutoBattlerData* record = holder->GameDatabase->GetAutoBattlerData(
+              worker.worker_Group_Type, worker.subClasses, worker.isAdvanced, worker.isHero))
+        kinds.push_back(record);
+  std::stable_sort(kinds.begin(), kinds.end(), [](const auto* a, const auto* b) { return a->index < b->index; });
+  for (const AutoBattlerData* record : kinds) {
+    engine::GameObject* cell = nullptr;
+    for (const auto& grid : battle._spawnPositions)
+      if (battle.IsGridUsable(grid.Get())) {
+        cell = grid.Get();
+        break;
+      }
+    if (!cell || !battle.SpawnUnit(true, cell, record->character, nullptr, false)) return;
+  }
 }
 
 }  // namespace thornveil

@@ -1,7 +1,8 @@
 #pragma once
-// Stands in for the battle until the fight itself exists: every match ends at its first
-// placement, with the outcome the run was given, or, without one, with the player's pick of the
-// Win or the Lose button; then the battle leaves for the village its own way.
+// Stands in for the battle's panels until they exist: Fight places the stand-in line-up and
+// starts the round, Leave stops a running round or else leaves for the village. With an outcome
+// for the run, Fight is pressed at every placement; Win or Lose makes that side's every hit
+// fatal, so the fight is real and its end known.
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
@@ -9,27 +10,33 @@
 
 namespace thornveil {
 
+class AutoBattlerController;
+
 class BattleStandIn : public engine::Component {
  public:
-  enum class Outcome { Ask = 0, Win = 1, Lose = 2 };
-  // The outcome of every fight of the run; Ask leaves it to the buttons.
+  enum class Outcome { Ask = 0, Win = 1, Lose = 2, Play = 3 };
+  // How the run's fights go; Ask leaves them to the buttons.
   static inline engine::RunValue<Outcome> outcome = Outcome::Ask;
 
   // Set on the scene; each may be missing.
-  engine::Handle<engine::Button> _winButton;
-  engine::Handle<engine::Button> _loseButton;
+  engine::Handle<engine::Button> _fightButton;
+  engine::Handle<engine::Button> _leaveButton;
 
   void Awake() override;
-  void Start() override;
   void Update() override;
   void OnDestroy() override { buttons_.Clear(); }
 
-  // Ends the fight (once) and leaves for the village.
-  void EndFight(bool isPlayerWin);
-  bool IsEnded() const { return _isEnded; }
+  // Places the line-up and starts the round, during placement only.
+  void Fight();
+  // Stops the running round, else leaves for the village.
+  void Leave();
+  // One fighter per saved worker of the current world fit to fight, kinds in fighter order, on the
+  // free player cells in their order, until the limits refuse.
+  static void PlaceLineUp(AutoBattlerController& battle);
 
  private:
-  bool _isEnded = false;
+  // Fight was pressed in the current placement.
+  bool _isPressed = false;
   engine::Subscriptions buttons_;
 };
 

@@ -40,6 +40,10 @@ struct BossPieceInventory {
   // A boss chest reached the museum.
   static inline engine::Event<> onBossChestAdd;
 
+  // A piece on its way to the museum of a world; a piece may come more than once.
+  void AddDeliveryData(const std::string& bossPieceUID, int worldIndex) {
+    deliveryDatas.push_back({bossPieceUID, false, worldIndex});
+  }
   // Marks the delivery row of the piece delivered (a piece without a row changes none) and
   // tells the museum.
   void Deliveried(const std::string& bossPieceUID) {

@@ -12,6 +12,12 @@ struct Museum_Inventory {
   std::vector<std::string> artifactUIDs;
   std::vector<std::string> seenArtifactUIDs;
   bool isOrderToBuild = false;
+  // An artifact is held once.
+  void CollectArtifact(const std::string& uid) {
+    for (const std::string& held : artifactUIDs)
+      if (held == uid) return;
+    artifactUIDs.push_back(uid);
+  }
   template <class V>
   void Fields(V& v) {
     v.Field("artifactUIDs", artifactUIDs).Field("seenArtifactUIDs", seenArtifactUIDs).Field("isOrderToBuild", isOrderToBuild);

@@ -27,6 +27,7 @@
 #include "game/autobattler/AutoBattlerVisual.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
+#include "game/godpowers/ZombieEnding.hpp"
 #include "game/presentation/camera/Camera_Follow_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
@@ -136,7 +137,7 @@ void BuildReportPanel(GameObject& root) {
   Localize::Attach(okayCaption, "battle_report_okay");
 }
 
-// The battle's panel: for now the stand-in's two buttons, shown while the panel is on.
+// The battle's panel: for now the stand-in's Fight and Leave, shown while the panel is on.
 void BuildBattlePanel(GameObject& root) {
   RectTransform::Of(root)->Stretch();
   auto* panel = root.AddComponent<AutoBattlerPanel>();
@@ -144,12 +145,12 @@ void BuildBattlePanel(GameObject& root) {
   RectTransform::Of(*shown)->Stretch();
   panel->_panelObject = shown;
   auto* standIn = root.AddComponent<BattleStandIn>();
-  Text* winCaption = nullptr;
-  standIn->_winButton = MakeButton("WinButton", *shown, {0, -120}, {560, 120}, K::MOSS, &winCaption);
-  Localize::Attach(winCaption, "battle_win_button");
-  Text* loseCaption = nullptr;
-  standIn->_loseButton = MakeButton("LoseButton", *shown, {0, 120}, {560, 120}, K::BERRY, &loseCaption);
-  Localize::Attach(loseCaption, "battle_lose_button");
+  Text* fightCaption = nullptr;
+  standIn->_fightButton = MakeButton("FightButton", *shown, {0, -120}, {560, 120}, K::MOSS, &fightCaption);
+  Localize::Attach(fightCaption, "battle_fight_button");
+  Text* leaveCaption = nullptr;
+  standIn->_leaveButton = MakeButton("LeaveButton", *shown, {0, 120}, {560, 120}, K::BERRY, &leaveCaption);
+  Localize::Attach(leaveCaption, "battle_leave_button");
 }
 
 glm::vec4 Vec(Color c) { return {c.r, c.g, c.b, c.a}; }
@@ -372,6 +373,10 @@ void Battle_Templates::BuildBattleScene(Engine&) {
   } else {
     Log::Warning("battle line-ups not loaded: " + error);
   }
+  // Each lost round and the won match are named on the end card.
+  AutoBattlerController::announceVictor = [](bool isPlayerWin, glm::vec3 position, const std::string& word) {
+    ZombieEnding::Announce(isPlayerWin, position, word);
+  };
   // The battle's start counts the time since the launch's save, as any play scene's start does.
   GameObject::Create("Play_Scene_Controller")->AddComponent<Play_Scene_Controller>();
   BuildCamera(*battle);

@@ -286,6 +286,18 @@ class WorkerSense : public engine::Component {
   // A hit of a fighter whose passive is Chill slows the unit for the ability's time.
   void OnTakeDamageWithDebuff(const WorkerSense& attacker);
 
+  // ---- the battle's round ----
+  // The cell the fighter stands on; empty off the grid.
+  engine::Handle<engine::GameObject> myGrid;
+  int startAutoBattlerCalls = 0;
+  // The round's start for the fighter.
+  void StartAutoBattler();
+  // The round's end: foe and bar cleared, the living healed. A stopped round takes the fighter's
+  // death back (its count, its saved worker's mark or removal), heals every unit and ends summons.
+  void EndAutoBattler(bool isStopBattle);
+  // Colours the fighter's cell while it stands on it.
+  void SetGridColor(bool isLight);
+
   // ---- tests ----
   bool IsZombie() const { return isZombie; }
   bool IsAutoBattler() const { return isAutoBattler; }

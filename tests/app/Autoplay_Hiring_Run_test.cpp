@@ -42,8 +42,8 @@ TEST(AutoplayHiringRun, TheMerchantsOfferInReachIsTakenWhenTheFirstIsNot) {
   const int advanced = Hunters(save, "isAdvanced"), heroes = Hunters(save, "isHero");
   ASSERT_TRUE(testing::WriteSave(folder, save));
 
-  const auto run =
-      testing::RunGame(testing::HeadlessArgs(90, 1, folder, {"--autoplay", "--auto-order"}), scratch.Path());
+  const auto run = testing::RunGame(
+      testing::HeadlessArgs(90, 1, folder, {"--autoplay", "--auto-order", "--battle-outcome", "lose"}), scratch.Path());
   ASSERT_TRUE(run.started);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const json after = testing::ReadSave(folder);

@@ -168,7 +168,7 @@ TEST_F(BossInvaderRun, TappingTheBossBubbleAsksForAFreeFight) {
 // The won battle's save is written before the village comes back, in the run's game time however
 // slow the disk: the report waits in the village and the beaten boss has no hit points left.
 TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
-  const json summary = Play(TAP_BOSS + YES, 20);
+  const json summary = Play(TAP_BOSS + YES, 24);
   EXPECT_EQ(summary["sceneName"], "World1");
   const json& bosses = summary["bosses"];
   ASSERT_EQ(bosses["onMap"].size(), 1u) << bosses.dump();
@@ -178,23 +178,35 @@ TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
             clickable.end())
       << clickable.dump();
   // The match went through the battle scene: its intro to the first placement on the boss field,
-  // decided there, and left once its save was on disk.
+  // decided there (nobody could be fielded, so the run's outcome won it), its end card for 3 s,
+  // and left once its save was on disk.
   ASSERT_EQ(summary["battles"].size(), 1u) << summary["battles"].dump();
   const json& battle = summary["battles"][0];
   EXPECT_EQ(battle["kind"], "boss") << battle.dump();
   EXPECT_EQ(battle["launch"]["maximumLife"], 1) << battle.dump();
   EXPECT_EQ(battle["life"], 1) << battle.dump();
-  ASSERT_EQ(battle["states"].size(), 2u) << battle.dump();
+  ASSERT_EQ(battle["states"].size(), 3u) << battle.dump();
   EXPECT_EQ(battle["states"][0]["state"], "Placement") << battle.dump();
-  EXPECT_EQ(battle["states"][1]["state"], "None") << battle.dump();
+  EXPECT_EQ(battle["states"][1]["state"], "Ending") << battle.dump();
+  EXPECT_EQ(battle["states"][2]["state"], "None") << battle.dump();
   EXPECT_EQ(battle["states"][1]["frame"].get<int>(), battle["states"][0]["frame"].get<int>() + 1) << battle.dump();
+  const int endCardFrames = battle["states"][2]["frame"].get<int>() - battle["states"][1]["frame"].get<int>();
+  EXPECT_GE(endCardFrames, 180) << battle.dump();
+  EXPECT_LE(endCardFrames, 181) << battle.dump();
+  EXPECT_EQ(battle["result"], "win") << battle.dump();
+  ASSERT_EQ(battle["rounds"].size(), 1u) << battle.dump();
+  EXPECT_EQ(battle["rounds"][0]["winner"], "player") << battle.dump();
+  EXPECT_EQ(battle["rounds"][0]["frames"], 0) << "no fight was started: " << battle.dump();
+  // The win wrote the boss's currency row and one of its pieces.
+  EXPECT_EQ(battle["writeBack"]["storage"], json::parse(R"({"Gem": 10})")) << battle.dump();
+  EXPECT_EQ(battle["writeBack"]["bossPiece"].get<std::string>().rfind("BEAST_009_PIECE_", 0), 0u) << battle.dump();
   EXPECT_EQ(battle["placementCellsFree"], 33) << "both halves and the boss area: " << battle.dump();
   EXPECT_EQ(battle["placementCellsClaimed"], 0) << battle.dump();
   EXPECT_EQ(battle["isSavedBeforeLoad"], true) << battle.dump();
   // Each start counts only what it follows as time away: the battle's start the 4 s trip from the
-  // Yes (panel, 2 s wait, loading screen), the village's return the 4 s in battle up to its leave.
+  // Yes (panel, 2 s wait, loading screen), the village's return the 7 s in battle up to its leave.
   EXPECT_EQ(battle["startSecondsPassed"], 4) << battle.dump();
-  EXPECT_EQ(battle["returnSecondsPassed"], 4) << battle.dump();
+  EXPECT_EQ(battle["returnSecondsPassed"], 7) << battle.dump();
   // Nobody was placed: no unit is owed to the village and none fell.
   EXPECT_EQ(summary["battleUnitLists"], json::parse(R"({"used": [], "dead": [], "permanentDead": []})"))
       << summary["battleUnitLists"].dump();

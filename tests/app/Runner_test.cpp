@@ -215,12 +215,19 @@ TEST_F(RunnerTest, TheDateStartsTheClockAtNoonOrAtTheTimeOfDayGiven) {
   }
 }
 
-TEST_F(RunnerTest, ABattleOutcomeOtherThanWinOrLoseExitsTwo) {
-  for (const char* outcome : {"draw", "", "1"}) {
-    SCOPED_TRACE(outcome);
-    auto r = Run({"--headless", "--seed", "1", "--battle-outcome", outcome});
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.err.find("--battle-outcome"), std::string::npos) << r.err;
+TEST_F(RunnerTest, ABattleOutcomeOtherThanWinLoseOrPlayExitsTwo) {
+  struct Case {
+    const char* outcome;
+    int exitCode;
+  } cases[] = {{"draw", 2}, {"", 2}, {"1", 2}, {"Play", 2}, {"play", 0}, {"lose", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.outcome);
+    auto r = Run({"--headless", "--seconds", "1", "--seed", "1", "--data-dir", DataDir().string(), "--battle-outcome",
+                  c.outcome});
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    if (c.exitCode != 0) {
+      EXPECT_NE(r.err.find("--battle-outcome"), std::string::npos) << r.err;
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/render/TouchCamera.hpp"
+#include "game/autobattler/AutoBattler.hpp"
 #include "game/autobattler/AutoBattlerBossPack.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/autobattler/AutoBattlerDungeon.hpp"
@@ -17,12 +18,14 @@
 #include "game/autobattler/AutoBattlerLineups.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
 #include "game/autobattler/AutoBattlerPreset.hpp"
+#include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/beasts/BossController.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Inventory.hpp"
+#include "game/foundation/Pooling.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -66,6 +69,7 @@ TEST_F(AutoBattlerControllerTest, ANewBattleStartsWithBothOneHitSwitchesOff) {
 class BattleEndTest : public testing::EngineTest {
  protected:
   BattleEndTest() {
+    GameObject::Create("PanelSpawner")->AddComponent<PanelSpawner>();
     battle_ = GameObject::Create("Battle")->AddComponent<AutoBattlerController>();
     battle_->_currentState = AutoBattlerController::State::Battle;
   }
@@ -1134,6 +1138,449 @@ TEST_F(SpawnUnitTest, TestHooksSpawnEveryCharacterOnTheAxisAndFillEveryBar) {
   for (const auto& unit : battle_->playerUnits) {
     EXPECT_FLOAT_EQ(unit->GetMaxSp(), 1.0f);
     EXPECT_FLOAT_EQ(unit->GetSp(), 1.0f);
+// A match in the battle scene after its intro: a fresh save of world 0 with two saved
+// woodcutters, a launch of one stage and three lives against an invader group (id 4) for 100
+// wood, a panel spawner that answers at once, the end card's hook recording each announcement,
+// and the battle's words in English. Fighters have 10 hit points; a fall is a real hit.
+class BattleRunTest : public testing::EngineTest {
+ protected:
+  BattleRunTest() {
+    holder_ = testing::HolderWithNewSave([this] { StepFrames(1); });
+    for (int i = 0; i < 2; ++i)
+      World().save_Workers.AddWorker(worker_group::Classes::Woodcutter, std::to_string(i), "", false, "", false, false,
+                                     worker_group::SubClasses::None);
+    InvaderInventory::Data group;
+    group.id = 4;
+    World().invaderInventory.datas.push_back(group);
+    Launch(1, 3, {Reward(CurrencyType::Wood, 100)}, 3);
+    AutoBattlerController::invaderId = 4;
+    Localization::Reset();
+    Localization::LoadTableText(
+        "Key,English\nCode,en\nany_win,{0} win!\ninvader,Invaders\nyou_win,You win!\nbeast_name_nian,Nian\n");
+    Localization::SetLanguageAndCode("English", "en");
+    GameObject::Create("PanelSpawner")->AddComponent<PanelSpawner>();
+    AutoBattlerController::announceVictor = [this](bool isPlayerWin, glm::vec3, const std::string& word) {
+      announced_.push_back({isPlayerWin, word, holder_->Save().invaderWinCount,
+                            World().inventory.GetStorageAmount(CurrencyType::Wood),
+                            World().invaderInventory.datas[0].isDead});
+    };
+  }
+  ~BattleRunTest() override { Localization::Reset(); }
+  void Launch(int stages, int lives, std::vector<AutoBattlerSetupData::RewardData> rewards, int opponents) {
+    holder_->SetupAutoBattler("", "", 3, 1, stages, lives, rewards, opponents);
+  }
+  static AutoBattlerSetupData::RewardData Reward(CurrencyType currency, int amount) {
+    AutoBattlerSetupData::RewardData r;
+    r.currencyType = currency;
+    r.amount = amount;
+    return r;
+  }
+  Save::Data& World() { return *holder_->SaveData(); }
+  // The scene after its intro, in placement.
+  AutoBattlerController* Battle() {
+    battle_ = GameObject::Create("Battle")->AddComponent<AutoBattlerController>();
+    StepSeconds(4.0);
+    battle_->_currentState = AutoBattlerController::State::Placement;
+    return battle_;
+  }
+  WorkerSense* Fighter(bool isPlayer, std::vector<engine::Handle<WorkerSense>>* list = nullptr) {
+    auto* o = GameObject::Create(isPlayer ? "Player" : "Opponent");
+    o->AddComponent<Base_Object>();
+    auto& data = datas_.emplace_back(std::make_unique<AutoBattlerData>());
+    data->hp = 10.0f;
+    data->isNormal = true;
+    data->character = isPlayer ? autobattler_data::Character::Woodcutter : autobattler_data::Character::Hunter;
+    data->_refClasses = worker_group::Classes::Woodcutter;
+    auto* sense = o->AddComponent<WorkerSense>();
+    sense->isAutoBattler = true;
+    sense->isAutoBattlerPlayer = isPlayer;
+    sense->autoBattlerData = data.get();
+    auto* fighter = o->AddComponent<AutoBattler>();
+    fighter->data = data.get();
+    sense->autoBattler = Handle<Component>(fighter);
+    sense->ResetHP(false);
+    (list ? *list : isPlayer ? battle_->playerUnits : battle_->opponentUnits).emplace_back(sense);
+    return sense;
+  }
+  static void Fall(WorkerSense* s) { s->TakeDamage(1000.0f, nullptr, false, false); }
+  const AutoBattlerController::BattleLog& Log() const { return AutoBattlerController::battleLogs.Get().back(); }
+  // Fights a round that the opponents win.
+  void LoseRound(WorkerSense* player) {
+    battle_->BattleStart();
+    Fall(player);
+  }
+  // Fights a round against a new opponent that the player wins.
+  void WinRound() {
+    WorkerSense* opponent = Fighter(false);
+    battle_->BattleStart();
+    Fall(opponent);
+  }
+  struct Announcement {
+    bool isPlayerWin;
+    std::string word;
+    int invaderWinCount, wood;
+    bool isGroupBeaten;
+  };
+  Scriptable_Object_Holder* holder_ = nullptr;
+  AutoBattlerController* battle_ = nullptr;
+  std::vector<std::unique_ptr<AutoBattlerData>> datas_;
+  std::vector<Announcement> announced_;
+};
+
+TEST_F(BattleRunTest, ARoundGoesToTheSideLeftStandingAndBothFallingTogetherIsAWin) {
+  enum class Blow { BothTogether, BossWithOthersAlive, PlayersHiding, LastOpponent };
+  struct Case {
+    const char* name;
+    Blow blow;
+    bool isPlayerWin;
+  } cases[] = {
+      {"both sides down in one blow", Blow::BothTogether, true},
+      {"the boss falls while its side and no player stand", Blow::BossWithOthersAlive, true},
+      {"every player hiding when an opponent falls", Blow::PlayersHiding, false},
+      {"the last opponent falls", Blow::LastOpponent, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Battle();
+    WorkerSense* player = Fighter(true);
+    WorkerSense* first = Fighter(false);
+    WorkerSense* second = Fighter(false);
+    battle_->BattleStart();
+    ASSERT_EQ(battle_->CurrentState(), AutoBattlerController::State::Battle);
+    switch (c.blow) {
+      case Blow::BothTogether:
+        second->SetHp(0.0f);
+        player->SetHp(0.0f);
+        Fall(first);
+        break;
+      case Blow::BossWithOthersAlive:
+        player->SetHp(0.0f);
+        first->isBossUnit = true;
+        Fall(first);
+        EXPECT_TRUE(second->IsDead(true)) << "the boss's side falls with it";
+        break;
+      case Blow::PlayersHiding:
+        player->gameObject().GetComponent<AutoBattler>()->isHiding = true;
+        Fall(first);
+        break;
+      case Blow::LastOpponent:
+        Fall(first);
+        EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Battle) << "one opponent still stands";
+        Fall(second);
+        break;
+    }
+    ASSERT_EQ(Log().rounds.size(), 1u);
+    EXPECT_EQ(Log().rounds[0].isPlayerWin, c.isPlayerWin);
+    EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Ending);
+    battle_->CheckBattleEnded(*Fighter(true), false);  // a fall after the round is decided decides nothing
+    EXPECT_EQ(Log().rounds.size(), 1u);
+    Destroy(&battle_->gameObject());
+    StepFrames(1);
+  }
+}
+
+TEST_F(BattleRunTest, ThreeLivesTwoLostRoundsReturnToPlacementAndTheThirdLosesTheMatch) {
+  Battle();
+  Fighter(false);
+  EXPECT_EQ(battle_->life, 3);
+  for (int lost = 1; lost <= 3; ++lost) {
+    SCOPED_TRACE(lost);
+    LoseRound(Fighter(true));
+    EXPECT_EQ(battle_->life, 3 - lost);
+    ASSERT_EQ(announced_.size(), static_cast<std::size_t>(lost));
+    EXPECT_FALSE(announced_.back().isPlayerWin);
+    EXPECT_EQ(announced_.back().word, "Invaders win!");
+    if (lost == 3) break;
+    StepSeconds(3.9);
+    EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Ending) << "the end card hangs 4 s";
+    StepSeconds(0.2);
+    EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Placement);
+    EXPECT_TRUE(battle_->playerUnits.empty()) << "the fallen leave the field";
+    EXPECT_EQ(battle_->opponentUnits.size(), 1u) << "the survivor stays on its cell";
+  }
+  EXPECT_TRUE(AutoBattlerController::isShowAutoBattlerReportPanel);
+  EXPECT_FALSE(AutoBattlerController::isPlayerWinAutoBattler);
+  EXPECT_TRUE(AutoBattlerReportPanel::isShowing);
+  EXPECT_EQ(Log().result, "lose");
+  StepSeconds(3.0);
+  EXPECT_FALSE(battle_->IsLeaving());
+  StepSeconds(0.5);
+  EXPECT_TRUE(battle_->IsLeaving());
+  EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Wood), announced_.back().wood) << "nothing paid";
+  ASSERT_EQ(Log().rounds.size(), 3u);
+  EXPECT_EQ(Log().rounds[2].lifeAfter, 0);
+  EXPECT_EQ(Log().deaths.size(), 3u);
+}
+
+// A boss match loses at its first lost round whatever its lives, and a stopped boss round loses
+// it too; a boss type without a beast record is announced as an invader.
+TEST_F(BattleRunTest, ABossMatchEndsAtItsFirstLostRound) {
+  Beast_Data nian;
+  nian.title = "Nian";
+  nian.bossType = BossType::Nian;
+  holder_->GameDatabase->beast_Data.push_back(nian);
+  struct Case {
+    bool isStop;
+    BossType boss;
+    int lives;
+    const char* word;
+  } cases[] = {{false, BossType::Nian, 3, "Nian win!"},
+               {false, BossType::Rexx, 1, "Invaders win!"},
+               {true, BossType::Nian, 3, nullptr}};
+  AutoBattlerController::isFocusBosses = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.isStop);
+    BossController::currentBossType = c.boss;
+    Launch(1, c.lives, {}, 0);
+    AutoBattlerController::isShowAutoBattlerReportPanel = false;
+    announced_.clear();
+    Battle();
+    WorkerSense* player = Fighter(true);
+    Fighter(false);
+    battle_->BattleStart();
+    if (c.isStop)
+      battle_->StopBattle();
+    else
+      Fall(player);
+    EXPECT_TRUE(AutoBattlerController::isShowAutoBattlerReportPanel);
+    EXPECT_FALSE(AutoBattlerController::isPlayerWinAutoBattler);
+    EXPECT_EQ(battle_->life, c.isStop ? c.lives : c.lives - 1);
+    ASSERT_EQ(announced_.size(), c.word ? 1u : 0u);
+    if (c.word) {
+      EXPECT_EQ(announced_[0].word, c.word);
+    }
+    StepSeconds(3.5);
+    EXPECT_TRUE(battle_->IsLeaving());
+    Destroy(&battle_->gameObject());
+    StepFrames(1);
+  }
+}
+
+// Two permanent-death fighters fall (their saved workers leave the save), one stands, a summon
+// fights beside them; the round is stopped.
+TEST_F(BattleRunTest, AStoppedRoundCostsNoLifeAndPutsEachRemovedWorkerBackOnce) {
+  holder_->GameSetting->gameSettingData.isPermanentDead = true;
+  Battle();
+  WorkerSense* standing = Fighter(true);
+  WorkerSense* first = Fighter(true);
+  WorkerSense* second = Fighter(true);
+  WorkerSense* summon = Fighter(true);
+  summon->isSummon = true;
+  Fighter(false);
+  battle_->BattleStart();
+  EXPECT_FALSE(AutoBattlerController::isSafeRound);
+  Fall(first);
+  Fall(second);
+  EXPECT_TRUE(World().save_Workers.datas.empty()) << "both left the save";
+  EXPECT_EQ(AutoBattlerController::permanentDeadUnits->size(), 1u);
+  battle_->StopBattle();
+  EXPECT_EQ(World().save_Workers.datas.size(), 2u) << "each back once";
+  battle_->ReviveAllNow();
+  EXPECT_EQ(World().save_Workers.datas.size(), 2u);
+  EXPECT_TRUE(AutoBattlerController::permanentDeadUnits->empty()) << "the deaths are taken back";
+  EXPECT_EQ(battle_->life, 3);
+  EXPECT_TRUE(announced_.empty());
+  EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Placement);
+  std::vector<WorkerSense*> stayed;
+  for (const auto& unit : battle_->playerUnits) stayed.push_back(unit.Get());
+  EXPECT_EQ(stayed, (std::vector<WorkerSense*>{standing, first, second})) << "the summon is gone";
+  for (WorkerSense* unit : stayed) EXPECT_FALSE(unit->IsDead(true)) << "back alive";
+  EXPECT_EQ(battle_->opponentUnits.size(), 1u);
+}
+
+TEST_F(BattleRunTest, ThreeDungeonStagesRemoveTheFirstStagesRocksAndTheLastCollectsTheChest) {
+  AutoBattlerSetupData::RewardData chest = Reward(CurrencyType::Wood, 1);
+  chest.artifactChestUid = "ARTIFACT_7";
+  Launch(3, 3, {chest, Reward(CurrencyType::Wood, 50)}, 0);
+  AutoBattlerController::invaderId = 0;
+  AutoBattlerController::dungeonId = 2;
+  const int wood = World().inventory.GetStorageAmount(CurrencyType::Wood);
+  Battle();
+  Fighter(true);
+  WorkerSense* rock = Fighter(false, &battle_->environmentUnits);
+  datas_.back()->aspd = 0.0f;
+  rock->aspd = 0.0f;
+  for (int stage = 1; stage <= 3; ++stage) {
+    SCOPED_TRACE(stage);
+    WinRound();
+    EXPECT_EQ(battle_->CurrentStage(), stage);
+    if (stage < 3) {
+      EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Placement) << "the next stage at once";
+      EXPECT_TRUE(battle_->environmentUnits.empty()) << "the first stage's rocks are gone";
+      EXPECT_TRUE(World().museum_Inventory.artifactUIDs.empty());
+    }
+  }
+  EXPECT_EQ(World().museum_Inventory.artifactUIDs, std::vector<std::string>{"ARTIFACT_7"});
+  EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Wood), wood + 50) << "the chest row pays nothing";
+  EXPECT_TRUE(AutoBattlerController::isPlayerWinAutoBattler);
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].word, "You win!");
+  EXPECT_EQ(Log().result, "win");
+  ASSERT_TRUE(Log().hasWriteBack);
+  EXPECT_EQ(Log().writeBack.artifact, "ARTIFACT_7");
+  StepSeconds(2.9);
+  EXPECT_FALSE(battle_->IsLeaving());
+  StepSeconds(0.2);
+  EXPECT_TRUE(battle_->IsLeaving()) << "3 s to the village";
+}
+
+// Everything is written before the end card names the victor; a boss win pays its currency
+// rows and one of its pieces, and a boss without pieces gives none but the rest is written.
+TEST_F(BattleRunTest, AWonMatchIsWrittenBeforeItsEndCardAndABossGivesOneOfItsPieces) {
+  Beast_Data boss;
+  boss.uid = "BEAST_NIAN";
+  boss.bossPieceData.datas.resize(3);
+  for (int i = 0; i < 3; ++i) boss.bossPieceData.datas[static_cast<std::size_t>(i)].uid = "PIECE_" + std::to_string(i);
+  Beast_Data bare;
+  bare.uid = "BEAST_BARE";
+  holder_->GameDatabase->beast_Data = {boss, bare};
+  struct Case {
+    const char* boss;
+    bool hasPiece;
+  } cases[] = {{"BEAST_NIAN", true}, {"BEAST_BARE", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.boss);
+    AutoBattlerSetupData::RewardData bossRow = Reward(CurrencyType::Wood, 1);
+    bossRow.bossUid = c.boss;
+    Launch(1, 3, {bossRow, Reward(CurrencyType::Gem, 10), Reward(CurrencyType::Wood, 30)}, 0);
+    AutoBattlerController::invaderId = 0;
+    holder_->Save().bossPieceInventory.deliveryDatas.clear();
+    announced_.clear();
+    const int wood = World().inventory.GetStorageAmount(CurrencyType::Wood);
+    const int gems = World().inventory.GetStorageAmount(CurrencyType::Gem);
+    Battle();
+    Fighter(true);
+    WinRound();
+    ASSERT_EQ(announced_.size(), 1u);
+    EXPECT_EQ(announced_[0].wood, wood + 30) << "paid before the end card";
+    EXPECT_EQ(World().inventory.GetStorageAmount(CurrencyType::Gem), gems + 10);
+    EXPECT_TRUE(World().museum_Inventory.artifactUIDs.empty()) << "no row names a chest";
+    const auto& deliveries = holder_->Save().bossPieceInventory.deliveryDatas;
+    ASSERT_EQ(deliveries.size(), c.hasPiece ? 1u : 0u);
+    if (c.hasPiece) {
+      EXPECT_EQ(deliveries[0].uid.rfind("PIECE_", 0), 0u);
+      EXPECT_EQ(deliveries[0].worldIndex, holder_->Save().currentWorld);
+      EXPECT_EQ(Log().writeBack.bossPiece, deliveries[0].uid);
+    } else {
+      EXPECT_TRUE(log_->Contains("BEAST_BARE has no piece"));
+    }
+    Destroy(&battle_->gameObject());
+    StepFrames(1);
+  }
+}
+
+TEST_F(BattleRunTest, AnInvaderWinIsWrittenBeforeTheEndCardAndTheSafeCountRisesInASafeMatch) {
+  holder_->GameSetting->gameSettingData.safeRound = 1;
+  const int wood = World().inventory.GetStorageAmount(CurrencyType::Wood);
+  Battle();
+  Fighter(true);
+  WinRound();
+  EXPECT_TRUE(AutoBattlerController::isSafeRound);
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_TRUE(announced_[0].isPlayerWin);
+  EXPECT_EQ(announced_[0].invaderWinCount, 1);
+  EXPECT_EQ(announced_[0].wood, wood + 100);
+  EXPECT_TRUE(announced_[0].isGroupBeaten);
+  EXPECT_EQ(holder_->Save().autoBattlerSafeRound, 1);
+  EXPECT_EQ(Log().writeBack.autoBattlerSafeRound, 1);
+  ASSERT_EQ(Log().writeBack.storageDeltas.size(), 1u);
+  EXPECT_EQ(Log().writeBack.storageDeltas[0].second, 100);
+}
+
+TEST_F(BattleRunTest, TheTrainingGroundCountsNoDeathAndNeverEndsByItself) {
+  holder_->GameSetting->gameSettingData.isPermanentDead = true;
+  AutoBattlerController::isTrainingGround = true;
+  Launch(1, 1, {}, 0);
+  Battle();
+  Fighter(false);
+  for (int round = 0; round < 3; ++round) {
+    LoseRound(Fighter(true));
+    StepSeconds(0.6);
+    EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Placement) << "0.5 s to the next round";
+  }
+  WinRound();
+  EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Placement);
+  EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel);
+  EXPECT_TRUE(AutoBattlerController::permanentDeadUnits->empty());
+}
+
+TEST_F(BattleRunTest, AnEmptySideRefusesTheRoundAndChangesNothing) {
+  Battle();
+  Fighter(true);
+  battle_->BattleStart();
+  EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Placement);
+  EXPECT_TRUE(Log().placed.empty());
+  Fighter(false);
+  battle_->BattleStart();
+  EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Battle);
+  ASSERT_EQ(Log().placed.size(), 1u);
+  EXPECT_EQ(Log().placed[0].character, autobattler_data::Character::Woodcutter);
+  EXPECT_EQ(battle_->playerUnits[0]->startAutoBattlerCalls, 0) << "the fighters start a second later";
+  StepSeconds(1.1);
+  EXPECT_EQ(battle_->playerUnits[0]->startAutoBattlerCalls, 1);
+  EXPECT_EQ(battle_->opponentUnits[0]->startAutoBattlerCalls, 1);
+}
+
+// Removed records are kept by world in the order they went and go back to their world once.
+TEST_F(BattleRunTest, RemovedWorkersAreGroupedByWorldAndReturnOnce) {
+  Save& save = holder_->Save();
+  save.InitializeWorldData(1, 0);
+  Battle();
+  Save_Workers::Data a, b, c;
+  a.uid = "WORKER_A";
+  b.uid = "WORKER_B";
+  c.uid = "WORKER_C";
+  battle_->AddReviveData(1, a);
+  battle_->AddReviveData(0, b);
+  battle_->AddReviveData(1, c);
+  ASSERT_EQ(battle_->ReviveDatas().size(), 2u);
+  EXPECT_EQ(battle_->ReviveDatas()[0].world, 1);
+  ASSERT_EQ(battle_->ReviveDatas()[0].deadWorkerList.size(), 2u);
+  EXPECT_EQ(battle_->ReviveDatas()[0].deadWorkerList[1].uid, "WORKER_C");
+  const std::size_t here = save.GetWorldData(0)->save_Workers.datas.size();
+  const std::size_t there = save.GetWorldData(1)->save_Workers.datas.size();
+  battle_->ReviveAllNow();
+  battle_->ReviveAllNow();
+  EXPECT_EQ(save.GetWorldData(0)->save_Workers.datas.size(), here + 1);
+  ASSERT_EQ(save.GetWorldData(1)->save_Workers.datas.size(), there + 2);
+  EXPECT_EQ(save.GetWorldData(1)->save_Workers.datas[there].uid, "WORKER_A");
+  EXPECT_EQ(save.GetWorldData(1)->save_Workers.datas[there + 1].uid, "WORKER_C");
+}
+
+// A body goes back by its range: shooters to the hunters' pool, others to the workers' pool, any
+// to the workers' pool while the hunters' is missing; taken off the field it leaves its list and
+// counts one fewer used unit.
+TEST_F(BattleRunTest, ABodyGoesBackToItsPoolByItsRangeAndLeavesItsList) {
+  auto* workers = GameObject::Create("Workers")->AddComponent<Pooling>();
+  auto* hunters = GameObject::Create("Hunters")->AddComponent<Pooling>();
+  struct Case {
+    const char* name;
+    float range;
+    bool hasHunterPool, isDecoration;
+    bool toHunters;
+  } cases[] = {
+      {"melee", 1.0f, true, false, false},
+      {"shooter", 3.0f, true, false, true},
+      {"shooter without the hunters' pool", 3.0f, false, false, false},
+      {"a rock", 1.0f, true, true, false},
+  };
+  Battle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkerSense::zombieWorkerPool = [workers]() -> Pooling* { return workers; };
+    WorkerSense::zombieHunterPool = [hunters, c]() -> Pooling* { return c.hasHunterPool ? hunters : nullptr; };
+    WorkerSense* unit = Fighter(true, c.isDecoration ? &battle_->environmentUnits : nullptr);
+    datas_.back()->range = c.range;
+    if (c.isDecoration) unit->aspd = 0.0f;
+    AutoBattler_Launch::autoBattlerUsedUnitDatas =
+        std::vector<AutoBattler_Launch::AutoBattlerUnitListData>{{autobattler_data::Character::Woodcutter, 2}};
+    battle_->ReturnToPool(unit, true);
+    EXPECT_TRUE(battle_->playerUnits.empty());
+    EXPECT_TRUE(battle_->environmentUnits.empty());
+    EXPECT_EQ(AutoBattler_Launch::autoBattlerUsedUnitDatas.Get()[0].amount, 1);
+    const Pooling* to = c.toHunters ? hunters : workers;
+    EXPECT_FALSE(unit->gameObject().ActiveSelf());
+    EXPECT_EQ(unit->gameObject().Parent(), &to->gameObject());
   }
 }
 

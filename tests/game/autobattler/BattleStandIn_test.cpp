@@ -55,8 +55,8 @@ class BattleStandInTest : public testing::EngineTest {
     battle_ = GameObject::Create("AutoBattlerController")->AddComponent<AutoBattlerController>();
     GameObject* root = GameObject::Create("BattleCanvas", nullptr, false);
     auto* standIn = root->AddComponent<BattleStandIn>();
-    standIn->_winButton = GameObject::Create("WinButton", root)->AddComponent<Button>();
-    standIn->_loseButton = GameObject::Create("LoseButton", root)->AddComponent<Button>();
+    standIn->_fightButton = GameObject::Create("FightButton", root)->AddComponent<Button>();
+    standIn->_leaveButton = GameObject::Create("LeaveButton", root)->AddComponent<Button>();
     root->SetActive(true);
     return standIn;
   }
@@ -76,16 +76,17 @@ class BattleStandInTest : public testing::EngineTest {
   int loads_ = 0;
 };
 
+// No worker here has a fighter record, so Fight fields nobody: a run given its outcome still ends
+// its match with it.
 TEST_F(BattleStandInTest, AWonFightPaysOutMarksTheGroupBeatenAndGoesBackToTheVillage) {
   BattleStandIn::outcome = BattleStandIn::Outcome::Win;
   const int wood = Stored(CurrencyType::Wood);
   const int gems = Stored(CurrencyType::Gem);
-  BattleStandIn* standIn = Scene();
+  Scene();
   StepFrames(5);
-  EXPECT_FALSE(standIn->IsEnded()) << "the match is decided at its first placement";
+  EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel) << "the match is decided at its placement";
   Placement();
   EXPECT_TRUE(InvaderSpawner::isReadyToFocus);
-  EXPECT_TRUE(standIn->IsEnded());
   EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::None) << "leaving";
   EXPECT_TRUE(AutoBattlerController::isPlayerWinAutoBattler);
   EXPECT_TRUE(AutoBattlerController::isShowAutoBattlerReportPanel);
@@ -95,14 +96,13 @@ TEST_F(BattleStandInTest, AWonFightPaysOutMarksTheGroupBeatenAndGoesBackToTheVil
   EXPECT_EQ(holder_->Save().invaderWinCount, 1);
   EXPECT_FALSE(World().invaderInventory.GetData(1)->isDead);
   EXPECT_TRUE(World().invaderInventory.GetData(2)->isDead);
-  EXPECT_FALSE(standIn->_winButton->gameObject().ActiveSelf()) << "no buttons when the run decides";
 
   Finish();
   EXPECT_FALSE(AutoBattlerController::isWentToAutoBattler);
   EXPECT_EQ(loads_, 1);
 }
 
-TEST_F(BattleStandInTest, ALostFightPaysNothingAndLeavesTheGroupAsItWas) {
+TEST_F(BattleStandInTest, ALostFightPaysNothingLeavesTheGroupAsItWasAndLeavesLater) {
   BattleStandIn::outcome = BattleStandIn::Outcome::Lose;
   AutoBattlerController::isPlayerWinAutoBattler = true;  // from an earlier fight
   const int wood = Stored(CurrencyType::Wood);
@@ -117,27 +117,65 @@ TEST_F(BattleStandInTest, ALostFightPaysNothingAndLeavesTheGroupAsItWas) {
   EXPECT_EQ(Stored(CurrencyType::Wood), wood);
   EXPECT_EQ(holder_->Save().invaderWinCount, 0);
   EXPECT_FALSE(World().invaderInventory.GetData(2)->isDead);
+  StepSeconds(3.0);
+  EXPECT_FALSE(battle_->IsLeaving()) << "a lost match leaves after 3.25 s";
+  StepSeconds(0.5);
+  EXPECT_TRUE(battle_->IsLeaving());
   Finish();
   EXPECT_FALSE(AutoBattlerController::isWentToAutoBattler);
   EXPECT_EQ(loads_, 1);
 }
 
-TEST_F(BattleStandInTest, WithoutAnOutcomeTheButtonsDecideOnceOnly) {
+TEST_F(BattleStandInTest, WithoutAnOutcomeTheMatchWaitsForFightOrLeave) {
   BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
   BattleStandIn* standIn = Scene();
   StepFrames(5);
   Placement();
-  EXPECT_FALSE(standIn->IsEnded());
-  EXPECT_TRUE(standIn->_winButton->gameObject().ActiveSelf());
-  EXPECT_TRUE(standIn->_loseButton->gameObject().ActiveSelf());
+  StepSeconds(2.0);
+  EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Placement) << "nobody pressed Fight";
+  standIn->_fightButton->Click();
+  EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Placement) << "nobody on the field to fight";
   EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel);
 
-  standIn->_loseButton->Click();
-  standIn->_winButton->Click();  // too late: the fight is over
-  EXPECT_FALSE(AutoBattlerController::isPlayerWinAutoBattler);
-  EXPECT_EQ(holder_->Save().invaderWinCount, 0);
+  standIn->_leaveButton->Click();
+  standIn->_leaveButton->Click();  // leaving runs once
+  EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel) << "leaving a placement reports nothing";
   Finish();
   EXPECT_EQ(loads_, 1);
+}
+
+TEST_F(BattleStandInTest, LeaveStopsARunningRoundAndFightArmsTheOutcomesSide) {
+  struct Case {
+    BattleStandIn::Outcome outcome;
+    bool playerOneHit, enemyOneHit;
+  } cases[] = {{BattleStandIn::Outcome::Win, true, false},
+               {BattleStandIn::Outcome::Lose, false, true},
+               {BattleStandIn::Outcome::Play, false, false}};
+  BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  BattleStandIn* standIn = Scene();
+  StepFrames(2);
+  const auto fresh = [this] {
+    Destroy(&battle_->gameObject());
+    StepFrames(1);
+    battle_ = GameObject::Create("AutoBattlerController")->AddComponent<AutoBattlerController>();
+    StepFrames(1);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.outcome));
+    BattleStandIn::outcome = c.outcome;
+    battle_->_currentState = AutoBattlerController::State::Placement;
+    standIn->Fight();
+    EXPECT_EQ(AutoBattlerController::isPlayerInfiniteDamage.Get(), c.playerOneHit);
+    EXPECT_EQ(AutoBattlerController::isEnemyInfiniteDamage.Get(), c.enemyOneHit);
+    BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+    fresh();
+  }
+  battle_->life = 3;
+  battle_->_currentState = AutoBattlerController::State::Battle;
+  standIn->_leaveButton->Click();
+  EXPECT_TRUE(battle_->IsStopBattle());
+  EXPECT_EQ(battle_->life, 3) << "a stopped round costs no life";
+  EXPECT_FALSE(battle_->IsLeaving()) << "stopping is not leaving";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/loc/Localization.hpp"
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
@@ -108,6 +109,16 @@ TEST_F(BattleSceneTest, TheBattleSceneEndsTheFightWithTheRunsOutcomeAndGoesBack)
     ToFirstPlacement();
     EXPECT_EQ(AutoBattlerController::isPlayerWinAutoBattler.Get(), c.won);
     EXPECT_TRUE(AutoBattlerController::isShowAutoBattlerReportPanel);
+    if (c.won) {
+      // The win is named on the scene's end card.
+      StepFrames(2);
+      ZombieEnding* card = ZombieEnding::Instance.Get();
+      ASSERT_NE(card, nullptr);
+      ASSERT_TRUE(card->_kingdomWinText);
+      EXPECT_EQ(card->_kingdomWinText->text(), Localization::GetTranslation("you_win"));
+    }
+    // The end card stands 3 s after a win, 3.25 s after a loss.
+    StepSeconds(3.5);
     Save_Writer::Instance().WaitForIdle();
     StepFrames(3);
     EXPECT_FALSE(AutoBattlerController::isWentToAutoBattler);
@@ -115,19 +126,27 @@ TEST_F(BattleSceneTest, TheBattleSceneEndsTheFightWithTheRunsOutcomeAndGoesBack)
   }
 }
 
-TEST_F(BattleSceneTest, InAWindowWithoutAnOutcomeTheWinButtonDecides) {
+TEST_F(BattleSceneTest, InAWindowWithoutAnOutcomeTheMatchWaitsForFightOrLeave) {
   BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  const int before = loads_;
   EnterBattle();
   ToFirstPlacement();
+  StepSeconds(2.0);
   EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel);
   ASSERT_NE(AutoBattlerPanel::Instance.Get(), nullptr);
   EXPECT_TRUE(AutoBattlerPanel::Instance->IsOn());
   auto* standIn = engine_->FindObjectOfType<BattleStandIn>();
-  ASSERT_TRUE(standIn && standIn->_winButton);
-  ASSERT_TRUE(standIn->_winButton->gameObject().ActiveInHierarchy());
-  standIn->_winButton->Click();
-  EXPECT_TRUE(AutoBattlerController::isPlayerWinAutoBattler);
-  EXPECT_TRUE(AutoBattlerController::isShowAutoBattlerReportPanel);
+  ASSERT_TRUE(standIn && standIn->_fightButton && standIn->_leaveButton);
+  ASSERT_TRUE(standIn->_fightButton->gameObject().ActiveInHierarchy());
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  ASSERT_NE(battle, nullptr);
+  standIn->_fightButton->Click();
+  EXPECT_EQ(battle->CurrentState(), AutoBattlerController::State::Placement) << "nobody on the field to fight";
+  standIn->_leaveButton->Click();
+  Save_Writer::Instance().WaitForIdle();
+  StepFrames(3);
+  EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel);
+  EXPECT_EQ(loads_, before + 1);
 }
 
 TEST_F(BattleSceneTest, TheStartAbilityHintsHaveTheirPoolsAndMarksInTheBattleScene) {

@@ -56,7 +56,8 @@ TEST_F(BaseObjectTest, AFallenFightersRecordLeavesTheCurrentWorldFirst) {
   EXPECT_EQ(Workers(1)[1].uid, "WORKER_2");
   ASSERT_EQ(battle->reviveDatas.size(), 1u);
   EXPECT_EQ(battle->reviveDatas[0].world, 1);
-  EXPECT_EQ(battle->reviveDatas[0].data.uid, "WORKER_1");
+  ASSERT_EQ(battle->reviveDatas[0].deadWorkerList.size(), 1u);
+  EXPECT_EQ(battle->reviveDatas[0].deadWorkerList[0].uid, "WORKER_1");
 
   // None left here: the next world in save order gives its record.
   unit_->DeleteFromSave(Classes::Miner, SubClasses::None, false, true);

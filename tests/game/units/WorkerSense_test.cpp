@@ -591,6 +591,8 @@ TEST_F(WorkerSenseTest, AFallenPlayerFighterIsHurtOrGoneFromTheSaveByItsCharacte
     data->_refClasses = worker_group::Classes::Woodcutter;
     fighter->isSummon = c.summon;
     battle->playerUnits.emplace_back(fighter);
+    // An opponent stands, so the fall loses the round.
+    battle->opponentUnits.emplace_back(Fighter("Standing", false, 5.0f));
     fighter->TakeDamage(50.0f, nullptr, false, false);
 
     const auto& records = save.GetWorldData(0)->save_Workers.datas;

@@ -636,8 +636,8 @@ bool AnyUnit(const std::vector<engine::Handle<WorkerSense>>& units) {
   return std::any_of(units.begin(), units.end(), [](const auto& unit) { return static_cast<bool>(unit); });
 }
 
-void Toast(const char* key) {
-  if (ToastMessage* toast = ToastMessage::Instance.Get()) toast->Show(engine::Localization::GetTranslation(key));
+void Toast(const std::string& message) {
+  if (ToastMessage* toast = ToastMessage::Instance.Get()) toast->Show(message);
 }
 
 // A snapshot, so that units a call removes or adds do not disturb the walk.
@@ -663,13 +663,13 @@ void AutoBattlerController::BattleStart() {
   const Scriptable_Object_Holder* holder = DataHolder::Data();
   const int safeRound = holder && holder->GameSetting ? holder->GameSetting->gameSettingData.safeRound : 0;
   isSafeRound = save && save->autoBattlerSafeRound < safeRound;
-  if (!IsPlayable()) return Toast("please_place_unit");
+  if (!IsPlayable()) return Toast(engine::Localization::GetTranslation("please_place_unit"));
   OnCheckBattlefieldCollider();
   if (AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get()) {
     panel->SetStatus(false);
     if (isFocusBosses) ResetGridClaimStatus();
   }
-  Toast("battle_start");
+  Toast(engine::Localization::GetTranslation("battle_start"));
   engine::Handle<AutoBattlerController> self(this);
   Invoke("OnBattleStart", 1.0f, [self] {
     if (AutoBattlerController* battle = self.Get()) battle->OnBattleStart();
@@ -854,8 +854,10 @@ void AutoBattlerController::OnBattleEnded() {
     OnPlayerWin();
     AnnounceWin();
   }
-  // The saved workers removed in a finished round stay removed.
+  // The saved workers removed or hurt in a finished round stay so: a later stop takes back only
+  // its own round's.
   reviveDatas.clear();
+  hurtMarks.clear();
 }
 
 void AutoBattlerController::AnnounceWin() {
@@ -1024,10 +1026,6 @@ const AutoBattlerData* FighterRecord(AutoBattlerData::Character character) {
 }
 
 bool IsDecoration(const AutoBattlerData& record) { return record.aspd <= 0.0f; }
-
-void Toast(const std::string& message) {
-  if (ToastMessage* toast = ToastMessage::Instance.Get()) toast->Show(message);
-}
 
 Pooling* BodyPool(const engine::RunValue<std::function<Pooling*()>>& hook) {
   return hook.Get() ? hook.Get()() : nullptr;

@@ -75,7 +75,7 @@ void BattleStandIn::PlaceLineUp(AutoBattlerController& battle) {
         cell = grid.Get();
         break;
       }
-    if (!cell || !battle.SpawnUnit(true, cell, record->character, nullptr, false)) return;
+    if (!cell || !battle.SpawnUnit(true, cell, record->character, std::nullopt, false)) return;
   }
 }
 

@@ -1199,6 +1199,7 @@ void WorkerSense::HintInitializeAbility() {
 }
 
 void WorkerSense::StartAutoBattler() {
+  ++startAutoBattlerCalls;
   Base_Object* body = Body();
   if (Emoji_Bubble* bubble = body ? body->EmojiBubble() : nullptr) bubble->HideEmoji();
   UpdateHUD();
@@ -1422,44 +1423,5 @@ thornveil::FloatingTextBubble* WorkerSense::FloatingTextBubble() {
   o->transform().SetLocalScale(glm::vec3(1.0f));
   return bubble;
 }
-
-// ---------------------------------------------------------------- the battle's round
-
-void WorkerSense::StartAutoBattler() { ++startAutoBattlerCalls; }
-
-void WorkerSense::EndAutoBattler(bool isStopBattle) {
-  ClearFoe();
-  ClearAutoBattlerInvoke();
-  HideHpBar();
-  const bool isDead = GetHp() <= 0.0f;
-  BattleLink* fight = Battle();
-  if (isStopBattle && isDead && isAutoBattlerPlayer && !isSummon && !IsDecorationUnit() && autoBattlerData && fight &&
-      !fight->IsSafeRound()) {
-    const GameSettingData* tuning = Tuning();
-    if (tuning && tuning->isPermanentDead) {
-      const AutoBattlerData& character = *autoBattlerData;
-      if (BattlePanelLink* panel = BattlePanel()) panel->DeadAmountUpdate(character, false);
-      if (!character.isNormal || character.isPermanentDeadResist) {
-        if (Base_Object* saved = Body())
-          saved->AutoBattlerSetHurt(character._refClasses, character._refSubClasses, character._refIsAdvanced,
-                                    character._refIsHero, false);
-        fight->AddDeadUnit(character, false);
-      } else {
-        fight->ReviveAllNow();
-        fight->AddPermanentDeadUnit(character, false);
-      }
-    }
-  }
-  if (isStopBattle && isSummon) {
-    SetHp(0.0f);
-    return;
-  }
-  if (isDead && !isStopBattle) return;
-  ResetHP(false);
-  if (engine::Collider* collider = myCollider.Get()) collider->SetEnabled(true);
-  if (engine::Collider* probe = myMovementDetectCollider.Get()) probe->SetEnabled(true);
-}
-
-void WorkerSense::SetGridColor(bool /*isLight*/) {}
 
 }  // namespace thornveil

@@ -286,18 +286,6 @@ class WorkerSense : public engine::Component {
   // A hit of a fighter whose passive is Chill slows the unit for the ability's time.
   void OnTakeDamageWithDebuff(const WorkerSense& attacker);
 
-  // ---- the battle's round ----
-  // The cell the fighter stands on; empty off the grid.
-  engine::Handle<engine::GameObject> myGrid;
-  int startAutoBattlerCalls = 0;
-  // The round's start for the fighter.
-  void StartAutoBattler();
-  // The round's end: foe and bar cleared, the living healed. A stopped round takes the fighter's
-  // death back (its count, its saved worker's mark or removal), heals every unit and ends summons.
-  void EndAutoBattler(bool isStopBattle);
-  // Colours the fighter's cell while it stands on it.
-  void SetGridColor(bool isLight);
-
   // ---- tests ----
   bool IsZombie() const { return isZombie; }
   bool IsAutoBattler() const { return isAutoBattler; }
@@ -338,6 +326,8 @@ class WorkerSense : public engine::Component {
   void TurnToAutoBattler(bool isPlayer, autobattler_data::Character character, engine::GameObject* grid, bool isSummon);
   // Same, from a record the caller holds (tests, characters not in the database).
   void TurnToAutoBattler(bool isPlayer, const AutoBattlerData& character, engine::GameObject* grid, bool isSummon);
+  // How often the fighter was started, for the round tests.
+  int startAutoBattlerCalls = 0;
   void StartAutoBattler();
   void FindOpponent();
   // True when the foe is refused.

@@ -1125,7 +1125,7 @@ TEST_F(SpawnDungeonTest, TheTrainingGroundDrawsOneToThreeOpponentsOfThePlayersLe
 
 TEST_F(SpawnUnitTest, TestHooksSpawnEveryCharacterOnTheAxisAndFillEveryBar) {
   battle_->SpawnAllUnit();
-  EXPECT_EQ(battle_->CurrentState(), State::Ending) << "the round is ended first";
+  EXPECT_EQ(battle_->CurrentState(), State::Placement) << "the round is ended first, a forced end straight back to placement";
   // Of characters 1 to 42 the fixture has records for three; each stands at 7 × (c - 1) on x.
   ASSERT_EQ(Characters(battle_->playerUnits), (std::vector<C>{C::Harvester, C::Woodcutter, C::Karen}));
   const float xs[] = {7.0f * 3, 7.0f * 6, 7.0f * 35};
@@ -1138,6 +1138,9 @@ TEST_F(SpawnUnitTest, TestHooksSpawnEveryCharacterOnTheAxisAndFillEveryBar) {
   for (const auto& unit : battle_->playerUnits) {
     EXPECT_FLOAT_EQ(unit->GetMaxSp(), 1.0f);
     EXPECT_FLOAT_EQ(unit->GetSp(), 1.0f);
+  }
+}
+
 // A match in the battle scene after its intro: a fresh save of world 0 with two saved
 // woodcutters, a launch of one stage and three lives against an invader group (id 4) for 100
 // wood, a panel spawner that answers at once, the end card's hook recording each announcement,

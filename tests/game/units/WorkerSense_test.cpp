@@ -1124,11 +1124,15 @@ TEST_F(FighterTest, TwoFightersCloseInAndTradeBlowsUntilOneFalls) {
   Fight();
   player->StartAutoBattler();
   opponent->StartAutoBattler();
-  int second = 0;
-  for (; second < 60 && !opponent->IsDead(true) && !player->IsDead(true); ++second) StepSeconds(1.0);
+  // The round's end heals the survivor, so its wounds are read while the fight goes on.
+  float lowestPlayerHp = player->GetHp();
+  for (int frame = 0; frame < 60 * 60 && !opponent->IsDead(true) && !player->IsDead(true); ++frame) {
+    StepFrames(1);
+    lowestPlayerHp = std::min(lowestPlayerHp, player->GetHp());
+  }
   EXPECT_TRUE(opponent->IsDead(true));
   EXPECT_FALSE(player->IsDead(true));
-  EXPECT_LT(player->GetHp(), 100.0f) << "the opponent struck back";
+  EXPECT_LT(lowestPlayerHp, 100.0f) << "the opponent struck back";
   EXPECT_LT(glm::distance(player->transform().Position(), opponent->transform().Position()), 1.5f) << "they closed in";
 }
 

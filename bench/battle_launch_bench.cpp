@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Bench_Game.hpp"
 #include "bench/Bench_Village.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
@@ -283,32 +284,10 @@ GameObject* FightBubbleTap(Kind kind) {
 
 bool InBattle(const Engine& engine) { return engine.ActiveSceneIndex() == static_cast<int>(BuildIndex::AutoBattler); }
 
-// The bench village's game opened from the splash, its saves answered in the frame after their
-// request as in a headless run; Finish quits it with its last save on disk.
-struct Game {
-  Engine engine;
-  Game() {
-    engine.sceneLoadSliceSeconds = SCENE_LOAD_SLICE_SECONDS;
-    Save_Writer::isWaitingNextFrame = true;
-    Input::Attach(engine);
-    bench::Bench_Village::AttachGame(engine);
-    engine.OpenFirstScene(0);
-  }
-  void Finish() {
-    engine.NotifyQuit();
-    Save_Writer::Instance().WaitForIdle();
-    Save_Writer::isWaitingNextFrame = false;
-    Prefs::Save();
-    Visibility::Detach(engine);
-    Physics::Detach(engine);
-    Input::Detach(engine);
-  }
-};
-
 Trip PlayTrip(Kind kind) {
   Trip trip;
   bench::Bench_Village village("battle_launch");
-  Game game;
+  bench::Bench_Game game;
   Engine& engine = game.engine;
   Frame_Recorder rec(engine, trip);
   const auto finish = [&] { game.Finish(); };
@@ -482,7 +461,7 @@ void BM_WorldSceneBuild(benchmark::State& state) {
     for (int r = 0; r < REPEATS; ++r) {
       Trip trip;
       bench::Bench_Village village("battle_launch_world", OTHER_WORLDS[state.range(0) - 1]);
-      Game game;
+      bench::Bench_Game game;
       Engine& engine = game.engine;
       Frame_Recorder rec(engine, trip);
       const bool opened = rec.Until(Phase::Village, [] {

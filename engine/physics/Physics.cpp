@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -112,8 +113,15 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float rad
   return OverlapCapsule(center, center, radius, mask, hitTriggers);
 }
 
+namespace {
+std::atomic<long long> overlapQueries{0};
+}  // namespace
+
+long long Physics::OverlapQueryCount() { return overlapQueries.load(std::memory_order_relaxed); }
+
 std::vector<Collider*> Physics::OverlapCapsule(const glm::vec3& p0, const glm::vec3& p1, float radius, LayerMask mask,
                                                bool hitTriggers) {
+  overlapQueries.fetch_add(1, std::memory_order_relaxed);
   std::vector<OverlapHit> hits;
   for (auto* c : Candidates(mask, hitTriggers)) {
     float d = c->SegmentDistance(p0, p1);

@@ -48,6 +48,9 @@ class Physics {
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
+  // Overlap queries answered since the process started, for the benchmarks' per-frame figures.
+  static long long OverlapQueryCount();
+
   // Runs the trigger contacts once (the frame hook calls it).
   static void TriggerPass(Engine& engine);
   // A collider the trigger pass does not keep was enabled: its engine's pass meets it next frame.

@@ -23,6 +23,7 @@
 #include "game/autobattler/AutoBattlerButton.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
+#include "game/autobattler/AutoBattlerSlot.hpp"
 #include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/Pooling.hpp"
 #include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
@@ -67,7 +68,7 @@ struct Size_Figures {
 };
 
 long long PathQueries() {
-  const NavMesh* mesh = NavMesh::Active();
+  const nav::NavMesh* mesh = nav::NavMesh::Active();
   return mesh ? mesh->PathQueryCount() : 0;
 }
 

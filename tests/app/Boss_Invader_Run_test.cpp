@@ -26,7 +26,7 @@ const std::string TAP_BOSS =
     "7 pan -4 110\n"
     "8 tapobject World_Controller/template_beast_009/AttackBossBubble/Tap\n";
 const std::string YES = "10 click HudCanvas/panel_request/Window/ActionPanel/Yes/Button\n";
-const std::string CONFIRM_BOSS_REPORT = "21 click HudCanvas/panel_auto_battler_report/Window/OkayButton\n";
+const std::string CONFIRM_BOSS_REPORT = "28 click HudCanvas/panel_auto_battler_report/Window/OkayButton\n";
 
 class BossInvaderRun : public ::testing::Test {
  protected:
@@ -168,7 +168,7 @@ TEST_F(BossInvaderRun, TappingTheBossBubbleAsksForAFreeFight) {
 // The won battle's save is written before the village comes back, in the run's game time however
 // slow the disk: the report waits in the village and the beaten boss has no hit points left.
 TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
-  const json summary = Play(TAP_BOSS + YES, 24);
+  const json summary = Play(TAP_BOSS + YES, 28);
   EXPECT_EQ(summary["sceneName"], "World1");
   const json& bosses = summary["bosses"];
   ASSERT_EQ(bosses["onMap"].size(), 1u) << bosses.dump();
@@ -178,44 +178,51 @@ TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
             clickable.end())
       << clickable.dump();
   // The match went through the battle scene: its intro to the first placement on the boss field,
-  // decided there (nobody could be fielded, so the run's outcome won it), its end card for 3 s,
+  // the village's fit woodcutters fielded and the fight played out at once, its end card for 3 s,
   // and left once its save was on disk.
   ASSERT_EQ(summary["battles"].size(), 1u) << summary["battles"].dump();
   const json& battle = summary["battles"][0];
   EXPECT_EQ(battle["kind"], "boss") << battle.dump();
   EXPECT_EQ(battle["launch"]["maximumLife"], 1) << battle.dump();
   EXPECT_EQ(battle["life"], 1) << battle.dump();
-  ASSERT_EQ(battle["states"].size(), 3u) << battle.dump();
+  ASSERT_EQ(battle["states"].size(), 4u) << battle.dump();
   EXPECT_EQ(battle["states"][0]["state"], "Placement") << battle.dump();
-  EXPECT_EQ(battle["states"][1]["state"], "Ending") << battle.dump();
-  EXPECT_EQ(battle["states"][2]["state"], "None") << battle.dump();
+  EXPECT_EQ(battle["states"][1]["state"], "Battle") << battle.dump();
+  EXPECT_EQ(battle["states"][2]["state"], "Ending") << battle.dump();
+  EXPECT_EQ(battle["states"][3]["state"], "None") << battle.dump();
   EXPECT_EQ(battle["states"][1]["frame"].get<int>(), battle["states"][0]["frame"].get<int>() + 1) << battle.dump();
-  const int endCardFrames = battle["states"][2]["frame"].get<int>() - battle["states"][1]["frame"].get<int>();
+  const int endCardFrames = battle["states"][3]["frame"].get<int>() - battle["states"][2]["frame"].get<int>();
   EXPECT_GE(endCardFrames, 180) << battle.dump();
   EXPECT_LE(endCardFrames, 181) << battle.dump();
   EXPECT_EQ(battle["result"], "win") << battle.dump();
   ASSERT_EQ(battle["rounds"].size(), 1u) << battle.dump();
   EXPECT_EQ(battle["rounds"][0]["winner"], "player") << battle.dump();
-  EXPECT_EQ(battle["rounds"][0]["frames"], 0) << "no fight was started: " << battle.dump();
+  EXPECT_EQ(battle["rounds"][0]["frames"].get<int>(),
+            battle["states"][2]["frame"].get<int>() - battle["states"][1]["frame"].get<int>())
+      << "the round lasted the fight: " << battle.dump();
+  EXPECT_FALSE(battle["deaths"].empty()) << battle.dump();
+  EXPECT_EQ(battle["deaths"].back()["character"], "Henhen") << "the boss's fall ends it: " << battle.dump();
   // The win wrote the boss's currency row and one of its pieces.
   EXPECT_EQ(battle["writeBack"]["storage"], json::parse(R"({"Gem": 10})")) << battle.dump();
   EXPECT_EQ(battle["writeBack"]["bossPiece"].get<std::string>().rfind("BEAST_009_PIECE_", 0), 0u) << battle.dump();
-  EXPECT_EQ(battle["placementCellsFree"], 33) << "both halves and the boss area: " << battle.dump();
-  EXPECT_EQ(battle["placementCellsClaimed"], 0) << battle.dump();
+  EXPECT_EQ(battle["placementCellsFree"].get<int>() + battle["placementCellsClaimed"].get<int>(), 33)
+      << "both halves and the boss area: " << battle.dump();
+  EXPECT_GT(battle["placementCellsClaimed"], 0) << "the boss's line-up stands on its cells: " << battle.dump();
   EXPECT_EQ(battle["isSavedBeforeLoad"], true) << battle.dump();
   // Each start counts only what it follows as time away: the battle's start the 4 s trip from the
-  // Yes (panel, 2 s wait, loading screen), the village's return the 7 s in battle up to its leave.
+  // Yes (panel, 2 s wait, loading screen), the village's return the 12 s in battle up to its leave.
   EXPECT_EQ(battle["startSecondsPassed"], 4) << battle.dump();
-  EXPECT_EQ(battle["returnSecondsPassed"], 7) << battle.dump();
-  // Nobody was placed: no unit is owed to the village and none fell.
-  EXPECT_EQ(summary["battleUnitLists"], json::parse(R"({"used": [], "dead": [], "permanentDead": []})"))
+  EXPECT_EQ(battle["returnSecondsPassed"], 12) << battle.dump();
+  // The woodcutters lent to the fight have all come back to the village, and none fell.
+  EXPECT_EQ(summary["battleUnitLists"],
+            json::parse(R"({"used": [{"character": "Woodcutter", "amount": 0}], "dead": [], "permanentDead": []})"))
       << summary["battleUnitLists"].dump();
 }
 
 // Once its report is confirmed the boss is gone from the map and from the save; the invader timer
 // kept counting, and runs out after the battle.
 TEST_F(BossInvaderRun, TheConfirmedBossIsRemovedAndTheInvadersStillCome) {
-  const json summary = Play(TAP_BOSS + YES + CONFIRM_BOSS_REPORT, 45);
+  const json summary = Play(TAP_BOSS + YES + CONFIRM_BOSS_REPORT, 60);
   EXPECT_EQ(summary["sceneName"], "World1");
   EXPECT_TRUE(summary["bosses"]["onMap"].empty()) << summary["bosses"].dump();
   EXPECT_EQ(summary["bosses"]["saved"], 0) << summary["bosses"].dump();

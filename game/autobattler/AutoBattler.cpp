@@ -20,7 +20,12 @@ void AutoBattler::NormalSplitShot(WorkerSense* opponent, float attackDuration, f
 
 void AutoBattler::CastAbility() {
   ++castCount;
-  if (WorkerSense* sense = caster.Get()) sense->SpUpdate(-sense->GetSp());
+  WorkerSense* sense = caster.Get();
+  if (!sense) return;
+  sense->SpUpdate(-sense->GetSp());
+  // The fighter's attack hands over to its ability, which gives the fighter back when it is
+  // done; with nothing to cast yet it is done at once, or the fighter would stand idle.
+  sense->FindOpponent();
 }
 
 void AutoBattler::SetupFighter(const AutoBattlerData* record, WorkerSense* sense) {

@@ -1114,26 +1114,37 @@ TEST_F(FighterTest, AStoppedRoundPutsEachFallenWorkerBackOnceAndClearsOnlyItsMar
 }
 
 // Two fighters started by the battle find each other, close in and trade blows until one falls.
+// Fighters that fill their skill points cast (nothing yet) and fight on.
 TEST_F(FighterTest, TwoFightersCloseInAndTradeBlowsUntilOneFalls) {
-  AutoBattlerData* strong = Record(100.0f);
-  strong->damage = 20.0f;
-  AutoBattlerData* weak = Record(60.0f);
-  weak->damage = 5.0f;
-  WorkerSense* player = Fighter("Player", true, {0, 0, 0}, strong);
-  WorkerSense* opponent = Fighter("Opponent", false, {6, 0, 0}, weak);
-  Fight();
-  player->StartAutoBattler();
-  opponent->StartAutoBattler();
-  // The round's end heals the survivor, so its wounds are read while the fight goes on.
-  float lowestPlayerHp = player->GetHp();
-  for (int frame = 0; frame < 60 * 60 && !opponent->IsDead(true) && !player->IsDead(true); ++frame) {
-    StepFrames(1);
-    lowestPlayerHp = std::min(lowestPlayerHp, player->GetHp());
+  for (float chargeRate : {0.0f, 1.0f}) {
+    SCOPED_TRACE(chargeRate);
+    AutoBattlerData* strong = Record(100.0f);
+    strong->damage = 20.0f;
+    strong->chargeRate = chargeRate;
+    AutoBattlerData* weak = Record(200.0f);
+    weak->damage = 5.0f;
+    weak->chargeRate = chargeRate;
+    battle_->playerUnits.clear();
+    battle_->opponentUnits.clear();
+    WorkerSense* player = Fighter("Player", true, {0, 0, 0}, strong);
+    WorkerSense* opponent = Fighter("Opponent", false, {6, 0, 0}, weak);
+    Fight();
+    player->StartAutoBattler();
+    opponent->StartAutoBattler();
+    // The round's end heals the survivor, so its wounds are read while the fight goes on.
+    float lowestPlayerHp = player->GetHp();
+    for (int frame = 0; frame < 60 * 60 && !opponent->IsDead(true) && !player->IsDead(true); ++frame) {
+      StepFrames(1);
+      lowestPlayerHp = std::min(lowestPlayerHp, player->GetHp());
+    }
+    EXPECT_TRUE(opponent->IsDead(true)) << "ten blows fell it";
+    EXPECT_FALSE(player->IsDead(true));
+    EXPECT_LT(lowestPlayerHp, 100.0f) << "the opponent struck back";
+    EXPECT_LT(glm::distance(player->transform().Position(), opponent->transform().Position()), 1.5f)
+        << "they closed in";
+    player->gameObject().SetActive(false);
+    opponent->gameObject().SetActive(false);
   }
-  EXPECT_TRUE(opponent->IsDead(true));
-  EXPECT_FALSE(player->IsDead(true));
-  EXPECT_LT(lowestPlayerHp, 100.0f) << "the opponent struck back";
-  EXPECT_LT(glm::distance(player->transform().Position(), opponent->transform().Position()), 1.5f) << "they closed in";
 }
 
 }  // namespace

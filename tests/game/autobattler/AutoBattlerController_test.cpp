@@ -39,6 +39,7 @@
 #include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/WorkerSense.hpp"
+#include "tests/game/autobattler/fixtures/Launch_Reward.hpp"
 #include "tests/game/autobattler/fixtures/Small_Battlefield.hpp"
 #include "tests/game/autobattler/fixtures/Spawn_Battle.hpp"
 #include "tests/support/New_Save.hpp"
@@ -156,10 +157,7 @@ class PlayerWinTest : public testing::EngineTest {
     AutoBattlerController::invaderId = invaderId;
   }
   static AutoBattlerSetupData::RewardData Reward(CurrencyType currency, int amount) {
-    AutoBattlerSetupData::RewardData r;
-    r.currencyType = currency;
-    r.amount = amount;
-    return r;
+    return testing::CurrencyReward(currency, amount);
   }
   Scriptable_Object_Holder* holder_ = nullptr;
 };
@@ -1173,10 +1171,7 @@ class BattleRunTest : public testing::EngineTest {
     holder_->SetupAutoBattler("", "", 3, 1, stages, lives, rewards, opponents);
   }
   static AutoBattlerSetupData::RewardData Reward(CurrencyType currency, int amount) {
-    AutoBattlerSetupData::RewardData r;
-    r.currencyType = currency;
-    r.amount = amount;
-    return r;
+    return testing::CurrencyReward(currency, amount);
   }
   Save::Data& World() { return *holder_->SaveData(); }
   // The scene after its intro, in placement.

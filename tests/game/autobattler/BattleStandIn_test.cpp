@@ -16,6 +16,7 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "tests/game/autobattler/fixtures/Launch_Reward.hpp"
 #include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -44,10 +45,7 @@ class BattleStandInTest : public testing::EngineTest {
     engine_->RegisterScene(static_cast<int>(BuildIndex::Loading), "Loading", [this](Engine&) { ++loads_; });
   }
   static AutoBattlerSetupData::RewardData Reward(CurrencyType currency, int amount) {
-    AutoBattlerSetupData::RewardData r;
-    r.currencyType = currency;
-    r.amount = amount;
-    return r;
+    return testing::CurrencyReward(currency, amount);
   }
   Save::Data& World() { return *holder_->SaveData(); }
   int Stored(CurrencyType c) { return World().inventory.GetStorageAmount(c); }

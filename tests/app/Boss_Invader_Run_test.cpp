@@ -232,5 +232,66 @@ TEST_F(BossInvaderRun, TheConfirmedBossIsRemovedAndTheInvadersStillCome) {
   EXPECT_EQ(invaders["wins"], 0) << invaders.dump();
 }
 
+// Played for real (no outcome given): the boss fight and a new group's fight are fought by the
+// fielded workers, and what each battle entry says it wrote is what the save holds afterwards.
+TEST_F(BossInvaderRun, PlayedFightsAreFoughtForRealAndTheirEntriesAgreeWithTheSave) {
+  struct Case {
+    const char* name;
+    std::string script;
+    float invaderTimer;
+    int seconds;
+    const char* kind;
+  } cases[] = {
+      {"boss", TAP_BOSS + YES, 870.0f, 40, "boss"},
+      {"invader",
+       "20.5 tapobject InvaderSpawner/template_invader/InvaderBubble/Bubble/TapListener\n"
+       "23 click HudCanvas/panel_auto_battler_setup/Window/FightButton\n",
+       895.0f, 60, "invader"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / c.name);
+    json save = testing::ReadSave(folder);
+    save["datas"][0]["invaderInventory"]["timeToSpawn"] = c.invaderTimer;
+    ASSERT_TRUE(testing::WriteSave(folder, save));
+    const std::size_t workersBefore = save["datas"][0]["save_Workers"]["datas"].size();
+    std::vector<std::string> extra{
+        "--battle-outcome", "play", "--auto-order", "--script",
+        testing::WriteScript(scratch_.Path(), std::string(c.name) + ".script", c.script).string()};
+    testing::GameRun run = testing::RunGame(
+        testing::HeadlessArgs(c.seconds, c.invaderTimer == 870.0f ? 37 : 1, folder, extra), scratch_.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing to"), std::string::npos) << run.err;
+    EXPECT_EQ(run.summary["sceneName"], "World1");
+    ASSERT_EQ(run.summary["battles"].size(), 1u) << run.summary["battles"].dump();
+    const json& battle = run.summary["battles"][0];
+    EXPECT_EQ(battle["kind"], c.kind) << battle.dump();
+    ASSERT_EQ(battle["rounds"].size(), 1u) << battle.dump();
+    EXPECT_GT(battle["rounds"][0]["frames"].get<int>(), 60) << "a real fight lasts: " << battle.dump();
+    EXPECT_FALSE(battle["placed"].empty()) << battle.dump();
+    EXPECT_FALSE(battle["deaths"].empty()) << battle.dump();
+    const bool won = battle["result"] == "win";
+    EXPECT_EQ(battle["rounds"][0]["winner"], won ? "player" : "opponent") << battle.dump();
+
+    const json after = testing::ReadSave(folder);
+    ASSERT_TRUE(after.is_object());
+    EXPECT_EQ(after["autoBattlerSafeRound"], 1) << "the first match of a save is safe, won or lost";
+    EXPECT_EQ(after["invaderWinCount"], won && std::string(c.kind) == "invader" ? 1 : 0);
+    const json& pieces = after["bossPieceInventory"]["deliveryDatas"];
+    if (won && std::string(c.kind) == "boss") {
+      ASSERT_EQ(pieces.size(), 1u) << pieces.dump();
+      EXPECT_EQ(pieces[0]["uid"], battle["writeBack"]["bossPiece"]) << battle.dump();
+    } else {
+      EXPECT_TRUE(pieces.empty()) << pieces.dump();
+    }
+    // A safe match touches no saved worker: the fallen come home, none removed or hurt by it.
+    if (won) {
+      EXPECT_TRUE(battle["writeBack"]["removedWorkers"].empty()) << battle.dump();
+      EXPECT_TRUE(battle["writeBack"]["hurtWorkers"].empty()) << battle.dump();
+    }
+    EXPECT_GE(after["datas"][0]["save_Workers"]["datas"].size(), workersBefore);
+  }
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -174,11 +174,6 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   AutoBattlerController() {
     Instance.Claim(this);
     Current.Claim(this);
-    // The units' sense reads the battle's state through its hook.
-    WorkerSense::battleState = [] {
-      const AutoBattlerController* battle = Instance.Get();
-      return battle ? static_cast<int>(battle->_currentState) : -1;
-    };
     WorkerSense::battle = []() -> WorkerSense::BattleLink* { return Instance.Get(); };
     isPlayer1HitFullSp = false;
     isEnemy1HitFullSp = false;

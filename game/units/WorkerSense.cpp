@@ -210,8 +210,8 @@ bool WorkerSense::IsDead(bool isFromGameEnding) const {
   if (GetHp() <= 0.0f) return true;
   if (!isAutoBattler) return false;
   if (const FighterLink* fighter = AutoBattler(); fighter && fighter->IsHiding()) return true;
-  if (isFromGameEnding || !battleState.Get()) return false;
-  const int state = battleState.Get()();
+  if (isFromGameEnding) return false;
+  const int state = BattleStateNow();
   return state >= 0 && state != 2;
 }
 
@@ -281,7 +281,7 @@ void WorkerSense::ShowNumber(float amount, NumberColor color) const {
 
 void WorkerSense::TakeDamage(float dmg, WorkerSense* attacker, bool isReflectDamage, bool /*isDeadShot*/) {
   if (IsSleepZombie || IsDead(false)) return;
-  if (battleState.Get() && battleState.Get()() >= 0 && battleState.Get()() != 2) return;
+  if (const int state = BattleStateNow(); state >= 0 && state != 2) return;
   engine::Handle<WorkerSense> self(this);
   engine::Handle<WorkerSense> from(attacker);
   if (attacker && attacker->GetMaxSp() > 0.0f) attacker->UpdateHUD();
@@ -727,8 +727,8 @@ void SpawnHint(glm::vec3 position) {
 }  // namespace
 
 int WorkerSense::BattleStateNow() const {
-  if (const BattleLink* fight = Battle()) return fight->BattleState();
-  return battleState.Get() ? battleState.Get()() : -1;
+  const BattleLink* fight = Battle();
+  return fight ? fight->BattleState() : -1;
 }
 
 const std::vector<engine::Handle<WorkerSense>>* WorkerSense::OpponentList() const {

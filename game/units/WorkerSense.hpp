@@ -186,8 +186,6 @@ class WorkerSense : public engine::Component {
   // Sends a share of a hit back at the attacker as a shot that hurts it on arrival; the reflect
   // shot pool installs it. False when no shot could be sent.
   static inline engine::RunValue<std::function<bool(WorkerSense&, WorkerSense&, float)>> fireReflectShot;
-  // The battle's state: -1 outside a battle, 2 while fighting; the battle installs it.
-  static inline engine::RunValue<std::function<int()>> battleState;
   // The battle and its panel, none outside a battle; each installs its own.
   static inline engine::RunValue<std::function<BattleLink*()>> battle;
   static inline engine::RunValue<std::function<BattlePanelLink*()>> battlePanel;
@@ -398,6 +396,7 @@ class WorkerSense : public engine::Component {
   void StopFighterMove();
   engine::Routine WaitInitializeAbility(float timer);
   bool IsBacklineFighter() const;
+  // The battle's state through its link: -1 outside a battle, 2 while fighting.
   int BattleStateNow() const;
 
   engine::RoutineHandle _waitInitializeAbility;

@@ -27,8 +27,6 @@ constexpr float BUBBLE_HEIGHT = 2.2f;
 constexpr float BUBBLE_SIZE = 1.3f;
 constexpr float AURA_RADIUS = 4.0f;
 constexpr float TAP_RADIUS = 0.9f;
-// The tint drawn over the unit's body.
-constexpr glm::vec4 TINT{0.9f, 0.15f, 0.1f, 0.45f};
 }  // namespace
 
 InvaderInventory::Data* Invader::Data() const {
@@ -80,12 +78,9 @@ void Invader::RedTint() {
   WorkerSense* sense = GetWorkerSense();
   if (!sense || sense->actionSpriteOverlay) return;
   SpriteRenderer* body = spriteRenderer.Get();
-  GameObject* parent = body ? &body->gameObject() : &gameObject();
-  GameObject* o = GameObject::Create("SpriteOverlay", parent);
-  auto* image = o->AddComponent<SpriteRenderer>("", glm::vec2(Unit_Templates::BODY_SIZE));
-  image->color = TINT;
-  auto* overlay = o->AddComponent<SpriteOverlay>();
-  overlay->_mySpriteRenderer = image;
+  if (!body) return;
+  SpriteOverlay* overlay = Unit_Templates::AttachSpriteOverlay(*body, ObjectFacing());
+  if (!overlay) return;
   sense->actionSpriteOverlay = overlay;
   overlay->Setup(OVERLAY_SORT_ORDER, body, true, std::nullopt, 0.0f);
 }
@@ -131,6 +126,9 @@ void Invader::BuildTemplate(GameObject& root) {
 
 void Invader::RegisterTemplate() {
   if (!TemplateLibrary::Has(TEMPLATE_KEY)) TemplateLibrary::Register(TEMPLATE_KEY, BuildTemplate);
+  // Its red tint is a copy of the units' overlay.
+  if (!TemplateLibrary::Has(Unit_Templates::SPRITE_OVERLAY_TEMPLATE))
+    TemplateLibrary::Register(Unit_Templates::SPRITE_OVERLAY_TEMPLATE, Unit_Templates::BuildSpriteOverlay);
 }
 
 }  // namespace thornveil

@@ -80,6 +80,10 @@ bool Hunter::BodyHUDSetActive(bool isSpActive) {
   return true;
 }
 
+void Hunter::BodyHpBarToAutoBattler() {
+  if (Beast_HUD* bar = gameObject().GetComponent<Beast_HUD>()) bar->HpBarType(Base_HP_HUD::Type::AutoBattler);
+}
+
 float Hunter::BodyAttackDamage() const { return GetAttackDamage(beast_Data ? beast_Data->atkDmg : 0.0f); }
 
 void Hunter::PreInitialize(const Beast_Data* beastData) {

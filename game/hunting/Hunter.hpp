@@ -39,6 +39,7 @@ class Hunter : public Beast, public WorkerSense::FightingBody {
                      float cooldownValue, float offset) override;
   bool HideBodyHPBar() override;
   bool BodyHUDSetActive(bool isSpActive) override;
+  void BodyHpBarToAutoBattler() override;
   Base_Object& BodyUnit() override { return *this; }
   float BodyAttackDamage() const override;
   // Readies the body once its worker stands in a hunting group; away exploring or in another

@@ -47,6 +47,7 @@
 #include "game/scenes/Battle_Field.hpp"
 #include "game/scenes/Battle_Lineups.hpp"
 #include "game/scenes/GodPower_Templates.hpp"
+#include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/Template_Kit.hpp"
 
 namespace thornveil {
@@ -382,8 +383,10 @@ void Battle_Templates::BuildBattleScene(Engine&) {
   BuildCamera(*battle);
   BuildField(*battle);
   BuildHud();
-  GameObject* pools = GameObject::Create("Pools");
-  GodPower_Templates::BuildCastRingPool(*pools);
+  // Fighters show the village's bars, numbers and hit particles.
+  GameObject* services = GameObject::Create("BattleServices", nullptr, false);
+  Hud_Templates::BuildUnitPools(*services);
+  services->SetActive(true);
   BuildHintPools();
   holder->SetActive(true);
 }

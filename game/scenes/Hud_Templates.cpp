@@ -604,6 +604,34 @@ void Hud_Templates::BuildHud(GameObject& hudCanvas) {
   fit->mainCanvasScaler = hudCanvas.GetComponent<CanvasScaler>();
 }
 
+GameObject* Hud_Templates::BuildUnitPools(GameObject& services) {
+  GameObject* pools = GameObject::Create("Pools", &services);
+  AddPool<EmojiBubblePooling>(*pools, "EmojiBubblePooling", "pool_emoji_bubble");
+  AddPool<FloatingTextBubblePooling>(*pools, "FloatingTextBubblePooling", "pool_floating_text");
+  AddPool<WorkerHealthBarPooling>(*pools, "WorkerHealthBarPooling", "pool_health_bar");
+  AddPool<ChickenHealthBarPooling>(*pools, "ChickenHealthBarPooling", "pool_health_bar");
+  AddPool<BossHealthBarPooling>(*pools, "BossHealthBarPooling", "pool_health_bar");
+  AddPool<AutoBattlerHealthBarPooling>(*pools, "AutoBattlerHealthBarPooling", "pool_health_bar");
+  AddPool<DamageNumberPooling>(*pools, "DamageNumberPooling", "pool_damage_number");
+  AddPool<ReflectShieldProjectilePooling>(*pools, "ReflectShieldProjectilePooling", "pool_reflect_shot");
+  // The numbers' three colours: the player's side, the other side, heals.
+  auto* numbers = GameObject::Create("DamageNumberController", &services)->AddComponent<DamageNumberController>();
+  numbers->_playerDamageColor = Color{0.36f, 0.75f, 1.0f, 1.0f};
+  numbers->_enemyDamageColor = Color{0.88f, 0.31f, 0.24f, 1.0f};
+  numbers->_healColor = Color{0.49f, 0.76f, 0.35f, 1.0f};
+  AddPool<ChargeAttackHitParticlePooling>(*pools, "ChargeAttackHitParticlePooling", "pool_charge_attack_hit");
+  AddPool<ChargingParticlePooling>(*pools, "ChargingParticlePooling", "pool_charging");
+  AddPool<ChillParticlePooling>(*pools, "ChillParticlePooling", "pool_chill");
+  AddPool<DeadParticlePooling>(*pools, "DeadParticlePooling", "pool_dead");
+  AddPool<RunTrailParticlePooling>(*pools, "RunTrailParticlePooling", "pool_run_trail");
+  AddPool<State_Change_Particle_Pooling>(*pools, "State_Change_Particle_Pooling", "pool_state_change");
+  AddPool<Take_Damage_Particle_Pooling>(*pools, "Take_Damage_Particle_Pooling", "pool_take_damage");
+  AddPool<ZombiePoofParticlePooling>(*pools, "ZombiePoofParticlePooling", "pool_zombie_poof");
+  AddPool<AnyDebuffParticlePooling>(*pools, "AnyDebuffParticlePooling", "pool_any_debuff");
+  GodPower_Templates::BuildCastRingPool(*pools);
+  return pools;
+}
+
 void Hud_Templates::BuildServices(GameObject& hudCanvas) {
   GameObject* services = GameObject::Create("HudServices", nullptr, false);
   GameObject::Create("BackButton", services)->AddComponent<BackButton>();
@@ -625,38 +653,15 @@ void Hud_Templates::BuildServices(GameObject& hudCanvas) {
   auto* unload = GameObject::Create("Unload_Pop_Up", services)->AddComponent<Unload_Pop_Up>();
   unload->popUpTemplate = std::make_shared<Template>(Template{"pop_up_unload", nullptr});
 
-  GameObject* pools = GameObject::Create("Pools", services);
+  GameObject* pools = BuildUnitPools(*services);
   AddPool<Action_Timer_Pooling>(*pools, "Action_Timer_Pooling", "pool_action_timer");
   AddPool<NotEnoughCostBubblePooling>(*pools, "NotEnoughCostBubblePooling", "pool_not_enough_cost");
-  AddPool<EmojiBubblePooling>(*pools, "EmojiBubblePooling", "pool_emoji_bubble");
-  AddPool<FloatingTextBubblePooling>(*pools, "FloatingTextBubblePooling", "pool_floating_text");
   AddPool<ThumbsUpPooling>(*pools, "ThumbsUpPooling", "pool_thumbs_up");
-  AddPool<WorkerHealthBarPooling>(*pools, "WorkerHealthBarPooling", "pool_health_bar");
-  AddPool<ChickenHealthBarPooling>(*pools, "ChickenHealthBarPooling", "pool_health_bar");
-  AddPool<BossHealthBarPooling>(*pools, "BossHealthBarPooling", "pool_health_bar");
-  AddPool<AutoBattlerHealthBarPooling>(*pools, "AutoBattlerHealthBarPooling", "pool_health_bar");
-  AddPool<DamageNumberPooling>(*pools, "DamageNumberPooling", "pool_damage_number");
-  AddPool<ReflectShieldProjectilePooling>(*pools, "ReflectShieldProjectilePooling", "pool_reflect_shot");
-  // The numbers' three colours: the player's side, the other side, heals.
-  auto* numbers = GameObject::Create("DamageNumberController", services)->AddComponent<DamageNumberController>();
-  numbers->_playerDamageColor = Color{0.36f, 0.75f, 1.0f, 1.0f};
-  numbers->_enemyDamageColor = Color{0.88f, 0.31f, 0.24f, 1.0f};
-  numbers->_healColor = Color{0.49f, 0.76f, 0.35f, 1.0f};
   WorkerGroupBubblePooling::Create(*pools);
   AddPool<ArtifactPopParticlePooling>(*pools, "ArtifactPopParticlePooling", "pool_artifact_pop");
-  AddPool<ChargeAttackHitParticlePooling>(*pools, "ChargeAttackHitParticlePooling", "pool_charge_attack_hit");
-  AddPool<ChargingParticlePooling>(*pools, "ChargingParticlePooling", "pool_charging");
-  AddPool<ChillParticlePooling>(*pools, "ChillParticlePooling", "pool_chill");
-  AddPool<DeadParticlePooling>(*pools, "DeadParticlePooling", "pool_dead");
-  AddPool<RunTrailParticlePooling>(*pools, "RunTrailParticlePooling", "pool_run_trail");
-  AddPool<State_Change_Particle_Pooling>(*pools, "State_Change_Particle_Pooling", "pool_state_change");
-  AddPool<Take_Damage_Particle_Pooling>(*pools, "Take_Damage_Particle_Pooling", "pool_take_damage");
-  AddPool<ZombiePoofParticlePooling>(*pools, "ZombiePoofParticlePooling", "pool_zombie_poof");
   AddPool<ZapObjectParticlePooling>(*pools, "ZapObjectParticlePooling", "pool_zap");
   AddPool<Request_Accepted_Pooling>(*pools, "Request_Accepted_Pooling", "pool_request_accepted");
-  AddPool<AnyDebuffParticlePooling>(*pools, "AnyDebuffParticlePooling", "pool_any_debuff");
   AddPool<BossRegenerationParticlePooling>(*pools, "BossRegenerationParticlePooling", "pool_boss_heal");
-  GodPower_Templates::BuildCastRingPool(*pools);
 
   // The arrows live on the HUD canvas, under its panels.
   auto* arrows = GameObject::Create("TargetIndicatorController", services)->AddComponent<TargetIndicatorController>();

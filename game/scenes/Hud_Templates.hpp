@@ -16,6 +16,10 @@ struct Hud_Templates {
   // Upper and lower bars, counters, fly effects, worker count and the back-to-king control on
   // the HUD canvas (inactive, not yet awake).
   static void BuildHud(engine::GameObject& hudCanvas);
+  // What units in any play scene show: bubbles, texts, bars, damage numbers with their
+  // controller, hit and state particles and the cast ring, under the given services object;
+  // answers their "Pools" object, for a scene's own pools.
+  static engine::GameObject* BuildUnitPools(engine::GameObject& services);
   // The scene services that need no canvas of their own, plus the arrows on the HUD canvas.
   static void BuildServices(engine::GameObject& hudCanvas);
   // Adds the "hud" member to the exit summary: the bars, each counter's text beside the

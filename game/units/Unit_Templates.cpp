@@ -6,26 +6,30 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/nav/NavMeshAgent.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/data/Game_Database.hpp"
 #include "game/presentation/effects/BouncyAnimation.hpp"
 #include "game/presentation/effects/BouncyAttack.hpp"
 #include "game/presentation/effects/Red_Sprite.hpp"
+#include "game/presentation/effects/SpriteOverlay.hpp"
 #include "game/presentation/effects/Take_Damage_Animation.hpp"
 #include "game/presentation/effects/TrailSprite.hpp"
+#include "game/presentation/flow/Presentation_Database.hpp"
 #include "game/units/Base_Object.hpp"
+#include "game/units/MaskSpriteUpdate.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Object_Plate.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerAnimationSfxEvent.hpp"
-#include "game/units/WorkerCollider.hpp"
-#include "game/units/Worker_Group_Hover_Tap_From_Worker.hpp"
 #include "game/units/WorkerBuffCasterBuff.hpp"
+#include "game/units/WorkerCollider.hpp"
 #include "game/units/WorkerCulling.hpp"
+#include "game/units/WorkerHitHelper.hpp"
 #include "game/units/WorkerSense.hpp"
 #include "game/units/WorkerStatueBuff.hpp"
-#include "game/units/WorkerHitHelper.hpp"
 #include "game/units/Worker_Animation.hpp"
 #include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Facing.hpp"
@@ -192,9 +196,35 @@ void Unit_Templates::BuildVisitor(GameObject& root) {
   AddPlate(root, *root.AddComponent<Object_Plate>());
 }
 
+void Unit_Templates::BuildSpriteOverlay(GameObject& root) {
+  root.AddComponent<SpriteMask>();
+  root.AddComponent<MaskSpriteUpdate>();
+  auto* image = root.AddComponent<SpriteRenderer>("", glm::vec2(BODY_SIZE));
+  image->color = SPRITE_OVERLAY_COLOR;
+  image->SetEnabled(false);
+  auto* overlay = root.AddComponent<SpriteOverlay>();
+  overlay->_mySpriteRenderer = image;
+  overlay->SetEnabled(false);
+}
+
+SpriteOverlay* Unit_Templates::AttachSpriteOverlay(SpriteRenderer& body, Object_Facing* facing,
+                                                   MaskSpriteUpdate** mask) {
+  const Game_Database* db = Presentation_Database::Get();
+  const std::string key = db ? db->spriteOverlayTemplate.runtimeKey : SPRITE_OVERLAY_TEMPLATE;
+  if (key.empty() || !TemplateLibrary::Has(key)) return nullptr;
+  const Template t{key, nullptr};
+  GameObject* o = TemplateLibrary::Instantiate(&t, &body.gameObject());
+  if (!o) return nullptr;
+  MaskSpriteUpdate* update = o->GetComponent<MaskSpriteUpdate>();
+  if (update) update->Setup(&body, facing);
+  if (mask) *mask = update;
+  return o->GetComponent<SpriteOverlay>();
+}
+
 void Unit_Templates::RegisterTemplates() {
   TemplateLibrary::Register(WORKER_TEMPLATE, BuildWorker);
   TemplateLibrary::Register(VISITOR_TEMPLATE, BuildVisitor);
+  TemplateLibrary::Register(SPRITE_OVERLAY_TEMPLATE, BuildSpriteOverlay);
 }
 
 }  // namespace thornveil

@@ -7,16 +7,25 @@
 // tap component that answers them.
 #include <string>
 
+#include <glm/glm.hpp>
+
 namespace thornveil {
 
 namespace engine {
 class GameObject;
-}
+class SpriteRenderer;
+}  // namespace engine
+class MaskSpriteUpdate;
+class Object_Facing;
+class SpriteOverlay;
 
 class Unit_Templates {
  public:
   static constexpr const char* WORKER_TEMPLATE = "template_worker";
   static constexpr const char* VISITOR_TEMPLATE = "template_visitor";
+  // The tinted copy of a unit's body laid over it (an invader's red, a fighter's marks).
+  static constexpr const char* SPRITE_OVERLAY_TEMPLATE = "template_sprite_overlay";
+  static constexpr glm::vec4 SPRITE_OVERLAY_COLOR{0.9f, 0.15f, 0.1f, 0.45f};
   // Placeholder art until the units' own exists.
   static constexpr const char* WORKER_SPRITE = "unit_worker";
   static constexpr const char* VISITOR_SPRITE = "unit_visitor";
@@ -38,6 +47,12 @@ class Unit_Templates {
   static void RegisterTemplates();
   static void BuildWorker(engine::GameObject& root);
   static void BuildVisitor(engine::GameObject& root);
+  // Off until set up: its own renderer copies the body's picture in the overlay's colour.
+  static void BuildSpriteOverlay(engine::GameObject& root);
+  // A copy of the database's overlay object (this one without a database) under the body's
+  // sprite, its mask bound to the body and its facing; null when the template is not known.
+  static SpriteOverlay* AttachSpriteOverlay(engine::SpriteRenderer& body, Object_Facing* facing,
+                                            MaskSpriteUpdate** mask = nullptr);
 };
 
 }  // namespace thornveil

@@ -45,6 +45,7 @@
 #include "game/units/Object_Facing.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Object_Plate.hpp"
+#include "game/units/Unit_Templates.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_HP_HUD.hpp"
 #include "game/units/Worker_Hurt.hpp"
@@ -974,6 +975,7 @@ void WorkerSense::TurnToAutoBattler(bool isPlayer, const AutoBattlerData& charac
       flash->gameObject().SetActive(true);
     }
     if (Worker_HP_HUD* bar = hurt->WorkerHPHUD()) bar->HpBarType(Base_HP_HUD::Type::AutoBattler);
+    if (FightingBody* fighting = FightingUnit()) fighting->BodyHpBarToAutoBattler();
   }
 
   // 4. Village-only parts go.
@@ -1007,18 +1009,15 @@ void WorkerSense::TurnToAutoBattler(bool isPlayer, const AutoBattlerData& charac
 
   // 6. The overlays, made once.
   engine::SpriteRenderer* sprite = w ? w->spriteRenderer.Get() : nullptr;
-  const Game_Database* db = Presentation_Database::Get();
+  Object_Facing* facing = body ? body->ObjectFacing() : nullptr;
   auto makeOverlay = [&](engine::Handle<SpriteOverlay>& overlay, engine::Handle<MaskSpriteUpdate>& mask) {
-    if (overlay || !db || !db->spriteOverlayTemplate.RuntimeKeyIsValid() || !sprite) return;
-    const engine::Template t{db->spriteOverlayTemplate.runtimeKey, nullptr};
-    engine::GameObject* o = engine::TemplateLibrary::Instantiate(&t, &sprite->gameObject());
-    if (!o) return;
-    overlay = engine::Handle<SpriteOverlay>(o->GetComponent<SpriteOverlay>());
-    mask = engine::Handle<MaskSpriteUpdate>(o->GetComponent<MaskSpriteUpdate>());
+    if (overlay || !sprite) return;
+    MaskSpriteUpdate* update = nullptr;
+    overlay = engine::Handle<SpriteOverlay>(Unit_Templates::AttachSpriteOverlay(*sprite, facing, &update));
+    mask = engine::Handle<MaskSpriteUpdate>(update);
   };
   makeOverlay(actionSpriteOverlay, actionMaskSpriteUpdate);
   makeOverlay(enemySpriteOverlay, enemyMaskSpriteUpdate);
-  Object_Facing* facing = body ? body->ObjectFacing() : nullptr;
   for (MaskSpriteUpdate* mask : {actionMaskSpriteUpdate.Get(), enemyMaskSpriteUpdate.Get()})
     if (mask) mask->Setup(sprite, facing);
   if (SpriteOverlay* enemy = enemySpriteOverlay.Get())

@@ -84,6 +84,8 @@ class WorkerSense : public engine::Component {
                                float maxSp, float cooldownValue, float offset) = 0;
     virtual bool HideBodyHPBar() = 0;
     virtual bool BodyHUDSetActive(bool isSpActive) = 0;
+    // The body's bar becomes a fighter's (its pool and height).
+    virtual void BodyHpBarToAutoBattler() = 0;
     // The body as a unit: its object, its orders and its death.
     virtual Base_Object& BodyUnit() = 0;
     // The damage of one of the body's shots.

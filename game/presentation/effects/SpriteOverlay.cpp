@@ -24,6 +24,9 @@ void SpriteOverlay::Update() {
   if (_mySpriteRenderer && _targetSpriteRenderer) {
     _mySpriteRenderer->spriteKey = _targetSpriteRenderer->spriteKey;
     _mySpriteRenderer->atlas = _targetSpriteRenderer->atlas;
+    _mySpriteRenderer->frame = _targetSpriteRenderer->frame;
+    _mySpriteRenderer->flipX = _targetSpriteRenderer->flipX;
+    _mySpriteRenderer->flipY = _targetSpriteRenderer->flipY;
   }
   if (!_isUsingTimer) return;
   _timer -= effect_time::GameDelta();

@@ -17,6 +17,7 @@
 #include "game/data/SettingConst.hpp"
 #include "game/data/Unlock_List.hpp"
 #include "game/foundation/GetAsset.hpp"
+#include "game/units/Unit_Templates.hpp"
 #include "game/world/CalculateDistance.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
 
@@ -45,6 +46,7 @@ class InvaderScene : public testing::PlayScene {
     engine::GameObject::Create("Loader")->AddComponent<GetAsset>();
 
     db_ = std::make_shared<Game_Database>();
+    db_->spriteOverlayTemplate.runtimeKey = Unit_Templates::SPRITE_OVERLAY_TEMPLATE;
     Fighter(Character::Woodcutter, 4);
     Fighter(Character::Harvester, 3);
     Fighter(Character::Miner, 1);

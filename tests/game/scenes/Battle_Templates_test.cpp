@@ -23,6 +23,7 @@
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/autobattler/AutoBattlerSlot.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
+#include "game/beasts/DamageNumberPooling.hpp"
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
@@ -40,11 +41,15 @@
 #include "game/presentation/effects/Red_Sprite.hpp"
 #include "game/presentation/effects/RocksHintParticlePooling.hpp"
 #include "game/presentation/effects/ShrinkFrontHintPooling.hpp"
+#include "game/presentation/effects/SpriteOverlay.hpp"
 #include "game/presentation/effects/TauntFrontHintPooling.hpp"
 #include "game/presentation/effects/ThrowCarrotHintPooling.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/scenes/Battle_Field.hpp"
 #include "game/scenes/GodPower_Templates.hpp"
+#include "game/scenes/Hud_Templates.hpp"
+#include "game/units/AutoBattlerHealthBarPooling.hpp"
+#include "game/units/Unit_Templates.hpp"
 #include "game/units/WorkerSense.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -262,6 +267,70 @@ TEST_F(BattleSceneTest, TheBattleSceneHoldsBothBodyPoolsWarmedForTheWholeGrid) {
   EXPECT_TRUE(card->_zombiesWinObject->ActiveSelf());
   EXPECT_FALSE(card->_kingdomWinsObject->ActiveSelf());
   EXPECT_EQ(card->_zombieWinText->text(), "Invaders win!");
+}
+
+// Fighters on the scene's own bodies: an opponent is marked by a tinted copy of its picture, a
+// player's fighter is not, and a hit shows a fighter's bar and a number from the scene's pools.
+TEST_F(BattleSceneTest, FightersOnTheScenesBodiesShowTheirMarkTheirBarAndTheirDamage) {
+  BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  // What the game registers for every scene: the bodies' overlay and the bars' and numbers' looks.
+  Unit_Templates::RegisterTemplates();
+  Hud_Templates::RegisterTemplates();
+  holder_->GameDatabase->spriteOverlayTemplate.runtimeKey = Unit_Templates::SPRITE_OVERLAY_TEMPLATE;
+  for (AutoBattlerData::Character character :
+       {AutoBattlerData::Character::Woodcutter, AutoBattlerData::Character::Karen}) {
+    AutoBattlerData record;
+    record.character = character;
+    record.isNormal = true;
+    record.range = 1.0f;
+    record.aspd = 1.0f;
+    record.hp = 50.0f;
+    record.damage = 5.0f;
+    holder_->GameDatabase->autoBattlerDatas.push_back(record);
+  }
+  holder_->SetupAutoBattler("", "", 2, 1, 1, 3, {}, 0);
+  EnterBattle();
+  ToFirstPlacement();
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  ASSERT_NE(battle, nullptr);
+  ASSERT_FALSE(battle->_spawnPositions.empty());
+  ASSERT_FALSE(battle->_opponentSpawnPositions.empty());
+  ASSERT_TRUE(battle->SpawnUnit(true, battle->_spawnPositions.front().Get(), AutoBattlerData::Character::Woodcutter,
+                                std::nullopt, false));
+  ASSERT_TRUE(battle->SpawnUnit(false, battle->_opponentSpawnPositions.front().Get(), AutoBattlerData::Character::Karen,
+                                std::nullopt, false));
+  StepFrames(2);
+  ASSERT_FALSE(battle->playerUnits.empty());
+  ASSERT_FALSE(battle->opponentUnits.empty());
+  WorkerSense* mine = battle->playerUnits.back().Get();
+  WorkerSense* theirs = battle->opponentUnits.back().Get();
+  ASSERT_TRUE(mine && theirs);
+  struct Case {
+    const char* name;
+    WorkerSense* sense;
+    bool isMarked;
+  } cases[] = {{"the player's fighter", mine, false}, {"an opponent", theirs, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteOverlay* mark = c.sense->enemySpriteOverlay.Get();
+    ASSERT_NE(mark, nullptr);
+    ASSERT_TRUE(mark->_mySpriteRenderer && mark->_targetSpriteRenderer);
+    EXPECT_EQ(mark->_mySpriteRenderer->Enabled(), c.isMarked);
+    if (c.isMarked) {
+      EXPECT_EQ(mark->_mySpriteRenderer->spriteKey, mark->_targetSpriteRenderer->spriteKey) << "a copy of the body";
+      EXPECT_EQ(mark->_mySpriteRenderer->flipX, mark->_targetSpriteRenderer->flipX);
+    }
+    ASSERT_NE(c.sense->actionSpriteOverlay.Get(), nullptr);
+    EXPECT_FALSE(c.sense->actionSpriteOverlay->_mySpriteRenderer->Enabled()) << "shown only for a buff's while";
+  }
+  ASSERT_NE(AutoBattlerHealthBarPooling::Instance.Get(), nullptr);
+  ASSERT_NE(DamageNumberPooling::Instance.Get(), nullptr);
+  EXPECT_TRUE(AutoBattlerHealthBarPooling::Instance->UsingObjects().empty());
+  battle->_currentState = AutoBattlerController::State::Battle;
+  theirs->TakeDamage(5.0f, mine, false, false);
+  StepFrames(1);
+  EXPECT_EQ(AutoBattlerHealthBarPooling::Instance->UsingObjects().size(), 1u) << "a fighter's bar, not a worker's";
+  EXPECT_FALSE(DamageNumberPooling::Instance->UsingObjects().empty());
 }
 
 TEST_F(BattleSceneTest, AFieldThatDoesNotReadStartsTheSceneWithoutCells) {

@@ -381,6 +381,12 @@ TEST_F(SenseEffectsTest, AHuntersValuesAndBarLiveOnItsFightingBody) {
   hunter->SpUpdate(40.0f);
   EXPECT_FLOAT_EQ(hunter->GetSp(), 10.0f) << "charge fills the body up to its maximum";
   EXPECT_FLOAT_EQ(w->senseSp, 0.0f);
+
+  // Turned fighter, the body's bar is a fighter's like the worker's.
+  AutoBattlerData record;
+  record.hp = 30.0f;
+  hunter->TurnToAutoBattler(true, record, nullptr, false);
+  EXPECT_EQ(BodyBar(hunter)->HpBarType(), Base_HP_HUD::Type::AutoBattler);
 }
 
 TEST_F(SenseEffectsTest, AHunterStillInItsHuntCannotReact) {
@@ -1111,6 +1117,36 @@ TEST_F(FighterTest, AStoppedRoundPutsEachFallenWorkerBackOnceAndClearsOnlyItsMar
   EXPECT_TRUE(AutoBattlerController::deadUnits.Get().empty());
   for (WorkerSense* f : fallen) EXPECT_FLOAT_EQ(f->GetHp(), 100.0f) << "healed even though it fell";
   SaveStatic::SetSave(nullptr);
+}
+
+// At a round's end the standing are healed, their charge emptied and their foe let go, and walk
+// back to their cells; the fallen stay where they fell.
+TEST_F(FighterTest, AtARoundsEndTheStandingHealAndWalkBackAndTheFallenStayDown) {
+  AutoBattlerData* data = Record();
+  data->chargeRate = 5.0f;
+  WorkerSense* standing = Fighter("Standing", true, {0, 0, 2}, data, Cell({0, 0, -3}, true));
+  WorkerSense* fallen = Fighter("Fallen", true, {1, 0, 2}, data, Cell({1, 0, -3}, true));
+  WorkerSense* foe = Fighter("Foe", false, {0, 0, 3});
+  Fight();
+  standing->TakeDamage(30.0f, foe, false, false);
+  standing->SpUpdate(3.0f);
+  fallen->TakeDamage(1000.0f, foe, false, false);
+  ASSERT_EQ(standing->Foe(), foe);
+  ASSERT_FLOAT_EQ(standing->GetHp(), 70.0f);
+  battle_->_currentState = AutoBattlerController::State::Ending;
+  standing->EndAutoBattler(false);
+  fallen->EndAutoBattler(false);
+  battle_->_currentState = AutoBattlerController::State::Placement;
+  EXPECT_FLOAT_EQ(standing->GetHp(), 100.0f);
+  EXPECT_FLOAT_EQ(standing->GetSp(), 0.0f);
+  EXPECT_EQ(standing->Foe(), nullptr);
+  EXPECT_TRUE(standing->Body()->ObjectMovement()->IsMoving()) << "back to its cell";
+  EXPECT_TRUE(fallen->IsDead(true));
+  EXPECT_FALSE(fallen->Body()->ObjectMovement()->IsMoving());
+  StepSeconds(3.0);
+  const glm::vec3 at = standing->Body()->transform().Position();
+  EXPECT_NEAR(at.x, 0.0f, 0.5f);
+  EXPECT_NEAR(at.z, -3.0f, 0.5f);
 }
 
 // Two fighters started by the battle find each other, close in and trade blows until one falls.

@@ -13,9 +13,7 @@ void Emoji_Bubble::ShowEmoji(EmojiType emojiType, std::function<void()> callback
                              engine::SpritePtr /*sprite*/, int layer, float height, float scale, float baseScale) {
   SetEnabled(false);
   _hideCallback = std::move(callback);
-  if (const Game_Database* db = Presentation_Database::Get(); db && _imgEmoji) {
-    if (auto icon = db->GetEmojiIcon(emojiType)) _imgEmoji->ShowSprite(icon.get());
-  }
+  ShowIcon(emojiType);
   _showTimer = showTimer;
   SetEnabled(true);
   gameObject().SetLayer(layer);
@@ -24,11 +22,25 @@ void Emoji_Bubble::ShowEmoji(EmojiType emojiType, std::function<void()> callback
   transform().SetLocalScale(glm::vec3(baseScale));
 }
 
+void Emoji_Bubble::ShowIcon(EmojiType emojiType) {
+  _waitingEmoji = EmojiType::None;
+  const Game_Database* db = Presentation_Database::Get();
+  if (!db || !_imgEmoji) return;
+  if (auto icon = db->GetEmojiIcon(emojiType)) {
+    _imgEmoji->ShowSprite(icon.get());
+    _imgEmoji->SetEnabled(true);
+    return;
+  }
+  _imgEmoji->SetEnabled(false);
+  _waitingEmoji = emojiType;
+}
+
 void Emoji_Bubble::Update() {
   if (SceneLoadChecker::IsSwitchingScene()) {
     SetEnabled(false);
     return;
   }
+  if (_waitingEmoji != EmojiType::None) ShowIcon(_waitingEmoji);
   _showTimer -= effect_time::GameDelta();
   if (_showTimer <= 0.0f) HideEmoji();
 }

@@ -26,9 +26,16 @@ class Emoji_Bubble : public engine::Component {
                  int layer, float height, float scale, float baseScale);
   void HideEmoji();
 
+  // An icon still loading shows once it arrives; until then the picture stays off, so neither
+  // its stand-in nor the last emoji shown is seen.
+  EmojiType _waitingEmoji = EmojiType::None;
+
   // The count runs only between ShowEmoji and the hide.
   void Awake() override { SetEnabled(false); }
   void Update() override;
+
+ private:
+  void ShowIcon(EmojiType emojiType);
 };
 
 }  // namespace thornveil

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/TemplateLibrary.hpp"
+#include "game/data/Game_Database.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/bubbles/Action_Timer.hpp"
 #include "game/presentation/bubbles/Bubble_Height.hpp"
 #include "game/presentation/bubbles/EmojiBubblePooling.hpp"
 #include "game/presentation/bubbles/Emoji_Bubble.hpp"
 #include "game/presentation/bubbles/Message_Bubble.hpp"
 #include "game/presentation/panels/World_Pop_Up.hpp"
+#include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -42,6 +45,29 @@ TEST_F(BubblesTest, EmojiHidesAfterItsTimeInGameTimeKeepsItsHeightAndCallsBackOn
   // A bubble no pool made is destroyed once hidden.
   EXPECT_TRUE(!alive || !alive->IsUsing());
   EXPECT_EQ(hides, 1);  // the second show replaced the first's callback
+}
+
+// An emoji whose icon is still loading keeps its picture off, neither the stand-in nor the last
+// emoji shown, and shows the icon once it has arrived.
+TEST_F(BubblesTest, AnEmojiStillLoadingShowsNothingUntilItsIconArrives) {
+  Scriptable_Object_Holder* holder = testing::HolderWithNewSave([this] { StepFrames(1); });
+  Game_Database& db = *holder->GameDatabase;
+  db._sadEmoji.icons.icon = std::make_shared<engine::Sprite>(engine::Sprite{"", "emoji_sad"});
+  auto* o = engine::GameObject::Create("Emoji");
+  auto* emoji = o->AddComponent<Emoji_Bubble>();
+  auto* picture = engine::GameObject::Create("Picture", o)->AddComponent<engine::SpriteRenderer>("bubble_emoji");
+  emoji->_imgEmoji = picture;
+  StepFrames(1);
+  emoji->ShowEmoji(Emoji_Bubble::EmojiType::Sad, nullptr, 5.0f, nullptr, 0, 0.0f, 1.0f, 1.0f);
+  EXPECT_TRUE(picture->Enabled());
+  EXPECT_EQ(picture->spriteKey, "emoji_sad");
+  emoji->ShowEmoji(Emoji_Bubble::EmojiType::Fighter, nullptr, 5.0f, nullptr, 0, 0.0f, 1.0f, 1.0f);
+  StepFrames(2);
+  EXPECT_FALSE(picture->Enabled()) << "not the last emoji while the fighter's loads";
+  db._fighterEmoji.icons.icon = std::make_shared<engine::Sprite>(engine::Sprite{"", "emoji_fighter"});
+  StepFrames(1);
+  EXPECT_TRUE(picture->Enabled());
+  EXPECT_EQ(picture->spriteKey, "emoji_fighter");
 }
 
 TEST_F(BubblesTest, MessageWithoutTimerStaysAndTimedOneHidesInFrameTime) {

@@ -1109,9 +1109,18 @@ void WorkerSense::TurnToAutoBattler(bool isPlayer, const AutoBattlerData& charac
   // 13. Summons and late arrivals join the fight at once.
   if (summon || BattleStateNow() == 2) StartAutoBattler();
 
-  // 14. Shadow, terrain.
+  // 14. Shadow, terrain and a decoration's body.
   if (shadow) shadow->gameObject().SetActive(!isDecoration);
   if (isDecoration && fight) myTerrain = engine::Handle<engine::Component>(fight->AddTerrain(unit));
+  if (isDecoration) {
+    engine::Rigidbody* rigid = unit.GetComponent<engine::Rigidbody>();
+    if (!rigid) rigid = unit.AddComponent<engine::Rigidbody>();
+    rigid->collisionDetectionMode = engine::Rigidbody::CollisionDetectionMode::Discrete;
+    rigid->isKinematic = true;
+    rigid->useGravity = false;
+    rigid->constraints = engine::Rigidbody::FreezeAll;
+    myRigidBody = rigid;
+  }
 
   // 15. The cell's colour.
   if (BattleStateNow() != 2) SetGridColor(false);

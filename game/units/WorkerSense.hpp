@@ -13,6 +13,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/RunValue.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/Color.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/beasts/BossInventory.hpp"
@@ -259,6 +260,8 @@ class WorkerSense : public engine::Component {
   engine::Handle<engine::GameObject> myGrid;
   engine::Handle<engine::GameObject> mySlotClaimer;
   engine::Handle<engine::Component> myTerrain;
+  // A decoration's body: kinematic, without gravity, frozen.
+  engine::Handle<engine::Rigidbody> myRigidBody;
   engine::Handle<engine::nav::NavMeshObstacle> myNavMeshObstacle;
   bool _onWaitInitializeAbility = false;
   int turnToZombieCalls = 0;

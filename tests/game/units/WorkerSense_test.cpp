@@ -836,6 +836,12 @@ TEST_F(FighterTest, TheTargetFilterWeighsDecorationSideSelfAndDeath) {
   rockData->aspd = 0.0f;
   WorkerSense* rock = Body("Rock", {3, 0, 0});
   rock->TurnToAutoBattler(false, *rockData, nullptr, false);
+  // Only a decoration gets a body, and one that never moves.
+  EXPECT_FALSE(me->myRigidBody);
+  ASSERT_TRUE(rock->myRigidBody);
+  EXPECT_TRUE(rock->myRigidBody->isKinematic);
+  EXPECT_FALSE(rock->myRigidBody->useGravity);
+  EXPECT_EQ(rock->myRigidBody->constraints, Rigidbody::FreezeAll);
   Fight();
   struct Case {
     const char* name;

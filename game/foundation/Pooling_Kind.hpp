@@ -13,13 +13,15 @@ class Pooling_Kind : public Pooling {
  public:
   static inline engine::InstanceSlot<Self> Instance;
 
+  // The pool's own lists come first, so a duplicate that removes itself is still a whole pool
+  // until its object goes at the end of the frame.
   void Awake() override {
+    Pooling::Awake();
     if constexpr (Policy == PoolRegistration::FirstWins) {
-      if (!Instance.ClaimFirst(self())) return;
+      Instance.ClaimFirst(self());
     } else if constexpr (Policy == PoolRegistration::LastCreatedWins) {
       Instance.Claim(self());
     }
-    Pooling::Awake();
   }
   void Start() override {
     if constexpr (Policy == PoolRegistration::LastStartedWins) Instance.Claim(self());

@@ -25,12 +25,39 @@
 #include "game/autobattler/AutoBattlerSlot.hpp"
 #include "game/autobattler/AutoBattlerSlotClaimer.hpp"
 #include "game/autobattler/AutoBattlerVisual.hpp"
+#include "game/autobattler/BackStagePooling.hpp"
+#include "game/autobattler/BackstabParticlePooling.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
+#include "game/autobattler/BoarChargePooling.hpp"
+#include "game/autobattler/CleaveAttackHitPooling.hpp"
+#include "game/autobattler/CleaveAttackRangeHitPooling.hpp"
+#include "game/autobattler/FireBombParticlePooling.hpp"
+#include "game/autobattler/FireBombPooling.hpp"
+#include "game/autobattler/FreezeLinePooling.hpp"
+#include "game/autobattler/HealBeamPooling.hpp"
+#include "game/autobattler/HealBombParticlePooling.hpp"
+#include "game/autobattler/HealBombPooling.hpp"
+#include "game/autobattler/HealRoundHitPooling.hpp"
+#include "game/autobattler/LineAttack.hpp"
+#include "game/autobattler/LineAttackPooling.hpp"
+#include "game/autobattler/RockOnKillerColliderPooling.hpp"
+#include "game/autobattler/RockOnKillerPooling.hpp"
+#include "game/autobattler/RocksPooling.hpp"
+#include "game/autobattler/ShieldRoundPooling.hpp"
+#include "game/autobattler/ShrinkBeamPooling.hpp"
+#include "game/autobattler/ShrinkFrontPooling.hpp"
+#include "game/autobattler/ShrinkRoundHitPooling.hpp"
+#include "game/autobattler/SideBuffPooling.hpp"
+#include "game/autobattler/TauntFrontPooling.hpp"
+#include "game/autobattler/ThrowCarrotHitParticlePooling.hpp"
+#include "game/autobattler/ThrowCarrotPooling.hpp"
+#include "game/autobattler/ZombifyPooling.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/godpowers/ZombieEnding.hpp"
 #include "game/presentation/camera/Camera_Follow_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
+#include "game/presentation/effects/AnyBuffParticlePooling.hpp"
 #include "game/presentation/effects/BackStabWeaklingHintPooling.hpp"
 #include "game/presentation/effects/Fade_Screen.hpp"
 #include "game/presentation/effects/Red_Sprite.hpp"
@@ -320,7 +347,7 @@ constexpr Hint HINTS[] = {{"pool_hint_backstab", "fx_hint_backstab"},
                           {"pool_hint_shrink_front", "fx_hint_shrink_front"}};
 
 template <class Pool>
-void AddHintPool(GameObject& parent, const char* name, const char* key) {
+void AddPool(GameObject& parent, const char* name, const char* key) {
   GameObject* o = GameObject::Create(name, &parent, false);
   o->AddComponent<Pool>()->_template = std::make_shared<Template>(Template{key, nullptr});
   o->SetActive(true);
@@ -328,11 +355,211 @@ void AddHintPool(GameObject& parent, const char* name, const char* key) {
 
 void BuildHintPools() {
   GameObject* pools = GameObject::Create("HintPools", nullptr, false);
-  AddHintPool<BackStabWeaklingHintPooling>(*pools, "BackStabWeaklingHintPooling", "pool_hint_backstab");
-  AddHintPool<ThrowCarrotHintPooling>(*pools, "ThrowCarrotHintPooling", "pool_hint_throw_carrot");
-  AddHintPool<RocksHintParticlePooling>(*pools, "RocksHintParticlePooling", "pool_hint_rocks");
-  AddHintPool<TauntFrontHintPooling>(*pools, "TauntFrontHintPooling", "pool_hint_taunt_front");
-  AddHintPool<ShrinkFrontHintPooling>(*pools, "ShrinkFrontHintPooling", "pool_hint_shrink_front");
+  AddPool<BackStabWeaklingHintPooling>(*pools, "BackStabWeaklingHintPooling", "pool_hint_backstab");
+  AddPool<ThrowCarrotHintPooling>(*pools, "ThrowCarrotHintPooling", "pool_hint_throw_carrot");
+  AddPool<RocksHintParticlePooling>(*pools, "RocksHintParticlePooling", "pool_hint_rocks");
+  AddPool<TauntFrontHintPooling>(*pools, "TauntFrontHintPooling", "pool_hint_taunt_front");
+  AddPool<ShrinkFrontHintPooling>(*pools, "ShrinkFrontHintPooling", "pool_hint_shrink_front");
+  pools->SetActive(true);
+}
+
+// The pools of the fighters' effects and the shapes their copies touch the field with. Circles
+// and cleaves are one unit wide: the effect scales them to its ability's range when it is laid.
+// Rows of three cells (fronts, the side patch, the rock spawner) reach the cells beside the
+// middle one and no further, and stay within their own row.
+enum class Shape { None, Sphere, Box, Circle, SolidSphere };
+constexpr float ROW_WIDTH = 2.0f * Battle_Field::SLOT_DISTANCE + 2.0f;
+constexpr float ROW_DEPTH = 1.0f;
+constexpr int EFFECT_SORTING_ORDER = 30;
+struct Effect {
+  const char* name;
+  const char* key;
+  void (*add)(GameObject& parent, const char* name, const char* key);
+  float returnSeconds;
+  Shape shape;
+  glm::vec3 size;  // the radius in x for round shapes
+  const char* sprite;
+};
+// The straight movers travel until their time runs out: long enough to cross the field.
+constexpr float CROSSING_SECONDS = 3.0f;
+const Effect EFFECTS[] = {
+    {"AnyBuffParticlePooling", "pool_fx_any_buff", &AddPool<AnyBuffParticlePooling>, 1.0f, Shape::None, {}, nullptr},
+    // Carried by a fighter on its way to the back of the field; it is let go on arrival.
+    {"BackStagePooling", "pool_fx_backstage", &AddPool<BackStagePooling>, 5.0f, Shape::None, {}, nullptr},
+    {"BackstabParticlePooling", "pool_fx_backstab", &AddPool<BackstabParticlePooling>, 0.6f, Shape::None, {}, nullptr},
+    // A charge that strikes nobody rides with its fighter down the whole column.
+    {"BoarChargePooling",
+     "pool_fx_boar_charge",
+     &AddPool<BoarChargePooling>,
+     5.0f,
+     Shape::Sphere,
+     {0.8f, 0, 0},
+     nullptr},
+    {"CleaveAttackHitPooling",
+     "pool_fx_cleave",
+     &AddPool<CleaveAttackHitPooling>,
+     0.4f,
+     Shape::Sphere,
+     {1.0f, 0, 0},
+     nullptr},
+    {"CleaveAttackRangeHitPooling",
+     "pool_fx_cleave_range",
+     &AddPool<CleaveAttackRangeHitPooling>,
+     0.4f,
+     Shape::Sphere,
+     {1.0f, 0, 0},
+     nullptr},
+    {"FireBombParticlePooling",
+     "pool_fx_fire_bomb_burst",
+     &AddPool<FireBombParticlePooling>,
+     0.8f,
+     Shape::None,
+     {},
+     nullptr},
+    // A bomb whose thrower is gone on landing waits out its time.
+    {"FireBombPooling", "pool_fx_fire_bomb", &AddPool<FireBombPooling>, 4.0f, Shape::None, {}, nullptr},
+    {"FreezeLinePooling",
+     "pool_fx_freeze_line",
+     &AddPool<FreezeLinePooling>,
+     CROSSING_SECONDS,
+     Shape::Sphere,
+     {0.5f, 0, 0},
+     nullptr},
+    {"HealBeamPooling",
+     "pool_fx_heal_beam",
+     &AddPool<HealBeamPooling>,
+     CROSSING_SECONDS,
+     Shape::Sphere,
+     {0.5f, 0, 0},
+     nullptr},
+    {"HealBombParticlePooling",
+     "pool_fx_heal_bomb_splash",
+     &AddPool<HealBombParticlePooling>,
+     0.8f,
+     Shape::None,
+     {},
+     nullptr},
+    {"HealBombPooling", "pool_fx_heal_bomb", &AddPool<HealBombPooling>, 4.0f, Shape::None, {}, nullptr},
+    {"HealRoundHitPooling",
+     "pool_fx_heal_round",
+     &AddPool<HealRoundHitPooling>,
+     1.0f,
+     Shape::Circle,
+     {1.0f, 0, 0},
+     nullptr},
+    {"RockOnKillerColliderPooling",
+     "pool_fx_rock_collider",
+     &AddPool<RockOnKillerColliderPooling>,
+     1.0f,
+     Shape::SolidSphere,
+     {1.2f, 0, 0},
+     nullptr},
+    // Harmless while it falls, then it strikes what it lands on.
+    {"RockOnKillerPooling",
+     "pool_fx_rock_on_killer",
+     &AddPool<RockOnKillerPooling>,
+     1.0f,
+     Shape::Sphere,
+     {1.2f, 0, 0},
+     nullptr},
+    {"RocksPooling", "pool_fx_rocks", &AddPool<RocksPooling>, 0.5f, Shape::Box, {ROW_WIDTH, 1.0f, ROW_DEPTH}, nullptr},
+    {"ShieldRoundPooling",
+     "pool_fx_shield_round",
+     &AddPool<ShieldRoundPooling>,
+     1.0f,
+     Shape::Circle,
+     {1.0f, 0, 0},
+     nullptr},
+    {"ShrinkBeamPooling",
+     "pool_fx_shrink_beam",
+     &AddPool<ShrinkBeamPooling>,
+     CROSSING_SECONDS,
+     Shape::Sphere,
+     {0.5f, 0, 0},
+     nullptr},
+    {"ShrinkFrontPooling",
+     "pool_fx_shrink_front",
+     &AddPool<ShrinkFrontPooling>,
+     1.0f,
+     Shape::Box,
+     {ROW_WIDTH, 1.0f, ROW_DEPTH},
+     nullptr},
+    {"ShrinkRoundHitPooling",
+     "pool_fx_shrink_round",
+     &AddPool<ShrinkRoundHitPooling>,
+     1.0f,
+     Shape::Circle,
+     {1.0f, 0, 0},
+     nullptr},
+    {"SideBuffPooling",
+     "pool_fx_side_buff",
+     &AddPool<SideBuffPooling>,
+     1.0f,
+     Shape::Box,
+     {ROW_WIDTH, 1.0f, ROW_DEPTH},
+     nullptr},
+    {"TauntFrontPooling",
+     "pool_fx_taunt_front",
+     &AddPool<TauntFrontPooling>,
+     1.0f,
+     Shape::Box,
+     {ROW_WIDTH, 1.0f, ROW_DEPTH},
+     nullptr},
+    {"ThrowCarrotHitParticlePooling",
+     "pool_fx_carrot_hit",
+     &AddPool<ThrowCarrotHitParticlePooling>,
+     0.5f,
+     Shape::None,
+     {},
+     nullptr},
+    // Dressed as a carrot or an egg when thrown.
+    {"ThrowCarrotPooling",
+     "pool_fx_throw_carrot",
+     &AddPool<ThrowCarrotPooling>,
+     CROSSING_SECONDS,
+     Shape::Sphere,
+     {0.4f, 0, 0},
+     "effects/skin_carrot"},
+    // The zombie rises and sends its mark back by itself; the time only covers a battle that is
+    // left meanwhile.
+    {"ZombifyPooling", "pool_fx_zombify", &AddPool<ZombifyPooling>, 6.0f, Shape::Sphere, {0.5f, 0, 0}, nullptr},
+};
+
+// The beasts' piercing lines, fired through the beasts' attack command while this pool stands.
+const Effect LINE_ATTACK = {"LineAttackPooling",
+                            "pool_fx_line_attack",
+                            &AddPool<LineAttackPooling>,
+                            CROSSING_SECONDS,
+                            Shape::Sphere,
+                            {0.5f, 0, 0},
+                            nullptr};
+
+void BuildEffect(const Effect& e, GameObject& root) {
+  if (e.sprite) root.AddComponent<SpriteRenderer>(e.sprite, glm::vec2(1.0f, 1.0f))->sortingOrder = EFFECT_SORTING_ORDER;
+  Collider* collider = nullptr;
+  switch (e.shape) {
+    case Shape::None:
+      break;
+    case Shape::Sphere:
+    case Shape::SolidSphere:
+      collider = root.AddComponent<SphereCollider>(e.size.x);
+      break;
+    case Shape::Box:
+      collider = root.AddComponent<BoxCollider>(e.size);
+      break;
+    case Shape::Circle:
+      // The circle's effect scales this child to its range and listens to its contacts.
+      collider = GameObject::Create("Scaler", &root)->AddComponent<SphereCollider>(e.size.x);
+      break;
+  }
+  if (collider) collider->SetTrigger(e.shape != Shape::SolidSphere);
+  root.AddComponent<Pooling_Returner>()->returnTimer = e.returnSeconds;
+}
+
+void BuildEffectPools() {
+  GameObject* pools = GameObject::Create("EffectPools", nullptr, false);
+  for (const Effect& e : EFFECTS) e.add(*pools, e.name, e.key);
+  LINE_ATTACK.add(*pools, LINE_ATTACK.name, LINE_ATTACK.key);
   pools->SetActive(true);
 }
 
@@ -344,6 +571,11 @@ void Battle_Templates::RegisterTemplates() {
       root.AddComponent<SpriteRenderer>(sprite, glm::vec2(2.0f, 2.0f))->sortingOrder = HINT_SORTING_ORDER;
       root.AddComponent<Pooling_Returner>()->returnTimer = HINT_SECONDS;
     });
+  for (const Effect& e : EFFECTS) TemplateLibrary::Register(e.key, [&e](GameObject& root) { BuildEffect(e, root); });
+  TemplateLibrary::Register(LINE_ATTACK.key, [](GameObject& root) {
+    BuildEffect(LINE_ATTACK, root);
+    root.AddComponent<LineAttack>();
+  });
   TemplateLibrary::Register("panel_auto_battler_setup", BuildSetupPanel);
   TemplateLibrary::Register("panel_auto_battler_report", BuildReportPanel);
   TemplateLibrary::Register("panel_auto_battler", BuildBattlePanel);
@@ -388,6 +620,7 @@ void Battle_Templates::BuildBattleScene(Engine&) {
   Hud_Templates::BuildUnitPools(*services);
   services->SetActive(true);
   BuildHintPools();
+  BuildEffectPools();
   holder->SetActive(true);
 }
 

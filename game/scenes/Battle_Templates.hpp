@@ -1,7 +1,7 @@
 #pragma once
 // The battle's pieces: the set-up and report panels the village opens around a fight, the
 // battle's own panel, and the battle scene: its controller on the battlefield of
-// assets/battle/field.json, its camera and its HUD.
+// assets/battle/field.json, its camera, its HUD and the pools of the fighters' effects.
 #include "engine/core/Engine.hpp"
 
 namespace thornveil {

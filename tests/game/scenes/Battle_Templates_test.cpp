@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
@@ -22,13 +25,39 @@
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/autobattler/AutoBattlerSlot.hpp"
+#include "game/autobattler/BackStagePooling.hpp"
+#include "game/autobattler/BackstabParticlePooling.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
+#include "game/autobattler/BoarChargePooling.hpp"
+#include "game/autobattler/CleaveAttackHitPooling.hpp"
+#include "game/autobattler/CleaveAttackRangeHitPooling.hpp"
+#include "game/autobattler/FireBombParticlePooling.hpp"
+#include "game/autobattler/FireBombPooling.hpp"
+#include "game/autobattler/FreezeLinePooling.hpp"
+#include "game/autobattler/HealBeamPooling.hpp"
+#include "game/autobattler/HealBombParticlePooling.hpp"
+#include "game/autobattler/HealBombPooling.hpp"
+#include "game/autobattler/HealRoundHitPooling.hpp"
+#include "game/autobattler/LineAttackPooling.hpp"
+#include "game/autobattler/RockOnKillerColliderPooling.hpp"
+#include "game/autobattler/RockOnKillerPooling.hpp"
+#include "game/autobattler/RocksPooling.hpp"
+#include "game/autobattler/ShieldRoundPooling.hpp"
+#include "game/autobattler/ShrinkBeamPooling.hpp"
+#include "game/autobattler/ShrinkFrontPooling.hpp"
+#include "game/autobattler/ShrinkRoundHitPooling.hpp"
+#include "game/autobattler/SideBuffPooling.hpp"
+#include "game/autobattler/TauntFrontPooling.hpp"
+#include "game/autobattler/ThrowCarrotHitParticlePooling.hpp"
+#include "game/autobattler/ThrowCarrotPooling.hpp"
+#include "game/autobattler/ZombifyPooling.hpp"
 #include "game/beasts/DamageNumberPooling.hpp"
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/GetAsset.hpp"
+#include "game/foundation/Pooling_Returner.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Writer.hpp"
@@ -37,6 +66,7 @@
 #include "game/godpowers/ZombieHunterPooling.hpp"
 #include "game/godpowers/ZombieWorkerPooling.hpp"
 #include "game/hunting/Hunter.hpp"
+#include "game/presentation/effects/AnyBuffParticlePooling.hpp"
 #include "game/presentation/effects/BackStabWeaklingHintPooling.hpp"
 #include "game/presentation/effects/Red_Sprite.hpp"
 #include "game/presentation/effects/RocksHintParticlePooling.hpp"
@@ -175,6 +205,108 @@ TEST_F(BattleSceneTest, TheStartAbilityHintsHaveTheirPoolsAndMarksInTheBattleSce
   }
   StepSeconds(2.5);
   for (const Case& c : cases) EXPECT_TRUE(c.pool->UsingObjects().empty()) << c.sprite << ": a mark goes back by itself";
+}
+
+// Which of a copy's colliders touch the field as triggers: none, or what the effect reacts to.
+int Triggers(const GameObject& copy) {
+  int n = 0;
+  for (const Collider* c : copy.GetComponentsInChildren<Collider>()) n += c->IsTrigger() ? 1 : 0;
+  return n;
+}
+
+TEST_F(BattleSceneTest, TheFightersEffectsHaveTheirPoolsAndTheirCopiesGoBackByThemselves) {
+  BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  EnterBattle();
+  struct Case {
+    const char* name;
+    Pooling* pool;
+    bool touches;  // a trigger that meets the field's cells and units
+  } cases[] = {{"AnyBuffParticle", AnyBuffParticlePooling::Instance.Get(), false},
+               {"BackStage", BackStagePooling::Instance.Get(), false},
+               {"BackstabParticle", BackstabParticlePooling::Instance.Get(), false},
+               {"BoarCharge", BoarChargePooling::Instance.Get(), true},
+               {"CleaveAttackHit", CleaveAttackHitPooling::Instance.Get(), true},
+               {"CleaveAttackRangeHit", CleaveAttackRangeHitPooling::Instance.Get(), true},
+               {"FireBombParticle", FireBombParticlePooling::Instance.Get(), false},
+               {"FireBomb", FireBombPooling::Instance.Get(), false},
+               {"FreezeLine", FreezeLinePooling::Instance.Get(), true},
+               {"HealBeam", HealBeamPooling::Instance.Get(), true},
+               {"HealBombParticle", HealBombParticlePooling::Instance.Get(), false},
+               {"HealBomb", HealBombPooling::Instance.Get(), false},
+               {"HealRoundHit", HealRoundHitPooling::Instance.Get(), true},
+               {"LineAttack", LineAttackPooling::Instance.Get(), true},
+               {"RockOnKillerCollider", RockOnKillerColliderPooling::Instance.Get(), false},
+               {"RockOnKiller", RockOnKillerPooling::Instance.Get(), true},
+               {"Rocks", RocksPooling::Instance.Get(), true},
+               {"ShieldRound", ShieldRoundPooling::Instance.Get(), true},
+               {"ShrinkBeam", ShrinkBeamPooling::Instance.Get(), true},
+               {"ShrinkFront", ShrinkFrontPooling::Instance.Get(), true},
+               {"ShrinkRoundHit", ShrinkRoundHitPooling::Instance.Get(), true},
+               {"SideBuff", SideBuffPooling::Instance.Get(), true},
+               {"TauntFront", TauntFrontPooling::Instance.Get(), true},
+               {"ThrowCarrotHitParticle", ThrowCarrotHitParticlePooling::Instance.Get(), false},
+               {"ThrowCarrot", ThrowCarrotPooling::Instance.Get(), true},
+               {"Zombify", ZombifyPooling::Instance.Get(), true}};
+  std::vector<Handle<GameObject>> copies;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.pool, nullptr);
+    GameObject* copy = c.pool->SpawnAndReturnObject({0.0f, 0.0f, -3.0f}, 1.0f);
+    ASSERT_NE(copy, nullptr);
+    auto* returner = copy->GetComponent<Pooling_Returner>();
+    ASSERT_NE(returner, nullptr);
+    EXPECT_GT(returner->returnTimer, 0.0f);
+    EXPECT_EQ(Triggers(*copy) > 0, c.touches);
+    copies.emplace_back(copy);
+  }
+  // The longest stay: a zombie's mark, which its own effect sends back sooner.
+  StepSeconds(6.5);
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    ASSERT_TRUE(copies[i]);
+    EXPECT_FALSE(copies[i]->ActiveSelf());
+    EXPECT_TRUE(cases[i].pool->UsingObjects().empty());
+    EXPECT_EQ(cases[i].pool->SpawnAndReturnObject({0.0f, 0.0f, 3.0f}, 1.0f), copies[i].Get()) << "used again";
+  }
+}
+
+TEST_F(BattleSceneTest, ThePatchesLaidOnACellReachTheCellsBesideItInItsRowAndNoFurther) {
+  BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  EnterBattle();
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  ASSERT_NE(battle, nullptr);
+  std::vector<const Collider*> cells;
+  for (const auto& side : {battle->_spawnPositions, battle->_opponentSpawnPositions})
+    for (const auto& cell : side)
+      if (cell) cells.push_back(cell->GetComponent<BoxCollider>());
+  const auto middle =
+      std::find_if(battle->_spawnPositions.begin(), battle->_spawnPositions.end(),
+                   [](const auto& cell) { return cell && std::abs(cell->transform().Position().x) < 0.01f; });
+  ASSERT_NE(middle, battle->_spawnPositions.end());
+  const glm::vec3 at = (*middle)->transform().Position();
+  struct Case {
+    const char* name;
+    Pooling* pool;
+  } cases[] = {{"Rocks", RocksPooling::Instance.Get()},
+               {"ShrinkFront", ShrinkFrontPooling::Instance.Get()},
+               {"TauntFront", TauntFrontPooling::Instance.Get()},
+               {"SideBuff", SideBuffPooling::Instance.Get()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.pool, nullptr);
+    GameObject* patch = c.pool->SpawnAndReturnObject(at, 1.0f);
+    ASSERT_NE(patch, nullptr);
+    const auto* shape = patch->GetComponent<Collider>();
+    ASSERT_NE(shape, nullptr);
+    int reached = 0;
+    for (const Collider* cell : cells) {
+      if (shape->DistanceTo(*cell) > 0.0f) continue;
+      ++reached;
+      EXPECT_NEAR(cell->transform().Position().z, at.z, 0.01f) << "its own row only";
+      EXPECT_LE(std::abs(cell->transform().Position().x - at.x), 3.01f) << "one cell either side";
+    }
+    EXPECT_EQ(reached, 3);
+  }
 }
 
 TEST_F(BattleSceneTest, TheFieldIsBuiltFromItsFileWithEveryCellReady) {

@@ -25,7 +25,10 @@
 #include "game/autobattler/AutoBattlerSlot.hpp"
 #include "game/autobattler/AutoBattlerSlotClaimer.hpp"
 #include "game/autobattler/AutoBattlerVisual.hpp"
+#include "game/autobattler/BackStabWeaklingHint.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
+#include "game/autobattler/SlotEnterHint.hpp"
+#include "game/autobattler/ThrowCarrotHint.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/godpowers/ZombieEnding.hpp"
 #include "game/presentation/camera/Camera_Follow_Target.hpp"
@@ -306,18 +309,55 @@ void BuildHud() {
   top->SetActive(true);
 }
 
-// The placement hints of the fighters' start abilities: a mark on the ground for a few seconds.
+// The placement hints of the fighters' start abilities: a mark on the ground for a few seconds,
+// with a trigger over the cells the ability will reach, which flash. Only the player's fighters
+// show hints, so ahead is always +z; shapes are measured from where the mark is put, a little
+// narrower than a cell so that no neighbour is reached.
 constexpr float HINT_SECONDS = 2.0f;
 constexpr int HINT_SORTING_ORDER = 6;
+constexpr float HINT_WIDTH = 1.0f;
 struct Hint {
   const char* key;
   const char* sprite;
+  glm::vec3 size;
+  glm::vec3 center;
+  void (*addHint)(GameObject&);
 };
-constexpr Hint HINTS[] = {{"pool_hint_backstab", "fx_hint_backstab"},
-                          {"pool_hint_throw_carrot", "fx_hint_throw_carrot"},
-                          {"pool_hint_rocks", "fx_hint_rocks"},
-                          {"pool_hint_taunt_front", "fx_hint_taunt_front"},
-                          {"pool_hint_shrink_front", "fx_hint_shrink_front"}};
+template <class H>
+void AddHint(GameObject& o) {
+  o.AddComponent<H>();
+}
+const Hint HINTS[] = {
+    // On the one cell it is put on.
+    {"pool_hint_backstab",
+     "fx_hint_backstab",
+     {HINT_WIDTH, 1.0f, HINT_WIDTH},
+     {0, 0, 0},
+     AddHint<BackStabWeaklingHint>},
+    // From the thrower's cell down its whole column, over both halves.
+    {"pool_hint_throw_carrot",
+     "fx_hint_throw_carrot",
+     {HINT_WIDTH, 1.0f, 24.0f},
+     {0, 0, 11.0f},
+     AddHint<ThrowCarrotHint>},
+    // Put half a unit ahead of the fighter: the row one slot ahead, that cell and its two neighbours.
+    {"pool_hint_rocks",
+     "fx_hint_rocks",
+     {Battle_Field::SLOT_DISTANCE * 2.0f + HINT_WIDTH, 1.0f, HINT_WIDTH},
+     {0, 0, Battle_Field::SLOT_DISTANCE - 0.5f},
+     AddHint<SlotEnterHint>},
+    // Put two units ahead of the fighter's cell: the cell one slot ahead.
+    {"pool_hint_taunt_front",
+     "fx_hint_taunt_front",
+     {HINT_WIDTH, 1.0f, HINT_WIDTH},
+     {0, 0, Battle_Field::SLOT_DISTANCE - 2.0f},
+     AddHint<SlotEnterHint>},
+    // Put on the cell one slot ahead.
+    {"pool_hint_shrink_front",
+     "fx_hint_shrink_front",
+     {HINT_WIDTH, 1.0f, HINT_WIDTH},
+     {0, 0, 0},
+     AddHint<SlotEnterHint>}};
 
 template <class Pool>
 void AddHintPool(GameObject& parent, const char* name, const char* key) {
@@ -340,9 +380,13 @@ void BuildHintPools() {
 
 void Battle_Templates::RegisterTemplates() {
   for (const Hint& hint : HINTS)
-    TemplateLibrary::Register(hint.key, [sprite = std::string(hint.sprite)](GameObject& root) {
-      root.AddComponent<SpriteRenderer>(sprite, glm::vec2(2.0f, 2.0f))->sortingOrder = HINT_SORTING_ORDER;
+    TemplateLibrary::Register(hint.key, [hint](GameObject& root) {
+      root.AddComponent<SpriteRenderer>(hint.sprite, glm::vec2(2.0f, 2.0f))->sortingOrder = HINT_SORTING_ORDER;
       root.AddComponent<Pooling_Returner>()->returnTimer = HINT_SECONDS;
+      auto* shape = root.AddComponent<BoxCollider>(hint.size);
+      shape->SetCenter(hint.center);
+      shape->SetTrigger(true);
+      hint.addHint(root);
     });
   TemplateLibrary::Register("panel_auto_battler_setup", BuildSetupPanel);
   TemplateLibrary::Register("panel_auto_battler_report", BuildReportPanel);

@@ -16,6 +16,10 @@ void AutoBattlerSlot::Flash() {
   if (Red_Sprite* sprite = _redSprite.Get()) sprite->PlayFadeColor({0.0f, 0.0f, 0.0f, 1.0f}, FLASH_TIMER, {}, false);
 }
 
+void AutoBattlerSlot::FlashTouched(engine::Collider& other) {
+  if (AutoBattlerSlot* slot = other.gameObject().GetComponent<AutoBattlerSlot>()) slot->Flash();
+}
+
 void AutoBattlerSlot::Fetch() { _redSprite = engine::Handle<Red_Sprite>(gameObject().GetComponent<Red_Sprite>()); }
 
 }  // namespace thornveil

@@ -5,6 +5,7 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/physics/Collider.hpp"
 #include "game/presentation/effects/Red_Sprite.hpp"
 
 namespace thornveil {
@@ -22,6 +23,8 @@ class AutoBattlerSlot : public engine::Component {
   void SetColor(bool isDark);
   void Hide();
   void Flash();
+  // Flashes the slot a contact reached; a contact with anything but a slot is left alone.
+  static void FlashTouched(engine::Collider& other);
   void Fetch();
 
  private:

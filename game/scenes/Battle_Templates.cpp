@@ -23,6 +23,7 @@
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/autobattler/AutoBattlerSlot.hpp"
+#include "game/autobattler/AutoBattlerSpawner.hpp"
 #include "game/autobattler/AutoBattlerSlotClaimer.hpp"
 #include "game/autobattler/AutoBattlerVisual.hpp"
 #include "game/autobattler/BackStagePooling.hpp"
@@ -52,6 +53,9 @@
 #include "game/autobattler/ThrowCarrotHitParticlePooling.hpp"
 #include "game/autobattler/ThrowCarrotPooling.hpp"
 #include "game/autobattler/ZombifyPooling.hpp"
+#include "game/autobattler/BackStabWeaklingHint.hpp"
+#include "game/autobattler/SlotEnterHint.hpp"
+#include "game/autobattler/ThrowCarrotHint.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/godpowers/ZombieEnding.hpp"
 #include "game/presentation/camera/Camera_Follow_Target.hpp"
@@ -333,18 +337,55 @@ void BuildHud() {
   top->SetActive(true);
 }
 
-// The placement hints of the fighters' start abilities: a mark on the ground for a few seconds.
+// The placement hints of the fighters' start abilities: a mark on the ground for a few seconds,
+// with a trigger over the cells the ability will reach, which flash. Only the player's fighters
+// show hints, so ahead is always +z; shapes are measured from where the mark is put, a little
+// narrower than a cell so that no neighbour is reached.
 constexpr float HINT_SECONDS = 2.0f;
 constexpr int HINT_SORTING_ORDER = 6;
+constexpr float HINT_WIDTH = 1.0f;
 struct Hint {
   const char* key;
   const char* sprite;
+  glm::vec3 size;
+  glm::vec3 center;
+  void (*addHint)(GameObject&);
 };
-constexpr Hint HINTS[] = {{"pool_hint_backstab", "fx_hint_backstab"},
-                          {"pool_hint_throw_carrot", "fx_hint_throw_carrot"},
-                          {"pool_hint_rocks", "fx_hint_rocks"},
-                          {"pool_hint_taunt_front", "fx_hint_taunt_front"},
-                          {"pool_hint_shrink_front", "fx_hint_shrink_front"}};
+template <class H>
+void AddHint(GameObject& o) {
+  o.AddComponent<H>();
+}
+const Hint HINTS[] = {
+    // On the one cell it is put on.
+    {"pool_hint_backstab",
+     "fx_hint_backstab",
+     {HINT_WIDTH, 1.0f, HINT_WIDTH},
+     {0, 0, 0},
+     AddHint<BackStabWeaklingHint>},
+    // From the thrower's cell down its whole column, over both halves.
+    {"pool_hint_throw_carrot",
+     "fx_hint_throw_carrot",
+     {HINT_WIDTH, 1.0f, 24.0f},
+     {0, 0, 11.0f},
+     AddHint<ThrowCarrotHint>},
+    // Put half a unit ahead of the fighter: the row one slot ahead, that cell and its two neighbours.
+    {"pool_hint_rocks",
+     "fx_hint_rocks",
+     {Battle_Field::SLOT_DISTANCE * 2.0f + HINT_WIDTH, 1.0f, HINT_WIDTH},
+     {0, 0, Battle_Field::SLOT_DISTANCE - 0.5f},
+     AddHint<SlotEnterHint>},
+    // Put two units ahead of the fighter's cell: the cell one slot ahead.
+    {"pool_hint_taunt_front",
+     "fx_hint_taunt_front",
+     {HINT_WIDTH, 1.0f, HINT_WIDTH},
+     {0, 0, Battle_Field::SLOT_DISTANCE - 2.0f},
+     AddHint<SlotEnterHint>},
+    // Put on the cell one slot ahead.
+    {"pool_hint_shrink_front",
+     "fx_hint_shrink_front",
+     {HINT_WIDTH, 1.0f, HINT_WIDTH},
+     {0, 0, 0},
+     AddHint<SlotEnterHint>}};
 
 template <class Pool>
 void AddPool(GameObject& parent, const char* name, const char* key) {
@@ -379,6 +420,8 @@ struct Effect {
   Shape shape;
   glm::vec3 size;  // the radius in x for round shapes
   const char* sprite;
+  // The effect's own component, where it has one yet.
+  void (*addEffect)(GameObject& root) = nullptr;
 };
 // The straight movers travel until their time runs out: long enough to cross the field.
 constexpr float CROSSING_SECONDS = 3.0f;
@@ -462,7 +505,14 @@ const Effect EFFECTS[] = {
      Shape::Sphere,
      {1.2f, 0, 0},
      nullptr},
-    {"RocksPooling", "pool_fx_rocks", &AddPool<RocksPooling>, 0.5f, Shape::Box, {ROW_WIDTH, 1.0f, ROW_DEPTH}, nullptr},
+    {"RocksPooling",
+     "pool_fx_rocks",
+     &AddPool<RocksPooling>,
+     0.5f,
+     Shape::Box,
+     {ROW_WIDTH, 1.0f, ROW_DEPTH},
+     nullptr,
+     [](GameObject& root) { root.AddComponent<AutoBattlerSpawner>(); }},
     {"ShieldRoundPooling",
      "pool_fx_shield_round",
      &AddPool<ShieldRoundPooling>,
@@ -554,6 +604,7 @@ void BuildEffect(const Effect& e, GameObject& root) {
   }
   if (collider) collider->SetTrigger(e.shape != Shape::SolidSphere);
   root.AddComponent<Pooling_Returner>()->returnTimer = e.returnSeconds;
+  if (e.addEffect) e.addEffect(root);
 }
 
 void BuildEffectPools() {
@@ -567,9 +618,13 @@ void BuildEffectPools() {
 
 void Battle_Templates::RegisterTemplates() {
   for (const Hint& hint : HINTS)
-    TemplateLibrary::Register(hint.key, [sprite = std::string(hint.sprite)](GameObject& root) {
-      root.AddComponent<SpriteRenderer>(sprite, glm::vec2(2.0f, 2.0f))->sortingOrder = HINT_SORTING_ORDER;
+    TemplateLibrary::Register(hint.key, [hint](GameObject& root) {
+      root.AddComponent<SpriteRenderer>(hint.sprite, glm::vec2(2.0f, 2.0f))->sortingOrder = HINT_SORTING_ORDER;
       root.AddComponent<Pooling_Returner>()->returnTimer = HINT_SECONDS;
+      auto* shape = root.AddComponent<BoxCollider>(hint.size);
+      shape->SetCenter(hint.center);
+      shape->SetTrigger(true);
+      hint.addHint(root);
     });
   for (const Effect& e : EFFECTS) TemplateLibrary::Register(e.key, [&e](GameObject& root) { BuildEffect(e, root); });
   TemplateLibrary::Register(LINE_ATTACK.key, [](GameObject& root) {

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Ui.hpp"
+#include "game/autobattler/HealthBarAutoBattler.hpp"
 #include "game/beasts/Beast_Projectile.hpp"
 #include "game/beasts/BossRegenerationParticlePooling.hpp"
 #include "game/beasts/DamageNumber.hpp"
@@ -191,6 +192,54 @@ void RegisterArrow(const std::string& key, const std::string& picture, Color col
   });
 }
 
+// A unit's health bar: a world canvas with the frame, the HP fill and the "HP n" line, raised
+// over its holder by its height. Answers the frame.
+GameObject* BuildHealthBar(GameObject& root, HealthBar& bar) {
+  auto* canvas = root.AddComponent<Canvas>();
+  canvas->renderMode = Canvas::RenderMode::WorldSpace;
+  canvas->sortingOrder = 8;
+  RectTransform::Of(root)->Place({0.5f, 0.5f}, {0, 0}, {192, 48});
+  GameObject* lift = Place("Frame", root, {0, 0}, {192, 48});
+  // The bar itself follows its holder at this height; nothing here moves with it.
+  bar._bubbleHeight = root.AddComponent<Bubble_Height>();
+  Fill(*lift, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"effects", "health_bar_frame"});
+  GameObject* fill = Place("Fill", *lift, {0, 0}, {172, 24});
+  bar._hpFillImage = Fill(*fill, Color{0.3f, 0.85f, 0.35f, 1.0f});
+  bar._hpFillImage->type = ImageType::Filled;
+  bar._hpFillImage->sprite = std::make_shared<Sprite>(Sprite{"effects", "health_bar_fill"});
+  bar._text = Label(*lift, "", 30, Color::White());
+  GameObject* regen = Place("BossRegeneration", *lift, {110, 0}, {36, 36}, {0.5f, 0.5f}, false);
+  Fill(*regen, MOSS);
+  bar._bossRegenerationObject = regen;
+  return lift;
+}
+
+// A fighter's bar: the unit bar with its SP bar hung under the frame, hidden until the fighter's
+// battle switches it on, and under that the cooldown slider, shown only while a cooldown runs.
+void BuildFighterHealthBar(GameObject& root) {
+  auto* bar = root.AddComponent<HealthBarAutoBattler>();
+  GameObject* frame = BuildHealthBar(root, *bar);
+  GameObject* sp = Place("SpBar", *frame, {0, 30}, {172, 18}, {0.5f, 0.5f}, false);
+  Fill(*sp, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"effects", "sp_bar_frame"});
+  GameObject* spFill = Place("SpFill", *sp, {0, 0}, {160, 9});
+  Image* spImage = Fill(*spFill, Color::White());
+  spImage->type = ImageType::Filled;
+  spImage->fillAmount = 0.0f;
+  spImage->sprite = std::make_shared<Sprite>(Sprite{"effects", "sp_bar_fill"});
+  bar->_spFillImage = spImage;
+  bar->_spBar = sp;
+  GameObject* cooldown = Place("CooldownSlider", *frame, {0, 48}, {108, 16}, {0.5f, 0.5f}, false);
+  Fill(*cooldown, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"effects", "cooldown_slider_back"});
+  GameObject* area = Place("FillArea", *cooldown, {0, 0}, {102, 9});
+  GameObject* track = Place("Fill", *area, {0, 0}, {0, 0});
+  RectTransform::Of(*track)->Stretch();
+  Fill(*track, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"effects", "cooldown_slider_fill"});
+  auto* slider = cooldown->AddComponent<Slider>();
+  slider->fillRect = RectTransform::Of(*track);
+  slider->SetValue(0.0f);
+  bar->_cooldownSlider = slider;
+}
+
 // A short-lived world effect that hands itself back to its pool.
 void RegisterEffect(const std::string& key, const std::string& sprite, glm::vec2 size, float seconds) {
   TemplateLibrary::Register(key, [sprite, size, seconds](GameObject& root) {
@@ -213,27 +262,9 @@ void RegisterPoolTemplates() {
   RegisterEffect("pool_request_accepted", "fx_request_accepted", {2.0f, 2.0f}, 1.0f);
   RegisterEffect("pool_any_debuff", "fx_debuff", {1.6f, 1.6f}, 1.0f);
   RegisterEffect("pool_boss_heal", "fx_boss_heal", {1.2f, 1.2f}, 1.0f);
-  // A unit's health bar: a world canvas with the frame, the HP fill and the "HP n" line, raised
-  // over its holder by its height.
-  TemplateLibrary::Register("pool_health_bar", [](GameObject& root) {
-    auto* canvas = root.AddComponent<Canvas>();
-    canvas->renderMode = Canvas::RenderMode::WorldSpace;
-    canvas->sortingOrder = 8;
-    auto* bar = root.AddComponent<HealthBar>();
-    RectTransform::Of(root)->Place({0.5f, 0.5f}, {0, 0}, {192, 48});
-    GameObject* lift = Place("Frame", root, {0, 0}, {192, 48});
-    // The bar itself follows its holder at this height; nothing here moves with it.
-    bar->_bubbleHeight = root.AddComponent<Bubble_Height>();
-    Fill(*lift, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"effects", "health_bar_frame"});
-    GameObject* fill = Place("Fill", *lift, {0, 0}, {172, 24});
-    bar->_hpFillImage = Fill(*fill, Color{0.3f, 0.85f, 0.35f, 1.0f});
-    bar->_hpFillImage->type = ImageType::Filled;
-    bar->_hpFillImage->sprite = std::make_shared<Sprite>(Sprite{"effects", "health_bar_fill"});
-    bar->_text = Label(*lift, "", 30, Color::White());
-    GameObject* regen = Place("BossRegeneration", *lift, {110, 0}, {36, 36}, {0.5f, 0.5f}, false);
-    Fill(*regen, MOSS);
-    bar->_bossRegenerationObject = regen;
-  });
+  TemplateLibrary::Register("pool_health_bar",
+                            [](GameObject& root) { BuildHealthBar(root, *root.AddComponent<HealthBar>()); });
+  TemplateLibrary::Register("pool_health_bar_fighter", BuildFighterHealthBar);
   // A floating number: its text, its pop-up and the dark box behind ability names.
   TemplateLibrary::Register("pool_damage_number", [](GameObject& root) {
     auto* canvas = root.AddComponent<Canvas>();
@@ -611,7 +642,7 @@ GameObject* Hud_Templates::BuildUnitPools(GameObject& services) {
   AddPool<WorkerHealthBarPooling>(*pools, "WorkerHealthBarPooling", "pool_health_bar");
   AddPool<ChickenHealthBarPooling>(*pools, "ChickenHealthBarPooling", "pool_health_bar");
   AddPool<BossHealthBarPooling>(*pools, "BossHealthBarPooling", "pool_health_bar");
-  AddPool<AutoBattlerHealthBarPooling>(*pools, "AutoBattlerHealthBarPooling", "pool_health_bar");
+  AddPool<AutoBattlerHealthBarPooling>(*pools, "AutoBattlerHealthBarPooling", "pool_health_bar_fighter");
   AddPool<DamageNumberPooling>(*pools, "DamageNumberPooling", "pool_damage_number");
   AddPool<ReflectShieldProjectilePooling>(*pools, "ReflectShieldProjectilePooling", "pool_reflect_shot");
   // The numbers' three colours: the player's side, the other side, heals.

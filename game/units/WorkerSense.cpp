@@ -1211,7 +1211,8 @@ void WorkerSense::StartAutoBattler() {
   Base_Object* body = Body();
   if (Emoji_Bubble* bubble = body ? body->EmojiBubble() : nullptr) bubble->HideEmoji();
   UpdateHUD();
-  if (GetMaxSp() > 0.0f) HUDSetActive(true);
+  // Said both ways: a pooled bar may still show the SP part of the fighter that held it before.
+  HUDSetActive(GetMaxSp() > 0.0f);
   if (IsBacklineFighter())
     if (const std::vector<engine::Handle<WorkerSense>>* opponents = OpponentList()) {
       ClearFoe();

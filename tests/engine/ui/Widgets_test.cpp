@@ -1,4 +1,7 @@
 #include "engine/ui/Ui.hpp"
+
+#include <limits>
+
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil::engine {
@@ -132,6 +135,31 @@ TEST_F(WidgetsTest, ACanvasScaledToNothingDrawsNothing) {
   canvas_->transform().SetLocalScale(glm::vec3(1.0f));
   EXPECT_EQ(UiDrawList::Build(*engine_).size(), 2u);
   EXPECT_EQ(RectTransform::Of(*button)->ScreenRect(), before);
+}
+
+// A gauge over 2 to 6: the value stays in the range, and the fill covers the value's share of
+// the gauge from its left edge.
+TEST_F(WidgetsTest, SliderKeepsItsValueInItsRangeAndFillsItsShare) {
+  GameObject* gauge = GameObject::Create("Gauge", canvas_);
+  RectTransform::Of(*gauge)->Place({0.5f, 0.5f}, {0, 0}, {200, 20});
+  GameObject* fill = GameObject::Create("Fill", gauge);
+  RectTransform::Of(*fill)->Stretch();
+  auto* slider = gauge->AddComponent<Slider>();
+  slider->minValue = 2.0f;
+  slider->maxValue = 6.0f;
+  slider->fillRect = RectTransform::Of(*fill);
+  struct Case {
+    float set, value, width;
+  } cases[] = {{4.0f, 4.0f, 100.0f},
+               {10.0f, 6.0f, 200.0f},
+               {-1.0f, 2.0f, 0.0f},
+               {std::numeric_limits<float>::quiet_NaN(), 2.0f, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set);
+    slider->SetValue(c.set);
+    EXPECT_FLOAT_EQ(slider->Value(), c.value);
+    EXPECT_NEAR(RectTransform::Of(*fill)->Size().x, c.width, 1e-3f);
+  }
 }
 
 TEST_F(WidgetsTest, ToggleFlipsOnClickAndReportsChangesOnly) {

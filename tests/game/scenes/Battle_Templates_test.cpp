@@ -15,6 +15,7 @@
 #include "engine/nav/NavMesh.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/autobattler/AutoBattlerBossPack.hpp"
@@ -25,6 +26,7 @@
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/autobattler/AutoBattlerSlot.hpp"
+#include "game/autobattler/AutoBattlerSpawner.hpp"
 #include "game/autobattler/BackStagePooling.hpp"
 #include "game/autobattler/BackstabParticlePooling.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
@@ -51,6 +53,7 @@
 #include "game/autobattler/ThrowCarrotHitParticlePooling.hpp"
 #include "game/autobattler/ThrowCarrotPooling.hpp"
 #include "game/autobattler/ZombifyPooling.hpp"
+#include "game/autobattler/HealthBarAutoBattler.hpp"
 #include "game/beasts/DamageNumberPooling.hpp"
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/data/Game_Database.hpp"
@@ -296,6 +299,9 @@ TEST_F(BattleSceneTest, ThePatchesLaidOnACellReachTheCellsBesideItInItsRowAndNoF
     ASSERT_NE(c.pool, nullptr);
     GameObject* patch = c.pool->SpawnAndReturnObject(at, 1.0f);
     ASSERT_NE(patch, nullptr);
+    if (c.pool == RocksPooling::Instance.Get()) {
+      EXPECT_NE(patch->GetComponent<AutoBattlerSpawner>(), nullptr) << "the free cells it reaches turn to rocks";
+    }
     const auto* shape = patch->GetComponent<Collider>();
     ASSERT_NE(shape, nullptr);
     int reached = 0;
@@ -306,6 +312,113 @@ TEST_F(BattleSceneTest, ThePatchesLaidOnACellReachTheCellsBesideItInItsRowAndNoF
       EXPECT_LE(std::abs(cell->transform().Position().x - at.x), 3.01f) << "one cell either side";
     }
     EXPECT_EQ(reached, 3);
+  }
+}
+
+// Each hint put where a player's fighter in the middle of the second row puts it: the cells its
+// shape reaches flash and no other, whatever else stands in it.
+TEST_F(BattleSceneTest, EachPlacementHintFlashesExactlyTheCellsItsShapeReaches) {
+  BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  Physics::Attach(*engine_);
+  struct Detach {
+    Engine& engine;
+    ~Detach() { Physics::Detach(engine); }
+  } detach{*engine_};
+  EnterBattle();
+  ToFirstPlacement();
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  ASSERT_NE(battle, nullptr);
+  std::vector<GameObject*> cells;
+  for (const auto* side : {&battle->_spawnPositions, &battle->_opponentSpawnPositions})
+    for (const auto& cell : *side) cells.push_back(cell.Get());
+  // Something else in every hint's way: a fighter's body trigger.
+  GameObject* body = GameObject::Create("Body");
+  body->transform().SetPosition({0.0f, 0.0f, -1.5f});
+  body->AddComponent<SphereCollider>(0.5f)->SetTrigger(true);
+  using V = glm::vec3;
+  struct Case {
+    const char* name;
+    Pooling* pool;
+    V at;
+    std::vector<V> flashed;
+  } cases[] = {
+      {"one cell", BackStabWeaklingHintPooling::Instance.Get(), {3, 0, -4.5f}, {{3, 0, -4.5f}}},
+      {"past the column's end", BackStabWeaklingHintPooling::Instance.Get(), {0, 0, 11}, {}},
+      {"the lane",
+       ThrowCarrotHintPooling::Instance.Get(),
+       {0, 0, -4.5f},
+       {{0, 0, -4.5f}, {0, 0, -1.5f}, {0, 0, 1.5f}, {0, 0, 4.5f}, {0, 0, 7.5f}}},
+      {"the rocks' row",
+       RocksHintParticlePooling::Instance.Get(),
+       {0, 0, -4.0f},
+       {{-3, 0, -1.5f}, {0, 0, -1.5f}, {3, 0, -1.5f}}},
+      {"the duel's cell", TauntFrontHintPooling::Instance.Get(), {0, 0, -2.5f}, {{0, 0, -1.5f}}},
+      {"the shrink's cell", ShrinkFrontHintPooling::Instance.Get(), {0, 0, -1.5f}, {{0, 0, -1.5f}}},
+  };
+  auto byPlace = [](const V& a, const V& b) { return a.x != b.x ? a.x < b.x : a.z < b.z; };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.pool, nullptr);
+    for (GameObject* cell : cells) cell->GetComponent<Red_Sprite>()->_fadeColor = glm::vec4(1.0f);
+    GameObject* mark = c.pool->SpawnAndReturnObject(c.at, 1.0f);
+    ASSERT_NE(mark, nullptr);
+    StepFrames(2);
+    std::vector<V> flashed;
+    for (GameObject* cell : cells)
+      if (cell->GetComponent<Red_Sprite>()->_fadeColor == glm::vec4(0.0f, 0.0f, 0.0f, 1.0f))
+        flashed.push_back(cell->transform().Position());
+    std::sort(flashed.begin(), flashed.end(), byPlace);
+    std::sort(c.flashed.begin(), c.flashed.end(), byPlace);
+    EXPECT_EQ(flashed, c.flashed);
+    c.pool->Return(mark);
+    StepFrames(1);
+  }
+}
+
+// A fighter that gains no charge shows no SP part, even on a pooled bar that last showed one.
+TEST_F(BattleSceneTest, AFightersBarShowsItsSpPartOnlyForAFighterThatCharges) {
+  BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  Unit_Templates::RegisterTemplates();
+  Hud_Templates::RegisterTemplates();
+  holder_->GameDatabase->spriteOverlayTemplate.runtimeKey = Unit_Templates::SPRITE_OVERLAY_TEMPLATE;
+  struct Row {
+    AutoBattlerData::Character character;
+    float chargeRate;
+  } rows[] = {{AutoBattlerData::Character::Woodcutter, 10.0f}, {AutoBattlerData::Character::Karen, 0.0f}};
+  for (const Row& r : rows) {
+    AutoBattlerData record;
+    record.character = r.character;
+    record.isNormal = true;
+    record.range = 1.0f;
+    record.aspd = 1.0f;
+    record.hp = 50.0f;
+    record.chargeRate = r.chargeRate;
+    holder_->GameDatabase->autoBattlerDatas.push_back(record);
+  }
+  holder_->SetupAutoBattler("", "", 2, 1, 1, 3, {}, 0);
+  EnterBattle();
+  ToFirstPlacement();
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  ASSERT_NE(battle, nullptr);
+  Pooling* bars = AutoBattlerHealthBarPooling::Instance.Get();
+  ASSERT_NE(bars, nullptr);
+  GameObject* reused = nullptr;
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(static_cast<int>(rows[i].character));
+    ASSERT_TRUE(battle->SpawnUnit(true, battle->_spawnPositions[i].Get(), rows[i].character, std::nullopt, false));
+    WorkerSense* fighter = battle->playerUnits.back().Get();
+    ASSERT_NE(fighter, nullptr);
+    fighter->StartAutoBattler();
+    ASSERT_EQ(bars->UsingObjects().size(), 1u);
+    GameObject* shown = bars->UsingObjects().front().Get();
+    if (reused) {
+      EXPECT_EQ(shown, reused) << "the pool hands out the bar given back";
+    }
+    auto* bar = shown->GetComponent<HealthBarAutoBattler>();
+    ASSERT_TRUE(bar && bar->_spBar);
+    EXPECT_EQ(bar->_spBar->ActiveSelf(), rows[i].chargeRate > 0.0f);
+    fighter->HideHpBar();
+    reused = shown;
   }
 }
 

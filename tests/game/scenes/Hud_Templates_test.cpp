@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/loc/Localization.hpp"
 #include "engine/prefs/Prefs.hpp"
 #include "engine/ui/Ui.hpp"
+#include "game/autobattler/HealthBarAutoBattler.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/bubbles/Action_Timer.hpp"
@@ -39,6 +41,7 @@
 #include "game/presentation/panels/World_Pop_Up_Content.hpp"
 #include "game/presentation/effects/ZapObjectParticlePooling.hpp"
 #include "game/presentation/effects/ZombiePoofParticlePooling.hpp"
+#include "game/units/AutoBattlerHealthBarPooling.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -171,6 +174,43 @@ TEST_F(HudTemplatesTest, EveryEffectPoolIsInTheSceneAndHandsOutCopiesOfItsTempla
   ExpectSpawns<ZapObjectParticlePooling>("ZapObjectParticlePooling");
   ExpectSpawns<Request_Accepted_Pooling>("Request_Accepted_Pooling");
   ExpectSpawns<AnyDebuffParticlePooling>("AnyDebuffParticlePooling");
+}
+
+// A fighter's bar from its pool: the SP fill under the HP fill follows its share, the SP part
+// is off until the fighter's battle switches it on, and the cooldown slider shows only while a
+// cooldown runs.
+TEST_F(HudTemplatesTest, TheFightersBarShowsItsSpPartWhenSwitchedAndItsCooldownOnlyWhileItRuns) {
+  ASSERT_TRUE(AutoBattlerHealthBarPooling::Instance);
+  GameObject* object = AutoBattlerHealthBarPooling::Instance->SpawnAndReturnObject({0, 0, 0}, 1.0f);
+  ASSERT_NE(object, nullptr);
+  auto* bar = object->GetComponent<HealthBarAutoBattler>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->HpFillImage() && bar->SpFillImage() && bar->_spBar && bar->_cooldownSlider);
+  EXPECT_FALSE(bar->_spBar->ActiveSelf());
+  EXPECT_FALSE(bar->_cooldownSlider->gameObject().ActiveSelf());
+  bar->HUDSetActive(true);
+  EXPECT_TRUE(bar->_spBar->ActiveSelf());
+  const float undefined = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    float cooldown;
+    bool shown;
+    float value;
+  } cases[] = {{"half way", 0.5f, true, 0.5f},        {"not begun", 0.0f, false, 0.0f}, {"done", 1.0f, false, 1.0f},
+               {"undefined", undefined, false, 0.0f}, {"below", -0.25f, false, 0.0f},   {"over", 1.5f, false, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bar->UpdateBar(0.75f, 0.25f, c.cooldown);
+    EXPECT_FLOAT_EQ(bar->HpFillImage()->fillAmount, 0.75f);
+    EXPECT_FLOAT_EQ(bar->SpFillImage()->fillAmount, 0.25f);
+    Slider* slider = bar->_cooldownSlider.Get();
+    EXPECT_EQ(slider->gameObject().ActiveSelf(), c.shown);
+    EXPECT_FLOAT_EQ(slider->Value(), c.value);
+    ASSERT_TRUE(slider->fillRect);
+    EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.x, c.value) << "the fill reaches the value's share";
+  }
+  bar->HUDSetActive(false);
+  EXPECT_FALSE(bar->_spBar->ActiveSelf());
 }
 
 TEST_F(HudTemplatesTest, TheUnloadPopUpShowsTheAmountAtTheWorldPointAndIsReused) {

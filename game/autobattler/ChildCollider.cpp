@@ -1,0 +1,7 @@
+#include "game/autobattler/ChildCollider.hpp"
+
+namespace thornveil {
+
+void ChildCollider::OnTriggerEnter(engine::Collider& other) { onTriggerEntered.Raise(other); }
+
+}  // namespace thornveil

@@ -1056,10 +1056,12 @@ TEST_F(FighterTest, TheStartAbilityAndTheFirstSearchComeInTheirOrder) {
     bool isBackline;
     int castsAtOnce;
     bool isFoeAtOnce;
+    bool isMovingAtOnce;
   } cases[] = {
-      {"summoner", A::Rocks, false, 1, false},
-      {"front-liner", A::Bash, false, 0, false},
-      {"back-liner", A::Backstab, true, 0, true},
+      // The summoner's routine ends at once (no wind-up, no clip left) and sends it at a foe.
+      {"summoner", A::Rocks, false, 1, true, true},
+      {"front-liner", A::Bash, false, 0, false, false},
+      {"back-liner", A::Backstab, true, 0, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1073,7 +1075,7 @@ TEST_F(FighterTest, TheStartAbilityAndTheFirstSearchComeInTheirOrder) {
     fighter->StartAutoBattler();
     EXPECT_EQ(Abilities(fighter)->initializeAbilityCount, c.castsAtOnce);
     EXPECT_EQ(fighter->Foe(), c.isFoeAtOnce ? opponent : nullptr);
-    EXPECT_FALSE(fighter->Body()->ObjectMovement()->IsMoving());
+    EXPECT_EQ(fighter->Body()->ObjectMovement()->IsMoving(), c.isMovingAtOnce);
     StepSeconds(0.2);
     EXPECT_EQ(Abilities(fighter)->initializeAbilityCount, 1);
     EXPECT_EQ(fighter->IsInvoking(WorkerSense::FIND_OPPONENT), !c.isFoeAtOnce);

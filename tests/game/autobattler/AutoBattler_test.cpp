@@ -227,6 +227,8 @@ TEST_F(AbilityDuelTest, TheCastWindsUpInGameTimeAndALaterCastReplacesIt) {
   EXPECT_EQ(mine->RoutineCalls(R::Hunt), 1);
   EXPECT_EQ(mine->RoutineCalls(R::ThrowCarrot), 0) << "the carrot never flies";
   EXPECT_FLOAT_EQ(me_->GetSp(), 0.0f) << "its charge is gone all the same";
+  EXPECT_EQ(mine->castReleaseCount, 1);
+  EXPECT_EQ(mine->castScalingCount, 1) << "one pulse, at the release";
   StepSeconds(2.0);
   EXPECT_FALSE(mine->isCasting) << "the routine hands the fighter back";
 

@@ -11,6 +11,7 @@
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/autobattler/CastAbilityPooling.hpp"
 #include "game/beasts/DamageNumber.hpp"
+#include "game/presentation/effects/ChargingParticlePooling.hpp"
 #include "game/presentation/input/RapidTapFix.hpp"
 #include "game/presentation/input/Touch_Tap.hpp"
 #include "game/units/Object_Buff.hpp"
@@ -135,6 +136,9 @@ class AbilityDuelTest : public testing::Spawn_Battle {
       row.ability = a;
       rows.push_back(row);
     }
+    TemplateLibrary::Register("ability_test_glow", [](GameObject&) {});
+    auto* glows = GameObject::Create("Glows")->AddComponent<ChargingParticlePooling>();
+    glows->_template = std::make_shared<Template>(Template{"ability_test_glow", nullptr});
     for (AutoBattlerData& record : holder_->GameDatabase->autoBattlerDatas) {
       record.hp = 1000.0f;
       record.damage = 5.0f;
@@ -285,10 +289,11 @@ TEST_F(AbilityDuelTest, TheStartAbilityLaunchesOnceAndTheBackLineWaitsForIt) {
     A start;
     bool isLaunched, isUsed, isBacklineBefore;
     R routine;
+    int glows;
   } cases[] = {
-      {A::None, false, false, false, R::Count},       {A::Bash, false, true, false, R::Count},
-      {A::Carrot, true, true, false, R::ThrowCarrot}, {A::Hunt, true, true, true, R::Hunt},
-      {A::Backstab, false, true, true, R::Count},
+      {A::None, false, false, false, R::Count, 0},       {A::Bash, false, true, false, R::Count, 0},
+      {A::Carrot, true, true, false, R::ThrowCarrot, 1}, {A::Hunt, true, true, true, R::Hunt, 1},
+      {A::Backstab, false, true, true, R::Count, 0},     {A::Backstage, true, true, false, R::BackStage, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.start));
@@ -296,6 +301,7 @@ TEST_F(AbilityDuelTest, TheStartAbilityLaunchesOnceAndTheBackLineWaitsForIt) {
     Place(C::Woodcutter, C::Karen, false);
     battle_->_currentState = State::Battle;
     AutoBattler* mine = Abilities(me_);
+    const int glowsBefore = mine->chargeParticleCount;
     EXPECT_EQ(mine->IsBacklineAttacker(), c.isBacklineBefore);
     EXPECT_EQ(mine->InitializeAbility(nullptr), c.isLaunched);
     EXPECT_FALSE(mine->InitializeAbility(nullptr)) << "once per battle";
@@ -305,6 +311,7 @@ TEST_F(AbilityDuelTest, TheStartAbilityLaunchesOnceAndTheBackLineWaitsForIt) {
     if (c.routine != R::Count) {
       EXPECT_EQ(mine->RoutineCalls(c.routine), 1);
     }
+    EXPECT_EQ(mine->chargeParticleCount - glowsBefore, c.glows) << "a hider slips away without the glow";
     battle_->_currentState = State::Placement;
     battle_->ReturnToPool(me_, true);
     battle_->ReturnToPool(them_, true);

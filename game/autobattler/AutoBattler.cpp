@@ -1,31 +1,85 @@
 #include "game/autobattler/AutoBattler.hpp"
 
 #include <algorithm>
+#include <cmath>
 
-#include "engine/ui/Text.hpp"
-#include "game/foundation/FollowObject.hpp"
-#include "game/presentation/bubbles/FloatingTextBubble.hpp"
+#include "engine/loc/Localization.hpp"
+#include "engine/nav/NavMeshObstacle.hpp"
+#include "game/autobattler/AutoBattlerController.hpp"
+#include "game/autobattler/CastAbilityPooling.hpp"
+#include "game/beasts/DamageNumber.hpp"
+#include "game/beasts/DamageNumberAnimation.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/foundation/TimerUpdate.hpp"
+#include "game/presentation/bubbles/Emoji_Bubble.hpp"
+#include "game/presentation/effects/ChargingParticlePooling.hpp"
+#include "game/presentation/effects/Take_Damage_Animation.hpp"
+#include "game/presentation/input/RapidTapFix.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
+#include "game/units/Base_Object.hpp"
+#include "game/units/Object_Animation.hpp"
+#include "game/units/Object_Buff.hpp"
+#include "game/units/Object_Command.hpp"
+#include "game/units/Object_Facing.hpp"
+#include "game/units/Object_Movement.hpp"
+#include "game/units/Worker.hpp"
+#include "game/units/WorkerStatueBuff.hpp"
 
 namespace thornveil {
 
-float AutoBattler::GetDamageReduction(float damage, bool isAttackerRange) const {
-  const float cut = std::clamp(isAttackerRange ? rangeReduction : meleeReduction, 0.0f, 1.0f);
-  return damage * (1.0f - cut);
+using autobattler_data::Ability;
+
+namespace {
+
+constexpr float SP_DRAIN = -9999999.0f;
+constexpr float CAST_SCALING_LENGTH = 0.25f;
+constexpr float CAST_SCALING_SCALE = 1.25f;
+constexpr float HINT_LINE_SCALE = 2.0f;
+constexpr int CAST_NAME_SIZE_PERCENT = 50;
+
+}  // namespace
+
+// ---- state ----
+
+void AutoBattler::Awake() {
+  engine::Handle<AutoBattler> self(this);
+  _tapSubscription = Touch_Tap::onAutoBattlerTap.Subscribe([self](engine::GameObject* tapObject) {
+    if (self) self->OnAutoBattlerTap(tapObject);
+  });
 }
 
-void AutoBattler::NormalSplitShot(WorkerSense* opponent, float attackDuration, float range, bool isDeadShot) {
-  lastSplitShot = {engine::Handle<WorkerSense>(opponent), attackDuration, range, isDeadShot, splitShotAmount};
-  ++splitShotCount;
-}
+void AutoBattler::OnDestroy() { _tapSubscription.Reset(); }
 
-void AutoBattler::CastAbility() {
-  ++castCount;
+void AutoBattler::Update() {
+  if (cooldown <= 0.0f) return;
+  cooldown = TimerUpdate::Update(cooldown, 1.0f);
   WorkerSense* sense = caster.Get();
-  if (!sense) return;
-  sense->SpUpdate(-sense->GetSp());
-  // The fighter's attack hands over to its ability, which gives the fighter back when it is
-  // done; with nothing to cast yet it is done at once, or the fighter would stand idle.
-  sense->FindOpponent();
+  if (!sense || sense->IsDead(false)) return;
+  sense->UpdateHUD();
+  // A charge filled during the cooldown fires the moment it ends, not at the next attack.
+  if (sense->IsReadyToCast()) sense->CastAbility();
+}
+
+bool AutoBattler::IsGameEnded() const {
+  const AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  return battle && battle->CurrentState() != AutoBattlerController::State::Battle;
+}
+
+bool AutoBattler::IsRoutineRunning(AbilityRoutine routine) const {
+  return IsRunning(_routines[static_cast<int>(routine)]);
+}
+
+const AbilityData* AutoBattler::Abilities() const {
+  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  return holder && holder->GameDatabase ? &holder->GameDatabase->abilityData : nullptr;
+}
+
+std::string AutoBattler::PrepareCast(Ability ability) {
+  const AbilityData* abilities = Abilities();
+  const AbilityData::Data* row = abilities ? abilities->GetAbilityData(ability) : nullptr;
+  _abilityData = row ? *row : AbilityData::Data{};
+  return (row ? abilities->GetCastName(ability) : std::string()) + "!!";
 }
 
 void AutoBattler::SetupFighter(const AutoBattlerData* record, WorkerSense* sense) {
@@ -33,31 +87,551 @@ void AutoBattler::SetupFighter(const AutoBattlerData* record, WorkerSense* sense
   caster = engine::Handle<WorkerSense>(sense);
 }
 
-bool AutoBattler::InitializeAbility(std::function<void()> /*onFinished*/) {
-  if (isInitializeAbilityUsed) return false;
-  isInitializeAbilityUsed = true;
-  ++initializeAbilityCount;
-  return false;
-}
-
 void AutoBattler::ResetAbility() {
   ++resetAbilityCount;
-  isCasting = false;
-  isHiding = false;
-  cooldown = 0.0f;
-  cooldownValue = 0.0f;
   isInitializeAbilityUsed = false;
+  isCasting = false;
+  isAspdPlusShow = false;
+  isHiding = false;
+  isSkipContinueOpponent = false;
+  isHuntReady = false;
+  cooldown = 0.0f;
+  splitShotAmount = 0;
+  WorkerSense* sense = caster.Get();
+  Base_Object* body = sense ? sense->Body() : nullptr;
+  if (Object_Buff* buffs = body ? body->ObjectBuff() : nullptr) buffs->ClearBuffType(Object_Buff::BuffType::None, true);
 }
 
-void AutoBattler::ShowAbilityName(const std::string& text, bool isAttach, float scale) {
-  abilityName = {text, isAttach, scale};
+// ---- the casts ----
+
+void AutoBattler::StopCasterMovement(WorkerSense& sense) const {
+  Base_Object* body = sense.Body();
+  if (!body) return;
+  if (Object_Movement* movement = body->ObjectMovement()) {
+    movement->ForceStopSenseMovingCoroutine();
+    movement->TargetToCheckToStop.Reset();
+  }
+}
+
+void AutoBattler::CastAbility() {
+  ++castCount;
   WorkerSense* sense = caster.Get();
-  thornveil::FloatingTextBubble* bubble = sense ? sense->FloatingTextBubble() : nullptr;
-  if (!bubble) return;
-  if (engine::Text* line = bubble->Text()) line->SetText(text);
-  // A detached line stays where it was said while the fighter moves on.
-  if (auto* follow = bubble->gameObject().GetComponent<FollowObject>()) follow->SetUpdate(isAttach);
-  bubble->transform().SetLocalScale(glm::vec3(scale));
+  if (!sense) return;
+  sense->SpUpdate(SP_DRAIN);
+  sense->UpdateHUD();
+  cooldown = CHARGE_COOLDOWN;
+  StopCasterMovement(*sense);
+  Base_Object* body = sense->Body();
+  if (Object_Animation* animation = body ? body->ObjectAnimation() : nullptr) animation->PlayIdle(false);
+  const Ability ability = data ? data->chargeAbility : Ability::None;
+  const std::string name = PrepareCast(ability);
+  if (ability == Ability::SplitShot) {
+    isSkipContinueOpponent = false;
+    splitShotAmount = 0;
+  }
+  Callback routine = ChargeRoutine(ability);
+  if (!routine) {
+    // The attack cycle ended for the cast; with nothing cast the fighter would stand idle.
+    sense->FindOpponent();
+    return;
+  }
+  const bool isRangeCheck = ability == Ability::BowlingBash || ability == Ability::BowlingBashStrong;
+  Cast(name, std::move(routine), true, false, std::nullopt, isRangeCheck);
+}
+
+AutoBattler::Callback AutoBattler::ChargeRoutine(Ability ability) {
+  using R = AutoBattler;
+  void (R::*routine)(WorkerSense*, float) = nullptr;
+  switch (ability) {
+    case Ability::Frenzy:
+      routine = &R::AttackSpeedBuff;
+      break;
+    case Ability::Taunt:
+      routine = &R::Taunt;
+      break;
+    case Ability::BowlingBash:
+    case Ability::BowlingBashStrong:
+      routine = &R::AreaStunPushback;
+      break;
+    case Ability::Madness:
+      routine = &R::Madness;
+      break;
+    case Ability::Block:
+      routine = &R::Block;
+      break;
+    case Ability::Carrot:
+      routine = &R::ThrowCarrot;
+      break;
+    case Ability::HealingPitcher:
+    case Ability::HealBomb:
+      routine = &R::ThrowHealSplash;
+      break;
+    case Ability::CallPet:
+      routine = &R::SummonPet;
+      break;
+    case Ability::CircleHeal:
+      routine = &R::HealRound;
+      break;
+    case Ability::HealingStream:
+      routine = &R::HealBeam;
+      break;
+    case Ability::PierceShot:
+      routine = &R::PierceShot;
+      break;
+    case Ability::ReflectShield:
+      routine = &R::ReflectShield;
+      break;
+    case Ability::SplitShot:
+      routine = &R::SplitShot;
+      break;
+    case Ability::TriangleShot:
+      routine = &R::TriShot;
+      break;
+    case Ability::Hit:
+      routine = &R::DoubleHit;
+      break;
+    case Ability::Egg:
+      routine = &R::ThrowEgg;
+      break;
+    case Ability::Escape:
+      routine = &R::Escape;
+      break;
+    case Ability::ShrinkBeam:
+      routine = &R::ShrinkBeam;
+      break;
+    case Ability::FireBomb:
+      routine = &R::ThrowFireBomb;
+      break;
+    case Ability::CallMedChicken:
+      routine = &R::CallMediumChicken;
+      break;
+    default:
+      return {};
+  }
+  return [this, routine](WorkerSense* opponent, float attackDuration) { (this->*routine)(opponent, attackDuration); };
+}
+
+AutoBattler::Callback AutoBattler::InitializeRoutine(Ability ability) {
+  using R = AutoBattler;
+  void (R::*routine)(WorkerSense*, float) = nullptr;
+  switch (ability) {
+    case Ability::Backstage:
+      routine = &R::BackStage;
+      break;
+    case Ability::Carrot:
+      routine = &R::ThrowCarrot;
+      break;
+    case Ability::Rocks:
+      routine = &R::Rocks;
+      break;
+    case Ability::Duel:
+      routine = &R::TauntFront;
+      break;
+    case Ability::CallPet:
+      routine = &R::SummonPet;
+      break;
+    case Ability::Hunt:
+      routine = &R::Hunt;
+      break;
+    case Ability::Egg:
+      routine = &R::ThrowEgg;
+      break;
+    case Ability::ChargeForward:
+      routine = &R::ChargeForward;
+      break;
+    case Ability::SideBuff:
+      routine = &R::SideBuff;
+      break;
+    case Ability::FreezeLineFF:
+      routine = &R::FreezeLine;
+      break;
+    case Ability::DropRocks:
+      routine = &R::DropRocks;
+      break;
+    case Ability::ShrinkFront:
+      routine = &R::ShrinkFront;
+      break;
+    case Ability::CallMedChicken:
+      routine = &R::CallMediumChicken;
+      break;
+    default:
+      return {};
+  }
+  return [this, routine](WorkerSense* opponent, float attackDuration) { (this->*routine)(opponent, attackDuration); };
+}
+
+AutoBattler::Callback AutoBattler::OnKillRoutine(Ability ability) {
+  using R = AutoBattler;
+  void (R::*routine)(WorkerSense*, float) = nullptr;
+  switch (ability) {
+    case Ability::Hunt:
+      routine = &R::Hunt;
+      break;
+    case Ability::DropRocks:
+      routine = &R::DropRocks;
+      break;
+    case Ability::ShrinkRound:
+      routine = &R::ShrinkRound;
+      break;
+    case Ability::Zombify:
+      routine = &R::Zombify;
+      break;
+    default:
+      return {};
+  }
+  return [this, routine](WorkerSense* opponent, float attackDuration) { (this->*routine)(opponent, attackDuration); };
+}
+
+void AutoBattler::Cast(const std::string& castAbilityName, Callback callback, bool isShowCastParticle, bool isSetParent,
+                       std::optional<float> overrideCastTime, bool isRangeCheck) {
+  // A new cast replaces one still winding up: the first ability never fires.
+  StopRoutine(_castRoutine);
+  _castRoutine = {};
+  _castRoutine = StartRoutine(CastSequence(castAbilityName, std::move(callback), isShowCastParticle, isSetParent,
+                                           overrideCastTime, isRangeCheck));
+}
+
+engine::Routine AutoBattler::CastSequence(std::string castAbilityName, Callback callback, bool isShowCastParticle,
+                                          bool isSetParent, std::optional<float> overrideCastTime, bool isRangeCheck) {
+  WorkerSense* sense = caster.Get();
+  if (!sense) co_return;
+  engine::Handle<WorkerSense> self(sense);
+  isCasting = true;
+  engine::Handle<WorkerSense> opponent(sense->Foe());
+  sense->ClearFoe();
+  StopCasterMovement(*sense);
+
+  if (isRangeCheck && opponent) {
+    co_await engine::WaitFrame{};
+    if (!self) co_return;
+    Base_Object* body = self->Body();
+    Object_Movement* movement = body ? body->ObjectMovement() : nullptr;
+    const float stopRange = movement ? movement->RangeToCheckToStop : 0.0f;
+    // The approach has no limit: the fighter walks until it reaches the spot it aims at.
+    while (opponent && glm::distance(self->transform().Position(), opponent->transform().Position()) > stopRange) {
+      if (movement) movement->MoveSense(opponent->transform().Position(), nullptr, stopRange);
+      for (float wait = RANGE_CHECK_INTERVAL; wait > 0.0f;) {
+        wait = TimerUpdate::Update(wait, 1.0f);
+        co_await engine::WaitFrame{};
+        if (!self) co_return;
+      }
+      body = self->Body();
+      movement = body ? body->ObjectMovement() : nullptr;
+    }
+    if (movement) movement->ForceStopSenseMovingCoroutine();
+  }
+
+  Base_Object* body = self->Body();
+  Object_Animation* animation = body ? body->ObjectAnimation() : nullptr;
+  const float clipLength = animation ? animation->ActionClipLength() : 0.0f;
+  float windUp = overrideCastTime ? *overrideCastTime : (data ? data->skillSpeed : 0.0f);
+  const float poseAt = data ? data->actSmartNormalizeTime : 0.0f;
+  if (animation) animation->ActSmart(poseAt, data && data->isMoveLoveActSmart, windUp, false);
+  const float leftover = clipLength - (poseAt > 0.0f ? poseAt * clipLength : DEFAULT_POSE_POINT);
+  if (isShowCastParticle) PlayChargeAttackParticle();
+
+  while (windUp > 0.0f) {
+    windUp = TimerUpdate::Update(windUp, 1.0f);
+    co_await engine::WaitFrame{};
+    if (IsGameEnded()) co_return;
+  }
+
+  // Dead at the release: the ability is dropped and the flag waits for the reset.
+  if (!self || self->IsDead(false)) co_return;
+  ++castReleaseCount;
+  PlayCastAbilityScaling();
+  ShowAbilityName(castAbilityName, isSetParent, 1.0f);
+  _castRoutine = {};
+  if (callback) callback(opponent.Get(), leftover);
+}
+
+bool AutoBattler::InitializeAbility(std::function<void()> /*onFinished*/) {
+  if (!data || data->initializeAbility == Ability::None || isInitializeAbilityUsed) return false;
+  isInitializeAbilityUsed = true;
+  ++initializeAbilityCount;
+  const Ability ability = data->initializeAbility;
+  const std::string name = PrepareCast(ability);
+  Callback routine = InitializeRoutine(ability);
+  if (!routine) return false;
+  Cast(name, std::move(routine), ability != Ability::Backstage, false, std::nullopt, false);
+  return true;
+}
+
+void AutoBattler::TestChargeAttack() {
+  ++testChargeAttackCount;
+  Cast(
+      "Test!!", [this](WorkerSense* opponent, float attackDuration) { TestAbility(opponent, attackDuration); }, true,
+      false, 0.5f, false);
+}
+
+// ---- the routines ----
+
+void AutoBattler::RunRoutine(AbilityRoutine routine, WorkerSense* opponent, float attackDuration) {
+  const int index = static_cast<int>(routine);
+  ++_routineCalls[index];
+  // A restart stops only this ability's previous run.
+  StopRoutine(_routines[index]);
+  _routines[index] = {};
+  _routines[index] = StartRoutine(RoutineSequence(engine::Handle<WorkerSense>(opponent), attackDuration));
+}
+
+engine::Routine AutoBattler::RoutineSequence(engine::Handle<WorkerSense> opponent, float attackDuration) {
+  if (isSkipContinueOpponent) {
+    isCasting = false;
+    co_return;
+  }
+  while (attackDuration > 0.0f) {
+    attackDuration = TimerUpdate::Update(attackDuration, 1.0f);
+    co_await engine::WaitFrame{};
+    if (IsGameEnded()) co_return;
+  }
+  isCasting = false;
+  WorkerSense* sense = caster.Get();
+  if (!sense) co_return;
+  // The check sends the caster back at a foe it accepts; a refused one means a new search.
+  if (!opponent || sense->CheckAutoBattlerOpponent(opponent.Get())) sense->FindOpponent();
+}
+
+void AutoBattler::TriShot(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::TriShot, o, d); }
+void AutoBattler::PierceShot(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::PierceShot, o, d); }
+void AutoBattler::ReflectShield(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ReflectShield, o, d); }
+void AutoBattler::Hunt(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Hunt, o, d); }
+void AutoBattler::Taunt(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Taunt, o, d); }
+void AutoBattler::TauntFront(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::TauntFront, o, d); }
+void AutoBattler::AreaStunPushback(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::AreaStunPushback, o, d); }
+void AutoBattler::AttackSpeedBuff(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::AttackSpeedBuff, o, d); }
+void AutoBattler::SplitShot(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::SplitShot, o, d); }
+void AutoBattler::Block(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Block, o, d); }
+void AutoBattler::HealRound(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::HealRound, o, d); }
+void AutoBattler::BackStage(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::BackStage, o, d); }
+void AutoBattler::HealBeam(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::HealBeam, o, d); }
+void AutoBattler::ThrowCarrot(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowCarrot, o, d); }
+void AutoBattler::ThrowEgg(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowEgg, o, d); }
+void AutoBattler::ThrowHealSplash(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowHealSplash, o, d); }
+void AutoBattler::SummonPet(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::SummonPet, o, d); }
+void AutoBattler::TestAbility(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::TestAbility, o, d); }
+void AutoBattler::ChargeForward(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ChargeForward, o, d); }
+void AutoBattler::DoubleHit(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::DoubleHit, o, d); }
+void AutoBattler::Escape(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Escape, o, d); }
+void AutoBattler::Rocks(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Rocks, o, d); }
+void AutoBattler::Madness(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Madness, o, d); }
+void AutoBattler::SideBuff(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::SideBuff, o, d); }
+void AutoBattler::RockOnKiller(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::RockOnKiller, o, d); }
+void AutoBattler::ShrinkFront(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShrinkFront, o, d); }
+void AutoBattler::ShrinkRound(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShrinkRound, o, d); }
+void AutoBattler::ShrinkBeam(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShrinkBeam, o, d); }
+void AutoBattler::DropRocks(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::DropRocks, o, d); }
+void AutoBattler::Zombify(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Zombify, o, d); }
+void AutoBattler::ThrowFireBomb(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowFireBomb, o, d); }
+void AutoBattler::CallMediumChicken(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::CallMediumChicken, o, d); }
+void AutoBattler::ShieldRound(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShieldRound, o, d); }
+void AutoBattler::FreezeLine(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::FreezeLine, o, d); }
+
+void AutoBattler::NormalSplitShot(WorkerSense* opponent, float attackDuration, float range, bool isDeadShot) {
+  lastSplitShot = {engine::Handle<WorkerSense>(opponent), attackDuration, range, isDeadShot, splitShotAmount};
+  ++splitShotCount;
+}
+
+void AutoBattler::Cleave() { ++cleaveCount; }
+
+void AutoBattler::Madness() { RunRoutine(AbilityRoutine::Madness, nullptr, 0.0f); }
+
+// ---- the hooks ----
+
+void AutoBattler::OnHitAbility() {
+  ++hitAbilityCount;
+  if (!data || data->onHitAbility == Ability::None) return;
+  if (data->onHitAbility != Ability::Cleave && data->onHitAbility != Ability::Madness) return;
+  PrepareCast(data->onHitAbility);
+  if (data->onHitAbility == Ability::Cleave)
+    Cleave();
+  else
+    Madness();
+}
+
+void AutoBattler::OnKillAbility() {
+  ++killAbilityCount;
+  WorkerSense* sense = caster.Get();
+  if (!data || !sense || data->onKillAbility == Ability::None) return;
+  const Ability ability = data->onKillAbility;
+  if (ability == Ability::Moxie) {
+    Base_Object* body = sense->Body();
+    const Object_Buff* buffs = body ? body->ObjectBuff() : nullptr;
+    const std::optional<Object_Buff::BuffData> moxie =
+        buffs ? buffs->GetBuffData(Object_Buff::BuffType::Moxie) : std::nullopt;
+    // At the cap a kill adds nothing and says nothing.
+    if (moxie && moxie->damageBuff >= MAXIMUM_MOXIE_STACK) return;
+  }
+  const std::string name = PrepareCast(ability);
+  if (Callback routine = OnKillRoutine(ability))
+    Cast(name, std::move(routine), true, false, std::nullopt, false);
+  else if (ability == Ability::Moxie)
+    ApplyMoxie(*sense);
+  ShowAbilityName(name, false, 1.0f);
+}
+
+void AutoBattler::ApplyMoxie(WorkerSense& sense) {
+  Base_Object* body = sense.Body();
+  if (Object_Buff* buffs = body ? body->ObjectBuff() : nullptr)
+    buffs->AddDamageBuff(Object_Buff::BuffType::Moxie, _abilityData.value, _abilityData.duration, false, true);
+  if (auto* marker = sense.gameObject().GetComponentInChildren<WorkerStatueBuff>()) marker->ForceSetActive(true);
+}
+
+void AutoBattler::OnDeadAbility() {
+  ++deadAbilityCount;
+  WorkerSense* sense = caster.Get();
+  if (!data || !sense || data->deadAbility == Ability::None) return;
+  const Ability ability = data->deadAbility;
+  const std::string name = PrepareCast(ability);
+  isSkipContinueOpponent = true;
+  WorkerSense* foe = sense->Foe();
+  switch (ability) {
+    case Ability::BowlingBash:
+      AreaStunPushback(foe, 0.0f);
+      break;
+    case Ability::DeathArrows: {
+      // Saturates rather than wrapping when the row's number is out of range.
+      const float value = std::trunc(_abilityData.value);
+      splitShotAmount = std::isfinite(value) ? static_cast<int>(std::clamp(value, -2147483648.0f, 2147483520.0f)) : 0;
+      NormalSplitShot(foe, 0.0f, sense->GetAttackRange(), true);
+      break;
+    }
+    case Ability::RockOnKiller:
+      RockOnKiller(foe, 0.0f);
+      break;
+    case Ability::ShieldRound:
+      ShieldRound(foe, 0.0f);
+      break;
+    default:
+      break;
+  }
+  ShowAbilityName(name, false, 1.0f);
+}
+
+void AutoBattler::OnDealDamage() {
+  ++dealDamageCount;
+  if (!isHuntReady) return;
+  isHuntReady = false;
+  const AbilityData* abilities = Abilities();
+  if (WorkerSense* sense = caster.Get(); sense && abilities)
+    sense->Heal(abilities->GetValue(Ability::Hunt), 0.0f, false);
+}
+
+float AutoBattler::GetDamageReduction(float damage, bool isAttackerRange) const {
+  if (!isAttackerRange || !data || data->passiveAbility != Ability::ArrowBlock) return damage;
+  const AbilityData* abilities = Abilities();
+  return std::max(0.0f, damage - (abilities ? abilities->GetValue(Ability::ArrowBlock) : 0.0f));
+}
+
+bool AutoBattler::IsBacklineAttacker() const {
+  return data && (data->initializeAbility == Ability::Hunt || data->initializeAbility == Ability::Backstab) &&
+         !isInitializeAbilityUsed;
+}
+
+float AutoBattler::GetCooldownValue() const {
+  // Without a cooldown of its own the fighter shows a full slider, which the bar hides.
+  if (!data || !(data->chargeCooldown > 0.0f)) return 1.0f;
+  return std::clamp((data->chargeCooldown - cooldown) / data->chargeCooldown, 0.0f, 1.0f);
+}
+
+// ---- what shows ----
+
+void AutoBattler::ShowAbilityName(const std::string& text, bool isSetParent, float scale) {
+  abilityName = {text, isSetParent, scale};
+  CastAbilityPooling* pool = CastAbilityPooling::Instance.Get();
+  WorkerSense* sense = caster.Get();
+  if (!pool || !sense) return;
+  glm::vec3 at = sense->transform().Position();
+  if (data) at.z += data->GetCastOffset();
+  engine::GameObject* line = pool->SpawnAndReturnObject(at, scale);
+  if (!line) return;
+  if (auto* number = line->GetComponent<DamageNumber>()) {
+    // A big hint line is there at once; a cast's name pops up.
+    if (DamageNumberAnimation* animation = number->GetDamageNumberAnimation()) animation->isSkipFadeIn = scale > 1.0f;
+    number->ChangeText(text, std::nullopt, CAST_NAME_SIZE_PERCENT, true);
+  }
+  if (isSetParent) {
+    Base_Object* body = sense->Body();
+    line->SetParent(body ? &body->gameObject() : &sense->gameObject(), true);
+  }
+}
+
+void AutoBattler::PlayChargeAttackParticle() {
+  ChargingParticlePooling* particles = ChargingParticlePooling::Instance.Get();
+  WorkerSense* sense = caster.Get();
+  if (!particles || !sense) return;
+  ++chargeParticleCount;
+  glm::vec3 at = sense->transform().Position();
+  Base_Object* body = sense->Body();
+  if (Object_Command* command = body ? body->ObjectCommand() : nullptr) {
+    const Object_Facing* facing = body->ObjectFacing();
+    at += command->GetChargeAttackPosition(facing && facing->IsFlipX());
+  }
+  particles->Spawn(at, 1.0f);
+}
+
+Take_Damage_Animation* AutoBattler::ScaleAnimation() {
+  if (!scaleAnimation) {
+    auto* found = gameObject().GetComponent<Take_Damage_Animation>();
+    scaleAnimation =
+        engine::Handle<Take_Damage_Animation>(found ? found : gameObject().AddComponent<Take_Damage_Animation>());
+  }
+  return scaleAnimation.Get();
+}
+
+void AutoBattler::PlayCastAbilityScaling() {
+  ++castScalingCount;
+  Take_Damage_Animation* pulse = ScaleAnimation();
+  if (!pulse) return;
+  pulse->Setup(Take_Damage_Animation::Direction::All, CAST_SCALING_LENGTH, CAST_SCALING_SCALE);
+  pulse->PlayTakeDamage(true, Take_Damage_Animation::AnimationType::Normal);
+}
+
+void AutoBattler::PlayHideScaling(float hideTimer) {
+  Take_Damage_Animation* pulse = ScaleAnimation();
+  if (!pulse) return;
+  pulse->Setup(Take_Damage_Animation::Direction::All, hideTimer, 0.0f);
+  pulse->PlayTakeDamage(true, Take_Damage_Animation::AnimationType::Hide);
+}
+
+void AutoBattler::PlayShowScaling(float hideTimer) {
+  Take_Damage_Animation* pulse = ScaleAnimation();
+  if (!pulse) return;
+  pulse->Setup(Take_Damage_Animation::Direction::All, hideTimer, 0.0f);
+  pulse->PlayTakeDamage(true, Take_Damage_Animation::AnimationType::Show);
+}
+
+// ---- the tap ----
+
+void AutoBattler::OnAutoBattlerTap(engine::GameObject* tapObject) {
+  WorkerSense* sense = caster.Get();
+  // The tag, and so the tap, is on the unit, which may hold the sense on a child.
+  Base_Object* unit = sense ? sense->Body() : nullptr;
+  const bool isMine = tapObject && (tapObject == &gameObject() || (unit && tapObject == &unit->gameObject()));
+  if (!isMine || RapidTapFix::IsTapBlockingNow()) return;
+  RapidTapFix::Tap(RapidTapFix::TAP_BLOCK_TIMER);
+  if (!sense || !data) return;
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  const bool isPlacement = battle && battle->CurrentState() == AutoBattlerController::State::Placement;
+  if (!AutoBattlerController::isTrainingGround.Get() && (!sense->isAutoBattlerPlayer || sense->IsDecorationUnit())) {
+    if (!isPlacement) return;
+    ShowAbilityName(engine::Localization::GetTranslation("abh_" + data->textPop), false, HINT_LINE_SCALE);
+    sense->HintMyRoleIcon();
+    return;
+  }
+  if (Emoji_Bubble* bubble = unit ? unit->EmojiBubble() : nullptr) bubble->HideEmoji();
+  if (battle && !isPlacement) return;
+  PickUp(*sense);
+}
+
+void AutoBattler::PickUp(WorkerSense& sense) {
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  const bool isNormal = data->isNormal;
+  if (battle) battle->ReturnToPool(&sense, true);
+  sense.SetGridColor(true);
+  if (engine::GameObject* claimer = sense.mySlotClaimer.Get()) engine::Destroy(claimer);
+  if (auto* obstacle = sense.myNavMeshObstacle.Get()) engine::Destroy(obstacle);
+  if (battle) battle->PlacementBarUpdate(isNormal, !isNormal);
 }
 
 }  // namespace thornveil

@@ -56,6 +56,9 @@
 #include "game/autobattler/BackStabWeaklingHint.hpp"
 #include "game/autobattler/SlotEnterHint.hpp"
 #include "game/autobattler/ThrowCarrotHint.hpp"
+#include "game/autobattler/CastAbilityPooling.hpp"
+#include "game/beasts/DamageNumber.hpp"
+#include "game/beasts/DamageNumberAnimation.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/godpowers/ZombieEnding.hpp"
 #include "game/presentation/camera/Camera_Follow_Target.hpp"
@@ -614,9 +617,36 @@ void BuildEffectPools() {
   pools->SetActive(true);
 }
 
+// A cast's name, or a placed unit's hint line, floating over the fighter in its dark box; wider
+// than a damage number for the longer names.
+constexpr float CAST_NAME_SECONDS = 1.5f;
+constexpr int CAST_NAME_SORTING_ORDER = 9;
+constexpr glm::vec2 CAST_NAME_SIZE = {420, 72};
+
+void BuildCastName(GameObject& root) {
+  auto* canvas = root.AddComponent<Canvas>();
+  canvas->renderMode = Canvas::RenderMode::WorldSpace;
+  canvas->sortingOrder = CAST_NAME_SORTING_ORDER;
+  RectTransform::Of(root)->Place({0.5f, 0.5f}, {0, 0}, CAST_NAME_SIZE);
+  auto* number = root.AddComponent<DamageNumber>();
+  GameObject* box = K::Place("BlackBox", root, {0, 0}, CAST_NAME_SIZE, false);
+  K::Fill(*box, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"effects", "damage_number_box"});
+  number->_blackBoxObject = box;
+  number->_damageNumberText = K::Label(root, "", 40, Color::White());
+  number->_damageNumberAnimation = root.AddComponent<DamageNumberAnimation>();
+  root.AddComponent<Pooling_Returner>()->returnTimer = CAST_NAME_SECONDS;
+}
+
+void BuildCastNamePool() {
+  GameObject* o = GameObject::Create("CastAbilityPooling", nullptr, false);
+  o->AddComponent<CastAbilityPooling>()->_template = std::make_shared<Template>(Template{"pool_cast_ability", nullptr});
+  o->SetActive(true);
+}
+
 }  // namespace
 
 void Battle_Templates::RegisterTemplates() {
+  TemplateLibrary::Register("pool_cast_ability", BuildCastName);
   for (const Hint& hint : HINTS)
     TemplateLibrary::Register(hint.key, [hint](GameObject& root) {
       root.AddComponent<SpriteRenderer>(hint.sprite, glm::vec2(2.0f, 2.0f))->sortingOrder = HINT_SORTING_ORDER;
@@ -676,6 +706,7 @@ void Battle_Templates::BuildBattleScene(Engine&) {
   services->SetActive(true);
   BuildHintPools();
   BuildEffectPools();
+  BuildCastNamePool();
   holder->SetActive(true);
 }
 

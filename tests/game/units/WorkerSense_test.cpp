@@ -135,10 +135,10 @@ TEST_F(WorkerSenseTest, AHitPassesShieldReductionAndDefenceInItsOrder) {
     int attackerTold;
   } cases[] = {
       {"plain", false, false, 0, 0, 0, 0, false, 90, 0, 1},
-      {"half shield, half cut, defence 1", false, false, 0.5f, 0.5f, 1, 0, false, 98.5f, 5, 1},
+      {"half shield, half cut, defence 1", false, false, 0.5f, 2.5f, 1, 0, false, 98.5f, 5, 1},
       {"full shield sends all back", false, false, 1.0f, 0, 0, 0, false, 100, 10, 1},
-      {"reflected: only defence", true, false, 0.5f, 0.5f, 1, 0, false, 91, 0, 0},
-      {"reflected zombie is still weakened", true, false, 0.5f, 0.5f, 0, 0.5f, true, 85, 0, 0},
+      {"reflected: only defence", true, false, 0.5f, 2.5f, 1, 0, false, 91, 0, 0},
+      {"reflected zombie is still weakened", true, false, 0.5f, 2.5f, 0, 0.5f, true, 85, 0, 0},
       {"defence above the hit", false, false, 0, 0, 20, 0, false, 100, 0, 1},
   };
   for (const Case& c : cases) {
@@ -149,7 +149,10 @@ TEST_F(WorkerSenseTest, AHitPassesShieldReductionAndDefenceInItsOrder) {
     WorkerSense* attacker = Fighter("Attacker", false, 100.0f, {0.5f, 0, 0});
     target->isZombie = c.zombie;
     WorkerSense::zombieWeakenPercentage = [&] { return c.weaken; };
-    Abilities(target)->meleeReduction = c.reduction;
+    // The target's cut: its ArrowBlock row against a ranged attacker.
+    holder_->GameDatabase->abilityData.datas = {{"", autobattler_data::Ability::ArrowBlock, 0, 0, c.reduction}};
+    datas_[datas_.size() - 2]->passiveAbility = autobattler_data::Ability::ArrowBlock;
+    attacker->isRangeUnit = c.reduction > 0;
     if (c.shield > 0) Buffs(target)->AddReflectShieldBuff(Object_Buff::BuffType::ReflectShield, c.shield, 10, false);
     if (c.defence > 0) Buffs(target)->AddDefenseBuff(Object_Buff::BuffType::Defense, c.defence, 10, false);
     Tuning().isDamageTurnToCharge = true;
@@ -707,6 +710,12 @@ class FighterTest : public WorkerSenseTest {
     data->colliderScale = {0.5f, 0.5f, 0.5f};
     return data.get();
   }
+  // A fighter whose start ability waits to strike the back line, or a plain one.
+  AutoBattlerData* Backliner(bool isBackline) {
+    AutoBattlerData* data = Record();
+    if (isBackline) data->initializeAbility = autobattler_data::Ability::Backstab;
+    return data;
+  }
   // A body as the ready-made unit is: its renderer, its village-only part, its sense.
   WorkerSense* Body(const char* name, glm::vec3 at) {
     auto* o = GameObject::Create(name);
@@ -807,10 +816,8 @@ TEST_F(FighterTest, BacklinersOnTheSecondPassAndObstaclesAfterAPathFailure) {
     battle_->opponentUnits.clear();
     battle_->environmentUnits.clear();
     WorkerSense* fighter = Fighter("Me", true, {0, 0, 0});
-    WorkerSense* near = Fighter("Near", false, {3, 0, 0});
-    WorkerSense* far = Fighter("Far", false, {6, 0, 0});
-    Abilities(near)->isBacklineAttacker = c.backline[0];
-    Abilities(far)->isBacklineAttacker = c.backline[1];
+    WorkerSense* near = Fighter("Near", false, {3, 0, 0}, Backliner(c.backline[0]));
+    WorkerSense* far = Fighter("Far", false, {6, 0, 0}, Backliner(c.backline[1]));
     AutoBattlerData* rockData = Record();
     rockData->aspd = 0.0f;
     WorkerSense* rock = Body("Rock", {2, 0, 0});
@@ -946,8 +953,7 @@ TEST_F(FighterTest, EachStartAbilityShowsItsHintWhereItWillAct) {
   battle_->ResetGridClaimStatus();
   for (GameObject* taken : {grid, nearTaken, leftTaken}) battle_->SetClaimGrid(taken, true);
   Fighter("Front", false, {1, 0, 8});
-  WorkerSense* back = Fighter("Back", false, {1, 0, 12});
-  Abilities(back)->isBacklineAttacker = true;
+  Fighter("Back", false, {1, 0, 12}, Backliner(true));
   using A = autobattler_data::Ability;
   struct Case {
     A ability;
@@ -1050,10 +1056,12 @@ TEST_F(FighterTest, TheStartAbilityAndTheFirstSearchComeInTheirOrder) {
     bool isBackline;
     int castsAtOnce;
     bool isFoeAtOnce;
+    bool isMovingAtOnce;
   } cases[] = {
-      {"summoner", A::Rocks, false, 1, false},
-      {"front-liner", A::Bash, false, 0, false},
-      {"back-liner", A::Backstab, true, 0, true},
+      // The summoner's routine ends at once (no wind-up, no clip left) and sends it at a foe.
+      {"summoner", A::Rocks, false, 1, true, true},
+      {"front-liner", A::Bash, false, 0, false, false},
+      {"back-liner", A::Backstab, true, 0, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1063,12 +1071,11 @@ TEST_F(FighterTest, TheStartAbilityAndTheFirstSearchComeInTheirOrder) {
     data->initializeAbility = c.start;
     WorkerSense* fighter = Fighter("Me", true, {0, 0, 0}, data);
     WorkerSense* opponent = Fighter("Them", false, {5, 0, 0});
-    Abilities(fighter)->isBacklineAttacker = c.isBackline;
     Fight();
     fighter->StartAutoBattler();
     EXPECT_EQ(Abilities(fighter)->initializeAbilityCount, c.castsAtOnce);
     EXPECT_EQ(fighter->Foe(), c.isFoeAtOnce ? opponent : nullptr);
-    EXPECT_FALSE(fighter->Body()->ObjectMovement()->IsMoving());
+    EXPECT_EQ(fighter->Body()->ObjectMovement()->IsMoving(), c.isMovingAtOnce);
     StepSeconds(0.2);
     EXPECT_EQ(Abilities(fighter)->initializeAbilityCount, 1);
     EXPECT_EQ(fighter->IsInvoking(WorkerSense::FIND_OPPONENT), !c.isFoeAtOnce);

@@ -13,6 +13,7 @@
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/TimerUpdate.hpp"
 #include "game/presentation/bubbles/Emoji_Bubble.hpp"
+#include "game/presentation/effects/AnyBuffParticlePooling.hpp"
 #include "game/presentation/effects/ChargingParticlePooling.hpp"
 #include "game/presentation/effects/Take_Damage_Animation.hpp"
 #include "game/presentation/input/RapidTapFix.hpp"
@@ -475,6 +476,8 @@ void AutoBattler::ApplyMoxie(WorkerSense& sense) {
   if (Object_Buff* buffs = body ? body->ObjectBuff() : nullptr)
     buffs->AddDamageBuff(Object_Buff::BuffType::Moxie, _abilityData.value, _abilityData.duration, false, true);
   if (auto* marker = sense.gameObject().GetComponentInChildren<WorkerStatueBuff>()) marker->ForceSetActive(true);
+  if (AnyBuffParticlePooling* particles = AnyBuffParticlePooling::Instance.Get())
+    particles->Spawn(gameObject().transform().Position(), 1.0f);
 }
 
 void AutoBattler::OnDeadAbility() {

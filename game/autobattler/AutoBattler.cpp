@@ -5,16 +5,25 @@
 
 #include "engine/loc/Localization.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
+#include "engine/physics/Physics.hpp"
+#include "game/autobattler/AutoBattlerBackStageGridHolder.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
+#include "game/autobattler/AutoBattlerSpawner.hpp"
+#include "game/autobattler/BackStagePooling.hpp"
+#include "game/autobattler/BackstabParticlePooling.hpp"
 #include "game/autobattler/CastAbilityPooling.hpp"
+#include "game/autobattler/RocksPooling.hpp"
 #include "game/beasts/DamageNumber.hpp"
 #include "game/beasts/DamageNumberAnimation.hpp"
 #include "game/data/Game_Database.hpp"
+#include "game/data/SettingConst.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/TimerUpdate.hpp"
 #include "game/presentation/bubbles/Emoji_Bubble.hpp"
 #include "game/presentation/effects/AnyBuffParticlePooling.hpp"
 #include "game/presentation/effects/ChargingParticlePooling.hpp"
+#include "game/presentation/effects/SpriteOverlay.hpp"
+#include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
 #include "game/presentation/effects/Take_Damage_Animation.hpp"
 #include "game/presentation/input/RapidTapFix.hpp"
 #include "game/presentation/input/Touch_Tap.hpp"
@@ -26,6 +35,7 @@
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerStatueBuff.hpp"
+#include "game/world/CalculateDistance.hpp"
 
 namespace thornveil {
 
@@ -376,6 +386,22 @@ void AutoBattler::RunRoutine(AbilityRoutine routine, WorkerSense* opponent, floa
   _routines[index] = StartRoutine(RoutineSequence(engine::Handle<WorkerSense>(opponent), attackDuration));
 }
 
+void AutoBattler::RunOwnRoutine(AbilityRoutine routine, engine::Routine sequence) {
+  const int index = static_cast<int>(routine);
+  ++_routineCalls[index];
+  StopRoutine(_routines[index]);
+  _routines[index] = {};
+  _routines[index] = StartRoutine(std::move(sequence));
+}
+
+void AutoBattler::ContinueOpponent(WorkerSense* opponent) {
+  isCasting = false;
+  WorkerSense* sense = caster.Get();
+  if (!sense) return;
+  // The check sends the caster back at a foe it accepts; a refused one means a new search.
+  if (!opponent || sense->CheckAutoBattlerOpponent(opponent)) sense->FindOpponent();
+}
+
 engine::Routine AutoBattler::RoutineSequence(engine::Handle<WorkerSense> opponent, float attackDuration) {
   if (isSkipContinueOpponent) {
     isCasting = false;
@@ -386,35 +412,243 @@ engine::Routine AutoBattler::RoutineSequence(engine::Handle<WorkerSense> opponen
     co_await engine::WaitFrame{};
     if (IsGameEnded()) co_return;
   }
-  isCasting = false;
-  WorkerSense* sense = caster.Get();
-  if (!sense) co_return;
-  // The check sends the caster back at a foe it accepts; a refused one means a new search.
-  if (!opponent || sense->CheckAutoBattlerOpponent(opponent.Get())) sense->FindOpponent();
+  ContinueOpponent(opponent.Get());
 }
 
-void AutoBattler::TriShot(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::TriShot, o, d); }
-void AutoBattler::PierceShot(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::PierceShot, o, d); }
+void AutoBattler::TriShot(WorkerSense* o, float d) {
+  if (Base_Object* target = o ? o->Body() : nullptr)
+    if (Object_Command* command = CasterCommand())
+      for (float angle : {-45.0f, 0.0f, 45.0f})
+        command->ForceLaunchAttack(false, target, angle, false, false, Ability::None);
+  RunRoutine(AbilityRoutine::TriShot, o, d);
+}
+
+Object_Command* AutoBattler::CasterCommand() const {
+  WorkerSense* sense = caster.Get();
+  Base_Object* body = sense ? sense->Body() : nullptr;
+  return body ? body->ObjectCommand() : nullptr;
+}
+void AutoBattler::PierceShot(WorkerSense* o, float d) {
+  if (Base_Object* target = o ? o->Body() : nullptr)
+    if (Object_Command* command = CasterCommand())
+      command->ForceLaunchAttack(false, target, std::nullopt, false, true, Ability::PierceShot);
+  RunRoutine(AbilityRoutine::PierceShot, o, d);
+}
 void AutoBattler::ReflectShield(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ReflectShield, o, d); }
-void AutoBattler::Hunt(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Hunt, o, d); }
+void AutoBattler::Hunt(WorkerSense* o, float d) {
+  WorkerSense* target = o;
+  WorkerSense* sense = caster.Get();
+  const AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  if (sense && battle) {
+    const auto& foes = sense->isAutoBattlerPlayer ? battle->OpponentUnits() : battle->PlayerUnits();
+    WorkerSense* wounded = nullptr;
+    float lowestHp = 9999999.0f;
+    for (const auto& unit : foes) {
+      WorkerSense* foe = unit.Get();
+      if (!foe || foe->IsDead(false) || !(foe->GetHp() < foe->GetMaxHp()) || !(foe->GetHp() < lowestHp)) continue;
+      wounded = foe;
+      lowestHp = foe->GetHp();
+    }
+    WorkerSense* farthest = nullptr;
+    float farthestDistance = -1.0f;
+    if (!wounded) {
+      const glm::vec3 from = sense->transform().Position();
+      for (const auto& unit : foes) {
+        WorkerSense* foe = unit.Get();
+        if (!foe || foe->IsDead(false)) continue;
+        if (const WorkerSense::FighterLink* link = foe->AutoBattler(); link && link->IsBacklineAttacker()) continue;
+        const float distance = glm::distance(from, foe->transform().Position());
+        // The last of equal distances wins.
+        if (distance >= farthestDistance) {
+          farthest = foe;
+          farthestDistance = distance;
+        }
+      }
+    }
+    if (wounded)
+      target = wounded;
+    else if (farthest)
+      target = farthest;
+  }
+  RunOwnRoutine(AbilityRoutine::Hunt, HuntSequence(engine::Handle<WorkerSense>(target), d));
+}
+
+void AutoBattler::PlayBackstab(glm::vec3 at) {
+  if (BackstabParticlePooling* particles = BackstabParticlePooling::Instance.Get()) particles->Spawn(at, 2.0f);
+}
+
+engine::Routine AutoBattler::HuntSequence(engine::Handle<WorkerSense> target, float attackDuration) {
+  for (float wait = BACKSTAP_CAST_DELAY; wait > 0.0f;) {
+    wait = TimerUpdate::Update(wait, 1.0f);
+    co_await engine::WaitFrame{};
+    if (IsGameEnded()) co_return;
+  }
+  WorkerSense* sense = caster.Get();
+  if (!sense) co_return;
+  PlayBackstab(sense->transform().Position());
+  if (target) {
+    const glm::vec3 spot = target->transform().Position();
+    CalculateDistance* distance = CalculateDistance::Instance.Get();
+    const glm::vec3 landing =
+        distance ? distance->GetRandomPositionFromSpot(spot, BACKSTAP_POSITION_RANDOM_RANGE) : spot;
+    sense->transform().SetPosition(landing);
+    PlayBackstab(landing);
+  }
+  while (attackDuration > 0.0f) {
+    attackDuration = TimerUpdate::Update(attackDuration, 1.0f);
+    co_await engine::WaitFrame{};
+    if (IsGameEnded()) co_return;
+  }
+  isHuntReady = true;
+  ContinueOpponent(target.Get());
+}
 void AutoBattler::Taunt(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Taunt, o, d); }
 void AutoBattler::TauntFront(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::TauntFront, o, d); }
 void AutoBattler::AreaStunPushback(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::AreaStunPushback, o, d); }
 void AutoBattler::AttackSpeedBuff(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::AttackSpeedBuff, o, d); }
-void AutoBattler::SplitShot(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::SplitShot, o, d); }
+void AutoBattler::SplitShot(WorkerSense* o, float d) { NormalSplitShot(o, d, _abilityData.range, false); }
 void AutoBattler::Block(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Block, o, d); }
 void AutoBattler::HealRound(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::HealRound, o, d); }
-void AutoBattler::BackStage(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::BackStage, o, d); }
+void AutoBattler::BackStage(WorkerSense* o, float /*attackDuration*/) {
+  RunOwnRoutine(AbilityRoutine::BackStage, BackStageSequence(engine::Handle<WorkerSense>(o)));
+}
+
+engine::Routine AutoBattler::BackStageSequence(engine::Handle<WorkerSense> opponent) {
+  WorkerSense* sense = caster.Get();
+  if (!sense) co_return;
+  engine::Handle<WorkerSense> self(sense);
+  isHiding = true;
+  const glm::vec3 start = sense->transform().Position();
+  const bool isPlayerSide = sense->isAutoBattlerPlayer;
+  const float z = static_cast<float>(
+      AutoBattlerBackStageGridHolder::GetZ(static_cast<int>(std::trunc(start.x)), isPlayerSide, false));
+  const glm::vec3 end(start.x, 0.0f, z);
+  engine::Handle<engine::GameObject> trail;
+  if (BackStagePooling* trails = BackStagePooling::Instance.Get())
+    if (engine::GameObject* object = trails->SpawnAndReturnObject(start, 1.0f)) {
+      object->SetParent(&sense->gameObject(), true);
+      trail = engine::Handle<engine::GameObject>(object);
+    }
+  PlayBackstab(start);
+  PlayHideScaling(BACKSTAGE_HIDE_TIMER);
+  for (float wait = BACKSTAGE_HIDE_TIMER; wait > 0.0f;) {
+    wait = TimerUpdate::Update(wait, 1.0f);
+    co_await engine::WaitFrame{};
+    if (IsGameEnded() || !self) co_return;
+  }
+  ShowBackStageSprite(false);
+
+  const glm::vec3 from = self->transform().Position();
+  const float speed = _abilityData.projectileSpeed;
+  const float total = glm::distance(from, end) / speed;
+  // A travel without a usable speed or length arrives at once rather than hiding for good.
+  if (std::isfinite(total) && total > 0.0f) {
+    for (float timer = 0.0f; timer < total;) {
+      timer = TimerUpdate::UpdateIncrease(timer, 1.0f);
+      self->transform().SetPosition(glm::mix(from, end, std::clamp(timer / total, 0.0f, 1.0f)));
+      co_await engine::WaitFrame{};
+      if (IsGameEnded() || !self) co_return;
+    }
+  }
+  self->transform().SetPosition(end);
+
+  Base_Object* body = self->Body();
+  if (Object_Animation* animation = body ? body->ObjectAnimation() : nullptr) animation->PlayIdle(true);
+  ShowBackStageSprite(true);
+  if (BackStagePooling* trails = BackStagePooling::Instance.Get(); trails && trail) trails->Return(trail.Get());
+  PlayBackstab(end);
+  PlayShowScaling(BACKSTAGE_HIDE_TIMER);
+  for (float wait = BACKSTAGE_SHOW_TIMER; wait > 0.0f;) {
+    wait = TimerUpdate::Update(wait, 1.0f);
+    co_await engine::WaitFrame{};
+    if (IsGameEnded() || !self) co_return;
+  }
+  isHiding = false;
+  ContinueOpponent(opponent.Get());
+}
+
+void AutoBattler::ShowBackStageSprite(bool isShow) {
+  WorkerSense* sense = caster.Get();
+  if (!sense) return;
+  if (Worker* worker = sense->TheWorker(); worker && worker->spriteRenderer)
+    worker->spriteRenderer->transform().SetLocalScale(glm::vec3(isShow ? 1.0f : 0.0f));
+  if (!sense->isAutoBattlerPlayer)
+    if (SpriteOverlay* marker = sense->enemySpriteOverlay.Get()) marker->Show(isShow);
+}
 void AutoBattler::HealBeam(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::HealBeam, o, d); }
 void AutoBattler::ThrowCarrot(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowCarrot, o, d); }
 void AutoBattler::ThrowEgg(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowEgg, o, d); }
 void AutoBattler::ThrowHealSplash(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowHealSplash, o, d); }
-void AutoBattler::SummonPet(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::SummonPet, o, d); }
+void AutoBattler::SummonPet(WorkerSense* o, float d) {
+  Summon(AutoBattlerData::Character::SmallChicken, 1, SLOT_DISTANCE);
+  RunRoutine(AbilityRoutine::SummonPet, o, d);
+}
+
+glm::vec3 AutoBattler::SlotAhead(float slots) const {
+  const WorkerSense* sense = caster.Get();
+  if (!sense) return glm::vec3(0.0f);
+  const glm::vec3 at = sense->transform().Position();
+  // The player's side faces +z.
+  return {at.x, 0.0f, at.z + (sense->isAutoBattlerPlayer ? slots : -slots)};
+}
+
+void AutoBattler::Summon(AutoBattlerData::Character character, int count, float ahead) {
+  WorkerSense* sense = caster.Get();
+  if (!sense) return;
+  const glm::vec3 point = SlotAhead(ahead);
+  if (AutoBattlerController* battle = AutoBattlerController::Instance.Get())
+    for (int i = 0; i < count; ++i)
+      battle->SpawnUnit(sense->isAutoBattlerPlayer, battle->GetAnyGridFromPosition(point, true, nullptr, 0.0f, true),
+                        character, std::nullopt, true);
+  if (State_Change_Particle_Pooling* particles = State_Change_Particle_Pooling::Instance.Get())
+    particles->Spawn(point, 1.0f);
+}
 void AutoBattler::TestAbility(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::TestAbility, o, d); }
 void AutoBattler::ChargeForward(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ChargeForward, o, d); }
 void AutoBattler::DoubleHit(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::DoubleHit, o, d); }
-void AutoBattler::Escape(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Escape, o, d); }
-void AutoBattler::Rocks(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Rocks, o, d); }
+void AutoBattler::Escape(WorkerSense* o, float d) {
+  RunOwnRoutine(AbilityRoutine::Escape, EscapeSequence(engine::Handle<WorkerSense>(o), d));
+}
+
+engine::Routine AutoBattler::EscapeSequence(engine::Handle<WorkerSense> opponent, float attackDuration) {
+  for (float wait = BACKSTAP_CAST_DELAY; wait > 0.0f;) {
+    wait = TimerUpdate::Update(wait, 1.0f);
+    co_await engine::WaitFrame{};
+    if (IsGameEnded()) co_return;
+  }
+  WorkerSense* sense = caster.Get();
+  if (!sense) co_return;
+  PlayBackstab(sense->transform().Position());
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  if (opponent && battle) {
+    const glm::vec3 start = sense->transform().Position();
+    const engine::GameObject* pick = battle->GetRandomGrid(AutoBattlerController::RandomGridSide::Both);
+    const engine::GameObject* landing =
+        pick ? battle->GetAnyGridFromPosition(pick->transform().Position(), false, &start, SLOT_DISTANCE, false)
+             : nullptr;
+    if (landing) {
+      sense->transform().SetPosition(landing->transform().Position());
+      PlayBackstab(landing->transform().Position());
+    }
+  }
+  if (isSkipContinueOpponent) {
+    isCasting = false;
+    co_return;
+  }
+  while (attackDuration > 0.0f) {
+    attackDuration = TimerUpdate::Update(attackDuration, 1.0f);
+    co_await engine::WaitFrame{};
+    if (IsGameEnded()) co_return;
+  }
+  ContinueOpponent(opponent.Get());
+}
+void AutoBattler::Rocks(WorkerSense* o, float d) {
+  if (RocksPooling* pool = RocksPooling::Instance.Get(); pool && caster)
+    if (engine::GameObject* object = pool->SpawnAndReturnObject(SlotAhead(SLOT_DISTANCE), 1.0f))
+      if (auto* spawner = object->GetComponent<AutoBattlerSpawner>())
+        spawner->isPlayerSide = caster->isAutoBattlerPlayer;
+  RunRoutine(AbilityRoutine::Rocks, o, d);
+}
 void AutoBattler::Madness(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Madness, o, d); }
 void AutoBattler::SideBuff(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::SideBuff, o, d); }
 void AutoBattler::RockOnKiller(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::RockOnKiller, o, d); }
@@ -424,13 +658,43 @@ void AutoBattler::ShrinkBeam(WorkerSense* o, float d) { RunRoutine(AbilityRoutin
 void AutoBattler::DropRocks(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::DropRocks, o, d); }
 void AutoBattler::Zombify(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Zombify, o, d); }
 void AutoBattler::ThrowFireBomb(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowFireBomb, o, d); }
-void AutoBattler::CallMediumChicken(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::CallMediumChicken, o, d); }
+void AutoBattler::CallMediumChicken(WorkerSense* o, float d) {
+  Summon(AutoBattlerData::Character::MediumChicken, 2, -SLOT_DISTANCE);
+  RunRoutine(AbilityRoutine::CallMediumChicken, o, d);
+}
 void AutoBattler::ShieldRound(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShieldRound, o, d); }
 void AutoBattler::FreezeLine(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::FreezeLine, o, d); }
 
 void AutoBattler::NormalSplitShot(WorkerSense* opponent, float attackDuration, float range, bool isDeadShot) {
   lastSplitShot = {engine::Handle<WorkerSense>(opponent), attackDuration, range, isDeadShot, splitShotAmount};
   ++splitShotCount;
+  WorkerSense* sense = caster.Get();
+  Object_Command* command = CasterCommand();
+  if (sense && command) {
+    Base_Object* main = opponent ? opponent->Body() : nullptr;
+    // Forced plain projectiles, so a beast's own extra shots never split them again.
+    if (main) command->ForceLaunchAttack(isDeadShot, main, std::nullopt, true, false, Ability::None);
+    const glm::vec3 centre = opponent ? opponent->transform().Position() : sense->transform().Position();
+    int extraShots = splitShotAmount - 1;
+    // A unit may carry more than one collider; each is shot once.
+    std::vector<const WorkerSense*> shot;
+    for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, range, SettingConst::LAYERMASK_DETECT)) {
+      if (splitShotAmount >= 1 && extraShots <= 0) break;
+      auto* worker = collider->gameObject().GetComponent<Worker>();
+      WorkerSense* unit = worker ? worker->GetWorkerSense() : nullptr;
+      if (!unit || unit == opponent || std::find(shot.begin(), shot.end(), unit) != shot.end() ||
+          !sense->IsAutoBattlerTargetCompatable(
+              WorkerSense::BypassDecorationCheck::NotBypass, unit, WorkerSense::TeamTargeting::NotSameTeam,
+              WorkerSense::SkipTerrainCheck::NotSkip, false, WorkerSense::SelfTarget::NotAble))
+        continue;
+      Base_Object* body = unit->Body();
+      if (!body) continue;
+      command->ForceLaunchAttack(isDeadShot, body, std::nullopt, true, false, Ability::None);
+      shot.push_back(unit);
+      --extraShots;
+    }
+  }
+  RunRoutine(AbilityRoutine::SplitShot, opponent, attackDuration);
 }
 
 void AutoBattler::Cleave() { ++cleaveCount; }

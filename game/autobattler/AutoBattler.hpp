@@ -17,6 +17,7 @@
 namespace thornveil {
 
 class Take_Damage_Animation;
+class Object_Command;
 
 class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
  public:
@@ -210,6 +211,19 @@ class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
   // Looks the ability's row up and keeps it as the cast row; returns the cast name with "!!".
   std::string PrepareCast(autobattler_data::Ability ability);
   const AbilityData* Abilities() const;
+  Object_Command* CasterCommand() const;
+  // Starts a routine that brings its own timing, stopping its previous run.
+  void RunOwnRoutine(AbilityRoutine routine, engine::Routine sequence);
+  // Ends the cast and takes the foe on again, or looks for another.
+  void ContinueOpponent(WorkerSense* opponent);
+  void PlayBackstab(glm::vec3 at);
+  // The point this many slots ahead of the caster (behind when negative), on the ground.
+  glm::vec3 SlotAhead(float slots) const;
+  void Summon(AutoBattlerData::Character character, int count, float ahead);
+  void ShowBackStageSprite(bool isShow);
+  engine::Routine HuntSequence(engine::Handle<WorkerSense> target, float attackDuration);
+  engine::Routine BackStageSequence(engine::Handle<WorkerSense> opponent);
+  engine::Routine EscapeSequence(engine::Handle<WorkerSense> opponent, float attackDuration);
   void StopCasterMovement(WorkerSense& sense) const;
   void ApplyMoxie(WorkerSense& sense);
   void PickUp(WorkerSense& sense);

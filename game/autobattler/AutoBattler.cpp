@@ -523,11 +523,11 @@ engine::Routine AutoBattler::BackStageSequence(engine::Handle<WorkerSense> oppon
   const float z = static_cast<float>(
       AutoBattlerBackStageGridHolder::GetZ(static_cast<int>(std::trunc(start.x)), isPlayerSide, false));
   const glm::vec3 end(start.x, 0.0f, z);
-  engine::Handle<engine::GameObject> trail;
+  ReturnBackStageTrail();
   if (BackStagePooling* trails = BackStagePooling::Instance.Get())
     if (engine::GameObject* object = trails->SpawnAndReturnObject(start, 1.0f)) {
       object->SetParent(&sense->gameObject(), true);
-      trail = engine::Handle<engine::GameObject>(object);
+      _backStageTrail = engine::Handle<engine::GameObject>(object);
     }
   PlayBackstab(start);
   PlayHideScaling(BACKSTAGE_HIDE_TIMER);
@@ -555,7 +555,7 @@ engine::Routine AutoBattler::BackStageSequence(engine::Handle<WorkerSense> oppon
   Base_Object* body = self->Body();
   if (Object_Animation* animation = body ? body->ObjectAnimation() : nullptr) animation->PlayIdle(true);
   ShowBackStageSprite(true);
-  if (BackStagePooling* trails = BackStagePooling::Instance.Get(); trails && trail) trails->Return(trail.Get());
+  ReturnBackStageTrail();
   PlayBackstab(end);
   PlayShowScaling(BACKSTAGE_HIDE_TIMER);
   for (float wait = BACKSTAGE_SHOW_TIMER; wait > 0.0f;) {
@@ -565,6 +565,22 @@ engine::Routine AutoBattler::BackStageSequence(engine::Handle<WorkerSense> oppon
   }
   isHiding = false;
   ContinueOpponent(opponent.Get());
+}
+
+void AutoBattler::ReturnBackStageTrail() {
+  BackStagePooling* trails = BackStagePooling::Instance.Get();
+  if (trails && _backStageTrail) trails->Return(_backStageTrail.Get());
+  _backStageTrail.Reset();
+}
+
+void AutoBattler::ReturnFromBackStage() {
+  if (!isHiding) return;
+  // A round's end must see the hider as the living, visible fighter it is.
+  StopRoutine(_routines[static_cast<int>(AbilityRoutine::BackStage)]);
+  _routines[static_cast<int>(AbilityRoutine::BackStage)] = {};
+  isHiding = false;
+  ShowBackStageSprite(true);
+  ReturnBackStageTrail();
 }
 
 void AutoBattler::ShowBackStageSprite(bool isShow) {

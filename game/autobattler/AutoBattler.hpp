@@ -198,6 +198,8 @@ class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
   void NormalSplitShot(WorkerSense* opponent, float attackDuration, float range, bool isDeadShot) override;
   void Cleave();
   void Madness();
+  // Brings a fighter still slipping backstage out again (the round is ending).
+  void ReturnFromBackStage();
 
   void Awake() override;
   void Update() override;
@@ -221,6 +223,7 @@ class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
   glm::vec3 SlotAhead(float slots) const;
   void Summon(AutoBattlerData::Character character, int count, float ahead);
   void ShowBackStageSprite(bool isShow);
+  void ReturnBackStageTrail();
   engine::Routine HuntSequence(engine::Handle<WorkerSense> target, float attackDuration);
   engine::Routine BackStageSequence(engine::Handle<WorkerSense> opponent);
   engine::Routine EscapeSequence(engine::Handle<WorkerSense> opponent, float attackDuration);
@@ -233,6 +236,7 @@ class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
                                bool isSetParent, std::optional<float> overrideCastTime, bool isRangeCheck);
   engine::Routine RoutineSequence(engine::Handle<WorkerSense> opponent, float attackDuration);
 
+  engine::Handle<engine::GameObject> _backStageTrail;
   engine::RoutineHandle _castRoutine;
   std::array<engine::RoutineHandle, ROUTINE_COUNT> _routines{};
   std::array<int, ROUTINE_COUNT> _routineCalls{};

@@ -721,6 +721,7 @@ void AutoBattlerController::BattleEnded(bool isPlayerLose, bool isForceClear) {
   _isForceClear = isForceClear;
   // A round ended before its fight began lasted no frame.
   if (_currentState != State::Battle) _roundStartFrame = Owner().FrameCount();
+  ReturnFromBackStage();
   SetState(State::Ending);
   for (const auto* list : {&playerUnits, &opponentUnits, &environmentUnits})
     for (WorkerSense* sense : Senses(*list)) sense->EndAutoBattler(false);
@@ -728,9 +729,16 @@ void AutoBattlerController::BattleEnded(bool isPlayerLose, bool isForceClear) {
   OnEndingCinematicEnded(isPlayerLose, isForceClear, false);
 }
 
+void AutoBattlerController::ReturnFromBackStage() {
+  for (const auto* list : {&playerUnits, &opponentUnits})
+    for (WorkerSense* sense : Senses(*list))
+      if (auto* fighter = sense->gameObject().GetComponent<AutoBattler>()) fighter->ReturnFromBackStage();
+}
+
 void AutoBattlerController::StopBattle() {
   if (_currentState != State::Battle) return;
   _isStopBattle = true;
+  ReturnFromBackStage();
   SetState(State::Ending);
   CancelInvoke("OnBattleStart");
   for (const auto* list : {&playerUnits, &opponentUnits, &environmentUnits})

@@ -228,6 +228,8 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   void OnClearAllUnitButtonTap() { BattleEnded(true, true); }
   // Stops the running round: its deaths are taken back and no life is lost.
   void StopBattle();
+  // Every fighter still hiding backstage is brought back before a round's end is handled.
+  void ReturnFromBackStage();
   // Counts the round: a lost one costs a life, a won one advances the stage; then the next
   // placement or the match's end.
   void OnEndingCinematicEnded(bool isPlayerLose, bool isForceClear, bool isStopBattle);

@@ -4,8 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/autobattler/AutoBattler.hpp"
 #include "game/autobattler/AutoBattlerBackStageGridHolder.hpp"
+#include "game/autobattler/AutoBattlerSpawner.hpp"
+#include "game/autobattler/RocksPooling.hpp"
 #include "game/units/Object_Command.hpp"
 #include "tests/game/autobattler/fixtures/Spawn_Battle.hpp"
 
@@ -66,6 +69,7 @@ class MovesTest : public testing::Spawn_Battle {
       o.AddComponent<Shot_Recorder>();
       auto* worker = o.AddComponent<Worker>();
       worker->worker_Hurt = o.AddComponent<Worker_Hurt>();
+      worker->spriteRenderer = Handle<SpriteRenderer>(GameObject::Create("Sprite", &o)->AddComponent<SpriteRenderer>());
       auto* sense = o.AddComponent<WorkerSense>();
       sense->_worker = Handle<Worker>(worker);
       worker->_workerSense = Handle<WorkerSense>(sense);
@@ -247,6 +251,7 @@ TEST_P(BackStageTest, TheHiderCannotBeHitOnItsWayAndLandsBehindTheOtherSide) {
   StepSeconds(0.2);
   if (c.speed > 0.0f) {
     EXPECT_TRUE(fighter->isHiding);
+    EXPECT_EQ(me->TheWorker()->spriteRenderer->transform().LocalScale(), glm::vec3(0.0f));
     EXPECT_TRUE(me->IsDead(false)) << "nobody may target it";
     me->TakeDamage(50.0f, foe, false, false);
     EXPECT_FLOAT_EQ(me->GetHp(), 1000.0f) << "nor hit it";
@@ -275,6 +280,24 @@ const Hide HIDES[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Sides, BackStageTest, ::testing::ValuesIn(HIDES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MovesTest, ARoundEndingWhileAFighterHidesBringsItBackAlive) {
+  WorkerSense* me = Put(true, C::Woodcutter, 3.0f, -1.5f);
+  WorkerSense* foe = Put(false, C::Woodcutter, 0.0f, 1.5f);
+  ASSERT_TRUE(me && foe);
+  AutoBattler* fighter = Fighter(me);
+  AbilityData::Data row = Row(A::Backstage, 0.0f, 0.0f);
+  row.projectileSpeed = 1.0f;
+  fighter->_abilityData = row;
+  fighter->BackStage(foe, 0.0f);
+  StepSeconds(0.5);
+  ASSERT_TRUE(fighter->isHiding);
+  battle_->StopBattle();
+  EXPECT_FALSE(fighter->isHiding);
+  EXPECT_FALSE(fighter->IsRoutineRunning(R::BackStage));
+  EXPECT_FALSE(me->IsDead(true)) << "the round's end counts it alive";
+  EXPECT_EQ(me->TheWorker()->spriteRenderer->transform().LocalScale(), glm::vec3(1.0f));
+}
 
 TEST_F(MovesTest, PetsComeAheadOfTheCallerAndMediumHensBehindIt) {
   struct Case {
@@ -318,6 +341,27 @@ TEST_F(MovesTest, EscapeLandsOnACellAtLeastThreeAwayAndStaysWithoutAFoe) {
     StepSeconds(0.3);
     EXPECT_GE(glm::distance(me->transform().Position(), start), AutoBattler::SLOT_DISTANCE - 1e-4f);
     EXPECT_FALSE(fighter->isCasting);
+  }
+}
+
+TEST_F(MovesTest, RocksLayASpawnerOfTheCastersSideOneSlotAhead) {
+  TemplateLibrary::Register("moves_test_rocks", [](GameObject& o) { o.AddComponent<AutoBattlerSpawner>(); });
+  auto* pool = GameObject::Create("Rocks")->AddComponent<RocksPooling>();
+  pool->_template = std::make_shared<Template>(Template{"moves_test_rocks", nullptr});
+  StepFrames(1);
+  struct Case {
+    bool isPlayer;
+    float z, rockZ;
+  };
+  for (const Case& c : {Case{true, -4.5f, -1.5f}, Case{false, 4.5f, 1.5f}}) {
+    SCOPED_TRACE(c.isPlayer);
+    WorkerSense* me = Put(c.isPlayer, C::Woodcutter, 3.0f, c.z);
+    ASSERT_TRUE(me);
+    Fighter(me)->Rocks(nullptr, 0.0f);
+    ASSERT_FALSE(pool->UsingObjects().empty());
+    GameObject* spawner = pool->UsingObjects().back().Get();
+    EXPECT_EQ(spawner->transform().Position(), glm::vec3(3.0f, 0.0f, c.rockZ));
+    EXPECT_EQ(spawner->GetComponent<AutoBattlerSpawner>()->isPlayerSide, c.isPlayer);
   }
 }
 

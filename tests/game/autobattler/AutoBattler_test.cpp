@@ -252,11 +252,11 @@ TEST_F(AbilityDuelTest, EachRoutineRestartsOnlyItself) {
   Place(C::Woodcutter, C::Karen);
   AutoBattler* mine = Abilities(me_);
   mine->ThrowCarrot(them_, 1.0f);
-  mine->Hunt(them_, 1.0f);
+  mine->TriShot(them_, 1.0f);
   StepSeconds(0.5);
   mine->ThrowCarrot(them_, 1.0f);
   StepSeconds(0.6);
-  EXPECT_FALSE(mine->IsRoutineRunning(R::Hunt));
+  EXPECT_FALSE(mine->IsRoutineRunning(R::TriShot));
   EXPECT_TRUE(mine->IsRoutineRunning(R::ThrowCarrot)) << "its restart began again";
   EXPECT_EQ(mine->RoutineCalls(R::ThrowCarrot), 2);
   StepSeconds(0.5);

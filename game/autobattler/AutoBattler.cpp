@@ -540,6 +540,8 @@ void AutoBattler::AreaStunPushback(WorkerSense* opponent, float attackDuration) 
               WorkerSense::BypassDecorationCheck::NotBypass, unit, WorkerSense::TeamTargeting::NotSameTeam,
               WorkerSense::SkipTerrainCheck::NotSkip, false, WorkerSense::SelfTarget::NotAble))
         continue;
+      // A unit may show the query more than one collider; it is struck once.
+      if (std::find(struck.begin(), struck.end(), engine::Handle<WorkerSense>(unit)) != struck.end()) continue;
       struck.emplace_back(unit);
     }
     for (const engine::Handle<WorkerSense>& handle : struck) {

@@ -206,6 +206,34 @@ TEST_F(BuffDuelTest, FrenzySpeedsAlliesNotItsCasterAndMadnessCountsThoseStacks) 
   EXPECT_FALSE(mad->isCasting);
 }
 
+// Told to skip (a death's cast, a beast's passive shots) a routine ends right after its effect.
+TEST_F(BuffDuelTest, ASkippingRoutineEndsAtItsEffectWithoutTakingAFoe) {
+  Row(A::Block) = {"", A::Block, 0, 0, 3.0f, 5.0f};
+  Row(A::ReflectShield) = {"", A::ReflectShield, 0, 0, 0.4f, 0.2f};
+  struct Case {
+    const char* name;
+    A ability;
+    std::function<void(AutoBattler*, WorkerSense*)> cast;
+    double effectOver;
+  } cases[] = {
+      {"Block", A::Block, [](AutoBattler* a, WorkerSense* o) { a->Block(o, 5.0f); }, 0.0},
+      {"Taunt", A::Taunt, [](AutoBattler* a, WorkerSense* o) { a->Taunt(o, 5.0f); }, 0.0},
+      {"ReflectShield", A::ReflectShield, [](AutoBattler* a, WorkerSense* o) { a->ReflectShield(o, 5.0f); }, 0.3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AutoBattler* mine = Abilities(me_);
+    me_->ClearFoe();
+    Cast(me_, c.ability);
+    mine->isSkipContinueOpponent = true;
+    c.cast(mine, them_);
+    StepSeconds(c.effectOver + 0.05);
+    EXPECT_FALSE(mine->isCasting);
+    EXPECT_EQ(me_->Foe(), nullptr);
+    mine->isSkipContinueOpponent = false;
+  }
+}
+
 TEST_F(BuffDuelTest, TheTestCastWaitsOutItsLeftoverAndTakesNoFoe) {
   AutoBattler* mine = Abilities(me_);
   me_->ClearFoe();

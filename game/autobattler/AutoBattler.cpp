@@ -22,9 +22,11 @@
 #include "game/presentation/bubbles/Emoji_Bubble.hpp"
 #include "game/presentation/effects/AnyBuffParticlePooling.hpp"
 #include "game/presentation/effects/ChargingParticlePooling.hpp"
+#include "game/presentation/effects/Red_Sprite.hpp"
 #include "game/presentation/effects/SpriteOverlay.hpp"
 #include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
 #include "game/presentation/effects/Take_Damage_Animation.hpp"
+#include "game/presentation/flow/Presentation_Database.hpp"
 #include "game/presentation/input/RapidTapFix.hpp"
 #include "game/presentation/input/Touch_Tap.hpp"
 #include "game/units/Base_Object.hpp"
@@ -35,6 +37,7 @@
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerStatueBuff.hpp"
+#include "game/units/Worker_Hurt.hpp"
 #include "game/world/CalculateDistance.hpp"
 
 namespace thornveil {
@@ -378,17 +381,13 @@ void AutoBattler::TestChargeAttack() {
 // ---- the routines ----
 
 void AutoBattler::RunRoutine(AbilityRoutine routine, WorkerSense* opponent, float attackDuration) {
+  RunRoutine(routine, RoutineSequence(engine::Handle<WorkerSense>(opponent), attackDuration));
+}
+
+void AutoBattler::RunRoutine(AbilityRoutine routine, engine::Routine sequence) {
   const int index = static_cast<int>(routine);
   ++_routineCalls[index];
   // A restart stops only this ability's previous run.
-  StopRoutine(_routines[index]);
-  _routines[index] = {};
-  _routines[index] = StartRoutine(RoutineSequence(engine::Handle<WorkerSense>(opponent), attackDuration));
-}
-
-void AutoBattler::RunOwnRoutine(AbilityRoutine routine, engine::Routine sequence) {
-  const int index = static_cast<int>(routine);
-  ++_routineCalls[index];
   StopRoutine(_routines[index]);
   _routines[index] = {};
   _routines[index] = StartRoutine(std::move(sequence));
@@ -403,10 +402,7 @@ void AutoBattler::ContinueOpponent(WorkerSense* opponent) {
 }
 
 engine::Routine AutoBattler::RoutineSequence(engine::Handle<WorkerSense> opponent, float attackDuration) {
-  if (isSkipContinueOpponent) {
-    isCasting = false;
-    co_return;
-  }
+  if (EndsAtSkip()) co_return;
   while (attackDuration > 0.0f) {
     attackDuration = TimerUpdate::Update(attackDuration, 1.0f);
     co_await engine::WaitFrame{};
@@ -434,7 +430,6 @@ void AutoBattler::PierceShot(WorkerSense* o, float d) {
       command->ForceLaunchAttack(false, target, std::nullopt, false, true, Ability::PierceShot);
   RunRoutine(AbilityRoutine::PierceShot, o, d);
 }
-void AutoBattler::ReflectShield(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ReflectShield, o, d); }
 void AutoBattler::Hunt(WorkerSense* o, float d) {
   WorkerSense* target = o;
   WorkerSense* sense = caster.Get();
@@ -470,7 +465,7 @@ void AutoBattler::Hunt(WorkerSense* o, float d) {
     else if (farthest)
       target = farthest;
   }
-  RunOwnRoutine(AbilityRoutine::Hunt, HuntSequence(engine::Handle<WorkerSense>(target), d));
+  RunRoutine(AbilityRoutine::Hunt, HuntSequence(engine::Handle<WorkerSense>(target), d));
 }
 
 void AutoBattler::PlayBackstab(glm::vec3 at) {
@@ -502,15 +497,11 @@ engine::Routine AutoBattler::HuntSequence(engine::Handle<WorkerSense> target, fl
   isHuntReady = true;
   ContinueOpponent(target.Get());
 }
-void AutoBattler::Taunt(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Taunt, o, d); }
 void AutoBattler::TauntFront(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::TauntFront, o, d); }
-void AutoBattler::AreaStunPushback(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::AreaStunPushback, o, d); }
-void AutoBattler::AttackSpeedBuff(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::AttackSpeedBuff, o, d); }
 void AutoBattler::SplitShot(WorkerSense* o, float d) { NormalSplitShot(o, d, _abilityData.range, false); }
-void AutoBattler::Block(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Block, o, d); }
 void AutoBattler::HealRound(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::HealRound, o, d); }
 void AutoBattler::BackStage(WorkerSense* o, float /*attackDuration*/) {
-  RunOwnRoutine(AbilityRoutine::BackStage, BackStageSequence(engine::Handle<WorkerSense>(o)));
+  RunRoutine(AbilityRoutine::BackStage, BackStageSequence(engine::Handle<WorkerSense>(o)));
 }
 
 engine::Routine AutoBattler::BackStageSequence(engine::Handle<WorkerSense> opponent) {
@@ -619,11 +610,9 @@ void AutoBattler::Summon(AutoBattlerData::Character character, int count, float 
   if (State_Change_Particle_Pooling* particles = State_Change_Particle_Pooling::Instance.Get())
     particles->Spawn(point, 1.0f);
 }
-void AutoBattler::TestAbility(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::TestAbility, o, d); }
 void AutoBattler::ChargeForward(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ChargeForward, o, d); }
-void AutoBattler::DoubleHit(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::DoubleHit, o, d); }
 void AutoBattler::Escape(WorkerSense* o, float d) {
-  RunOwnRoutine(AbilityRoutine::Escape, EscapeSequence(engine::Handle<WorkerSense>(o), d));
+  RunRoutine(AbilityRoutine::Escape, EscapeSequence(engine::Handle<WorkerSense>(o), d));
 }
 
 engine::Routine AutoBattler::EscapeSequence(engine::Handle<WorkerSense> opponent, float attackDuration) {
@@ -665,7 +654,6 @@ void AutoBattler::Rocks(WorkerSense* o, float d) {
         spawner->isPlayerSide = caster->isAutoBattlerPlayer;
   RunRoutine(AbilityRoutine::Rocks, o, d);
 }
-void AutoBattler::Madness(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Madness, o, d); }
 void AutoBattler::SideBuff(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::SideBuff, o, d); }
 void AutoBattler::RockOnKiller(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::RockOnKiller, o, d); }
 void AutoBattler::ShrinkFront(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShrinkFront, o, d); }
@@ -680,6 +668,241 @@ void AutoBattler::CallMediumChicken(WorkerSense* o, float d) {
 }
 void AutoBattler::ShieldRound(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShieldRound, o, d); }
 void AutoBattler::FreezeLine(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::FreezeLine, o, d); }
+
+// ---- the buffs ----
+
+bool AutoBattler::EndsAtSkip() {
+  if (!isSkipContinueOpponent) return false;
+  isCasting = false;
+  return true;
+}
+
+void AutoBattler::ShowBuffOn(WorkerSense& sense, bool isMarker) {
+  if (isMarker)
+    if (auto* marker = sense.gameObject().GetComponentInChildren<WorkerStatueBuff>()) marker->ForceSetActive(true);
+  if (AnyBuffParticlePooling* particles = AnyBuffParticlePooling::Instance.Get())
+    particles->Spawn(sense.transform().Position(), 1.0f);
+}
+
+std::vector<WorkerSense*> AutoBattler::SideWithin(bool isAllies, glm::vec3 centre, float range) const {
+  std::vector<WorkerSense*> found;
+  const WorkerSense* sense = caster.Get();
+  const AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  if (!sense || !battle) return found;
+  const bool isPlayerList = sense->isAutoBattlerPlayer == isAllies;
+  const auto& units = isPlayerList ? battle->playerUnits : battle->opponentUnits;
+  const auto team = isAllies ? WorkerSense::TeamTargeting::SameTeam : WorkerSense::TeamTargeting::NotSameTeam;
+  for (const engine::Handle<WorkerSense>& handle : units) {
+    WorkerSense* unit = handle.Get();
+    if (!unit || !(glm::distance(centre, unit->transform().Position()) < range)) continue;
+    if (!sense->IsAutoBattlerTargetCompatable(WorkerSense::BypassDecorationCheck::NotBypass, unit, team,
+                                              WorkerSense::SkipTerrainCheck::NotSkip, false,
+                                              WorkerSense::SelfTarget::NotAble))
+      continue;
+    found.push_back(unit);
+  }
+  return found;
+}
+
+void AutoBattler::ReflectShield(WorkerSense* opponent, float attackDuration) {
+  RunRoutine(AbilityRoutine::ReflectShield,
+             ReflectShieldSequence(engine::Handle<WorkerSense>(opponent), attackDuration));
+}
+
+engine::Routine AutoBattler::ReflectShieldSequence(engine::Handle<WorkerSense> opponent, float attackDuration) {
+  WorkerSense* sense = caster.Get();
+  Base_Object* body = sense ? sense->Body() : nullptr;
+  // However the run ends (its hold, a restart, the round's end) the frozen pose moves again, so
+  // the next round does not start stiff.
+  struct Thaw {
+    engine::Handle<Object_Animation> animation;
+    ~Thaw() {
+      if (animation) animation->RefreshSpeed(false, 1.0f, false);
+    }
+  } thaw{engine::Handle<Object_Animation>(body ? body->ObjectAnimation() : nullptr)};
+  if (thaw.animation && thaw.animation->animator) thaw.animation->animator->speed = 0.0f;
+  float hold = _abilityData.duration;
+  if (body) {
+    if (Object_Buff* buffs = body->ObjectBuff())
+      buffs->AddReflectShieldBuff(Object_Buff::BuffType::ReflectShield, _abilityData.value, hold, false);
+    body->SetEnabled(true);
+  }
+  if (sense) ShowBuffOn(*sense, true);
+  while (hold > 0.0f) {
+    hold = TimerUpdate::Update(hold, 1.0f);
+    co_await engine::WaitFrame{};
+    if (IsGameEnded()) co_return;
+  }
+  if (thaw.animation) {
+    thaw.animation->RefreshSpeed(false, 1.0f, false);
+    thaw.animation->PlayIdle(false);
+  }
+  if (EndsAtSkip()) co_return;
+  while (attackDuration > 0.0f) {
+    attackDuration = TimerUpdate::Update(attackDuration, 1.0f);
+    co_await engine::WaitFrame{};
+    if (IsGameEnded()) co_return;
+  }
+  ContinueOpponent(opponent.Get());
+}
+
+void AutoBattler::Taunt(WorkerSense* opponent, float attackDuration) {
+  if (WorkerSense* sense = caster.Get()) {
+    // Fifty times the maximum, clamped by the heal: always back to full.
+    sense->Heal(0.0f, 50.0f, false);
+    for (WorkerSense* foe : SideWithin(false, sense->transform().Position(), _abilityData.range)) {
+      Base_Object* body = foe->Body();
+      if (Object_Animation* animation = body ? body->ObjectAnimation() : nullptr) animation->ForceStopActSmart();
+      Worker* worker = foe->TheWorker();
+      if (Worker_Hurt* hurt = worker ? worker->WorkerHurt() : nullptr)
+        if (Red_Sprite* tint = hurt->RedSprite()) tint->PlayFadeColor(glm::vec4(0, 0, 0, 1), 1.0f, std::nullopt, false);
+      foe->CheckAutoBattlerOpponent(sense);
+    }
+  }
+  RunRoutine(AbilityRoutine::Taunt, opponent, attackDuration);
+}
+
+void AutoBattler::AreaStunPushback(WorkerSense* opponent, float attackDuration) {
+  WorkerSense* sense = caster.Get();
+  const AbilityData* abilities = Abilities();
+  if (sense) {
+    const glm::vec3 from = sense->transform().Position();
+    const glm::vec3 centre = opponent ? opponent->transform().Position() : from;
+    // The damage always comes from the plain bash's row; the strong one brings range and push.
+    const float damage = abilities ? abilities->GetDamage(sense->GetDamage(), Ability::BowlingBash) : 0.0f;
+    std::vector<engine::Handle<WorkerSense>> struck;
+    for (engine::Collider* hit : engine::Physics::OverlapSphere(centre, _abilityData.range,
+                                                                engine::LayerMask(SettingConst::LAYERMASK_DETECT))) {
+      Worker* worker = hit->gameObject().GetComponent<Worker>();
+      WorkerSense* unit = worker ? worker->GetWorkerSense() : nullptr;
+      if (!sense->IsAutoBattlerTargetCompatable(
+              WorkerSense::BypassDecorationCheck::NotBypass, unit, WorkerSense::TeamTargeting::NotSameTeam,
+              WorkerSense::SkipTerrainCheck::NotSkip, false, WorkerSense::SelfTarget::NotAble))
+        continue;
+      // A unit may show the query more than one collider; it is struck once.
+      if (std::find(struck.begin(), struck.end(), engine::Handle<WorkerSense>(unit)) != struck.end()) continue;
+      struck.emplace_back(unit);
+    }
+    for (const engine::Handle<WorkerSense>& handle : struck) {
+      WorkerSense* unit = handle.Get();
+      if (!unit) continue;
+      Base_Object* body = unit->Body();
+      if (body) {
+        glm::vec3 direction = unit->transform().Position() - from;
+        direction = glm::length(direction) > 0.00001f ? glm::normalize(direction) : glm::vec3(0.0f);
+        if (Object_Buff* buffs = body->ObjectBuff())
+          buffs->AddStunAndPushDebuff(Object_Buff::BuffType::BowlingBash, &unit->transform().gameObject(), false,
+                                      _abilityData.value, _abilityData.duration, direction, false, true);
+        body->SetEnabled(true);
+        if (Object_Animation* animation = body->ObjectAnimation()) {
+          animation->PlayPanic(false);
+          animation->PlayBounceFromStun(false);
+        }
+      }
+      unit->TakeDamage(damage, sense, false, false);
+    }
+  }
+  RunRoutine(AbilityRoutine::AreaStunPushback, opponent, attackDuration);
+}
+
+void AutoBattler::AttackSpeedBuff(WorkerSense* opponent, float attackDuration) {
+  if (WorkerSense* sense = caster.Get()) {
+    const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+    const Game_Database* database = holder ? holder->GameDatabase.get() : nullptr;
+    const glm::vec4 colour = database ? Presentation_Database::ToVec(database->buffCasterBuffColor) : glm::vec4(1.0f);
+    for (WorkerSense* ally : SideWithin(true, sense->transform().Position(), _abilityData.range)) {
+      Base_Object* body = ally->Body();
+      if (Object_Buff* buffs = body ? body->ObjectBuff() : nullptr)
+        buffs->AddAttackSpeedBuff(Object_Buff::BuffType::BuffCasterSpeed, _abilityData.value, _abilityData.duration,
+                                  false, true, false);
+      Worker* worker = ally->TheWorker();
+      if (Worker_Hurt* hurt = worker ? worker->WorkerHurt() : nullptr)
+        if (Red_Sprite* tint = hurt->RedSprite()) tint->PlayFadeColor(colour, 1.0f, std::nullopt, false);
+    }
+  }
+  RunRoutine(AbilityRoutine::AttackSpeedBuff, opponent, attackDuration);
+}
+
+void AutoBattler::Block(WorkerSense* opponent, float attackDuration) {
+  if (WorkerSense* sense = caster.Get()) {
+    if (Base_Object* body = sense->Body()) {
+      if (Object_Buff* buffs = body->ObjectBuff())
+        buffs->AddDefenseBuff(Object_Buff::BuffType::Defense, _abilityData.value, _abilityData.duration, false);
+      body->SetEnabled(true);
+    }
+    ShowBuffOn(*sense, true);
+  }
+  RunRoutine(AbilityRoutine::Block, opponent, attackDuration);
+}
+
+void AutoBattler::DoubleHit(WorkerSense* opponent, float /*attackDuration*/) {
+  RunRoutine(AbilityRoutine::DoubleHit, DoubleHitSequence(engine::Handle<WorkerSense>(opponent)));
+}
+
+engine::Routine AutoBattler::DoubleHitSequence(engine::Handle<WorkerSense> opponent) {
+  WorkerSense* sense = caster.Get();
+  const AbilityData* abilities = Abilities();
+  if (sense && abilities) {
+    if (Base_Object* body = sense->Body()) {
+      if (Object_Buff* buffs = body->ObjectBuff())
+        buffs->AddAttackSpeedBuff(Object_Buff::BuffType::DoubleHit, abilities->GetValue(Ability::Hit),
+                                  abilities->GetDuration(Ability::Hit), false, true, false);
+      body->SetEnabled(true);
+    }
+    ShowBuffOn(*sense, false);
+  }
+  co_await engine::WaitFrame{};
+  ContinueOpponent(opponent.Get());
+}
+
+void AutoBattler::Madness() {
+  ++_routineCalls[static_cast<int>(AbilityRoutine::Madness)];
+  AddMadnessStack();
+}
+
+void AutoBattler::AddMadnessStack() {
+  WorkerSense* sense = caster.Get();
+  Base_Object* body = sense ? sense->Body() : nullptr;
+  Object_Buff* buffs = body ? body->ObjectBuff() : nullptr;
+  if (!buffs) return;
+  // Stacks from any source count, an ally's Frenzy included.
+  if (static_cast<float>(buffs->GetBuffCount(Object_Buff::BuffType::BuffCasterSpeed)) < ASPD_PLUS_STACK_BUFF) {
+    buffs->AddAttackSpeedBuff(Object_Buff::BuffType::BuffCasterSpeed, _abilityData.value, _abilityData.duration, false,
+                              true, false);
+    return;
+  }
+  if (isAspdPlusShow) return;
+  isAspdPlusShow = true;
+  ShowBuffOn(*sense, true);
+}
+
+void AutoBattler::Madness(WorkerSense* opponent, float /*attackDuration*/) {
+  const int index = static_cast<int>(AbilityRoutine::Madness);
+  ++_routineCalls[index];
+  StopRoutine(_routines[index]);
+  _routines[index] = {};
+  AddMadnessStack();
+  if (WorkerSense* sense = caster.Get()) ShowBuffOn(*sense, true);
+  ContinueOpponent(opponent);
+}
+
+void AutoBattler::TestAbility(WorkerSense* opponent, float attackDuration) {
+  RunRoutine(AbilityRoutine::TestAbility, TestAbilitySequence(attackDuration));
+  (void)opponent;
+}
+
+engine::Routine AutoBattler::TestAbilitySequence(float attackDuration) {
+  if (AnyBuffParticlePooling* particles = AnyBuffParticlePooling::Instance.Get())
+    particles->Spawn(gameObject().transform().Position(), 1.0f);
+  while (attackDuration > 0.0f) {
+    attackDuration = TimerUpdate::Update(attackDuration, 1.0f);
+    co_await engine::WaitFrame{};
+  }
+  isCasting = false;
+  WorkerSense* sense = caster.Get();
+  Base_Object* body = sense ? sense->Body() : nullptr;
+  if (Object_Animation* animation = body ? body->ObjectAnimation() : nullptr) animation->PlayIdle(true);
+}
 
 void AutoBattler::NormalSplitShot(WorkerSense* opponent, float attackDuration, float range, bool isDeadShot) {
   lastSplitShot = {engine::Handle<WorkerSense>(opponent), attackDuration, range, isDeadShot, splitShotAmount};
@@ -714,8 +937,6 @@ void AutoBattler::NormalSplitShot(WorkerSense* opponent, float attackDuration, f
 }
 
 void AutoBattler::Cleave() { ++cleaveCount; }
-
-void AutoBattler::Madness() { RunRoutine(AbilityRoutine::Madness, nullptr, 0.0f); }
 
 // ---- the hooks ----
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
@@ -214,8 +215,6 @@ class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
   std::string PrepareCast(autobattler_data::Ability ability);
   const AbilityData* Abilities() const;
   Object_Command* CasterCommand() const;
-  // Starts a routine that brings its own timing, stopping its previous run.
-  void RunOwnRoutine(AbilityRoutine routine, engine::Routine sequence);
   // Ends the cast and takes the foe on again, or looks for another.
   void ContinueOpponent(WorkerSense* opponent);
   void PlayBackstab(glm::vec3 at);
@@ -232,6 +231,17 @@ class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
   void PickUp(WorkerSense& sense);
   Take_Damage_Animation* ScaleAnimation();
   void RunRoutine(AbilityRoutine routine, WorkerSense* opponent, float attackDuration);
+  // Starts a routine, stopping only its own previous run.
+  void RunRoutine(AbilityRoutine routine, engine::Routine run);
+  // The shared end of a routine: told to skip, it stops with the cast over; else a foe again.
+  bool EndsAtSkip();
+  void ShowBuffOn(WorkerSense& sense, bool isMarker);
+  // The side's units strictly closer than range to the centre that the caster may buff or strike.
+  std::vector<WorkerSense*> SideWithin(bool isAllies, glm::vec3 centre, float range) const;
+  engine::Routine ReflectShieldSequence(engine::Handle<WorkerSense> opponent, float attackDuration);
+  engine::Routine DoubleHitSequence(engine::Handle<WorkerSense> opponent);
+  engine::Routine TestAbilitySequence(float attackDuration);
+  void AddMadnessStack();
   engine::Routine CastSequence(std::string castAbilityName, Callback callback, bool isShowCastParticle,
                                bool isSetParent, std::optional<float> overrideCastTime, bool isRangeCheck);
   engine::Routine RoutineSequence(engine::Handle<WorkerSense> opponent, float attackDuration);

@@ -23,13 +23,16 @@
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/autobattler/AutoBattlerSlot.hpp"
-#include "game/autobattler/AutoBattlerSpawner.hpp"
 #include "game/autobattler/AutoBattlerSlotClaimer.hpp"
+#include "game/autobattler/AutoBattlerSpawner.hpp"
 #include "game/autobattler/AutoBattlerVisual.hpp"
+#include "game/autobattler/BackStabWeaklingHint.hpp"
 #include "game/autobattler/BackStagePooling.hpp"
 #include "game/autobattler/BackstabParticlePooling.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
 #include "game/autobattler/BoarChargePooling.hpp"
+#include "game/autobattler/CastAbilityPooling.hpp"
+#include "game/autobattler/ChildCollider.hpp"
 #include "game/autobattler/CleaveAttackHitPooling.hpp"
 #include "game/autobattler/CleaveAttackRangeHitPooling.hpp"
 #include "game/autobattler/FireBombParticlePooling.hpp"
@@ -49,14 +52,12 @@
 #include "game/autobattler/ShrinkFrontPooling.hpp"
 #include "game/autobattler/ShrinkRoundHitPooling.hpp"
 #include "game/autobattler/SideBuffPooling.hpp"
+#include "game/autobattler/SlotEnterHint.hpp"
 #include "game/autobattler/TauntFrontPooling.hpp"
+#include "game/autobattler/ThrowCarrotHint.hpp"
 #include "game/autobattler/ThrowCarrotHitParticlePooling.hpp"
 #include "game/autobattler/ThrowCarrotPooling.hpp"
 #include "game/autobattler/ZombifyPooling.hpp"
-#include "game/autobattler/BackStabWeaklingHint.hpp"
-#include "game/autobattler/SlotEnterHint.hpp"
-#include "game/autobattler/ThrowCarrotHint.hpp"
-#include "game/autobattler/CastAbilityPooling.hpp"
 #include "game/beasts/DamageNumber.hpp"
 #include "game/beasts/DamageNumberAnimation.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
@@ -600,10 +601,13 @@ void BuildEffect(const Effect& e, GameObject& root) {
     case Shape::Box:
       collider = root.AddComponent<BoxCollider>(e.size);
       break;
-    case Shape::Circle:
+    case Shape::Circle: {
       // The circle's effect scales this child to its range and listens to its contacts.
-      collider = GameObject::Create("Scaler", &root)->AddComponent<SphereCollider>(e.size.x);
+      GameObject* scaler = GameObject::Create("Scaler", &root);
+      collider = scaler->AddComponent<SphereCollider>(e.size.x);
+      scaler->AddComponent<ChildCollider>();
       break;
+    }
   }
   if (collider) collider->SetTrigger(e.shape != Shape::SolidSphere);
   root.AddComponent<Pooling_Returner>()->returnTimer = e.returnSeconds;

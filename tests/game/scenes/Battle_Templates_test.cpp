@@ -125,6 +125,16 @@ class BattleSceneTest : public testing::EngineTest {
   }
   // From the scene's start to its first placement: the intro takes under four seconds.
   void ToFirstPlacement() { StepSeconds(4.0); }
+  // A plain melee fighter record of 50 hit points in the design data.
+  AutoBattlerData& FighterRecord(AutoBattlerData::Character character) {
+    AutoBattlerData record;
+    record.character = character;
+    record.isNormal = true;
+    record.range = 1.0f;
+    record.aspd = 1.0f;
+    record.hp = 50.0f;
+    return holder_->GameDatabase->autoBattlerDatas.emplace_back(record);
+  }
   Scriptable_Object_Holder* holder_ = nullptr;
   int loads_ = 0;
 };
@@ -385,16 +395,7 @@ TEST_F(BattleSceneTest, AFightersBarShowsItsSpPartOnlyForAFighterThatCharges) {
     AutoBattlerData::Character character;
     float chargeRate;
   } rows[] = {{AutoBattlerData::Character::Woodcutter, 10.0f}, {AutoBattlerData::Character::Karen, 0.0f}};
-  for (const Row& r : rows) {
-    AutoBattlerData record;
-    record.character = r.character;
-    record.isNormal = true;
-    record.range = 1.0f;
-    record.aspd = 1.0f;
-    record.hp = 50.0f;
-    record.chargeRate = r.chargeRate;
-    holder_->GameDatabase->autoBattlerDatas.push_back(record);
-  }
+  for (const Row& r : rows) FighterRecord(r.character).chargeRate = r.chargeRate;
   holder_->SetupAutoBattler("", "", 2, 1, 1, 3, {}, 0);
   EnterBattle();
   ToFirstPlacement();
@@ -523,16 +524,8 @@ TEST_F(BattleSceneTest, FightersOnTheScenesBodiesShowTheirMarkTheirBarAndTheirDa
   Hud_Templates::RegisterTemplates();
   holder_->GameDatabase->spriteOverlayTemplate.runtimeKey = Unit_Templates::SPRITE_OVERLAY_TEMPLATE;
   for (AutoBattlerData::Character character :
-       {AutoBattlerData::Character::Woodcutter, AutoBattlerData::Character::Karen}) {
-    AutoBattlerData record;
-    record.character = character;
-    record.isNormal = true;
-    record.range = 1.0f;
-    record.aspd = 1.0f;
-    record.hp = 50.0f;
-    record.damage = 5.0f;
-    holder_->GameDatabase->autoBattlerDatas.push_back(record);
-  }
+       {AutoBattlerData::Character::Woodcutter, AutoBattlerData::Character::Karen})
+    FighterRecord(character).damage = 5.0f;
   holder_->SetupAutoBattler("", "", 2, 1, 1, 3, {}, 0);
   EnterBattle();
   ToFirstPlacement();

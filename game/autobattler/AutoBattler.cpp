@@ -6,19 +6,33 @@
 #include "engine/loc/Localization.hpp"
 #include "engine/nav/NavMeshObstacle.hpp"
 #include "engine/physics/Physics.hpp"
+#include "game/autobattler/AbilityEffect.hpp"
 #include "game/autobattler/AutoBattlerBackStageGridHolder.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerSpawner.hpp"
 #include "game/autobattler/BackStagePooling.hpp"
 #include "game/autobattler/BackstabParticlePooling.hpp"
 #include "game/autobattler/CastAbilityPooling.hpp"
+#include "game/autobattler/HealRound.hpp"
+#include "game/autobattler/HealRoundHitPooling.hpp"
 #include "game/autobattler/RocksPooling.hpp"
+#include "game/autobattler/ShieldRound.hpp"
+#include "game/autobattler/ShieldRoundPooling.hpp"
+#include "game/autobattler/ShrinkFront.hpp"
+#include "game/autobattler/ShrinkFrontPooling.hpp"
+#include "game/autobattler/ShrinkRound.hpp"
+#include "game/autobattler/ShrinkRoundHitPooling.hpp"
+#include "game/autobattler/SideBuff.hpp"
+#include "game/autobattler/SideBuffPooling.hpp"
+#include "game/autobattler/TauntFront.hpp"
+#include "game/autobattler/TauntFrontPooling.hpp"
 #include "game/beasts/DamageNumber.hpp"
 #include "game/beasts/DamageNumberAnimation.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/TimerUpdate.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/presentation/bubbles/Emoji_Bubble.hpp"
 #include "game/presentation/effects/AnyBuffParticlePooling.hpp"
 #include "game/presentation/effects/ChargingParticlePooling.hpp"
@@ -497,9 +511,37 @@ engine::Routine AutoBattler::HuntSequence(engine::Handle<WorkerSense> target, fl
   isHuntReady = true;
   ContinueOpponent(target.Get());
 }
-void AutoBattler::TauntFront(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::TauntFront, o, d); }
+namespace {
+
+// Lays an effect from its pool at the point for its owner; without the pool nothing is laid.
+template <class Pool, class Effect, class Owner, class... Scale>
+void LayEffect(glm::vec3 at, Owner* owner, Scale... scale) {
+  Pool* pool = Pool::Instance.Get();
+  if (!pool || !owner) return;
+  if (engine::GameObject* object = pool->SpawnAndReturnObject(at, 1.0f))
+    if (auto* effect = object->GetComponent<Effect>()) effect->Setup(owner, scale...);
+}
+
+void PlayStateChangeSound(glm::vec3 at) {
+  if (SFX_Controller* sounds = SFX_Controller::Instance.Get()) sounds->PlayStateChange(at);
+}
+
+}  // namespace
+
+void AutoBattler::TauntFront(WorkerSense* o, float d) {
+  LayEffect<TauntFrontPooling, thornveil::TauntFront>(SlotAhead(SLOT_DISTANCE), caster.Get());
+  RunRoutine(AbilityRoutine::TauntFront, o, d);
+}
 void AutoBattler::SplitShot(WorkerSense* o, float d) { NormalSplitShot(o, d, _abilityData.range, false); }
-void AutoBattler::HealRound(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::HealRound, o, d); }
+void AutoBattler::HealRound(WorkerSense* o, float d) {
+  if (WorkerSense* sense = caster.Get()) {
+    const glm::vec3 at = sense->transform().Position();
+    AbilityEffect::Heal(*sense, _abilityData.fixedDamage);
+    LayEffect<HealRoundHitPooling, thornveil::HealRound>(at, sense->Body(), _abilityData.range);
+    PlayStateChangeSound(at);
+  }
+  RunRoutine(AbilityRoutine::HealRound, o, d);
+}
 void AutoBattler::BackStage(WorkerSense* o, float /*attackDuration*/) {
   RunRoutine(AbilityRoutine::BackStage, BackStageSequence(engine::Handle<WorkerSense>(o)));
 }
@@ -654,10 +696,24 @@ void AutoBattler::Rocks(WorkerSense* o, float d) {
         spawner->isPlayerSide = caster->isAutoBattlerPlayer;
   RunRoutine(AbilityRoutine::Rocks, o, d);
 }
-void AutoBattler::SideBuff(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::SideBuff, o, d); }
+void AutoBattler::SideBuff(WorkerSense* o, float d) {
+  if (WorkerSense* sense = caster.Get())
+    LayEffect<SideBuffPooling, thornveil::SideBuff>(sense->transform().Position(), sense);
+  RunRoutine(AbilityRoutine::SideBuff, o, d);
+}
 void AutoBattler::RockOnKiller(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::RockOnKiller, o, d); }
-void AutoBattler::ShrinkFront(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShrinkFront, o, d); }
-void AutoBattler::ShrinkRound(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShrinkRound, o, d); }
+void AutoBattler::ShrinkFront(WorkerSense* o, float d) {
+  LayEffect<ShrinkFrontPooling, thornveil::ShrinkFront>(SlotAhead(SLOT_DISTANCE), caster.Get());
+  RunRoutine(AbilityRoutine::ShrinkFront, o, d);
+}
+void AutoBattler::ShrinkRound(WorkerSense* o, float d) {
+  if (WorkerSense* sense = caster.Get()) {
+    const glm::vec3 at = sense->transform().Position();
+    LayEffect<ShrinkRoundHitPooling, thornveil::ShrinkRound>(at, sense->Body(), _abilityData.range);
+    PlayStateChangeSound(at);
+  }
+  RunRoutine(AbilityRoutine::ShrinkRound, o, d);
+}
 void AutoBattler::ShrinkBeam(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShrinkBeam, o, d); }
 void AutoBattler::DropRocks(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::DropRocks, o, d); }
 void AutoBattler::Zombify(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Zombify, o, d); }
@@ -666,7 +722,12 @@ void AutoBattler::CallMediumChicken(WorkerSense* o, float d) {
   Summon(AutoBattlerData::Character::MediumChicken, 2, -SLOT_DISTANCE);
   RunRoutine(AbilityRoutine::CallMediumChicken, o, d);
 }
-void AutoBattler::ShieldRound(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShieldRound, o, d); }
+void AutoBattler::ShieldRound(WorkerSense* o, float d) {
+  if (WorkerSense* sense = caster.Get())
+    LayEffect<ShieldRoundPooling, thornveil::ShieldRound>(sense->transform().Position(), sense->Body(),
+                                                          _abilityData.range);
+  RunRoutine(AbilityRoutine::ShieldRound, o, d);
+}
 void AutoBattler::FreezeLine(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::FreezeLine, o, d); }
 
 // ---- the buffs ----

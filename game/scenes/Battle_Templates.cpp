@@ -41,18 +41,24 @@
 #include "game/autobattler/HealBeamPooling.hpp"
 #include "game/autobattler/HealBombParticlePooling.hpp"
 #include "game/autobattler/HealBombPooling.hpp"
+#include "game/autobattler/HealRound.hpp"
 #include "game/autobattler/HealRoundHitPooling.hpp"
 #include "game/autobattler/LineAttack.hpp"
 #include "game/autobattler/LineAttackPooling.hpp"
 #include "game/autobattler/RockOnKillerColliderPooling.hpp"
 #include "game/autobattler/RockOnKillerPooling.hpp"
 #include "game/autobattler/RocksPooling.hpp"
+#include "game/autobattler/ShieldRound.hpp"
 #include "game/autobattler/ShieldRoundPooling.hpp"
 #include "game/autobattler/ShrinkBeamPooling.hpp"
+#include "game/autobattler/ShrinkFront.hpp"
 #include "game/autobattler/ShrinkFrontPooling.hpp"
+#include "game/autobattler/ShrinkRound.hpp"
 #include "game/autobattler/ShrinkRoundHitPooling.hpp"
+#include "game/autobattler/SideBuff.hpp"
 #include "game/autobattler/SideBuffPooling.hpp"
 #include "game/autobattler/SlotEnterHint.hpp"
+#include "game/autobattler/TauntFront.hpp"
 #include "game/autobattler/TauntFrontPooling.hpp"
 #include "game/autobattler/ThrowCarrotHint.hpp"
 #include "game/autobattler/ThrowCarrotHitParticlePooling.hpp"
@@ -429,6 +435,19 @@ struct Effect {
 };
 // The straight movers travel until their time runs out: long enough to cross the field.
 constexpr float CROSSING_SECONDS = 3.0f;
+// A circle's effect scales the child its contacts come from.
+template <class Round>
+void AddRound(GameObject& root) {
+  auto* round = root.AddComponent<Round>();
+  if (auto* child = root.GetComponentInChildren<ChildCollider>(true)) {
+    round->_childCollider = Handle<ChildCollider>(child);
+    round->_scaler = Handle<GameObject>(&child->gameObject());
+  }
+}
+template <class Patch>
+void AddPatch(GameObject& root) {
+  root.AddComponent<Patch>();
+}
 const Effect EFFECTS[] = {
     {"AnyBuffParticlePooling", "pool_fx_any_buff", &AddPool<AnyBuffParticlePooling>, 1.0f, Shape::None, {}, nullptr},
     // Carried by a fighter on its way to the back of the field; it is let go on arrival.
@@ -493,7 +512,8 @@ const Effect EFFECTS[] = {
      1.0f,
      Shape::Circle,
      {1.0f, 0, 0},
-     nullptr},
+     nullptr,
+     AddRound<HealRound>},
     {"RockOnKillerColliderPooling",
      "pool_fx_rock_collider",
      &AddPool<RockOnKillerColliderPooling>,
@@ -523,7 +543,8 @@ const Effect EFFECTS[] = {
      1.0f,
      Shape::Circle,
      {1.0f, 0, 0},
-     nullptr},
+     nullptr,
+     AddRound<ShieldRound>},
     {"ShrinkBeamPooling",
      "pool_fx_shrink_beam",
      &AddPool<ShrinkBeamPooling>,
@@ -537,28 +558,32 @@ const Effect EFFECTS[] = {
      1.0f,
      Shape::Box,
      {ROW_WIDTH, 1.0f, ROW_DEPTH},
-     nullptr},
+     nullptr,
+     AddPatch<ShrinkFront>},
     {"ShrinkRoundHitPooling",
      "pool_fx_shrink_round",
      &AddPool<ShrinkRoundHitPooling>,
      1.0f,
      Shape::Circle,
      {1.0f, 0, 0},
-     nullptr},
+     nullptr,
+     AddRound<ShrinkRound>},
     {"SideBuffPooling",
      "pool_fx_side_buff",
      &AddPool<SideBuffPooling>,
      1.0f,
      Shape::Box,
      {ROW_WIDTH, 1.0f, ROW_DEPTH},
-     nullptr},
+     nullptr,
+     AddPatch<SideBuff>},
     {"TauntFrontPooling",
      "pool_fx_taunt_front",
      &AddPool<TauntFrontPooling>,
      1.0f,
      Shape::Box,
      {ROW_WIDTH, 1.0f, ROW_DEPTH},
-     nullptr},
+     nullptr,
+     AddPatch<TauntFront>},
     {"ThrowCarrotHitParticlePooling",
      "pool_fx_carrot_hit",
      &AddPool<ThrowCarrotHitParticlePooling>,

@@ -72,6 +72,7 @@ class AreaDuelTest : public testing::Spawn_Battle {
     GameObject* o = GameObject::Create(key, nullptr, false);
     o->AddComponent<P>()->_template = std::make_shared<Template>(Template{key, nullptr});
     o->SetActive(true);
+    pools_.push_back(o);
   }
   AbilityData::Data& Row(A ability) {
     for (AbilityData::Data& row : holder_->GameDatabase->abilityData.datas)
@@ -94,6 +95,8 @@ class AreaDuelTest : public testing::Spawn_Battle {
   }
   static AutoBattler* Abilities(WorkerSense* s) { return s->gameObject().GetComponent<AutoBattler>(); }
   static Object_Buff* Buffs(WorkerSense* s) { return s->Body()->ObjectBuff(); }
+
+  std::vector<GameObject*> pools_;
 };
 
 // Each circle comes from its own trigger and reaches the side it is for within its row's range,
@@ -245,6 +248,47 @@ TEST_F(AreaDuelTest, TwoSidePatchesStackOnTheAllyBetweenThem) {
   EXPECT_FLOAT_EQ(Buffs(between)->GetAttackSpeedBuff(), 1.0f);
   for (WorkerSense* s : {left, right, behind, foe}) EXPECT_EQ(Buffs(s)->GetBuffCount(B::BuffCasterSpeed), 0);
   for (WorkerSense* caster : {left, right}) EXPECT_EQ(Abilities(caster)->RoutineCalls(R::SideBuff), 1);
+}
+
+// A scene without the effects' pools lays nothing, and each routine still ends its cast on time
+// and sends its caster back at its foe.
+TEST_F(AreaDuelTest, WithoutTheirPoolsTheRoutinesLayNothingAndEndTheirCast) {
+  for (GameObject* pool : pools_) Destroy(pool);
+  StepFrames(1);
+  for (A a : {A::CircleHeal, A::ShieldRound, A::ShrinkRound, A::ShrinkFront, A::SideBuff})
+    Row(a) = {"", a, 0, 30.0f, 2.0f, 5.0f, 4.0f};
+  WorkerSense* me = At(true, C::Woodcutter, {-1.5f, 0.0f, -1.5f});
+  WorkerSense* ally = At(true, C::Harvester, {1.5f, 0.0f, -1.5f});
+  WorkerSense* foe = At(false, C::Karen, {0.0f, 0.0f, 1.5f});
+  for (WorkerSense* s : {me, ally, foe}) ASSERT_NE(s, nullptr);
+  struct Case {
+    const char* name;
+    A row;
+    void (AutoBattler::*routine)(WorkerSense*, float);
+  } cases[] = {{"HealRound", A::CircleHeal, &AutoBattler::HealRound},
+               {"ShieldRound", A::ShieldRound, &AutoBattler::ShieldRound},
+               {"ShrinkRound", A::ShrinkRound, &AutoBattler::ShrinkRound},
+               {"ShrinkFront", A::ShrinkFront, &AutoBattler::ShrinkFront},
+               {"TauntFront", A::Duel, &AutoBattler::TauntFront},
+               {"SideBuff", A::SideBuff, &AutoBattler::SideBuff}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    me->ClearFoe();
+    foe->ClearFoe();
+    ally->SetHp(ally->GetMaxHp() - 100.0f);
+    AutoBattler* abilities = Abilities(me);
+    abilities->_abilityData = Row(c.row);
+    abilities->isCasting = true;
+    (abilities->*c.routine)(foe, 0.2f);
+    StepSeconds(0.1);
+    EXPECT_TRUE(abilities->isCasting);
+    StepSeconds(0.2);
+    EXPECT_FALSE(abilities->isCasting);
+    EXPECT_EQ(me->Foe(), foe);
+    EXPECT_EQ(foe->Foe(), nullptr);
+    EXPECT_FLOAT_EQ(ally->GetMaxHp() - ally->GetHp(), 100.0f);
+    for (WorkerSense* s : {ally, foe}) EXPECT_TRUE(Buffs(s)->Buffs().empty());
+  }
 }
 
 }  // namespace

@@ -291,5 +291,27 @@ TEST_F(AreaDuelTest, WithoutTheirPoolsTheRoutinesLayNothingAndEndTheirCast) {
   }
 }
 
+// One real death: the fallen fighter's shield circle covers its ally but not itself, and its
+// killer's circle shrinks that same ally.
+TEST_F(AreaDuelTest, AKillLeavesTheFallensShieldAndTheKillersShrinkOnTheAllyBetween) {
+  Row(A::ShieldRound) = {"", A::ShieldRound, 0, 0, 6.0f, 5.0f, 4.0f};
+  Row(A::ShrinkRound) = {"", A::ShrinkRound, 0, 0, 2.0f, 5.0f, 4.0f};
+  Record(C::Woodcutter).deadAbility = A::ShieldRound;
+  Record(C::Karen).onKillAbility = A::ShrinkRound;
+  WorkerSense* me = At(true, C::Woodcutter, {-1.5f, 0.0f, -1.5f});
+  WorkerSense* ally = At(true, C::Harvester, {1.5f, 0.0f, -1.5f});
+  WorkerSense* killer = At(false, C::Karen, {0.0f, 0.0f, 1.5f});
+  for (WorkerSense* s : {me, ally, killer}) ASSERT_NE(s, nullptr);
+  me->TakeDamage(me->GetMaxHp() * 10.0f, killer, false, false);
+  ASSERT_TRUE(me->IsDead(false));
+  StepFrames(3);
+  EXPECT_FLOAT_EQ(Buffs(ally)->GetDefenseBuff(), 6.0f);
+  EXPECT_FLOAT_EQ(ally->Body()->ScalerTransform()->transform().LocalScale().x, SettingConst::SHRINK_SCALE);
+  EXPECT_EQ(Buffs(me)->GetBuffCount(B::Defense), 0);
+  EXPECT_EQ(Buffs(killer)->GetBuffCount(B::Shrink), 0);
+  EXPECT_EQ(Abilities(me)->RoutineCalls(R::ShieldRound), 1);
+  EXPECT_EQ(Abilities(killer)->RoutineCalls(R::ShrinkRound), 1);
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -21,6 +21,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -305,8 +306,13 @@ bool ApplyLoadouts(Game_Database& database) {
       record->deadAbility = loadout.dead;
       record->passiveAbility = loadout.passive;
     }
+  // The game's own rows of these abilities give way to the benchmark's; the rest stay, for what
+  // the summons carry.
   std::vector<AbilityData::Data>& rows = database.abilityData.datas;
-  rows.clear();
+  std::erase_if(rows, [](const AbilityData::Data& row) {
+    return std::any_of(std::begin(ABILITY_ROWS), std::end(ABILITY_ROWS),
+                       [&](const Row& r) { return r.ability == row.ability; });
+  });
   for (const Row& r : ABILITY_ROWS) {
     AbilityData::Data row;
     row.ability = r.ability;

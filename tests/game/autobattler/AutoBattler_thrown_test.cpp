@@ -323,5 +323,48 @@ TEST_F(ThrownDuelTest, AFireBombNeedsAFoeAndBurnsTheFoesAroundItEveryValueSecond
   for (WorkerSense* spared : {me, ally, far}) EXPECT_FLOAT_EQ(spared->GetHp(), HP);
 }
 
+TEST_F(ThrownDuelTest, WithItsThrowerGoneAThrownItemActsOnNobodyAndWaitsOutItsTime) {
+  Row(A::Carrot) = {"", A::Carrot, 7.0f, 0, 2.0f, 0.5f, 0, 4.0f};
+  Row(A::HealBomb) = {"", A::HealBomb, 0, 30.0f, 0, 0, 1.5f, 2.0f};
+  Row(A::FireBomb) = {"", A::FireBomb, 0, 10.0f, 0.5f, 1.8f, 1.5f, 2.0f};
+  struct Case {
+    const char* name;
+    A ability;
+    std::function<void(AutoBattler*, WorkerSense*)> cast;
+    Pooling* items;
+    Pooling* splashes;
+    bool isAlly;
+    float targetX;
+    double returnsBy;  // the template's time, and a little more
+  } cases[] = {
+      {"Carrot", A::Carrot, [](AutoBattler* a, WorkerSense*) { a->ThrowCarrot(nullptr, 0.0f); }, carrots_, carrotHits_,
+       false, -3.0f, 3.1},
+      {"HealBomb", A::HealBomb, [](AutoBattler* a, WorkerSense*) { a->ThrowHealSplash(nullptr, 0.0f); }, healBombs_,
+       healSplashes_, true, 0.0f, 4.1},
+      {"FireBomb", A::FireBomb, [](AutoBattler* a, WorkerSense* foe) { a->ThrowFireBomb(foe, 0.0f); }, fireBombs_,
+       fireBursts_, false, 0.0f, 4.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The one aimed at is 3 ahead (down the carrot's column) or 3 aside as well: over a second away.
+    WorkerSense* thrower = Put(true, C::Woodcutter, -3.0f, -7.5f);
+    WorkerSense* target = Put(c.isAlly, C::Woodcutter, c.targetX, -4.5f);
+    ASSERT_TRUE(thrower && target);
+    target->SetHp(500.0f);
+    thrower->SetHp(900.0f);
+    c.cast(Caster(thrower, c.ability), target);
+    ASSERT_EQ(Out(c.items), 1);
+    Destroy(&thrower->gameObject());
+    StepSeconds(2.0);
+    EXPECT_FLOAT_EQ(target->GetHp(), 500.0f);
+    EXPECT_EQ(Out(c.items), 1) << "still out";
+    EXPECT_EQ(Out(c.splashes), 0);
+    StepSeconds(c.returnsBy - 2.0);
+    EXPECT_EQ(Out(c.items), 0);
+    battle_->ReturnToPool(target, true);
+    StepFrames(1);
+  }
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -27,10 +27,9 @@ void ThrowCarrot::Fire(Base_Object* attacker, glm::vec3 startPosition, glm::vec3
   _attacker = engine::Handle<Base_Object>(attacker);
   const glm::vec3 at(startPosition.x, 0.0f, startPosition.z);
   transform().SetPosition(at);
-  const glm::vec3 toward = endPosition - at;
+  const glm::vec3 toward(endPosition.x - at.x, 0.0f, endPosition.z - at.z);
   // An end straight above or at the start gives no ground direction: the item leaves along +x.
-  const float angle = toward.x == 0.0f && toward.z == 0.0f ? 0.0f : std::atan2(toward.z, toward.x);
-  _heading = glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+  _heading = toward.x == 0.0f && toward.z == 0.0f ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::normalize(toward);
   transform().SetRotation(LookAtTarget::Look(_heading));
   _power = power;
   _isUsing = true;

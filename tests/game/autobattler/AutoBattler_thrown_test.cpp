@@ -366,5 +366,44 @@ TEST_F(ThrownDuelTest, WithItsThrowerGoneAThrownItemActsOnNobodyAndWaitsOutItsTi
   }
 }
 
+TEST_F(ThrownDuelTest, TheChargeAndTheStartThrowWithTheRowOfTheAbilityCast) {
+  Row(A::Carrot) = {"", A::Carrot, 7.0f, 0, 2.0f, 0.5f, 0, 12.0f};
+  Row(A::Egg) = {"", A::Egg, 0, 0, 0, 0, 0, 3.0f};
+  const glm::vec4 carrotLook(1.0f, 0.5f, 0.0f, 1.0f), eggLook(1.0f, 1.0f, 0.9f, 1.0f);
+  Skin(A::Carrot, carrotLook);
+  Skin(A::Egg, eggLook);
+  for (AutoBattlerData& record : holder_->GameDatabase->autoBattlerDatas) {
+    record.skillSpeed = 0.2f;
+    if (record.character == C::Woodcutter) record.chargeAbility = A::Egg;
+    if (record.character == C::Karen) record.initializeAbility = A::Carrot;
+  }
+  struct Case {
+    const char* name;
+    C character;
+    std::function<void(AutoBattler*)> cast;
+    glm::vec4 look;
+    float speed;
+  } cases[] = {
+      {"AChargedEgg", C::Woodcutter, [](AutoBattler* a) { a->CastAbility(); }, eggLook, 3.0f},
+      {"AStartCarrot", C::Karen, [](AutoBattler* a) { EXPECT_TRUE(a->InitializeAbility({})); }, carrotLook, 12.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkerSense* me = Put(true, c.character, 0.0f, -7.5f);
+    ASSERT_NE(me, nullptr);
+    c.cast(me->gameObject().GetComponent<AutoBattler>());
+    EXPECT_EQ(Out(carrots_), 0) << "winding up";
+    StepSeconds(0.25);
+    ASSERT_EQ(Out(carrots_), 1);
+    auto* item = carrots_->UsingObjects().front()->GetComponent<ThrowCarrot>();
+    EXPECT_EQ(item->_particleSystem->startColor, c.look);
+    EXPECT_FLOAT_EQ(item->_power, c.speed);
+    EXPECT_EQ(item->Heading(), glm::vec3(0.0f, 0.0f, 1.0f)) << "down the column";
+    StepSeconds(3.5);
+    battle_->ReturnToPool(me, true);
+    StepFrames(1);
+  }
+}
+
 }  // namespace
 }  // namespace thornveil

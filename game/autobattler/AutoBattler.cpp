@@ -13,6 +13,10 @@
 #include "game/autobattler/BackStagePooling.hpp"
 #include "game/autobattler/BackstabParticlePooling.hpp"
 #include "game/autobattler/CastAbilityPooling.hpp"
+#include "game/autobattler/FireBomb.hpp"
+#include "game/autobattler/FireBombPooling.hpp"
+#include "game/autobattler/HealBomb.hpp"
+#include "game/autobattler/HealBombPooling.hpp"
 #include "game/autobattler/HealRound.hpp"
 #include "game/autobattler/HealRoundHitPooling.hpp"
 #include "game/autobattler/RocksPooling.hpp"
@@ -26,6 +30,8 @@
 #include "game/autobattler/SideBuffPooling.hpp"
 #include "game/autobattler/TauntFront.hpp"
 #include "game/autobattler/TauntFrontPooling.hpp"
+#include "game/autobattler/ThrowCarrot.hpp"
+#include "game/autobattler/ThrowCarrotPooling.hpp"
 #include "game/beasts/DamageNumber.hpp"
 #include "game/beasts/DamageNumberAnimation.hpp"
 #include "game/data/Game_Database.hpp"
@@ -625,9 +631,70 @@ void AutoBattler::ShowBackStageSprite(bool isShow) {
     if (SpriteOverlay* marker = sense->enemySpriteOverlay.Get()) marker->Show(isShow);
 }
 void AutoBattler::HealBeam(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::HealBeam, o, d); }
-void AutoBattler::ThrowCarrot(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowCarrot, o, d); }
-void AutoBattler::ThrowEgg(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowEgg, o, d); }
-void AutoBattler::ThrowHealSplash(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowHealSplash, o, d); }
+void AutoBattler::ThrowCarrot(WorkerSense* o, float d) {
+  LaunchThrownItem(Ability::Carrot);
+  RunRoutine(AbilityRoutine::ThrowCarrot, o, d);
+}
+void AutoBattler::ThrowEgg(WorkerSense* o, float d) {
+  LaunchThrownItem(Ability::Egg);
+  RunRoutine(AbilityRoutine::ThrowEgg, o, d);
+}
+
+glm::vec3 AutoBattler::FarEnd() const {
+  const WorkerSense* sense = caster.Get();
+  if (!sense) return glm::vec3(0.0f);
+  const glm::vec3 at = sense->transform().Position();
+  const float z = static_cast<float>(
+      AutoBattlerBackStageGridHolder::GetZ(static_cast<int>(std::trunc(at.x)), sense->isAutoBattlerPlayer, true));
+  return {at.x, 0.0f, z};
+}
+
+void AutoBattler::LaunchThrownItem(Ability skin) {
+  WorkerSense* sense = caster.Get();
+  ThrowCarrotPooling* pool = ThrowCarrotPooling::Instance.Get();
+  if (!sense || !pool) return;
+  const glm::vec3 at = sense->transform().Position();
+  engine::GameObject* object = pool->SpawnAndReturnObject(at, 1.0f);
+  auto* item = object ? object->GetComponent<thornveil::ThrowCarrot>() : nullptr;
+  if (!item) return;
+  if (const AutoBattlerController* battle = AutoBattlerController::Instance.Get())
+    if (const AbilitySkinData::Data* look = battle->_abilitySkinData.GetData(skin)) item->ApplySkin(*look);
+  // Straight down the column whatever the foe: no foe is needed.
+  item->Fire(sense->Body(), at, FarEnd(), _abilityData.projectileSpeed, false, false);
+}
+
+WorkerSense* AutoBattler::LowestHpAlly() const {
+  const WorkerSense* sense = caster.Get();
+  const AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  if (!sense || !battle) return nullptr;
+  WorkerSense* lowest = nullptr;
+  float lowestHp = 9999999.0f;
+  for (const engine::Handle<WorkerSense>& handle :
+       sense->isAutoBattlerPlayer ? battle->playerUnits : battle->opponentUnits) {
+    WorkerSense* unit = handle.Get();
+    // Only a strictly lower count replaces: of equal ones the earlier stays.
+    if (!unit || unit->IsDead(false) || !(unit->GetHp() < lowestHp)) continue;
+    lowest = unit;
+    lowestHp = unit->GetHp();
+  }
+  return lowest;
+}
+
+void AutoBattler::ThrowHealSplash(WorkerSense* o, float d) {
+  WorkerSense* sense = caster.Get();
+  HealBombPooling* pool = HealBombPooling::Instance.Get();
+  // Nobody of the side alive: nothing is thrown.
+  if (WorkerSense* target = sense && pool ? LowestHpAlly() : nullptr) {
+    const glm::vec3 at = sense->transform().Position();
+    engine::GameObject* object = pool->SpawnAndReturnObject(at, 1.0f);
+    if (auto* bomb = object ? object->GetComponent<HealBomb>() : nullptr) {
+      bomb->Setup(sense->Body(), at, true);
+      bomb->Fire(at, target->transform().Position(), _abilityData.projectileSpeed, false, false, nullptr, 0.1f, nullptr,
+                 false, false);
+    }
+  }
+  RunRoutine(AbilityRoutine::ThrowHealSplash, o, d);
+}
 void AutoBattler::SummonPet(WorkerSense* o, float d) {
   Summon(AutoBattlerData::Character::SmallChicken, 1, SLOT_DISTANCE);
   RunRoutine(AbilityRoutine::SummonPet, o, d);
@@ -717,7 +784,21 @@ void AutoBattler::ShrinkRound(WorkerSense* o, float d) {
 void AutoBattler::ShrinkBeam(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShrinkBeam, o, d); }
 void AutoBattler::DropRocks(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::DropRocks, o, d); }
 void AutoBattler::Zombify(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Zombify, o, d); }
-void AutoBattler::ThrowFireBomb(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowFireBomb, o, d); }
+void AutoBattler::ThrowFireBomb(WorkerSense* o, float d) {
+  WorkerSense* sense = caster.Get();
+  FireBombPooling* pool = FireBombPooling::Instance.Get();
+  // Without a foe nothing is thrown; the cast still plays out.
+  if (sense && pool && o) {
+    const glm::vec3 at = sense->transform().Position();
+    engine::GameObject* object = pool->SpawnAndReturnObject(at, 1.0f);
+    if (auto* bomb = object ? object->GetComponent<thornveil::FireBomb>() : nullptr) {
+      bomb->Setup(sense->Body(), at, true);
+      bomb->Fire(at, o->transform().Position(), _abilityData.projectileSpeed, false, false, nullptr, 1.0f, nullptr,
+                 false, false);
+    }
+  }
+  RunRoutine(AbilityRoutine::ThrowFireBomb, o, d);
+}
 void AutoBattler::CallMediumChicken(WorkerSense* o, float d) {
   Summon(AutoBattlerData::Character::MediumChicken, 2, -SLOT_DISTANCE);
   RunRoutine(AbilityRoutine::CallMediumChicken, o, d);

@@ -174,6 +174,13 @@ class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
   void BackStage(WorkerSense* opponent, float attackDuration);
   void HealBeam(WorkerSense* opponent, float attackDuration);
   void ThrowCarrot(WorkerSense* opponent, float attackDuration);
+  // The living unit of the caster's side with the fewest hit points, the caster included; of equal
+  // ones the earlier in the side's list. None when nobody of the side lives.
+  WorkerSense* LowestHpAlly() const;
+  // The end of the caster's column on the far side of the field, on the ground.
+  glm::vec3 FarEnd() const;
+  // A carrot or an egg (by its skin) down the caster's column at the cast row's speed.
+  void LaunchThrownItem(autobattler_data::Ability skin);
   void ThrowEgg(WorkerSense* opponent, float attackDuration);
   void ThrowHealSplash(WorkerSense* opponent, float attackDuration);
   void SummonPet(WorkerSense* opponent, float attackDuration);

@@ -12,6 +12,7 @@
 #include "engine/nav/NavMeshSurface.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Ui.hpp"
@@ -35,10 +36,12 @@
 #include "game/autobattler/ChildCollider.hpp"
 #include "game/autobattler/CleaveAttackHitPooling.hpp"
 #include "game/autobattler/CleaveAttackRangeHitPooling.hpp"
+#include "game/autobattler/FireBomb.hpp"
 #include "game/autobattler/FireBombParticlePooling.hpp"
 #include "game/autobattler/FireBombPooling.hpp"
 #include "game/autobattler/FreezeLinePooling.hpp"
 #include "game/autobattler/HealBeamPooling.hpp"
+#include "game/autobattler/HealBomb.hpp"
 #include "game/autobattler/HealBombParticlePooling.hpp"
 #include "game/autobattler/HealBombPooling.hpp"
 #include "game/autobattler/HealRound.hpp"
@@ -60,6 +63,7 @@
 #include "game/autobattler/SlotEnterHint.hpp"
 #include "game/autobattler/TauntFront.hpp"
 #include "game/autobattler/TauntFrontPooling.hpp"
+#include "game/autobattler/ThrowCarrot.hpp"
 #include "game/autobattler/ThrowCarrotHint.hpp"
 #include "game/autobattler/ThrowCarrotHitParticlePooling.hpp"
 #include "game/autobattler/ThrowCarrotPooling.hpp"
@@ -483,7 +487,14 @@ const Effect EFFECTS[] = {
      {},
      nullptr},
     // A bomb whose thrower is gone on landing waits out its time.
-    {"FireBombPooling", "pool_fx_fire_bomb", &AddPool<FireBombPooling>, 4.0f, Shape::None, {}, nullptr},
+    {"FireBombPooling",
+     "pool_fx_fire_bomb",
+     &AddPool<FireBombPooling>,
+     4.0f,
+     Shape::None,
+     {},
+     nullptr,
+     [](GameObject& root) { root.AddComponent<FireBomb>(); }},
     {"FreezeLinePooling",
      "pool_fx_freeze_line",
      &AddPool<FreezeLinePooling>,
@@ -505,7 +516,14 @@ const Effect EFFECTS[] = {
      Shape::None,
      {},
      nullptr},
-    {"HealBombPooling", "pool_fx_heal_bomb", &AddPool<HealBombPooling>, 4.0f, Shape::None, {}, nullptr},
+    {"HealBombPooling",
+     "pool_fx_heal_bomb",
+     &AddPool<HealBombPooling>,
+     4.0f,
+     Shape::None,
+     {},
+     nullptr,
+     [](GameObject& root) { root.AddComponent<HealBomb>(); }},
     {"HealRoundHitPooling",
      "pool_fx_heal_round",
      &AddPool<HealRoundHitPooling>,
@@ -598,7 +616,12 @@ const Effect EFFECTS[] = {
      CROSSING_SECONDS,
      Shape::Sphere,
      {0.4f, 0, 0},
-     "effects/skin_carrot"},
+     "effects/skin_carrot",
+     [](GameObject& root) {
+       auto* item = root.AddComponent<ThrowCarrot>();
+       item->_renderer = Handle<SpriteRenderer>(root.GetComponent<SpriteRenderer>());
+       item->_particleSystem = Handle<ParticleSystem>(root.GetComponentInChildren<ParticleSystem>());
+     }},
     // The zombie rises and sends its mark back by itself; the time only covers a battle that is
     // left meanwhile.
     {"ZombifyPooling", "pool_fx_zombify", &AddPool<ZombifyPooling>, 6.0f, Shape::Sphere, {0.5f, 0, 0}, nullptr},

@@ -1,0 +1,103 @@
+#include "game/autobattler/ThrowCarrot.hpp"
+
+#include <cmath>
+
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/autobattler/ThrowCarrotHitParticlePooling.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/foundation/Game_Clock.hpp"
+#include "game/foundation/LookAtTarget.hpp"
+#include "game/foundation/Pooling_Returner.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/flow/Presentation_Database.hpp"
+#include "game/units/Base_Object.hpp"
+#include "game/units/Object_Animation.hpp"
+#include "game/units/Object_Buff.hpp"
+#include "game/units/Worker.hpp"
+#include "game/units/WorkerSense.hpp"
+
+namespace thornveil {
+
+using autobattler_data::Ability;
+
+void ThrowCarrot::Fire(Base_Object* attacker, glm::vec3 startPosition, glm::vec3 endPosition, float power,
+                       bool /*isChargeAttack*/, bool /*isSpIncrease*/) {
+  if (!gameObject().ActiveInHierarchy()) return;
+  _attacker = engine::Handle<Base_Object>(attacker);
+  const glm::vec3 at(startPosition.x, 0.0f, startPosition.z);
+  transform().SetPosition(at);
+  const glm::vec3 toward(endPosition.x - at.x, 0.0f, endPosition.z - at.z);
+  // An end straight above or at the start gives no ground direction: the item leaves along +x.
+  _heading = toward.x == 0.0f && toward.z == 0.0f ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::normalize(toward);
+  transform().SetRotation(LookAtTarget::Look(_heading));
+  _power = power;
+  _isUsing = true;
+}
+
+void ThrowCarrot::ApplySkin(const AbilitySkinData::Data& data) {
+  if (engine::SpriteRenderer* renderer = _renderer.Get()) {
+    // Until the skin's picture has loaded the template's own stays.
+    if (const engine::SpritePtr sprite = data.GetSkinSprite()) renderer->ShowSprite(sprite.get());
+    // A picture drawn by the item's own object keeps the flight's place and turn.
+    if (&renderer->gameObject() != &gameObject()) {
+      engine::Transform& t = renderer->transform();
+      t.SetLocalPosition(data.position);
+      t.SetLocalRotation(glm::quat(data.rotation[3], data.rotation[0], data.rotation[1], data.rotation[2]));
+      t.SetLocalScale(data.scale);
+    }
+  }
+  if (engine::ParticleSystem* trail = _particleSystem.Get()) {
+    trail->startColor = Presentation_Database::ToVec(data.startColor);
+    trail->colorOverLifetime = data.ColorOverLifetime();
+  }
+}
+
+void ThrowCarrot::SetReturnToPoolTimer() {
+  if (auto* returner = gameObject().GetComponent<Pooling_Returner>())
+    returner->SetTimer(RETURN_TO_POOL_TIMER, true, true);
+}
+
+void ThrowCarrot::Update() {
+  if (!_isUsing) return;
+  // Thrown items keep their pace whatever the game speed.
+  transform().SetPosition(transform().Position() + _heading * (_power * Game_Clock::FrameDelta()));
+}
+
+void ThrowCarrot::OnTriggerEnter(engine::Collider& other) {
+  auto* worker = other.gameObject().GetComponent<Worker>();
+  WorkerSense* unit = worker ? worker->GetWorkerSense() : nullptr;
+  // A fighter carries its crowd probe beside its body: only the body is struck, else each pass
+  // would strike twice.
+  if (unit && unit->myCollider.Get() != &other) return;
+  Base_Object* attacker = _attacker.Get();
+  WorkerSense* owner = attacker ? attacker->GetWorkerSense() : nullptr;
+  if (!unit || !owner ||
+      !owner->IsAutoBattlerTargetCompatable(
+          WorkerSense::BypassDecorationCheck::NotBypass, unit, WorkerSense::TeamTargeting::NotSameTeam,
+          WorkerSense::SkipTerrainCheck::Skip, false, WorkerSense::SelfTarget::NotAble))
+    return;
+  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+  const Game_Database* database = holder ? holder->GameDatabase.get() : nullptr;
+  // Eggs and carrots alike hit by the carrot's numbers.
+  const AbilityData::Data* row = database ? database->abilityData.GetAbilityData(Ability::Carrot) : nullptr;
+  const float damage = database ? database->abilityData.GetDamage(owner->GetDamage(), Ability::Carrot) : 0.0f;
+  if (Base_Object* body = unit->Body()) {
+    glm::vec3 direction = unit->transform().Position() - transform().Position();
+    direction = glm::length(direction) < 0.00001f ? glm::vec3(0.0f) : glm::normalize(direction);
+    if (Object_Buff* buffs = body->ObjectBuff())
+      buffs->AddStunAndPushDebuff(Object_Buff::BuffType::Meteor, &unit->transform().gameObject(), false,
+                                  row ? row->value : 0.0f, row ? row->duration : 0.0f, direction, false, true);
+    body->SetEnabled(true);
+    if (Object_Animation* animation = body->ObjectAnimation()) {
+      animation->PlayPanic(false);
+      animation->PlayBounceFromStun(false);
+    }
+  }
+  if (ThrowCarrotHitParticlePooling* particles = ThrowCarrotHitParticlePooling::Instance.Get())
+    particles->Spawn(unit->transform().Position(), 1.0f);
+  unit->TakeDamage(damage, owner, false, false);
+  SetReturnToPoolTimer();
+}
+
+}  // namespace thornveil

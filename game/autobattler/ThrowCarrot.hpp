@@ -1,0 +1,48 @@
+#pragma once
+// A carrot or an egg thrown straight down a fighter's column: it knocks back and hurts every foe
+// and every rock it passes, and once it has struck something it flies only a moment longer.
+#include <glm/glm.hpp>
+
+#include "engine/core/Handle.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/physics/Collider.hpp"
+#include "game/autobattler/AbilitySkinData.hpp"
+
+namespace thornveil::engine {
+class SpriteRenderer;
+class ParticleSystem;
+}  // namespace thornveil::engine
+
+namespace thornveil {
+
+class Base_Object;
+
+class ThrowCarrot : public engine::Component, public engine::TriggerListener {
+ public:
+  static constexpr float RETURN_TO_POOL_TIMER = 0.15f;
+
+  // The thrown item's picture and its trail, set with the template.
+  engine::Handle<engine::SpriteRenderer> _renderer;
+  engine::Handle<engine::ParticleSystem> _particleSystem;
+  bool _isUsing = false;
+  float _power = 0.0f;
+  engine::Handle<Base_Object> _attacker;
+
+  // The two flags are the shots' own and mean nothing to a carrot. Ignored while inactive.
+  void Fire(Base_Object* attacker, glm::vec3 startPosition, glm::vec3 endPosition, float power, bool isChargeAttack,
+            bool isSpIncrease);
+  void ApplySkin(const AbilitySkinData::Data& data);
+  // Back to the pool shortly, unless it was due back sooner anyway.
+  void SetReturnToPoolTimer();
+
+  // The flight direction on the ground.
+  glm::vec3 Heading() const { return _heading; }
+
+  void Update() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+
+ private:
+  glm::vec3 _heading{1.0f, 0.0f, 0.0f};
+};
+
+}  // namespace thornveil

@@ -12,7 +12,13 @@
 #include "game/autobattler/BackStagePooling.hpp"
 #include "game/autobattler/BackstabParticlePooling.hpp"
 #include "game/autobattler/CastAbilityPooling.hpp"
+#include "game/autobattler/FreezeLine.hpp"
+#include "game/autobattler/FreezeLinePooling.hpp"
+#include "game/autobattler/HealBeam.hpp"
+#include "game/autobattler/HealBeamPooling.hpp"
 #include "game/autobattler/RocksPooling.hpp"
+#include "game/autobattler/ShrinkBeam.hpp"
+#include "game/autobattler/ShrinkBeamPooling.hpp"
 #include "game/beasts/DamageNumber.hpp"
 #include "game/beasts/DamageNumberAnimation.hpp"
 #include "game/data/Game_Database.hpp"
@@ -582,7 +588,38 @@ void AutoBattler::ShowBackStageSprite(bool isShow) {
   if (!sense->isAutoBattlerPlayer)
     if (SpriteOverlay* marker = sense->enemySpriteOverlay.Get()) marker->Show(isShow);
 }
-void AutoBattler::HealBeam(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::HealBeam, o, d); }
+void AutoBattler::HealBeam(WorkerSense* o, float d) {
+  if (WorkerSense* sense = caster.Get()) {
+    sense->Heal(_abilityData.fixedDamage, 0.0f, false);
+    const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+    if (const Game_Database* database = holder ? holder->GameDatabase.get() : nullptr)
+      sense->ActionSpriteOverlay(Presentation_Database::ToVec(database->healSkinColor), HEAL_ROUND_HEAL_FADE_TIMER);
+    // Chosen after the caster's own heal, so a caster that is still the weakest aims at itself.
+    WorkerSense* target = WeakestAlly();
+    HealBeamPooling* pool = HealBeamPooling::Instance.Get();
+    const glm::vec3 from = sense->transform().Position();
+    if (engine::GameObject* beam = target && pool ? pool->SpawnAndReturnObject(from, 1.0f) : nullptr)
+      if (auto* effect = beam->GetComponent<thornveil::HealBeam>())
+        effect->Fire(sense->Body(), from, target->transform().Position(), _abilityData.projectileSpeed);
+  }
+  RunRoutine(AbilityRoutine::HealBeam, o, d);
+}
+
+WorkerSense* AutoBattler::WeakestAlly() const {
+  const WorkerSense* sense = caster.Get();
+  const AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  if (!sense || !battle) return nullptr;
+  WorkerSense* weakest = nullptr;
+  float lowestHp = 9999999.0f;
+  for (const auto& unit : sense->isAutoBattlerPlayer ? battle->PlayerUnits() : battle->OpponentUnits()) {
+    WorkerSense* ally = unit.Get();
+    // Only a strictly lower count replaces: of equal ones the earlier stays.
+    if (!ally || ally->IsDead(false) || !(ally->GetHp() < lowestHp)) continue;
+    weakest = ally;
+    lowestHp = ally->GetHp();
+  }
+  return weakest;
+}
 void AutoBattler::ThrowCarrot(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowCarrot, o, d); }
 void AutoBattler::ThrowEgg(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowEgg, o, d); }
 void AutoBattler::ThrowHealSplash(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowHealSplash, o, d); }
@@ -658,7 +695,19 @@ void AutoBattler::SideBuff(WorkerSense* o, float d) { RunRoutine(AbilityRoutine:
 void AutoBattler::RockOnKiller(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::RockOnKiller, o, d); }
 void AutoBattler::ShrinkFront(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShrinkFront, o, d); }
 void AutoBattler::ShrinkRound(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShrinkRound, o, d); }
-void AutoBattler::ShrinkBeam(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShrinkBeam, o, d); }
+void AutoBattler::ShrinkBeam(WorkerSense* o, float d) {
+  WorkerSense* sense = caster.Get();
+  const AbilityData* abilities = Abilities();
+  const AbilityData::Data* row = abilities ? abilities->GetAbilityData(Ability::ShrinkBeam) : nullptr;
+  ShrinkBeamPooling* pool = ShrinkBeamPooling::Instance.Get();
+  if (sense && o && pool) {
+    const glm::vec3 from = sense->transform().Position();
+    if (engine::GameObject* beam = pool->SpawnAndReturnObject(from, 1.0f))
+      if (auto* effect = beam->GetComponent<thornveil::ShrinkBeam>())
+        effect->Fire(sense->Body(), from, o->transform().Position(), row ? row->projectileSpeed : 0.0f);
+  }
+  RunRoutine(AbilityRoutine::ShrinkBeam, o, d);
+}
 void AutoBattler::DropRocks(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::DropRocks, o, d); }
 void AutoBattler::Zombify(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Zombify, o, d); }
 void AutoBattler::ThrowFireBomb(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ThrowFireBomb, o, d); }
@@ -667,7 +716,24 @@ void AutoBattler::CallMediumChicken(WorkerSense* o, float d) {
   RunRoutine(AbilityRoutine::CallMediumChicken, o, d);
 }
 void AutoBattler::ShieldRound(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShieldRound, o, d); }
-void AutoBattler::FreezeLine(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::FreezeLine, o, d); }
+void AutoBattler::FreezeLine(WorkerSense* o, float d) {
+  WorkerSense* sense = caster.Get();
+  const AbilityData* abilities = Abilities();
+  const AbilityData::Data* row = abilities ? abilities->GetAbilityData(Ability::FreezeLineFF) : nullptr;
+  FreezeLinePooling* pool = FreezeLinePooling::Instance.Get();
+  if (sense && pool) {
+    const glm::vec3 from = sense->transform().Position();
+    // Without a foe the line runs down the caster's own column to the far end of the field.
+    const glm::vec3 to = o ? o->transform().Position()
+                           : glm::vec3(from.x, 0.0f,
+                                       static_cast<float>(AutoBattlerBackStageGridHolder::GetZ(
+                                           static_cast<int>(std::trunc(from.x)), sense->isAutoBattlerPlayer, true)));
+    if (engine::GameObject* line = pool->SpawnAndReturnObject(from, 1.0f))
+      if (auto* effect = line->GetComponent<thornveil::FreezeLine>())
+        effect->Fire(sense->Body(), from, to, row ? row->projectileSpeed : 0.0f);
+  }
+  RunRoutine(AbilityRoutine::FreezeLine, o, d);
+}
 
 // ---- the buffs ----
 

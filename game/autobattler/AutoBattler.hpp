@@ -173,6 +173,9 @@ class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
   void HealRound(WorkerSense* opponent, float attackDuration);
   void BackStage(WorkerSense* opponent, float attackDuration);
   void HealBeam(WorkerSense* opponent, float attackDuration);
+  // The living unit of the caster's side with the fewest hit points, the caster included; of
+  // equal ones the first in the side's list. None when nobody of the side lives.
+  WorkerSense* WeakestAlly() const;
   void ThrowCarrot(WorkerSense* opponent, float attackDuration);
   void ThrowEgg(WorkerSense* opponent, float attackDuration);
   void ThrowHealSplash(WorkerSense* opponent, float attackDuration);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,7 @@
 #include "game/autobattler/ShrinkBeamPooling.hpp"
 #include "game/beasts/ReflectShield.hpp"
 #include "game/beasts/ReflectShieldProjectilePooling.hpp"
+#include "game/foundation/Debugger.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Object_Buff.hpp"
@@ -278,6 +280,39 @@ TEST_F(BeamDuelTest, ALineLeavesAtItsTurnAndHurtsTheFoesItCrosses) {
     EXPECT_FLOAT_EQ(shooter->GetHp(), 1000.0f) << "never its own attacker";
     StepSeconds(2.5);
     EXPECT_EQ(lines_->UsingObjects().size(), out);
+  }
+  // A line keeps its own pace at any game speed.
+  Debugger::SetGameSpeed(2.0f);
+  LineAttack* line = lines_->SpawnAndReturnObject(from, 1.0f)->GetComponent<LineAttack>();
+  line->Fire(shooter->Body(), from, to, 10.0f, false, std::nullopt);
+  StepSeconds(0.5);
+  EXPECT_NEAR(glm::distance(line->transform().Position(), from), 5.0f, 0.2f);
+}
+
+// Without their pools the beams and the line send nothing, and the cast still ends on time.
+TEST_F(BeamDuelTest, WithoutItsPoolARoutineSendsNothingAndStillEnds) {
+  for (Pooling* pool : std::initializer_list<Pooling*>{freezes_, heals_, shrinks_}) Destroy(&pool->gameObject());
+  StepFrames(1);
+  struct Case {
+    const char* name;
+    A ability;
+    R routine;
+    void (AutoBattler::*cast)(WorkerSense*, float);
+  } cases[] = {{"FreezeLine", A::FreezeLineFF, R::FreezeLine, &AutoBattler::FreezeLine},
+               {"HealBeam", A::HealingStream, R::HealBeam, &AutoBattler::HealBeam},
+               {"ShrinkBeam", A::ShrinkBeam, R::ShrinkBeam, &AutoBattler::ShrinkBeam}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AutoBattler* mine = Abilities(me_);
+    me_->ClearFoe();
+    Cast(me_, c.ability);
+    (mine->*c.cast)(them_, 0.3f);
+    EXPECT_EQ(mine->RoutineCalls(c.routine), 1);
+    StepSeconds(0.2);
+    EXPECT_TRUE(mine->isCasting);
+    StepSeconds(0.2);
+    EXPECT_FALSE(mine->isCasting);
+    EXPECT_FALSE(mine->IsRoutineRunning(c.routine));
   }
 }
 

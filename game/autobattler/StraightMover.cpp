@@ -54,7 +54,9 @@ WorkerSense* StraightMover::WorkerOf(engine::Collider& other) {
 }
 
 WorkerSense* StraightMover::TaggedSense(engine::Collider& other) {
-  if (!other.gameObject().CompareTag(WORKER_TAG)) return nullptr;
+  // A unit turned fighter carries the fighters' tag on its sense's object in place of "Worker".
+  const engine::GameObject& object = other.gameObject();
+  if (!object.CompareTag(WORKER_TAG) && !object.CompareTag(WorkerSense::FIGHTER_TAG)) return nullptr;
   return BodyContact(other.gameObject().GetComponent<WorkerSense>(), other);
 }
 

@@ -28,7 +28,7 @@ class StraightMover {
   // The ability's row; none without the database or the row.
   static const AbilityData::Data* Row(autobattler_data::Ability ability);
   // The unit behind a contact with its body: the one whose worker carries the collider, or the
-  // sense of an object tagged "Worker". A fighter's movement probe is no contact.
+  // sense of an object tagged "Worker" (or as a fighter). A fighter's movement probe is no contact.
   static WorkerSense* WorkerOf(engine::Collider& other);
   static WorkerSense* TaggedSense(engine::Collider& other);
   static WorkerSense* BodyContact(WorkerSense* unit, const engine::Collider& other);

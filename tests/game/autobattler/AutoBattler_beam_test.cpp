@@ -44,8 +44,8 @@ void BuildMover(GameObject& root) {
 }
 
 // The player's fighter on its cell at z -1.5 and the opponent's at z 1.5, both sturdy, with a body
-// trigger of radius 0.5 besides the movement probe and the fighters' tag, the battle fighting, and
-// pools for the beams and lines.
+// trigger of radius 0.5 besides the movement probe, the battle fighting, and pools for the beams
+// and lines.
 class BeamDuelTest : public testing::Spawn_Battle {
  protected:
   BeamDuelTest() {
@@ -77,8 +77,8 @@ class BeamDuelTest : public testing::Spawn_Battle {
     reflects_ = Pool<ReflectShieldProjectilePooling>("beam_test_reflect");
     Spawn(true, C::Woodcutter);
     Spawn(false, C::Karen);
-    me_ = Fighter(battle_->playerUnits.back().Get());
-    them_ = Fighter(battle_->opponentUnits.back().Get());
+    me_ = battle_->playerUnits.back().Get();
+    them_ = battle_->opponentUnits.back().Get();
     battle_->_currentState = State::Battle;
     StepFrames(1);
   }
@@ -90,15 +90,10 @@ class BeamDuelTest : public testing::Spawn_Battle {
     pool->_template = std::make_shared<Template>(Template{key, nullptr});
     return pool;
   }
-  // The battle's bodies are tagged for the effects to find them.
-  static WorkerSense* Fighter(WorkerSense* s) {
-    s->gameObject().SetTag("Worker");
-    return s;
-  }
   WorkerSense* Add(bool isPlayer, C character, glm::vec3 at) {
     GameObject* cell = battle_->GetGridFromPosition(at, isPlayer, true);
     if (!cell || !battle_->SpawnUnit(isPlayer, cell, character, std::nullopt, true)) return nullptr;
-    WorkerSense* s = Fighter((isPlayer ? battle_->playerUnits : battle_->opponentUnits).back().Get());
+    WorkerSense* s = (isPlayer ? battle_->playerUnits : battle_->opponentUnits).back().Get();
     s->transform().SetPosition(at);
     return s;
   }

@@ -15,6 +15,10 @@
 #include "game/autobattler/CastAbilityPooling.hpp"
 #include "game/autobattler/FireBomb.hpp"
 #include "game/autobattler/FireBombPooling.hpp"
+#include "game/autobattler/FreezeLine.hpp"
+#include "game/autobattler/FreezeLinePooling.hpp"
+#include "game/autobattler/HealBeam.hpp"
+#include "game/autobattler/HealBeamPooling.hpp"
 #include "game/autobattler/HealBomb.hpp"
 #include "game/autobattler/HealBombPooling.hpp"
 #include "game/autobattler/HealRound.hpp"
@@ -22,6 +26,8 @@
 #include "game/autobattler/RocksPooling.hpp"
 #include "game/autobattler/ShieldRound.hpp"
 #include "game/autobattler/ShieldRoundPooling.hpp"
+#include "game/autobattler/ShrinkBeam.hpp"
+#include "game/autobattler/ShrinkBeamPooling.hpp"
 #include "game/autobattler/ShrinkFront.hpp"
 #include "game/autobattler/ShrinkFrontPooling.hpp"
 #include "game/autobattler/ShrinkRound.hpp"
@@ -630,7 +636,6 @@ void AutoBattler::ShowBackStageSprite(bool isShow) {
   if (!sense->isAutoBattlerPlayer)
     if (SpriteOverlay* marker = sense->enemySpriteOverlay.Get()) marker->Show(isShow);
 }
-void AutoBattler::HealBeam(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::HealBeam, o, d); }
 void AutoBattler::ThrowCarrot(WorkerSense* o, float d) {
   LaunchThrownItem(Ability::Carrot);
   RunRoutine(AbilityRoutine::ThrowCarrot, o, d);
@@ -694,6 +699,23 @@ void AutoBattler::ThrowHealSplash(WorkerSense* o, float d) {
     }
   }
   RunRoutine(AbilityRoutine::ThrowHealSplash, o, d);
+}
+
+void AutoBattler::HealBeam(WorkerSense* o, float d) {
+  if (WorkerSense* sense = caster.Get()) {
+    sense->Heal(_abilityData.fixedDamage, 0.0f, false);
+    const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
+    if (const Game_Database* database = holder ? holder->GameDatabase.get() : nullptr)
+      sense->ActionSpriteOverlay(Presentation_Database::ToVec(database->healSkinColor), HEAL_ROUND_HEAL_FADE_TIMER);
+    // Chosen after the caster's own heal, so a caster that is still the weakest aims at itself.
+    WorkerSense* target = LowestHpAlly();
+    HealBeamPooling* pool = HealBeamPooling::Instance.Get();
+    const glm::vec3 from = sense->transform().Position();
+    if (engine::GameObject* beam = target && pool ? pool->SpawnAndReturnObject(from, 1.0f) : nullptr)
+      if (auto* effect = beam->GetComponent<thornveil::HealBeam>())
+        effect->Fire(sense->Body(), from, target->transform().Position(), _abilityData.projectileSpeed);
+  }
+  RunRoutine(AbilityRoutine::HealBeam, o, d);
 }
 void AutoBattler::SummonPet(WorkerSense* o, float d) {
   Summon(AutoBattlerData::Character::SmallChicken, 1, SLOT_DISTANCE);
@@ -781,7 +803,19 @@ void AutoBattler::ShrinkRound(WorkerSense* o, float d) {
   }
   RunRoutine(AbilityRoutine::ShrinkRound, o, d);
 }
-void AutoBattler::ShrinkBeam(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ShrinkBeam, o, d); }
+void AutoBattler::ShrinkBeam(WorkerSense* o, float d) {
+  WorkerSense* sense = caster.Get();
+  const AbilityData* abilities = Abilities();
+  const AbilityData::Data* row = abilities ? abilities->GetAbilityData(Ability::ShrinkBeam) : nullptr;
+  ShrinkBeamPooling* pool = ShrinkBeamPooling::Instance.Get();
+  if (sense && o && pool) {
+    const glm::vec3 from = sense->transform().Position();
+    if (engine::GameObject* beam = pool->SpawnAndReturnObject(from, 1.0f))
+      if (auto* effect = beam->GetComponent<thornveil::ShrinkBeam>())
+        effect->Fire(sense->Body(), from, o->transform().Position(), row ? row->projectileSpeed : 0.0f);
+  }
+  RunRoutine(AbilityRoutine::ShrinkBeam, o, d);
+}
 void AutoBattler::DropRocks(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::DropRocks, o, d); }
 void AutoBattler::Zombify(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Zombify, o, d); }
 void AutoBattler::ThrowFireBomb(WorkerSense* o, float d) {
@@ -809,7 +843,21 @@ void AutoBattler::ShieldRound(WorkerSense* o, float d) {
                                                           _abilityData.range);
   RunRoutine(AbilityRoutine::ShieldRound, o, d);
 }
-void AutoBattler::FreezeLine(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::FreezeLine, o, d); }
+void AutoBattler::FreezeLine(WorkerSense* o, float d) {
+  WorkerSense* sense = caster.Get();
+  const AbilityData* abilities = Abilities();
+  const AbilityData::Data* row = abilities ? abilities->GetAbilityData(Ability::FreezeLineFF) : nullptr;
+  FreezeLinePooling* pool = FreezeLinePooling::Instance.Get();
+  if (sense && pool) {
+    const glm::vec3 from = sense->transform().Position();
+    // Without a foe the line runs down the caster's own column to the far end of the field.
+    const glm::vec3 to = o ? o->transform().Position() : FarEnd();
+    if (engine::GameObject* line = pool->SpawnAndReturnObject(from, 1.0f))
+      if (auto* effect = line->GetComponent<thornveil::FreezeLine>())
+        effect->Fire(sense->Body(), from, to, row ? row->projectileSpeed : 0.0f);
+  }
+  RunRoutine(AbilityRoutine::FreezeLine, o, d);
+}
 
 // ---- the buffs ----
 

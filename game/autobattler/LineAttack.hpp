@@ -1,29 +1,37 @@
 #pragma once
-// A travelling line attack of the battle: it runs from its start toward its end and hurts what it
-// touches. So far what the fighting units hand it when they fire one.
+// A beast's piercing line: it runs straight from its attacker across the field, hurting every foe
+// it passes, and gives its attacker charge for each hit unless it came from a charged attack.
 #include <optional>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/physics/Collider.hpp"
 
 namespace thornveil {
 
 class Base_Object;
 
-class LineAttack : public engine::Component {
+class LineAttack : public engine::Component, public engine::TriggerListener {
  public:
-  engine::Handle<Base_Object> attacker;
-  glm::vec3 startPosition{0.0f};
-  glm::vec3 endPosition{0.0f};
-  float power = 0.0f;
-  bool isSpIncrease = false;
-  std::optional<float> angle;
-  int fireCount = 0;
+  bool _isUsing = false;
+  float _power = 0.0f;
+  bool _isSpIncrease = false;
+  engine::Handle<Base_Object> _attacker;
 
+  // Aims at the end point, then turns by angle degrees (from +x toward +z). Ignored while the
+  // line's object is off.
   void Fire(Base_Object* attacker, glm::vec3 startPosition, glm::vec3 endPosition, float power, bool isSpIncrease,
             std::optional<float> angle = std::nullopt);
+
+  glm::vec3 Heading() const { return _heading; }
+
+  void Update() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+
+ private:
+  glm::vec3 _heading{1.0f, 0.0f, 0.0f};
 };
 
 }  // namespace thornveil

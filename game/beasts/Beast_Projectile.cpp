@@ -6,8 +6,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/foundation/Game_Clock.hpp"
-#include "game/foundation/Pooling.hpp"
-#include "game/units/WorkerSense.hpp"
 
 namespace thornveil {
 
@@ -102,17 +100,6 @@ void Beast_Projectile::OnReachTarget() {
     Callback done = std::move(_callback);
     _callback = nullptr;
     done();
-  }
-  if (damage > 0.0f) {
-    const float hit = damage;
-    damage = 0.0f;
-    engine::GameObject* target = _target.Get();
-    if (WorkerSense* sense = target ? target->GetComponent<WorkerSense>() : nullptr)
-      sense->TakeDamage(hit, nullptr, true, _isDeadShot);
-  }
-  if (Pooling* pool = returnPool.Get()) {
-    returnPool = {};
-    pool->Return(&gameObject());
   }
 }
 

@@ -12,8 +12,6 @@
 
 namespace thornveil {
 
-class Pooling;
-
 class Beast_Projectile : public engine::Component {
  public:
   using Callback = std::function<void()>;
@@ -26,13 +24,6 @@ class Beast_Projectile : public engine::Component {
   float _heightDivider = 5.0f;
   float _minimumHeight = 0.8f;
   engine::Handle<engine::GameObject> _shadow;
-
-  // A shot that carries damage hurts its target's sense on arrival as a reflected hit with no
-  // attacker (a reflect shield's shot), then goes back to the pool it came from, when it has one.
-  float damage = 0.0f;
-  engine::Handle<Pooling> returnPool;
-  float Damage() const { return damage; }
-  void Damage(float v) { damage = v; }
 
   // Ignored while the projectile's object is off.
   void Fire(glm::vec3 startPosition, glm::vec3 endPosition, float power, bool isProjectileNoHeight, bool isChargeAttack,

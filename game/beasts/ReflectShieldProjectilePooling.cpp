@@ -1,6 +1,6 @@
 #include "game/beasts/ReflectShieldProjectilePooling.hpp"
 
-#include "game/beasts/Beast_Projectile.hpp"
+#include "game/beasts/ReflectShield.hpp"
 #include "game/units/WorkerSense.hpp"
 
 namespace thornveil {
@@ -14,10 +14,9 @@ void ReflectShieldProjectilePooling::Awake() {
   WorkerSense::fireReflectShot = [](WorkerSense& from, WorkerSense& to, float damage) {
     ReflectShieldProjectilePooling* pool = Instance.Get();
     engine::GameObject* shot = pool ? pool->SpawnAndReturnObject(from.transform().Position(), 1.0f) : nullptr;
-    Beast_Projectile* projectile = shot ? shot->GetComponent<Beast_Projectile>() : nullptr;
+    ReflectShield* projectile = shot ? shot->GetComponent<ReflectShield>() : nullptr;
     if (!projectile) return false;
     projectile->Damage(damage);
-    projectile->returnPool = engine::Handle<Pooling>(pool);
     engine::GameObject& target = to.gameObject();
     projectile->Fire(from.transform().Position(), to.transform().Position(), WorkerSense::REFLECT_PROJECTILE_POWER,
                      true, false, nullptr, STOP_DISTANCE, &target, false, false);

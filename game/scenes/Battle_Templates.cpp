@@ -39,7 +39,9 @@
 #include "game/autobattler/FireBomb.hpp"
 #include "game/autobattler/FireBombParticlePooling.hpp"
 #include "game/autobattler/FireBombPooling.hpp"
+#include "game/autobattler/FreezeLine.hpp"
 #include "game/autobattler/FreezeLinePooling.hpp"
+#include "game/autobattler/HealBeam.hpp"
 #include "game/autobattler/HealBeamPooling.hpp"
 #include "game/autobattler/HealBomb.hpp"
 #include "game/autobattler/HealBombParticlePooling.hpp"
@@ -53,6 +55,7 @@
 #include "game/autobattler/RocksPooling.hpp"
 #include "game/autobattler/ShieldRound.hpp"
 #include "game/autobattler/ShieldRoundPooling.hpp"
+#include "game/autobattler/ShrinkBeam.hpp"
 #include "game/autobattler/ShrinkBeamPooling.hpp"
 #include "game/autobattler/ShrinkFront.hpp"
 #include "game/autobattler/ShrinkFrontPooling.hpp"
@@ -501,14 +504,16 @@ const Effect EFFECTS[] = {
      CROSSING_SECONDS,
      Shape::Sphere,
      {0.5f, 0, 0},
-     nullptr},
+     nullptr,
+     [](GameObject& root) { root.AddComponent<FreezeLine>(); }},
     {"HealBeamPooling",
      "pool_fx_heal_beam",
      &AddPool<HealBeamPooling>,
      CROSSING_SECONDS,
      Shape::Sphere,
      {0.5f, 0, 0},
-     nullptr},
+     nullptr,
+     [](GameObject& root) { root.AddComponent<HealBeam>(); }},
     {"HealBombParticlePooling",
      "pool_fx_heal_bomb_splash",
      &AddPool<HealBombParticlePooling>,
@@ -569,7 +574,8 @@ const Effect EFFECTS[] = {
      CROSSING_SECONDS,
      Shape::Sphere,
      {0.5f, 0, 0},
-     nullptr},
+     nullptr,
+     [](GameObject& root) { root.AddComponent<ShrinkBeam>(); }},
     {"ShrinkFrontPooling",
      "pool_fx_shrink_front",
      &AddPool<ShrinkFrontPooling>,

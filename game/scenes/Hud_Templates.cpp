@@ -15,12 +15,12 @@
 #include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Ui.hpp"
 #include "game/autobattler/HealthBarAutoBattler.hpp"
-#include "game/beasts/Beast_Projectile.hpp"
 #include "game/beasts/BossRegenerationParticlePooling.hpp"
 #include "game/beasts/DamageNumber.hpp"
 #include "game/beasts/DamageNumberAnimation.hpp"
 #include "game/beasts/DamageNumberController.hpp"
 #include "game/beasts/DamageNumberPooling.hpp"
+#include "game/beasts/ReflectShield.hpp"
 #include "game/beasts/ReflectShieldProjectilePooling.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Resources_Data.hpp"
@@ -100,6 +100,7 @@ constexpr auto Keyed = &Template_Kit::Keyed;
 namespace {
 
 const Color BAR{0.16f, 0.13f, 0.11f, 0.88f};
+constexpr float REFLECT_SHOT_SECONDS = 2.0f;
 
 // Positions are canvas units from the anchor, y down.
 GameObject* Place(const std::string& name, GameObject& parent, glm::vec2 position, glm::vec2 size,
@@ -281,7 +282,9 @@ void RegisterPoolTemplates() {
   });
   TemplateLibrary::Register("pool_reflect_shot", [](GameObject& root) {
     root.AddComponent<SpriteRenderer>("effects/reflect_shield_shot", glm::vec2(0.8f, 0.8f))->sortingOrder = 30;
-    root.AddComponent<Beast_Projectile>();
+    root.AddComponent<ReflectShield>();
+    // A shot flies well under a second; this only covers one that never lands.
+    root.AddComponent<Pooling_Returner>()->returnTimer = REFLECT_SHOT_SECONDS;
   });
   TemplateLibrary::Register("pool_run_trail", [](GameObject& root) {
     root.AddComponent<SpriteRenderer>("fx_run_trail", glm::vec2(1.0f, 1.0f))->sortingOrder = 5;

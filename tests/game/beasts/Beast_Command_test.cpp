@@ -185,11 +185,14 @@ TEST_F(BeastCommandTest, EachShotKindFiresItsOwnAttack) {
     ASSERT_EQ(static_cast<int>(lines->UsingObjects().size() - linesBefore), c.lines) << c.name;
     if (c.lines > 0) {
       const LineAttack* line = lines->UsingObjects().back()->GetComponent<LineAttack>();
-      EXPECT_EQ(line->attacker.Get(), unit) << c.name;
-      EXPECT_EQ(line->startPosition, glm::vec3(0, 0, 0)) << c.name;
-      EXPECT_EQ(line->endPosition, prey->TakeDamagePosition()) << c.name;
-      EXPECT_FLOAT_EQ(line->power, c.fighter ? 7.0f : data.projectilePower) << c.name;
-      EXPECT_EQ(line->isSpIncrease, !c.charged) << c.name;
+      EXPECT_EQ(line->_attacker.Get(), unit) << c.name;
+      EXPECT_EQ(line->transform().Position(), glm::vec3(0, 0, 0)) << c.name;
+      // Aimed on the ground at where the prey takes its hits.
+      const glm::vec3 aim = prey->TakeDamagePosition();
+      EXPECT_NEAR(line->Heading().x, glm::normalize(glm::vec2(aim.x, aim.z)).x, 1e-5f) << c.name;
+      EXPECT_NEAR(line->Heading().z, glm::normalize(glm::vec2(aim.x, aim.z)).y, 1e-5f) << c.name;
+      EXPECT_FLOAT_EQ(line->_power, c.fighter ? 7.0f : data.projectilePower) << c.name;
+      EXPECT_EQ(line->_isSpIncrease, !c.charged) << c.name;
     }
     if (fighter) {
       EXPECT_EQ(fighter->splitShotCount, c.splits) << c.name;

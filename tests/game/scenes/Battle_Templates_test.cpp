@@ -40,11 +40,14 @@
 #include "game/autobattler/HealBombParticlePooling.hpp"
 #include "game/autobattler/HealBombPooling.hpp"
 #include "game/autobattler/HealRoundHitPooling.hpp"
+#include "game/autobattler/HealthBarAutoBattler.hpp"
+#include "game/autobattler/LineAttack.hpp"
 #include "game/autobattler/LineAttackPooling.hpp"
 #include "game/autobattler/RockOnKillerColliderPooling.hpp"
 #include "game/autobattler/RockOnKillerPooling.hpp"
 #include "game/autobattler/RocksPooling.hpp"
 #include "game/autobattler/ShieldRoundPooling.hpp"
+#include "game/autobattler/ShrinkBeam.hpp"
 #include "game/autobattler/ShrinkBeamPooling.hpp"
 #include "game/autobattler/ShrinkFrontPooling.hpp"
 #include "game/autobattler/ShrinkRoundHitPooling.hpp"
@@ -53,7 +56,6 @@
 #include "game/autobattler/ThrowCarrotHitParticlePooling.hpp"
 #include "game/autobattler/ThrowCarrotPooling.hpp"
 #include "game/autobattler/ZombifyPooling.hpp"
-#include "game/autobattler/HealthBarAutoBattler.hpp"
 #include "game/beasts/DamageNumberPooling.hpp"
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/data/Game_Database.hpp"
@@ -82,6 +84,8 @@
 #include "game/scenes/GodPower_Templates.hpp"
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/units/AutoBattlerHealthBarPooling.hpp"
+#include "game/units/Base_Object.hpp"
+#include "game/units/Object_Buff.hpp"
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/WorkerSense.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -629,6 +633,58 @@ TEST_F(BattleSceneTest, ThePanelTemplatesCarryTheirPanels) {
   ASSERT_NE(report, nullptr);
   ASSERT_NE(report->GetComponent<AutoBattlerReportPanel>(), nullptr);
   EXPECT_TRUE(report->GetComponent<AutoBattlerReportPanel>()->_okayButton);
+}
+
+// A fighter on the scene's bodies shows a beam its body trigger and its movement probe: a beam or
+// a line crossing it acts on it once.
+TEST_F(BattleSceneTest, ABeamOrALineCrossingAFighterOnTheScenesBodiesActsOnItOnce) {
+  BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  Physics::Attach(*engine_);
+  struct Detach {
+    Engine& engine;
+    ~Detach() { Physics::Detach(engine); }
+  } detach{*engine_};
+  Unit_Templates::RegisterTemplates();
+  Hud_Templates::RegisterTemplates();
+  holder_->GameDatabase->spriteOverlayTemplate.runtimeKey = Unit_Templates::SPRITE_OVERLAY_TEMPLATE;
+  for (AutoBattlerData::Character character :
+       {AutoBattlerData::Character::Woodcutter, AutoBattlerData::Character::Karen}) {
+    AutoBattlerData& record = FighterRecord(character);
+    record.damage = 5.0f;
+    record.colliderScale = {0.5f, 0.5f, 0.5f};
+  }
+  AbilityData::Data shrink;
+  shrink.ability = autobattler_data::Ability::ShrinkBeam;
+  shrink.duration = 10.0f;
+  holder_->GameDatabase->abilityData.datas.push_back(shrink);
+  holder_->SetupAutoBattler("", "", 2, 1, 1, 3, {}, 0);
+  EnterBattle();
+  ToFirstPlacement();
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  ASSERT_NE(battle, nullptr);
+  ASSERT_TRUE(battle->SpawnUnit(true, battle->_spawnPositions.front().Get(), AutoBattlerData::Character::Woodcutter,
+                                std::nullopt, false));
+  ASSERT_TRUE(battle->SpawnUnit(false, battle->_opponentSpawnPositions.front().Get(), AutoBattlerData::Character::Karen,
+                                std::nullopt, false));
+  StepFrames(2);
+  WorkerSense* mine = battle->playerUnits.back().Get();
+  WorkerSense* theirs = battle->opponentUnits.back().Get();
+  ASSERT_TRUE(mine && theirs);
+  battle->_currentState = AutoBattlerController::State::Battle;
+  const glm::vec3 from = mine->transform().Position();
+  const glm::vec3 to = theirs->transform().Position();
+  ASSERT_NE(ShrinkBeamPooling::Instance.Get(), nullptr);
+  ASSERT_NE(LineAttackPooling::Instance.Get(), nullptr);
+  ShrinkBeamPooling::Instance->SpawnAndReturnObject(from, 1.0f)
+      ->GetComponent<ShrinkBeam>()
+      ->Fire(mine->Body(), from, to, 30.0f);
+  LineAttackPooling::Instance->SpawnAndReturnObject(from, 1.0f)
+      ->GetComponent<LineAttack>()
+      ->Fire(mine->Body(), from, to, 30.0f, false);
+  StepSeconds(1.0);
+  // The shrink's size and its attack-speed entry, not twice that.
+  EXPECT_EQ(theirs->Body()->ObjectBuff()->GetBuffCount(Object_Buff::BuffType::Shrink), 2);
+  EXPECT_FLOAT_EQ(theirs->GetHp(), 45.0f);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "game/autobattler/HealBeam.hpp"
+
+#include "game/autobattler/AutoBattler.hpp"
+#include "game/autobattler/StraightMover.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/presentation/flow/Presentation_Database.hpp"
+#include "game/units/Base_Object.hpp"
+#include "game/units/WorkerSense.hpp"
+
+namespace thornveil {
+
+void HealBeam::Fire(Base_Object* owner, glm::vec3 startPosition, glm::vec3 endPosition, float power) {
+  if (!gameObject().ActiveInHierarchy()) return;
+  _attacker = engine::Handle<Base_Object>(owner);
+  _heading = StraightMover::Aim(transform(), startPosition, endPosition, 0.0f);
+  _power = power;
+  _isUsing = true;
+}
+
+void HealBeam::Update() {
+  if (_isUsing) StraightMover::Advance(transform(), _heading, _power);
+}
+
+void HealBeam::OnTriggerEnter(engine::Collider& other) {
+  WorkerSense* unit = StraightMover::WorkerOf(other);
+  WorkerSense* owner = StraightMover::OwnerOf(_attacker);
+  if (!owner || !StraightMover::IsTarget(*owner, unit, WorkerSense::TeamTargeting::SameTeam)) return;
+  const AbilityData::Data* row = StraightMover::Row(autobattler_data::Ability::HealingStream);
+  unit->Heal(row ? row->fixedDamage : 0.0f, 0.0f, false);
+  if (const Game_Database* database = StraightMover::Database())
+    unit->ActionSpriteOverlay(Presentation_Database::ToVec(database->healSkinColor),
+                              AutoBattler::HEAL_ROUND_HEAL_FADE_TIMER);
+}
+
+}  // namespace thornveil

@@ -1,5 +1,7 @@
 #include "game/autobattler/AbilityEffect.hpp"
 
+#include <string>
+
 #include "game/autobattler/AutoBattler.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/SettingConst.hpp"
@@ -16,13 +18,7 @@
 namespace thornveil {
 
 namespace {
-
-// A fighter is reached through its body's collider; its small movement probe would make every
-// contact count twice.
-WorkerSense* ThroughBody(WorkerSense* unit, const engine::Collider& other) {
-  return unit && unit->myMovementDetectCollider.Get() == &other ? nullptr : unit;
-}
-
+constexpr const char* WORKER_TAG = "Worker";
 }  // namespace
 
 const Game_Database* AbilityEffect::Database() {
@@ -35,18 +31,29 @@ const AbilityData::Data* AbilityEffect::Row(autobattler_data::Ability ability) {
   return database ? database->abilityData.GetAbilityData(ability) : nullptr;
 }
 
+WorkerSense* AbilityEffect::BodyContact(WorkerSense* unit, const engine::Collider& other) {
+  // A fighter shows its body trigger and its small movement probe on one object: only the body
+  // counts, or every contact would count twice. A unit without a body of its own yet is reached
+  // through anything but its probe.
+  if (!unit) return nullptr;
+  if (unit->myCollider) return unit->myCollider.Get() == &other ? unit : nullptr;
+  return unit->myMovementDetectCollider.Get() == &other ? nullptr : unit;
+}
+
 WorkerSense* AbilityEffect::WorkerOf(engine::Collider& other) {
   Worker* worker = other.gameObject().GetComponent<Worker>();
-  return ThroughBody(worker ? worker->GetWorkerSense() : nullptr, other);
+  return BodyContact(worker ? worker->GetWorkerSense() : nullptr, other);
 }
 
 WorkerSense* AbilityEffect::TaggedSense(engine::Collider& other) {
-  // A body that joins a battle takes the fighters' tag in place of the village's.
-  return other.Tag() == WorkerSense::FIGHTER_TAG ? SenseOf(other) : nullptr;
+  // A unit turned fighter carries the fighters' tag in place of the village's "Worker": both count.
+  const std::string& tag = other.Tag();
+  if (tag != WORKER_TAG && tag != WorkerSense::FIGHTER_TAG) return nullptr;
+  return SenseOf(other);
 }
 
 WorkerSense* AbilityEffect::SenseOf(engine::Collider& other) {
-  return ThroughBody(other.gameObject().GetComponent<WorkerSense>(), other);
+  return BodyContact(other.gameObject().GetComponent<WorkerSense>(), other);
 }
 
 bool AbilityEffect::IsTarget(const WorkerSense& owner, const WorkerSense* unit, WorkerSense::TeamTargeting team) {
@@ -69,8 +76,9 @@ void AbilityEffect::Heal(WorkerSense& unit, float amount) {
                              AutoBattler::HEAL_ROUND_HEAL_FADE_TIMER);
 }
 
-void AbilityEffect::ShowBuff(WorkerSense& unit) {
-  if (auto* glow = unit.gameObject().GetComponentInChildren<WorkerStatueBuff>()) glow->ForceSetActive(true);
+void AbilityEffect::ShowBuff(WorkerSense& unit, bool isGlow) {
+  if (isGlow)
+    if (auto* glow = unit.gameObject().GetComponentInChildren<WorkerStatueBuff>()) glow->ForceSetActive(true);
   if (AnyBuffParticlePooling* particles = AnyBuffParticlePooling::Instance.Get())
     particles->Spawn(unit.transform().Position(), 1.0f);
 }
@@ -80,7 +88,10 @@ void AbilityEffect::Shrink(WorkerSense& unit, const AbilityData::Data& row) {
   Object_Buff* buffs = body ? body->ObjectBuff() : nullptr;
   if (!buffs) return;
   using B = Object_Buff::BuffType;
+  // The drawing's scaler when the body has one, so the shrink leaves the unit's colliders alone.
   engine::GameObject* scaled = body->ScalerTransform() ? body->ScalerTransform() : &body->gameObject();
+  // Added by type: the scale record comes first and the damage, defence and pace records only
+  // lengthen it; the attack-speed record stands apart each time.
   buffs->AddDebuffReduceScale(B::Shrink, SettingConst::SHRINK_SCALE, row.duration, scaled, false);
   buffs->AddDamageBuff(B::Shrink, row.value, row.duration, false, false);
   buffs->AddAttackSpeedBuff(B::Shrink, row.value, row.duration, false, true, false);

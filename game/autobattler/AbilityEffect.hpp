@@ -17,8 +17,10 @@ class AbilityEffect {
   static const Game_Database* Database();
   // The ability's row; none without the database or the row.
   static const AbilityData::Data* Row(autobattler_data::Ability ability);
-  // The contact's unit: through the worker on the collider's object, or the sense of a fighter's
-  // object; none for the contact of a fighter's movement probe.
+  // The unit when the contact is its body: a fighter's movement probe is no contact.
+  static WorkerSense* BodyContact(WorkerSense* unit, const engine::Collider& other);
+  // The contact's unit: through the worker on the collider's object (WorkerOf), the sense on an
+  // object tagged "Worker" or as a fighter (TaggedSense), or the sense on any object (SenseOf).
   static WorkerSense* WorkerOf(engine::Collider& other);
   static WorkerSense* TaggedSense(engine::Collider& other);
   static WorkerSense* SenseOf(engine::Collider& other);
@@ -28,10 +30,12 @@ class AbilityEffect {
   static void FadeFromBlack(WorkerSense& unit, float seconds);
   // Heals by the amount and tints the unit with the heal colour for a moment.
   static void Heal(WorkerSense& unit, float amount);
-  // The buff-caster glow and a buff particle at the unit.
-  static void ShowBuff(WorkerSense& unit);
-  // A shrink: a smaller body, and damage, attack speed, defence and movement of the row's value,
-  // all for the row's duration; each hit adds one more attack-speed entry.
+  // The buff-caster glow (unless isGlow is false) and a buff particle at the unit.
+  static void ShowBuff(WorkerSense& unit, bool isGlow = true);
+  // The shrink every shrinking effect gives (beam, circle, front), by its row: a body at
+  // SettingConst::SHRINK_SCALE and the row's value on damage, attack speed, defence and pace for
+  // its duration. A unit already shrunk stays at that size and only gains one more attack-speed
+  // entry.
   static void Shrink(WorkerSense& unit, const AbilityData::Data& row);
 };
 

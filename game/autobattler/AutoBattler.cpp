@@ -867,13 +867,6 @@ bool AutoBattler::EndsAtSkip() {
   return true;
 }
 
-void AutoBattler::ShowBuffOn(WorkerSense& sense, bool isMarker) {
-  if (isMarker)
-    if (auto* marker = sense.gameObject().GetComponentInChildren<WorkerStatueBuff>()) marker->ForceSetActive(true);
-  if (AnyBuffParticlePooling* particles = AnyBuffParticlePooling::Instance.Get())
-    particles->Spawn(sense.transform().Position(), 1.0f);
-}
-
 std::vector<WorkerSense*> AutoBattler::SideWithin(bool isAllies, glm::vec3 centre, float range) const {
   std::vector<WorkerSense*> found;
   const WorkerSense* sense = caster.Get();
@@ -917,7 +910,7 @@ engine::Routine AutoBattler::ReflectShieldSequence(engine::Handle<WorkerSense> o
       buffs->AddReflectShieldBuff(Object_Buff::BuffType::ReflectShield, _abilityData.value, hold, false);
     body->SetEnabled(true);
   }
-  if (sense) ShowBuffOn(*sense, true);
+  if (sense) AbilityEffect::ShowBuff(*sense);
   while (hold > 0.0f) {
     hold = TimerUpdate::Update(hold, 1.0f);
     co_await engine::WaitFrame{};
@@ -943,9 +936,7 @@ void AutoBattler::Taunt(WorkerSense* opponent, float attackDuration) {
     for (WorkerSense* foe : SideWithin(false, sense->transform().Position(), _abilityData.range)) {
       Base_Object* body = foe->Body();
       if (Object_Animation* animation = body ? body->ObjectAnimation() : nullptr) animation->ForceStopActSmart();
-      Worker* worker = foe->TheWorker();
-      if (Worker_Hurt* hurt = worker ? worker->WorkerHurt() : nullptr)
-        if (Red_Sprite* tint = hurt->RedSprite()) tint->PlayFadeColor(glm::vec4(0, 0, 0, 1), 1.0f, std::nullopt, false);
+      AbilityEffect::FadeFromBlack(*foe, 1.0f);
       foe->CheckAutoBattlerOpponent(sense);
     }
   }
@@ -1020,7 +1011,7 @@ void AutoBattler::Block(WorkerSense* opponent, float attackDuration) {
         buffs->AddDefenseBuff(Object_Buff::BuffType::Defense, _abilityData.value, _abilityData.duration, false);
       body->SetEnabled(true);
     }
-    ShowBuffOn(*sense, true);
+    AbilityEffect::ShowBuff(*sense);
   }
   RunRoutine(AbilityRoutine::Block, opponent, attackDuration);
 }
@@ -1039,7 +1030,7 @@ engine::Routine AutoBattler::DoubleHitSequence(engine::Handle<WorkerSense> oppon
                                   abilities->GetDuration(Ability::Hit), false, true, false);
       body->SetEnabled(true);
     }
-    ShowBuffOn(*sense, false);
+    AbilityEffect::ShowBuff(*sense, false);
   }
   co_await engine::WaitFrame{};
   ContinueOpponent(opponent.Get());
@@ -1063,7 +1054,7 @@ void AutoBattler::AddMadnessStack() {
   }
   if (isAspdPlusShow) return;
   isAspdPlusShow = true;
-  ShowBuffOn(*sense, true);
+  AbilityEffect::ShowBuff(*sense);
 }
 
 void AutoBattler::Madness(WorkerSense* opponent, float /*attackDuration*/) {
@@ -1072,7 +1063,7 @@ void AutoBattler::Madness(WorkerSense* opponent, float /*attackDuration*/) {
   StopRoutine(_routines[index]);
   _routines[index] = {};
   AddMadnessStack();
-  if (WorkerSense* sense = caster.Get()) ShowBuffOn(*sense, true);
+  if (WorkerSense* sense = caster.Get()) AbilityEffect::ShowBuff(*sense);
   ContinueOpponent(opponent);
 }
 

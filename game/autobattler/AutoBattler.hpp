@@ -242,7 +242,6 @@ class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
   void RunRoutine(AbilityRoutine routine, engine::Routine run);
   // The shared end of a routine: told to skip, it stops with the cast over; else a foe again.
   bool EndsAtSkip();
-  void ShowBuffOn(WorkerSense& sense, bool isMarker);
   // The side's units strictly closer than range to the centre that the caster may buff or strike.
   std::vector<WorkerSense*> SideWithin(bool isAllies, glm::vec3 centre, float range) const;
   engine::Routine ReflectShieldSequence(engine::Handle<WorkerSense> opponent, float attackDuration);

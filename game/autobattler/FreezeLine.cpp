@@ -1,5 +1,6 @@
 #include "game/autobattler/FreezeLine.hpp"
 
+#include "game/autobattler/AbilityEffect.hpp"
 #include "game/autobattler/StraightMover.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/presentation/effects/ChillParticlePooling.hpp"
@@ -23,10 +24,10 @@ void FreezeLine::Update() {
 }
 
 void FreezeLine::OnTriggerEnter(engine::Collider& other) {
-  WorkerSense* unit = StraightMover::TaggedSense(other);
+  WorkerSense* unit = AbilityEffect::TaggedSense(other);
   WorkerSense* owner = StraightMover::OwnerOf(_caster);
-  if (!owner || !StraightMover::IsTarget(*owner, unit, WorkerSense::TeamTargeting::NotSameTeam)) return;
-  const AbilityData::Data* found = StraightMover::Row(autobattler_data::Ability::FreezeLineFF);
+  if (!owner || !AbilityEffect::IsTarget(*owner, unit, WorkerSense::TeamTargeting::NotSameTeam)) return;
+  const AbilityData::Data* found = AbilityEffect::Row(autobattler_data::Ability::FreezeLineFF);
   const AbilityData::Data row = found ? *found : AbilityData::Data{};
   if (Base_Object* body = unit->Body()) {
     // Both merge by type: on a unit not yet chilled the pace entry only lengthens the attack
@@ -37,7 +38,7 @@ void FreezeLine::OnTriggerEnter(engine::Collider& other) {
     }
     body->SetEnabled(true);
   }
-  if (const Game_Database* database = StraightMover::Database())
+  if (const Game_Database* database = AbilityEffect::Database())
     unit->ActionSpriteOverlay(Presentation_Database::ToVec(database->waterThrowColor), row.duration);
   if (ChillParticlePooling* particles = ChillParticlePooling::Instance.Get())
     particles->Spawn(unit->transform().Position(), 1.0f);

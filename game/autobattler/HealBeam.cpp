@@ -1,5 +1,6 @@
 #include "game/autobattler/HealBeam.hpp"
 
+#include "game/autobattler/AbilityEffect.hpp"
 #include "game/autobattler/AutoBattler.hpp"
 #include "game/autobattler/StraightMover.hpp"
 #include "game/data/Game_Database.hpp"
@@ -22,12 +23,12 @@ void HealBeam::Update() {
 }
 
 void HealBeam::OnTriggerEnter(engine::Collider& other) {
-  WorkerSense* unit = StraightMover::WorkerOf(other);
+  WorkerSense* unit = AbilityEffect::WorkerOf(other);
   WorkerSense* owner = StraightMover::OwnerOf(_attacker);
-  if (!owner || !StraightMover::IsTarget(*owner, unit, WorkerSense::TeamTargeting::SameTeam)) return;
-  const AbilityData::Data* row = StraightMover::Row(autobattler_data::Ability::HealingStream);
+  if (!owner || !AbilityEffect::IsTarget(*owner, unit, WorkerSense::TeamTargeting::SameTeam)) return;
+  const AbilityData::Data* row = AbilityEffect::Row(autobattler_data::Ability::HealingStream);
   unit->Heal(row ? row->fixedDamage : 0.0f, 0.0f, false);
-  if (const Game_Database* database = StraightMover::Database())
+  if (const Game_Database* database = AbilityEffect::Database())
     unit->ActionSpriteOverlay(Presentation_Database::ToVec(database->healSkinColor),
                               AutoBattler::HEAL_ROUND_HEAL_FADE_TIMER);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Physics.hpp"
+#include "game/autobattler/AbilityEffect.hpp"
 #include "game/autobattler/AutoBattler.hpp"
 #include "game/autobattler/HealBombParticlePooling.hpp"
 #include "game/data/Game_Database.hpp"
@@ -29,8 +30,7 @@ std::vector<WorkerSense*> HealBomb::UnitsWithin(const WorkerSense& owner, glm::v
   std::vector<WorkerSense*> found;
   for (engine::Collider* hit :
        engine::Physics::OverlapSphere(centre, range, engine::LayerMask(SettingConst::LAYERMASK_DETECT))) {
-    auto* worker = hit->gameObject().GetComponent<Worker>();
-    WorkerSense* unit = worker ? worker->GetWorkerSense() : nullptr;
+    WorkerSense* unit = AbilityEffect::WorkerOf(*hit);
     // A unit may show the query more than one collider; it is taken once.
     if (!unit || std::find(found.begin(), found.end(), unit) != found.end()) continue;
     if (!owner.IsAutoBattlerTargetCompatable(WorkerSense::BypassDecorationCheck::NotBypass, unit, team,

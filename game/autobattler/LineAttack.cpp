@@ -1,5 +1,6 @@
 #include "game/autobattler/LineAttack.hpp"
 
+#include "game/autobattler/AbilityEffect.hpp"
 #include "game/autobattler/StraightMover.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/units/Base_Object.hpp"
@@ -22,10 +23,10 @@ void LineAttack::Update() {
 }
 
 void LineAttack::OnTriggerEnter(engine::Collider& other) {
-  WorkerSense* unit = StraightMover::WorkerOf(other);
+  WorkerSense* unit = AbilityEffect::WorkerOf(other);
   WorkerSense* owner = StraightMover::OwnerOf(_attacker);
-  if (!owner || !StraightMover::IsTarget(*owner, unit, WorkerSense::TeamTargeting::NotSameTeam)) return;
-  const Game_Database* database = StraightMover::Database();
+  if (!owner || !AbilityEffect::IsTarget(*owner, unit, WorkerSense::TeamTargeting::NotSameTeam)) return;
+  const Game_Database* database = AbilityEffect::Database();
   const float base = owner->GetDamage();
   const float damage = database ? database->abilityData.GetDamage(base, autobattler_data::Ability::None) : base;
   engine::Handle<Base_Object> attacker = _attacker;

@@ -6,7 +6,6 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/physics/Collider.hpp"
-#include "game/autobattler/AbilityData.hpp"
 
 namespace thornveil {
 
@@ -21,10 +20,6 @@ class ShrinkBeam : public engine::Component, public engine::TriggerListener {
 
   // Ignored while the object is off.
   void Fire(Base_Object* owner, glm::vec3 startPosition, glm::vec3 endPosition, float power);
-  // The shrink every shrinking effect gives, by its row: a body at SettingConst::SHRINK_SCALE and
-  // the row's value on damage, attack speed, defence and pace for its duration. A unit already
-  // shrunk stays at that size and only gains one more attack-speed entry.
-  static void Shrink(WorkerSense& unit, const AbilityData::Data& row);
   glm::vec3 Heading() const { return _heading; }
 
   void Update() override;

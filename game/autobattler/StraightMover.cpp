@@ -2,18 +2,11 @@
 
 #include <cmath>
 
-#include "game/data/Game_Database.hpp"
 #include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/LookAtTarget.hpp"
-#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/units/Base_Object.hpp"
-#include "game/units/Worker.hpp"
 
 namespace thornveil {
-
-namespace {
-constexpr const char* WORKER_TAG = "Worker";
-}  // namespace
 
 glm::vec3 StraightMover::Aim(engine::Transform& transform, glm::vec3 startPosition, glm::vec3 endPosition,
                              float turnDegrees) {
@@ -31,44 +24,9 @@ void StraightMover::Advance(engine::Transform& transform, glm::vec3 heading, flo
   transform.SetPosition(transform.Position() + heading * (power * Game_Clock::FrameDelta()));
 }
 
-const Game_Database* StraightMover::Database() {
-  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
-  return holder ? holder->GameDatabase.get() : nullptr;
-}
-
-const AbilityData::Data* StraightMover::Row(autobattler_data::Ability ability) {
-  const Game_Database* database = Database();
-  return database ? database->abilityData.GetAbilityData(ability) : nullptr;
-}
-
-WorkerSense* StraightMover::BodyContact(WorkerSense* unit, const engine::Collider& other) {
-  // A fighter shows its body trigger and its small movement probe on one object: only the body
-  // counts, or every unit would be struck twice.
-  if (!unit || (unit->myCollider && unit->myCollider.Get() != &other)) return nullptr;
-  return unit;
-}
-
-WorkerSense* StraightMover::WorkerOf(engine::Collider& other) {
-  Worker* worker = other.gameObject().GetComponent<Worker>();
-  return BodyContact(worker ? worker->GetWorkerSense() : nullptr, other);
-}
-
-WorkerSense* StraightMover::TaggedSense(engine::Collider& other) {
-  // A unit turned fighter carries the fighters' tag on its sense's object in place of "Worker".
-  const engine::GameObject& object = other.gameObject();
-  if (!object.CompareTag(WORKER_TAG) && !object.CompareTag(WorkerSense::FIGHTER_TAG)) return nullptr;
-  return BodyContact(other.gameObject().GetComponent<WorkerSense>(), other);
-}
-
 WorkerSense* StraightMover::OwnerOf(const engine::Handle<Base_Object>& owner) {
   const Base_Object* body = owner.Get();
   return body ? body->GetWorkerSense() : nullptr;
-}
-
-bool StraightMover::IsTarget(const WorkerSense& owner, const WorkerSense* unit, WorkerSense::TeamTargeting team) {
-  return unit && owner.IsAutoBattlerTargetCompatable(WorkerSense::BypassDecorationCheck::NotBypass, unit, team,
-                                                     WorkerSense::SkipTerrainCheck::NotSkip, false,
-                                                     WorkerSense::SelfTarget::NotAble);
 }
 
 }  // namespace thornveil

@@ -4,6 +4,7 @@
 
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/autobattler/AbilityEffect.hpp"
 #include "game/autobattler/ThrowCarrotHitParticlePooling.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/Game_Clock.hpp"
@@ -65,11 +66,7 @@ void ThrowCarrot::Update() {
 }
 
 void ThrowCarrot::OnTriggerEnter(engine::Collider& other) {
-  auto* worker = other.gameObject().GetComponent<Worker>();
-  WorkerSense* unit = worker ? worker->GetWorkerSense() : nullptr;
-  // A fighter carries its crowd probe beside its body: only the body is struck, else each pass
-  // would strike twice.
-  if (unit && unit->myCollider.Get() != &other) return;
+  WorkerSense* unit = AbilityEffect::WorkerOf(other);
   Base_Object* attacker = _attacker.Get();
   WorkerSense* owner = attacker ? attacker->GetWorkerSense() : nullptr;
   if (!unit || !owner ||

@@ -429,6 +429,13 @@ enum class Shape { None, Sphere, Box, Circle, SolidSphere };
 constexpr float ROW_WIDTH = 2.0f * Battle_Field::SLOT_DISTANCE + 2.0f;
 constexpr float ROW_DEPTH = 1.0f;
 constexpr int EFFECT_SORTING_ORDER = 30;
+// Patches on the ground lie over the cells and under the fighters.
+constexpr int GROUND_SORTING_ORDER = -20;
+struct EffectPicture {
+  const char* key = nullptr;
+  glm::vec2 size{1.0f, 1.0f};  // in world units
+  int sortingOrder = EFFECT_SORTING_ORDER;
+};
 struct Effect {
   const char* name;
   const char* key;
@@ -436,7 +443,8 @@ struct Effect {
   float returnSeconds;
   Shape shape;
   glm::vec3 size;  // the radius in x for round shapes
-  const char* sprite;
+  // A circle's picture lies on its scaled child, so it grows with the range as its trigger does.
+  EffectPicture sprite;
   // The effect's own component, where it has one yet.
   void (*addEffect)(GameObject& root) = nullptr;
 };
@@ -456,10 +464,28 @@ void AddPatch(GameObject& root) {
   root.AddComponent<Patch>();
 }
 const Effect EFFECTS[] = {
-    {"AnyBuffParticlePooling", "pool_fx_any_buff", &AddPool<AnyBuffParticlePooling>, 1.0f, Shape::None, {}, nullptr},
+    {"AnyBuffParticlePooling",
+     "pool_fx_any_buff",
+     &AddPool<AnyBuffParticlePooling>,
+     1.0f,
+     Shape::None,
+     {},
+     {"effects/fx_any_buff", {1.4f, 1.4f}}},
     // Carried by a fighter on its way to the back of the field; it is let go on arrival.
-    {"BackStagePooling", "pool_fx_backstage", &AddPool<BackStagePooling>, 5.0f, Shape::None, {}, nullptr},
-    {"BackstabParticlePooling", "pool_fx_backstab", &AddPool<BackstabParticlePooling>, 0.6f, Shape::None, {}, nullptr},
+    {"BackStagePooling",
+     "pool_fx_backstage",
+     &AddPool<BackStagePooling>,
+     5.0f,
+     Shape::None,
+     {},
+     {"effects/fx_backstage", {1.6f, 1.6f}}},
+    {"BackstabParticlePooling",
+     "pool_fx_backstab",
+     &AddPool<BackstabParticlePooling>,
+     0.6f,
+     Shape::None,
+     {},
+     {"effects/fx_backstab", {1.6f, 1.6f}}},
     // A charge that strikes nobody rides with its fighter down the whole column.
     {"BoarChargePooling",
      "pool_fx_boar_charge",
@@ -467,28 +493,28 @@ const Effect EFFECTS[] = {
      5.0f,
      Shape::Sphere,
      {0.8f, 0, 0},
-     nullptr},
+     {"effects/fx_boar_charge", {2.4f, 2.4f}}},
     {"CleaveAttackHitPooling",
      "pool_fx_cleave",
      &AddPool<CleaveAttackHitPooling>,
      0.4f,
      Shape::Sphere,
      {1.0f, 0, 0},
-     nullptr},
+     {"effects/fx_cleave", {2.0f, 2.0f}}},
     {"CleaveAttackRangeHitPooling",
      "pool_fx_cleave_range",
      &AddPool<CleaveAttackRangeHitPooling>,
      0.4f,
      Shape::Sphere,
      {1.0f, 0, 0},
-     nullptr},
+     {"effects/fx_cleave_range", {2.0f, 2.0f}}},
     {"FireBombParticlePooling",
      "pool_fx_fire_bomb_burst",
      &AddPool<FireBombParticlePooling>,
      0.8f,
      Shape::None,
      {},
-     nullptr},
+     {"effects/fx_fire_bomb_burst", {2.0f, 2.0f}, GROUND_SORTING_ORDER}},
     // A bomb whose thrower is gone on landing waits out its time.
     {"FireBombPooling",
      "pool_fx_fire_bomb",
@@ -496,7 +522,7 @@ const Effect EFFECTS[] = {
      4.0f,
      Shape::None,
      {},
-     nullptr,
+     {"effects/fx_fire_bomb", {1.0f, 1.0f}},
      [](GameObject& root) { root.AddComponent<FireBomb>(); }},
     {"FreezeLinePooling",
      "pool_fx_freeze_line",
@@ -504,7 +530,7 @@ const Effect EFFECTS[] = {
      CROSSING_SECONDS,
      Shape::Sphere,
      {0.5f, 0, 0},
-     nullptr,
+     {"effects/fx_freeze_line", {1.2f, 1.2f}},
      [](GameObject& root) { root.AddComponent<FreezeLine>(); }},
     {"HealBeamPooling",
      "pool_fx_heal_beam",
@@ -512,7 +538,7 @@ const Effect EFFECTS[] = {
      CROSSING_SECONDS,
      Shape::Sphere,
      {0.5f, 0, 0},
-     nullptr,
+     {"effects/fx_heal_beam", {1.2f, 1.2f}},
      [](GameObject& root) { root.AddComponent<HealBeam>(); }},
     {"HealBombParticlePooling",
      "pool_fx_heal_bomb_splash",
@@ -520,14 +546,14 @@ const Effect EFFECTS[] = {
      0.8f,
      Shape::None,
      {},
-     nullptr},
+     {"effects/fx_heal_bomb_splash", {2.0f, 2.0f}, GROUND_SORTING_ORDER}},
     {"HealBombPooling",
      "pool_fx_heal_bomb",
      &AddPool<HealBombPooling>,
      4.0f,
      Shape::None,
      {},
-     nullptr,
+     {"effects/fx_heal_bomb", {1.0f, 1.0f}},
      [](GameObject& root) { root.AddComponent<HealBomb>(); }},
     {"HealRoundHitPooling",
      "pool_fx_heal_round",
@@ -535,7 +561,7 @@ const Effect EFFECTS[] = {
      1.0f,
      Shape::Circle,
      {1.0f, 0, 0},
-     nullptr,
+     {"effects/fx_heal_round", {2.0f, 2.0f}, GROUND_SORTING_ORDER},
      AddRound<HealRound>},
     {"RockOnKillerColliderPooling",
      "pool_fx_rock_collider",
@@ -543,7 +569,7 @@ const Effect EFFECTS[] = {
      1.0f,
      Shape::SolidSphere,
      {1.2f, 0, 0},
-     nullptr},
+     {"effects/fx_rock_collider", {2.4f, 2.4f}, GROUND_SORTING_ORDER}},
     // Harmless while it falls, then it strikes what it lands on.
     {"RockOnKillerPooling",
      "pool_fx_rock_on_killer",
@@ -551,14 +577,14 @@ const Effect EFFECTS[] = {
      1.0f,
      Shape::Sphere,
      {1.2f, 0, 0},
-     nullptr},
+     {"effects/fx_rock_on_killer", {2.4f, 2.4f}}},
     {"RocksPooling",
      "pool_fx_rocks",
      &AddPool<RocksPooling>,
      0.5f,
      Shape::Box,
      {ROW_WIDTH, 1.0f, ROW_DEPTH},
-     nullptr,
+     {"effects/fx_rocks", {9.0f, 3.0f}, GROUND_SORTING_ORDER},
      [](GameObject& root) { root.AddComponent<AutoBattlerSpawner>(); }},
     {"ShieldRoundPooling",
      "pool_fx_shield_round",
@@ -566,7 +592,7 @@ const Effect EFFECTS[] = {
      1.0f,
      Shape::Circle,
      {1.0f, 0, 0},
-     nullptr,
+     {"effects/fx_shield_round", {2.0f, 2.0f}, GROUND_SORTING_ORDER},
      AddRound<ShieldRound>},
     {"ShrinkBeamPooling",
      "pool_fx_shrink_beam",
@@ -574,7 +600,7 @@ const Effect EFFECTS[] = {
      CROSSING_SECONDS,
      Shape::Sphere,
      {0.5f, 0, 0},
-     nullptr,
+     {"effects/fx_shrink_beam", {1.2f, 1.2f}},
      [](GameObject& root) { root.AddComponent<ShrinkBeam>(); }},
     {"ShrinkFrontPooling",
      "pool_fx_shrink_front",
@@ -582,7 +608,7 @@ const Effect EFFECTS[] = {
      1.0f,
      Shape::Box,
      {ROW_WIDTH, 1.0f, ROW_DEPTH},
-     nullptr,
+     {"effects/fx_shrink_front", {9.0f, 3.0f}, GROUND_SORTING_ORDER},
      AddPatch<ShrinkFront>},
     {"ShrinkRoundHitPooling",
      "pool_fx_shrink_round",
@@ -590,7 +616,7 @@ const Effect EFFECTS[] = {
      1.0f,
      Shape::Circle,
      {1.0f, 0, 0},
-     nullptr,
+     {"effects/fx_shrink_round", {2.0f, 2.0f}, GROUND_SORTING_ORDER},
      AddRound<ShrinkRound>},
     {"SideBuffPooling",
      "pool_fx_side_buff",
@@ -598,7 +624,7 @@ const Effect EFFECTS[] = {
      1.0f,
      Shape::Box,
      {ROW_WIDTH, 1.0f, ROW_DEPTH},
-     nullptr,
+     {"effects/fx_side_buff", {9.0f, 3.0f}, GROUND_SORTING_ORDER},
      AddPatch<SideBuff>},
     {"TauntFrontPooling",
      "pool_fx_taunt_front",
@@ -606,7 +632,7 @@ const Effect EFFECTS[] = {
      1.0f,
      Shape::Box,
      {ROW_WIDTH, 1.0f, ROW_DEPTH},
-     nullptr,
+     {"effects/fx_taunt_front", {9.0f, 3.0f}, GROUND_SORTING_ORDER},
      AddPatch<TauntFront>},
     {"ThrowCarrotHitParticlePooling",
      "pool_fx_carrot_hit",
@@ -614,7 +640,7 @@ const Effect EFFECTS[] = {
      0.5f,
      Shape::None,
      {},
-     nullptr},
+     {"effects/fx_carrot_hit", {1.2f, 1.2f}}},
     // Dressed as a carrot or an egg when thrown.
     {"ThrowCarrotPooling",
      "pool_fx_throw_carrot",
@@ -622,7 +648,7 @@ const Effect EFFECTS[] = {
      CROSSING_SECONDS,
      Shape::Sphere,
      {0.4f, 0, 0},
-     "effects/skin_carrot",
+     {"effects/skin_carrot", {1.0f, 1.0f}},
      [](GameObject& root) {
        auto* item = root.AddComponent<ThrowCarrot>();
        item->_renderer = Handle<SpriteRenderer>(root.GetComponent<SpriteRenderer>());
@@ -630,7 +656,13 @@ const Effect EFFECTS[] = {
      }},
     // The zombie rises and sends its mark back by itself; the time only covers a battle that is
     // left meanwhile.
-    {"ZombifyPooling", "pool_fx_zombify", &AddPool<ZombifyPooling>, 6.0f, Shape::Sphere, {0.5f, 0, 0}, nullptr},
+    {"ZombifyPooling",
+     "pool_fx_zombify",
+     &AddPool<ZombifyPooling>,
+     6.0f,
+     Shape::Sphere,
+     {0.5f, 0, 0},
+     {"effects/fx_zombify", {1.8f, 1.8f}, GROUND_SORTING_ORDER}},
 };
 
 // The beasts' piercing lines, fired through the beasts' attack command while this pool stands.
@@ -640,10 +672,14 @@ const Effect LINE_ATTACK = {"LineAttackPooling",
                             CROSSING_SECONDS,
                             Shape::Sphere,
                             {0.5f, 0, 0},
-                            nullptr};
+                            {"effects/fx_line_attack", {1.2f, 1.2f}}};
 
 void BuildEffect(const Effect& e, GameObject& root) {
-  if (e.sprite) root.AddComponent<SpriteRenderer>(e.sprite, glm::vec2(1.0f, 1.0f))->sortingOrder = EFFECT_SORTING_ORDER;
+  const auto draw = [&e](GameObject& on) {
+    if (e.sprite.key)
+      on.AddComponent<SpriteRenderer>(e.sprite.key, e.sprite.size)->sortingOrder = e.sprite.sortingOrder;
+  };
+  if (e.shape != Shape::Circle) draw(root);
   Collider* collider = nullptr;
   switch (e.shape) {
     case Shape::None:
@@ -658,6 +694,7 @@ void BuildEffect(const Effect& e, GameObject& root) {
     case Shape::Circle: {
       // The circle's effect scales this child to its range and listens to its contacts.
       GameObject* scaler = GameObject::Create("Scaler", &root);
+      draw(*scaler);
       collider = scaler->AddComponent<SphereCollider>(e.size.x);
       scaler->AddComponent<ChildCollider>();
       break;

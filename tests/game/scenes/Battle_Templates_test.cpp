@@ -234,36 +234,43 @@ int Triggers(const GameObject& copy) {
 TEST_F(BattleSceneTest, TheFightersEffectsHaveTheirPoolsAndTheirCopiesGoBackByThemselves) {
   BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
   EnterBattle();
+  // Over the fighters, on the ground under them, or on the ground on a circle's scaled child.
+  enum class Lay { Over, Ground, Scaled };
   struct Case {
     const char* name;
     Pooling* pool;
     bool touches;  // a trigger that meets the field's cells and units
-  } cases[] = {{"AnyBuffParticle", AnyBuffParticlePooling::Instance.Get(), false},
-               {"BackStage", BackStagePooling::Instance.Get(), false},
-               {"BackstabParticle", BackstabParticlePooling::Instance.Get(), false},
-               {"BoarCharge", BoarChargePooling::Instance.Get(), true},
-               {"CleaveAttackHit", CleaveAttackHitPooling::Instance.Get(), true},
-               {"CleaveAttackRangeHit", CleaveAttackRangeHitPooling::Instance.Get(), true},
-               {"FireBombParticle", FireBombParticlePooling::Instance.Get(), false},
-               {"FireBomb", FireBombPooling::Instance.Get(), false},
-               {"FreezeLine", FreezeLinePooling::Instance.Get(), true},
-               {"HealBeam", HealBeamPooling::Instance.Get(), true},
-               {"HealBombParticle", HealBombParticlePooling::Instance.Get(), false},
-               {"HealBomb", HealBombPooling::Instance.Get(), false},
-               {"HealRoundHit", HealRoundHitPooling::Instance.Get(), true},
-               {"LineAttack", LineAttackPooling::Instance.Get(), true},
-               {"RockOnKillerCollider", RockOnKillerColliderPooling::Instance.Get(), false},
-               {"RockOnKiller", RockOnKillerPooling::Instance.Get(), true},
-               {"Rocks", RocksPooling::Instance.Get(), true},
-               {"ShieldRound", ShieldRoundPooling::Instance.Get(), true},
-               {"ShrinkBeam", ShrinkBeamPooling::Instance.Get(), true},
-               {"ShrinkFront", ShrinkFrontPooling::Instance.Get(), true},
-               {"ShrinkRoundHit", ShrinkRoundHitPooling::Instance.Get(), true},
-               {"SideBuff", SideBuffPooling::Instance.Get(), true},
-               {"TauntFront", TauntFrontPooling::Instance.Get(), true},
-               {"ThrowCarrotHitParticle", ThrowCarrotHitParticlePooling::Instance.Get(), false},
-               {"ThrowCarrot", ThrowCarrotPooling::Instance.Get(), true},
-               {"Zombify", ZombifyPooling::Instance.Get(), true}};
+    const char* sprite;
+    Lay lay;
+  } cases[] = {
+      {"AnyBuffParticle", AnyBuffParticlePooling::Instance.Get(), false, "effects/fx_any_buff", Lay::Over},
+      {"BackStage", BackStagePooling::Instance.Get(), false, "effects/fx_backstage", Lay::Over},
+      {"BackstabParticle", BackstabParticlePooling::Instance.Get(), false, "effects/fx_backstab", Lay::Over},
+      {"BoarCharge", BoarChargePooling::Instance.Get(), true, "effects/fx_boar_charge", Lay::Over},
+      {"CleaveAttackHit", CleaveAttackHitPooling::Instance.Get(), true, "effects/fx_cleave", Lay::Over},
+      {"CleaveAttackRangeHit", CleaveAttackRangeHitPooling::Instance.Get(), true, "effects/fx_cleave_range", Lay::Over},
+      {"FireBombParticle", FireBombParticlePooling::Instance.Get(), false, "effects/fx_fire_bomb_burst", Lay::Ground},
+      {"FireBomb", FireBombPooling::Instance.Get(), false, "effects/fx_fire_bomb", Lay::Over},
+      {"FreezeLine", FreezeLinePooling::Instance.Get(), true, "effects/fx_freeze_line", Lay::Over},
+      {"HealBeam", HealBeamPooling::Instance.Get(), true, "effects/fx_heal_beam", Lay::Over},
+      {"HealBombParticle", HealBombParticlePooling::Instance.Get(), false, "effects/fx_heal_bomb_splash", Lay::Ground},
+      {"HealBomb", HealBombPooling::Instance.Get(), false, "effects/fx_heal_bomb", Lay::Over},
+      {"HealRoundHit", HealRoundHitPooling::Instance.Get(), true, "effects/fx_heal_round", Lay::Scaled},
+      {"LineAttack", LineAttackPooling::Instance.Get(), true, "effects/fx_line_attack", Lay::Over},
+      {"RockOnKillerCollider", RockOnKillerColliderPooling::Instance.Get(), false, "effects/fx_rock_collider",
+       Lay::Ground},
+      {"RockOnKiller", RockOnKillerPooling::Instance.Get(), true, "effects/fx_rock_on_killer", Lay::Over},
+      {"Rocks", RocksPooling::Instance.Get(), true, "effects/fx_rocks", Lay::Ground},
+      {"ShieldRound", ShieldRoundPooling::Instance.Get(), true, "effects/fx_shield_round", Lay::Scaled},
+      {"ShrinkBeam", ShrinkBeamPooling::Instance.Get(), true, "effects/fx_shrink_beam", Lay::Over},
+      {"ShrinkFront", ShrinkFrontPooling::Instance.Get(), true, "effects/fx_shrink_front", Lay::Ground},
+      {"ShrinkRoundHit", ShrinkRoundHitPooling::Instance.Get(), true, "effects/fx_shrink_round", Lay::Scaled},
+      {"SideBuff", SideBuffPooling::Instance.Get(), true, "effects/fx_side_buff", Lay::Ground},
+      {"TauntFront", TauntFrontPooling::Instance.Get(), true, "effects/fx_taunt_front", Lay::Ground},
+      {"ThrowCarrotHitParticle", ThrowCarrotHitParticlePooling::Instance.Get(), false, "effects/fx_carrot_hit",
+       Lay::Over},
+      {"ThrowCarrot", ThrowCarrotPooling::Instance.Get(), true, "effects/skin_carrot", Lay::Over},
+      {"Zombify", ZombifyPooling::Instance.Get(), true, "effects/fx_zombify", Lay::Ground}};
   std::vector<Handle<GameObject>> copies;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -274,6 +281,11 @@ TEST_F(BattleSceneTest, TheFightersEffectsHaveTheirPoolsAndTheirCopiesGoBackByTh
     ASSERT_NE(returner, nullptr);
     EXPECT_GT(returner->returnTimer, 0.0f);
     EXPECT_EQ(Triggers(*copy) > 0, c.touches);
+    auto* picture = copy->GetComponentInChildren<SpriteRenderer>(true);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->spriteKey, c.sprite);
+    EXPECT_EQ(picture->sortingOrder < 0, c.lay != Lay::Over) << "ground patches lie under the fighters";
+    EXPECT_EQ(&picture->gameObject() != copy, c.lay == Lay::Scaled) << "a circle's picture grows with its range";
     copies.emplace_back(copy);
   }
   // The longest stay: a zombie's mark, which its own effect sends back sooner.

@@ -1,10 +1,10 @@
 #include "game/autobattler/FireBomb.hpp"
 
+#include "game/autobattler/AbilityEffect.hpp"
 #include "game/autobattler/FireBombParticlePooling.hpp"
 #include "game/autobattler/HealBomb.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
-#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/flow/Presentation_Database.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Object_Buff.hpp"
@@ -25,8 +25,7 @@ void FireBomb::OnReachTarget() {
   WorkerSense* owner = attacker ? attacker->GetWorkerSense() : nullptr;
   // Without its thrower the bomb does nothing and waits out its own time.
   if (!owner) return;
-  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
-  const Game_Database* database = holder ? holder->GameDatabase.get() : nullptr;
+  const Game_Database* database = AbilityEffect::Database();
   const AbilityData::Data* found = database ? database->abilityData.GetAbilityData(Ability::FireBomb) : nullptr;
   const AbilityData::Data row = found ? *found : AbilityData::Data{};
   const glm::vec3 landing = transform().Position();

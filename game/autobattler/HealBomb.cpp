@@ -4,13 +4,10 @@
 
 #include "engine/physics/Physics.hpp"
 #include "game/autobattler/AbilityEffect.hpp"
-#include "game/autobattler/AutoBattler.hpp"
 #include "game/autobattler/HealBombParticlePooling.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
-#include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/flow/Presentation_Database.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Worker.hpp"
 
@@ -46,16 +43,13 @@ void HealBomb::OnReachTarget() {
   WorkerSense* owner = attacker ? attacker->GetWorkerSense() : nullptr;
   // Without its thrower the bomb does nothing and waits out its own time.
   if (!owner) return;
-  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
-  const Game_Database* database = holder ? holder->GameDatabase.get() : nullptr;
+  const Game_Database* database = AbilityEffect::Database();
   const AbilityData::Data* row = database ? database->abilityData.GetAbilityData(Ability::HealBomb) : nullptr;
   const float range = row ? row->range : 0.0f;
   const glm::vec3 landing = transform().Position();
-  const glm::vec4 colour = database ? Presentation_Database::ToVec(database->healSkinColor) : glm::vec4(1.0f);
   for (WorkerSense* ally :
        UnitsWithin(*owner, landing, range, WorkerSense::TeamTargeting::SameTeam, WorkerSense::SelfTarget::Able)) {
-    ally->Heal(row ? row->fixedDamage : 0.0f, 0.0f, false);
-    ally->ActionSpriteOverlay(colour, AutoBattler::HEAL_ROUND_HEAL_FADE_TIMER);
+    AbilityEffect::Heal(*ally, row ? row->fixedDamage : 0.0f);
   }
   if (HealBombParticlePooling* particles = HealBombParticlePooling::Instance.Get()) particles->Spawn(landing, range);
   if (auto* returner = gameObject().GetComponent<Pooling_Returner>()) returner->ForceReturn();

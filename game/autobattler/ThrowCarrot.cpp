@@ -10,7 +10,6 @@
 #include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/LookAtTarget.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
-#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/flow/Presentation_Database.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Object_Animation.hpp"
@@ -74,8 +73,7 @@ void ThrowCarrot::OnTriggerEnter(engine::Collider& other) {
           WorkerSense::BypassDecorationCheck::NotBypass, unit, WorkerSense::TeamTargeting::NotSameTeam,
           WorkerSense::SkipTerrainCheck::Skip, false, WorkerSense::SelfTarget::NotAble))
     return;
-  const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
-  const Game_Database* database = holder ? holder->GameDatabase.get() : nullptr;
+  const Game_Database* database = AbilityEffect::Database();
   // Eggs and carrots alike hit by the carrot's numbers.
   const AbilityData::Data* row = database ? database->abilityData.GetAbilityData(Ability::Carrot) : nullptr;
   const float damage = database ? database->abilityData.GetDamage(owner->GetDamage(), Ability::Carrot) : 0.0f;

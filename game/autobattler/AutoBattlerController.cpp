@@ -37,6 +37,7 @@
 #include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Pooling.hpp"
+#include "game/foundation/Pooling_Returner.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -886,8 +887,12 @@ void AutoBattlerController::OnBattleEnded() {
   if (BattleLog* row = CurrentLog(); row && !row->rounds.empty())
     for (const auto& handle : _effectPools)
       if (const Pooling* pool = handle.Get())
-        if (std::any_of(pool->UsingObjects().begin(), pool->UsingObjects().end(),
-                        [](const auto& copy) { return copy && copy->ActiveSelf(); }))
+        if (std::any_of(pool->UsingObjects().begin(), pool->UsingObjects().end(), [](const auto& copy) {
+              // A copy still counting down goes back by itself; one with no time left never would.
+              const auto* returner = copy ? copy->template GetComponent<Pooling_Returner>() : nullptr;
+              return copy && copy->ActiveSelf() &&
+                     !(returner && returner->IsUsing() && returner->CurrentTimer() > 0.0f);
+            }))
           row->rounds.back().effectsOut.push_back(pool->gameObject().Name());
   SetEnemyGridColor(false, false, true);
   SetPlayerGridColor(true, false);

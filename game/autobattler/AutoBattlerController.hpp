@@ -129,7 +129,8 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
       bool isPlayerWin = false, isForced = false, isStopped = false;
       std::uint64_t startFrame = 0, endFrame = 0;
       int lifeAfter = 0, stageAfter = 0;
-      // The effect pools still holding copies out once the round's end was handled, by name.
+      // The effect pools still holding a copy out with no return time left once the round's end
+      // was handled, by name: left out for good.
       std::vector<std::string> effectsOut;
     };
     struct Death {

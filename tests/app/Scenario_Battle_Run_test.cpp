@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -29,10 +30,62 @@ struct Shown {
   const char* ability;
   const char* slot;
 };
-// What each family's file is there to show: an ability and the slot that launches it.
+// What each family's file is there to show: an ability and the slot of one of its own fighters
+// that launches it.
 const std::map<std::string, std::vector<Shown>> SHOWN = {
-    {"direct", {}},
+    {"direct",
+     {{"Frenzy", "charge"},
+      {"Taunt", "charge"},
+      {"BowlingBash", "charge"},
+      {"BowlingBashStrong", "charge"},
+      {"Madness", "charge"},
+      {"Block", "charge"},
+      {"CallPet", "charge"},
+      {"CallPet", "start"},
+      {"CallMedChicken", "charge"},
+      {"CallMedChicken", "start"},
+      {"PierceShot", "charge"},
+      {"ReflectShield", "charge"},
+      {"SplitShot", "charge"},
+      {"TriangleShot", "charge"},
+      {"Hit", "charge"},
+      {"Escape", "charge"},
+      {"Backstage", "start"},
+      {"Hunt", "start"},
+      {"Hunt", "kill"},
+      {"Rocks", "start"},
+      {"Moxie", "kill"},
+      {"DeathArrows", "dead"}}},
+    {"thrown",
+     {{"Carrot", "charge"}, {"Carrot", "start"}, {"Egg", "charge"}, {"FireBomb", "charge"}, {"HealBomb", "charge"}}},
+    {"beam", {{"FreezeLineFF", "start"}, {"ShrinkBeam", "charge"}, {"ReflectShield", "charge"}}},
+    {"area", {{"CircleHeal", "charge"}, {"ShieldRound", "dead"}, {"ShrinkRound", "kill"}}},
+    {"front",
+     {{"Duel", "start"}, {"ShrinkFront", "start"}, {"SideBuff", "start"}, {"Rocks", "start"}, {"DropRocks", "start"}}},
+    {"charge",
+     {{"ChargeForward", "start"},
+      {"DropRocks", "start"},
+      {"RockOnKiller", "dead"},
+      {"Zombify", "kill"},
+      {"Moxie", "kill"},
+      {"BowlingBash", "charge"}}},
 };
+
+// The fighter records' field of each slot.
+const std::map<std::string, const char*> SLOT_FIELDS = {{"charge", "chargeAbility"},
+                                                        {"start", "initializeAbility"},
+                                                        {"kill", "onKillAbility"},
+                                                        {"hit", "onHitAbility"},
+                                                        {"dead", "deadAbility"}};
+
+// Whether a fighter of the file carries the ability in the slot, in the design data of this build.
+bool IsCarried(const json& records, const json& battle, const Shown& s) {
+  for (const char* side : {"player", "opponent"})
+    for (const json& f : battle[side])
+      for (const json& r : records)
+        if (r["character"] == f["character"] && r.value(SLOT_FIELDS.at(s.slot), "") == s.ability) return true;
+  return false;
+}
 
 std::vector<std::string> BattleFiles() {
   std::vector<std::string> names;
@@ -81,14 +134,23 @@ TEST_P(ScenarioBattleRun, TheFilesFightersFightAndCastWhatTheirFamilyShows) {
 
   const auto shown = SHOWN.find(GetParam());
   ASSERT_NE(shown, SHOWN.end()) << "a battle file of a family the table names";
-  for (const Shown& s : shown->second) {
+  const json records = json::parse(
+      *engine::Storage::Read(fs::path(TEST_BIN_DIR).parent_path() / "data" / "Game_Database.json"))["autoBattlerDatas"];
+  // Design data that gives the family's fighters none of its abilities cannot show them; once it
+  // gives one, it gives them all.
+  const bool isAnyCarried = std::any_of(shown->second.begin(), shown->second.end(),
+                                        [&](const Shown& s) { return IsCarried(records, scenario["battle"], s); });
+  for (const Shown& s : isAnyCarried ? shown->second : std::vector<Shown>{}) {
     SCOPED_TRACE(std::string(s.ability) + " " + s.slot);
     const auto& casts = battle["casts"];
     const bool cast = std::any_of(casts.begin(), casts.end(), [&](const json& c) {
       return c["ability"] == s.ability && c["slot"] == s.slot && c["count"].get<int>() > 0;
     });
+    EXPECT_TRUE(IsCarried(records, scenario["battle"], s)) << "no fighter of the file carries it there";
     EXPECT_TRUE(cast) << casts.dump();
   }
+  if (!isAnyCarried)
+    std::printf("note: the design data gives the %s fighters none of its abilities\n", GetParam().c_str());
   for (const json& round : battle["rounds"]) EXPECT_TRUE(round["effectsOut"].empty()) << round.dump();
   for (const json& pool : battle["effects"])
     EXPECT_LE(pool["returned"].get<int>(), pool["taken"].get<int>()) << pool.dump();

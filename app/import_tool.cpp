@@ -9,6 +9,7 @@
 #include "engine/log/Log.hpp"
 #include "game/data/DataCheck.hpp"
 #include "game/data/ImportTool.hpp"
+#include "game/scenes/Battle_Templates.hpp"
 
 namespace {
 
@@ -95,6 +96,9 @@ int main(int argc, char** argv) {
     thornveil::engine::Log::ClearSinks();
     thornveil::engine::Log::AddSink(std::make_shared<ConsoleSink>());
     thornveil::engine::Log::SetMinLevel(LogLevel::Info);
+    thornveil::DataCheck::sceneChecks = [] {
+      return thornveil::Battle_Templates::CheckPoolReturns(thornveil::Battle_Templates::PoolReturns());
+    };
     return thornveil::DataCheck::Main({args.begin() + 1, args.end()});
   }
   for (auto& a : args)

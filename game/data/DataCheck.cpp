@@ -19,6 +19,7 @@
 #include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/storage/Storage.hpp"
+#include "game/autobattler/AbilitySlot.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/autobattler/AutoBattlerLineups.hpp"
 #include "game/beasts/Beast_Data.hpp"
@@ -785,6 +786,43 @@ struct Checker {
     }
   }
 
+  // Travels and ticks divide by these numbers: at 0 a hider never comes back, a charger never
+  // arrives, a fire never stops ticking; a negative reach or time means nothing.
+  void AbilityRowValues(const AbilityData::Data& row, const std::string& at) {
+    using A = autobattler_data::Ability;
+    const std::string ability = std::string(engine::json::EnumToName(row.ability));
+    const std::pair<const char*, float> times[] = {{"range", row.range}, {"duration", row.duration}};
+    for (auto [field, v] : times)
+      if (!std::isfinite(v) || v < 0.0f) Fail("ability-values", at, ability + " has a " + field + " below 0");
+    if ((row.ability == A::Backstage || row.ability == A::ChargeForward) &&
+        !(std::isfinite(row.projectileSpeed) && row.projectileSpeed > 0.0f))
+      Fail("ability-values", at, ability + " travels at its projectileSpeed, which must be above 0");
+    if (row.ability == A::FireBomb && !(std::isfinite(row.value) && row.value > 0.0f))
+      Fail("ability-values", at, "FireBomb burns once every value seconds, which must be above 0");
+    if (row.ability == A::DeathArrows &&
+        !(std::isfinite(row.value) && row.value >= 0.0f && std::floor(row.value) == row.value))
+      Fail("ability-values", at, "DeathArrows shoots value arrows, which must be a whole number from 0");
+  }
+
+  // Summons and drops spawn these characters by name: hens and zombies fight, a rock stands as a
+  // decoration of the field.
+  void SummonRecords() {
+    using Character = autobattler_data::Character;
+    const std::pair<Character, bool> summons[] = {{Character::SmallChicken, false}, {Character::MediumChicken, false},
+                                                  {Character::Zombie1, false},      {Character::Zombie2, false},
+                                                  {Character::Zombie3, false},      {Character::Rock, true}};
+    for (auto [character, isDecoration] : summons) {
+      const std::string name(engine::json::EnumToName(character));
+      const AutoBattlerData* record = db.GetAutoBattlerData(character);
+      if (!record)
+        Fail("battle-summons", "$.autoBattlerDatas", name + " is summoned in battle but has no record");
+      else if (isDecoration != (record->role == AutoBattlerData::Role::Environment))
+        Fail("battle-summons", At("autoBattlerDatas", static_cast<std::size_t>(record - db.autoBattlerDatas.data())),
+             name + (isDecoration ? " is dropped as a decoration" : " is summoned to fight") + ", its role must " +
+                 (isDecoration ? "" : "not ") + "be Environment");
+    }
+  }
+
   // The battle reads its fighter records by character and sorts its cards by index, and its
   // abilities read their rows without a fallback: a missing or doubled record or row, or a
   // fighter that cannot move, hit or shoot, would stall a match.
@@ -808,13 +846,35 @@ struct Checker {
       if (r.index != static_cast<int>(i))
         Fail("fighter-records", at, "index is " + std::to_string(r.index) + ", its place " + std::to_string(i));
 
-      const std::pair<const char*, autobattler_data::Ability> slots[] = {
-          {"chargeAbility", r.chargeAbility}, {"initializeAbility", r.initializeAbility},
-          {"onHitAbility", r.onHitAbility},   {"onKillAbility", r.onKillAbility},
-          {"deadAbility", r.deadAbility},     {"passiveAbility", r.passiveAbility}};
-      for (auto [slot, ability] : slots)
-        if (ability != autobattler_data::Ability::None && !db.abilityData.GetAbilityData(ability))
-          Fail("ability-rows", at, std::string(slot) + " " + name(ability) + " has no ability row");
+      // A value a slot does not dispatch is silently inert there (a charge of it spends SP on
+      // nothing); shots of a body without the beast attack command are never fired.
+      using autobattler_data::AbilitySlot;
+      struct Slot {
+        const char* name;
+        AbilitySlot slot;
+        autobattler_data::Ability ability;
+      };
+      const Slot slots[] = {{"chargeAbility", AbilitySlot::Charge, r.chargeAbility},
+                            {"initializeAbility", AbilitySlot::Initialize, r.initializeAbility},
+                            {"onHitAbility", AbilitySlot::OnHit, r.onHitAbility},
+                            {"onKillAbility", AbilitySlot::OnKill, r.onKillAbility},
+                            {"deadAbility", AbilitySlot::Dead, r.deadAbility},
+                            {"passiveAbility", AbilitySlot::Passive, r.passiveAbility}};
+      for (const Slot& s : slots) {
+        if (s.ability == autobattler_data::Ability::None) continue;
+        const std::string named = std::string(s.name) + " " + name(s.ability);
+        if (!autobattler_data::ActsIn(s.slot, s.ability)) {
+          Fail("ability-slots", at, named + " does nothing in that slot");
+          continue;
+        }
+        if (autobattler_data::ReadsRow(s.slot, s.ability) && !db.abilityData.GetAbilityData(s.ability))
+          Fail("ability-rows", at, named + " has no ability row");
+        const autobattler_data::Ability borrowed = autobattler_data::BorrowedRow(s.ability);
+        if (borrowed != autobattler_data::Ability::None && !db.abilityData.GetAbilityData(borrowed))
+          Fail("ability-rows", at, named + " reads the " + name(borrowed) + " row, which is missing");
+        if (autobattler_data::IsShot(s.slot, s.ability) && !r.IsRangeUnit())
+          Fail("ability-shots", at, named + " shoots, but a melee fighter's body fires no shots");
+      }
 
       // A boss covers more than its own cell: its claimer takes the cells under it.
       if (r.IsBoss() && !r.slotClaimer.RuntimeKeyIsValid())
@@ -849,7 +909,9 @@ struct Checker {
       for (std::size_t k = 0; k < i; ++k)
         if (rows[k].ability == rows[i].ability)
           Fail("ability-rows", at, "repeats " + At("abilityData.datas", k) + ": look-ups find the first");
+      AbilityRowValues(rows[i], at);
     }
+    SummonRecords();
     // A boss match fields the boss's own fighter.
     for (std::size_t i = 0; i < db.beast_Data.size(); ++i) {
       const Beast_Data& b = db.beast_Data[i];
@@ -1628,6 +1690,8 @@ int DataCheck::Main(const std::vector<std::string>& args) {
     for (auto& f : CheckTranslations(assets / "localization")) failures.push_back(f);
     for (auto& f : CheckBattlefield(assets / "battle" / "field.json")) failures.push_back(f);
     for (auto& f : CheckBattleLineupsFile(assets / "battle" / "lineups.json", *db)) failures.push_back(f);
+    if (sceneChecks)
+      for (auto& f : sceneChecks()) failures.push_back(f);
     // Pictures still on a placeholder are work to do, not a failure: listed by folder.
     Placeholders placeholders = CountPlaceholders(*db, assets);
     std::map<std::string, std::vector<std::string>> byFolder;

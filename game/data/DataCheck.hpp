@@ -3,6 +3,7 @@
 // fixed uids the game looks up by name, minimum list lengths and a complete tuning sheet. Each
 // failure names its rule and the row that broke it.
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -143,6 +144,9 @@ class DataCheck {
   static std::string Usage();
   // `thornveil-import check --data DIR [--sheets DIR] [--assets DIR]`: 0 when every rule holds.
   static int Main(const std::vector<std::string>& args);
+  // Rules over what later subsystems build in code (the battle's pooled templates), which this
+  // one cannot see; the tool that runs the check sets it.
+  static inline std::function<std::vector<Failure>()> sceneChecks;
 };
 
 }  // namespace thornveil

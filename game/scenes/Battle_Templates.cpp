@@ -680,6 +680,25 @@ void Battle_Templates::RegisterTemplates() {
   GodPower_Templates::RegisterTemplates();
 }
 
+std::vector<Battle_Templates::PoolReturn> Battle_Templates::PoolReturns() {
+  std::vector<PoolReturn> out;
+  for (const Effect& e : EFFECTS) out.push_back({e.key, e.returnSeconds});
+  out.push_back({LINE_ATTACK.key, LINE_ATTACK.returnSeconds});
+  for (const Hint& hint : HINTS) out.push_back({hint.key, HINT_SECONDS});
+  out.push_back({"pool_cast_ability", CAST_NAME_SECONDS});
+  return out;
+}
+
+std::vector<DataCheck::Failure> Battle_Templates::CheckPoolReturns(const std::vector<PoolReturn>& returns) {
+  std::vector<DataCheck::Failure> out;
+  for (const PoolReturn& r : returns)
+    if (!(std::isfinite(r.returnSeconds) && r.returnSeconds > 0.0f))
+      out.push_back({"pool-returns", "template " + r.key,
+                     "returns to its pool after " + std::to_string(r.returnSeconds) +
+                         " s: it must be above 0, or its copies never go back"});
+  return out;
+}
+
 void Battle_Templates::AddSpawnerEntries(PanelSpawner& spawner) {
   const std::pair<PanelType, const char*> rows[] = {{PanelType::AutoBattlerSetupPanel, "panel_auto_battler_setup"},
                                                     {PanelType::AutoBattlerReportPanel, "panel_auto_battler_report"},

@@ -2,7 +2,11 @@
 // The battle's pieces: the set-up and report panels the village opens around a fight, the
 // battle's own panel, and the battle scene: its controller on the battlefield of
 // assets/battle/field.json, its camera, its HUD and the pools of the fighters' effects.
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.hpp"
+#include "game/data/DataCheck.hpp"
 
 namespace thornveil {
 
@@ -15,6 +19,17 @@ struct Battle_Templates {
   static void AddSpawnerEntries(PanelSpawner& spawner);
   // Builds the battle scene.
   static void BuildBattleScene(engine::Engine& engine);
+
+  // How long a pooled copy of a template stays out before it goes back by itself.
+  struct PoolReturn {
+    std::string key;
+    float returnSeconds = 0.0f;
+  };
+  // The battle's effect, hint and cast-name templates with their return times.
+  static std::vector<PoolReturn> PoolReturns();
+  // A copy that never goes back acts for good (a carrot flies on, a circle heals on): each time
+  // must be above 0.
+  static std::vector<DataCheck::Failure> CheckPoolReturns(const std::vector<PoolReturn>& returns);
 };
 
 }  // namespace thornveil

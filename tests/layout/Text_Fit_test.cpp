@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/json/Json.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/loc/Localize.hpp"
 #include "engine/sdl/TtfTextMeasurer.hpp"
@@ -20,6 +22,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextLayout.hpp"
+#include "game/autobattler/AutoBattlerData_Ability.hpp"
 #include "game/presentation/hud/TextLocalizeFormat.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
 #include "game/scenes/Game_Scenes.hpp"
@@ -154,6 +157,30 @@ TEST_F(TextFitTest, EveryTranslatedLabelFitsItsBoxInEveryLanguage) {
       if (layout.fits) continue;
       ADD_FAILURE() << s.key << " in " << language.name << " on " << PathOf(s.text->gameObject()) << ": \"" << shown
                     << "\" is " << Sizes(layout, box.width, box.height, size, min);
+    }
+  }
+}
+
+// A fighter's cast name floats over it in a box of 420 by 72 at font 40, with "!!" after it: each
+// ability's name fits on that one line in every language.
+TEST_F(TextFitTest, EveryAbilityCastNameFitsItsBoxInEveryLanguage) {
+  ASSERT_TRUE(
+      Localization::LoadTable(std::filesystem::path(TEST_SOURCE_ROOT) / "assets" / "localization" / "design_data.csv"));
+  ASSERT_NE(Localization::Languages().size(), 0u);
+  std::vector<std::string> keys;
+  for (const auto& [ability, name] : json::EnumNames<autobattler_data::Ability>::entries)
+    if (Localization::HasTerm("ab_" + std::string(name))) keys.push_back("ab_" + std::string(name));
+  ASSERT_TRUE(std::find(keys.begin(), keys.end(), "ab_BowlingBashStrong") != keys.end());
+  TtfTextMeasurer fonts;
+  constexpr float WIDTH = 420.0f, HEIGHT = 72.0f, SIZE = 40.0f;
+  for (const LanguageInfo& language : Localization::Languages()) {
+    ASSERT_TRUE(Localization::SetLanguageAndCode(language.name, language.code));
+    for (const std::string& key : keys) {
+      Text probe;
+      probe.SetText(Localization::GetTranslation(key) + "!!");
+      const TextLayout layout = TextLayout::Fit(probe.Runs(), WIDTH, HEIGHT, SIZE, SIZE, fonts);
+      EXPECT_TRUE(layout.fits && layout.lines.size() == 1u)
+          << key << " in " << language.name << ": " << Sizes(layout, WIDTH, HEIGHT, SIZE, SIZE);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -486,10 +487,17 @@ TEST_F(DefaultDataTest, EachBattleRuleFailsNamingItsRow) {
       {"a record out of its place", [&](Game_Database& d, Game_Settings&) { find(d, Ch::Golle).index += 1; },
        "fighter-records", [&](Game_Database& d) { return place(d, Ch::Golle); }},
       {"a slot naming an ability without a row",
-       [&](Game_Database& d, Game_Settings&) { find(d, Ch::Miner).onKillAbility = A::Frenzy; }, "ability-rows",
-       [&](Game_Database& d) { return place(d, Ch::Miner); }},
-      {"a row for None", [](Game_Database& d, Game_Settings&) { d.abilityData.datas[2].ability = A::None; },
-       "ability-rows", fixed("$.abilityData.datas[2]")},
+       [&](Game_Database& d, Game_Settings&) {
+         std::erase_if(d.abilityData.datas, [](const AbilityData::Data& r) { return r.ability == A::HealingPitcher; });
+       },
+       "ability-rows", [&](Game_Database& d) { return place(d, Ch::Harvester); }},
+      {"a row for None",
+       [](Game_Database& d, Game_Settings&) {
+         d.abilityData.datas.push_back(d.abilityData.datas[2]);
+         d.abilityData.datas.back().ability = A::None;
+       },
+       "ability-rows",
+       [](Game_Database& d) { return "$.abilityData.datas[" + std::to_string(d.abilityData.datas.size() - 1) + "]"; }},
       {"a row repeating another",
        [](Game_Database& d, Game_Settings&) { d.abilityData.datas.push_back(d.abilityData.datas[1]); }, "ability-rows",
        [](Game_Database& d) { return "$.abilityData.datas[" + std::to_string(d.abilityData.datas.size() - 1) + "]"; }},
@@ -529,6 +537,125 @@ TEST_F(DefaultDataTest, EachBattleRuleFailsNamingItsRow) {
     ASSERT_EQ(failures.size(), 1u) << c.name << "\n" << Describe(failures);
     EXPECT_EQ(failures[0].rule, c.rule) << c.name;
     EXPECT_EQ(failures[0].row.rfind(c.row(*copy), 0), 0u) << c.name << ": " << failures[0].row;
+  }
+}
+
+// The abilities' own rules: a slot names only what acts in it and what it reads has its rows
+// (an egg the carrot's, a pitched bomb the heal bomb's, the strong bash the plain one's); shots
+// only on ranged fighters; travels, ticks and arrow counts that can end; summons that can stand.
+// Each seeded fault is named by its rule, its row and what is wrong, and is the only kind found.
+TEST_F(DefaultDataTest, EachAbilityRuleFailsNamingItsRowAndWhy) {
+  using A = autobattler_data::Ability;
+  using Ch = autobattler_data::Character;
+  auto find = [](Game_Database& d, Ch c) -> AutoBattlerData& {
+    for (auto& a : d.autoBattlerDatas)
+      if (a.character == c) return a;
+    throw std::logic_error("no record");
+  };
+  auto row = [](Game_Database& d, A a) -> AbilityData::Data& {
+    for (auto& r : d.abilityData.datas)
+      if (r.ability == a) return r;
+    throw std::logic_error("no row");
+  };
+  auto drop = [](Game_Database& d, A a) {
+    std::erase_if(d.abilityData.datas, [a](const AbilityData::Data& r) { return r.ability == a; });
+  };
+  auto fighterAt = [](Ch c) {
+    return [c](Game_Database& d) {
+      for (std::size_t i = 0; i < d.autoBattlerDatas.size(); ++i)
+        if (d.autoBattlerDatas[i].character == c) return "$.autoBattlerDatas[" + std::to_string(i) + "]";
+      return std::string("none");
+    };
+  };
+  auto rowAt = [](A a) {
+    return [a](Game_Database& d) {
+      for (std::size_t i = 0; i < d.abilityData.datas.size(); ++i)
+        if (d.abilityData.datas[i].ability == a) return "$.abilityData.datas[" + std::to_string(i) + "]";
+      return std::string("none");
+    };
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Game_Database&)> seed;
+    const char* rule;
+    std::function<std::string(Game_Database&)> row;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"a charge of a value no charge casts",
+       [&](Game_Database& d) { find(d, Ch::Woodcutter).chargeAbility = A::Bash; }, "ability-slots",
+       fighterAt(Ch::Woodcutter), "chargeAbility Bash does nothing"},
+      {"an on-kill of a charge ability", [&](Game_Database& d) { find(d, Ch::Miner).onKillAbility = A::Frenzy; },
+       "ability-slots", fighterAt(Ch::Miner), "onKillAbility Frenzy does nothing"},
+      {"a start ability only a kill launches",
+       [&](Game_Database& d) { find(d, Ch::Builder).initializeAbility = A::Moxie; }, "ability-slots",
+       fighterAt(Ch::Builder), "initializeAbility Moxie"},
+      {"a passive that is cast", [&](Game_Database& d) { find(d, Ch::King).passiveAbility = A::Taunt; },
+       "ability-slots", fighterAt(Ch::King), "passiveAbility Taunt"},
+      {"a death ability that is cast", [&](Game_Database& d) { find(d, Ch::King).deadAbility = A::Hunt; },
+       "ability-slots", fighterAt(Ch::King), "deadAbility Hunt"},
+      {"a start ability without its row", [&](Game_Database& d) { drop(d, A::FreezeLineFF); }, "ability-rows",
+       fighterAt(Ch::HarvesterHero), "FreezeLineFF has no ability row"},
+      {"a chilling passive without its row", [&](Game_Database& d) { drop(d, A::Chill); }, "ability-rows",
+       fighterAt(Ch::Zombie2), "passiveAbility Chill has no ability row"},
+      {"a passive that reads no row needs none", [&](Game_Database& d) { find(d, Ch::King).passiveAbility = A::Bully; },
+       nullptr, nullptr, nullptr},
+      {"eggs without the carrot's row", [&](Game_Database& d) { drop(d, A::Carrot); }, "ability-rows",
+       fighterAt(Ch::SmallChicken), "Egg reads the Carrot row"},
+      {"a pitcher without the heal bomb's row", [&](Game_Database& d) { drop(d, A::HealBomb); }, "ability-rows",
+       fighterAt(Ch::Harvester), "HealingPitcher reads the HealBomb row"},
+      {"a strong bash without the plain bash's row", [&](Game_Database& d) { drop(d, A::BowlingBash); }, "ability-rows",
+       fighterAt(Ch::Rexx), "BowlingBashStrong reads the BowlingBash row"},
+      {"a melee charge shot", [&](Game_Database& d) { find(d, Ch::Woodcutter).chargeAbility = A::TriangleShot; },
+       "ability-shots", fighterAt(Ch::Woodcutter), "TriangleShot shoots"},
+      {"a melee passive extra shot", [&](Game_Database& d) { find(d, Ch::Boar).passiveAbility = A::DoubleFire; },
+       "ability-shots", fighterAt(Ch::Boar), "DoubleFire shoots"},
+      {"melee death arrows", [&](Game_Database& d) { find(d, Ch::Zombie3).deadAbility = A::DeathArrows; },
+       "ability-shots", fighterAt(Ch::Zombie3), "DeathArrows shoots"},
+      {"a ranged fighter may pierce", [&](Game_Database& d) { find(d, Ch::Hunter).passiveAbility = A::PierceShot; },
+       nullptr, nullptr, nullptr},
+      {"a hider that never arrives", [&](Game_Database& d) { row(d, A::Backstage).projectileSpeed = 0.0f; },
+       "ability-values", rowAt(A::Backstage), "Backstage travels"},
+      {"a charger running backwards", [&](Game_Database& d) { row(d, A::ChargeForward).projectileSpeed = -2.0f; },
+       "ability-values", rowAt(A::ChargeForward), "ChargeForward travels"},
+      {"a fire that ticks without pause", [&](Game_Database& d) { row(d, A::FireBomb).value = 0.0f; }, "ability-values",
+       rowAt(A::FireBomb), "FireBomb burns"},
+      {"half an arrow", [&](Game_Database& d) { row(d, A::DeathArrows).value = 2.5f; }, "ability-values",
+       rowAt(A::DeathArrows), "whole number"},
+      {"fewer than no arrows", [&](Game_Database& d) { row(d, A::DeathArrows).value = -1.0f; }, "ability-values",
+       rowAt(A::DeathArrows), "whole number"},
+      {"no arrows but the dead one's own shot", [&](Game_Database& d) { row(d, A::DeathArrows).value = 0.0f; }, nullptr,
+       nullptr, nullptr},
+      {"a negative reach", [&](Game_Database& d) { row(d, A::Cleave).range = -1.0f; }, "ability-values",
+       rowAt(A::Cleave), "range below 0"},
+      {"a negative time", [&](Game_Database& d) { row(d, A::Block).duration = -4.0f; }, "ability-values",
+       rowAt(A::Block), "duration below 0"},
+      {"a time that is not a number", [&](Game_Database& d) { row(d, A::Moxie).duration = std::nanf(""); },
+       "ability-values", rowAt(A::Moxie), "duration below 0"},
+      {"a rock that fights", [&](Game_Database& d) { find(d, Ch::Rock).role = AutoBattlerData::Role::Tank; },
+       "battle-summons", fighterAt(Ch::Rock), "Rock is dropped as a decoration"},
+      {"a zombie that stands as scenery",
+       [&](Game_Database& d) { find(d, Ch::Zombie2).role = AutoBattlerData::Role::Environment; }, "battle-summons",
+       fighterAt(Ch::Zombie2), "Zombie2 is summoned to fight"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto copy = Game_Database::LoadFromFile(out() / ImportTool::DATABASE_FILE, error);
+    ASSERT_TRUE(copy) << error;
+    c.seed(*copy);
+    const auto failures = DataCheck::Run(*copy, settings);
+    if (!c.rule) {
+      EXPECT_TRUE(failures.empty()) << c.name << "\n" << Describe(failures);
+      continue;
+    }
+    const std::string at = c.row(*copy);
+    const bool named = std::any_of(failures.begin(), failures.end(), [&](const DataCheck::Failure& f) {
+      return f.rule == c.rule && f.row.rfind(at, 0) == 0 && f.what.find(c.what) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << c.name << ": wanted " << c.rule << " at " << at << "\n" << Describe(failures);
+    // The fighters' own stat rules may see a changed role too; nothing else may fail.
+    for (const auto& f : failures)
+      EXPECT_TRUE(f.rule == c.rule || f.rule == "fighter-stats") << c.name << ": " << f.ToString();
   }
 }
 

@@ -631,5 +631,32 @@ TEST_F(BattleSceneTest, ThePanelTemplatesCarryTheirPanels) {
   EXPECT_TRUE(report->GetComponent<AutoBattlerReportPanel>()->_okayButton);
 }
 
+// The check of the import tool: every effect, hint and cast-name template of the battle goes back
+// by a time above 0; one that would stay out for good is named by its key.
+TEST(BattleTemplatePoolReturns, EachTemplateMustGoBackByATimeAboveZero) {
+  const auto real = Battle_Templates::PoolReturns();
+  EXPECT_TRUE(Battle_Templates::CheckPoolReturns(real).empty());
+  for (const char* key : {"pool_fx_throw_carrot", "pool_fx_heal_round", "pool_hint_rocks", "pool_cast_ability"})
+    EXPECT_TRUE(std::any_of(real.begin(), real.end(), [&](const auto& r) { return r.key == key; })) << key;
+
+  struct Case {
+    const char* name;
+    float seconds;
+    bool fails;
+  } cases[] = {{"never", 0.0f, true},
+               {"before it was taken", -1.0f, true},
+               {"not a time", std::nanf(""), true},
+               {"without end", INFINITY, true},
+               {"a moment later", 0.01f, false}};
+  for (const Case& c : cases) {
+    const auto failures = Battle_Templates::CheckPoolReturns({{"pool_fx_good", 1.0f}, {"pool_fx_seeded", c.seconds}});
+    ASSERT_EQ(failures.size(), c.fails ? 1u : 0u) << c.name;
+    if (c.fails) {
+      EXPECT_EQ(failures[0].rule, "pool-returns") << c.name;
+      EXPECT_EQ(failures[0].row, "template pool_fx_seeded") << c.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -136,11 +135,7 @@ TEST_P(ScenarioBattleRun, TheFilesFightersFightAndCastWhatTheirFamilyShows) {
   ASSERT_NE(shown, SHOWN.end()) << "a battle file of a family the table names";
   const json records = json::parse(
       *engine::Storage::Read(fs::path(TEST_BIN_DIR).parent_path() / "data" / "Game_Database.json"))["autoBattlerDatas"];
-  // Design data that gives the family's fighters none of its abilities cannot show them; once it
-  // gives one, it gives them all.
-  const bool isAnyCarried = std::any_of(shown->second.begin(), shown->second.end(),
-                                        [&](const Shown& s) { return IsCarried(records, scenario["battle"], s); });
-  for (const Shown& s : isAnyCarried ? shown->second : std::vector<Shown>{}) {
+  for (const Shown& s : shown->second) {
     SCOPED_TRACE(std::string(s.ability) + " " + s.slot);
     const auto& casts = battle["casts"];
     const bool cast = std::any_of(casts.begin(), casts.end(), [&](const json& c) {
@@ -149,8 +144,6 @@ TEST_P(ScenarioBattleRun, TheFilesFightersFightAndCastWhatTheirFamilyShows) {
     EXPECT_TRUE(IsCarried(records, scenario["battle"], s)) << "no fighter of the file carries it there";
     EXPECT_TRUE(cast) << casts.dump();
   }
-  if (!isAnyCarried)
-    std::printf("note: the design data gives the %s fighters none of its abilities\n", GetParam().c_str());
   for (const json& round : battle["rounds"]) EXPECT_TRUE(round["effectsOut"].empty()) << round.dump();
   for (const json& pool : battle["effects"])
     EXPECT_LE(pool["returned"].get<int>(), pool["taken"].get<int>()) << pool.dump();

@@ -647,6 +647,7 @@ void AutoBattlerController::RegisterSummary() {
       w.Key("effects");
       w.BeginArray();
       for (const auto& pool : log.pools) {
+        if (pool.taken == 0) continue;
         w.BeginObject();
         w.Key("pool");
         w.String(pool.name);

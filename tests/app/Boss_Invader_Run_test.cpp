@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -201,7 +202,16 @@ TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
             battle["states"][2]["frame"].get<int>() - battle["states"][1]["frame"].get<int>())
       << "the round lasted the fight: " << battle.dump();
   EXPECT_FALSE(battle["deaths"].empty()) << battle.dump();
-  EXPECT_EQ(battle["deaths"].back()["character"], "Henhen") << "the boss's fall ends it: " << battle.dump();
+  // The boss's fall ends it: after it only its side falls, in the same frame (the fighters its
+  // abilities called in).
+  const json& deaths = battle["deaths"];
+  const auto boss =
+      std::find_if(deaths.begin(), deaths.end(), [](const json& d) { return d["character"] == "Henhen"; });
+  ASSERT_NE(boss, deaths.end()) << battle.dump();
+  for (auto after = std::next(boss); after != deaths.end(); ++after) {
+    EXPECT_EQ((*after)["frame"], (*boss)["frame"]) << "the boss's fall ends it: " << battle.dump();
+    EXPECT_EQ((*after)["isPlayer"], false) << battle.dump();
+  }
   // The win wrote the boss's currency row and one of its pieces.
   EXPECT_EQ(battle["writeBack"]["storage"], json::parse(R"({"Gem": 10})")) << battle.dump();
   EXPECT_EQ(battle["writeBack"]["bossPiece"].get<std::string>().rfind("BEAST_009_PIECE_", 0), 0u) << battle.dump();

@@ -67,7 +67,9 @@ const std::map<std::string, std::vector<Shown>> SHOWN = {
       {"RockOnKiller", "dead"},
       {"Zombify", "kill"},
       {"Moxie", "kill"},
-      {"BowlingBash", "charge"}}},
+      {"BowlingBash", "charge"},
+      {"Cleave", "hit"},
+      {"Madness", "hit"}}},
 };
 
 // The fighter records' field of each slot.

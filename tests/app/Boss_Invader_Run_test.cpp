@@ -202,14 +202,14 @@ TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
             battle["states"][2]["frame"].get<int>() - battle["states"][1]["frame"].get<int>())
       << "the round lasted the fight: " << battle.dump();
   EXPECT_FALSE(battle["deaths"].empty()) << battle.dump();
-  // The boss's fall ends it: after it only its side falls, in the same frame (the fighters its
-  // abilities called in).
+  // The boss's fall ends it: its side, summons included, falls with it in that frame, and nothing
+  // falls after.
   const json& deaths = battle["deaths"];
-  const auto boss =
-      std::find_if(deaths.begin(), deaths.end(), [](const json& d) { return d["character"] == "Henhen"; });
+  auto boss = std::find_if(deaths.begin(), deaths.end(), [](const json& d) { return d["character"] == "Henhen"; });
   ASSERT_NE(boss, deaths.end()) << battle.dump();
-  for (auto after = std::next(boss); after != deaths.end(); ++after) {
-    EXPECT_EQ((*after)["frame"], (*boss)["frame"]) << "the boss's fall ends it: " << battle.dump();
+  EXPECT_EQ((*boss)["frame"], battle["states"][2]["frame"]) << "the boss's fall ends it: " << battle.dump();
+  for (auto after = boss; after != deaths.end(); ++after) {
+    EXPECT_EQ((*after)["frame"], (*boss)["frame"]) << battle.dump();
     EXPECT_EQ((*after)["isPlayer"], false) << battle.dump();
   }
   // The win wrote the boss's currency row and one of its pieces.

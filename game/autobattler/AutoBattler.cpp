@@ -175,6 +175,7 @@ void AutoBattler::CastAbility() {
     sense->FindOpponent();
     return;
   }
+  AutoBattlerController::NoteCast(ability, "charge");
   const bool isRangeCheck = ability == Ability::BowlingBash || ability == Ability::BowlingBashStrong;
   Cast(name, std::move(routine), true, false, std::nullopt, isRangeCheck);
 }
@@ -393,6 +394,7 @@ bool AutoBattler::InitializeAbility(std::function<void()> /*onFinished*/) {
   const std::string name = PrepareCast(ability);
   Callback routine = InitializeRoutine(ability);
   if (!routine) return false;
+  AutoBattlerController::NoteCast(ability, "start");
   Cast(name, std::move(routine), ability != Ability::Backstage, false, std::nullopt, false);
   return true;
 }
@@ -1126,6 +1128,7 @@ void AutoBattler::OnHitAbility() {
   if (!data || data->onHitAbility == Ability::None) return;
   if (data->onHitAbility != Ability::Cleave && data->onHitAbility != Ability::Madness) return;
   PrepareCast(data->onHitAbility);
+  AutoBattlerController::NoteCast(data->onHitAbility, "hit");
   if (data->onHitAbility == Ability::Cleave)
     Cleave();
   else
@@ -1146,10 +1149,13 @@ void AutoBattler::OnKillAbility() {
     if (moxie && moxie->damageBuff >= MAXIMUM_MOXIE_STACK) return;
   }
   const std::string name = PrepareCast(ability);
-  if (Callback routine = OnKillRoutine(ability))
+  if (Callback routine = OnKillRoutine(ability)) {
+    AutoBattlerController::NoteCast(ability, "kill");
     Cast(name, std::move(routine), true, false, std::nullopt, false);
-  else if (ability == Ability::Moxie)
+  } else if (ability == Ability::Moxie) {
+    AutoBattlerController::NoteCast(ability, "kill");
     ApplyMoxie(*sense);
+  }
   ShowAbilityName(name, false, 1.0f);
 }
 
@@ -1170,6 +1176,9 @@ void AutoBattler::OnDeadAbility() {
   const std::string name = PrepareCast(ability);
   isSkipContinueOpponent = true;
   WorkerSense* foe = sense->Foe();
+  if (ability == Ability::BowlingBash || ability == Ability::DeathArrows || ability == Ability::RockOnKiller ||
+      ability == Ability::ShieldRound)
+    AutoBattlerController::NoteCast(ability, "dead");
   switch (ability) {
     case Ability::BowlingBash:
       AreaStunPushback(foe, 0.0f);

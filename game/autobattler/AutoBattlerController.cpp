@@ -37,6 +37,7 @@
 #include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Pooling.hpp"
+#include "game/foundation/Pooling_Returner.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -135,6 +136,33 @@ AutoBattlerController::BattleLog* AutoBattlerController::CurrentLog() {
   auto& logs = battleLogs.Get();
   return _logIndex >= 0 && _logIndex < static_cast<int>(logs.size()) ? &logs[static_cast<std::size_t>(_logIndex)]
                                                                      : nullptr;
+}
+
+void AutoBattlerController::NoteCast(autobattler_data::Ability ability, const char* slot) {
+  AutoBattlerController* battle = Instance.Get();
+  BattleLog* row = battle ? battle->CurrentLog() : nullptr;
+  if (!row) return;
+  for (BattleLog::Cast& cast : row->casts)
+    if (cast.ability == ability && cast.slot == slot) {
+      ++cast.count;
+      return;
+    }
+  row->casts.push_back({ability, slot, 1});
+}
+
+void AutoBattlerController::NotePools() {
+  BattleLog* row = CurrentLog();
+  if (!row) return;
+  for (const auto& handle : _effectPools) {
+    const Pooling* pool = handle.Get();
+    if (!pool) continue;
+    const std::string& name = pool->gameObject().Name();
+    auto it =
+        std::find_if(row->pools.begin(), row->pools.end(), [&](const BattleLog::Pool& p) { return p.name == name; });
+    if (it == row->pools.end()) it = row->pools.insert(row->pools.end(), BattleLog::Pool{name, 0, 0});
+    it->taken = pool->TakenCount();
+    it->returned = pool->ReturnedCount();
+  }
 }
 
 void AutoBattlerController::SetState(State state) {
@@ -411,6 +439,7 @@ void AutoBattlerController::OnBackToNormalModeButtonTap() {
 void AutoBattlerController::OnGameSaved() { OnReadyToLoadScene(); }
 
 void AutoBattlerController::OnReadyToLoadScene() {
+  NotePools();
   if (BattleLog* row = CurrentLog()) {
     row->isSavedBeforeLoad = Save::CompletedSaveWriteCount() > _leavingSaveCount;
     row->hasLeft = true;
@@ -483,6 +512,8 @@ void AutoBattlerController::RegisterSummary() {
     return out;
   });
   engine::RunSummary::Contribute("battles", [] {
+    // A match still running shows its pools as they stand.
+    if (AutoBattlerController* battle = Instance.Get()) battle->NotePools();
     std::string out;
     engine::json::Writer w(out);
     w.BeginArray();
@@ -567,6 +598,10 @@ void AutoBattlerController::RegisterSummary() {
         w.Int(round.lifeAfter);
         w.Key("stage");
         w.Int(round.stageAfter);
+        w.Key("effectsOut");
+        w.BeginArray();
+        for (const std::string& pool : round.effectsOut) w.String(pool);
+        w.EndArray();
         w.EndObject();
       }
       w.EndArray();
@@ -580,6 +615,46 @@ void AutoBattlerController::RegisterSummary() {
         w.Bool(death.isPlayer);
         w.Key("frame");
         w.Int(static_cast<long long>(death.frame));
+        w.EndObject();
+      }
+      w.EndArray();
+      w.Key("casts");
+      w.BeginArray();
+      for (const auto& cast : log.casts) {
+        w.BeginObject();
+        w.Key("ability");
+        w.String(engine::json::EnumToName(cast.ability));
+        w.Key("slot");
+        w.String(cast.slot);
+        w.Key("count");
+        w.Int(cast.count);
+        w.EndObject();
+      }
+      w.EndArray();
+      w.Key("summons");
+      w.BeginArray();
+      for (const auto& summon : log.summons) {
+        w.BeginObject();
+        w.Key("character");
+        w.String(engine::json::EnumToName(summon.character));
+        w.Key("isPlayer");
+        w.Bool(summon.isPlayer);
+        w.Key("count");
+        w.Int(summon.count);
+        w.EndObject();
+      }
+      w.EndArray();
+      w.Key("effects");
+      w.BeginArray();
+      for (const auto& pool : log.pools) {
+        if (pool.taken == 0) continue;
+        w.BeginObject();
+        w.Key("pool");
+        w.String(pool.name);
+        w.Key("taken");
+        w.Int(pool.taken);
+        w.Key("returned");
+        w.Int(pool.returned);
         w.EndObject();
       }
       w.EndArray();
@@ -758,7 +833,7 @@ void AutoBattlerController::OnEndingCinematicEnded(bool isPlayerLose, bool isFor
   }
   if (BattleLog* row = CurrentLog())
     row->rounds.push_back(
-        {!isPlayerLose, isForceClear, _isStopBattle, _roundStartFrame, Owner().FrameCount(), life, _currentStage});
+        {!isPlayerLose, isForceClear, _isStopBattle, _roundStartFrame, Owner().FrameCount(), life, _currentStage, {}});
   if (life > 0 || isTrainingGround) {
     if (!isPlayerLose || (isForceClear && !isFocusBosses)) return OnBattleEnded();
     if (!isFocusBosses) {
@@ -809,6 +884,17 @@ std::string AutoBattlerController::VictorWord(bool isPlayerWin) const {
 }
 
 void AutoBattlerController::OnBattleEnded() {
+  NotePools();
+  if (BattleLog* row = CurrentLog(); row && !row->rounds.empty())
+    for (const auto& handle : _effectPools)
+      if (const Pooling* pool = handle.Get())
+        if (std::any_of(pool->UsingObjects().begin(), pool->UsingObjects().end(), [](const auto& copy) {
+              // A copy still counting down goes back by itself; one with no time left never would.
+              const auto* returner = copy ? copy->template GetComponent<Pooling_Returner>() : nullptr;
+              return copy && copy->ActiveSelf() &&
+                     !(returner && returner->IsUsing() && returner->CurrentTimer() > 0.0f);
+            }))
+          row->rounds.back().effectsOut.push_back(pool->gameObject().Name());
   SetEnemyGridColor(false, false, true);
   SetPlayerGridColor(true, false);
   SetBossGridColor(false, false);
@@ -1144,6 +1230,14 @@ bool AutoBattlerController::SpawnUnit(bool isPlayerSide, engine::GameObject* gri
                                    TEXT_POP_SCALE);
     }
   }
+  if (BattleLog* row = isSummon ? CurrentLog() : nullptr) {
+    auto it = std::find_if(row->summons.begin(), row->summons.end(), [&](const BattleLog::Summon& s) {
+      return s.character == character && s.isPlayer == isPlayerSide;
+    });
+    if (it == row->summons.end())
+      it = row->summons.insert(row->summons.end(), BattleLog::Summon{character, isPlayerSide, 0});
+    ++it->count;
+  }
   if (isBattle)
     if (AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get()) panel->CheckToShowReinforcementPanel();
   return true;
@@ -1171,8 +1265,23 @@ void AutoBattlerController::PlaceTemplate(const std::string& templateName, bool 
   engine::Destroy(copy);
 }
 
+void AutoBattlerController::PlaceFixedLineUp(bool isPlayerSide) {
+  const auto& cells = isPlayerSide ? _spawnPositions : _opponentSpawnPositions;
+  for (const FixedUnit& unit : isPlayerSide ? fixedPlayerLineUp.Get() : fixedOpponentLineUp.Get()) {
+    engine::GameObject* cell = unit.cell >= 0 && unit.cell < static_cast<int>(cells.size())
+                                   ? cells[static_cast<std::size_t>(unit.cell)].Get()
+                                   : nullptr;
+    if (cell && IsGridUsable(cell)) SpawnUnit(isPlayerSide, cell, unit.character, std::nullopt, false);
+  }
+}
+
 void AutoBattlerController::SpawnDungeon() {
   using C = AutoBattlerData::Character;
+  if (HasFixedLineUp()) {
+    PlaceFixedLineUp(false);
+    PlaceFixedLineUp(true);
+    return;
+  }
   const auto& invader = opponentData.Get();
   if (invader && !invader->opponents.empty()) {
     for (C character : invader->opponents) SpawnNearRandomCell(false, character);

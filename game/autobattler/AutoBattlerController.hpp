@@ -32,6 +32,7 @@ namespace thornveil {
 
 class AutoBattlerSlot;
 class AutoBattlerVisual;
+class Pooling;
 
 class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::BattleLink {
  public:
@@ -128,6 +129,9 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
       bool isPlayerWin = false, isForced = false, isStopped = false;
       std::uint64_t startFrame = 0, endFrame = 0;
       int lifeAfter = 0, stageAfter = 0;
+      // The effect pools still holding a copy out with no return time left once the round's end
+      // was handled, by name: left out for good.
+      std::vector<std::string> effectsOut;
     };
     struct Death {
       autobattler_data::Character character = autobattler_data::Character::None;
@@ -140,6 +144,27 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
       std::string artifact, bossPiece;
       std::vector<std::string> removedWorkers, hurtWorkers;
     };
+    // The abilities acted, by the slot that launched them ("charge", "start", "kill", "hit",
+    // "dead"), in the order first seen.
+    struct Cast {
+      autobattler_data::Ability ability = autobattler_data::Ability::None;
+      std::string slot;
+      int count = 0;
+    };
+    // Fighters an ability called onto the field, by character and side.
+    struct Summon {
+      autobattler_data::Character character = autobattler_data::Character::None;
+      bool isPlayer = false;
+      int count = 0;
+    };
+    // An effect pool's copies handed out and taken back so far.
+    struct Pool {
+      std::string name;
+      int taken = 0, returned = 0;
+    };
+    std::vector<Cast> casts;
+    std::vector<Summon> summons;
+    std::vector<Pool> pools;
     std::vector<Placed> placed;
     std::vector<Round> rounds;
     std::vector<Death> deaths;
@@ -150,6 +175,20 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   };
   static inline engine::RunValue<std::vector<BattleLog>> battleLogs;
   static void RegisterSummary();
+  // An ability a fighter's slot acted, counted in the running match's log.
+  static void NoteCast(autobattler_data::Ability ability, const char* slot);
+
+  // A line-up the run fixes (a scenario's battle): characters on cells by their index among the
+  // side's cells, placed in place of the opening line-up and the stand-in's. Empty: none.
+  struct FixedUnit {
+    autobattler_data::Character character = autobattler_data::Character::None;
+    int cell = 0;
+  };
+  static inline engine::RunValue<std::vector<FixedUnit>> fixedPlayerLineUp;
+  static inline engine::RunValue<std::vector<FixedUnit>> fixedOpponentLineUp;
+  static bool HasFixedLineUp() { return !fixedPlayerLineUp->empty() || !fixedOpponentLineUp->empty(); }
+  // The side's fixed units whose cells are free, each on its cell.
+  void PlaceFixedLineUp(bool isPlayerSide);
   // A scene start's time away, noted in the match it begins or follows.
   static void OnSceneTimePassed(int secondsPassed, bool isFromFocus);
 
@@ -196,6 +235,8 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   std::vector<engine::Handle<AutoBattlerSlot>> _enemySlots;
   std::vector<engine::Handle<AutoBattlerSlot>> _bossSlots;
   engine::Handle<AutoBattlerVisual> _autoBattlerVisual;
+  // The pools of the fighters' effects, whose copies the run's log counts; set with the scene.
+  std::vector<engine::Handle<Pooling>> _effectPools;
   engine::Handle<engine::GameObject> _collider;
   // The looks of the thrown items (a carrot, an egg), set with the battlefield.
   AbilitySkinData _abilitySkinData;
@@ -367,6 +408,8 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   static void Colour(const std::vector<engine::Handle<AutoBattlerSlot>>& slots, bool isLight, bool isHide);
   void SetState(State state);
   BattleLog* CurrentLog();
+  // The effect pools' counts into this match's log.
+  void NotePools();
   // A battle scene start counted before this match's row existed.
   static inline engine::RunValue<int> _pendingStartSeconds = -1;
   bool IsFree(const engine::GameObject* grid) const;

@@ -58,6 +58,7 @@ void BattleStandIn::Leave() {
 }
 
 void BattleStandIn::PlaceLineUp(AutoBattlerController& battle) {
+  if (AutoBattlerController::HasFixedLineUp()) return battle.PlaceFixedLineUp(true);
   Scriptable_Object_Holder* holder = DataHolder::Data();
   const Save::Data* world = holder ? holder->SaveData() : nullptr;
   if (!world || !holder->GameDatabase) return;

@@ -31,7 +31,7 @@ class BattleStandIn : public engine::Component {
   // Stops the running round, else leaves for the village.
   void Leave();
   // One fighter per saved worker of the current world fit to fight, kinds in fighter order, on the
-  // free player cells in their order, until the limits refuse.
+  // free player cells in their order, until the limits refuse; a line-up the run fixed instead.
   static void PlaceLineUp(AutoBattlerController& battle);
 
  private:

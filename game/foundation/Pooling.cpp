@@ -13,6 +13,8 @@ void Pooling::Awake() {
   _unusedObjects.clear();
   _usingObjects.clear();
   _temporaryObjects.clear();
+  _takenCount = 0;
+  _returnedCount = 0;
 }
 
 void Pooling::Spawn(glm::vec3 position, float scale) { SpawnAndReturnObject(position, scale); }
@@ -35,6 +37,7 @@ void Pooling::MarkUsing(GameObject* copy) {
   std::erase_if(_usingObjects, [](const Handle<GameObject>& h) { return !h; });
   bool present = std::any_of(_usingObjects.begin(), _usingObjects.end(), [&](auto& h) { return h.Raw() == copy && h; });
   if (!present) _usingObjects.emplace_back(copy);
+  ++_takenCount;
 }
 
 GameObject* Pooling::GetObjectFromPool() {
@@ -66,7 +69,8 @@ void Pooling::Return(GameObject* poolObject) {
   if (!poolObject) return;
   poolObject->SetActive(false);
   if (poolObject->Parent() != &gameObject()) poolObject->SetParent(&gameObject(), true);
-  std::erase_if(_usingObjects, [&](const Handle<GameObject>& h) { return h.Raw() == poolObject; });
+  if (std::erase_if(_usingObjects, [&](const Handle<GameObject>& h) { return h.Raw() == poolObject; }) > 0)
+    ++_returnedCount;
   bool idle = std::any_of(_unusedObjects.begin(), _unusedObjects.end(), [&](auto& h) { return h.Raw() == poolObject && h; });
   if (!idle) _unusedObjects.emplace_back(poolObject);
 }

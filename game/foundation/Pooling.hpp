@@ -34,6 +34,9 @@ class Pooling : public engine::Component {
   virtual bool IsUsingObjectOverload() const { return false; }
 
   void Return(engine::GameObject* poolObject);
+  // Copies handed out, and copies in use taken back, since the pool woke.
+  int TakenCount() const { return _takenCount; }
+  int ReturnedCount() const { return _returnedCount; }
   bool IsCloseToAnyUsingPooling(glm::vec3 worldPosition) const;
 
  private:
@@ -43,6 +46,8 @@ class Pooling : public engine::Component {
   ObjectList _unusedObjects;
   ObjectList _usingObjects;
   ObjectList _temporaryObjects;
+  int _takenCount = 0;
+  int _returnedCount = 0;
 };
 
 }  // namespace thornveil

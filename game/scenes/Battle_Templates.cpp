@@ -411,13 +411,20 @@ void AddPool(GameObject& parent, const char* name, const char* key) {
   o->SetActive(true);
 }
 
-void BuildHintPools() {
+// The battle counts the copies of every pool under the root in its run log.
+void CountPools(AutoBattlerController& battle, GameObject& root) {
+  for (GameObject* child : root.Children())
+    if (Pooling* pool = child->GetComponent<Pooling>()) battle._effectPools.emplace_back(pool);
+}
+
+void BuildHintPools(AutoBattlerController& battle) {
   GameObject* pools = GameObject::Create("HintPools", nullptr, false);
   AddPool<BackStabWeaklingHintPooling>(*pools, "BackStabWeaklingHintPooling", "pool_hint_backstab");
   AddPool<ThrowCarrotHintPooling>(*pools, "ThrowCarrotHintPooling", "pool_hint_throw_carrot");
   AddPool<RocksHintParticlePooling>(*pools, "RocksHintParticlePooling", "pool_hint_rocks");
   AddPool<TauntFrontHintPooling>(*pools, "TauntFrontHintPooling", "pool_hint_taunt_front");
   AddPool<ShrinkFrontHintPooling>(*pools, "ShrinkFrontHintPooling", "pool_hint_shrink_front");
+  CountPools(battle, *pools);
   pools->SetActive(true);
 }
 
@@ -705,10 +712,11 @@ void BuildEffect(const Effect& e, GameObject& root) {
   if (e.addEffect) e.addEffect(root);
 }
 
-void BuildEffectPools() {
+void BuildEffectPools(AutoBattlerController& battle) {
   GameObject* pools = GameObject::Create("EffectPools", nullptr, false);
   for (const Effect& e : EFFECTS) e.add(*pools, e.name, e.key);
   LINE_ATTACK.add(*pools, LINE_ATTACK.name, LINE_ATTACK.key);
+  CountPools(battle, *pools);
   pools->SetActive(true);
 }
 
@@ -818,8 +826,8 @@ void Battle_Templates::BuildBattleScene(Engine&) {
   GameObject* services = GameObject::Create("BattleServices", nullptr, false);
   Hud_Templates::BuildUnitPools(*services);
   services->SetActive(true);
-  BuildHintPools();
-  BuildEffectPools();
+  BuildHintPools(*battle);
+  BuildEffectPools(*battle);
   BuildCastNamePool();
   holder->SetActive(true);
 }

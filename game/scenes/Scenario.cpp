@@ -219,6 +219,31 @@ std::string Check(const Scenario& s, const Scenario::TemplateCheck& isTemplate, 
       }
     }
   }
+  if (s.battle.IsSet()) {
+    for (const auto* side : {&s.battle.player, &s.battle.opponent}) {
+      const std::string at = std::string("$.battle.") + (side == &s.battle.player ? "player" : "opponent");
+      if (side->empty()) {
+        message = "a battle needs a fighter on each side";
+        return at;
+      }
+      for (std::size_t i = 0; i < side->size(); ++i) {
+        const Scenario::Fighter& f = (*side)[i];
+        if (f.character == autobattler_data::Character::None) {
+          message = "a fighter needs its character";
+          return at + "[" + std::to_string(i) + "].character";
+        }
+        if (f.cell < 0) {
+          message = "a cell counts from 0";
+          return at + "[" + std::to_string(i) + "].cell";
+        }
+        for (std::size_t j = 0; j < i; ++j)
+          if ((*side)[j].cell == f.cell) {
+            message = "a second fighter on cell " + std::to_string(f.cell);
+            return at + "[" + std::to_string(i) + "].cell";
+          }
+      }
+    }
+  }
   return {};
 }
 

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/json/Json.hpp"
+#include "game/autobattler/AutoBattlerData_Types.hpp"
 #include "game/data/Resource_State_Data.hpp"
 #include "game/units/Worker_Group_Types.hpp"
 
@@ -169,6 +170,27 @@ class Scenario {
     }
   };
 
+  // A fighter of the file's battle on a cell, by its index among its side's cells of the
+  // battlefield file.
+  struct Fighter {
+    autobattler_data::Character character = autobattler_data::Character::None;
+    int cell = 0;
+    template <class V>
+    void Fields(V& v) {
+      v.Named("character", character).Field("cell", cell);
+    }
+  };
+  // A practice match launched once the world has started, both line-ups fixed by the file.
+  struct Battle {
+    std::vector<Fighter> player;
+    std::vector<Fighter> opponent;
+    bool IsSet() const { return !player.empty() || !opponent.empty(); }
+    template <class V>
+    void Fields(V& v) {
+      v.Field("player", player).Field("opponent", opponent);
+    }
+  };
+
   // A world file: in assets/worlds/ by its name, or a path (relative to the scenario file).
   std::string world;
   // A save folder to start from (its files are copied into the run's data folder); may be empty.
@@ -184,6 +206,7 @@ class Scenario {
   std::vector<Job> jobs;
   std::vector<Site> sites;
   std::vector<Damage> damages;
+  Battle battle;
 
   template <class V>
   void Fields(V& v) {
@@ -191,6 +214,7 @@ class Scenario {
     v.Field("tutorialDone", tutorialDone);
     v.Field("nodeRows", nodeRows).Field("units", units).Field("groups", groups);
     v.Field("hires", hires).Field("jobs", jobs).Field("sites", sites).Field("damages", damages);
+    v.Field("battle", battle);
   }
 
   // Whether a template name is one a unit can be built from (the plain two always are).

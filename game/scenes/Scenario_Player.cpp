@@ -10,6 +10,8 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
+#include "game/autobattler/AutoBattlerButton.hpp"
+#include "game/autobattler/AutoBattlerController.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/beasts/BossController.hpp"
@@ -29,6 +31,8 @@
 #include "game/king/Request_Panel.hpp"
 #include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
+#include "game/presentation/input/RapidTapFix.hpp"
+#include "game/scenes/Battle_Field.hpp"
 #include "game/scenes/Game_Scenes.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Object_Animation.hpp"
@@ -167,6 +171,29 @@ bool Scenario_Player::CheckWithDesignData(const Scenario& scenario, int& world, 
       error = scenario.file.string() + ": $.units[" + std::to_string(i) + "].plate: no drop record with uid \"" +
               plate + "\"";
       return false;
+    }
+  }
+  if (scenario.battle.IsSet()) {
+    Battle_Field field;
+    if (!Battle_Field::ReadFile(Battle_Field::DefaultPath(), field, error)) return false;
+    for (const auto* side : {&scenario.battle.player, &scenario.battle.opponent}) {
+      const bool isPlayer = side == &scenario.battle.player;
+      const std::size_t cells = isPlayer ? field.playerCells.size() : field.opponentCells.size();
+      for (std::size_t i = 0; i < side->size(); ++i) {
+        const Scenario::Fighter& f = (*side)[i];
+        const std::string at =
+            scenario.file.string() + ": $.battle." + (isPlayer ? "player" : "opponent") + "[" + std::to_string(i) + "]";
+        if (static_cast<std::size_t>(f.cell) >= cells) {
+          error = at + ".cell: the " + (isPlayer ? "player's" : "opponent's") + " side has " + std::to_string(cells) +
+                  " cells, from 0";
+          return false;
+        }
+        if (db && !db->GetAutoBattlerData(f.character)) {
+          error =
+              at + ".character: no fighter record of \"" + std::string(engine::json::EnumToName(f.character)) + "\"";
+          return false;
+        }
+      }
     }
   }
   World_File map;
@@ -363,6 +390,26 @@ void Scenario_Player::GiveDueJobs() {
       Request_Panel::onOrderOnBeasts.Raise(group, targets, job.eta);
     }
   }
+}
+
+void Scenario_Player::LaunchBattle() {
+  engine::Engine* engine = engine::Engine::CurrentOrNull();
+  if (!engine) return;
+  const auto buttons = engine->FindObjectsOfType<AutoBattlerButton>(true);
+  // A tap in the short block after another is dropped: the button is tapped once it is over.
+  if (buttons.empty() || RapidTapFix::IsTapBlockingNow()) return;
+  _isBattleLaunched = true;
+  const auto fixed = [](const std::vector<Scenario::Fighter>& side) {
+    std::vector<AutoBattlerController::FixedUnit> units;
+    for (const Scenario::Fighter& f : side) units.push_back({f.character, f.cell});
+    return units;
+  };
+  AutoBattlerController::fixedPlayerLineUp = fixed(scenario->battle.player);
+  AutoBattlerController::fixedOpponentLineUp = fixed(scenario->battle.opponent);
+  // The training ground's button is hidden in the village; shown, it is tapped as a player would.
+  AutoBattlerButton* button = buttons.front();
+  button->gameObject().SetActive(true);
+  button->OnButtonTap();
 }
 
 void Scenario_Player::OrderGroups() {
@@ -564,6 +611,7 @@ void Scenario_Player::Update() {
   _time += Game_Clock::Delta();
   // The hires wait for the village's restore from the save, which would list them a second time.
   if (!_isHired && !King_Spawn_From_Save::isSpawningFromSave) HireWorkers();
+  if (!_isBattleLaunched && scenario->battle.IsSet() && !King_Spawn_From_Save::isSpawningFromSave) LaunchBattle();
   GiveDueJobs();
   ApplyDueDamages();
   for (std::size_t i = 0; i < _units.size() && i < scenario->units.size(); ++i) {

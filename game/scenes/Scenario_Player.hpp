@@ -72,6 +72,8 @@ class Scenario_Player : public engine::Component {
   // The file's hits whose time has come land on their units, each once.
   void ApplyDueDamages();
   Base_Object* BuildUnit(const Scenario::Unit& unit);
+  // The file's battle: its line-ups fixed for the match, launched by the training ground's button.
+  void LaunchBattle();
   void AimCamera();
 
   std::vector<Placed> _units;
@@ -84,6 +86,7 @@ class Scenario_Player : public engine::Component {
   std::vector<engine::Handle<Worker_Group>> _hiredGroups;
   bool _isSceneLoading = false;
   bool _isPlaced = false;
+  bool _isBattleLaunched = false;
   engine::Subscription _worldStarted;
 
   static inline Scenario_Player* current_ = nullptr;  // the one playing, cleared when it goes

@@ -429,7 +429,11 @@ engine::Routine Worker_Command::ActionCoroutine(Callback callback, bool isSense,
     } else if (Worker* foe = _foe.Get()) {
       if (isChargeAttack && ChargeAttackHitParticlePooling::Instance)
         ChargeAttackHitParticlePooling::Instance->Spawn(foe->transform().Position(), 1.0f);
-      if (isAutoBattler) worker->IncreaseSp(sense->damage);
+      if (isAutoBattler) {
+        worker->IncreaseSp(sense->damage);
+        // On-hit abilities act before the hit's damage.
+        if (WorkerSense::FighterLink* fighter = sense->AutoBattler()) fighter->OnHitAbility();
+      }
       float damage = sense ? sense->GetDamage() : worker->Damage();
       WorkerSense* foeSense = foe->GetWorkerSense();
       if (!foeSense) foeSense = foe->gameObject().GetComponent<WorkerSense>();

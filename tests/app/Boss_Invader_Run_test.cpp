@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -242,7 +243,8 @@ TEST_F(BossInvaderRun, TheConfirmedBossIsRemovedAndTheInvadersStillCome) {
 }
 
 // Played for real (no outcome given): the boss fight and a new group's fight are fought by the
-// fielded workers, and what each battle entry says it wrote is what the save holds afterwards.
+// fielded workers, each casting abilities, and what each battle entry says it wrote is what the
+// save holds afterwards.
 TEST_F(BossInvaderRun, PlayedFightsAreFoughtForRealAndTheirEntriesAgreeWithTheSave) {
   struct Case {
     const char* name;
@@ -279,6 +281,10 @@ TEST_F(BossInvaderRun, PlayedFightsAreFoughtForRealAndTheirEntriesAgreeWithTheSa
     EXPECT_GT(battle["rounds"][0]["frames"].get<int>(), 60) << "a real fight lasts: " << battle.dump();
     EXPECT_FALSE(battle["placed"].empty()) << battle.dump();
     EXPECT_FALSE(battle["deaths"].empty()) << battle.dump();
+    // The village's fighters and their foes carry abilities, and a real fight shows them cast.
+    const json& casts = battle["casts"];
+    EXPECT_TRUE(std::any_of(casts.begin(), casts.end(), [](const json& c) { return c["count"].get<int>() > 0; }))
+        << battle.dump();
     const bool won = battle["result"] == "win";
     EXPECT_EQ(battle["rounds"][0]["winner"], won ? "player" : "opponent") << battle.dump();
 

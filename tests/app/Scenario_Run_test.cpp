@@ -222,6 +222,55 @@ TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
   }
 }
 
+// A battle is checked against the battlefield and the fighter records before the run starts: a
+// cell past its side's cells, or a character no record plays, names its field and writes nothing.
+TEST_F(ScenarioRunTest, ABattleNamingACellOrAFighterTheDataLacksIsRefused) {
+  // The build's design data without the record of one character.
+  const fs::path design = scratch_.Path() / "design";
+  fs::copy(fs::path(TEST_BIN_DIR).parent_path() / "data", design, fs::copy_options::recursive);
+  nlohmann::json db = nlohmann::json::parse(*engine::Storage::Read(design / "Game_Database.json"));
+  auto& records = db["autoBattlerDatas"];
+  const auto before = records.size();
+  records.erase(std::remove_if(records.begin(), records.end(),
+                               [](const nlohmann::json& r) { return r["character"] == "Masque"; }),
+                records.end());
+  ASSERT_EQ(records.size() + 1, before);
+  ASSERT_TRUE(static_cast<bool>(engine::Storage::Write(design / "Game_Database.json", db.dump())));
+  struct Case {
+    const char* name;
+    const char* battle;
+    const char* path;
+    bool isWithoutMasque = false;
+  };
+  const Case cases[] = {
+      {"a player cell past the fifteen",
+       R"({"player": [{"character": "Woodcutter", "cell": 15}], "opponent": [{"character": "Boar", "cell": 0}]})",
+       "$.battle.player[0].cell"},
+      {"an opponent cell past the fifteen",
+       R"({"player": [{"character": "Woodcutter", "cell": 14}], "opponent": [{"character": "Boar", "cell": 0},
+           {"character": "Rexx", "cell": 99}]})",
+       "$.battle.opponent[1].cell"},
+      {"a character without a record",
+       R"({"player": [{"character": "Woodcutter", "cell": 0}], "opponent": [{"character": "Masque", "cell": 0}]})",
+       "$.battle.opponent[0].character", true},
+  };
+  fs::copy_file(SCENARIOS / "walk_world.json", scratch_.Path() / "walk_world.json");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = scratch_.Path() / "battle.json";
+    ASSERT_TRUE(static_cast<bool>(
+        engine::Storage::Write(file, std::string(R"({"world": "walk_world.json", "battle": )") + c.battle + "}")));
+    const fs::path data = scratch_.Path() / "data";
+    std::vector<std::string> args{"--headless",  "--seconds",        "1",   "--scenario", file.string(), "--data-dir",
+                                  data.string(), "--battle-outcome", "play"};
+    if (c.isWithoutMasque) args.insert(args.end(), {"--design-data", design.string()});
+    testing::ProcessRun run = Run(args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find(file.string() + ": " + c.path + ":"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(data)) << "nothing written";
+  }
+}
+
 TEST_F(ScenarioRunTest, AFolderHoldingASaveIsRefusedAndLeftAsItWas) {
   struct Case {
     const char* name;

@@ -71,6 +71,33 @@ TEST_F(PoolingTest, IdleCopiesComeBackOldestFirstAndDoubleReturnIsHarmless) {
   EXPECT_EQ(pool->UsingObjects().size(), 3u);
 }
 
+// What the battle's log reads of a pool: every hand-out counts, new copy or idle one; only a copy
+// in use counts when it comes back, so a second return or a stranger's adds nothing.
+TEST_F(PoolingTest, TakenAndReturnedCountHandOutsAndCopiesInUseTakenBack) {
+  GameObject* a = pool->SpawnAndReturnObject({0, 0, 0}, 1.0f);
+  GameObject* b = pool->SpawnAndReturnObject({0, 0, 0}, 1.0f);
+  GameObject* stranger = engine_->CreateObject("Stranger");
+  struct Step {
+    const char* name;
+    GameObject* returned;
+    bool isTake;
+    int taken, back;
+  } steps[] = {
+      {"a returned", a, false, 2, 1},        {"a again", a, false, 2, 1},
+      {"a stranger", stranger, false, 2, 1}, {"an idle copy taken", nullptr, true, 3, 1},
+      {"b returned", b, false, 3, 2},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.isTake)
+      EXPECT_EQ(pool->SpawnAndReturnObject({0, 0, 0}, 1.0f), a) << "the idle copy";
+    else
+      pool->Return(step.returned);
+    EXPECT_EQ(pool->TakenCount(), step.taken);
+    EXPECT_EQ(pool->ReturnedCount(), step.back);
+  }
+}
+
 TEST_F(PoolingTest, DestroyedIdleCopyIsDroppedAtTheNextSpawn) {
   GameObject* a = pool->SpawnAndReturnObject({}, 1);
   pool->Return(a);

@@ -110,6 +110,51 @@ TEST_F(ScenarioFileTest, AFaultNamesTheFileAndTheFieldAndLeavesTheRecord) {
   }
 }
 
+// A battle's two line-ups: each side holds a fighter, each fighter a character and a cell of its
+// own; the fighters read in file order, by name.
+TEST_F(ScenarioFileTest, ABattleHoldsFightersOnBothSidesEachOnACellOfItsOwn) {
+  struct Case {
+    const char* battle;
+    const char* path;
+  };
+  const Case cases[] = {
+      {R"({"player": [{"character": "Woodcutter", "cell": 0}]})", "$.battle.opponent"},
+      {R"({"player": [], "opponent": [{"character": "Boar", "cell": 0}]})", "$.battle.player"},
+      {R"({"player": [{"cell": 0}], "opponent": [{"character": "Boar", "cell": 0}]})", "$.battle.player[0].character"},
+      {R"({"player": [{"character": "Dragon", "cell": 0}], "opponent": [{"character": "Boar"}]})",
+       "$.battle.player[0].character"},
+      {R"({"player": [{"character": "Woodcutter", "cell": 0}], "opponent": [{"character": "Boar", "cell": -1}]})",
+       "$.battle.opponent[0].cell"},
+      {R"({"player": [{"character": "Woodcutter", "cell": 4}, {"character": "Miner", "cell": 4}],
+           "opponent": [{"character": "Boar", "cell": 4}]})",
+       "$.battle.player[1].cell"},
+      {R"({"player": [{"character": "Woodcutter", "cell": "front"}], "opponent": [{"character": "Boar"}]})",
+       "$.battle.player[0].cell"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.battle);
+    Scenario s;
+    std::string error;
+    EXPECT_FALSE(Load(std::string(R"({"world": "walk_world.json", "battle": )") + c.battle + "}", s, error));
+    EXPECT_NE(error.find(std::string(c.path) + ":"), std::string::npos) << error;
+    EXPECT_FALSE(s.battle.IsSet());
+  }
+  Scenario s;
+  std::string error;
+  ASSERT_TRUE(Load(R"({"world": "walk_world.json", "battle": {"player": [{"character": "Woodcutter", "cell": 4},
+                      {"character": "Hunter", "cell": 0}], "opponent": [{"character": "Boar", "cell": 4}]}})",
+                   s, error))
+      << error;
+  ASSERT_EQ(s.battle.player.size(), 2u);
+  EXPECT_EQ(s.battle.player[1].character, autobattler_data::Character::Hunter);
+  EXPECT_EQ(s.battle.player[1].cell, 0);
+  ASSERT_EQ(s.battle.opponent.size(), 1u);
+  EXPECT_EQ(s.battle.opponent[0].character, autobattler_data::Character::Boar);
+  Scenario none;
+  ASSERT_TRUE(Load(R"({"world": "walk_world.json"})", none, error)) << error;
+  EXPECT_FALSE(none.battle.IsSet()) << "no battle unless the file has one";
+}
+
 TEST_F(ScenarioFileTest, ATemplateIsAnAssetKeyTheGameKnowsOrOneOfThePlainTwo) {
   const auto known = [](const std::string& key) { return key == "unit_scout"; };
   for (const char* name : {"worker", "visitor", "unit_scout"}) {

@@ -30,9 +30,11 @@
 #include "game/autobattler/BackStagePooling.hpp"
 #include "game/autobattler/BackstabParticlePooling.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
+#include "game/autobattler/BoarCharge.hpp"
 #include "game/autobattler/BoarChargePooling.hpp"
 #include "game/autobattler/CastAbilityPooling.hpp"
 #include "game/autobattler/ChildCollider.hpp"
+#include "game/autobattler/CleaveAttack.hpp"
 #include "game/autobattler/CleaveAttackHitPooling.hpp"
 #include "game/autobattler/CleaveAttackRangeHitPooling.hpp"
 #include "game/autobattler/FireBombParticlePooling.hpp"
@@ -44,6 +46,7 @@
 #include "game/autobattler/HealRoundHitPooling.hpp"
 #include "game/autobattler/LineAttack.hpp"
 #include "game/autobattler/LineAttackPooling.hpp"
+#include "game/autobattler/RockOnKiller.hpp"
 #include "game/autobattler/RockOnKillerColliderPooling.hpp"
 #include "game/autobattler/RockOnKillerPooling.hpp"
 #include "game/autobattler/RocksPooling.hpp"
@@ -57,6 +60,7 @@
 #include "game/autobattler/ThrowCarrotHint.hpp"
 #include "game/autobattler/ThrowCarrotHitParticlePooling.hpp"
 #include "game/autobattler/ThrowCarrotPooling.hpp"
+#include "game/autobattler/Zombify.hpp"
 #include "game/autobattler/ZombifyPooling.hpp"
 #include "game/beasts/DamageNumber.hpp"
 #include "game/beasts/DamageNumberAnimation.hpp"
@@ -427,6 +431,10 @@ struct Effect {
   // The effect's own component, where it has one yet.
   void (*addEffect)(GameObject& root) = nullptr;
 };
+// A rock strikes through the collider its template gives it.
+void AddRockOnKiller(GameObject& root) {
+  root.AddComponent<RockOnKiller>()->_collder = Handle<Collider>(root.GetComponent<Collider>());
+}
 // The straight movers travel until their time runs out: long enough to cross the field.
 constexpr float CROSSING_SECONDS = 3.0f;
 const Effect EFFECTS[] = {
@@ -441,21 +449,24 @@ const Effect EFFECTS[] = {
      5.0f,
      Shape::Sphere,
      {0.8f, 0, 0},
-     nullptr},
+     nullptr,
+     [](GameObject& root) { root.AddComponent<BoarCharge>(); }},
     {"CleaveAttackHitPooling",
      "pool_fx_cleave",
      &AddPool<CleaveAttackHitPooling>,
      0.4f,
      Shape::Sphere,
      {1.0f, 0, 0},
-     nullptr},
+     nullptr,
+     [](GameObject& root) { root.AddComponent<CleaveAttack>(); }},
     {"CleaveAttackRangeHitPooling",
      "pool_fx_cleave_range",
      &AddPool<CleaveAttackRangeHitPooling>,
      0.4f,
      Shape::Sphere,
      {1.0f, 0, 0},
-     nullptr},
+     nullptr,
+     [](GameObject& root) { root.AddComponent<CleaveAttack>(); }},
     {"FireBombParticlePooling",
      "pool_fx_fire_bomb_burst",
      &AddPool<FireBombParticlePooling>,
@@ -500,7 +511,8 @@ const Effect EFFECTS[] = {
      1.0f,
      Shape::SolidSphere,
      {1.2f, 0, 0},
-     nullptr},
+     nullptr,
+     &AddRockOnKiller},
     // Harmless while it falls, then it strikes what it lands on.
     {"RockOnKillerPooling",
      "pool_fx_rock_on_killer",
@@ -508,7 +520,8 @@ const Effect EFFECTS[] = {
      1.0f,
      Shape::Sphere,
      {1.2f, 0, 0},
-     nullptr},
+     nullptr,
+     &AddRockOnKiller},
     {"RocksPooling",
      "pool_fx_rocks",
      &AddPool<RocksPooling>,
@@ -576,7 +589,14 @@ const Effect EFFECTS[] = {
      "effects/skin_carrot"},
     // The zombie rises and sends its mark back by itself; the time only covers a battle that is
     // left meanwhile.
-    {"ZombifyPooling", "pool_fx_zombify", &AddPool<ZombifyPooling>, 6.0f, Shape::Sphere, {0.5f, 0, 0}, nullptr},
+    {"ZombifyPooling",
+     "pool_fx_zombify",
+     &AddPool<ZombifyPooling>,
+     6.0f,
+     Shape::Sphere,
+     {0.5f, 0, 0},
+     nullptr,
+     [](GameObject& root) { root.AddComponent<Zombify>(); }},
 };
 
 // The beasts' piercing lines, fired through the beasts' attack command while this pool stands.

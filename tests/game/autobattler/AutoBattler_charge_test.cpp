@@ -439,6 +439,19 @@ const Rise RISES[] = {
 INSTANTIATE_TEST_SUITE_P(Rises, ZombifyTest, ::testing::ValuesIn(RISES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ChargeTest, AZombieWhoseCasterIsGoneNeverRisesButItsMarkStillGoesBack) {
+  AddRow(A::Zombify).value = 1.0f;
+  WorkerSense* me = Put(true, C::Woodcutter, 0.0f, -4.5f);
+  ASSERT_TRUE(me);
+  Fighter(me)->Zombify(nullptr, 0.0f);
+  ASSERT_EQ(zombies_->UsingObjects().size(), 1u);
+  engine::Destroy(&me->gameObject());
+  const size_t before = battle_->playerUnits.size();
+  StepSeconds(1.1);
+  EXPECT_EQ(battle_->playerUnits.size(), before);
+  EXPECT_TRUE(zombies_->UsingObjects().empty());
+}
+
 // After each hit a cleave swings from the fighter toward its foe: round a melee fighter, round a
 // ranged one's target, scaled to the row's range; it hurts the foes it touches only.
 struct Swing {

@@ -12,7 +12,12 @@
 #include "game/autobattler/AutoBattlerSpawner.hpp"
 #include "game/autobattler/BackStagePooling.hpp"
 #include "game/autobattler/BackstabParticlePooling.hpp"
+#include "game/autobattler/BoarCharge.hpp"
+#include "game/autobattler/BoarChargePooling.hpp"
 #include "game/autobattler/CastAbilityPooling.hpp"
+#include "game/autobattler/CleaveAttack.hpp"
+#include "game/autobattler/CleaveAttackHitPooling.hpp"
+#include "game/autobattler/CleaveAttackRangeHitPooling.hpp"
 #include "game/autobattler/FireBomb.hpp"
 #include "game/autobattler/FireBombPooling.hpp"
 #include "game/autobattler/FreezeLine.hpp"
@@ -23,6 +28,8 @@
 #include "game/autobattler/HealBombPooling.hpp"
 #include "game/autobattler/HealRound.hpp"
 #include "game/autobattler/HealRoundHitPooling.hpp"
+#include "game/autobattler/RockOnKiller.hpp"
+#include "game/autobattler/RockOnKillerPooling.hpp"
 #include "game/autobattler/RocksPooling.hpp"
 #include "game/autobattler/ShieldRound.hpp"
 #include "game/autobattler/ShieldRoundPooling.hpp"
@@ -38,6 +45,8 @@
 #include "game/autobattler/TauntFrontPooling.hpp"
 #include "game/autobattler/ThrowCarrot.hpp"
 #include "game/autobattler/ThrowCarrotPooling.hpp"
+#include "game/autobattler/Zombify.hpp"
+#include "game/autobattler/ZombifyPooling.hpp"
 #include "game/beasts/DamageNumber.hpp"
 #include "game/beasts/DamageNumberAnimation.hpp"
 #include "game/data/Game_Database.hpp"
@@ -743,7 +752,45 @@ void AutoBattler::Summon(AutoBattlerData::Character character, int count, float 
   if (State_Change_Particle_Pooling* particles = State_Change_Particle_Pooling::Instance.Get())
     particles->Spawn(point, 1.0f);
 }
-void AutoBattler::ChargeForward(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::ChargeForward, o, d); }
+void AutoBattler::ChargeForward(WorkerSense* o, float /*attackDuration*/) {
+  RunRoutine(AbilityRoutine::ChargeForward, ChargeForwardSequence(engine::Handle<WorkerSense>(o)));
+}
+
+engine::Routine AutoBattler::ChargeForwardSequence(engine::Handle<WorkerSense> opponent) {
+  WorkerSense* sense = caster.Get();
+  if (!sense) co_return;
+  engine::Handle<WorkerSense> self(sense);
+  const glm::vec3 start = sense->transform().Position();
+  const float farZ = static_cast<float>(sense->isAutoBattlerPlayer ? AutoBattlerBackStageGridHolder::PLAYER_SIDE_Z
+                                                                   : AutoBattlerBackStageGridHolder::OPPONENT_SIDE_Z);
+  const glm::vec3 end(start.x, 0.0f, farZ);
+  const float total = glm::distance(start, end) / _abilityData.projectileSpeed;
+  // Without its charge the fighter stays where it stands.
+  if (BoarChargePooling* pool = BoarChargePooling::Instance.Get()) {
+    engine::GameObject* object = pool->SpawnAndReturnObject(start, 1.0f);
+    engine::Handle<BoarCharge> charge(object ? object->GetComponent<BoarCharge>() : nullptr);
+    if (object) object->SetParent(&sense->gameObject(), true);
+    if (charge) charge->Setup(sense->Body());
+    if (std::isfinite(total) && total > 0.0f) {
+      for (float timer = 0.0f;;) {
+        timer = TimerUpdate::UpdateIncrease(timer, 1.0f);
+        self->transform().SetPosition(glm::mix(start, end, std::clamp(timer / total, 0.0f, 1.0f)));
+        co_await engine::WaitFrame{};
+        if (IsGameEnded() || !self) co_return;
+        if (charge && charge->isTriggered) break;
+        if (timer >= total) {
+          if (charge) charge->isTriggered = true;
+          break;
+        }
+      }
+    } else {
+      // A travel without a usable speed or length arrives at once rather than casting for good.
+      self->transform().SetPosition(end);
+      if (charge) charge->isTriggered = true;
+    }
+  }
+  ContinueOpponent(opponent.Get());
+}
 void AutoBattler::Escape(WorkerSense* o, float d) {
   RunRoutine(AbilityRoutine::Escape, EscapeSequence(engine::Handle<WorkerSense>(o), d));
 }
@@ -792,7 +839,19 @@ void AutoBattler::SideBuff(WorkerSense* o, float d) {
     LayEffect<SideBuffPooling, thornveil::SideBuff>(sense->transform().Position(), sense);
   RunRoutine(AbilityRoutine::SideBuff, o, d);
 }
-void AutoBattler::RockOnKiller(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::RockOnKiller, o, d); }
+void AutoBattler::RockOnKiller(WorkerSense* o, float d) {
+  // The dying fighter's rock falls on its killer, or where it stood when nobody struck it.
+  if (WorkerSense* sense = caster.Get()) DropRock((o ? o : sense)->transform().Position(), Ability::RockOnKiller);
+  RunRoutine(AbilityRoutine::RockOnKiller, o, d);
+}
+
+void AutoBattler::DropRock(glm::vec3 at, Ability ability) {
+  RockOnKillerPooling* pool = RockOnKillerPooling::Instance.Get();
+  WorkerSense* sense = caster.Get();
+  if (!pool || !sense) return;
+  if (engine::GameObject* object = pool->SpawnAndReturnObject(at, 1.0f))
+    if (auto* rock = object->GetComponent<thornveil::RockOnKiller>()) rock->Setup(sense, ability);
+}
 void AutoBattler::ShrinkFront(WorkerSense* o, float d) {
   LayEffect<ShrinkFrontPooling, thornveil::ShrinkFront>(SlotAhead(SLOT_DISTANCE), caster.Get());
   RunRoutine(AbilityRoutine::ShrinkFront, o, d);
@@ -818,8 +877,22 @@ void AutoBattler::ShrinkBeam(WorkerSense* o, float d) {
   }
   RunRoutine(AbilityRoutine::ShrinkBeam, o, d);
 }
-void AutoBattler::DropRocks(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::DropRocks, o, d); }
-void AutoBattler::Zombify(WorkerSense* o, float d) { RunRoutine(AbilityRoutine::Zombify, o, d); }
+void AutoBattler::DropRocks(WorkerSense* o, float d) {
+  // The row one slot ahead: straight ahead, then its left and right cells.
+  const glm::vec3 ahead = SlotAhead(SLOT_DISTANCE);
+  if (caster)
+    for (float side : {0.0f, -SLOT_DISTANCE, SLOT_DISTANCE})
+      DropRock({ahead.x + side, 0.0f, ahead.z}, Ability::DropRocks);
+  RunRoutine(AbilityRoutine::DropRocks, o, d);
+}
+void AutoBattler::Zombify(WorkerSense* o, float d) {
+  // The zombie rises at the foe, or a slot behind the caster when it has none.
+  if (ZombifyPooling* pool = ZombifyPooling::Instance.Get(); pool && caster)
+    if (engine::GameObject* object =
+            pool->SpawnAndReturnObject(o ? o->transform().Position() : SlotAhead(-SLOT_DISTANCE), 1.0f))
+      if (auto* mark = object->GetComponent<thornveil::Zombify>()) mark->DelaySpawn(caster.Get());
+  RunRoutine(AbilityRoutine::Zombify, o, d);
+}
 void AutoBattler::ThrowFireBomb(WorkerSense* o, float d) {
   WorkerSense* sense = caster.Get();
   FireBombPooling* pool = FireBombPooling::Instance.Get();
@@ -1119,7 +1192,22 @@ void AutoBattler::NormalSplitShot(WorkerSense* opponent, float attackDuration, f
   RunRoutine(AbilityRoutine::SplitShot, opponent, attackDuration);
 }
 
-void AutoBattler::Cleave() { ++cleaveCount; }
+void AutoBattler::Cleave() {
+  ++cleaveCount;
+  WorkerSense* sense = caster.Get();
+  WorkerSense* foe = sense ? sense->Foe() : nullptr;
+  if (!foe) return;
+  // A ranged fighter's swing lands round its target; a melee one's round itself.
+  const bool isMelee = !(data && data->IsRangeUnit());
+  Pooling* pool = isMelee ? static_cast<Pooling*>(CleaveAttackHitPooling::Instance.Get())
+                          : static_cast<Pooling*>(CleaveAttackRangeHitPooling::Instance.Get());
+  if (!pool) return;
+  const glm::vec3 from = sense->transform().Position();
+  const glm::vec3 to = foe->transform().Position();
+  engine::GameObject* object = pool->SpawnAndReturnObject(isMelee ? from : to, 1.0f);
+  CleaveAttack* swing = object ? object->GetComponentInChildren<CleaveAttack>() : nullptr;
+  if (swing) swing->Attack(sense->Body(), from, to, _abilityData.range);
+}
 
 // ---- the hooks ----
 

@@ -186,6 +186,10 @@ class AutoBattler : public engine::Component, public WorkerSense::FighterLink {
   void SummonPet(WorkerSense* opponent, float attackDuration);
   void TestAbility(WorkerSense* opponent, float attackDuration);
   void ChargeForward(WorkerSense* opponent, float attackDuration);
+  // The charge down the column, until it strikes or reaches the far end.
+  engine::Routine ChargeForwardSequence(engine::Handle<WorkerSense> opponent);
+  // Takes one rock from its pool at the point and sets it falling for the caster.
+  void DropRock(glm::vec3 at, autobattler_data::Ability ability);
   void DoubleHit(WorkerSense* opponent, float attackDuration);
   void Escape(WorkerSense* opponent, float attackDuration);
   void Rocks(WorkerSense* opponent, float attackDuration);

@@ -4,6 +4,10 @@
 
 namespace thornveil {
 
-class GodCastTimePooling : public Pooling_Kind<GodCastTimePooling, PoolRegistration::FirstWins> {};
+class GodCastTimePooling : public Pooling_Kind<GodCastTimePooling, PoolRegistration::FirstWins> {
+ public:
+  // Lends the battle's delayed zombies its rings.
+  void Awake() override;
+};
 
 }  // namespace thornveil

@@ -31,9 +31,11 @@
 #include "game/autobattler/BackStagePooling.hpp"
 #include "game/autobattler/BackstabParticlePooling.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
+#include "game/autobattler/BoarCharge.hpp"
 #include "game/autobattler/BoarChargePooling.hpp"
 #include "game/autobattler/CastAbilityPooling.hpp"
 #include "game/autobattler/ChildCollider.hpp"
+#include "game/autobattler/CleaveAttack.hpp"
 #include "game/autobattler/CleaveAttackHitPooling.hpp"
 #include "game/autobattler/CleaveAttackRangeHitPooling.hpp"
 #include "game/autobattler/FireBomb.hpp"
@@ -50,6 +52,7 @@
 #include "game/autobattler/HealRoundHitPooling.hpp"
 #include "game/autobattler/LineAttack.hpp"
 #include "game/autobattler/LineAttackPooling.hpp"
+#include "game/autobattler/RockOnKiller.hpp"
 #include "game/autobattler/RockOnKillerColliderPooling.hpp"
 #include "game/autobattler/RockOnKillerPooling.hpp"
 #include "game/autobattler/RocksPooling.hpp"
@@ -70,6 +73,7 @@
 #include "game/autobattler/ThrowCarrotHint.hpp"
 #include "game/autobattler/ThrowCarrotHitParticlePooling.hpp"
 #include "game/autobattler/ThrowCarrotPooling.hpp"
+#include "game/autobattler/Zombify.hpp"
 #include "game/autobattler/ZombifyPooling.hpp"
 #include "game/beasts/DamageNumber.hpp"
 #include "game/beasts/DamageNumberAnimation.hpp"
@@ -455,6 +459,10 @@ struct Effect {
   // The effect's own component, where it has one yet.
   void (*addEffect)(GameObject& root) = nullptr;
 };
+// A rock strikes through the collider its template gives it.
+void AddRockOnKiller(GameObject& root) {
+  root.AddComponent<RockOnKiller>()->_collder = Handle<Collider>(root.GetComponent<Collider>());
+}
 // The straight movers travel until their time runs out: long enough to cross the field.
 constexpr float CROSSING_SECONDS = 3.0f;
 // A circle's effect scales the child its contacts come from.
@@ -500,21 +508,24 @@ const Effect EFFECTS[] = {
      5.0f,
      Shape::Sphere,
      {0.8f, 0, 0},
-     {"effects/fx_boar_charge", {2.4f, 2.4f}}},
+     {"effects/fx_boar_charge", {2.4f, 2.4f}},
+     [](GameObject& root) { root.AddComponent<BoarCharge>(); }},
     {"CleaveAttackHitPooling",
      "pool_fx_cleave",
      &AddPool<CleaveAttackHitPooling>,
      0.4f,
      Shape::Sphere,
      {1.0f, 0, 0},
-     {"effects/fx_cleave", {2.0f, 2.0f}}},
+     {"effects/fx_cleave", {2.0f, 2.0f}},
+     [](GameObject& root) { root.AddComponent<CleaveAttack>(); }},
     {"CleaveAttackRangeHitPooling",
      "pool_fx_cleave_range",
      &AddPool<CleaveAttackRangeHitPooling>,
      0.4f,
      Shape::Sphere,
      {1.0f, 0, 0},
-     {"effects/fx_cleave_range", {2.0f, 2.0f}}},
+     {"effects/fx_cleave_range", {2.0f, 2.0f}},
+     [](GameObject& root) { root.AddComponent<CleaveAttack>(); }},
     {"FireBombParticlePooling",
      "pool_fx_fire_bomb_burst",
      &AddPool<FireBombParticlePooling>,
@@ -576,7 +587,8 @@ const Effect EFFECTS[] = {
      1.0f,
      Shape::SolidSphere,
      {1.2f, 0, 0},
-     {"effects/fx_rock_collider", {2.4f, 2.4f}, GROUND_SORTING_ORDER}},
+     {"effects/fx_rock_collider", {2.4f, 2.4f}, GROUND_SORTING_ORDER},
+     &AddRockOnKiller},
     // Harmless while it falls, then it strikes what it lands on.
     {"RockOnKillerPooling",
      "pool_fx_rock_on_killer",
@@ -584,7 +596,8 @@ const Effect EFFECTS[] = {
      1.0f,
      Shape::Sphere,
      {1.2f, 0, 0},
-     {"effects/fx_rock_on_killer", {2.4f, 2.4f}}},
+     {"effects/fx_rock_on_killer", {2.4f, 2.4f}},
+     &AddRockOnKiller},
     {"RocksPooling",
      "pool_fx_rocks",
      &AddPool<RocksPooling>,
@@ -669,7 +682,8 @@ const Effect EFFECTS[] = {
      6.0f,
      Shape::Sphere,
      {0.5f, 0, 0},
-     {"effects/fx_zombify", {1.8f, 1.8f}, GROUND_SORTING_ORDER}},
+     {"effects/fx_zombify", {1.8f, 1.8f}, GROUND_SORTING_ORDER},
+     [](GameObject& root) { root.AddComponent<Zombify>(); }},
 };
 
 // The beasts' piercing lines, fired through the beasts' attack command while this pool stands.

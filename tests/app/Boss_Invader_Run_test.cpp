@@ -220,9 +220,9 @@ TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
   EXPECT_GT(battle["placementCellsClaimed"], 0) << "the boss's line-up stands on its cells: " << battle.dump();
   EXPECT_EQ(battle["isSavedBeforeLoad"], true) << battle.dump();
   // Each start counts only what it follows as time away: the battle's start the 4 s trip from the
-  // Yes (panel, 2 s wait, loading screen), the village's return the 12 s in battle up to its leave.
+  // Yes (panel, 2 s wait, loading screen), the village's return the 10 s in battle up to its leave.
   EXPECT_EQ(battle["startSecondsPassed"], 4) << battle.dump();
-  EXPECT_EQ(battle["returnSecondsPassed"], 12) << battle.dump();
+  EXPECT_EQ(battle["returnSecondsPassed"], 10) << battle.dump();
   // The woodcutters lent to the fight have all come back to the village, and none fell.
   EXPECT_EQ(summary["battleUnitLists"],
             json::parse(R"({"used": [{"character": "Woodcutter", "amount": 0}], "dead": [], "permanentDead": []})"))

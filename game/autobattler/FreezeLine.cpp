@@ -1,7 +1,6 @@
 #include "game/autobattler/FreezeLine.hpp"
 
 #include "game/autobattler/AbilityEffect.hpp"
-#include "game/autobattler/StraightMover.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/presentation/effects/ChillParticlePooling.hpp"
 #include "game/presentation/flow/Presentation_Database.hpp"
@@ -12,20 +11,12 @@
 namespace thornveil {
 
 void FreezeLine::Fire(Base_Object* owner, glm::vec3 startPosition, glm::vec3 endPosition, float power) {
-  if (!gameObject().ActiveInHierarchy()) return;
-  _caster = engine::Handle<Base_Object>(owner);
-  _heading = StraightMover::Aim(transform(), startPosition, endPosition, 0.0f);
-  _power = power;
-  _isUsing = true;
-}
-
-void FreezeLine::Update() {
-  if (_isUsing) StraightMover::Advance(transform(), _heading, _power);
+  Launch(owner, startPosition, endPosition, power, 0.0f);
 }
 
 void FreezeLine::OnTriggerEnter(engine::Collider& other) {
   WorkerSense* unit = AbilityEffect::TaggedSense(other);
-  WorkerSense* owner = StraightMover::OwnerOf(_caster);
+  WorkerSense* owner = Owner();
   if (!owner || !AbilityEffect::IsTarget(*owner, unit, WorkerSense::TeamTargeting::NotSameTeam)) return;
   const AbilityData::Data* found = AbilityEffect::Row(autobattler_data::Ability::FreezeLineFF);
   const AbilityData::Data row = found ? *found : AbilityData::Data{};

@@ -2,7 +2,6 @@
 
 #include "game/autobattler/AbilityEffect.hpp"
 #include "game/autobattler/AutoBattler.hpp"
-#include "game/autobattler/StraightMover.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/presentation/flow/Presentation_Database.hpp"
 #include "game/units/Base_Object.hpp"
@@ -11,20 +10,12 @@
 namespace thornveil {
 
 void HealBeam::Fire(Base_Object* owner, glm::vec3 startPosition, glm::vec3 endPosition, float power) {
-  if (!gameObject().ActiveInHierarchy()) return;
-  _attacker = engine::Handle<Base_Object>(owner);
-  _heading = StraightMover::Aim(transform(), startPosition, endPosition, 0.0f);
-  _power = power;
-  _isUsing = true;
-}
-
-void HealBeam::Update() {
-  if (_isUsing) StraightMover::Advance(transform(), _heading, _power);
+  Launch(owner, startPosition, endPosition, power, 0.0f);
 }
 
 void HealBeam::OnTriggerEnter(engine::Collider& other) {
   WorkerSense* unit = AbilityEffect::WorkerOf(other);
-  WorkerSense* owner = StraightMover::OwnerOf(_attacker);
+  WorkerSense* owner = Owner();
   if (!owner || !AbilityEffect::IsTarget(*owner, unit, WorkerSense::TeamTargeting::SameTeam)) return;
   const AbilityData::Data* row = AbilityEffect::Row(autobattler_data::Ability::HealingStream);
   unit->Heal(row ? row->fixedDamage : 0.0f, 0.0f, false);

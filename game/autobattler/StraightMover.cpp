@@ -29,4 +29,22 @@ WorkerSense* StraightMover::OwnerOf(const engine::Handle<Base_Object>& owner) {
   return body ? body->GetWorkerSense() : nullptr;
 }
 
+bool StraightMover::Launch(Base_Object* owner, glm::vec3 startPosition, glm::vec3 endPosition, float power,
+                           float turnDegrees) {
+  if (!gameObject().ActiveInHierarchy()) return false;
+  Launch(owner, Aim(transform(), startPosition, endPosition, turnDegrees), power);
+  return true;
+}
+
+void StraightMover::Launch(Base_Object* owner, glm::vec3 heading, float power) {
+  _attacker = engine::Handle<Base_Object>(owner);
+  _heading = heading;
+  _power = power;
+  _isUsing = true;
+}
+
+void StraightMover::Update() {
+  if (_isUsing) Advance(transform(), _heading, _power);
+}
+
 }  // namespace thornveil

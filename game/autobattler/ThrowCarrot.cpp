@@ -7,7 +7,6 @@
 #include "game/autobattler/AbilityEffect.hpp"
 #include "game/autobattler/ThrowCarrotHitParticlePooling.hpp"
 #include "game/data/Game_Database.hpp"
-#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/LookAtTarget.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/presentation/flow/Presentation_Database.hpp"
@@ -24,15 +23,14 @@ using autobattler_data::Ability;
 void ThrowCarrot::Fire(Base_Object* attacker, glm::vec3 startPosition, glm::vec3 endPosition, float power,
                        bool /*isChargeAttack*/, bool /*isSpIncrease*/) {
   if (!gameObject().ActiveInHierarchy()) return;
-  _attacker = engine::Handle<Base_Object>(attacker);
   const glm::vec3 at(startPosition.x, 0.0f, startPosition.z);
   transform().SetPosition(at);
   const glm::vec3 toward(endPosition.x - at.x, 0.0f, endPosition.z - at.z);
   // An end straight above or at the start gives no ground direction: the item leaves along +x.
-  _heading = toward.x == 0.0f && toward.z == 0.0f ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::normalize(toward);
-  transform().SetRotation(LookAtTarget::Look(_heading));
-  _power = power;
-  _isUsing = true;
+  // Normalized rather than turned by angle, so a throw down the column runs exactly along it.
+  const glm::vec3 heading = toward.x == 0.0f && toward.z == 0.0f ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::normalize(toward);
+  transform().SetRotation(LookAtTarget::Look(heading));
+  Launch(attacker, heading, power);
 }
 
 void ThrowCarrot::ApplySkin(const AbilitySkinData::Data& data) {
@@ -58,16 +56,9 @@ void ThrowCarrot::SetReturnToPoolTimer() {
     returner->SetTimer(RETURN_TO_POOL_TIMER, true, true);
 }
 
-void ThrowCarrot::Update() {
-  if (!_isUsing) return;
-  // Thrown items keep their pace whatever the game speed.
-  transform().SetPosition(transform().Position() + _heading * (_power * Game_Clock::FrameDelta()));
-}
-
 void ThrowCarrot::OnTriggerEnter(engine::Collider& other) {
   WorkerSense* unit = AbilityEffect::WorkerOf(other);
-  Base_Object* attacker = _attacker.Get();
-  WorkerSense* owner = attacker ? attacker->GetWorkerSense() : nullptr;
+  WorkerSense* owner = Owner();
   if (!unit || !owner ||
       !owner->IsAutoBattlerTargetCompatable(
           WorkerSense::BypassDecorationCheck::NotBypass, unit, WorkerSense::TeamTargeting::NotSameTeam,

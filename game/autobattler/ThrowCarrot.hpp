@@ -4,9 +4,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Handle.hpp"
-#include "engine/core/Object.hpp"
-#include "engine/physics/Collider.hpp"
 #include "game/autobattler/AbilitySkinData.hpp"
+#include "game/autobattler/StraightMover.hpp"
 
 namespace thornveil::engine {
 class SpriteRenderer;
@@ -17,16 +16,13 @@ namespace thornveil {
 
 class Base_Object;
 
-class ThrowCarrot : public engine::Component, public engine::TriggerListener {
+class ThrowCarrot : public StraightMover {
  public:
   static constexpr float RETURN_TO_POOL_TIMER = 0.15f;
 
   // The thrown item's picture and its trail, set with the template.
   engine::Handle<engine::SpriteRenderer> _renderer;
   engine::Handle<engine::ParticleSystem> _particleSystem;
-  bool _isUsing = false;
-  float _power = 0.0f;
-  engine::Handle<Base_Object> _attacker;
 
   // The two flags are the shots' own and mean nothing to a carrot. Ignored while inactive.
   void Fire(Base_Object* attacker, glm::vec3 startPosition, glm::vec3 endPosition, float power, bool isChargeAttack,
@@ -35,14 +31,7 @@ class ThrowCarrot : public engine::Component, public engine::TriggerListener {
   // Back to the pool shortly, unless it was due back sooner anyway.
   void SetReturnToPoolTimer();
 
-  // The flight direction on the ground.
-  glm::vec3 Heading() const { return _heading; }
-
-  void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
-
- private:
-  glm::vec3 _heading{1.0f, 0.0f, 0.0f};
 };
 
 }  // namespace thornveil

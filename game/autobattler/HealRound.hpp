@@ -1,30 +1,13 @@
 #pragma once
 // A circle around a healer: the allies it reaches are healed by the circle's row.
-#include "engine/core/Event.hpp"
-#include "engine/core/Handle.hpp"
-#include "engine/core/Object.hpp"
 #include "engine/physics/Collider.hpp"
+#include "game/autobattler/AbilityRound.hpp"
 
 namespace thornveil {
 
-class Base_Object;
-class ChildCollider;
-
-class HealRound : public engine::Component {
+class HealRound : public AbilityRound {
  public:
-  // Set in the template: the child scaled to the ability's range, and its trigger's forwarder.
-  engine::Handle<engine::GameObject> _scaler;
-  engine::Handle<ChildCollider> _childCollider;
-  engine::Handle<Base_Object> _attacker;
-
-  void Setup(Base_Object* owner, float scale);
-  void OnTriggerEntered(engine::Collider& other);
-
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  engine::Subscription _subscription;
+  void OnTriggerEntered(engine::Collider& other) override;
 };
 
 }  // namespace thornveil

@@ -1,30 +1,13 @@
 #pragma once
 // A circle a fallen fighter leaves: the allies it reaches are shielded for a while.
-#include "engine/core/Event.hpp"
-#include "engine/core/Handle.hpp"
-#include "engine/core/Object.hpp"
 #include "engine/physics/Collider.hpp"
+#include "game/autobattler/AbilityRound.hpp"
 
 namespace thornveil {
 
-class Base_Object;
-class ChildCollider;
-
-class ShieldRound : public engine::Component {
+class ShieldRound : public AbilityRound {
  public:
-  // Set in the template: the child scaled to the ability's range, and its trigger's forwarder.
-  engine::Handle<engine::GameObject> _scaler;
-  engine::Handle<ChildCollider> _childCollider;
-  engine::Handle<Base_Object> _attacker;
-
-  void Setup(Base_Object* owner, float scale);
-  void OnTriggerEntered(engine::Collider& other);
-
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  engine::Subscription _subscription;
+  void OnTriggerEntered(engine::Collider& other) override;
 };
 
 }  // namespace thornveil

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TouchCamera.hpp"
 #include "engine/ui/Ui.hpp"
+#include "game/autobattler/AbilityRound.hpp"
 #include "game/autobattler/AutoBattlerBossPack.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerDungeonPack.hpp"
@@ -468,7 +469,7 @@ constexpr float CROSSING_SECONDS = 3.0f;
 // A circle's effect scales the child its contacts come from.
 template <class Round>
 void AddRound(GameObject& root) {
-  auto* round = root.AddComponent<Round>();
+  AbilityRound* round = root.AddComponent<Round>();
   if (auto* child = root.GetComponentInChildren<ChildCollider>(true)) {
     round->_childCollider = Handle<ChildCollider>(child);
     round->_scaler = Handle<GameObject>(&child->gameObject());

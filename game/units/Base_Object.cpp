@@ -84,8 +84,11 @@ void Base_Object::IncreaseSp(float value) {
   bool isPlayer = sense && sense->isAutoBattlerPlayer;
   if ((isPlayer && Battle_Scene_Link::isPlayer1HitFullSp) || (!isPlayer && Battle_Scene_Link::isEnemy1HitFullSp))
     value = FULL_SP_VALUE;
-  SpUpdate(value);
-  if (sense) sense->UpdateHUD();
+  // The sense keeps the charge where its cast check reads it: on a fighting body when the
+  // worker has one, else here.
+  if (!sense) return SpUpdate(value);
+  sense->SpUpdate(value);
+  sense->UpdateHUD();
 }
 
 void Base_Object::SpUpdate(float value) {

@@ -65,6 +65,7 @@
 #include "game/presentation/input/RapidTapFix.hpp"
 #include "game/presentation/input/Touch_Tap.hpp"
 #include "game/units/Base_Object.hpp"
+#include "game/units/KnockBack.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Buff.hpp"
 #include "game/units/Object_Command.hpp"
@@ -1042,19 +1043,8 @@ void AutoBattler::AreaStunPushback(WorkerSense* opponent, float attackDuration) 
     for (const engine::Handle<WorkerSense>& handle : struck) {
       WorkerSense* unit = handle.Get();
       if (!unit) continue;
-      Base_Object* body = unit->Body();
-      if (body) {
-        glm::vec3 direction = unit->transform().Position() - from;
-        direction = glm::length(direction) > 0.00001f ? glm::normalize(direction) : glm::vec3(0.0f);
-        if (Object_Buff* buffs = body->ObjectBuff())
-          buffs->AddStunAndPushDebuff(Object_Buff::BuffType::BowlingBash, &unit->transform().gameObject(), false,
-                                      _abilityData.value, _abilityData.duration, direction, false, true);
-        body->SetEnabled(true);
-        if (Object_Animation* animation = body->ObjectAnimation()) {
-          animation->PlayPanic(false);
-          animation->PlayBounceFromStun(false);
-        }
-      }
+      KnockBack::Strike(*unit, Object_Buff::BuffType::BowlingBash, KnockBack::Away(from, unit->transform().Position()),
+                        _abilityData.value, _abilityData.duration);
       unit->TakeDamage(damage, sense, false, false);
     }
   }

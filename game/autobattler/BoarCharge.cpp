@@ -7,8 +7,7 @@
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/units/Base_Object.hpp"
-#include "game/units/Object_Animation.hpp"
-#include "game/units/Object_Buff.hpp"
+#include "game/units/KnockBack.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerSense.hpp"
 
@@ -38,22 +37,12 @@ void BoarCharge::OnTriggerEnter(engine::Collider& other) {
   const AbilityData* abilities = holder && holder->GameDatabase ? &holder->GameDatabase->abilityData : nullptr;
   unit->TakeDamage(abilities ? abilities->GetDamage(sense->GetDamage(), Ability::ChargeForward) : sense->GetDamage(),
                    sense, false, false);
-  if (Base_Object* body = unit->Body()) {
-    glm::vec3 direction = unit->transform().Position() - transform().Position();
-    direction = glm::length(direction) > 0.00001f ? glm::normalize(direction) : glm::vec3(0.0f);
-    // Straight back down the column: the sideways part is dropped, not spread over the rest.
-    direction = DirectionNormalize::OnlyVertical(direction);
-    if (Object_Buff* buffs = body->ObjectBuff())
-      buffs->AddStunAndPushDebuff(Object_Buff::BuffType::Meteor, &unit->transform().gameObject(), false,
-                                  abilities ? abilities->GetValue(Ability::ChargeForward) : 0.0f,
-                                  abilities ? abilities->GetDuration(Ability::ChargeForward) : 0.0f, direction, false,
-                                  true);
-    body->SetEnabled(true);
-    if (Object_Animation* animation = body->ObjectAnimation()) {
-      animation->PlayPanic(false);
-      animation->PlayBounceFromStun(false);
-    }
-  }
+  // Straight back down the column: the sideways part is dropped, not spread over the rest.
+  KnockBack::Strike(
+      *unit, Object_Buff::BuffType::Meteor,
+      DirectionNormalize::OnlyVertical(KnockBack::Away(transform().Position(), unit->transform().Position())),
+      abilities ? abilities->GetValue(Ability::ChargeForward) : 0.0f,
+      abilities ? abilities->GetDuration(Ability::ChargeForward) : 0.0f);
   if (auto* returner = gameObject().GetComponent<Pooling_Returner>(); returner && returner->Pool())
     returner->ForceReturn();
   else if (BoarChargePooling* pool = BoarChargePooling::Instance.Get())

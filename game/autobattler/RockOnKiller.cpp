@@ -6,9 +6,7 @@
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
-#include "game/units/Base_Object.hpp"
-#include "game/units/Object_Animation.hpp"
-#include "game/units/Object_Buff.hpp"
+#include "game/units/KnockBack.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerSense.hpp"
 
@@ -55,23 +53,11 @@ void RockOnKiller::OnTriggerEnter(engine::Collider& other) {
   const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get();
   const AbilityData* abilities = holder && holder->GameDatabase ? &holder->GameDatabase->abilityData : nullptr;
   const AbilityData::Data* row = abilities ? abilities->GetAbilityData(_ability) : nullptr;
-  Base_Object* body = unit->Body();
-  if (body && row) {
-    glm::vec3 direction = unit->transform().Position() - transform().Position();
-    direction = glm::length(direction) > 0.00001f ? glm::normalize(direction) : glm::vec3(0.0f);
-    if (Object_Buff* buffs = body->ObjectBuff())
-      buffs->AddStunAndPushDebuff(Object_Buff::BuffType::RockOnKiller, &unit->transform().gameObject(), false,
-                                  row->value, row->duration, direction, false, true);
-  }
+  KnockBack::Strike(*unit, Object_Buff::BuffType::RockOnKiller,
+                    KnockBack::Away(transform().Position(), unit->transform().Position()), row ? row->value : 0.0f,
+                    row ? row->duration : 0.0f);
   unit->TakeDamage(abilities ? abilities->GetDamage(caster->GetDamage(), _ability) : caster->GetDamage(), caster, false,
                    false);
-  if (body) {
-    body->SetEnabled(true);
-    if (Object_Animation* animation = body->ObjectAnimation()) {
-      animation->PlayPanic(false);
-      animation->PlayBounceFromStun(false);
-    }
-  }
   SetReturnToPoolTimer();
 }
 

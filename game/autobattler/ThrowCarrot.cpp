@@ -11,8 +11,7 @@
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/presentation/flow/Presentation_Database.hpp"
 #include "game/units/Base_Object.hpp"
-#include "game/units/Object_Animation.hpp"
-#include "game/units/Object_Buff.hpp"
+#include "game/units/KnockBack.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerSense.hpp"
 
@@ -68,18 +67,9 @@ void ThrowCarrot::OnTriggerEnter(engine::Collider& other) {
   // Eggs and carrots alike hit by the carrot's numbers.
   const AbilityData::Data* row = database ? database->abilityData.GetAbilityData(Ability::Carrot) : nullptr;
   const float damage = database ? database->abilityData.GetDamage(owner->GetDamage(), Ability::Carrot) : 0.0f;
-  if (Base_Object* body = unit->Body()) {
-    glm::vec3 direction = unit->transform().Position() - transform().Position();
-    direction = glm::length(direction) < 0.00001f ? glm::vec3(0.0f) : glm::normalize(direction);
-    if (Object_Buff* buffs = body->ObjectBuff())
-      buffs->AddStunAndPushDebuff(Object_Buff::BuffType::Meteor, &unit->transform().gameObject(), false,
-                                  row ? row->value : 0.0f, row ? row->duration : 0.0f, direction, false, true);
-    body->SetEnabled(true);
-    if (Object_Animation* animation = body->ObjectAnimation()) {
-      animation->PlayPanic(false);
-      animation->PlayBounceFromStun(false);
-    }
-  }
+  KnockBack::Strike(*unit, Object_Buff::BuffType::Meteor,
+                    KnockBack::Away(transform().Position(), unit->transform().Position()), row ? row->value : 0.0f,
+                    row ? row->duration : 0.0f);
   if (ThrowCarrotHitParticlePooling* particles = ThrowCarrotHitParticlePooling::Instance.Get())
     particles->Spawn(unit->transform().Position(), 1.0f);
   unit->TakeDamage(damage, owner, false, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/anim/Animator.hpp"
 #include "engine/nav/NavMesh.hpp"
@@ -259,6 +260,15 @@ void Object_Movement::ForceStopSenseMovingCoroutine() {
   _senseRoutine = {};
 }
 
+void Object_Movement::FollowOnFromPush(Slot& slot, glm::vec3 corner, const std::optional<glm::vec3>& placedAt) {
+  // Something else moved the unit since the walk last put it down (a knock-back): the segment
+  // goes on from where it stands, or the next placement would pull it straight back.
+  if (!placedAt || glm::distance(transform().Position(), *placedAt) <= PUSHED_DISTANCE) return;
+  slot.start = transform().Position();
+  slot.lerpTimer = 0.0f;
+  slot.lerpTimerMax = SegmentTime(glm::distance(slot.start, corner), AgentSpeed());
+}
+
 engine::Routine Object_Movement::MoveRoutine(Order order, bool isSense) {
   const glm::vec3 target = GetCurrentMovePosition(isSense);
   Base_Object* unit = BaseObject();
@@ -300,9 +310,12 @@ engine::Routine Object_Movement::MoveRoutine(Order order, bool isSense) {
         slot.lerpTimerMax = std::max(SegmentTime(glm::distance(slot.start, entry), AgentSpeed()), MINIMUM_LERP_TIMER);
       }
       Face(entry);
+      std::optional<glm::vec3> placedAt;
       while (Current().lerpTimer < Current().lerpTimerMax) {
+        if (!isSense && IsSenseUsing()) placedAt.reset();
         while (!isSense && IsSenseUsing()) co_await WaitFrame{};
         Slot& slot = Current();
+        FollowOnFromPush(slot, entry, placedAt);
         slot.lerpTimer = std::clamp(slot.lerpTimer + Game_Clock::FrameDelta() * TimerRate(), 0.0f, slot.lerpTimerMax);
         while (IsStunned()) {
           Current().start = transform().Position();
@@ -311,6 +324,7 @@ engine::Routine Object_Movement::MoveRoutine(Order order, bool isSense) {
         Slot& now = Current();
         const float t = now.lerpTimerMax > 0.0f ? now.lerpTimer / now.lerpTimerMax : 1.0f;
         transform().SetPosition(now.start + (entry - now.start) * Eased(t));
+        placedAt = transform().Position();
         co_await WaitFrame{};
       }
     }
@@ -347,10 +361,15 @@ engine::Routine Object_Movement::MoveRoutine(Order order, bool isSense) {
   co_await WaitFrame{};
 
   bool placed = false;
+  std::optional<glm::vec3> placedAt;
   for (;;) {
     if (glm::distance(transform().Position(), finalPosition) <= order.stopDistance) break;
+    // A sense move moves the unit on its own account: the ordinary walk goes back to its segment.
+    if (!isSense && IsSenseUsing()) placedAt.reset();
     while (!isSense && IsSenseUsing()) co_await WaitFrame{};
     Slot& slot = Current();
+    if (slot.index < static_cast<int>(slot.positions.size()))
+      FollowOnFromPush(slot, slot.positions[slot.index], placedAt);
     if (slot.lerpTimer >= slot.lerpTimerMax) {
       ++slot.index;
       slot.start = transform().Position();
@@ -372,6 +391,7 @@ engine::Routine Object_Movement::MoveRoutine(Order order, bool isSense) {
       // A segment of no time (a repeated corner) is simply at its end.
       const float t = now.lerpTimerMax > 0.0f ? now.lerpTimer / now.lerpTimerMax : 1.0f;
       transform().SetPosition(now.start + (corner - now.start) * Eased(t));
+      placedAt = transform().Position();
       if (placed) Face(corner);
       placed = true;
     }

@@ -5,6 +5,7 @@
 // the sense move of the unit's reaction brain, which freezes the ordinary move while it owns the
 // unit. A third, simpler walk plays the scripted walks of cut-scenes.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -47,6 +48,8 @@ class Object_Movement : public engine::Component, public Cutscene_Mover {
   static constexpr float MINIMUM_TIMER_RATE_SHARE = 0.1f;
   // A scripted walk's point counts as reached this close.
   static constexpr float CUTSCENE_REACH_DISTANCE = 0.1f;
+  // Moved this far off where the walk put it last frame, the unit was pushed.
+  static constexpr float PUSHED_DISTANCE = 0.0001f;
 
   // Animator states of the scripted actors, which have no animation key.
   static constexpr const char* WALK_STATE = "Walk";
@@ -149,6 +152,7 @@ class Object_Movement : public engine::Component, public Cutscene_Mover {
   void Face(glm::vec3 point);
   bool IsStunned();
   float Eased(float t) const;
+  void FollowOnFromPush(Slot& slot, glm::vec3 corner, const std::optional<glm::vec3>& placedAt);
   void StartMove(glm::vec3 movePosition, Order order, Worker* worker, bool isSense);
   engine::Routine MoveRoutine(Order order, bool isSense);
   engine::Routine CutsceneRoutine(bool disableWalkAnimation);

@@ -13,6 +13,7 @@
 #include "game/data/Game_Settings.hpp"
 #include "game/foundation/Debugger.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/units/KnockBack.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/WorkerSense.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -362,6 +363,51 @@ TEST_F(ObjectMovementTest, AFighterWithoutAWayEndsItsMoveFlaggedAndAStunnedFight
     EXPECT_EQ(m->IsMoving(), !c.flagged) << "a stunned fighter's move stops without ending";
     EXPECT_EQ(glm::distance(m->transform().Position(), c.from) > 0.5f, c.walks);
     Destroy(&m->gameObject());
+    StepFrames(1);
+  }
+}
+
+// A knock-back moves a fighter that is walking at its foe; the walk goes on from where the blow
+// left it instead of pulling it back onto the line it set out on. The offset is measured against
+// an unstruck twin walking beside it.
+TEST_F(ObjectMovementTest, AKnockBackHoldsOnAWalkingFighterWhoseWalkGoesOnFromThere) {
+  auto fighter = [&](glm::vec3 at) {
+    Object_Movement* m = Unit(at, 1.0f);
+    auto* sense = m->gameObject().AddComponent<WorkerSense>();
+    sense->isAutoBattler = true;
+    m->BaseObject()->_workerSense = sense;
+    return m;
+  };
+  struct Case {
+    const char* name;
+    glm::vec3 direction;
+    glm::vec3 offset;  // struck minus twin once the push is spent: a quarter of the power along it
+  };
+  const Case cases[] = {
+      {"sideways", {0, 0, 1}, {0, 0, 1}},
+      {"straight back", {-1, 0, 0}, {-1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Object_Movement* struck = fighter({0, 0, 0});
+    Object_Movement* twin = fighter({0, 0, 20});
+    int arrived = 0;
+    struck->Move(
+        {10, 0, 0}, [&](Worker*) { ++arrived; }, 0.0f);
+    twin->Move({10, 0, 20}, nullptr, 0.0f);
+    StepSeconds(1.0);
+    KnockBack::Strike(*struck->BaseObject()->GetWorkerSense(), Object_Buff::BuffType::Meteor, c.direction, 4.0f, 1.0f);
+    StepSeconds(0.6);
+    const glm::vec3 offset = struck->transform().Position() - (twin->transform().Position() - glm::vec3(0, 0, 20));
+    // The walk heads back toward its corner meanwhile, so a sideways push gives a little back.
+    EXPECT_NEAR(offset.x, c.offset.x, 0.1f);
+    EXPECT_NEAR(offset.z, c.offset.z, 0.1f);
+    StepSeconds(12.0);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_NEAR(glm::distance(struck->transform().Position(), glm::vec3(10, 0, 0)), 0.0f, 1e-3f)
+        << "the walk still ends at its target";
+    engine::Destroy(&struck->gameObject());
+    engine::Destroy(&twin->gameObject());
     StepFrames(1);
   }
 }

@@ -2,11 +2,11 @@
 // opens: the field's opening line-up taken back, then N fighters a side (half of them melee, half
 // ranged) placed on the free cells of their half. The same field standing in placement is timed
 // first; then the fight from BattleStart until the round is decided and the ending begins; then,
-// back in placement with the fallen refilled, a second fight, which must take every body from the
-// pools (aim: no body created). Figures per size: frames per second of the fight, its slowest
-// frame (aim: none over 8 ms), path and overlap queries per frame, and the fight's cost per
-// fighter above the standing field. 12 against 12 is the measure (aim: at least 2,000 frames a
-// second); 3 against 3 beside it shows how the cost grows (aim: per fighter within 2x of it).
+// back in placement with the field cleared and the same line-up placed again, a second fight,
+// which must take every body from the pools (aim: no body created). Figures per size: frames per second of the fight,
+// its slowest frame (aim: none over 8 ms), path and overlap queries per frame, and the fight's cost per fighter above
+// the standing field. 12 against 12 is the measure (aim: at least 2,000 frames a second); 3 against 3 beside it shows
+// how the cost grows (aim: per fighter within 2x of it).
 //
 // BM_BattleAbilities plays the same 12 against 12 twice in one run, plain and with every fighter
 // carrying abilities of every family (its records and ability rows set here, not read from the
@@ -453,6 +453,9 @@ Size_Figures PlaySize(int fighters, bool isWithAbilities) {
   battle = Battle(engine);
   const int before = PoolBodies();
   const auto effectsBefore = EffectPoolObjects(engine);
+  // The survivors, summons and rocks taken back too, so the second fight is the first one's
+  // line-up again: topping up the fallen would change the mix of loadouts on the field.
+  ClearField(*battle);
   if (!FillSides(*battle, fighters, isWithAbilities)) return fail("a half could not be refilled");
   const int refillCreated = PoolBodies() - before;
   std::map<std::string, int> refillGrown;
@@ -480,7 +483,7 @@ constexpr int FRAMES_BETWEEN_CASTS = 150;
 
 struct Charge_Figures {
   Ability ability = Ability::None;
-  // Bodies a summon's cast made: its pets stay, as the foe never strikes.
+  // Bodies a summon's cast made.
   int casts = 0, released = 0, effectsTaken = 0, bodiesMade = 0;
   double meanUs = 0.0, slowestUs = 0.0;
 };
@@ -563,6 +566,12 @@ Cast_Figures TimeChargeCasts() {
       charge.effectsTaken += std::max(0, EffectsInUse(engine) - inUse);
       charge.bodiesMade += PoolBodies() - bodies;
       step(FRAMES_BETWEEN_CASTS);
+      // A summon's fighters taken back, as the fallen are between fights: the next cast finds
+      // the pools warm, and the field does not fill up.
+      const auto summoned =
+          std::vector<Handle<WorkerSense>>(battle->playerUnits.begin() + 1, battle->playerUnits.end());
+      for (const auto& unit : summoned)
+        if (WorkerSense* s = unit.Get()) battle->ReturnToPool(s, true);
     }
     charge.meanUs = charge.casts ? totalUs / charge.casts : 0.0;
     figures.charges.push_back(charge);

@@ -311,6 +311,10 @@ const char* FrameProfile::Name(FramePass pass) {
 }
 
 void Engine::RunStarts() {
+  if (deadStartWaiters_) {
+    deadStartWaiters_ = false;
+    std::erase_if(startWaiters_, [](const StartWaiter& w) { return !w.component; });
+  }
   if (pendingStart_.empty() && startWoken_.empty()) return;
   startRound_.clear();
   startRound_.swap(pendingStart_);
@@ -364,7 +368,10 @@ void Engine::WakeForStart(Component& c) {
   auto at = std::lower_bound(startWaiters_.begin(), startWaiters_.end(), c.startKey_,
                              [](const StartWaiter& w, std::uint64_t k) { return w.key < k; });
   if (at == startWaiters_.end() || at->component != &c) return;
-  startWaiters_.erase(at);
+  // Left as a gap, swept before the next starts pass: the list holds every idle pooled copy, and
+  // erasing from it on each wake moved the whole tail.
+  at->component = nullptr;
+  deadStartWaiters_ = true;
   c.startWait_ = Component::StartWait::Woken;
   // Woken by a start of this pass: started in it too if its place is still to come.
   if (inStarts_ && c.startKey_ > startCursor_) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Handle.hpp"
@@ -79,9 +80,20 @@ class GameObject {
   }
   template <class T>
   T* GetComponent() const {
+    // Each type's answer is kept until a component comes or goes: a failed dynamic_cast compares
+    // type names as strings, and a fighter's body asks the same few types many times a cast.
+    if (lookUpsRevision_ != componentsRevision_) {
+      lookUps_.clear();
+      lookUpsRevision_ = componentsRevision_;
+    }
+    const std::type_info* type = &typeid(T);
+    for (const LookUp& l : lookUps_)
+      if (l.type == type) return static_cast<T*>(const_cast<void*>(l.found));
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    lookUps_.push_back({type, found});
+    return found;
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -113,6 +125,12 @@ class GameObject {
   bool destroyPending_ = false;
   int sceneIndex_ = 0;
   std::uint32_t componentsRevision_ = 0;
+  struct LookUp {
+    const std::type_info* type;
+    const void* found;
+  };
+  mutable std::vector<LookUp> lookUps_;
+  mutable std::uint32_t lookUpsRevision_ = 0;
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

@@ -334,14 +334,15 @@ engine::GameObject* AutoBattlerController::GetAnyGridFromPosition(glm::vec3 posi
       engine::GameObject* grid = g.Get();
       if (!grid) continue;
       const glm::vec3 at = grid->transform().Position();
-      if (isCheckUnitRender && !AutoBattlerUtillities::IsPositionAvailableToSpawn(at)) continue;
       if (glm::distance(at, from) < minimumDistance) continue;
       if (isUnclaimOnly && !IsFree(grid)) continue;
       const float distance = glm::distance(at, position);
-      if (distance <= bestDistance) {
-        best = grid;
-        bestDistance = distance;
-      }
+      if (distance > bestDistance) continue;
+      // The overlap query last, only for a cell that would be the best so far: it is the costly
+      // test, and a summon asks this of the whole field.
+      if (isCheckUnitRender && !AutoBattlerUtillities::IsPositionAvailableToSpawn(at)) continue;
+      best = grid;
+      bestDistance = distance;
       if (distance == 0.0f) break;
     }
   };

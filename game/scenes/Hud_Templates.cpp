@@ -253,7 +253,8 @@ void RegisterPoolTemplates() {
   RegisterEffect("pool_thumbs_up", "fx_thumbs_up", {1.2f, 1.2f}, 1.0f);
   RegisterEffect("pool_artifact_pop", "fx_artifact_pop", {2.0f, 2.0f}, 1.0f);
   RegisterEffect("pool_charge_attack_hit", "fx_charge_attack_hit", {2.0f, 2.0f}, 0.8f);
-  RegisterEffect("pool_charging", "fx_charging", {2.0f, 2.0f}, 1.5f);
+  // About a fighter wide: a bigger glow hid what flew past a casting fighter.
+  RegisterEffect("pool_charging", "fx_charging", {1.2f, 1.2f}, 1.5f);
   RegisterEffect("pool_chill", "fx_chill", {2.0f, 2.0f}, 1.5f);
   RegisterEffect("pool_dead", "fx_dead_puff", {1.6f, 1.6f}, 0.8f);
   RegisterEffect("pool_state_change", "fx_state_change", {2.4f, 2.4f}, 0.8f);

@@ -262,6 +262,53 @@ TEST_F(ObjectTest, InactiveObjectsAreSkippedByUpdatesAndLookups) {
   EXPECT_EQ(engine_->FindObjectsOfType<Recorder>(true).size(), 1u);
 }
 
+// An interface a component carries beside its engine base, so its pointer sits at an offset.
+class Noticer {
+ public:
+  virtual ~Noticer() = default;
+  int notices = 0;
+};
+class Padding : public Component {
+ public:
+  double filler[3] = {};
+};
+class NoticingPart : public Padding, public Noticer {};
+
+// GetComponent keeps its answers per type: each must stay the first match of a plain scan while
+// components come and go, for an interface at an offset too.
+TEST_F(ObjectTest, GetComponentAnswersAsAScanWhileComponentsComeAndGo) {
+  GameObject* unit = GameObject::Create("Unit");
+  auto scan = [&]<class T>(T*) -> T* {
+    for (const auto& c : unit->Components())
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  };
+  auto expectScan = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(unit->GetComponent<Noticer>(), scan(static_cast<Noticer*>(nullptr)));
+    EXPECT_EQ(unit->GetComponent<Padding>(), scan(static_cast<Padding*>(nullptr)));
+    EXPECT_EQ(unit->GetComponent<NoticingPart>(), scan(static_cast<NoticingPart*>(nullptr)));
+  };
+  expectScan("nothing attached");
+  EXPECT_EQ(unit->GetComponent<Noticer>(), nullptr);
+  auto* padding = unit->AddComponent<Padding>();
+  expectScan("a plain part");
+  auto* noticing = unit->AddComponent<NoticingPart>();
+  expectScan("a part with the interface");
+  Noticer* noticer = unit->GetComponent<Noticer>();
+  ASSERT_NE(noticer, nullptr);
+  noticer->notices = 3;
+  EXPECT_EQ(noticing->notices, 3) << "the interface's pointer is the part's own";
+  Destroy(padding);
+  StepFrames(1);
+  expectScan("the plain part swept");
+  EXPECT_EQ(unit->GetComponent<Padding>(), noticing);
+  Destroy(noticing);
+  StepFrames(1);
+  expectScan("every part gone");
+  EXPECT_EQ(unit->GetComponent<Noticer>(), nullptr);
+}
+
 TEST_F(ObjectTest, ApplicationNoticesReachActiveComponents) {
   Make("on");
   Recorder* off = Make("off");

@@ -148,10 +148,16 @@ std::size_t Engine::NextTypeSlot() {
 void Engine::AddToTypeLists(Component& c) {
   ++componentsRevision_;
   const GameObject* o = &c.gameObject();
-  for (TypeList& list : typeLists_) {
-    if (!list.built) continue;
+  std::vector<bool>& notOf = notOfTypeList_[std::type_index(typeid(c))];
+  if (notOf.size() < typeLists_.size()) notOf.resize(typeLists_.size(), false);
+  for (std::size_t i = 0; i < typeLists_.size(); ++i) {
+    TypeList& list = typeLists_[i];
+    if (!list.built || notOf[i]) continue;
     void* typed = list.cast(&c);
-    if (!typed) continue;
+    if (!typed) {
+      notOf[i] = true;
+      continue;
+    }
     // Objects are kept in creation order, which is id order; the new component is its object's last.
     auto at = std::upper_bound(list.items.begin(), list.items.end(), o->Id(),
                                [](ObjectId id, const TypeItem& item) { return id < item.object->Id(); });

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.hpp"
@@ -276,6 +278,9 @@ class Engine {
     std::uint64_t revision = 0;  // bumped by each change to items once built
   };
   mutable std::vector<TypeList> typeLists_;
+  // By a component's own type, the lists it can never join: a failed dynamic_cast compares type
+  // names as strings, and every attach asked it of every built list.
+  std::unordered_map<std::type_index, std::vector<bool>> notOfTypeList_;
   std::uint64_t componentsRevision_ = 0;
   // Keeps the built lists in step: a component attached (the last of its object) or removed, and
   // the objects freed by a sweep.

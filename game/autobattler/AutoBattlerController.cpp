@@ -329,21 +329,36 @@ engine::GameObject* AutoBattlerController::GetAnyGridFromPosition(glm::vec3 posi
   const glm::vec3 from = startPosition ? *startPosition : position;
   engine::GameObject* best = nullptr;
   float bestDistance = std::numeric_limits<float>::infinity();
+  // Each list's winner, as a walk in list order would pick it: the nearest usable cell, the last
+  // of equals, but the first at distance 0, which ends that list's walk. The costly overlap query
+  // is asked nearest first and only until one cell passes: a summon asks this of the whole field.
+  struct Candidate {
+    engine::GameObject* grid;
+    glm::vec3 at;
+    float distance;
+    std::size_t index;
+  };
+  std::vector<Candidate> candidates;
   auto scan = [&](const Grids& grids) {
-    for (const auto& g : grids) {
-      engine::GameObject* grid = g.Get();
+    candidates.clear();
+    for (std::size_t i = 0; i < grids.size(); ++i) {
+      engine::GameObject* grid = grids[i].Get();
       if (!grid) continue;
       const glm::vec3 at = grid->transform().Position();
       if (glm::distance(at, from) < minimumDistance) continue;
       if (isUnclaimOnly && !IsFree(grid)) continue;
       const float distance = glm::distance(at, position);
-      if (distance > bestDistance) continue;
-      // The overlap query last, only for a cell that would be the best so far: it is the costly
-      // test, and a summon asks this of the whole field.
-      if (isCheckUnitRender && !AutoBattlerUtillities::IsPositionAvailableToSpawn(at)) continue;
-      best = grid;
-      bestDistance = distance;
-      if (distance == 0.0f) break;
+      if (distance <= bestDistance) candidates.push_back({grid, at, distance, i});
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+      if (a.distance != b.distance) return a.distance < b.distance;
+      return a.distance == 0.0f ? a.index < b.index : a.index > b.index;
+    });
+    for (const Candidate& c : candidates) {
+      if (isCheckUnitRender && !AutoBattlerUtillities::IsPositionAvailableToSpawn(c.at)) continue;
+      best = c.grid;
+      bestDistance = c.distance;
+      break;
     }
   };
   scan(_spawnPositions);

@@ -566,12 +566,15 @@ Cast_Figures TimeChargeCasts() {
       charge.effectsTaken += std::max(0, EffectsInUse(engine) - inUse);
       charge.bodiesMade += PoolBodies() - bodies;
       step(FRAMES_BETWEEN_CASTS);
-      // A summon's fighters taken back, as the fallen are between fights: the next cast finds
-      // the pools warm, and the field does not fill up.
+      // A summon's fighters taken back with their bars, as a round's end takes them: the next
+      // cast finds the pools warm, and the field does not fill up.
       const auto summoned =
           std::vector<Handle<WorkerSense>>(battle->playerUnits.begin() + 1, battle->playerUnits.end());
       for (const auto& unit : summoned)
-        if (WorkerSense* s = unit.Get()) battle->ReturnToPool(s, true);
+        if (WorkerSense* s = unit.Get()) {
+          s->HideHpBar();
+          battle->ReturnToPool(s, true);
+        }
     }
     charge.meanUs = charge.casts ? totalUs / charge.casts : 0.0;
     figures.charges.push_back(charge);

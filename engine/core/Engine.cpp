@@ -871,7 +871,6 @@ void Engine::DestroyComponentNow(Component* c) {
     removedComponents_.push_back(std::move(*it));
     list.erase(it);
     ++o.componentsRevision_;
-    o.ForgetLookUps(c);
     RemoveFromTypeLists(*c);
   }
   needsCompaction_ = true;

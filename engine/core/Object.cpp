@@ -26,13 +26,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   raw->objectActive_ = activeInHierarchy_;
   components_.push_back(std::move(c));
   ++componentsRevision_;
-  ForgetLookUps(nullptr);
   engine_->OnComponentAttached(*raw);
-}
-
-void GameObject::ForgetLookUps(const Component* removed) {
-  // Null: one was attached, so only the types that found nothing may now find it.
-  std::erase_if(lookUps_, [removed](const LookUp& l) { return l.component == removed; });
 }
 
 void GameObject::SetActive(bool active) {

@@ -80,20 +80,19 @@ class GameObject {
   }
   template <class T>
   T* GetComponent() const {
-    // Each type's answer is kept: a failed dynamic_cast compares type names as strings, and a
-    // fighter's body asks the same few types many times a cast. A component attached can only
-    // answer the types that found none (it comes last); one removed, the types it answered.
+    // Each type's answer is kept until a component comes or goes: a failed dynamic_cast compares
+    // type names as strings, and a fighter's body asks the same few types many times a cast.
+    if (lookUpsRevision_ != componentsRevision_) {
+      lookUps_.clear();
+      lookUpsRevision_ = componentsRevision_;
+    }
     const std::type_info* type = &typeid(T);
     for (const LookUp& l : lookUps_)
       if (l.type == type) return static_cast<T*>(const_cast<void*>(l.found));
     T* found = nullptr;
-    const Component* owner = nullptr;
     for (auto& c : components_)
-      if ((found = dynamic_cast<T*>(c.get()))) {
-        owner = c.get();
-        break;
-      }
-    lookUps_.push_back({type, found, owner});
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    lookUps_.push_back({type, found});
     return found;
   }
   template <class T>
@@ -128,11 +127,10 @@ class GameObject {
   std::uint32_t componentsRevision_ = 0;
   struct LookUp {
     const std::type_info* type;
-    const void* found;           // as the type asked, or null
-    const Component* component;  // the component found, or null
+    const void* found;
   };
   mutable std::vector<LookUp> lookUps_;
-  void ForgetLookUps(const Component* removed);
+  mutable std::uint32_t lookUpsRevision_ = 0;
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

@@ -26,20 +26,33 @@ void EventSystem::OnDestroy() {
   if (current == this) current = nullptr;
 }
 
+namespace {
+
+bool TakesHitAt(Graphic& g, glm::vec2 point) {
+  if (!g.raycastTarget) return false;  // a see-through blocker still blocks
+  if (!CanvasGroup::BlocksRaycasts(g.gameObject())) return false;
+  auto* rt = g.gameObject().GetComponent<RectTransform>();
+  if (!rt || !rt->ScreenRect().Contains(point)) return false;
+  // What a scroll view hides outside its viewport is not there to be tapped either.
+  Rect clip;
+  return !(UiDrawList::ClipOf(g.gameObject(), clip) && !clip.Contains(point));
+}
+
+}  // namespace
+
 Graphic* EventSystem::HitGraphic(const Engine& engine, glm::vec2 point) {
   auto graphics = Canvas::GraphicsInDrawOrder(engine);
-  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-    Graphic* g = *it;
-    if (!g->raycastTarget) continue;  // a see-through blocker still blocks
-    if (!CanvasGroup::BlocksRaycasts(g->gameObject())) continue;
-    auto* rt = g->gameObject().GetComponent<RectTransform>();
-    if (!rt || !rt->ScreenRect().Contains(point)) continue;
-    // What a scroll view hides outside its viewport is not there to be tapped either.
-    Rect clip;
-    if (UiDrawList::ClipOf(g->gameObject(), clip) && !clip.Contains(point)) continue;
-    return g;
-  }
+  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
+    if (TakesHitAt(**it, point)) return *it;
   return nullptr;
+}
+
+std::vector<EventSystem::RaycastResult> EventSystem::RaycastAll(const Engine& engine, glm::vec2 point) {
+  std::vector<RaycastResult> hits;
+  auto graphics = Canvas::GraphicsInDrawOrder(engine);
+  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
+    if (TakesHitAt(**it, point)) hits.push_back({&(*it)->gameObject(), (*it)->gameObject().Layer()});
+  return hits;
 }
 
 Selectable* EventSystem::HitSelectable(const Engine& engine, glm::vec2 point) {
@@ -52,6 +65,10 @@ Selectable* EventSystem::HitSelectable(const Engine& engine, glm::vec2 point) {
 void EventSystem::Dispatch() {
   glm::vec2 p;
   if (Input::PrimaryPressedThisFrame(&p)) {
+    if (Graphic* g = HitGraphic(Owner(), p))
+      if (auto* handler = g->gameObject().GetComponentInParent<PointerDownHandler>();
+          handler && handler->IsActiveAndEnabled())
+        handler->OnPointerDown(PointerEventData{p});
     Selectable* s = HitSelectable(Owner(), p);
     pressed_ = Handle<Component>(s);
   }

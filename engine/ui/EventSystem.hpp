@@ -3,6 +3,8 @@
 // Hits are tested from the top of the drawing down, and the first graphic that takes hits
 // stops the search, so a panel (or its backdrop) covers whatever lies beneath it.
 #include <cstddef>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Handle.hpp"
@@ -14,9 +16,27 @@ class Engine;
 class Graphic;
 class Selectable;
 
+// Where a press landed, for the handler told of it.
+struct PointerEventData {
+  glm::vec2 position{0.0f};
+};
+
+// A component told when the primary pointer goes down over its object's graphic (or a child's),
+// before any press of a control; the nearest one above the hit graphic takes it.
+class PointerDownHandler : public Component {
+ public:
+  virtual void OnPointerDown(const PointerEventData& eventData) = 0;
+};
+
 class EventSystem : public Component {
  public:
   static EventSystem* current;
+
+  // One element under a screen point, with the layer of its object.
+  struct RaycastResult {
+    GameObject* gameObject = nullptr;
+    int layer = 0;
+  };
 
   void Awake() override;
   void OnDestroy() override;
@@ -26,6 +46,9 @@ class EventSystem : public Component {
 
   // The top graphic that takes hits at a screen point, or null.
   static Graphic* HitGraphic(const Engine& engine, glm::vec2 point);
+  // Every graphic that takes hits at a screen point, from the top of the drawing down; unlike a
+  // tap, an element does not hide the ones beneath it.
+  static std::vector<RaycastResult> RaycastAll(const Engine& engine, glm::vec2 point);
   // The control a tap at a point would press (the hit graphic's nearest control), or null.
   static Selectable* HitSelectable(const Engine& engine, glm::vec2 point);
   // True when a tap at the point lands on the UI rather than the world beneath.

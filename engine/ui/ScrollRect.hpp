@@ -1,6 +1,9 @@
 #pragma once
 // A scroll view: a content rectangle moved inside a viewport. Normalised positions run from 0
 // to 1; vertical 1 is the top of the content, horizontal 0 its left edge.
+#include <glm/glm.hpp>
+
+#include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 
 namespace thornveil::engine {
@@ -13,6 +16,8 @@ class ScrollRect : public Component {
   Handle<RectTransform> viewport;  // the scroll view's own rectangle when unset
   bool vertical = true;
   bool horizontal = false;
+  // Raised with the normalised positions (horizontal, vertical) whenever either changes.
+  Event<glm::vec2> onValueChanged;
 
   float VerticalNormalizedPosition() const { return vertical_; }
   float HorizontalNormalizedPosition() const { return horizontal_; }

@@ -11,11 +11,12 @@
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/panels/Auto_Scroll.hpp"
 #include "game/presentation/hud/Currency_Icon_Changer.hpp"
 #include "game/presentation/hud/Currency_Lerp.hpp"
-#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/presentation/hud/UIForceUpdate.hpp"
+#include "game/presentation/panels/Auto_Scroll.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/panels/ShopContentDisplay.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/shop/IAP_Button_Alert.hpp"
 #include "game/shop/IAP_Button_Condition.hpp"
@@ -26,7 +27,6 @@
 #include "game/shop/IAP_Panel_Item.hpp"
 #include "game/shop/IAP_Resource_Data.hpp"
 #include "game/shop/IAP_UI.hpp"
-#include "game/shop/ShopContentDisplay.hpp"
 #include "game/shop/ShopInfo.hpp"
 
 namespace thornveil {

@@ -13,8 +13,8 @@
 #include "engine/ui/Text.hpp"
 #include "game/foundation/Base_Timer_Inventory.hpp"
 #include "game/presentation/panels/Base_Panel.hpp"
+#include "game/presentation/panels/ShopContentDisplay.hpp"
 #include "game/shop/IAP_Pack_Data.hpp"
-#include "game/shop/ShopContentDisplay.hpp"
 
 namespace thornveil {
 

@@ -38,6 +38,7 @@
 #include "game/king/Dailyman_Text_Hint.hpp"
 #include "game/king/King.hpp"
 #include "game/king/Worker_Group_Templates.hpp"
+#include "game/presentation/panels/ShopContentDisplay.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
 #include "game/services/MailBoxItem.hpp"
 #include "game/shop/IAP_Controller.hpp"
@@ -47,7 +48,6 @@
 #include "game/shop/IAP_Panel.hpp"
 #include "game/shop/IAP_Resource_Data.hpp"
 #include "game/shop/IAP_Starter_Pack_Item.hpp"
-#include "game/shop/ShopContentDisplay.hpp"
 #include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/godpowers/GodModePowerButtonAnimation.hpp"
+#include "game/presentation/panels/GodModePowerButtonAnimation.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/shop/ShopContentDisplay.hpp"
+#include "game/presentation/panels/ShopContentDisplay.hpp"
 
 #include "game/foundation/AddressableParser.hpp"
 

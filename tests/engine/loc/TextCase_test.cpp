@@ -67,13 +67,14 @@ TEST(TextCaseTest, UpperCasesEachLanguagesLettersAndKeepsTheRest) {
   }
 }
 
-// Every letter of the basic plane upper-cases to a letter that stays as it is: a run with the
-// wrong parity or offset would land on another lower-case letter.
+// Every letter of the basic plane upper-cases to a letter that stays as it is (a run with the
+// wrong parity or offset would land on another lower-case letter) and takes no more bytes.
 TEST(TextCaseTest, UpperCasingTwiceChangesNothingMore) {
   for (char32_t cp = 1; cp < 0x10000; ++cp) {
     if (cp >= 0xD800 && cp < 0xE000) continue;
     if (cp == '<' || cp == '>') continue;
     const std::string once = TextCase::ToUpper(Utf8(cp));
+    ASSERT_LE(once.size(), Utf8(cp).size()) << std::hex << static_cast<unsigned>(cp);
     ASSERT_EQ(TextCase::ToUpper(once), once) << std::hex << static_cast<unsigned>(cp);
   }
 }

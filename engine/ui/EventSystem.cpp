@@ -21,6 +21,12 @@ void EventSystem::Awake() {
   });
 }
 
+void EventSystem::OnDisable() {
+  if (ScrollRect* scroll = dragging_.Get()) scroll->EndDrag();
+  dragging_.Reset();
+  pressed_.Reset();
+}
+
 void EventSystem::OnDestroy() {
   if (hook_) Owner().RemovePhaseHook(hook_);
   hook_ = 0;

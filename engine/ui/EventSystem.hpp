@@ -44,6 +44,8 @@ class EventSystem : public Component {
   };
 
   void Awake() override;
+  // Lets go of a scroll view it was dragging: no release would reach it.
+  void OnDisable() override;
   void OnDestroy() override;
   ~EventSystem() override {
     if (current == this) current = nullptr;

@@ -118,7 +118,7 @@ class ScrollRowTest : public testing::EngineTest {
     canvas_ = GameObject::Create("Canvas");
     canvas_->AddComponent<Canvas>();
     canvas_->AddComponent<CanvasScaler>();
-    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    events_ = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     view_ = GameObject::Create("Row", canvas_);
     RectTransform::Of(*view_)->Place({0, 0}, {40, 1500}, {1000, 300});
     view_->GetComponent<RectTransform>()->pivot = {0, 0};
@@ -145,6 +145,7 @@ class ScrollRowTest : public testing::EngineTest {
   // The middle of card 1 before any scroll.
   static constexpr glm::vec2 CARD1{245, 825};
   GameObject* canvas_ = nullptr;
+  EventSystem* events_ = nullptr;
   GameObject* view_ = nullptr;
   ScrollRect* scroll_ = nullptr;
   int clicks_[10] = {};
@@ -242,6 +243,16 @@ TEST_F(ScrollRowTest, TurningTheViewOffMidDragStopsTheDrag) {
   Finger(CARD1 - glm::vec2{100, 0}, TouchPhase::Moved);
   Finger(CARD1 - glm::vec2{100, 0}, TouchPhase::Ended);
   EXPECT_NEAR(scroll_->HorizontalNormalizedPosition(), 0.1f, 1e-5);
+  // Nor does the row stay held when the pointer's router is turned off, which would miss the
+  // release.
+  scroll_->SetEnabled(true);
+  Finger(CARD1, TouchPhase::Began);
+  ASSERT_TRUE(scroll_->IsDragging());
+  events_->SetEnabled(false);
+  EXPECT_FALSE(scroll_->IsDragging());
+  events_->SetEnabled(true);
+  Finger(CARD1, TouchPhase::Ended);
+  EXPECT_EQ(clicks_[1], 0) << "the press was dropped with the drag";
 }
 
 // Only a press on the row as it shows scrolls it: not on a card hidden beyond the viewport's

@@ -1,7 +1,9 @@
 #pragma once
 // A scroll view: a content rectangle moved inside a viewport. Normalised positions run from 0
 // to 1; vertical 1 is the top of the content, horizontal 0 its left edge. A finger dragged over
-// the viewport drags the content with it (the event system feeds the drag, see EventSystem).
+// the viewport drags the content with it (the event system feeds the drag, see EventSystem). The
+// press must land on a graphic of the view or its content: a viewport that should scroll from the
+// gaps between its items needs a backdrop image of its own.
 #include <glm/glm.hpp>
 
 #include "engine/core/Event.hpp"

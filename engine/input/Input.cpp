@@ -112,6 +112,10 @@ void Input::BeginFrame() {
   for (auto& q : s.queue) work.push_back(q);
   s.queue.clear();
   std::vector<int> seenThisFrame;
+  // Fingers that went down this frame: whatever else they did since waits for the next frame, so
+  // a press is seen even when the window's mouse moved or lifted within the same frame.
+  std::vector<int> pressedThisFrame;
+  auto has = [](const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
   for (auto& ev : work) {
     if (ev.kind == Injected::Key) {
       s.keysDown.push_back(ev.key);
@@ -130,7 +134,7 @@ void Input::BeginFrame() {
       continue;
     }
     // A tap's release waits for the frame after its press.
-    if (ev.tapRelease && std::find(seenThisFrame.begin(), seenThisFrame.end(), ev.touch.fingerId) != seenThisFrame.end()) {
+    if ((ev.tapRelease && has(seenThisFrame, ev.touch.fingerId)) || has(pressedThisFrame, ev.touch.fingerId)) {
       s.nextFrame.push_back(ev);
       continue;
     }
@@ -144,6 +148,7 @@ void Input::BeginFrame() {
       it->phase = ev.touch.phase;
     }
     seenThisFrame.push_back(ev.touch.fingerId);
+    if (ev.touch.phase == TouchPhase::Began) pressedThisFrame.push_back(ev.touch.fingerId);
   }
 }
 

@@ -8,7 +8,8 @@
 namespace thornveil::engine {
 
 struct TextCase {
-  // The text upper-cased; bytes that are not valid UTF-8 are kept as they are.
+  // The text upper-cased, letter for letter (ß stays ß); rich-text tags such as "<size=55%>" and
+  // bytes that are not valid UTF-8 are kept as they are.
   static std::string ToUpper(std::string_view utf8);
 };
 

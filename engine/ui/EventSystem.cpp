@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/UiDrawList.hpp"
 
@@ -18,6 +19,12 @@ void EventSystem::Awake() {
   hook_ = Owner().AddPhaseHook(FramePhase::UiPointer, [this] {
     if (IsActiveAndEnabled()) Dispatch();
   });
+}
+
+void EventSystem::OnDisable() {
+  if (ScrollRect* scroll = dragging_.Get()) scroll->EndDrag();
+  dragging_.Reset();
+  pressed_.Reset();
 }
 
 void EventSystem::OnDestroy() {
@@ -62,6 +69,19 @@ Selectable* EventSystem::HitSelectable(const Engine& engine, glm::vec2 point) {
   return s && s->IsInteractable() ? s : nullptr;
 }
 
+void EventSystem::BeginScrollDrag(glm::vec2 point) {
+  if (ScrollRect* previous = dragging_.Get()) previous->EndDrag();
+  dragging_.Reset();
+  Graphic* g = HitGraphic(Owner(), point);
+  if (!g) return;
+  // The nearest view above the hit that takes the finger; a disabled one lets an outer one take it.
+  for (GameObject* o = &g->gameObject(); o; o = o->Parent())
+    if (auto* scroll = o->GetComponent<ScrollRect>(); scroll && scroll->BeginDrag(point)) {
+      dragging_ = Handle<ScrollRect>(scroll);
+      return;
+    }
+}
+
 void EventSystem::Dispatch() {
   glm::vec2 p;
   if (Input::PrimaryPressedThisFrame(&p)) {
@@ -71,8 +91,17 @@ void EventSystem::Dispatch() {
         handler->OnPointerDown(PointerEventData{p});
     Selectable* s = HitSelectable(Owner(), p);
     pressed_ = Handle<Component>(s);
+    pressPoint_ = p;
+    BeginScrollDrag(p);
+  } else if (const Touch* finger = Input::FindTouch(0); finger && dragging_) {
+    // Moved before it is released, so a finger that moves and lifts in one frame still scrolls.
+    ScrollRect* scroll = dragging_.Get();
+    scroll->Drag(finger->position);
+    if (scroll->IsDragging() && glm::length(finger->position - pressPoint_) > DRAG_THRESHOLD) pressed_.Reset();
   }
   if (Input::PrimaryReleasedThisFrame(&p)) {
+    if (ScrollRect* scroll = dragging_.Get()) scroll->EndDrag();
+    dragging_.Reset();
     Selectable* s = HitSelectable(Owner(), p);
     Component* pressed = pressed_.Get();
     pressed_.Reset();

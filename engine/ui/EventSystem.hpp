@@ -1,7 +1,9 @@
 #pragma once
 // Routes the primary pointer to the UI. A press and a release over the same control click it.
 // Hits are tested from the top of the drawing down, and the first graphic that takes hits
-// stops the search, so a panel (or its backdrop) covers whatever lies beneath it.
+// stops the search, so a panel (or its backdrop) covers whatever lies beneath it. A press over a
+// scroll view also drags it; once the finger has travelled more than a few pixels the drag owns
+// the press, and the control pressed is not clicked on the release.
 #include <cstddef>
 #include <vector>
 
@@ -14,6 +16,7 @@ namespace thornveil::engine {
 
 class Engine;
 class Graphic;
+class ScrollRect;
 class Selectable;
 
 // Where a press landed, for the handler told of it.
@@ -31,6 +34,8 @@ class PointerDownHandler : public Component {
 class EventSystem : public Component {
  public:
   static EventSystem* current;
+  // How far a finger dragging a scroll view may travel and still click the control it pressed.
+  static constexpr float DRAG_THRESHOLD = 10.0f;
 
   // One element under a screen point, with the layer of its object.
   struct RaycastResult {
@@ -39,6 +44,8 @@ class EventSystem : public Component {
   };
 
   void Awake() override;
+  // Lets go of a scroll view it was dragging: no release would reach it.
+  void OnDisable() override;
   void OnDestroy() override;
   ~EventSystem() override {
     if (current == this) current = nullptr;
@@ -58,8 +65,12 @@ class EventSystem : public Component {
   void Dispatch();
 
  private:
+  void BeginScrollDrag(glm::vec2 point);
+
   std::size_t hook_ = 0;
   Handle<Component> pressed_;
+  Handle<ScrollRect> dragging_;
+  glm::vec2 pressPoint_{0.0f};
 };
 
 }  // namespace thornveil::engine

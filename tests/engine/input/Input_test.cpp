@@ -58,6 +58,29 @@ TEST_F(InputTest, HeldTouchBecomesStationaryAndMovesWithADelta) {
   EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+// A mouse pressed, moved and lifted between two frames: the press shows for a frame of its own at
+// where it went down, then the release where it lifted; another finger is not held back.
+TEST_F(InputTest, APressIsSeenEvenWhenTheFingerMovesAndLiftsInTheSameFrame) {
+  Input::InjectTouch(0, {100.0f, 100.0f}, TouchPhase::Began);
+  Input::InjectTouch(0, {160.0f, 100.0f}, TouchPhase::Moved);
+  Input::InjectTouch(0, {200.0f, 120.0f}, TouchPhase::Ended);
+  Input::InjectTouch(1, {500.0f, 500.0f}, TouchPhase::Began);
+  StepFrames(1);
+  glm::vec2 at{0.0f};
+  EXPECT_TRUE(Input::PrimaryPressedThisFrame(&at));
+  EXPECT_EQ(at, glm::vec2(100.0f, 100.0f));
+  EXPECT_FALSE(Input::PrimaryReleasedThisFrame());
+  ASSERT_NE(Input::FindTouch(1), nullptr);
+  Input::InjectTouch(1, {520.0f, 500.0f}, TouchPhase::Moved);
+  StepFrames(1);
+  EXPECT_FALSE(Input::PrimaryPressedThisFrame());
+  EXPECT_TRUE(Input::PrimaryReleasedThisFrame(&at));
+  EXPECT_EQ(at, glm::vec2(200.0f, 120.0f));
+  EXPECT_EQ(Input::FindTouch(1)->phase, TouchPhase::Moved);
+  StepFrames(1);
+  EXPECT_EQ(Input::TouchCount(), 1);
+}
+
 TEST_F(InputTest, MoveWithoutAPressIsIgnored) {
   Input::InjectTouch(3, {1.0f, 1.0f}, TouchPhase::Moved);
   StepFrames(1);

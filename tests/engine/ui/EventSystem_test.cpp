@@ -137,5 +137,108 @@ TEST_F(EventSystemTest, PressAndReleaseMustBeOnTheSameButton) {
   EXPECT_EQ(a + b, 0);
 }
 
+// Every element under the point, top first, each with its layer, through overlapping panels;
+// what is hidden, clipped away by a scroll view, not a ray target or in a group that lets rays
+// through is left out. The first is what a tap would hit.
+TEST_F(EventSystemTest, RaycastAllListsEveryElementUnderThePointTopFirst) {
+  auto image = [](GameObject* parent, const std::string& name, int layer, glm::vec2 at, glm::vec2 size) {
+    auto* o = GameObject::Create(name, parent);
+    RectTransform::Of(*o)->Place({0, 0}, at, size);
+    o->GetComponent<RectTransform>()->pivot = {0, 0};
+    o->SetLayer(layer);
+    o->AddComponent<Image>();
+    return o;
+  };
+  GameObject* field = MakeCanvas("Field", 0);
+  GameObject* popup = MakeCanvas("Popup", 4);
+  image(field, "Ground", 0, {0, 0}, {1080, 1920});
+  GameObject* cards = image(field, "Cards", 15, {0, 1400}, {1080, 400});
+  image(cards, "Card", 15, {100, 50}, {300, 300});
+  image(popup, "Banner", 5, {0, 1300}, {1080, 300});
+  image(popup, "Label", 5, {50, 1350}, {200, 100})->GetComponent<Image>()->raycastTarget = false;
+  image(popup, "Hidden", 5, {0, 1300}, {1080, 300})->SetActive(false);
+  image(popup, "Glow", 5, {0, 1300}, {1080, 300})->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+  // A list whose only row lies below its viewport, over the cards: clipped away there.
+  GameObject* list = image(field, "List", 3, {0, 0}, {1080, 1000});
+  list->GetComponent<Image>()->raycastTarget = false;
+  auto* content = GameObject::Create("Content", list);
+  RectTransform::Of(*content)->sizeDelta = {1080, 3000};
+  list->AddComponent<ScrollRect>()->content = RectTransform::Of(*content);
+  image(content, "Row", 3, {0, 1400}, {1080, 400});
+  StepFrames(1);
+
+  using Hits = std::vector<std::pair<std::string, int>>;
+  struct Case {
+    glm::vec2 point;
+    Hits hits;
+  };
+  const Case cases[] = {
+      {{200, 1500}, {{"Banner", 5}, {"Card", 15}, {"Cards", 15}, {"Ground", 0}}},
+      {{200, 1700}, {{"Card", 15}, {"Cards", 15}, {"Ground", 0}}},
+      {{700, 1700}, {{"Cards", 15}, {"Ground", 0}}},
+      {{700, 100}, {{"Ground", 0}}},
+      {{700, 2000}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.point.y);
+    Hits got;
+    for (const auto& hit : EventSystem::RaycastAll(*engine_, c.point))
+      got.emplace_back(hit.gameObject->Name(), hit.layer);
+    EXPECT_EQ(got, c.hits);
+    Graphic* top = EventSystem::HitGraphic(*engine_, c.point);
+    EXPECT_EQ(top ? top->gameObject().Name() : "", c.hits.empty() ? "" : c.hits.front().first);
+  }
+}
+
+class PressRecorder : public PointerDownHandler {
+ public:
+  std::vector<glm::vec2> presses;
+  void OnPointerDown(const PointerEventData& eventData) override { presses.push_back(eventData.position); }
+};
+
+// The press goes to the nearest handler above the graphic hit, with where it landed, and to no
+// other; a turned-off nearest handler takes it from every one; a graphic with no handler above
+// it calls none.
+TEST_F(EventSystemTest, APressGoesToTheNearestHandlerAboveTheHitGraphic) {
+  GameObject* hud = MakeCanvas("Hud", 0);
+  auto place = [](GameObject* o, glm::vec2 at, glm::vec2 size) {
+    RectTransform::Of(*o)->Place({0, 0}, at, size);
+    o->GetComponent<RectTransform>()->pivot = {0, 0};
+  };
+  auto* panel = GameObject::Create("Panel", hud);
+  place(panel, {0, 0}, {1080, 1000});
+  panel->AddComponent<Image>();
+  auto* outer = panel->AddComponent<PressRecorder>();
+  auto* card = GameObject::Create("Card", panel);  // no graphic of its own
+  place(card, {100, 100}, {400, 400});
+  auto* inner = card->AddComponent<PressRecorder>();
+  auto* icon = GameObject::Create("Icon", card);
+  place(icon, {0, 0}, {200, 200});
+  icon->AddComponent<Image>();
+  auto* other = GameObject::Create("Other", hud);
+  place(other, {0, 1200}, {1080, 200});
+  other->AddComponent<Image>();
+
+  struct Case {
+    glm::vec2 press;
+    bool innerOn;
+    std::vector<glm::vec2> inner, outer;
+  };
+  const Case cases[] = {
+      {{150, 150}, true, {{150, 150}}, {}}, {{400, 400}, true, {}, {{400, 400}}},  // inside the card but on the panel's
+                                                                                   // picture
+      {{700, 700}, true, {}, {{700, 700}}}, {{500, 1300}, true, {}, {}},          {{150, 150}, false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.press.x + c.press.y);
+    inner->presses.clear();
+    outer->presses.clear();
+    inner->SetEnabled(c.innerOn);
+    Tap(c.press);
+    EXPECT_EQ(inner->presses, c.inner);
+    EXPECT_EQ(outer->presses, c.outer);
+  }
+}
+
 }  // namespace
 }  // namespace thornveil::engine

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/loc/Localization.hpp"
+#include "engine/loc/TextCase.hpp"
 #include "game/buildings/BedUpgradeBubble.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
 #include "game/buildings/House_Healing_Upgrade.hpp"
@@ -20,12 +21,12 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
-#include "game/presentation/tutorial/HintTutorial.hpp"
-#include "game/presentation/panels/PanelSpawner.hpp"
-#include "game/presentation/hud/Range_Hint.hpp"
 #include "game/presentation/audio/SFX_Controller.hpp"
+#include "game/presentation/hud/Range_Hint.hpp"
 #include "game/presentation/input/Tap_Blocker.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
+#include "game/presentation/tutorial/HintTutorial.hpp"
 #include "game/units/Worker.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -56,11 +57,6 @@ Worker_Group* IdleBuilders() {
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return s;
 }
 
@@ -175,8 +171,8 @@ void House_Healing_Upgrade_Panel::UpdateTimer() {
   const float t = h ? h->GetHealTimer() : 0.0f;
   if (_restBubbleObject) _restBubbleObject->SetActive(t > 0.0f);
   if (t > 0.0f && _healingTimerText)
-    _healingTimerText->SetText("<color=#FDA11C>" + Upper(Localization::GetTranslation("resting")) + "</color>\n" +
-                               Get_Timer_By_Second::GetTimerText(t, false));
+    _healingTimerText->SetText("<color=#FDA11C>" + engine::TextCase::ToUpper(Localization::GetTranslation("resting")) +
+                               "</color>\n" + Get_Timer_By_Second::GetTimerText(t, false));
   _isTimerRunning = t > 0.0f;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/loc/Localization.hpp"
+#include "engine/loc/TextCase.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/DataHolder.hpp"
@@ -16,12 +17,12 @@
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/presentation/effects/FlyEffectController.hpp"
+#include "game/presentation/flow/Play_Scene_Controller.hpp"
+#include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/presentation/panels/Lower_Panel.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
-#include "game/presentation/flow/Play_Scene_Controller.hpp"
-#include "game/presentation/audio/SFX_Controller.hpp"
-#include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
 
 namespace thornveil {
@@ -62,11 +63,6 @@ SpritePtr FlyingSprite(std::size_t index) {
   if (!holder) return nullptr;
   auto sprites = holder->FlyingSprites();
   return index < sprites.size() ? sprites[index] : nullptr;
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace
@@ -127,7 +123,7 @@ std::string Passive_Income_Panel::Description() const {
 
 void Passive_Income_Panel::FillTexts() {
   SetupText(Localization::GetTranslation("passive_income_panel_header"), _latestDescription,
-            Upper(Localization::GetTranslation("collect")), "");
+            engine::TextCase::ToUpper(Localization::GetTranslation("collect")), "");
 }
 
 void Passive_Income_Panel::OnLanguageChanged() {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/loc/Localization.hpp"
+#include "engine/loc/TextCase.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
@@ -11,9 +12,9 @@
 #include "game/foundation/IAP_Inventory.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
-#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/presentation/input/Tap_Blocker.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/shop/FreeDoubleSpeedBoostStackPanel.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/shop/IAP_Other_Data.hpp"
@@ -33,11 +34,6 @@ const Game_Database* Database() {
 
 void Block(float seconds) {
   if (Tap_Blocker* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(seconds);
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace
@@ -94,9 +90,9 @@ void FreeDoubleSpeedBoostPanel::OnShowPanel() {
   SetupItem(rewards);
   RefreshPrice();
   if (Text* hint = _hintText.Get())
-    hint->SetText(
-        Upper(Localization::Format(Localization::GetTranslation("free_double_speed_boost_duration_hint"),
-                                   {Get_Timer_By_Second::GetM(SettingConst::FREE_DOUBLE_SPEED_BOOST_TIMER)})));
+    hint->SetText(engine::TextCase::ToUpper(
+        Localization::Format(Localization::GetTranslation("free_double_speed_boost_duration_hint"),
+                             {Get_Timer_By_Second::GetM(SettingConst::FREE_DOUBLE_SPEED_BOOST_TIMER)})));
 }
 
 void FreeDoubleSpeedBoostPanel::RefreshPrice() {

@@ -24,6 +24,8 @@ void WhatNewController::Start() {
   Instance.Claim(this);
   // Only the first case that applies runs. A boss return is cleared on the battle side, an
   // invader return by the invader leaving.
+  const bool isFocus = AutoBattlerController::isFocusDungeon || AutoBattlerController::isFocusBosses ||
+                       AutoBattlerController::isFocusInvader;
   if (AutoBattlerController::isFocusDungeon) {
     AutoBattlerController::isFocusDungeon = false;
     AfterBattleSetup();
@@ -37,8 +39,12 @@ void WhatNewController::Start() {
     AfterBattleSetup();
     Invoke("OnEndInvaderFocus", AUTO_BATTLER_DUNGEON_WON_TIMER, [this] { OnEndInvaderFocus(); });
   }
-  if (AutoBattlerController::isShowAutoBattlerReportPanel)
+  if (AutoBattlerController::isShowAutoBattlerReportPanel) {
     if (Hider* hider = Hider::Instance.Get()) hider->HideBubble();
+    // A report pending without a fight to look back at (the release notes that would open it
+    // are not shown yet) opens at once rather than never.
+    if (!isFocus) ShowNow();
+  }
 
   if (isShownThisRun) return;
   isShownThisRun = true;

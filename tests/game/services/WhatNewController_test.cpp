@@ -153,6 +153,20 @@ TEST_F(WhatNewReportTest, BackFromAFightTheReportOpensAfterTheCameraWithItsTitle
   EXPECT_EQ(spawner->Datas().size(), 1u);
 }
 
+// A report pending with no fight to look back at opens with the village.
+TEST_F(WhatNewReportTest, APendingReportWithoutAFightToLookBackAtOpensAtOnce) {
+  AddReportSpawner();
+  AutoBattlerController::isFocusDungeon = false;
+  AutoBattlerController::isFocusBosses = false;
+  AutoBattlerController::isFocusInvader = false;
+  AutoBattlerController::isShowAutoBattlerReportPanel = true;
+  GameObject::Create("WhatNewController")->AddComponent<WhatNewController>();
+  StepFrames(10);
+  EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel);
+  ASSERT_NE(AutoBattlerReportPanel::Instance.Get(), nullptr);
+  EXPECT_TRUE(AutoBattlerReportPanel::isShowing);
+}
+
 // A boss match left during placement still brings a report, a lost one, whose close places the
 // returning fighters at the boss and only then forgets it.
 TEST_F(WhatNewReportTest, ABossMatchLeftEarlyShowsALossAndItsFightersComeBackAtTheBoss) {

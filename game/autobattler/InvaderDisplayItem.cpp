@@ -41,8 +41,8 @@ void InvaderDisplayItem::ShowResource(CurrencyType currencyType, int amount, boo
   if (GameObject* hint = _adHintObject.Get()) hint->SetActive(isAd);
   Scriptable_Object_Holder* holder = DataHolder::Data();
   const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr;
+  HideIcons();
   if (const Resources_Data* record = db ? db->GetResourcesDataByCurrencyType(currencyType) : nullptr) {
-    HideIcons();
     if (ShopContentDisplay* first = _displays.empty() ? nullptr : _displays.front().Get()) {
       const auto weight =
           _isSmallSizeRewards ? icon_element::IconWeight::icon_20px : icon_element::IconWeight::iconIAPShop;

@@ -705,6 +705,33 @@ void AutoBattlerController::RegisterSummary() {
         uids("hurtWorkers", back.hurtWorkers);
         w.EndObject();
       }
+      if (log.hasReport) {
+        const BattleLog::Report& report = log.report;
+        w.Key("report");
+        w.BeginObject();
+        w.Key("title");
+        w.String(report.title);
+        w.Key("rows");
+        w.BeginArray();
+        for (const BattleLog::Report::Row& row : report.rows) {
+          w.BeginObject();
+          w.Key("amount");
+          w.String(row.amount);
+          w.Key("isAd");
+          w.Bool(row.isAd);
+          w.EndObject();
+        }
+        w.EndArray();
+        w.Key("dead");
+        w.Int(report.dead);
+        w.Key("permanentDead");
+        w.Int(report.permanentDead);
+        w.Key("isDouble");
+        w.Bool(report.isDouble);
+        w.Key("isSettled");
+        w.Bool(report.isSettled);
+        w.EndObject();
+      }
       w.EndObject();
     }
     w.EndArray();

@@ -172,6 +172,20 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
     std::string result;
     bool hasWriteBack = false;
     WriteBack writeBack;
+    // The village's report of the match: its title key, its rows ("x" amount, the advert's row),
+    // the fallen it counts, whether the advert doubled it and whether it was settled.
+    struct Report {
+      struct Row {
+        std::string amount;
+        bool isAd = false;
+      };
+      std::string title;
+      std::vector<Row> rows;
+      int dead = 0, permanentDead = 0;
+      bool isDouble = false, isSettled = false;
+    };
+    bool hasReport = false;
+    Report report;
   };
   static inline engine::RunValue<std::vector<BattleLog>> battleLogs;
   static void RegisterSummary();

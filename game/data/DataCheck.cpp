@@ -257,6 +257,21 @@ struct Checker {
 
   // Every money-priced product needs one price for each country the price table serves; a sku
   // sold by two kinds would be granted as the first kind only.
+  // A lost fight offers one of the four battle packs and starts its display timer from the pack's
+  // record: a missing record offers nothing, a timer of 0 or less ends the offer as it starts.
+  void BattlePacks() {
+    for (const char* uid : {SettingConst::AUTO_BATTLER_PACK_1_UID, SettingConst::AUTO_BATTLER_PACK_2_UID,
+                            SettingConst::AUTO_BATTLER_PACK_3_UID, SettingConst::AUTO_BATTLER_PACK_4_UID}) {
+      const IAP_Pack_Data* pack = db.GetIAPPackData(uid);
+      if (!pack)
+        Fail("battle-packs", std::string("$.iap_Pack_Datas (") + uid + ")",
+             "no pack record for the offer after a loss");
+      else if (!(pack->showTimer > 0.0f))
+        Fail("battle-packs", std::string("$.iap_Pack_Datas (") + uid + ")",
+             "showTimer is " + std::to_string(pack->showTimer) + ": the offer after a loss needs one above 0");
+    }
+  }
+
   void Shop(const GameSettingData& tuning) {
     std::map<std::string, std::string> owners;
     std::vector<std::string> priced;
@@ -940,6 +955,7 @@ std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Ga
   c.Hiring();
   c.Unlocks(settings.gameSettingData);
   c.Shop(settings.gameSettingData);
+  c.BattlePacks();
   c.SpeedBoost(settings.gameSettingData);
   c.Fighters(settings.gameSettingData);
   auto tiers = settings.gameSettingData.totalResourcesAmountTiers.size();

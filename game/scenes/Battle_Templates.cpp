@@ -99,6 +99,7 @@
 #include "game/presentation/panels/ToastMessage.hpp"
 #include "game/scenes/Battle_Field.hpp"
 #include "game/scenes/Battle_Lineups.hpp"
+#include "game/scenes/Battle_Report_Templates.hpp"
 #include "game/scenes/GodPower_Templates.hpp"
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/Template_Kit.hpp"
@@ -180,15 +181,6 @@ void BuildSetupPanel(GameObject& root) {
   panel->_backButton = MakeButton("BackButton", *window, {0, 470}, {560, 110}, K::BERRY, &backCaption);
   Localize::Attach(backCaption, "battle_setup_back");
   panel->_smallBarText = K::Label(*K::Place("SmallBar", *window, {0, 580}, {800, 60}), "", 32, K::INK);
-}
-
-void BuildReportPanel(GameObject& root) {
-  auto* panel = root.AddComponent<AutoBattlerReportPanel>();
-  GameObject* window = Window(root, panel, {900, 800});
-  K::Label(*K::Place("Title", *window, {0, -300}, {820, 100}), "", 60, K::INK);
-  Text* okayCaption = nullptr;
-  panel->_okayButton = MakeButton("OkayButton", *window, {0, 280}, {560, 110}, K::MOSS, &okayCaption);
-  Localize::Attach(okayCaption, "battle_report_okay");
 }
 
 // The battle's panel: for now the stand-in's Fight and Leave, shown while the panel is on.
@@ -780,7 +772,7 @@ void Battle_Templates::RegisterTemplates() {
     root.AddComponent<LineAttack>();
   });
   TemplateLibrary::Register("panel_auto_battler_setup", BuildSetupPanel);
-  TemplateLibrary::Register("panel_auto_battler_report", BuildReportPanel);
+  TemplateLibrary::Register("panel_auto_battler_report", Battle_Report_Templates::BuildReportPanel);
   TemplateLibrary::Register("panel_auto_battler", BuildBattlePanel);
   // The end card and the cast rings serve the battle as they serve the village's powers.
   GodPower_Templates::RegisterTemplates();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "tests/support/Game_Run.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -24,7 +25,7 @@ class AutoplayBattleRun : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  json Play(bool fighters, int seconds) {
+  json Play(bool fighters, int seconds, const std::vector<std::string>& more = {}) {
     const fs::path folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / "village");
     json save = testing::ReadSave(folder);
     EXPECT_TRUE(save.is_object());
@@ -39,10 +40,10 @@ class AutoplayBattleRun : public ::testing::Test {
       save["save_Time_Inventory"]["dtOnDailyReset"] = "2027/03/01";
     }
     EXPECT_TRUE(testing::WriteSave(folder, save));
-    testing::GameRun run = testing::RunGame(
-        testing::HeadlessArgs(seconds, 37, folder,
-                              {"--date", "2027/03/01 08:00", "--autoplay", "--auto-order", "--battle-outcome", "win"}),
-        scratch_.Path());
+    std::vector<std::string> args = {"--date",       "2027/03/01 08:00", "--autoplay",
+                                     "--auto-order", "--battle-outcome", "win"};
+    args.insert(args.end(), more.begin(), more.end());
+    testing::GameRun run = testing::RunGame(testing::HeadlessArgs(seconds, 37, folder, args), scratch_.Path());
     EXPECT_TRUE(run.started);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return run.summary;
@@ -62,6 +63,27 @@ TEST_F(AutoplayBattleRun, TheInvaderOfferIsFoughtAndTheVillageTakenUpAgainWithIt
   EXPECT_EQ(summary["invaders"]["wins"], 1) << summary["invaders"].dump();
   // Back in the village the report is confirmed, as a player would, and play goes on.
   EXPECT_GE(autoplay.value("battleReport", 0), 1) << autoplay.dump();
+  const json* report = nullptr;
+  for (const json& b : battles)
+    if (b["kind"] == "invader" && b.contains("report")) report = &b["report"];
+  ASSERT_NE(report, nullptr) << battles.dump();
+  EXPECT_EQ((*report)["title"], "victory") << report->dump();
+  EXPECT_FALSE((*report)["rows"].empty()) << report->dump();
+  EXPECT_EQ((*report)["isSettled"], true) << report->dump();
+  EXPECT_EQ((*report)["isDouble"], false) << report->dump();
+}
+
+// With rewarded adverts to watch (the village offers some before the fight), the report's advert
+// pays the currencies a second time.
+TEST_F(AutoplayBattleRun, WithARewardedAdvertTheReportIsDoubled) {
+  const json summary = Play(true, 90, {"--ads", "rewarded,rewarded,rewarded,rewarded,rewarded,rewarded"});
+  const json* report = nullptr;
+  for (const json& b : summary["battles"])
+    if (b["kind"] == "invader" && b.contains("report")) report = &b["report"];
+  ASSERT_NE(report, nullptr) << summary["battles"].dump();
+  EXPECT_EQ((*report)["isDouble"], true) << report->dump();
+  EXPECT_EQ((*report)["isSettled"], true) << report->dump();
+  EXPECT_GE(summary["autoplay"].value("ad", 0), 1) << summary["autoplay"].dump();
 }
 
 TEST_F(AutoplayBattleRun, WithNoWorkerFitToFightTheOfferIsTurnedDownWithBack) {

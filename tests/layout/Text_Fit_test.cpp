@@ -23,6 +23,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextLayout.hpp"
 #include "game/autobattler/AutoBattlerData_Ability.hpp"
+#include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/presentation/hud/TextLocalizeFormat.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
 #include "game/scenes/Game_Scenes.hpp"
@@ -119,6 +120,17 @@ class TextFitTest : public testing::EngineTest {
       if (f->_text && !f->_localizeKey.empty()) out.push_back({f->_text.Get(), f->_localizeKey, f->_strings});
     if (ToastMessage* toast = ToastMessage::Instance.Get(); toast && toast->_messageText)
       for (const char* key : TOAST_KEYS) out.push_back({toast->_messageText.Get(), key, {}});
+    // The battle report sets its title and its no-fallen lines itself.
+    for (AutoBattlerReportPanel* report : engine_->FindObjectsOfType<AutoBattlerReportPanel>(true)) {
+      for (const char* key : {"victory", "you_lose"})
+        if (report->_titleText) out.push_back({report->_titleText.Get(), key, {}});
+      for (const auto& [text, keys] : {std::pair{report->_notHadDeadText, std::pair{"safe_injure", "no_injure"}},
+                                       std::pair{report->_notHadPermanentDeadText, std::pair{"safe_dead", "no_dead"}}})
+        if (text) {
+          out.push_back({text.Get(), keys.first, {"88"}});
+          out.push_back({text.Get(), keys.second, {}});
+        }
+    }
     return out;
   }
 };

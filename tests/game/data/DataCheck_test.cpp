@@ -1665,3 +1665,41 @@ TEST(DefaultDataHeadless, AHeadlessStartLoadsTheDataWithoutAWarning) {
 
 }  // namespace
 }  // namespace thornveil
+
+namespace thornveil {
+namespace {
+
+// The offer after a lost fight starts its timer from the battle pack's record.
+TEST_F(DefaultDataTest, ABattlePackWithoutItsRecordOrAShowTimerIsNamed) {
+  struct Case {
+    const char* name;
+    const char* uid;
+    std::function<void(IAP_Pack_Data&)> seed;
+    const char* what;
+  } cases[] = {
+      {"a timer of 0", "IAP_038", [](IAP_Pack_Data& p) { p.showTimer = 0.0f; }, "showTimer is 0"},
+      {"a negative timer", "IAP_038-3", [](IAP_Pack_Data& p) { p.showTimer = -5.0f; }, "showTimer is -5"},
+      {"no record", "IAP_038-4", [](IAP_Pack_Data& p) { p.uid = "IAP_038-4-gone"; }, "no pack record"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    auto copy = Game_Database::LoadFromFile(out() / ImportTool::DATABASE_FILE, error);
+    ASSERT_TRUE(copy) << error;
+    auto it = std::find_if(copy->iap_Pack_Datas.begin(), copy->iap_Pack_Datas.end(),
+                           [&](const IAP_Pack_Data& p) { return p.uid == c.uid; });
+    ASSERT_NE(it, copy->iap_Pack_Datas.end());
+    c.seed(*it);
+    const auto failures = DataCheck::Run(*copy, settings);
+    const std::string at = std::string("$.iap_Pack_Datas (") + c.uid + ")";
+    const bool named = std::any_of(failures.begin(), failures.end(), [&](const DataCheck::Failure& f) {
+      return f.rule == "battle-packs" && f.row == at && f.what.find(c.what) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << Describe(failures);
+    // A missing record is a missing fixed uid as well; nothing else may fail.
+    for (const auto& f : failures) EXPECT_TRUE(f.rule == "battle-packs" || f.rule == "fixed-uid") << f.ToString();
+  }
+}
+
+}  // namespace
+}  // namespace thornveil

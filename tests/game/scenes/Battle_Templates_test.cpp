@@ -41,6 +41,7 @@
 #include "game/autobattler/HealBombPooling.hpp"
 #include "game/autobattler/HealRoundHitPooling.hpp"
 #include "game/autobattler/HealthBarAutoBattler.hpp"
+#include "game/autobattler/InvaderDisplayItem.hpp"
 #include "game/autobattler/LineAttack.hpp"
 #include "game/autobattler/LineAttackPooling.hpp"
 #include "game/autobattler/RockOnKillerColliderPooling.hpp"
@@ -643,8 +644,18 @@ TEST_F(BattleSceneTest, ThePanelTemplatesCarryTheirPanels) {
   Template reportTemplate{"panel_auto_battler_report", nullptr};
   GameObject* report = TemplateLibrary::Instantiate(&reportTemplate);
   ASSERT_NE(report, nullptr);
-  ASSERT_NE(report->GetComponent<AutoBattlerReportPanel>(), nullptr);
-  EXPECT_TRUE(report->GetComponent<AutoBattlerReportPanel>()->_okayButton);
+  auto* reportPanel = report->GetComponent<AutoBattlerReportPanel>();
+  ASSERT_NE(reportPanel, nullptr);
+  EXPECT_TRUE(reportPanel->_noAdButton && reportPanel->_adButton && reportPanel->_titleText);
+  EXPECT_EQ(reportPanel->_noAdButton->gameObject().Name(), "OkayButton");
+  // Twelve portraits a list, as the layout file prepares them.
+  EXPECT_EQ(reportPanel->_deadObjects.size(), 12u);
+  EXPECT_EQ(reportPanel->_permanentDeadObjects.size(), 12u);
+  ASSERT_TRUE(reportPanel->_invaderReportItemPrefab && reportPanel->_rewardParent);
+  InvaderDisplayItem* row = reportPanel->_invaderReportItemPrefab(*reportPanel->_rewardParent);
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->_amountText && row->_adHintObject);
+  EXPECT_EQ(row->_displays.size(), 3u);
 }
 
 // A fighter on the scene's bodies shows a beam its body trigger and its movement probe: a beam or

@@ -14,7 +14,9 @@
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
+#include "game/king/King.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/services/WhatNewPanel.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -87,7 +89,10 @@ class WhatNewReportTest : public WhatNewControllerTest {
 
   // The HUD's panel spawner, able to open the fight's report.
   static PanelSpawner* AddReportSpawner() {
-    TemplateLibrary::Register("test_report", [](GameObject& root) { root.AddComponent<AutoBattlerReportPanel>(); });
+    TemplateLibrary::Register("test_report", [](GameObject& root) {
+      root.AddComponent<AutoBattlerReportPanel>()->_titleText =
+          GameObject::Create("Title", &root)->AddComponent<Text>();
+    });
     GameObject::Create("Loader")->AddComponent<GetAsset>();
     GameObject* hud = GameObject::Create("Hud", nullptr, false);
     auto* spawner = hud->AddComponent<PanelSpawner>();
@@ -98,40 +103,92 @@ class WhatNewReportTest : public WhatNewControllerTest {
   }
 };
 
-// Back from a fight with its report pending, the village start opens the report once.
-TEST_F(WhatNewReportTest, BackFromAFightTheVillageOpensItsReport) {
+// Back from each kind of fight the village blocks taps, waits for the camera and then opens the
+// fight's report: "victory" with the match's rewards, or "you_lose" with none.
+TEST_F(WhatNewReportTest, BackFromAFightTheReportOpensAfterTheCameraWithItsTitleAndRewards) {
+  EXPECT_TRUE(Localization::LoadTableText("Key,English\nCode,en\nvictory,WON\nyou_lose,LOST\n"));
+  enum class Kind { Dungeon, Boss, Invader };
+  struct Case {
+    Kind kind;
+    bool won;
+    const char* title;
+    std::size_t rewards;
+  } cases[] = {{Kind::Dungeon, true, "WON", 1},
+               {Kind::Dungeon, false, "LOST", 0},
+               {Kind::Boss, true, "WON", 1},
+               {Kind::Invader, false, "LOST", 0}};
   PanelSpawner* spawner = AddReportSpawner();
+  auto* holder = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
+  StepFrames(1);
+  holder->SetupAutoBattler("", "", 3, 1, 1, 1, {{CurrencyType::Gem, 5, "", ""}}, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.kind) << " won " << c.won);
+    AutoBattlerController::isFocusDungeon = c.kind == Kind::Dungeon;
+    AutoBattlerController::isFocusBosses = c.kind == Kind::Boss;
+    AutoBattlerController::isFocusInvader = c.kind == Kind::Invader;
+    AutoBattlerController::isPlayerWinAutoBattler = c.won;
+    AutoBattlerController::isShowAutoBattlerReportPanel = false;
+    AutoBattlerReportPanel::isShowing = false;
+    GameObject* village = GameObject::Create("WhatNewController");
+    village->AddComponent<WhatNewController>();
+    StepFrames(1);
+    EXPECT_FALSE(AutoBattlerController::isFocusDungeon) << "a dungeon return is cleared here";
+    EXPECT_TRUE(AutoBattlerController::isShowAutoBattlerReportPanel);
+    EXPECT_TRUE(AutoBattlerController::isWentToAutoBattler);
+    EXPECT_TRUE(AutoBattlerReportPanel::isShowing);
+    StepSeconds(3.5);
+    AutoBattlerReportPanel* report = AutoBattlerReportPanel::Instance.Get();
+    EXPECT_TRUE(!report || !report->IsShown()) << "not before the camera has settled";
+    StepSeconds(1.0);
+    report = AutoBattlerReportPanel::Instance.Get();
+    ASSERT_NE(report, nullptr);
+    EXPECT_FALSE(AutoBattlerController::isWentToAutoBattler);
+    EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel);
+    EXPECT_EQ(report->_titleText->text(), c.title);
+    EXPECT_EQ(report->_rewardDatas.size(), c.rewards);
+    report->OnOkayButtonTap();
+    Destroy(village);
+    StepFrames(1);
+  }
+  EXPECT_EQ(spawner->Datas().size(), 1u);
+}
+
+// A report pending with no fight to look back at opens with the village.
+TEST_F(WhatNewReportTest, APendingReportWithoutAFightToLookBackAtOpensAtOnce) {
+  AddReportSpawner();
+  AutoBattlerController::isFocusDungeon = false;
+  AutoBattlerController::isFocusBosses = false;
+  AutoBattlerController::isFocusInvader = false;
   AutoBattlerController::isShowAutoBattlerReportPanel = true;
-  AutoBattlerReportPanel::isShowing = false;
-  AutoBattlerController::isFocusBosses = true;
   GameObject::Create("WhatNewController")->AddComponent<WhatNewController>();
   StepFrames(10);
   EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel);
   ASSERT_NE(AutoBattlerReportPanel::Instance.Get(), nullptr);
   EXPECT_TRUE(AutoBattlerReportPanel::isShowing);
-  EXPECT_TRUE(AutoBattlerReportPanel::Instance->_isBoss);
-  EXPECT_EQ(spawner->Datas().size(), 1u);
 }
 
-// The boss a fight was launched against is forgotten on the way back only when no report will:
-// the report's Okay places the returning fighters by it first.
-TEST_F(WhatNewReportTest, ABossFightLeftWithoutAReportForgetsTheBossAndOneWithAReportKeepsIt) {
+// A boss match left during placement still brings a report, a lost one, whose close places the
+// returning fighters at the boss and only then forgets it.
+TEST_F(WhatNewReportTest, ABossMatchLeftEarlyShowsALossAndItsFightersComeBackAtTheBoss) {
+  EXPECT_TRUE(Localization::LoadTableText("Key,English\nCode,en\nvictory,WON\nyou_lose,LOST\n"));
   AddReportSpawner();
-  struct Case {
-    bool isBoss, isReport, isForgotten;
-  } cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "boss " << c.isBoss << " report " << c.isReport);
-    BossController::currentBossUID = std::string("X_4_Z_2");
-    AutoBattlerController::isFocusBosses = c.isBoss;
-    AutoBattlerController::isShowAutoBattlerReportPanel = c.isReport;
-    GameObject* village = GameObject::Create("WhatNewController");
-    village->AddComponent<WhatNewController>();
-    StepFrames(3);
-    EXPECT_EQ(BossController::currentBossUID.Get().empty(), c.isForgotten);
-    Destroy(village);
-    StepFrames(1);
-  }
+  BossController::currentBossUID = std::string("X_4_Z_2");
+  AutoBattlerController::isFocusBosses = true;
+  AutoBattlerController::isFocusDungeon = false;
+  AutoBattlerController::isPlayerWinAutoBattler = false;
+  AutoBattlerController::isShowAutoBattlerReportPanel = false;
+  King::isRespawnAtBoss = false;
+  GameObject::Create("WhatNewController")->AddComponent<WhatNewController>();
+  StepSeconds(4.5);
+  EXPECT_EQ(BossController::currentBossUID.Get(), "X_4_Z_2") << "kept for the report";
+  AutoBattlerReportPanel* report = AutoBattlerReportPanel::Instance.Get();
+  ASSERT_NE(report, nullptr);
+  EXPECT_TRUE(report->_rewardDatas.empty());
+  EXPECT_EQ(report->_titleText->text(), "LOST");
+  report->OnOkayButtonTap();
+  EXPECT_TRUE(King::isRespawnAtBoss);
+  EXPECT_TRUE(BossController::currentBossUID.Get().empty());
+  AutoBattlerController::isFocusBosses = false;
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(AutoBattlerManSpawnerTest, NeitherAWonNorALostBattleBringsASeller) {
   auto sub = AutoBattlerReportPanel::onSettled.Subscribe([&](bool won) { settled.push_back(won); });
   for (bool won : {true, false}) {
     AutoBattlerController::isPlayerWinAutoBattler = won;
-    report->Setup();
+    report->Setup({}, {}, {});
     report->OnOkayButtonTap();
     StepFrames(30);
     EXPECT_FALSE(spawner_->_isSpawning) << won;

@@ -1,0 +1,69 @@
+#include "game/scenes/Battle_Report_Templates.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace thornveil {
+namespace {
+
+std::string DefaultText() {
+  std::ifstream in(Battle_Report_Templates::DefaultPath(), std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(BattleReportTemplatesTest, TheGameLayoutReadsWithTwelvePortraitsAList) {
+  Battle_Report_Templates::Layout layout;
+  std::string error;
+  ASSERT_TRUE(Battle_Report_Templates::ReadFile(Battle_Report_Templates::DefaultPath(), layout, error)) << error;
+  EXPECT_EQ(layout.dead.count, 12);
+  EXPECT_EQ(layout.permanentDead.count, 12);
+  EXPECT_TRUE(Battle_Report_Templates::CheckDefault().empty());
+}
+
+// A layout the panel could not be built from names the JSON path of its fault.
+TEST(BattleReportTemplatesTest, AFaultyLayoutNamesItsPath) {
+  const std::string text = DefaultText();
+  struct Case {
+    std::string from, to, path;
+  } cases[] = {
+      {R"("count": 12, "columns": 6, "size": 80},
+  "textFontSize")",
+       R"("count": 0, "columns": 6, "size": 80},
+  "textFontSize")",
+       "$.permanentDead.count"},
+      {R"("dead": {"area": {"x": 0, "y": 0, "width": 780)", R"("dead": {"area": {"x": 0, "y": 0, "width": 0)",
+       "$.dead.area"},
+      {R"("rowHeight": 70)", R"("rowHeight": -1)", "$.rowHeight"},
+      {R"("rowIcons": 3)", R"("rowIcons": 0)", "$.rowIcons"},
+      {R"("rowSprite": "report_row")", R"("rowSprite": "")", "$.rowSprite"},
+      {R"("noAdButton": {"x": 190, "y": 470, "width": 360)", R"("noAdButton": {"x": 190, "y": 470, "width": 0)",
+       "$.noAdButton"},
+      {R"("titleFontSize": 60)", R"("titleFontSize": "big")", "titleFontSize"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Battle_Report_Templates::Layout layout;
+    std::string error;
+    EXPECT_FALSE(Battle_Report_Templates::Read(Replaced(text, c.from, c.to), layout, error));
+    EXPECT_NE(error.find(c.path), std::string::npos) << error;
+  }
+  Battle_Report_Templates::Layout layout;
+  std::string error;
+  EXPECT_FALSE(Battle_Report_Templates::ReadFile("/nonexistent/report.json", layout, error));
+  EXPECT_EQ(error.rfind("/nonexistent/report.json", 0), 0u) << error;
+}
+
+}  // namespace
+}  // namespace thornveil

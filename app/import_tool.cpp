@@ -9,6 +9,7 @@
 #include "engine/log/Log.hpp"
 #include "game/data/DataCheck.hpp"
 #include "game/data/ImportTool.hpp"
+#include "game/scenes/Battle_Placement_Templates.hpp"
 #include "game/scenes/Battle_Templates.hpp"
 
 namespace {
@@ -97,7 +98,13 @@ int main(int argc, char** argv) {
     thornveil::engine::Log::AddSink(std::make_shared<ConsoleSink>());
     thornveil::engine::Log::SetMinLevel(LogLevel::Info);
     thornveil::DataCheck::sceneChecks = [] {
-      return thornveil::Battle_Templates::CheckPoolReturns(thornveil::Battle_Templates::PoolReturns());
+      auto failures = thornveil::Battle_Templates::CheckPoolReturns(thornveil::Battle_Templates::PoolReturns());
+      thornveil::Battle_Placement_Templates::Layout placement;
+      std::string error;
+      const std::string path = thornveil::Battle_Placement_Templates::DefaultPath();
+      if (!thornveil::Battle_Placement_Templates::ReadFile(path, placement, error))
+        failures.push_back({"battle-placement", path, error});
+      return failures;
     };
     return thornveil::DataCheck::Main({args.begin() + 1, args.end()});
   }

@@ -132,15 +132,20 @@ void AutoBattlerDragger::OnDragStopAt(glm::vec2 screenPoint) {
   const AutoBattlerHandler* handler = _autoBattlerHandler.Get();
   const bool isFromWorld = handler && handler->isTapFromWorld;
   const bool isLocked = battle && battle->IsChangeUnitLocked();
+  auto* log = AutoBattlerController::PlacementLog();
   if (IsHoverOnUI(screenPoint) && !isLocked && panel) {
     CancelPower();
     if (isFromWorld && _autoBattlerData) panel->IncreaseAmount(_autoBattlerData->character);
+    if (log && _autoBattlerData) log->drops.push_back({_autoBattlerData->character, -1, true, !isFromWorld, false});
   } else {
     if (!battle || !panel || !_autoBattlerData) return;
     const Drop drop = ChooseCell(screenPoint);
     const bool isPlaced =
         battle->SpawnUnit(drop.isPlayerSide, drop.cell, _autoBattlerData->character, std::nullopt, false);
     if (isPlaced && !isFromWorld) panel->DecreaseAmount(_autoBattlerData->character);
+    if (log)
+      log->drops.push_back(
+          {_autoBattlerData->character, battle->CellIndex(drop.cell), drop.isPlayerSide, !isFromWorld, isPlaced});
   }
   panel->CheckReadyToFight();
 }

@@ -169,6 +169,11 @@ void AutoBattlerPanel::CreateCards(const engine::Template* cardTemplate) {
     card->UnitClassIcon();
     card->ForceSetDeadAmount(data.startDeadAmount);
   }
+  if (auto* log = AutoBattlerController::PlacementLog(); log && !log->hasCards) {
+    log->hasCards = true;
+    for (const CardData& data : _cardDatas)
+      if (!data.IsBlank()) log->cards.push_back({data.autoBattlerData->character, data.amount, data.startDeadAmount});
+  }
   UnitCardAmountChanged();
 }
 
@@ -244,10 +249,14 @@ void AutoBattlerPanel::TextUpdate(int normalUnit, int maxNormalUnit, int special
                    maxSpecialUnit,
                    isAnimateNormalUnitLimitation,
                    isAnimateSpecialUnitLimitation};
-  if (engine::Text* text = _normalUnitLimitationText.Get())
-    text->SetText(LimitText(maxNormalUnit - normalUnit, "worker", GetAmountS::GetS()));
-  if (engine::Text* text = _specialUnitLimitationText.Get())
-    text->SetText(LimitText(maxSpecialUnit - specialUnit, "hero_worker", GetAmountS::GetES()));
+  const std::string normalText = LimitText(maxNormalUnit - normalUnit, "worker", GetAmountS::GetS());
+  const std::string specialText = LimitText(maxSpecialUnit - specialUnit, "hero_worker", GetAmountS::GetES());
+  if (engine::Text* text = _normalUnitLimitationText.Get()) text->SetText(normalText);
+  if (engine::Text* text = _specialUnitLimitationText.Get()) text->SetText(specialText);
+  if (auto* log = AutoBattlerController::PlacementLog()) {
+    const std::string shown = normalText + " | " + specialText;
+    if (log->limitTexts.empty() || log->limitTexts.back() != shown) log->limitTexts.push_back(shown);
+  }
   if (isAnimateNormalUnitLimitation) Play(_normalUnitLimitationAnimator, normalUnit < maxNormalUnit ? "Pop" : "Max");
   if (isAnimateSpecialUnitLimitation)
     Play(_specialUnitLimitationAnimator, specialUnit < maxSpecialUnit ? "Pop" : "Max");
@@ -370,12 +379,13 @@ void AutoBattlerPanel::OnFightersEnded() {
   SetStatus(false);
 }
 
-void AutoBattlerPanel::OnFightButtonTap() {
+bool AutoBattlerPanel::OnFightButtonTap() {
   AutoBattlerController* battle = AutoBattlerController::Instance.Get();
   const AutoBattlerDragger* dragger = AutoBattlerDragger::Instance.Get();
   if ((dragger && dragger->IsDragging()) || !battle || !battle->IsAllUnitPlaced() || RapidTapFix::IsTapBlockingNow())
-    return;
+    return false;
   RapidTapFix::Tap(RapidTapFix::TAP_BLOCK_TIMER);
+  if (auto* log = AutoBattlerController::PlacementLog()) ++log->fightTaps;
   if (Tap_Blocker* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(FIGHT_TAP_BLOCK);
   if (AutoBattlerButtonsPanel* buttons = AutoBattlerButtonsPanel::Instance.Get()) {
     buttons->OnReadyButtonTap();
@@ -384,7 +394,7 @@ void AutoBattlerPanel::OnFightButtonTap() {
     AutoBattlerController::roundDuration = 0.0f;
     battle->BattleStart();
   }
-  if (!battle->IsPlayable()) return;
+  if (!battle->IsPlayable()) return true;
   Play(_fightPanelAnimator, "Hide");
   Play(_bossPanelAnimator, "Show");
   CancelInvoke(ON_FIGHT_BUTTON_HIDED);
@@ -393,6 +403,7 @@ void AutoBattlerPanel::OnFightButtonTap() {
     if (engine::GameObject* o = target.Get()) o->SetActive(false);
   });
   if (AutoBattlerController::isFocusBosses) StartReinforcement();
+  return true;
 }
 
 void AutoBattlerPanel::StartReinforcement() {

@@ -104,7 +104,8 @@ class AutoBattlerPanel : public engine::Component, public WorkerSense::BattlePan
   // A unit came during the round: once nothing more may be placed the cards close.
   void CheckToShowReinforcementPanel();
   int reinforcementChecks = 0;
-  void OnFightButtonTap();
+  // False when the tap is ignored (a drag runs, the line-up is not full, taps are blocked).
+  bool OnFightButtonTap();
   void UnitCardSizeUpdate();
   void HideBossPanel();
   void UnitCardAmountChanged();

@@ -4,8 +4,10 @@
 
 #include "engine/input/Input.hpp"
 #include "engine/loc/Localization.hpp"
+#include "game/autobattler/AutoBattler.hpp"
 #include "game/data/GameSettingData.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/presentation/input/RapidTapFix.hpp"
 #include "tests/game/autobattler/fixtures/Placement_Cards.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -209,6 +211,29 @@ TEST_F(PlacementCardsTest, ABossFightsCountdownReopensTheCardsEvery10sOfGameTime
   battle_->_currentState = State::Ending;
   StepFrames(2);
   EXPECT_FALSE(panel_->IsReinforcementRunning()) << "the countdown ends with the round";
+}
+
+TEST_F(PlacementCardsTest, FightShowsOnceTheLineUpIsFullAndGoesASecondAfterItIsNot) {
+  AddWorkers(Classes::Woodcutter, 3, 0);
+  BuildCards();
+  GameObject* fight = GameObject::Create("Fight", nullptr, false);
+  panel_->_fightObject = Handle<GameObject>(fight);
+  ASSERT_TRUE(Spawn(false, C::Woodcutter));
+  for (int i = 0; i < 2; ++i) {
+    Card(C::Woodcutter)->Tap(false, nullptr);
+    dragger_->OnDragStopAt(ScreenOf(field_.player[static_cast<std::size_t>(i)]->transform().Position()));
+  }
+  EXPECT_EQ(Card(C::Woodcutter)->amount, 1);
+  EXPECT_TRUE(fight->ActiveSelf()) << "two normal units are the launch's limit";
+  RapidTapFix::tapBlockTimer = 0.0f;
+  AutoBattler* part = battle_->playerUnits[0]->Body()->gameObject().GetComponentInChildren<AutoBattler>(true);
+  part->OnAutoBattlerTap(&battle_->playerUnits[0]->Body()->gameObject());
+  dragger_->OnDragStopAt(CardPoint(C::Woodcutter));
+  EXPECT_EQ(Card(C::Woodcutter)->amount, 2);
+  StepSeconds(0.9);
+  EXPECT_TRUE(fight->ActiveSelf());
+  StepSeconds(0.2);
+  EXPECT_FALSE(fight->ActiveSelf()) << "a unit back on its card hides Fight after its animation";
 }
 
 }  // namespace

@@ -812,6 +812,7 @@ void AutoBattlerController::BattleStart() {
   if (AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get()) {
     panel->SetStatus(false);
     if (isFocusBosses) ResetGridClaimStatus();
+    if (IsBossMode()) panel->ShowBossHpBar(nullptr);
   }
   Toast(engine::Localization::GetTranslation("battle_start"));
   engine::Handle<AutoBattlerController> self(this);

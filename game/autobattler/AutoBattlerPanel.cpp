@@ -459,7 +459,8 @@ void AutoBattlerPanel::OnReinforcement() {
 void AutoBattlerPanel::CheckToShowReinforcementPanel() {
   ++reinforcementChecks;
   AutoBattlerController* battle = AutoBattlerController::Instance.Get();
-  if (!battle || !battle->IsAllUnitPlaced()) return;
+  // Only an open reinforcement placement has anything to close.
+  if (!_isOn || !battle || !battle->IsAllUnitPlaced()) return;
   battle->SetupCamera(CameraMode::Battle);
   SetStatus(false);
   Play(_reinforcementTimerAnimator, "Show");

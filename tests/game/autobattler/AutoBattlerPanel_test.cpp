@@ -5,6 +5,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/loc/Localization.hpp"
 #include "game/autobattler/AutoBattler.hpp"
+#include "game/beasts/BossController.hpp"
 #include "game/data/GameSettingData.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/presentation/input/RapidTapFix.hpp"
@@ -175,6 +176,12 @@ TEST_F(PlacementCardsTest, ABossFightsCountdownReopensTheCardsEvery10sOfGameTime
   AddWorkers(Classes::Woodcutter, 3, 0);
   BuildCards();
   AutoBattlerController::isFocusBosses = true;
+  BossInventory::Data boss;
+  boss.uid = boss.bossUID = "BOSS_1";
+  boss.hp = 1234.9f;
+  boss.maxHp = 5000.0f;
+  holder_->SaveData()->bossInventory.datas.push_back(boss);
+  BossController::currentBossUID = std::string("BOSS_1");
   ASSERT_TRUE(Spawn(true, C::Woodcutter));
   ASSERT_TRUE(Spawn(false, C::Woodcutter));
   panel_->OnFightButtonTap();
@@ -182,6 +189,7 @@ TEST_F(PlacementCardsTest, ABossFightsCountdownReopensTheCardsEvery10sOfGameTime
   ASSERT_TRUE(Spawn(true, C::Woodcutter));
   panel_->OnFightButtonTap();
   ASSERT_EQ(battle_->CurrentState(), State::Battle);
+  EXPECT_EQ(panel_->BossHpLine(), "1234 / 5000") << "a boss fight's start shows the boss the village is after";
   battle_->CancelInvoke("OnBattleStart");  // the fighters stand still: the round outlasts the countdown
   ASSERT_TRUE(panel_->IsReinforcementRunning());
   EXPECT_FALSE(panel_->IsOn());

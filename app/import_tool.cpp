@@ -9,6 +9,7 @@
 #include "engine/log/Log.hpp"
 #include "game/data/DataCheck.hpp"
 #include "game/data/ImportTool.hpp"
+#include "game/scenes/Battle_Placement_Templates.hpp"
 #include "game/scenes/Battle_Report_Templates.hpp"
 #include "game/scenes/Battle_Templates.hpp"
 
@@ -100,6 +101,11 @@ int main(int argc, char** argv) {
     thornveil::DataCheck::sceneChecks = [] {
       auto failures = thornveil::Battle_Templates::CheckPoolReturns(thornveil::Battle_Templates::PoolReturns());
       for (auto& f : thornveil::Battle_Report_Templates::CheckDefault()) failures.push_back(f);
+      thornveil::Battle_Placement_Templates::Layout placement;
+      std::string error;
+      const std::string path = thornveil::Battle_Placement_Templates::DefaultPath();
+      if (!thornveil::Battle_Placement_Templates::ReadFile(path, placement, error))
+        failures.push_back({"battle-placement", path, error});
       return failures;
     };
     return thornveil::DataCheck::Main({args.begin() + 1, args.end()});

@@ -8,7 +8,10 @@
 #include "engine/physics/Physics.hpp"
 #include "game/autobattler/AbilityEffect.hpp"
 #include "game/autobattler/AutoBattlerBackStageGridHolder.hpp"
+#include "game/autobattler/AutoBattlerCard.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
+#include "game/autobattler/AutoBattlerHandler.hpp"
+#include "game/autobattler/AutoBattlerPanel.hpp"
 #include "game/autobattler/AutoBattlerSpawner.hpp"
 #include "game/autobattler/BackStagePooling.hpp"
 #include "game/autobattler/BackstabParticlePooling.hpp"
@@ -1394,6 +1397,10 @@ void AutoBattler::OnAutoBattlerTap(engine::GameObject* tapObject) {
   if (Emoji_Bubble* bubble = unit ? unit->EmojiBubble() : nullptr) bubble->HideEmoji();
   if (battle && !isPlacement) return;
   PickUp(*sense);
+  // The fighter leaves the field in the finger: its card drags it on, back to the field or the row.
+  if (const AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get())
+    if (AutoBattlerCard* card = panel->GetMyCard(data->character))
+      if (AutoBattlerHandler* handler = card->GetAutoBattlerHandler()) handler->Tap(true, nullptr);
 }
 
 void AutoBattler::PickUp(WorkerSense& sense) {

@@ -138,6 +138,19 @@ AutoBattlerController::BattleLog* AutoBattlerController::CurrentLog() {
                                                                      : nullptr;
 }
 
+AutoBattlerController::BattleLog::Placement* AutoBattlerController::PlacementLog() {
+  AutoBattlerController* battle = Instance.Get();
+  BattleLog* row = battle ? battle->CurrentLog() : nullptr;
+  return row ? &row->placement : nullptr;
+}
+
+int AutoBattlerController::CellIndex(const engine::GameObject* grid) const {
+  for (const auto* side : {&_spawnPositions, &_opponentSpawnPositions})
+    for (std::size_t i = 0; i < side->size(); ++i)
+      if ((*side)[i].Get() == grid && grid) return static_cast<int>(i);
+  return -1;
+}
+
 void AutoBattlerController::NoteCast(autobattler_data::Ability ability, const char* slot) {
   AutoBattlerController* battle = Instance.Get();
   BattleLog* row = battle ? battle->CurrentLog() : nullptr;
@@ -660,6 +673,46 @@ void AutoBattlerController::RegisterSummary() {
         w.EndObject();
       }
       w.EndArray();
+      const BattleLog::Placement& placement = log.placement;
+      w.Key("placement");
+      w.BeginObject();
+      w.Key("cards");
+      w.BeginArray();
+      for (const auto& card : placement.cards) {
+        w.BeginObject();
+        w.Key("character");
+        w.String(engine::json::EnumToName(card.character));
+        w.Key("amount");
+        w.Int(card.amount);
+        w.Key("badge");
+        w.Int(card.badge);
+        w.EndObject();
+      }
+      w.EndArray();
+      w.Key("drops");
+      w.BeginArray();
+      for (const auto& drop : placement.drops) {
+        w.BeginObject();
+        w.Key("character");
+        w.String(engine::json::EnumToName(drop.character));
+        w.Key("cell");
+        w.Int(drop.cell);
+        w.Key("isPlayerCell");
+        w.Bool(drop.isPlayerCell);
+        w.Key("from");
+        w.String(drop.isFromCard ? "card" : "field");
+        w.Key("placed");
+        w.Bool(drop.isPlaced);
+        w.EndObject();
+      }
+      w.EndArray();
+      w.Key("limitTexts");
+      w.BeginArray();
+      for (const auto& text : placement.limitTexts) w.String(text);
+      w.EndArray();
+      w.Key("fightTaps");
+      w.Int(placement.fightTaps);
+      w.EndObject();
       w.Key("effects");
       w.BeginArray();
       for (const auto& pool : log.pools) {
@@ -786,6 +839,7 @@ void AutoBattlerController::BattleStart() {
   if (AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get()) {
     panel->SetStatus(false);
     if (isFocusBosses) ResetGridClaimStatus();
+    if (IsBossMode()) panel->ShowBossHpBar(nullptr);
   }
   Toast(engine::Localization::GetTranslation("battle_start"));
   engine::Handle<AutoBattlerController> self(this);

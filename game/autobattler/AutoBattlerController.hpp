@@ -162,6 +162,26 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
       std::string name;
       int taken = 0, returned = 0;
     };
+    // The placement panel: the cards of the first placement, every drop let go, the limit texts
+    // as they changed, and the Fight taps the panel took.
+    struct Placement {
+      struct Card {
+        autobattler_data::Character character = autobattler_data::Character::None;
+        int amount = 0, badge = 0;
+      };
+      struct Drop {
+        autobattler_data::Character character = autobattler_data::Character::None;
+        // The cell's place in its side's list, -1 for none.
+        int cell = -1;
+        bool isPlayerCell = true, isFromCard = true, isPlaced = false;
+      };
+      bool hasCards = false;
+      std::vector<Card> cards;
+      std::vector<Drop> drops;
+      std::vector<std::string> limitTexts;
+      int fightTaps = 0;
+    };
+    Placement placement;
     std::vector<Cast> casts;
     std::vector<Summon> summons;
     std::vector<Pool> pools;
@@ -191,6 +211,10 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   static void RegisterSummary();
   // An ability a fighter's slot acted, counted in the running match's log.
   static void NoteCast(autobattler_data::Ability ability, const char* slot);
+  // The running match's placement record; none outside a logged match.
+  static BattleLog::Placement* PlacementLog();
+  // A cell's place in its side's list, -1 for none.
+  int CellIndex(const engine::GameObject* grid) const;
 
   // A line-up the run fixes (a scenario's battle): characters on cells by their index among the
   // side's cells, placed in place of the opening line-up and the stand-in's. Empty: none.

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/Camera.hpp"
+#include "game/autobattler/AutoBattlerCard.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
+#include "game/autobattler/AutoBattlerDragger.hpp"
+#include "game/autobattler/AutoBattlerHandler.hpp"
+#include "game/autobattler/AutoBattlerPanel.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save_Data.hpp"
@@ -37,7 +42,9 @@ void BattleStandIn::Fight() {
   AutoBattlerController::isPlayerInfiniteDamage = outcome.Get() == Outcome::Win;
   AutoBattlerController::isEnemyInfiniteDamage = outcome.Get() == Outcome::Lose;
   PlaceLineUp(*battle);
-  battle->BattleStart();
+  // Fight on the cards' panel when it takes the tap; the round starts as it would without one.
+  AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get();
+  if (!panel || !panel->OnFightButtonTap()) battle->BattleStart();
   if (battle->CurrentState() != State::Placement || outcome.Get() == Outcome::Ask) return;
   // Nobody to fight on one side: a run that was given its outcome still ends its match with it.
   if (outcome.Get() == Outcome::Win && !AutoBattlerController::isTrainingGround)
@@ -57,8 +64,39 @@ void BattleStandIn::Leave() {
     battle->OnBackToNormalModeButtonTap();
 }
 
+bool BattleStandIn::DropFromCards(AutoBattlerController& battle) {
+  AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get();
+  AutoBattlerDragger* dragger = AutoBattlerDragger::Instance.Get();
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  const engine::Camera* camera = holder && holder->Camera() ? holder->Camera() : engine::Camera::Main();
+  if (!panel || !dragger || !camera || panel->GetPlaceableAmount() <= 0) return false;
+  for (const auto& handle : panel->CardObjects()) {
+    AutoBattlerCard* card = handle.Get();
+    AutoBattlerHandler* press = card ? card->GetAutoBattlerHandler() : nullptr;
+    if (!press || card->IsBlankCard()) continue;
+    while (press->amount > 0) {
+      engine::GameObject* cell = nullptr;
+      for (const auto& grid : battle._spawnPositions)
+        if (battle.IsGridUsable(grid.Get())) {
+          cell = grid.Get();
+          break;
+        }
+      if (!cell) return true;
+      const int before = press->amount;
+      press->Tap(false, nullptr);
+      if (!dragger->IsDragging()) return true;
+      const glm::vec3 at = camera->WorldToScreenPoint(cell->transform().Position());
+      dragger->OnDragStopAt({at.x, at.y});
+      // A refusal (a full limit) ends the line-up, as the finger would stop.
+      if (press->amount >= before) return true;
+    }
+  }
+  return true;
+}
+
 void BattleStandIn::PlaceLineUp(AutoBattlerController& battle) {
   if (AutoBattlerController::HasFixedLineUp()) return battle.PlaceFixedLineUp(true);
+  if (DropFromCards(battle)) return;
   Scriptable_Object_Holder* holder = DataHolder::Data();
   const Save::Data* world = holder ? holder->SaveData() : nullptr;
   if (!world || !holder->GameDatabase) return;

@@ -1,8 +1,9 @@
 #pragma once
-// Stands in for the battle's panels until they exist: Fight places the stand-in line-up and
-// starts the round, Leave stops a running round or else leaves for the village. With an outcome
-// for the run, Fight is pressed at every placement; Win or Lose makes that side's every hit
-// fatal, so the fight is real and its end known.
+// Stands in for the player at the battle's panels: Fight drops the stand-in line-up from the cards
+// and taps the panel's Fight (without cards it places the line-up itself and starts the round);
+// Leave stops a running round or else leaves for the village. With an outcome for the run, Fight
+// is pressed at every placement; Win or Lose makes that side's every hit fatal, so the fight is
+// real and its end known.
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/RunValue.hpp"
@@ -33,6 +34,9 @@ class BattleStandIn : public engine::Component {
   // One fighter per saved worker of the current world fit to fight, kinds in fighter order, on the
   // free player cells in their order, until the limits refuse; a line-up the run fixed instead.
   static void PlaceLineUp(AutoBattlerController& battle);
+  // The line-up dropped from the placement cards by the drag's release over each free player
+  // cell, kinds in card order; false when there is no card to drop from.
+  static bool DropFromCards(AutoBattlerController& battle);
 
  private:
   // Fight was pressed in the current placement.

@@ -99,6 +99,7 @@
 #include "game/presentation/panels/ToastMessage.hpp"
 #include "game/scenes/Battle_Field.hpp"
 #include "game/scenes/Battle_Lineups.hpp"
+#include "game/scenes/Battle_Placement_Templates.hpp"
 #include "game/scenes/Battle_Report_Templates.hpp"
 #include "game/scenes/GodPower_Templates.hpp"
 #include "game/scenes/Hud_Templates.hpp"
@@ -183,13 +184,26 @@ void BuildSetupPanel(GameObject& root) {
   panel->_smallBarText = K::Label(*K::Place("SmallBar", *window, {0, 580}, {800, 60}), "", 32, K::INK);
 }
 
-// The battle's panel: for now the stand-in's Fight and Leave, shown while the panel is on.
+// The card panel from its authored layout; a layout that fails its check leaves the panel without it.
+void BuildPlacement(GameObject& root, GameObject& shown, AutoBattlerPanel& panel) {
+  Battle_Placement_Templates::Layout layout;
+  std::string error;
+  if (!Battle_Placement_Templates::ReadFile(Battle_Placement_Templates::DefaultPath(), layout, error)) {
+    Log::Warning("battle: " + error);
+    return;
+  }
+  Battle_Placement_Templates::Build(root, shown, panel, layout);
+}
+
+// The battle's panel: the cards and, until the button strip takes them, the stand-in's Fight and
+// Leave, shown while the panel is on.
 void BuildBattlePanel(GameObject& root) {
   RectTransform::Of(root)->Stretch();
   auto* panel = root.AddComponent<AutoBattlerPanel>();
   GameObject* shown = GameObject::Create("Panel", &root, false);
   RectTransform::Of(*shown)->Stretch();
   panel->_panelObject = shown;
+  BuildPlacement(root, *shown, *panel);
   auto* standIn = root.AddComponent<BattleStandIn>();
   Text* fightCaption = nullptr;
   standIn->_fightButton = MakeButton("FightButton", *shown, {0, -120}, {560, 120}, K::MOSS, &fightCaption);

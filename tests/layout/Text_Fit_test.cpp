@@ -16,6 +16,7 @@
 #include "engine/json/Json.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/loc/Localize.hpp"
+#include "engine/loc/TextCase.hpp"
 #include "engine/sdl/TtfTextMeasurer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
@@ -23,9 +24,12 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextLayout.hpp"
 #include "game/autobattler/AutoBattlerData_Ability.hpp"
+#include "game/autobattler/AutoBattlerHandler.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
+#include "game/foundation/GetAmountS.hpp"
 #include "game/presentation/hud/TextLocalizeFormat.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
+#include "game/scenes/Battle_Placement_Templates.hpp"
 #include "game/scenes/Game_Scenes.hpp"
 #include "tests/game/foundation/Startup_Reset.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -52,7 +56,8 @@ const char* const TOAST_KEYS[] = {"save_recovered_warning",
                                   "warning_out_of_work",
                                   "new_museum_try_again_btn",
                                   "not_enough_workers",
-                                  "available_in"};
+                                  "available_in",
+                                  AutoBattlerHandler::NO_MORE_REINFORCEMENT_LEFT};
 
 // A label and the term it shows.
 struct Shown {
@@ -193,6 +198,32 @@ TEST_F(TextFitTest, EveryAbilityCastNameFitsItsBoxInEveryLanguage) {
       const TextLayout layout = TextLayout::Fit(probe.Runs(), WIDTH, HEIGHT, SIZE, SIZE, fonts);
       EXPECT_TRUE(layout.fits && layout.lines.size() == 1u)
           << key << " in " << language.name << ": " << Sizes(layout, WIDTH, HEIGHT, SIZE, SIZE);
+    }
+  }
+}
+
+// The placement's limit texts ("88 WORKERS", "88 HEROES") fit their boxes of the authored layout
+// on one line in every language, at the widest count the limits show.
+TEST_F(TextFitTest, ThePlacementsLimitTextsFitTheirBoxesInEveryLanguage) {
+  const auto folder = std::filesystem::path(TEST_SOURCE_ROOT) / "assets";
+  ASSERT_TRUE(Localization::LoadTable(folder / "localization" / "battle_placement.csv"));
+  Battle_Placement_Templates::Layout layout;
+  std::string error;
+  ASSERT_TRUE(Battle_Placement_Templates::ReadFile((folder / "battle" / "placement.json").string(), layout, error))
+      << error;
+  TtfTextMeasurer fonts;
+  for (const LanguageInfo& language : Localization::Languages()) {
+    ASSERT_TRUE(Localization::SetLanguageAndCode(language.name, language.code));
+    const std::pair<const char*, const Battle_Placement_Templates::Box*> limits[] = {
+        {"worker", &layout.normalLimitText}, {"hero_worker", &layout.specialLimitText}};
+    for (const auto& [key, box] : limits) {
+      const std::string suffix = key == std::string("worker") ? GetAmountS::GetS() : GetAmountS::GetES();
+      Text probe;
+      probe.SetText("88 " + TextCase::ToUpper(Localization::GetTranslation(key) + suffix));
+      const float size = layout.limitTextSize;
+      const TextLayout fit = TextLayout::Fit(probe.Runs(), box->width, box->height, size, size, fonts);
+      EXPECT_TRUE(fit.fits && fit.lines.size() == 1u)
+          << key << " in " << language.name << ": " << Sizes(fit, box->width, box->height, size, size);
     }
   }
 }

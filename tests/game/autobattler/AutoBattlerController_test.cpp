@@ -40,6 +40,7 @@
 #include "game/units/Base_Object.hpp"
 #include "game/units/WorkerSense.hpp"
 #include "tests/game/autobattler/fixtures/Launch_Reward.hpp"
+#include "tests/game/autobattler/fixtures/Placement_Cards.hpp"
 #include "tests/game/autobattler/fixtures/Small_Battlefield.hpp"
 #include "tests/game/autobattler/fixtures/Spawn_Battle.hpp"
 #include "tests/support/New_Save.hpp"
@@ -878,30 +879,43 @@ TEST_F(SpawnUnitTest, TheUsedListCountsLentUnitsByCharacter) {
   EXPECT_EQ(used[1].amount, 4);
 }
 
-TEST_F(SpawnUnitTest, AllPlacedByTheCardsLeftTheCountsAndTheRefills) {
+class AllPlacedTest : public testing::Placement_Cards {
+ protected:
+  AllPlacedTest() {
+    AddWorkers(worker_group::Classes::Woodcutter, 1, 0);
+    AddWorkers(worker_group::Classes::Commander, 1, 0);
+    BuildCards();
+  }
+  // The cards left of each kind; the row's blanks hold nothing to place.
+  void CardsLeft(int normal, int special) {
+    Card(C::Woodcutter)->amount = normal;
+    Card(C::Karen)->amount = special;
+  }
+};
+
+TEST_F(AllPlacedTest, AllPlacedByTheCardsLeftTheCountsAndTheRefills) {
   // Counts reached through placed units: 2 normal and 1 special are the launch's maxima.
   struct Case {
     const char* what;
     State state;
-    int placeable, normalLeft, specialLeft;
-    int normals, specials;  // placed before
+    int normalLeft, specialLeft;  // on the cards
+    int normals, specials;        // placed before
     int normalRefill, specialRefill;
     bool allPlaced;
   } cases[] = {
-      {"no card to place", State::Placement, 0, 1, 1, 0, 0, 0, 0, true},
-      {"cards but none of either kind", State::Placement, 2, 0, 0, 0, 0, 0, 0, true},
-      {"room and cards of both kinds", State::Placement, 2, 1, 1, 0, 0, 0, 0, false},
-      {"normals full, no special card", State::Placement, 2, 1, 0, 2, 0, 0, 0, true},
-      {"normals full, a special card", State::Placement, 2, 1, 1, 2, 0, 0, 0, false},
-      {"specials full, no normal card", State::Placement, 2, 0, 1, 0, 1, 0, 0, true},
-      {"specials full, a normal card", State::Placement, 2, 1, 1, 0, 1, 0, 0, false},
-      {"both full", State::Placement, 2, 1, 1, 2, 1, 0, 0, true},
-      {"round: no refill", State::Battle, 2, 1, 1, 0, 0, 0, 0, true},
-      {"round: a normal refill and a normal card", State::Battle, 2, 1, 0, 0, 0, 1, 0, false},
-      {"round: a normal refill but only special cards", State::Battle, 2, 0, 1, 0, 0, 1, 0, true},
-      {"round: a special refill and a special card", State::Battle, 2, 0, 1, 0, 0, 0, 1, false},
-      {"round: both refills, a card of either", State::Battle, 2, 1, 0, 0, 0, 1, 1, false},
-      {"round: refills but no card", State::Battle, 0, 1, 1, 0, 0, 1, 1, true},
+      {"no card to place", State::Placement, 0, 0, 0, 0, 0, 0, true},
+      {"room and cards of both kinds", State::Placement, 1, 1, 0, 0, 0, 0, false},
+      {"normals full, no special card", State::Placement, 1, 0, 2, 0, 0, 0, true},
+      {"normals full, a special card", State::Placement, 1, 1, 2, 0, 0, 0, false},
+      {"specials full, no normal card", State::Placement, 0, 1, 0, 1, 0, 0, true},
+      {"specials full, a normal card", State::Placement, 1, 1, 0, 1, 0, 0, false},
+      {"both full", State::Placement, 1, 1, 2, 1, 0, 0, true},
+      {"round: no refill", State::Battle, 1, 1, 0, 0, 0, 0, true},
+      {"round: a normal refill and a normal card", State::Battle, 1, 0, 0, 0, 1, 0, false},
+      {"round: a normal refill but only special cards", State::Battle, 0, 1, 0, 0, 1, 0, true},
+      {"round: a special refill and a special card", State::Battle, 0, 1, 0, 0, 0, 1, false},
+      {"round: both refills, a card of either", State::Battle, 1, 0, 0, 0, 1, 1, false},
+      {"round: refills but no card", State::Battle, 0, 0, 0, 0, 1, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -911,9 +925,7 @@ TEST_F(SpawnUnitTest, AllPlacedByTheCardsLeftTheCountsAndTheRefills) {
     for (int i = 0; i < c.normals; ++i) ASSERT_TRUE(Spawn(true, C::Woodcutter));
     for (int i = 0; i < c.specials; ++i) ASSERT_TRUE(Spawn(true, C::Karen));
     battle_->_currentState = c.state;
-    panel_->placeableAmount = c.placeable;
-    panel_->normalUnitLeft = c.normalLeft;
-    panel_->specialUnitLeft = c.specialLeft;
+    CardsLeft(c.normalLeft, c.specialLeft);
     AutoBattlerController::normalUnitRefillAmount = c.normalRefill;
     AutoBattlerController::specialUnitRefillAmount = c.specialRefill;
     EXPECT_EQ(battle_->IsAllUnitPlaced(), c.allPlaced);
@@ -923,7 +935,7 @@ TEST_F(SpawnUnitTest, AllPlacedByTheCardsLeftTheCountsAndTheRefills) {
   holder_->SetupAutoBattler("", "", 2, 1, 3, 3, {{CurrencyType::Wood, 0, "chest_1", ""}}, 0);
   battle_->playerUnits.clear();
   battle_->_currentState = State::Placement;
-  panel_->placeableAmount = panel_->normalUnitLeft = panel_->specialUnitLeft = 2;
+  CardsLeft(2, 2);
   EXPECT_FALSE(battle_->IsChangeUnitLocked());
   EXPECT_FALSE(battle_->IsAllUnitPlaced());
   battle_->_currentStage = 1;

@@ -17,6 +17,7 @@
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "tests/game/autobattler/fixtures/Launch_Reward.hpp"
+#include "tests/game/autobattler/fixtures/Placement_Cards.hpp"
 #include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -174,6 +175,35 @@ TEST_F(BattleStandInTest, LeaveStopsARunningRoundAndFightArmsTheOutcomesSide) {
   EXPECT_TRUE(battle_->IsStopBattle());
   EXPECT_EQ(battle_->life, 3) << "a stopped round costs no life";
   EXPECT_FALSE(battle_->IsLeaving()) << "stopping is not leaving";
+}
+
+// With cards on the panel the stand-in plays them as a finger would.
+class StandInCardsTest : public testing::Placement_Cards {};
+
+TEST_F(StandInCardsTest, FightDropsTheLineUpFromTheCardsAndTapsThePanelsFight) {
+  AddWorkers(worker_group::Classes::Woodcutter, 2, 1);
+  AddWorkers(worker_group::Classes::Commander, 1, 0);
+  BuildCards();
+  ASSERT_TRUE(Spawn(false, C::Woodcutter));
+  auto* standIn = GameObject::Create("StandIn")->AddComponent<BattleStandIn>();
+  standIn->Fight();
+  EXPECT_EQ(Characters(battle_->playerUnits), (std::vector<C>{C::Woodcutter, C::Woodcutter, C::Karen}));
+  EXPECT_EQ(Card(C::Woodcutter)->amount, 0);
+  EXPECT_EQ(Card(C::Karen)->amount, 0);
+  EXPECT_EQ(battle_->CurrentState(), State::Battle);
+  const auto& log = AutoBattlerController::battleLogs->back().placement;
+  ASSERT_EQ(log.cards.size(), 2u);
+  EXPECT_EQ(log.cards[0].character, C::Woodcutter);
+  EXPECT_EQ(log.cards[0].amount, 2);
+  EXPECT_EQ(log.cards[0].badge, 1);
+  EXPECT_EQ(log.cards[1].character, C::Karen);
+  ASSERT_EQ(log.drops.size(), 3u);
+  for (std::size_t i = 0; i < log.drops.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(log.drops[i].isPlaced && log.drops[i].isFromCard && log.drops[i].isPlayerCell);
+    EXPECT_EQ(log.drops[i].cell, static_cast<int>(i)) << "the free player cells in their order";
+  }
+  EXPECT_EQ(log.fightTaps, 1) << "the panel's Fight took the tap";
 }
 
 }  // namespace

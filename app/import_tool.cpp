@@ -9,7 +9,9 @@
 #include "engine/log/Log.hpp"
 #include "game/data/DataCheck.hpp"
 #include "game/data/ImportTool.hpp"
+#include "game/scenes/Battle_Card_Templates.hpp"
 #include "game/scenes/Battle_Templates.hpp"
+#include "game/scenes/Roster_Templates.hpp"
 
 namespace {
 
@@ -97,7 +99,10 @@ int main(int argc, char** argv) {
     thornveil::engine::Log::AddSink(std::make_shared<ConsoleSink>());
     thornveil::engine::Log::SetMinLevel(LogLevel::Info);
     thornveil::DataCheck::sceneChecks = [] {
-      return thornveil::Battle_Templates::CheckPoolReturns(thornveil::Battle_Templates::PoolReturns());
+      auto failures = thornveil::Battle_Templates::CheckPoolReturns(thornveil::Battle_Templates::PoolReturns());
+      for (auto& f : thornveil::Battle_Card_Templates::CheckLayout()) failures.push_back(f);
+      for (auto& f : thornveil::Roster_Templates::CheckLayout()) failures.push_back(f);
+      return failures;
     };
     return thornveil::DataCheck::Main({args.begin() + 1, args.end()});
   }

@@ -93,8 +93,17 @@ void AutoBattlerCard::UnitClassIcon() {
   const AutoBattlerHandler* handler = _autoBattlerHandler.Get();
   engine::Image* icon = _classImage.Get();
   const Game_Database* db = Presentation_Database::Get();
+  _isWaitingRoleIcon = false;
   if (!handler || !icon || !db || handler->CardData.IsBlank()) return;
   icon->sprite = db->GetEmojiIcon(handler->CardData.autoBattlerData->GetRoleIcon());
+  // The icons load on their first ask: until this one arrives the card shows none rather than a
+  // blank square.
+  icon->SetEnabled(icon->sprite != nullptr);
+  _isWaitingRoleIcon = icon->sprite == nullptr;
+}
+
+void AutoBattlerCard::Update() {
+  if (_isWaitingRoleIcon) UnitClassIcon();
 }
 
 void AutoBattlerCard::PlayScaleDown(bool isScaleDown) {

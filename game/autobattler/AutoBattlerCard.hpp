@@ -58,6 +58,8 @@ class AutoBattlerCard : public engine::Component {
   void UnitClassIcon();
   void PlayScaleDown(bool isScaleDown);
 
+  void Update() override;
+
   bool IsBlankCard() const;
   autobattler_data::Character GetMyCharacter() const;
   AutoBattlerHandler* GetAutoBattlerHandler() const { return _autoBattlerHandler.Get(); }
@@ -67,6 +69,9 @@ class AutoBattlerCard : public engine::Component {
   static std::string AmountText(int amount);
   // The tuning switch that lets each kind place only one fighter (and hides the counts).
   static bool IsOneAmountPerUnit();
+
+ private:
+  bool _isWaitingRoleIcon = false;
 };
 
 }  // namespace thornveil

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/ui/RectTransform.hpp"
+#include "tests/support/New_Save.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -190,6 +191,40 @@ TEST_F(AutoBattlerCardTest, AShrunkCardHidesItsDetailsAndGrowingBackShowsTheBadg
   card_->PlayScaleDown(true);
   EXPECT_EQ(scaler->GetInteger(AutoBattlerCard::KEY), 2);
   EXPECT_TRUE(role_->ActiveSelf());
+}
+
+// The tuning switch that gives each kind one fighter hides the counts: a badge refresh after a
+// fall keeps the count hidden then, and shows it otherwise.
+TEST_F(AutoBattlerCardTest, ABadgeRefreshShowsTheCountUnlessEachKindPlacesOne) {
+  Scriptable_Object_Holder* holder = testing::HolderWithNewSave([this] { StepFrames(1); });
+  for (bool isOneAmountPerUnit : {false, true}) {
+    SCOPED_TRACE(isOneAmountPerUnit);
+    holder->GameSetting->gameSettingData.isOneAmountPerUnit = isOneAmountPerUnit;
+    card_->Setup(Kind(Character::Woodcutter, true));
+    card_->AmountUpdate(!isOneAmountPerUnit, 1, false, false);
+    card_->DeadAmountUpdate(true);
+    EXPECT_EQ(amount_->gameObject().ActiveSelf(), !isOneAmountPerUnit);
+    EXPECT_TRUE(badge_->ActiveSelf());
+    card_->ForceSetDeadAmount(0);
+  }
+}
+
+// The role icons load on their first ask: a card shows none until its icon arrives, then shows it.
+TEST_F(AutoBattlerCardTest, TheRoleIconShowsOnceItsPictureHasArrived) {
+  Scriptable_Object_Holder* holder = testing::HolderWithNewSave([this] { StepFrames(1); });
+  Image* icon = GameObject::Create("Role", root_)->AddComponent<Image>();
+  card_->_classImage = icon;
+  record_.role = AutoBattlerData::Role::Tank;
+  card_->Setup(Kind(Character::Builder, true));
+  card_->UnitClassIcon();
+  EXPECT_FALSE(icon->Enabled()) << "no blank square while the picture loads";
+  StepFrames(2);
+  EXPECT_FALSE(icon->Enabled());
+  auto tank = std::make_shared<Sprite>(Sprite{"emoji", "tank"});
+  holder->GameDatabase->_tankEmoji.icons.icon = tank;
+  StepFrames(1);
+  EXPECT_TRUE(icon->Enabled());
+  EXPECT_EQ(icon->sprite, tank);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "engine/log/Log.hpp"
 #include "game/data/DataCheck.hpp"
 #include "game/data/ImportTool.hpp"
+#include "game/scenes/Battle_Card_Templates.hpp"
 #include "game/scenes/Battle_Placement_Templates.hpp"
 #include "game/scenes/Battle_Report_Templates.hpp"
 #include "game/scenes/Battle_Templates.hpp"
+#include "game/scenes/Roster_Templates.hpp"
 
 namespace {
 
@@ -106,6 +108,8 @@ int main(int argc, char** argv) {
       const std::string path = thornveil::Battle_Placement_Templates::DefaultPath();
       if (!thornveil::Battle_Placement_Templates::ReadFile(path, placement, error))
         failures.push_back({"battle-placement", path, error});
+      for (auto& f : thornveil::Battle_Card_Templates::CheckLayout()) failures.push_back(f);
+      for (auto& f : thornveil::Roster_Templates::CheckLayout()) failures.push_back(f);
       return failures;
     };
     return thornveil::DataCheck::Main({args.begin() + 1, args.end()});

@@ -3,6 +3,7 @@
 // icon, its rarity colours, "x3" still to place and a badge of those unfit to fight. Edge cards of
 // the row shrink.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/anim/Animator.hpp"
@@ -18,6 +19,20 @@ namespace thornveil {
 
 class AutoBattlerCard : public engine::Component {
  public:
+  static constexpr const char* KEY = "key";
+  // The card's own animation: a card with units left, and an empty one.
+  static constexpr int FILLED_KEY = 2;
+  static constexpr int EMPTY_KEY = 3;
+  // The scaler's: shrunk at the row's edges, and full size.
+  static constexpr int SCALED_DOWN_KEY = 1;
+  static constexpr int SCALED_UP_KEY = 2;
+  static constexpr float PORTRAIT_SIZE = 350.0f;
+  // The dinos are drawn smaller in their pictures: a larger frame with its foot on the others'
+  // line (the canvas counts y down) matches them.
+  static constexpr float DINO_PORTRAIT_SIZE = 425.0f;
+  static constexpr float DINO_PORTRAIT_Y = -37.5f;
+  static constexpr const char* AMOUNT_PREFIX = "<size=55%>x</size>";
+
   // Set on the card template; each may be missing.
   engine::Handle<AutoBattlerHandler> _autoBattlerHandler;
   engine::Handle<engine::Animator> _cardAnimator;
@@ -43,10 +58,20 @@ class AutoBattlerCard : public engine::Component {
   void UnitClassIcon();
   void PlayScaleDown(bool isScaleDown);
 
+  void Update() override;
+
   bool IsBlankCard() const;
   autobattler_data::Character GetMyCharacter() const;
   AutoBattlerHandler* GetAutoBattlerHandler() const { return _autoBattlerHandler.Get(); }
   engine::Animator* ScalerAnimator() const { return _scalerAnimator.Get(); }
+
+  // "x3", the small x before the count.
+  static std::string AmountText(int amount);
+  // The tuning switch that lets each kind place only one fighter (and hides the counts).
+  static bool IsOneAmountPerUnit();
+
+ private:
+  bool _isWaitingRoleIcon = false;
 };
 
 }  // namespace thornveil

@@ -97,6 +97,7 @@
 #include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
+#include "game/scenes/Battle_Card_Templates.hpp"
 #include "game/scenes/Battle_Field.hpp"
 #include "game/scenes/Battle_Lineups.hpp"
 #include "game/scenes/Battle_Placement_Templates.hpp"
@@ -788,6 +789,7 @@ void Battle_Templates::RegisterTemplates() {
   TemplateLibrary::Register("panel_auto_battler_setup", BuildSetupPanel);
   TemplateLibrary::Register("panel_auto_battler_report", Battle_Report_Templates::BuildReportPanel);
   TemplateLibrary::Register("panel_auto_battler", BuildBattlePanel);
+  Battle_Card_Templates::RegisterTemplates();
   // The end card and the cast rings serve the battle as they serve the village's powers.
   GodPower_Templates::RegisterTemplates();
 }

@@ -80,6 +80,7 @@
 #include "game/presentation/effects/ZapObjectParticlePooling.hpp"
 #include "game/presentation/effects/ZombiePoofParticlePooling.hpp"
 #include "game/scenes/GodPower_Templates.hpp"
+#include "game/scenes/Roster_Templates.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/units/AutoBattlerHealthBarPooling.hpp"
 #include "game/units/BossHealthBarPooling.hpp"
@@ -536,6 +537,7 @@ void Hud_Templates::RegisterTemplates() {
     o.AddComponent<UI_Coin_Fly_Move>();
   });
   RegisterPoolTemplates();
+  Roster_Templates::RegisterTemplates();
 }
 
 void Hud_Templates::AddSpawnerEntries(PanelSpawner& spawner) {
@@ -543,6 +545,7 @@ void Hud_Templates::AddSpawnerEntries(PanelSpawner& spawner) {
                                                     {PanelType::SaveRecovery, "panel_save_recovery"}};
   for (const auto& [type, key] : rows)
     if (!spawner.GetPath(type)) spawner._editorDatas.push_back({type, AssetReference{key, ""}});
+  Roster_Templates::AddSpawnerEntries(spawner);
 }
 
 void Hud_Templates::BuildHud(GameObject& hudCanvas) {
@@ -624,6 +627,7 @@ void Hud_Templates::BuildHud(GameObject& hudCanvas) {
   Keyed(*back, "hud_back_to_king", 34, Color::White());
   auto* backButton = back->AddComponent<Button>();
   back->AddComponent<BackToKing>()->btnBackToKing = backButton;
+  Roster_Templates::BuildHud(*lowerBar);
 
   // Statues take beans from the bean counter.
   GameObject* cutIn = GameObject::Create("Cut_In_Resources_Fly", flyRoot);

@@ -14,6 +14,7 @@
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/input/RapidTapFix.hpp"
 
 namespace thornveil {
 
@@ -28,8 +29,10 @@ void BattleStandIn::Update() {
   const AutoBattlerController* battle = AutoBattlerController::Instance.Get();
   if (!battle || battle->CurrentState() != State::Placement) {
     _isPressed = false;
+    _isFightPending = false;
     return;
   }
+  if (_isFightPending) return TapFight(*AutoBattlerController::Instance.Get());
   if (_isPressed || outcome.Get() == Outcome::Ask) return;
   Fight();
 }
@@ -42,17 +45,28 @@ void BattleStandIn::Fight() {
   AutoBattlerController::isPlayerInfiniteDamage = outcome.Get() == Outcome::Win;
   AutoBattlerController::isEnemyInfiniteDamage = outcome.Get() == Outcome::Lose;
   PlaceLineUp(*battle);
+  TapFight(*battle);
+}
+
+void BattleStandIn::TapFight(AutoBattlerController& battle) {
+  _isFightPending = false;
   // Fight on the cards' panel when it takes the tap; the round starts as it would without one.
   AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get();
-  if (!panel || !panel->OnFightButtonTap()) battle->BattleStart();
-  if (battle->CurrentState() != State::Placement || outcome.Get() == Outcome::Ask) return;
+  if (panel && panel->OnFightButtonTap()) return;
+  // The drops' own tap block still runs: a finger would tap Fight once it is over.
+  if (panel && RapidTapFix::IsTapBlockingNow() && battle.IsAllUnitPlaced()) {
+    _isFightPending = true;
+    return;
+  }
+  battle.BattleStart();
+  if (battle.CurrentState() != State::Placement || outcome.Get() == Outcome::Ask) return;
   // Nobody to fight on one side: a run that was given its outcome still ends its match with it.
   if (outcome.Get() == Outcome::Win && !AutoBattlerController::isTrainingGround)
-    battle->BattleEnded(false, true);
+    battle.BattleEnded(false, true);
   else if (outcome.Get() == Outcome::Lose && !AutoBattlerController::isTrainingGround)
-    battle->MatchLost();
+    battle.MatchLost();
   else
-    battle->OnBackToNormalModeButtonTap();
+    battle.OnBackToNormalModeButtonTap();
 }
 
 void BattleStandIn::Leave() {
@@ -74,7 +88,7 @@ bool BattleStandIn::DropFromCards(AutoBattlerController& battle) {
     AutoBattlerCard* card = handle.Get();
     AutoBattlerHandler* press = card ? card->GetAutoBattlerHandler() : nullptr;
     if (!press || card->IsBlankCard()) continue;
-    while (press->amount > 0) {
+    while (press->amount > 0 && !battle.IsAllUnitPlaced()) {
       engine::GameObject* cell = nullptr;
       for (const auto& grid : battle._spawnPositions)
         if (battle.IsGridUsable(grid.Get())) {
@@ -87,8 +101,9 @@ bool BattleStandIn::DropFromCards(AutoBattlerController& battle) {
       if (!dragger->IsDragging()) return true;
       const glm::vec3 at = camera->WorldToScreenPoint(cell->transform().Position());
       dragger->OnDragStopAt({at.x, at.y});
-      // A refusal (a full limit) ends the line-up, as the finger would stop.
-      if (press->amount >= before) return true;
+      // A refusal (this kind's limit is full) moves on to the next card, as a player would
+      // fill the other limit: the Fight button waits for both.
+      if (press->amount >= before) break;
     }
   }
   return true;

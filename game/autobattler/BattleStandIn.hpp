@@ -35,12 +35,17 @@ class BattleStandIn : public engine::Component {
   // free player cells in their order, until the limits refuse; a line-up the run fixed instead.
   static void PlaceLineUp(AutoBattlerController& battle);
   // The line-up dropped from the placement cards by the drag's release over each free player
-  // cell, kinds in card order; false when there is no card to drop from.
+  // cell, kinds in card order, each card until its limit refuses, until nothing more may be
+  // placed; false when there is no card to drop from.
   static bool DropFromCards(AutoBattlerController& battle);
+  // Taps the panel's Fight, or waits a frame while the drops' tap block runs; without a panel
+  // that takes it the round starts as before.
+  void TapFight(AutoBattlerController& battle);
 
  private:
   // Fight was pressed in the current placement.
   bool _isPressed = false;
+  bool _isFightPending = false;
   engine::Subscriptions buttons_;
 };
 

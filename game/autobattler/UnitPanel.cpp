@@ -50,8 +50,10 @@ void UnitPanel::OnDestroy() {
 
 std::string UnitPanel::Title(int workerCount) {
   std::string pattern = engine::Localization::GetTranslation(TITLE_KEY);
-  if (workerCount >= 2) pattern += engine::TextCase::ToUpper(GetAmountS::GetS());
-  return engine::Localization::Format(pattern, {std::to_string(workerCount)});
+  if (workerCount >= 2) pattern += GetAmountS::GetS();
+  // Upper-cased whole, as the battle's limit texts are: a capital suffix on a lower-case word
+  // would read "8 WorkerS".
+  return engine::TextCase::ToUpper(engine::Localization::Format(pattern, {std::to_string(workerCount)}));
 }
 
 void UnitPanel::SetupCard() {

@@ -11,22 +11,24 @@
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
 #include "game/data/SettingConst.hpp"
-#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Loader.hpp"
 #include "game/foundation/Save_Writer.hpp"
+#include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/museum/MuseumBuffController.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/effects/Fade_Screen.hpp"
-#include "game/presentation/audio/SFX_Controller.hpp"
-#include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/presentation/flow/Timed_Records.hpp"
+#include "game/presentation/input/RapidTapFix.hpp"
+#include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
 #include "game/shop/IAP_Controller.hpp"
 #include "game/shop/IAP_Panel_Item.hpp"
@@ -103,6 +105,8 @@ bool Play_Scene_Controller::IsBusy() {
 }
 
 // ---------------------------------------------------------------- scene start
+
+void Play_Scene_Controller::Update() { RapidTapFix::Step(Game_Clock::RealDelta()); }
 
 void Play_Scene_Controller::Awake() {
   Instance.Claim(this);

@@ -7,6 +7,7 @@
 
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/loc/Localization.hpp"
+#include "engine/loc/TextCase.hpp"
 #include "game/autobattler/UnitButton.hpp"
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/GetAsset.hpp"
@@ -116,7 +117,7 @@ TEST_F(UnitPanelTest, TheTitleCountsTheWorkersWithTheSuffixFromTwoInEveryLanguag
   struct Case {
     int count;
     const char* english;
-  } cases[] = {{0, "0 Worker"}, {1, "1 Worker"}, {2, "2 WorkerS"}, {12, "12 WorkerS"}};
+  } cases[] = {{0, "0 WORKER"}, {1, "1 WORKER"}, {2, "2 WORKERS"}, {12, "12 WORKERS"}};
   for (const Case& c : cases) EXPECT_EQ(UnitPanel::Title(c.count), c.english);
 
   ASSERT_EQ(Localization::Languages().size(), 14u);
@@ -127,7 +128,7 @@ TEST_F(UnitPanelTest, TheTitleCountsTheWorkersWithTheSuffixFromTwoInEveryLanguag
     ASSERT_NE(pattern.find("{0}"), std::string::npos);
     // The suffix is English's alone: elsewhere the count fills the place and nothing is added.
     if (language.name != "English") {
-      EXPECT_EQ(UnitPanel::Title(3), Localization::Format(pattern, {"3"}));
+      EXPECT_EQ(UnitPanel::Title(3), engine::TextCase::ToUpper(Localization::Format(pattern, {"3"})));
     }
     EXPECT_NE(UnitPanel::Title(3).find('3'), std::string::npos);
     EXPECT_EQ(UnitPanel::Title(3).find('{'), std::string::npos);
@@ -150,7 +151,7 @@ TEST_F(UnitPanelTest, TheFirstOpeningCountsEveryoneWithTheUnfitOnTheBadge) {
                                       {Classes::Builder, true, X(2), X(1)},
                                       {Classes::Woodcutter, false, X(3), X(3)}};
   EXPECT_EQ(Cards(*panel), expected);
-  EXPECT_EQ(panel->_titleText->text(), "8 WorkerS");
+  EXPECT_EQ(panel->_titleText->text(), "8 WORKERS");
   EXPECT_EQ(panel->_cardObjects.front()->gameObject().Parent(), panel->_parentTo.Get());
 
   panel->_okayButton->onClick.Raise();
@@ -163,7 +164,7 @@ TEST_F(UnitPanelTest, HiresGrowTheRowAfterTheFirstOpeningOnly) {
   Hire(Classes::Woodcutter);  // never opened yet: counted at the opening
   UnitPanel* panel = Open();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->_titleText->text(), "2 WorkerS");
+  EXPECT_EQ(panel->_titleText->text(), "2 WORKERS");
   std::vector<Read> expected = {{Classes::Miner, false, X(1), ""}, {Classes::Woodcutter, false, X(1), ""}};
   ASSERT_EQ(Cards(*panel), expected);
 
@@ -179,7 +180,7 @@ TEST_F(UnitPanelTest, HiresGrowTheRowAfterTheFirstOpeningOnly) {
   // Reopening shows the same row with a fresh title.
   Open();
   EXPECT_EQ(Cards(*panel), expected);
-  EXPECT_EQ(panel->_titleText->text(), "8 WorkerS");
+  EXPECT_EQ(panel->_titleText->text(), "8 WORKERS");
 }
 
 TEST_F(UnitPanelTest, AHealShowsAtTheNextVillage) {

@@ -9,6 +9,7 @@
 #include "engine/log/Log.hpp"
 #include "game/data/DataCheck.hpp"
 #include "game/data/ImportTool.hpp"
+#include "game/scenes/Battle_Strip_Templates.hpp"
 #include "game/scenes/Battle_Templates.hpp"
 
 namespace {
@@ -97,7 +98,9 @@ int main(int argc, char** argv) {
     thornveil::engine::Log::AddSink(std::make_shared<ConsoleSink>());
     thornveil::engine::Log::SetMinLevel(LogLevel::Info);
     thornveil::DataCheck::sceneChecks = [] {
-      return thornveil::Battle_Templates::CheckPoolReturns(thornveil::Battle_Templates::PoolReturns());
+      auto out = thornveil::Battle_Templates::CheckPoolReturns(thornveil::Battle_Templates::PoolReturns());
+      for (auto& f : thornveil::Battle_Strip_Templates::CheckFile()) out.push_back(f);
+      return out;
     };
     return thornveil::DataCheck::Main({args.begin() + 1, args.end()});
   }

@@ -883,8 +883,11 @@ void AutoBattlerController::StopBattle() {
 }
 
 void AutoBattlerController::OnEndingCinematicEnded(bool isPlayerLose, bool isForceClear, bool /*isStopBattle*/) {
+  // A round lasts its fight: the cinematic after it is counted as the ending's.
+  std::uint64_t decidedFrame = Owner().FrameCount();
   if (_ending.isPlaying) {
     _ending.isPlaying = false;
+    decidedFrame = _ending.startFrame;
     if (BattleLog* row = CurrentLog())
       row->endings.push_back({Owner().FrameCount() - _ending.startFrame, _ending.lastDead, _ending.isKeptDark});
   }
@@ -899,7 +902,7 @@ void AutoBattlerController::OnEndingCinematicEnded(bool isPlayerLose, bool isFor
   }
   if (BattleLog* row = CurrentLog())
     row->rounds.push_back(
-        {!isPlayerLose, isForceClear, _isStopBattle, _roundStartFrame, Owner().FrameCount(), life, _currentStage, {}});
+        {!isPlayerLose, isForceClear, _isStopBattle, _roundStartFrame, decidedFrame, life, _currentStage, {}});
   if (life > 0 || isTrainingGround) {
     if (!isPlayerLose || (isForceClear && !isFocusBosses)) return OnBattleEnded();
     if (!isFocusBosses) {

@@ -106,7 +106,7 @@ void BuildStrip(const Layout::Strip& s) {
                                {s.timer.height * 0.7f, s.timer.height * 0.7f});
   K::Skin(clock->AddComponent<Image>(), "icon_timer");
   strip->_timerObjectPanel = timer;
-  strip->_timerText = K::Label(*timer, "00:00", s.timer.height * 0.6f, K::PAPER);
+  strip->_timerText = K::Label(*timer, "00:00", s.timer.height * 0.5f, K::PAPER);
   // The developer's buttons: shown only in a developer build, never translated.
   Text* cheatCaption = nullptr;
   strip->_cheatButton = K::CaptionButton("CheatButton", *panel, {s.cheat.x, s.cheat.y}, {s.cheat.width, s.cheat.height},
@@ -153,10 +153,10 @@ void BuildBanner(const Layout::Banner& b) {
   banner->_panelObject = panel;
   GameObject* board = Place("Board", *panel, b.board);
   K::Skin(board->AddComponent<Image>(), "banner_board");
-  banner->_stageNameText = K::Label(*Place("Name", *panel, b.name), "", b.name.height * 0.7f, K::PAPER);
+  banner->_stageNameText = K::Label(*Place("Name", *panel, b.name), "", b.name.height * 0.5f, K::PAPER);
   banner->_stageDescriptionText =
-      K::Label(*Place("Description", *panel, b.description), "", b.description.height * 0.6f, K::PAPER);
-  banner->_roundText = K::Label(*Place("Round", *panel, b.round), "", b.round.height * 0.7f, K::PAPER);
+      K::Label(*Place("Description", *panel, b.description), "", b.description.height * 0.5f, K::PAPER);
+  banner->_roundText = K::Label(*Place("Round", *panel, b.round), "", b.round.height * 0.5f, K::PAPER);
   GameObject* row = Place("Row", *panel, b.row);
   banner->_stageObject = row;
   GameObject* line = K::Place("Line", *row, {0, 0}, {b.row.width, b.row.height * 0.15f});

@@ -70,7 +70,7 @@ TEST_F(InvaderRun, FightOnTheOfferLeavesForTheBattleAndComesBackWithTheReport) {
                            "20.5 tapobject InvaderSpawner/template_invader/InvaderBubble/Bubble/TapListener\n"
                            "23 click HudCanvas/panel_auto_battler_setup/Window/FightButton\n");
   testing::GameRun run = testing::RunGame(
-      testing::HeadlessArgs(40, 1, Village(895.0f), {"--battle-outcome", "win", "--script", script.string()}),
+      testing::HeadlessArgs(47, 1, Village(895.0f), {"--battle-outcome", "win", "--script", script.string()}),
       scratch_.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err.find("nothing to"), std::string::npos) << run.err;

@@ -47,9 +47,9 @@ class AutoBattlerEnding : public engine::Component {
   static void LerpAndZoom(float zoomHeight, float zoomLerpTimer, glm::vec3 lerpPosition, float positionLerpTimer);
   bool IsPlaying() const { return IsRunning(_cinematicCoroutine); }
 
-  // A scene switch or a switched-off object mid-dive must not leave the next scene slowed.
+  // A scene switch (its destruction disables first) or a switched-off object mid-dive must not
+  // leave the next scene slowed.
   void OnDisable() override { RestoreTimeScale(); }
-  void OnDestroy() override { RestoreTimeScale(); }
 
  private:
   engine::Routine CinematicCoroutine(engine::Handle<WorkerSense> lastDeadUnit, Callback callback, bool isPlayerLose,

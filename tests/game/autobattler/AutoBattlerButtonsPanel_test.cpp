@@ -9,6 +9,7 @@
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerDragger.hpp"
 #include "game/foundation/Debugger.hpp"
+#include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/input/RapidTapFix.hpp"
 #include "game/units/Base_Object.hpp"
@@ -42,6 +43,8 @@ class ButtonsPanelTest : public testing::EngineTest {
       (isPlayer ? battle_->playerUnits : battle_->opponentUnits).emplace_back(sense);
     }
   }
+  // A leaving save still being written would finish in the next test.
+  ~ButtonsPanelTest() override { Save_Writer::Instance().WaitForIdle(); }
   // Built after the test sets the kind of match: its start reads it.
   AutoBattlerButtonsPanel* Strip() {
     GameObject* root = GameObject::Create("Strip");

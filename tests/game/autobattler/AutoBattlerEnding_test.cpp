@@ -8,6 +8,7 @@
 #include "engine/core/Engine.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerInformationsPanel.hpp"
+#include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
@@ -61,6 +62,8 @@ class EndingTest : public testing::EngineTest {
     fallen_ = fallen->AddComponent<WorkerSense>();
     StepFrames(1);
   }
+  // A leaving save still being written would finish in the next test.
+  ~EndingTest() override { Save_Writer::Instance().WaitForIdle(); }
   float Scale() const { return static_cast<float>(engine_->TimeScale()); }
   bool FadeShown() const { return ending_->_screenFadeRenderer->gameObject().ActiveSelf(); }
   glm::vec2 CameraGround() const {

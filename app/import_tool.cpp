@@ -12,6 +12,7 @@
 #include "game/scenes/Battle_Card_Templates.hpp"
 #include "game/scenes/Battle_Placement_Templates.hpp"
 #include "game/scenes/Battle_Report_Templates.hpp"
+#include "game/scenes/Battle_Strip_Templates.hpp"
 #include "game/scenes/Battle_Templates.hpp"
 #include "game/scenes/Roster_Templates.hpp"
 
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
         failures.push_back({"battle-placement", path, error});
       for (auto& f : thornveil::Battle_Card_Templates::CheckLayout()) failures.push_back(f);
       for (auto& f : thornveil::Roster_Templates::CheckLayout()) failures.push_back(f);
+      for (auto& f : thornveil::Battle_Strip_Templates::CheckFile()) failures.push_back(f);
       return failures;
     };
     return thornveil::DataCheck::Main({args.begin() + 1, args.end()});

@@ -16,9 +16,12 @@
 #include "engine/physics/Physics.hpp"
 #include "game/autobattler/AutoBattler.hpp"
 #include "game/autobattler/AutoBattlerBossPack.hpp"
+#include "game/autobattler/AutoBattlerButtonsPanel.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
 #include "game/autobattler/AutoBattlerDungeon.hpp"
 #include "game/autobattler/AutoBattlerDungeonPack.hpp"
+#include "game/autobattler/AutoBattlerEnding.hpp"
+#include "game/autobattler/AutoBattlerInformationsPanel.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
 #include "game/autobattler/AutoBattlerReinforcement.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
@@ -232,9 +235,19 @@ engine::Routine AutoBattlerController::PreloadCoroutine() {
   SetupCamera(CameraMode::IntroZoomIn);
   co_await engine::WaitSeconds{INTRO_ZOOM_TIMER};
   SetPlayerGridColor(true, false);
-  // Only the stage banner would show a match of several stages first; without one every
-  // match goes straight to its placement.
-  OnEndInformation();
+  // A match of several stages is presented first; without the banner it goes straight to its
+  // placement, as a single stage does.
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  const AutoBattlerSetupData* setup = holder ? &holder->GetCurrentAutoBattlerSetupData() : nullptr;
+  AutoBattlerInformationsPanel* banner = AutoBattlerInformationsPanel::Instance.Get();
+  if (!setup || setup->maximumStage < 2 || !banner) {
+    OnEndInformation();
+    co_return;
+  }
+  engine::Handle<AutoBattlerController> self(this);
+  banner->ShowStage(setup->stageName, setup->stageDescription, _currentStage, setup->maximumStage, [self] {
+    if (AutoBattlerController* battle = self.Get()) battle->OnEndInformation();
+  });
 }
 
 void AutoBattlerController::OnEndInformation() {
@@ -647,6 +660,19 @@ void AutoBattlerController::RegisterSummary() {
         w.EndObject();
       }
       w.EndArray();
+      w.Key("endings");
+      w.BeginArray();
+      for (const auto& ending : log.endings) {
+        w.BeginObject();
+        w.Key("frames");
+        w.Int(static_cast<long long>(ending.frames));
+        w.Key("lastDead");
+        w.String(engine::json::EnumToName(ending.lastDead));
+        w.Key("isKeptDark");
+        w.Bool(ending.isKeptDark);
+        w.EndObject();
+      }
+      w.EndArray();
       w.Key("casts");
       w.BeginArray();
       for (const auto& cast : log.casts) {
@@ -841,6 +867,7 @@ void AutoBattlerController::BattleStart() {
     if (isFocusBosses) ResetGridClaimStatus();
     if (IsBossMode()) panel->ShowBossHpBar(nullptr);
   }
+  if (AutoBattlerButtonsPanel* strip = AutoBattlerButtonsPanel::Instance.Get()) strip->ShowPanel(false);
   Toast(engine::Localization::GetTranslation("battle_start"));
   engine::Handle<AutoBattlerController> self(this);
   Invoke("OnBattleStart", 1.0f, [self] {
@@ -897,8 +924,26 @@ void AutoBattlerController::BattleEnded(bool isPlayerLose, bool isForceClear) {
   SetState(State::Ending);
   for (const auto* list : {&playerUnits, &opponentUnits, &environmentUnits})
     for (WorkerSense* sense : Senses(*list)) sense->EndAutoBattler(false);
-  // Without the ending cinematic the round is counted at once.
-  OnEndingCinematicEnded(isPlayerLose, isForceClear, false);
+  // The screen stays dark when this round ends the match: a loss with no life left to lose, or
+  // the last stage won.
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  const int maximumStage = holder ? holder->GetCurrentAutoBattlerSetupData().maximumStage : 0;
+  const bool isAlwayBlack =
+      !isTrainingGround && (isPlayerLose ? !isForceClear && life <= 0 : _currentStage + 1 >= maximumStage);
+  AutoBattlerEnding* ending = AutoBattlerEnding::Instance.Get();
+  // A forced end, or a scene without the cinematic, counts the round at once.
+  if (!ending || isForceClear) return OnEndingCinematicEnded(isPlayerLose, isForceClear, false);
+  _ending = {Owner().FrameCount(),
+             lastDeadUnit && lastDeadUnit->autoBattlerData ? lastDeadUnit->autoBattlerData->character
+                                                           : autobattler_data::Character::None,
+             isAlwayBlack, true};
+  engine::Handle<AutoBattlerController> self(this);
+  ending->ShowCinematic(
+      lastDeadUnit.Get(),
+      [self](bool lose, bool forced, bool stopped) {
+        if (AutoBattlerController* battle = self.Get()) battle->OnEndingCinematicEnded(lose, forced, stopped);
+      },
+      isPlayerLose, false, false, isAlwayBlack);
 }
 
 void AutoBattlerController::ReturnFromBackStage() {
@@ -919,6 +964,14 @@ void AutoBattlerController::StopBattle() {
 }
 
 void AutoBattlerController::OnEndingCinematicEnded(bool isPlayerLose, bool isForceClear, bool /*isStopBattle*/) {
+  // A round lasts its fight: the cinematic after it is counted as the ending's.
+  std::uint64_t decidedFrame = Owner().FrameCount();
+  if (_ending.isPlaying) {
+    _ending.isPlaying = false;
+    decidedFrame = _ending.startFrame;
+    if (BattleLog* row = CurrentLog())
+      row->endings.push_back({Owner().FrameCount() - _ending.startFrame, _ending.lastDead, _ending.isKeptDark});
+  }
   if (!isPlayerLose) {
     ++_currentStage;
     Scriptable_Object_Holder* holder = DataHolder::Data();
@@ -930,7 +983,7 @@ void AutoBattlerController::OnEndingCinematicEnded(bool isPlayerLose, bool isFor
   }
   if (BattleLog* row = CurrentLog())
     row->rounds.push_back(
-        {!isPlayerLose, isForceClear, _isStopBattle, _roundStartFrame, Owner().FrameCount(), life, _currentStage, {}});
+        {!isPlayerLose, isForceClear, _isStopBattle, _roundStartFrame, decidedFrame, life, _currentStage, {}});
   if (life > 0 || isTrainingGround) {
     if (!isPlayerLose || (isForceClear && !isFocusBosses)) return OnBattleEnded();
     if (!isFocusBosses) {
@@ -1027,8 +1080,10 @@ void AutoBattlerController::OnBattleEnded() {
     environment.emplace_back(sense);
   }
   ResetGridClaimStatus();
-  if (!_isShowReportPanel)
+  if (!_isShowReportPanel) {
     if (AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get()) panel->SetStatus(true);
+    if (AutoBattlerButtonsPanel* strip = AutoBattlerButtonsPanel::Instance.Get()) strip->ShowPanel(true);
+  }
   playerUnits = std::move(players);
   opponentUnits = std::move(opponents);
   environmentUnits = std::move(environment);
@@ -1036,6 +1091,7 @@ void AutoBattlerController::OnBattleEnded() {
     for (WorkerSense* sense : Senses(*list)) SetClaimGrid(sense->myGrid.Get(), true);
   if (opponentUnits.empty() && !_isShowReportPanel) SpawnDungeon();
   SetupCamera(CameraMode::Placement);
+  if (AutoBattlerButtonsPanel* strip = AutoBattlerButtonsPanel::Instance.Get()) strip->LifeBarUpdate(false);
   if (BattleLog* row = CurrentLog(); row && row->placementCameraHigh == 0.0f) {
     row->placementCameraHigh = GetCameraHigh();
     row->placementCellsFree = static_cast<int>(_unusedGrids.size());

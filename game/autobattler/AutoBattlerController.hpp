@@ -188,6 +188,14 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
     std::vector<Placed> placed;
     std::vector<Round> rounds;
     std::vector<Death> deaths;
+    // Each round's ending cinematic: the frames it took, the fallen fighter it dove onto (None
+    // without one), and whether the screen was kept dark.
+    struct Ending {
+      std::uint64_t frames = 0;
+      autobattler_data::Character lastDead = autobattler_data::Character::None;
+      bool isKeptDark = false;
+    };
+    std::vector<Ending> endings;
     // "win", "lose" or empty while the match runs.
     std::string result;
     bool hasWriteBack = false;
@@ -463,6 +471,13 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
   bool _isForceClear = false;
   bool _isStopBattle = false;
   bool _isBossDead = false;
+  // The cinematic running for the round being ended, for the run's log.
+  struct PendingEnding {
+    std::uint64_t startFrame = 0;
+    autobattler_data::Character lastDead = autobattler_data::Character::None;
+    bool isKeptDark = false;
+    bool isPlaying = false;
+  } _ending;
   std::uint64_t _roundStartFrame = 0;
   // For the run's log: the saved workers this match removed and not put back, and the ones hurt
   // before it.

@@ -243,8 +243,8 @@ void InvaderBubble::OnTap(engine::GameObject* tapObject) {
   Scene_Modes::isFocusBosses = false;
   Scene_Modes::isFocusInvader = true;
   if (holder)
-    holder->SetupAutoBattler("", "", limits.maxNormalUnit, limits.maxSpcialUnit, 1, 1, invader->rewardDatas,
-                             record.opponentAmount);
+    holder->SetupAutoBattler("", "", limits.maxNormalUnit, limits.maxSpcialUnit, 1, INVADER_FIGHT_LIVES,
+                             invader->rewardDatas, record.opponentAmount);
   const SetupPanelContent content = PanelContent(record.lv, group, record.opponentAmount, invader->rewardDatas);
   if (PanelSpawner* spawner = PanelSpawner::Instance.Get()) {
     engine::Handle<InvaderBubble> self(this);

@@ -33,6 +33,8 @@ class InvaderBubble : public AutoBattlerBubble {
   static constexpr const char* SHOW_TUTORIAL = "ShowTutorial";
   static constexpr const char* ON_RANDOM_MOVE_AGAIN = "OnRandomMoveAgain";
   static constexpr int REWARD_SLOTS = 6;
+  // An invader group is fought over one life.
+  static constexpr int INVADER_FIGHT_LIVES = 1;
 
   // What the set-up panel shows for the tapped group, worked out before it opens.
   struct SetupPanelContent {

@@ -283,8 +283,8 @@ void Request_Payment::OnBossBattle() {
   const std::string title = data ? data->title : std::string();
   const std::string stageName = Tr("beast_name_" + Lower(title));
   if (Scriptable_Object_Holder* holder = Holder())
-    holder->SetupAutoBattler(stageName, Localization::Format(Tr("fight_for_chest"), {stageName}), 3, 3, 1, 1, rewards,
-                             0);
+    holder->SetupAutoBattler(stageName, Localization::Format(Tr("fight_for_chest"), {stageName}), 3, 3, 1,
+                             CHEST_FIGHT_LIVES, rewards, 0);
   // Saved as a leave, so the battle's start counts only the trip.
   Play_Scene_Controller::SaveBeforeSceneSwitch([self = Handle<Request_Panel>(&panel_)] {
     if (self) self->OnBossBattle2();

@@ -11,6 +11,9 @@ class Worker_Group;
 
 class Request_Payment {
  public:
+  // A boss fought for its chest is fought over one life.
+  static constexpr int CHEST_FIGHT_LIVES = 1;
+
   explicit Request_Payment(Request_Panel& panel) : panel_(panel) {}
   Request_Payment(const Request_Payment&) = delete;
   Request_Payment& operator=(const Request_Payment&) = delete;

@@ -102,6 +102,7 @@
 #include "game/scenes/Battle_Lineups.hpp"
 #include "game/scenes/Battle_Placement_Templates.hpp"
 #include "game/scenes/Battle_Report_Templates.hpp"
+#include "game/scenes/Battle_Strip_Templates.hpp"
 #include "game/scenes/GodPower_Templates.hpp"
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/Template_Kit.hpp"
@@ -845,6 +846,7 @@ void Battle_Templates::BuildBattleScene(Engine&) {
   BuildCamera(*battle);
   BuildField(*battle);
   BuildHud();
+  Battle_Strip_Templates::Build();
   // Fighters show the village's bars, numbers and hit particles.
   GameObject* services = GameObject::Create("BattleServices", nullptr, false);
   Hud_Templates::BuildUnitPools(*services);

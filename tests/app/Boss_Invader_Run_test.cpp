@@ -27,7 +27,7 @@ const std::string TAP_BOSS =
     "7 pan -4 110\n"
     "8 tapobject World_Controller/template_beast_009/AttackBossBubble/Tap\n";
 const std::string YES = "10 click HudCanvas/panel_request/Window/ActionPanel/Yes/Button\n";
-const std::string CONFIRM_BOSS_REPORT = "28 click HudCanvas/panel_auto_battler_report/Window/OkayButton\n";
+const std::string CONFIRM_BOSS_REPORT = "35 click HudCanvas/panel_auto_battler_report/Window/OkayButton\n";
 
 class BossInvaderRun : public ::testing::Test {
  protected:
@@ -169,7 +169,7 @@ TEST_F(BossInvaderRun, TappingTheBossBubbleAsksForAFreeFight) {
 // The won battle's save is written before the village comes back, in the run's game time however
 // slow the disk: the report waits in the village and the beaten boss has no hit points left.
 TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
-  const json summary = Play(TAP_BOSS + YES, 28);
+  const json summary = Play(TAP_BOSS + YES, 35);
   EXPECT_EQ(summary["sceneName"], "World1");
   const json& bosses = summary["bosses"];
   ASSERT_EQ(bosses["onMap"].size(), 1u) << bosses.dump();
@@ -179,8 +179,8 @@ TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
             clickable.end())
       << clickable.dump();
   // The match went through the battle scene: its intro to the first placement on the boss field,
-  // the village's fit woodcutters fielded and the fight played out at once, its end card for 3 s,
-  // and left once its save was on disk.
+  // the village's fit woodcutters fielded and the fight played out at once, its ending cinematic,
+  // its end card for 3 s, and left once its save was on disk.
   ASSERT_EQ(summary["battles"].size(), 1u) << summary["battles"].dump();
   const json& battle = summary["battles"][0];
   EXPECT_EQ(battle["kind"], "boss") << battle.dump();
@@ -192,7 +192,11 @@ TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
   EXPECT_EQ(battle["states"][2]["state"], "Ending") << battle.dump();
   EXPECT_EQ(battle["states"][3]["state"], "None") << battle.dump();
   EXPECT_EQ(battle["states"][1]["frame"].get<int>(), battle["states"][0]["frame"].get<int>() + 1) << battle.dump();
-  const int endCardFrames = battle["states"][3]["frame"].get<int>() - battle["states"][2]["frame"].get<int>();
+  ASSERT_EQ(battle["endings"].size(), 1u) << battle.dump();
+  EXPECT_EQ(battle["endings"][0]["lastDead"], "Henhen") << "the boss's fall decided it: " << battle.dump();
+  EXPECT_EQ(battle["endings"][0]["isKeptDark"], true) << "the match is won: " << battle.dump();
+  const int endCardFrames = battle["states"][3]["frame"].get<int>() - battle["states"][2]["frame"].get<int>() -
+                            battle["endings"][0]["frames"].get<int>();
   EXPECT_GE(endCardFrames, 180) << battle.dump();
   EXPECT_LE(endCardFrames, 181) << battle.dump();
   EXPECT_EQ(battle["result"], "win") << battle.dump();
@@ -220,9 +224,10 @@ TEST_F(BossInvaderRun, AWonBossFightComesBackToTheVillageWithItsReport) {
   EXPECT_GT(battle["placementCellsClaimed"], 0) << "the boss's line-up stands on its cells: " << battle.dump();
   EXPECT_EQ(battle["isSavedBeforeLoad"], true) << battle.dump();
   // Each start counts only what it follows as time away: the battle's start the 4 s trip from the
-  // Yes (panel, 2 s wait, loading screen), the village's return the 10 s in battle up to its leave.
+  // Yes (panel, 2 s wait, loading screen), the village's return the 17 s in battle up to its leave
+  // (the ending cinematic's 6.3 s among them).
   EXPECT_EQ(battle["startSecondsPassed"], 4) << battle.dump();
-  EXPECT_EQ(battle["returnSecondsPassed"], 10) << battle.dump();
+  EXPECT_EQ(battle["returnSecondsPassed"], 17) << battle.dump();
   // The woodcutters lent to the fight have all come back to the village, and none fell.
   EXPECT_EQ(summary["battleUnitLists"],
             json::parse(R"({"used": [{"character": "Woodcutter", "amount": 0}], "dead": [], "permanentDead": []})"))

@@ -71,7 +71,7 @@ TEST_F(InvaderRun, FightOnTheOfferLeavesForTheBattleAndComesBackWithTheReport) {
                            "23 click HudCanvas/panel_auto_battler_setup/Window/FightButton\n");
   // Back in the village the report opens once the camera has settled on the fight, 4 s on.
   testing::GameRun run = testing::RunGame(
-      testing::HeadlessArgs(45, 1, Village(895.0f), {"--battle-outcome", "win", "--script", script.string()}),
+      testing::HeadlessArgs(52, 1, Village(895.0f), {"--battle-outcome", "win", "--script", script.string()}),
       scratch_.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err.find("nothing to"), std::string::npos) << run.err;

@@ -25,11 +25,13 @@
 #include "engine/ui/TextLayout.hpp"
 #include "game/autobattler/AutoBattlerData_Ability.hpp"
 #include "game/autobattler/AutoBattlerHandler.hpp"
+#include "game/autobattler/AutoBattlerInformationsPanel.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/foundation/GetAmountS.hpp"
 #include "game/presentation/hud/TextLocalizeFormat.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
 #include "game/scenes/Battle_Placement_Templates.hpp"
+#include "game/scenes/Battle_Strip_Templates.hpp"
 #include "game/scenes/Game_Scenes.hpp"
 #include "tests/game/foundation/Startup_Reset.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -225,6 +227,31 @@ TEST_F(TextFitTest, ThePlacementsLimitTextsFitTheirBoxesInEveryLanguage) {
       EXPECT_TRUE(fit.fits && fit.lines.size() == 1u)
           << key << " in " << language.name << ": " << Sizes(fit, box->width, box->height, size, size);
     }
+  }
+}
+
+// The stage banner's round line is set by the banner itself, "round" and the stage's number:
+// with a two-digit number it fits the banner's box in every language.
+TEST_F(TextFitTest, TheStageBannersRoundFitsItsBoxInEveryLanguage) {
+  ASSERT_TRUE(Localization::LoadTable(std::filesystem::path(TEST_SOURCE_ROOT) / "assets" / "localization" /
+                                      "battle_strip.csv"));
+  Battle_Strip_Templates::Build();
+  StepFrames(1);
+  AutoBattlerInformationsPanel* banner = AutoBattlerInformationsPanel::Instance.Get();
+  ASSERT_TRUE(banner && banner->_roundText);
+  const Text& round = *banner->_roundText;
+  Rect box;
+  float scale = 1.0f;
+  round.gameObject().GetComponent<RectTransform>()->Resolve(box, scale);
+  ASSERT_GT(scale, 0.0f);
+  TtfTextMeasurer fonts;
+  for (const LanguageInfo& language : Localization::Languages()) {
+    ASSERT_TRUE(Localization::SetLanguageAndCode(language.name, language.code));
+    Text probe;
+    probe.SetText(Localization::GetTranslation("round") + " 88");
+    const float size = round.fontSize * scale, min = round.minFontSize * scale;
+    const TextLayout layout = TextLayout::Fit(probe.Runs(), box.width, box.height, size, min, fonts);
+    EXPECT_TRUE(layout.fits) << language.name << ": " << Sizes(layout, box.width, box.height, size, min);
   }
 }
 

@@ -6,7 +6,9 @@
 #include "engine/json/Json.hpp"
 #include "engine/sdk/AdNetwork.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/autobattler/AutoBattlerButtonsPanel.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
+#include "game/autobattler/AutoBattlerPanel.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
@@ -101,19 +103,22 @@ void Autoplay::StartLaunch(Engine& engine) {
 }
 
 void Autoplay::PressFight(Engine& engine) {
-  // A run given its outcome presses Fight through the stand-in itself.
+  // A run given its outcome plays Fight through the stand-in at every placement itself.
   if (BattleStandIn::outcome.Get() != BattleStandIn::Outcome::Ask) return;
   AutoBattlerController* battle = AutoBattlerController::Instance.Get();
   BattleStandIn* standIn = engine.FindObjectOfType<BattleStandIn>();
   if (!battle || !standIn || battle->CurrentState() != AutoBattlerController::State::Placement) return;
-  Button* fight = standIn->_fightButton.Get();
-  if (!fight || !fight->gameObject().ActiveInHierarchy()) return;
-  fight->Click();
+  if (standIn->IsFightPending()) return;
+  // The cards' panel is open once the scene's start has handed over to the placement.
+  const AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get();
+  if (!panel || !panel->IsOn()) return;
+  standIn->Fight();
   Count("battleFight");
-  // Nobody could be fielded: the player leaves rather than wait.
-  if (battle->CurrentState() != AutoBattlerController::State::Placement) return;
-  if (Button* leave = standIn->_leaveButton.Get()) {
-    leave->Click();
+  if (standIn->IsFightPending() || battle->CurrentState() != AutoBattlerController::State::Placement) return;
+  // Nobody could be fielded: the player leaves through the strip's exit rather than wait.
+  const AutoBattlerButtonsPanel* strip = AutoBattlerButtonsPanel::Instance.Get();
+  if (Button* exit = strip ? strip->_exitButton.Get() : nullptr; exit && exit->gameObject().ActiveInHierarchy()) {
+    exit->Click();
     Count("battleLeave");
   }
 }

@@ -20,11 +20,6 @@ namespace thornveil {
 
 using State = AutoBattlerController::State;
 
-void BattleStandIn::Awake() {
-  if (_fightButton) buttons_ += _fightButton->AddListener([this] { Fight(); });
-  if (_leaveButton) buttons_ += _leaveButton->AddListener([this] { Leave(); });
-}
-
 void BattleStandIn::Update() {
   const AutoBattlerController* battle = AutoBattlerController::Instance.Get();
   if (!battle || battle->CurrentState() != State::Placement) {
@@ -52,13 +47,14 @@ void BattleStandIn::TapFight(AutoBattlerController& battle) {
   _isFightPending = false;
   // Fight on the cards' panel when it takes the tap; the round starts as it would without one.
   AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get();
-  if (panel && panel->OnFightButtonTap()) return;
-  // The drops' own tap block still runs: a finger would tap Fight once it is over.
-  if (panel && RapidTapFix::IsTapBlockingNow() && battle.IsAllUnitPlaced()) {
-    _isFightPending = true;
-    return;
+  if (!panel || !panel->OnFightButtonTap()) {
+    // The drops' own tap block still runs: a finger would tap Fight once it is over.
+    if (panel && RapidTapFix::IsTapBlockingNow() && battle.IsAllUnitPlaced()) {
+      _isFightPending = true;
+      return;
+    }
+    battle.BattleStart();
   }
-  battle.BattleStart();
   if (battle.CurrentState() != State::Placement || outcome.Get() == Outcome::Ask) return;
   // Nobody to fight on one side: a run that was given its outcome still ends its match with it.
   if (outcome.Get() == Outcome::Win && !AutoBattlerController::isTrainingGround)
@@ -67,15 +63,6 @@ void BattleStandIn::TapFight(AutoBattlerController& battle) {
     battle.MatchLost();
   else
     battle.OnBackToNormalModeButtonTap();
-}
-
-void BattleStandIn::Leave() {
-  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
-  if (!battle) return;
-  if (battle->CurrentState() == State::Battle)
-    battle->StopBattle();
-  else
-    battle->OnBackToNormalModeButtonTap();
 }
 
 bool BattleStandIn::DropFromCards(AutoBattlerController& battle) {

@@ -197,8 +197,8 @@ void BuildPlacement(GameObject& root, GameObject& shown, AutoBattlerPanel& panel
   Battle_Placement_Templates::Build(root, shown, panel, layout);
 }
 
-// The battle's panel: the cards and, until the button strip takes them, the stand-in's Fight and
-// Leave, shown while the panel is on.
+// The battle's panel: the cards, shown while the panel is on, and the stand-in that plays them in
+// runs given an outcome or driven by the automatic orders.
 void BuildBattlePanel(GameObject& root) {
   RectTransform::Of(root)->Stretch();
   auto* panel = root.AddComponent<AutoBattlerPanel>();
@@ -206,13 +206,7 @@ void BuildBattlePanel(GameObject& root) {
   RectTransform::Of(*shown)->Stretch();
   panel->_panelObject = shown;
   BuildPlacement(root, *shown, *panel);
-  auto* standIn = root.AddComponent<BattleStandIn>();
-  Text* fightCaption = nullptr;
-  standIn->_fightButton = MakeButton("FightButton", *shown, {0, -120}, {560, 120}, K::MOSS, &fightCaption);
-  Localize::Attach(fightCaption, "battle_fight_button");
-  Text* leaveCaption = nullptr;
-  standIn->_leaveButton = MakeButton("LeaveButton", *shown, {0, 120}, {560, 120}, K::BERRY, &leaveCaption);
-  Localize::Attach(leaveCaption, "battle_leave_button");
+  root.AddComponent<BattleStandIn>();
 }
 
 glm::vec4 Vec(Color c) { return {c.r, c.g, c.b, c.a}; }

@@ -14,7 +14,6 @@
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Debugger.hpp"
-#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Loader.hpp"
@@ -27,7 +26,6 @@
 #include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/effects/Fade_Screen.hpp"
 #include "game/presentation/flow/Timed_Records.hpp"
-#include "game/presentation/input/RapidTapFix.hpp"
 #include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
 #include "game/shop/IAP_Controller.hpp"
@@ -105,8 +103,6 @@ bool Play_Scene_Controller::IsBusy() {
 }
 
 // ---------------------------------------------------------------- scene start
-
-void Play_Scene_Controller::Update() { RapidTapFix::Step(Game_Clock::RealDelta()); }
 
 void Play_Scene_Controller::Awake() {
   Instance.Claim(this);

@@ -58,8 +58,6 @@ class Play_Scene_Controller : public engine::Component {
 
   ~Play_Scene_Controller() override { Instance.Release(this); }
   void Awake() override;
-  // Every play scene, the battle's too, runs down the rapid-tap block here.
-  void Update() override;
   void Start() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;

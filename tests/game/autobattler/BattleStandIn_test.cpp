@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/autobattler/AutoBattlerButtonsPanel.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/beasts/InvaderSpawner.hpp"
@@ -54,8 +55,9 @@ class BattleStandInTest : public testing::EngineTest {
     battle_ = GameObject::Create("AutoBattlerController")->AddComponent<AutoBattlerController>();
     GameObject* root = GameObject::Create("BattleCanvas", nullptr, false);
     auto* standIn = root->AddComponent<BattleStandIn>();
-    standIn->_fightButton = GameObject::Create("FightButton", root)->AddComponent<Button>();
-    standIn->_leaveButton = GameObject::Create("LeaveButton", root)->AddComponent<Button>();
+    // The strip's exit is how a player leaves.
+    strip_ = root->AddComponent<AutoBattlerButtonsPanel>();
+    strip_->_exitButton = GameObject::Create("ExitButton", root)->AddComponent<Button>();
     root->SetActive(true);
     return standIn;
   }
@@ -72,6 +74,7 @@ class BattleStandInTest : public testing::EngineTest {
 
   Scriptable_Object_Holder* holder_ = nullptr;
   AutoBattlerController* battle_ = nullptr;
+  AutoBattlerButtonsPanel* strip_ = nullptr;
   int loads_ = 0;
 };
 
@@ -132,12 +135,13 @@ TEST_F(BattleStandInTest, WithoutAnOutcomeTheMatchWaitsForFightOrLeave) {
   Placement();
   StepSeconds(2.0);
   EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Placement) << "nobody pressed Fight";
-  standIn->_fightButton->Click();
+  standIn->Fight();
   EXPECT_EQ(battle_->CurrentState(), AutoBattlerController::State::Placement) << "nobody on the field to fight";
   EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel);
 
-  standIn->_leaveButton->Click();
-  standIn->_leaveButton->Click();  // leaving runs once
+  strip_->_exitButton->Click();
+  StepSeconds(1.0);
+  strip_->_exitButton->Click();  // leaving runs once
   EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel) << "leaving a placement reports nothing";
   Finish();
   EXPECT_EQ(loads_, 1);
@@ -171,7 +175,8 @@ TEST_F(BattleStandInTest, LeaveStopsARunningRoundAndFightArmsTheOutcomesSide) {
   }
   battle_->life = 3;
   battle_->_currentState = AutoBattlerController::State::Battle;
-  standIn->_leaveButton->Click();
+  StepSeconds(1.0);  // past the rapid-tap block of the presses before
+  strip_->_exitButton->Click();
   EXPECT_TRUE(battle_->IsStopBattle());
   EXPECT_EQ(battle_->life, 3) << "a stopped round costs no life";
   EXPECT_FALSE(battle_->IsLeaving()) << "stopping is not leaving";

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/autobattler/AutoBattlerBossPack.hpp"
+#include "game/autobattler/AutoBattlerButtonsPanel.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerDungeonPack.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
@@ -189,13 +190,15 @@ TEST_F(BattleSceneTest, InAWindowWithoutAnOutcomeTheMatchWaitsForFightOrLeave) {
   ASSERT_NE(AutoBattlerPanel::Instance.Get(), nullptr);
   EXPECT_TRUE(AutoBattlerPanel::Instance->IsOn());
   auto* standIn = engine_->FindObjectOfType<BattleStandIn>();
-  ASSERT_TRUE(standIn && standIn->_fightButton && standIn->_leaveButton);
-  ASSERT_TRUE(standIn->_fightButton->gameObject().ActiveInHierarchy());
+  AutoBattlerButtonsPanel* strip = AutoBattlerButtonsPanel::Instance.Get();
+  ASSERT_TRUE(standIn && strip && strip->_exitButton);
+  ASSERT_TRUE(strip->_exitButton->gameObject().ActiveInHierarchy());
   AutoBattlerController* battle = AutoBattlerController::Instance.Get();
   ASSERT_NE(battle, nullptr);
-  standIn->_fightButton->Click();
+  standIn->Fight();
+  StepSeconds(1.0);
   EXPECT_EQ(battle->CurrentState(), AutoBattlerController::State::Placement) << "nobody on the field to fight";
-  standIn->_leaveButton->Click();
+  strip->_exitButton->Click();
   Save_Writer::Instance().WaitForIdle();
   StepFrames(3);
   EXPECT_FALSE(AutoBattlerController::isShowAutoBattlerReportPanel);

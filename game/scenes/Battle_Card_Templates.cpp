@@ -11,6 +11,7 @@
 #include "game/autobattler/AutoBattlerCard.hpp"
 #include "game/autobattler/AutoBattlerHandler.hpp"
 #include "game/presentation/panels/GodModePowerButtonAnimation.hpp"
+#include "game/scenes/Battle_Layout_File.hpp"
 #include "game/scenes/Template_Kit.hpp"
 
 namespace thornveil {
@@ -94,16 +95,9 @@ bool Battle_Card_Templates::Read(std::string_view text, Layout& out, std::string
 }
 
 bool Battle_Card_Templates::ReadFile(const std::string& path, Layout& out, std::string& error) {
-  std::optional<std::string> text = Storage::Read(path);
-  if (!text) {
-    error = path + ": cannot be opened";
-    return false;
-  }
-  if (!Read(*text, out, error)) {
-    error = path + ": " + error;
-    return false;
-  }
-  return true;
+  return Battle_Layout_File::ReadFile(path, out, error, [](std::string_view text, Layout& layout, std::string& fault) {
+    return Read(text, layout, fault);
+  });
 }
 
 std::string Battle_Card_Templates::DefaultPath() { return (AssetFolder::Default() / "battle" / "card.json").string(); }

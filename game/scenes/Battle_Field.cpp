@@ -1,9 +1,8 @@
 #include "game/scenes/Battle_Field.hpp"
+#include "game/scenes/Battle_Layout_File.hpp"
 
 #include <cmath>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/json/Json.hpp"
@@ -135,18 +134,9 @@ bool Battle_Field::Read(std::string_view text, Battle_Field& out, std::string& e
 }
 
 bool Battle_Field::ReadFile(const std::string& path, Battle_Field& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be opened";
-    return false;
-  }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (!Read(buffer.str(), out, error)) {
-    error = path + ": " + error;
-    return false;
-  }
-  return true;
+  return Battle_Layout_File::ReadFile(
+      path, out, error,
+      [](std::string_view text, Battle_Field& layout, std::string& fault) { return Read(text, layout, fault); });
 }
 
 std::string Battle_Field::DefaultPath() { return (engine::AssetFolder::Default() / "battle" / "field.json").string(); }

@@ -1,8 +1,6 @@
 #include "game/scenes/Battle_Placement_Templates.hpp"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
@@ -17,6 +15,7 @@
 #include "game/autobattler/AutoBattlerCard.hpp"
 #include "game/autobattler/AutoBattlerDragger.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
+#include "game/scenes/Battle_Layout_File.hpp"
 #include "game/scenes/Template_Kit.hpp"
 
 namespace thornveil {
@@ -108,18 +107,9 @@ bool Battle_Placement_Templates::Read(std::string_view text, Layout& out, std::s
 }
 
 bool Battle_Placement_Templates::ReadFile(const std::string& path, Layout& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be opened";
-    return false;
-  }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (!Read(buffer.str(), out, error)) {
-    error = path + ": " + error;
-    return false;
-  }
-  return true;
+  return Battle_Layout_File::ReadFile(path, out, error, [](std::string_view text, Layout& layout, std::string& fault) {
+    return Read(text, layout, fault);
+  });
 }
 
 std::string Battle_Placement_Templates::DefaultPath() {

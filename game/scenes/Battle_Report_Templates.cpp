@@ -1,8 +1,6 @@
 #include "game/scenes/Battle_Report_Templates.hpp"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/json/Json.hpp"
@@ -14,6 +12,7 @@
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/InvaderDisplayItem.hpp"
 #include "game/presentation/panels/ShopContentDisplay.hpp"
+#include "game/scenes/Battle_Layout_File.hpp"
 #include "game/scenes/Template_Kit.hpp"
 
 namespace thornveil {
@@ -137,18 +136,9 @@ bool Battle_Report_Templates::Read(std::string_view text, Layout& out, std::stri
 }
 
 bool Battle_Report_Templates::ReadFile(const std::string& path, Layout& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be opened";
-    return false;
-  }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (!Read(buffer.str(), out, error)) {
-    error = path + ": " + error;
-    return false;
-  }
-  return true;
+  return Battle_Layout_File::ReadFile(path, out, error, [](std::string_view text, Layout& layout, std::string& fault) {
+    return Read(text, layout, fault);
+  });
 }
 
 std::string Battle_Report_Templates::DefaultPath() {

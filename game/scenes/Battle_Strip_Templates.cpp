@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/json/Json.hpp"
@@ -19,6 +17,7 @@
 #include "game/beasts/Invader.hpp"
 #include "game/beasts/InvaderBubble.hpp"
 #include "game/king/Request_Payment.hpp"
+#include "game/scenes/Battle_Layout_File.hpp"
 #include "game/scenes/Template_Kit.hpp"
 
 namespace thornveil {
@@ -281,18 +280,10 @@ bool Battle_Strip_Templates::Read(std::string_view text, Battle_Strip_Templates&
 }
 
 bool Battle_Strip_Templates::ReadFile(const std::string& path, Battle_Strip_Templates& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be opened";
-    return false;
-  }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (!Read(buffer.str(), out, error)) {
-    error = path + ": " + error;
-    return false;
-  }
-  return true;
+  return Battle_Layout_File::ReadFile(path, out, error,
+                                      [](std::string_view text, Battle_Strip_Templates& layout, std::string& fault) {
+                                        return Read(text, layout, fault);
+                                      });
 }
 
 std::string Battle_Strip_Templates::DefaultPath() {

@@ -14,6 +14,7 @@
 #include "game/autobattler/UnitButton.hpp"
 #include "game/autobattler/UnitPanel.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/scenes/Battle_Layout_File.hpp"
 #include "game/scenes/Template_Kit.hpp"
 
 namespace thornveil {
@@ -111,16 +112,9 @@ bool Roster_Templates::Read(std::string_view text, Layout& out, std::string& err
 }
 
 bool Roster_Templates::ReadFile(const std::string& path, Layout& out, std::string& error) {
-  std::optional<std::string> text = Storage::Read(path);
-  if (!text) {
-    error = path + ": cannot be opened";
-    return false;
-  }
-  if (!Read(*text, out, error)) {
-    error = path + ": " + error;
-    return false;
-  }
-  return true;
+  return Battle_Layout_File::ReadFile(path, out, error, [](std::string_view text, Layout& layout, std::string& fault) {
+    return Read(text, layout, fault);
+  });
 }
 
 std::string Roster_Templates::DefaultPath() { return (AssetFolder::Default() / "battle" / "roster.json").string(); }

@@ -1,11 +1,11 @@
 #include "game/scenes/Battle_Field.hpp"
-#include "game/scenes/Battle_Layout_File.hpp"
 
 #include <cmath>
 #include <iterator>
 
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/json/Json.hpp"
+#include "game/scenes/Battle_Layout_File.hpp"
 
 namespace thornveil {
 

@@ -192,8 +192,8 @@ void Battle_Report_Templates::BuildReportPanel(GameObject& root) {
       GameObject* o =
           K::Place("Icon" + std::to_string(i), *row, {-area.width / 2 + rowHeight * (static_cast<float>(i) + 0.6f), 0},
                    {rowHeight * 0.8f, rowHeight * 0.8f}, false);
+      // No rect for the display to size: its sizes are a shop card's, far taller than a row.
       auto* display = o->AddComponent<ShopContentDisplay>();
-      display->_rectTransform = RectTransform::Of(*o);
       display->_rewardImage = o->AddComponent<Image>();
       item->_displays.emplace_back(display);
     }

@@ -29,7 +29,7 @@ TEST(Battle_Placement_Templates, TheGamesLayoutPassesAndEachFaultNamesItsPath) {
       {"\"cardTemplate\": \"template_auto_battler_card\"", "\"cardTemplate\": \"\"",
        "$.cardTemplate: no card template"},
       {"\"cardHeight\": 260", "\"cardHeight\": 400", "$.cardHeight: taller than the row"},
-      {"\"cardSpacing\": 16", "\"cardSpacing\": -1", "$.cardSpacing: below 0"},
+      {"\"cardSpacing\": 40", "\"cardSpacing\": -1", "$.cardSpacing: below 0"},
       {"\"fight\": \\{\"x\": 0, \"y\": 800, \"width\": 560", "\"fight\": {\"x\": 0, \"y\": 800, \"width\": 0",
        "$.fight: not a rectangle of positive size"},
       {"\"trainingCardCount\": 12", "\"trainingCardCount\": 0", "$.trainingCardCount: no training card"},

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "engine/ui/RectTransform.hpp"
+#include "game/autobattler/AutoBattlerReportPanel.hpp"
+#include "game/autobattler/InvaderDisplayItem.hpp"
+#include "game/presentation/panels/ShopContentDisplay.hpp"
+#include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
 namespace {
@@ -30,6 +37,35 @@ TEST(BattleReportTemplatesTest, TheGameLayoutReadsWithTwelvePortraitsAList) {
   EXPECT_EQ(layout.dead.count, 12);
   EXPECT_EQ(layout.permanentDead.count, 12);
   EXPECT_TRUE(Battle_Report_Templates::CheckDefault().empty());
+}
+
+class BattleReportTemplatesPanelTest : public testing::EngineTest {};
+
+// A reward shown in a row keeps the row's icon slot, whatever its kind: none grows over the rows
+// beside it.
+TEST_F(BattleReportTemplatesPanelTest, ARowsRewardIconStaysInsideItsRow) {
+  Battle_Report_Templates::Layout layout;
+  std::string error;
+  ASSERT_TRUE(Battle_Report_Templates::ReadFile(Battle_Report_Templates::DefaultPath(), layout, error)) << error;
+  engine::GameObject* root = engine::GameObject::Create("Report");
+  Battle_Report_Templates::BuildReportPanel(*root);
+  auto* panel = root->GetComponent<AutoBattlerReportPanel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->_invaderReportItemPrefab);
+  engine::GameObject* list = engine::GameObject::Create("List");
+  InvaderDisplayItem* item = panel->_invaderReportItemPrefab(*list);
+  ASSERT_NE(item, nullptr);
+  ASSERT_FALSE(item->_displays.empty());
+  using Info = ShopContentDisplay::InformationType;
+  for (const Info kind : {Info::Resource, Info::Worker, Info::DinoEgg, Info::Pet}) {
+    ShopContentDisplay* display = item->_displays.front().Get();
+    ASSERT_NE(display, nullptr);
+    display->Setup(1, 0, kind, nullptr, nullptr, true, ShopContentDisplay::Style::One);
+    const engine::RectTransform* icon = engine::RectTransform::Of(display->gameObject());
+    EXPECT_LE(icon->sizeDelta.y, layout.rowHeight) << static_cast<int>(kind);
+    EXPECT_LE(std::abs(icon->anchoredPosition.y) + icon->sizeDelta.y / 2, layout.rowHeight / 2)
+        << static_cast<int>(kind);
+  }
 }
 
 // A layout the panel could not be built from names the JSON path of its fault.

@@ -261,6 +261,9 @@ void AutoBattlerController::OnEndInformation() {
       AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get();
       if (!battle || !panel) return;
       panel->SetStatus(true);
+      // The limits read from the start, not only once the first fighter is placed; a banner's end
+      // has refreshed them already.
+      battle->PlacementBarUpdate(false, false);
       if (isTrainingGround) panel->SetupTrainingGroundCard();
       battle->Invoke("OnReadyToScroll", READY_TO_SCROLL_DELAY, [self] {
         if (AutoBattlerController* b = self.Get()) b->OnReadyToScroll();

@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.hpp"
 #include "game/data/DataCheck.hpp"
+#include "game/data/Game_Database.hpp"
 #include "game/data/ImportTool.hpp"
 #include "game/scenes/Battle_Card_Templates.hpp"
 #include "game/scenes/Battle_Placement_Templates.hpp"
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
     thornveil::engine::Log::ClearSinks();
     thornveil::engine::Log::AddSink(std::make_shared<ConsoleSink>());
     thornveil::engine::Log::SetMinLevel(LogLevel::Info);
-    thornveil::DataCheck::sceneChecks = [] {
+    thornveil::DataCheck::sceneChecks = [](const thornveil::Game_Database& db) {
       auto failures = thornveil::Battle_Templates::CheckPoolReturns(thornveil::Battle_Templates::PoolReturns());
       for (auto& f : thornveil::Battle_Report_Templates::CheckDefault()) failures.push_back(f);
       thornveil::Battle_Placement_Templates::Layout placement;
@@ -109,6 +110,10 @@ int main(int argc, char** argv) {
       const std::string path = thornveil::Battle_Placement_Templates::DefaultPath();
       if (!thornveil::Battle_Placement_Templates::ReadFile(path, placement, error))
         failures.push_back({"battle-placement", path, error});
+      else if (std::string fault =
+                   thornveil::Battle_Placement_Templates::TrainingCardsFault(placement, db.autoBattlerDatas.size());
+               !fault.empty())
+        failures.push_back({"battle-placement", path, fault});
       for (auto& f : thornveil::Battle_Card_Templates::CheckLayout()) failures.push_back(f);
       for (auto& f : thornveil::Roster_Templates::CheckLayout()) failures.push_back(f);
       for (auto& f : thornveil::Battle_Strip_Templates::CheckFile()) failures.push_back(f);

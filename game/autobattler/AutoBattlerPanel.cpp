@@ -79,6 +79,11 @@ void AutoBattlerPanel::Start() {
     _subscriptions += fight->AddListener([self] {
       if (AutoBattlerPanel* panel = self.Get()) panel->OnFightButtonTap();
     });
+  // The training ground's cards scroll in a row of their own: that row is the one a drag holds still.
+  if (AutoBattlerController::isTrainingGround && !_trainingGroundObjects.empty())
+    if (engine::GameObject* row = _trainingGroundObjects.front().Get())
+      if (auto* scroll = row->GetComponent<engine::ScrollRect>())
+        _unitScrollRect = engine::Handle<engine::ScrollRect>(scroll);
   if (engine::ScrollRect* scroll = _unitScrollRect.Get())
     _subscriptions += scroll->onValueChanged.Subscribe([self](glm::vec2) {
       if (AutoBattlerPanel* panel = self.Get()) panel->UnitCardSizeUpdate();

@@ -145,8 +145,8 @@ class DataCheck {
   // `thornveil-import check --data DIR [--sheets DIR] [--assets DIR]`: 0 when every rule holds.
   static int Main(const std::vector<std::string>& args);
   // Rules over what later subsystems build in code (the battle's pooled templates), which this
-  // one cannot see; the tool that runs the check sets it.
-  static inline std::function<std::vector<Failure>()> sceneChecks;
+  // one cannot see, given the database checked; the tool that runs the check sets it.
+  static inline std::function<std::vector<Failure>(const Game_Database&)> sceneChecks;
 };
 
 }  // namespace thornveil

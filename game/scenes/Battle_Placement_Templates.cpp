@@ -1,5 +1,6 @@
 #include "game/scenes/Battle_Placement_Templates.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/AssetFolder.hpp"
@@ -106,6 +107,12 @@ bool Battle_Placement_Templates::Read(std::string_view text, Layout& out, std::s
   return true;
 }
 
+std::string Battle_Placement_Templates::TrainingCardsFault(const Layout& layout, std::size_t fighterRecords) {
+  if (static_cast<std::size_t>(std::max(layout.trainingCardCount, 0)) >= fighterRecords) return {};
+  return "$.trainingCardCount: " + std::to_string(layout.trainingCardCount) + " training cards for " +
+         std::to_string(fighterRecords) + " fighter records";
+}
+
 bool Battle_Placement_Templates::ReadFile(const std::string& path, Layout& out, std::string& error) {
   return Battle_Layout_File::ReadFile(path, out, error, [](std::string_view text, Layout& layout, std::string& fault) {
     return Read(text, layout, fault);
@@ -146,15 +153,22 @@ void Battle_Placement_Templates::Build(GameObject& root, GameObject& shown, Auto
   panel._placementAmountHintObject = Handle<GameObject>(OnLayer(K::Place("PlacementHint", shown, {0, 0}, {1, 1})));
 
   // The training ground's cards: one per fighter record the scene can hold, filled at its start.
+  // They outnumber the screen's width, so they scroll as the line-up's row does.
   GameObject* training = OnLayer(At("TrainingCards", shown, layout.trainingCards, false));
   K::Skin(training->AddComponent<Image>(), K::BOARD);
-  auto* trainingRow = training->AddComponent<HorizontalLayoutGroup>();
+  auto* trainingScroll = training->AddComponent<ScrollRect>();
+  trainingScroll->horizontal = true;
+  GameObject* trainingContent =
+      OnLayer(K::Place("Cards", *training, {0, 0}, {layout.trainingCards.width, layout.cardHeight}));
+  auto* trainingRow = trainingContent->AddComponent<HorizontalLayoutGroup>();
   trainingRow->spacing = layout.cardSpacing;
+  trainingRow->fitLength = true;
+  trainingScroll->content = Handle<RectTransform>(RectTransform::Of(*trainingContent));
   panel._trainingGroundObjects = {Handle<GameObject>(training)};
   const Template cardTemplate{layout.cardTemplate, nullptr};
   if (TemplateLibrary::Has(layout.cardTemplate))
     for (int i = 0; i < layout.trainingCardCount; ++i)
-      if (GameObject* o = TemplateLibrary::Instantiate(&cardTemplate, training))
+      if (GameObject* o = TemplateLibrary::Instantiate(&cardTemplate, trainingContent))
         if (auto* card = o->GetComponent<AutoBattlerCard>()) panel._trainingGroundCardObjects.emplace_back(card);
 
   // Fight stands where the row was once the line-up is full.

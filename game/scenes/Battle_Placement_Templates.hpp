@@ -4,6 +4,7 @@
 // ground's cards and the drag picture. Every part of the card panel is on the one layer the drag
 // looks for when a finger lets go over the cards. Read and checked before the scene is built; a
 // fault names the file and the JSON path.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,9 @@ struct Battle_Placement_Templates {
   // The same for a file; the error starts with the file's name.
   static bool ReadFile(const std::string& path, Layout& out, std::string& error);
   static std::string DefaultPath();
+  // The training ground shows one card per fighter record: "JSON path: problem" when the layout
+  // holds fewer cards than there are records, empty when it holds enough.
+  static std::string TrainingCardsFault(const Layout& layout, std::size_t fighterRecords);
 
   // The card panel under the shown part of the battle panel, and the drag picture over it.
   static void Build(engine::GameObject& root, engine::GameObject& shown, AutoBattlerPanel& panel, const Layout& layout);

@@ -25,7 +25,7 @@ class AutoplayBattleRun : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  json Play(bool fighters, int seconds, const std::vector<std::string>& more = {}) {
+  json Play(bool fighters, int seconds, const std::vector<std::string>& more = {}, const char* outcome = "win") {
     const fs::path folder = testing::CopyFixtureSave("world0_midgame", data_.Path() / "village");
     json save = testing::ReadSave(folder);
     EXPECT_TRUE(save.is_object());
@@ -41,7 +41,7 @@ class AutoplayBattleRun : public ::testing::Test {
     }
     EXPECT_TRUE(testing::WriteSave(folder, save));
     std::vector<std::string> args = {"--date",       "2027/03/01 08:00", "--autoplay",
-                                     "--auto-order", "--battle-outcome", "win"};
+                                     "--auto-order", "--battle-outcome", outcome};
     args.insert(args.end(), more.begin(), more.end());
     testing::GameRun run = testing::RunGame(testing::HeadlessArgs(seconds, 37, folder, args), scratch_.Path());
     EXPECT_TRUE(run.started);
@@ -84,6 +84,38 @@ TEST_F(AutoplayBattleRun, WithARewardedAdvertTheReportIsDoubled) {
   EXPECT_EQ((*report)["isDouble"], true) << report->dump();
   EXPECT_EQ((*report)["isSettled"], true) << report->dump();
   EXPECT_GE(summary["autoplay"].value("ad", 0), 1) << summary["autoplay"].dump();
+}
+
+// Played out, the village's standing boss and then the new group are each fought through the
+// placement panel: its cards dropped on the field by the drag's release, its Fight tapped once,
+// the round fought by the fighters themselves, and the report closed with Okay back in the village.
+TEST_F(AutoplayBattleRun, PlayedOutBothMatchesGoThroughTheCardsFightAndTheReport) {
+  const json summary = Play(true, 90, {}, "play");
+  EXPECT_EQ(summary["sceneName"], "World1");
+  const json& battles = summary["battles"];
+  ASSERT_EQ(battles.size(), 2u) << battles.dump();
+  EXPECT_EQ(battles[0]["kind"], "boss") << battles.dump();
+  EXPECT_EQ(battles[1]["kind"], "invader") << battles.dump();
+  for (const json& b : battles) {
+    SCOPED_TRACE(b["kind"].get<std::string>());
+    const json& placement = b["placement"];
+    EXPECT_EQ(placement["fightTaps"], 1) << placement.dump();
+    ASSERT_FALSE(placement["drops"].empty()) << placement.dump();
+    std::size_t landed = 0;
+    for (const json& drop : placement["drops"]) {
+      EXPECT_EQ(drop["from"], "card") << drop.dump();
+      EXPECT_TRUE(drop["isPlayerCell"].get<bool>()) << drop.dump();
+      EXPECT_GE(drop["cell"].get<int>(), 0) << drop.dump();
+      if (drop["placed"].get<bool>()) ++landed;
+    }
+    // Every fighter on the field came from a card let go over a cell.
+    EXPECT_EQ(landed, b["placed"].size()) << b.dump();
+    ASSERT_EQ(b["rounds"].size(), 1u) << b.dump();
+    EXPECT_GT(b["rounds"][0]["frames"].get<int>(), 60) << "a real fight lasts: " << b.dump();
+    EXPECT_EQ(b["rounds"][0]["winner"], b["result"] == "win" ? "player" : "opponent") << b.dump();
+    ASSERT_TRUE(b.contains("report")) << b.dump();
+    EXPECT_EQ(b["report"]["isSettled"], true) << b["report"].dump();
+  }
 }
 
 TEST_F(AutoplayBattleRun, WithNoWorkerFitToFightTheOfferIsTurnedDownWithBack) {

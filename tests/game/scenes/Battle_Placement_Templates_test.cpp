@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/storage/Storage.hpp"
@@ -32,13 +31,15 @@ TEST(Battle_Placement_Templates, TheGamesLayoutPassesAndEachFaultNamesItsPath) {
        "$.cardTemplate: no card template"},
       {"\"cardHeight\": 260", "\"cardHeight\": 400", "$.cardHeight: taller than the row"},
       {"\"cardSpacing\": 40", "\"cardSpacing\": -1", "$.cardSpacing: below 0"},
-      {"\"fight\": \\{\"x\": 0, \"y\": 800, \"width\": 560", "\"fight\": {\"x\": 0, \"y\": 800, \"width\": 0",
+      {"\"fight\": {\"x\": 0, \"y\": 800, \"width\": 560", "\"fight\": {\"x\": 0, \"y\": 800, \"width\": 0",
        "$.fight: not a rectangle of positive size"},
       {"\"trainingCardCount\": 46", "\"trainingCardCount\": 0", "$.trainingCardCount: no training card"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
-    const std::string text = std::regex_replace(GameLayout(), std::regex(c.pattern), c.replacement);
+    std::string text = GameLayout();
+    if (const std::size_t at = text.find(c.pattern); at != std::string::npos)
+      text.replace(at, std::string(c.pattern).size(), c.replacement);
     ASSERT_NE(text, GameLayout());
     std::string fault;
     EXPECT_FALSE(Battle_Placement_Templates::Read(text, layout, fault));

@@ -1,12 +1,12 @@
 // A battle's fight at the fixed step, on the practice field the mid-game village's training ground
 // opens: the field's opening line-up taken back, then N fighters a side (half of them melee, half
-// ranged) placed on the free cells of their half. The same field standing in placement is timed
-// first; then the fight from BattleStart until the round is decided and the ending begins; then,
-// back in placement with the field cleared and the same line-up placed again, a second fight,
-// which must take every body from the pools (aim: no body created). Figures per size: frames per second of the fight,
-// its slowest frame (aim: none over 8 ms), path and overlap queries per frame, and the fight's cost per fighter above
-// the standing field. 12 against 12 is the measure (aim: at least 2,000 frames a second); 3 against 3 beside it shows
-// how the cost grows (aim: per fighter within 2x of it).
+// ranged) placed on the free cells of their half. The same field standing in placement, its
+// placement panel and button strip put away as the fight puts them away, is timed first; then the fight from
+// BattleStart until the round is decided and the ending begins; then, back in placement with the field cleared and the
+// same line-up placed again, a second fight, which must take every body from the pools (aim: no body created). Figures
+// per size: frames per second of the fight, its slowest frame (aim: none over 8 ms), path and overlap queries per
+// frame, and the fight's cost per fighter above the standing field. 12 against 12 is the measure (aim: at least 2,000
+// frames a second); 3 against 3 beside it shows how the cost grows (aim: per fighter within 2x of it).
 //
 // BM_BattleAbilities plays the same 12 against 12 twice in one run, plain and with every fighter
 // carrying abilities of every family (its records and ability rows set here, not read from the
@@ -34,8 +34,10 @@
 #include "game/autobattler/AbilityData.hpp"
 #include "game/autobattler/AutoBattler.hpp"
 #include "game/autobattler/AutoBattlerButton.hpp"
+#include "game/autobattler/AutoBattlerButtonsPanel.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerData.hpp"
+#include "game/autobattler/AutoBattlerPanel.hpp"
 #include "game/autobattler/AutoBattlerSlot.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/BuildIndex.hpp"
@@ -56,6 +58,7 @@ using Ability = autobattler_data::Ability;
 constexpr double STEP = 1.0 / 60.0;
 constexpr double FRAME_BUDGET_MS = 8.0;
 constexpr int STANDING_FRAMES = 240;
+constexpr int PANELS_AWAY_FRAMES = 90;
 // Upper bounds, in frames, so a broken launch or a fight that never ends stops the benchmark.
 constexpr int MAX_WAIT_FRAMES = 60 * 90;
 constexpr int MAX_FIGHT_FRAMES = 60 * 600;
@@ -431,6 +434,15 @@ AutoBattlerController* OpenField(Engine& engine, bool isWithAbilities, std::stri
   return battle;
 }
 
+// Puts the placement panel and the button strip away as BattleStart does, and waits out their
+// hiding: the cards row works every frame it is shown, and the fight never shows it, so a
+// standing field with it shown would cost more than the fight over it.
+void PutPanelsAway(Engine& engine) {
+  if (AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get()) panel->SetStatus(false);
+  if (AutoBattlerButtonsPanel* strip = AutoBattlerButtonsPanel::Instance.Get()) strip->ShowPanel(false);
+  for (int f = 0; f < PANELS_AWAY_FRAMES; ++f) engine.Step(STEP);
+}
+
 Size_Figures PlaySize(int fighters, bool isWithAbilities) {
   Size_Figures size;
   size.fighters = fighters;
@@ -446,6 +458,7 @@ Size_Figures PlaySize(int fighters, bool isWithAbilities) {
   AutoBattlerController* battle = OpenField(engine, isWithAbilities, error);
   if (!battle) return fail(error.c_str());
   if (!FillSides(*battle, fighters, isWithAbilities)) return fail("a half has too few free cells");
+  PutPanelsAway(engine);
   size.standing = Timed(engine, STANDING_FRAMES, [] { return true; });
   size.first = Fight(engine, *battle);
   if (!size.first.decided) return fail("the first fight was not decided");

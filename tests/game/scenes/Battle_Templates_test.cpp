@@ -27,6 +27,7 @@
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/autobattler/AutoBattlerSlot.hpp"
+#include "game/autobattler/AutoBattlerSlotClaimer.hpp"
 #include "game/autobattler/AutoBattlerSpawner.hpp"
 #include "game/autobattler/BackStagePooling.hpp"
 #include "game/autobattler/BackstabParticlePooling.hpp"
@@ -482,6 +483,41 @@ TEST_F(BattleSceneTest, TheFieldIsBuiltFromItsFileWithEveryCellReady) {
   EXPECT_EQ(battle->CurrentState(), AutoBattlerController::State::Placement);
   EXPECT_EQ(battle->UnusedGrids().size(), 30u);
   EXPECT_FALSE(battle->_bossSpawnPositions[0]->ActiveInHierarchy()) << "the boss area is for a boss match";
+}
+
+// A boss's claimer takes the cell it is put on and no neighbour, and draws nothing of its own.
+TEST_F(BattleSceneTest, EachBossSlotClaimerIsAnUnseenTriggerThatTakesTheCellUnderItsBoss) {
+  BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  Physics::Attach(*engine_);
+  struct Detach {
+    Engine& engine;
+    ~Detach() { Physics::Detach(engine); }
+  } detach{*engine_};
+  EnterBattle();
+  ToFirstPlacement();
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  ASSERT_NE(battle, nullptr);
+  // The middle cell of the opponent's middle row, with cells three units off on every side.
+  GameObject* cell = battle->_opponentSpawnPositions[7].Get();
+  ASSERT_NE(cell, nullptr);
+  for (const char* boss : {"002", "009", "010", "011", "012"}) {
+    SCOPED_TRACE(boss);
+    AutoBattlerData record;
+    record.slotClaimer.runtimeKey = std::string("template_slot_claimer_beast_") + boss;
+    GameObject* claimer = battle->CreateSlotClaimer(record, cell->transform().Position(), false);
+    ASSERT_NE(claimer, nullptr);
+    EXPECT_EQ(claimer->GetComponent<SpriteRenderer>(), nullptr);
+    auto* slots = claimer->GetComponent<AutoBattlerSlotClaimer>();
+    ASSERT_NE(slots, nullptr);
+    StepFrames(2);
+    ASSERT_EQ(slots->Slots().size(), 1u);
+    EXPECT_EQ(&slots->Slots()[0]->gameObject(), cell);
+    EXPECT_FALSE(battle->IsGridUsable(cell));
+    EXPECT_EQ(battle->UnusedGrids().size(), 29u);
+    slots->Destroy();
+    StepFrames(1);
+    EXPECT_TRUE(battle->IsGridUsable(cell));
+  }
 }
 
 // Every cell can hold a fighter before a body is made: both pools are warmed for the whole grid,

@@ -199,7 +199,7 @@ void Battle_Placement_Templates::Build(GameObject& root, GameObject& shown, Auto
   // The boss's bar with its name over it.
   GameObject* boss = At("BossBar", root, layout.bossBar, false);
   panel._bossObject = Handle<GameObject>(boss);
-  // The bar comes down from above the screen's top and goes back up.
+  // The bar drops into place from higher up as it fades in, and rises as it fades out.
   panel._bossPanelAnimator = Look::Attach(*boss, Look::Parts::Fade, {0.0f, -BOSS_BAR_SLIDE});
   panel._bossHpFill = Handle<Image>(FillBar(*boss, K::BAR_FRAME, "bar_fill_red"));
   panel._bossHpText = Handle<Text>(K::Label(*boss, "", layout.bossBar.height * 0.6f, Color::White()));

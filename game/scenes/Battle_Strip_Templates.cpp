@@ -17,6 +17,7 @@
 #include "game/beasts/Invader.hpp"
 #include "game/beasts/InvaderBubble.hpp"
 #include "game/king/Request_Payment.hpp"
+#include "game/presentation/panels/Panel_State_Look.hpp"
 #include "game/scenes/Battle_Layout_File.hpp"
 #include "game/scenes/Template_Kit.hpp"
 
@@ -25,6 +26,7 @@ namespace thornveil {
 using namespace engine;
 using K = Template_Kit;
 using Layout = Battle_Strip_Templates;
+using Look = Panel_State_Look;
 
 namespace {
 
@@ -83,10 +85,13 @@ void BuildStrip(const Layout::Strip& s) {
   GameObject* panel = GameObject::Create("Panel", root);
   RectTransform::Of(*panel)->Stretch();
   strip->_panelObject = panel;
+  strip->_panelAnimator = Look::Attach(*panel, Look::Parts::Fade);
   GameObject* exitArea = GameObject::Create("Exit", root);
   RectTransform::Of(*exitArea)->Stretch();
   strip->_panelExitObject = exitArea;
+  strip->_panelExitAnimator = Look::Attach(*exitArea, Look::Parts::Fade);
   strip->_exitButton = IconButton("ExitButton", *exitArea, s.exit, "icon_exit");
+  strip->_exitButtonAnimator = Look::Attach(strip->_exitButton->gameObject(), Look::Parts::FadeAndScale);
   Text* readyCaption = nullptr;
   strip->_traningGroudReadyButton = K::CaptionButton("ReadyButton", *panel, {s.ready.x, s.ready.y},
                                                      {s.ready.width, s.ready.height}, K::MOSS, &readyCaption);
@@ -150,6 +155,10 @@ void BuildBanner(const Layout::Banner& b) {
   GameObject* panel = GameObject::Create("Panel", root, false);
   RectTransform::Of(*panel)->Stretch();
   banner->_panelObject = panel;
+  // One animator plays the banner's coming and its fade: the next banner's "Appear" undoes the
+  // last one's "Fade Out".
+  banner->_stageInformationAnimator = Look::Attach(*panel, Look::Parts::FadeAndScale);
+  banner->_backgroundAnimator = banner->_stageInformationAnimator;
   GameObject* board = Place("Board", *panel, b.board);
   K::Skin(board->AddComponent<Image>(), "banner_board");
   banner->_stageNameText = K::Label(*Place("Name", *panel, b.name), "", b.name.height * 0.5f, K::PAPER);
@@ -169,11 +178,13 @@ void BuildBanner(const Layout::Banner& b) {
     K::Skin(conquered->AddComponent<Image>(), "stage_conquered");
     banner->_conqueredObjects.emplace_back(conquered);
     banner->_conqueredAnimators.emplace_back(RectTransform::Of(*conquered));
+    // Never slid: the head walks to where the marks stand.
+    Look::Attach(*conquered, Look::Parts::FadeAndScale);
   }
   GameObject* head = Place("KingHead", *row, b.head);
   K::Skin(head->AddComponent<Image>(), "stage_king_head");
   banner->_currentStageObject = RectTransform::Of(*head);
-  banner->_kingHeadAnimator = head->AddComponent<Animator>();
+  banner->_kingHeadAnimator = Look::Attach(*head, Look::Parts::FadeAndScale);
   GameObject* bar = Place("Bar", *panel, b.bar);
   K::Skin(bar->AddComponent<Image>(), K::BAR_FRAME);
   GameObject* fillObject = K::Place("Fill", *bar, {0, 0}, {b.bar.width, b.bar.height});

@@ -18,10 +18,12 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "game/autobattler/AutoBattlerBossPack.hpp"
 #include "game/autobattler/AutoBattlerButtonsPanel.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerDungeonPack.hpp"
+#include "game/autobattler/AutoBattlerEnding.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
 #include "game/autobattler/AutoBattlerReinforcement.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
@@ -59,6 +61,7 @@
 #include "game/autobattler/ThrowCarrotHitParticlePooling.hpp"
 #include "game/autobattler/ThrowCarrotPooling.hpp"
 #include "game/autobattler/ZombifyPooling.hpp"
+#include "game/beasts/BossController.hpp"
 #include "game/beasts/DamageNumberPooling.hpp"
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/data/Game_Database.hpp"
@@ -625,6 +628,67 @@ TEST_F(BattleSceneTest, FightersOnTheScenesBodiesShowTheirMarkTheirBarAndTheirDa
   StepFrames(1);
   EXPECT_EQ(AutoBattlerHealthBarPooling::Instance->UsingObjects().size(), 1u) << "a fighter's bar, not a worker's";
   EXPECT_FALSE(DamageNumberPooling::Instance->UsingObjects().empty());
+}
+
+TEST_F(BattleSceneTest, ABossFightsEndTakesTheCountdownAndTheBossBarAwayWhileTheEndingRuns) {
+  // The panels' controller as the game ships it.
+  testing::TempFolder assets;
+  std::filesystem::create_directories(assets.Path() / "animators");
+  const char* file = "anim_ui_panel.json";
+  std::filesystem::copy_file(std::filesystem::path(TEST_SOURCE_ROOT) / "assets" / "animators" / file,
+                             assets.Path() / "animators" / file);
+  ASSERT_EQ(AssetFolder::Register(assets.Path()), 1);
+  BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  for (AutoBattlerData::Character character :
+       {AutoBattlerData::Character::Woodcutter, AutoBattlerData::Character::Karen})
+    FighterRecord(character);
+  holder_->SetupAutoBattler("", "", 1, 0, 1, 3, {}, 0);
+  BossInventory::Data boss;
+  boss.uid = boss.bossUID = "BOSS_1";
+  boss.hp = boss.maxHp = 5000.0f;
+  holder_->SaveData()->bossInventory.datas.push_back(boss);
+  BossController::currentBossUID = std::string("BOSS_1");
+  AutoBattlerController::isFocusBosses = true;
+  EnterBattle();
+  ToFirstPlacement();
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get();
+  ASSERT_TRUE(battle && panel);
+  ASSERT_TRUE(battle->SpawnUnit(true, battle->_spawnPositions.front().Get(), AutoBattlerData::Character::Woodcutter,
+                                std::nullopt, false));
+  ASSERT_TRUE(battle->SpawnUnit(false, battle->_opponentSpawnPositions.front().Get(), AutoBattlerData::Character::Karen,
+                                std::nullopt, false));
+  ASSERT_TRUE(panel->OnFightButtonTap());
+  ASSERT_EQ(battle->CurrentState(), AutoBattlerController::State::Battle);
+  ASSERT_TRUE(panel->IsReinforcementRunning());
+  StepSeconds(0.5);
+  GameObject* countdown = panel->_reinforcementTimerObject.Get();
+  GameObject* bossBar = panel->_bossObject.Get();
+  ASSERT_TRUE(countdown && bossBar);
+  for (GameObject* o : {countdown, bossBar}) {
+    SCOPED_TRACE(o->Name());
+    ASSERT_TRUE(o->ActiveInHierarchy());
+    EXPECT_EQ(CanvasGroup::EffectiveAlpha(*o), 1.0f) << "shown over the fight";
+  }
+
+  // The boss's side falls.
+  ASSERT_EQ(battle->opponentUnits.size(), 1u);
+  WorkerSense* theirs = battle->opponentUnits.back().Get();
+  ASSERT_NE(theirs, nullptr);
+  theirs->TakeDamage(1000.0f, battle->playerUnits.back().Get(), false, false);
+  AutoBattlerEnding* ending = AutoBattlerEnding::Instance.Get();
+  ASSERT_NE(ending, nullptr);
+  for (int frames = 0; !ending->IsPlaying() && frames < 60 * 60; ++frames) StepFrames(1);
+  ASSERT_TRUE(ending->IsPlaying()) << "the fight ends";
+  StepSeconds(1.0);
+  ASSERT_TRUE(ending->IsPlaying());
+  for (GameObject* o : {countdown, bossBar}) {
+    SCOPED_TRACE(o->Name());
+    EXPECT_EQ(CanvasGroup::EffectiveAlpha(*o), 0.0f) << "nothing of it over the dark";
+    EXPECT_FALSE(CanvasGroup::BlocksRaycasts(*o));
+    EXPECT_FALSE(CanvasGroup::IsInteractable(*o));
+  }
+  AutoBattlerController::isFocusBosses = false;
 }
 
 TEST_F(BattleSceneTest, AFieldThatDoesNotReadStartsTheSceneWithoutCells) {

@@ -30,6 +30,7 @@ using Look = Panel_State_Look;
 namespace {
 
 constexpr float BOSS_BAR_SLIDE = 160.0f;
+constexpr const char* LAYOUT_FILE = "placement.json";
 
 bool CheckBox(const Box& b, const char* name, std::string& error) {
   if (!std::isfinite(b.x) || !std::isfinite(b.y) || !std::isfinite(b.width) || !std::isfinite(b.height) ||
@@ -118,13 +119,22 @@ std::string Battle_Placement_Templates::TrainingCardsFault(const Layout& layout,
 }
 
 bool Battle_Placement_Templates::ReadFile(const std::string& path, Layout& out, std::string& error) {
-  return Battle_Layout_File::ReadFile(path, out, error, [](std::string_view text, Layout& layout, std::string& fault) {
-    return Read(text, layout, fault);
-  });
+  return Battle_Layout_File::ReadFile(path, out, error, &Read);
 }
 
 std::string Battle_Placement_Templates::DefaultPath() {
-  return (AssetFolder::Default() / "battle" / "placement.json").string();
+  return Battle_Layout_File::PathIn(AssetFolder::Default(), LAYOUT_FILE);
+}
+
+std::vector<DataCheck::Failure> Battle_Placement_Templates::CheckLayout(std::size_t fighterRecords,
+                                                                        const std::filesystem::path& assetFolder) {
+  return Battle_Layout_File::Check("battle-placement", assetFolder, LAYOUT_FILE, &Read,
+                                   [fighterRecords](const Layout& layout) {
+                                     std::vector<std::string> faults;
+                                     if (std::string f = TrainingCardsFault(layout, fighterRecords); !f.empty())
+                                       faults.push_back(f);
+                                     return faults;
+                                   });
 }
 
 void Battle_Placement_Templates::Build(GameObject& root, GameObject& shown, AutoBattlerPanel& panel,

@@ -30,6 +30,8 @@ using Look = Panel_State_Look;
 
 namespace {
 
+constexpr const char* LAYOUT_FILE = "strip.json";
+
 // Over the battle's HUD and panels, under the top layer's fade, toasts and tap blocker.
 constexpr int STRIP_SORTING_ORDER = 20;
 constexpr int BANNER_SORTING_ORDER = 30;
@@ -291,14 +293,11 @@ bool Battle_Strip_Templates::Read(std::string_view text, Battle_Strip_Templates&
 }
 
 bool Battle_Strip_Templates::ReadFile(const std::string& path, Battle_Strip_Templates& out, std::string& error) {
-  return Battle_Layout_File::ReadFile(path, out, error,
-                                      [](std::string_view text, Battle_Strip_Templates& layout, std::string& fault) {
-                                        return Read(text, layout, fault);
-                                      });
+  return Battle_Layout_File::ReadFile(path, out, error, &Read);
 }
 
 std::string Battle_Strip_Templates::DefaultPath() {
-  return (AssetFolder::Default() / "battle" / "strip.json").string();
+  return Battle_Layout_File::PathIn(AssetFolder::Default(), LAYOUT_FILE);
 }
 
 int Battle_Strip_Templates::LargestLaunchLife() {
@@ -306,25 +305,21 @@ int Battle_Strip_Templates::LargestLaunchLife() {
       {AutoBattlerButton::TRAINING_LIVES, InvaderBubble::INVADER_FIGHT_LIVES, Request_Payment::CHEST_FIGHT_LIVES});
 }
 
-std::vector<DataCheck::Failure> Battle_Strip_Templates::Check(const Battle_Strip_Templates& layout, int largestLife,
-                                                              const std::string& file) {
-  std::vector<DataCheck::Failure> out;
+std::vector<std::string> Battle_Strip_Templates::Faults(const Battle_Strip_Templates& layout, int largestLife) {
+  std::vector<std::string> out;
   if (static_cast<int>(layout.strip.hearts.size()) < largestLife)
-    out.push_back({"battle-strip", file + " $.strip.hearts",
-                   std::to_string(layout.strip.hearts.size()) + " hearts for a launch of " +
-                       std::to_string(largestLife) + " lives"});
+    out.push_back("$.strip.hearts: " + std::to_string(layout.strip.hearts.size()) + " hearts for a launch of " +
+                  std::to_string(largestLife) + " lives");
   if (layout.banner.markers.size() < MINIMUM_MARKERS)
-    out.push_back({"battle-strip", file + " $.banner.markers",
-                   std::to_string(layout.banner.markers.size()) + " stage markers: at least " +
-                       std::to_string(MINIMUM_MARKERS) + " are needed"});
+    out.push_back("$.banner.markers: " + std::to_string(layout.banner.markers.size()) + " stage markers: at least " +
+                  std::to_string(MINIMUM_MARKERS) + " are needed");
   return out;
 }
 
-std::vector<DataCheck::Failure> Battle_Strip_Templates::CheckFile() {
-  Battle_Strip_Templates layout;
-  std::string error;
-  if (!ReadFile(DefaultPath(), layout, error)) return {{"battle-strip", DefaultPath(), error}};
-  return Check(layout, LargestLaunchLife(), DefaultPath());
+std::vector<DataCheck::Failure> Battle_Strip_Templates::CheckLayout(const std::filesystem::path& assetFolder) {
+  return Battle_Layout_File::Check(
+      "battle-strip", assetFolder, LAYOUT_FILE, &Read,
+      [](const Battle_Strip_Templates& layout) { return Faults(layout, LargestLaunchLife()); });
 }
 
 void Battle_Strip_Templates::Build() {

@@ -36,7 +36,7 @@ TEST(BattleReportTemplatesTest, TheGameLayoutReadsWithTwelvePortraitsAList) {
   ASSERT_TRUE(Battle_Report_Templates::ReadFile(Battle_Report_Templates::DefaultPath(), layout, error)) << error;
   EXPECT_EQ(layout.dead.count, 12);
   EXPECT_EQ(layout.permanentDead.count, 12);
-  EXPECT_TRUE(Battle_Report_Templates::CheckDefault().empty());
+  EXPECT_TRUE(Battle_Report_Templates::CheckLayout().empty());
 }
 
 class BattleReportTemplatesPanelTest : public testing::EngineTest {};

@@ -29,7 +29,7 @@ Layout GameLayout() {
 TEST(Battle_Strip_TemplatesTest, TheGamesLayoutReadsAndPassesTheChecks) {
   const Layout layout = GameLayout();
   EXPECT_GE(Layout::LargestLaunchLife(), 3) << "the training ground's three lives at least";
-  EXPECT_TRUE(Layout::CheckFile().empty());
+  EXPECT_TRUE(Layout::CheckLayout().empty());
   EXPECT_EQ(layout.ending.fadeSprite, "fade_black");
   EXPECT_GT(layout.ending.unitSortingOrder, layout.ending.fadeSortingOrder);
 }
@@ -82,9 +82,9 @@ TEST(Battle_Strip_TemplatesTest, TheCheckWantsAHeartPerLaunchLifeAndThreeBannerM
     std::vector<std::string> failedAt;
   } cases[] = {
       {"enough of both", 3, 3, 3, {}},
-      {"a heart short", 2, 5, 3, {"strip.json $.strip.hearts"}},
-      {"two markers", 5, 2, 3, {"strip.json $.banner.markers"}},
-      {"both short", 0, 0, 1, {"strip.json $.strip.hearts", "strip.json $.banner.markers"}},
+      {"a heart short", 2, 5, 3, {"$.strip.hearts"}},
+      {"two markers", 5, 2, 3, {"$.banner.markers"}},
+      {"both short", 0, 0, 1, {"$.strip.hearts", "$.banner.markers"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,7 +92,8 @@ TEST(Battle_Strip_TemplatesTest, TheCheckWantsAHeartPerLaunchLifeAndThreeBannerM
     layout.strip.hearts.resize(c.hearts);
     layout.banner.markers.resize(c.markers);
     std::vector<std::string> at;
-    for (const DataCheck::Failure& f : Layout::Check(layout, c.largestLife, "strip.json")) at.push_back(f.row);
+    for (const std::string& fault : Layout::Faults(layout, c.largestLife))
+      at.push_back(fault.substr(0, fault.find(':')));
     EXPECT_EQ(at, c.failedAt);
   }
 }

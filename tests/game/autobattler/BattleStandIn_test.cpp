@@ -17,6 +17,7 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/input/RapidTapFix_Clock.hpp"
 #include "tests/game/autobattler/fixtures/Launch_Reward.hpp"
 #include "tests/game/autobattler/fixtures/Placement_Cards.hpp"
 #include "tests/support/New_Save.hpp"
@@ -34,6 +35,8 @@ class BattleStandInTest : public testing::EngineTest {
  protected:
   BattleStandInTest() {
     holder_ = testing::HolderWithNewSave([this] { StepFrames(1); });
+    // The game's clock of the rapid-tap block, kept for the run.
+    RapidTapFix_Clock::Build();
     for (int id : {1, 2}) {
       InvaderInventory::Data group;
       group.id = id;

@@ -174,6 +174,11 @@ void Battle_Report_Templates::BuildReportPanel(GameObject& root) {
   GameObject* rewards = At("Rewards", *window, layout.rewards);
   panel->_rewardParent = rewards;
   panel->_hadRewardObject = rewards;
+  // A lost fight pays nothing: its reward area says so rather than stand empty.
+  GameObject* noRewards = At("NoRewards", *window, layout.rewards);
+  K::Keyed(*noRewards, Battle_Report_Templates::NO_REWARD_KEY, layout.textFontSize, K::INK)->minFontSize =
+      layout.textFontSize * 0.5f;
+  panel->_notHadRewardObject = noRewards;
   const Box area = layout.rewards;
   const float rowHeight = layout.rowHeight;
   const int icons = layout.rowIcons;

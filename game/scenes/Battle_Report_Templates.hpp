@@ -17,6 +17,9 @@ class GameObject;
 }
 
 struct Battle_Report_Templates {
+  // What the reward area of a fight that paid nothing reads.
+  static constexpr const char* NO_REWARD_KEY = "no_reward";
+
   // A box on its parent by its centre, canvas units, y down.
   struct Box {
     float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;

@@ -85,6 +85,7 @@
 #include "game/presentation/effects/SpriteOverlay.hpp"
 #include "game/presentation/effects/TauntFrontHintPooling.hpp"
 #include "game/presentation/effects/ThrowCarrotHintPooling.hpp"
+#include "game/presentation/input/RapidTapFix_Clock.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/scenes/Battle_Field.hpp"
 #include "game/scenes/GodPower_Templates.hpp"
@@ -102,8 +103,8 @@ namespace {
 using namespace engine;
 
 // The battle scene as the game builds it, on the game's battlefield, entered from a village that
-// launched a fight; the holder and the asset loader are kept across the scene change as the game
-// keeps them.
+// launched a fight; the holder, the asset loader and the rapid-tap block's clock are kept across
+// the scene change as the game keeps them.
 class BattleSceneTest : public testing::EngineTest {
  protected:
   BattleSceneTest() {
@@ -111,6 +112,7 @@ class BattleSceneTest : public testing::EngineTest {
     DontDestroyOnLoad(kept);
     holder_ = kept->AddComponent<Scriptable_Object_Holder>();
     kept->AddComponent<GetAsset>();
+    RapidTapFix_Clock::Build();
     Battle_Templates::RegisterTemplates();
     holder_->GameSetting = std::make_shared<Game_Settings>();
     holder_->GameDatabase = std::make_shared<Game_Database>();

@@ -380,8 +380,13 @@ TEST_F(VillageTrainingGroundTest, ARapidTapBlockLastsItsHalfSecondInEveryScene) 
     }
     return frames;
   };
+  // The leave's save is written on the writer's thread: each frame waits for it, so the switch
+  // comes at the same frame however busy the machine is.
   auto stepUntilScene = [this](BuildIndex scene) {
-    for (int i = 0; i < 1200 && engine_->ActiveSceneIndex() != static_cast<int>(scene); ++i) StepFrames(1);
+    for (int i = 0; i < 1200 && engine_->ActiveSceneIndex() != static_cast<int>(scene); ++i) {
+      Save_Writer::Instance().WaitForIdle();
+      StepFrames(1);
+    }
     return engine_->ActiveSceneIndex() == static_cast<int>(scene);
   };
   const int FULL = static_cast<int>(std::ceil(RapidTapFix::TAP_BLOCK_TIMER / STEP));

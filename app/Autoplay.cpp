@@ -129,12 +129,16 @@ void Autoplay::PressFight(Engine& engine) {
 
 bool Autoplay::ConfirmBattleReport() {
   AutoBattlerReportPanel* report = AutoBattlerReportPanel::Instance.Get();
-  if (!report || !report->IsShown()) return false;
+  if (!report || !report->IsShown()) {
+    reportCounted_ = false;
+    return false;
+  }
   // With the run's --ads outcomes left, the report's advert doubles the currencies first.
   if (AdNetwork::QueuedTokenCount() > 0 && AnswerWithAdvert(*report)) return true;
   Button* okay = report->NoAdButton();
   if (!okay || !okay->gameObject().ActiveInHierarchy() || !okay->OnClick()) return false;
-  Count("battleReport");
+  if (!reportCounted_) Count("battleReport");
+  reportCounted_ = true;
   return true;
 }
 

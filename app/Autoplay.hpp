@@ -95,6 +95,9 @@ class Autoplay {
   engine::Handle<Base_Panel> advertWindow_;
   long long advertSecond_ = 0;
   bool advertAsked_ = false;
+  // The report on screen has been counted: a report still closing may take a second Okay, which
+  // is pressed but not counted again.
+  bool reportCounted_ = false;
 };
 
 }  // namespace thornveil::app

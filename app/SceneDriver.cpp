@@ -56,6 +56,8 @@ void OpenScenes(Engine& engine, const RunnerOptions& options, bool windowed, con
   AdNetwork::QueueTokens(options.adTokens);
   SandboxStore::SetStandingAnswer(options.storeAnswer);
   Device::Facts().internetReachable = options.networkUp.value_or(windowed);
+  // A first start speaks the language of the player's locale.
+  Device::Facts().systemLanguage = Device::LanguageFromEnvironment();
   if (options.consent) Consent::RequireConsent(*options.consent);
   // In a window the player answers the consent form, watches or closes the advert and
   // confirms or cancels a store purchase.

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,21 +103,16 @@ int main(int argc, char** argv) {
     thornveil::engine::Log::ClearSinks();
     thornveil::engine::Log::AddSink(std::make_shared<ConsoleSink>());
     thornveil::engine::Log::SetMinLevel(LogLevel::Info);
-    thornveil::DataCheck::sceneChecks = [](const thornveil::Game_Database& db) {
-      auto failures = thornveil::Battle_Templates::CheckPoolReturns(thornveil::Battle_Templates::PoolReturns());
-      for (auto& f : thornveil::Battle_Report_Templates::CheckDefault()) failures.push_back(f);
-      thornveil::Battle_Placement_Templates::Layout placement;
-      std::string error;
-      const std::string path = thornveil::Battle_Placement_Templates::DefaultPath();
-      if (!thornveil::Battle_Placement_Templates::ReadFile(path, placement, error))
-        failures.push_back({"battle-placement", path, error});
-      else if (std::string fault =
-                   thornveil::Battle_Placement_Templates::TrainingCardsFault(placement, db.autoBattlerDatas.size());
-               !fault.empty())
-        failures.push_back({"battle-placement", path, fault});
-      for (auto& f : thornveil::Battle_Card_Templates::CheckLayout()) failures.push_back(f);
-      for (auto& f : thornveil::Roster_Templates::CheckLayout()) failures.push_back(f);
-      for (auto& f : thornveil::Battle_Strip_Templates::CheckFile()) failures.push_back(f);
+    thornveil::DataCheck::sceneChecks = [](const thornveil::Game_Database& db, const std::filesystem::path& assets) {
+      using namespace thornveil;
+      std::vector<DataCheck::Failure> failures = Battle_Templates::CheckPoolReturns(Battle_Templates::PoolReturns());
+      // The battle's layout files, from the asset folder the check is told.
+      for (const std::vector<DataCheck::Failure>& found :
+           {Battle_Report_Templates::CheckLayout(assets),
+            Battle_Placement_Templates::CheckLayout(db.autoBattlerDatas.size(), assets),
+            Battle_Card_Templates::CheckLayout(assets), Roster_Templates::CheckLayout(assets),
+            Battle_Strip_Templates::CheckLayout(assets)})
+        failures.insert(failures.end(), found.begin(), found.end());
       return failures;
     };
     return thornveil::DataCheck::Main({args.begin() + 1, args.end()});

@@ -1,6 +1,7 @@
 #pragma once
 // Device and display facts and controls, settable and observable in tests.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace thornveil::engine {
@@ -18,6 +19,9 @@ struct DeviceFacts {
   // the sanitizer builds are the same game and play a seed alike.
   bool isDebugBuild = false;
   bool isEditor = false;
+  // The device's language by its English name, as the localisation package names its languages
+  // ("Japanese", "Chinese (Traditional)"); a language the table below does not know is "Unknown".
+  // The runner sets it from the locale; tests keep English.
   std::string systemLanguage = "English";
   bool internetReachable = false;
   // "Linux" and the kernel release, as the platform describes itself to the ad network.
@@ -51,6 +55,13 @@ class Device {
   static int TargetFrameRate();
   static void SetOrientation(ScreenOrientation o);
   static ScreenOrientation Orientation();
+
+  // The language of a POSIX locale name ("ja_JP.UTF-8", "pt-BR", "zh_TW.Big5", "sr_RS@latin"):
+  // "English" for C and POSIX, "Unknown" for a language it does not name.
+  static std::string LanguageOfLocale(std::string_view localeName);
+  // The language of the messages' locale: LC_ALL, then LC_MESSAGES, then LANG, the first set and
+  // not empty; English when none is.
+  static std::string LanguageFromEnvironment();
 
   // Asks the app to quit; the runner ends through the normal quit path.
   static void Quit();

@@ -39,7 +39,6 @@
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/DataHolder.hpp"
-#include "game/foundation/Game_Clock.hpp"
 #include "game/foundation/Pooling.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/foundation/Save.hpp"
@@ -186,8 +185,6 @@ void AutoBattlerController::SetState(State state) {
   _currentState = state;
   if (BattleLog* row = CurrentLog()) row->states.push_back({state, Owner().FrameCount()});
 }
-
-void AutoBattlerController::Update() { RapidTapFix::Step(Game_Clock::RealDelta()); }
 
 void AutoBattlerController::OnZoomIn() {
   if (AutoBattlerVisual* visual = _autoBattlerVisual.Get()) visual->Refresh(isFocusDungeon, isFocusBosses);

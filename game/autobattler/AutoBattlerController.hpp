@@ -298,8 +298,6 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
 
   void Awake() override;
   void Start() override;
-  // The battle scene has no one-second clock: the rapid-tap block runs down here.
-  void Update() override;
 
   // The scene's start: dressing, limits, lives, the intro camera, then the timed sequence.
   void OnZoomIn();

@@ -48,7 +48,8 @@ void BattleStandIn::TapFight(AutoBattlerController& battle) {
   // Fight on the cards' panel when it takes the tap; the round starts as it would without one.
   AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get();
   if (!panel || !panel->OnFightButtonTap()) {
-    // The drops' own tap block still runs: a finger would tap Fight once it is over.
+    // Refused while the rapid-tap block of a press just before runs, the line-up complete: a
+    // finger would tap Fight again once it is over; starting the round here would pass it by.
     if (panel && RapidTapFix::IsTapBlockingNow() && battle.IsAllUnitPlaced()) {
       _isFightPending = true;
       return;

@@ -28,10 +28,10 @@ class BattleStandIn : public engine::Component {
   // cell, kinds in card order, each card until its limit refuses, until nothing more may be
   // placed; false when there is no card to drop from.
   static bool DropFromCards(AutoBattlerController& battle);
-  // Taps the panel's Fight, or waits a frame while the drops' tap block runs; without a panel
+  // Taps the panel's Fight, or waits a frame while the rapid-tap block runs; without a panel
   // that takes it the round starts as before.
   void TapFight(AutoBattlerController& battle);
-  // Fight waits for the drops' tap block to end before its tap.
+  // Fight waits for the rapid-tap block, which the panel's Fight also reads, to end before its tap.
   bool IsFightPending() const { return _isFightPending; }
 
  private:

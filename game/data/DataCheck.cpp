@@ -1707,7 +1707,7 @@ int DataCheck::Main(const std::vector<std::string>& args) {
     for (auto& f : CheckBattlefield(assets / "battle" / "field.json")) failures.push_back(f);
     for (auto& f : CheckBattleLineupsFile(assets / "battle" / "lineups.json", *db)) failures.push_back(f);
     if (sceneChecks)
-      for (auto& f : sceneChecks(*db)) failures.push_back(f);
+      for (auto& f : sceneChecks(*db, assets)) failures.push_back(f);
     // Pictures still on a placeholder are work to do, not a failure: listed by folder.
     Placeholders placeholders = CountPlaceholders(*db, assets);
     std::map<std::string, std::vector<std::string>> byFolder;

@@ -144,9 +144,11 @@ class DataCheck {
   static std::string Usage();
   // `thornveil-import check --data DIR [--sheets DIR] [--assets DIR]`: 0 when every rule holds.
   static int Main(const std::vector<std::string>& args);
-  // Rules over what later subsystems build in code (the battle's pooled templates), which this
-  // one cannot see, given the database checked; the tool that runs the check sets it.
-  static inline std::function<std::vector<Failure>(const Game_Database&)> sceneChecks;
+  // Rules over what later subsystems build in code or read from the asset folder (the battle's
+  // pooled templates and layout files), which this one cannot see, given the database and the
+  // asset folder checked; the tool that runs the check sets it.
+  static inline std::function<std::vector<Failure>(const Game_Database&, const std::filesystem::path& assetFolder)>
+      sceneChecks;
 };
 
 }  // namespace thornveil

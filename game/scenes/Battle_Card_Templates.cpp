@@ -6,7 +6,6 @@
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
-#include "engine/storage/Storage.hpp"
 #include "engine/ui/Ui.hpp"
 #include "game/autobattler/AutoBattlerCard.hpp"
 #include "game/autobattler/AutoBattlerHandler.hpp"
@@ -20,6 +19,8 @@ using namespace engine;
 using K = Template_Kit;
 
 namespace {
+
+constexpr const char* LAYOUT_FILE = "card.json";
 
 using Box = Battle_Card_Templates::Box;
 using Layout = Battle_Card_Templates::Layout;
@@ -95,21 +96,15 @@ bool Battle_Card_Templates::Read(std::string_view text, Layout& out, std::string
 }
 
 bool Battle_Card_Templates::ReadFile(const std::string& path, Layout& out, std::string& error) {
-  return Battle_Layout_File::ReadFile(path, out, error, [](std::string_view text, Layout& layout, std::string& fault) {
-    return Read(text, layout, fault);
-  });
+  return Battle_Layout_File::ReadFile(path, out, error, &Read);
 }
 
-std::string Battle_Card_Templates::DefaultPath() { return (AssetFolder::Default() / "battle" / "card.json").string(); }
+std::string Battle_Card_Templates::DefaultPath() {
+  return Battle_Layout_File::PathIn(AssetFolder::Default(), LAYOUT_FILE);
+}
 
-std::vector<DataCheck::Failure> Battle_Card_Templates::CheckLayout() {
-  const std::string path = DefaultPath();
-  std::optional<std::string> text = Storage::Read(path);
-  if (!text) return {{"battle-card", path, "cannot be read"}};
-  Layout layout;
-  std::string error;
-  if (Read(*text, layout, error)) return {};
-  return {{"battle-card", path, error}};
+std::vector<DataCheck::Failure> Battle_Card_Templates::CheckLayout(const std::filesystem::path& assetFolder) {
+  return Battle_Layout_File::Check("battle-card", assetFolder, LAYOUT_FILE, &Read);
 }
 
 void Battle_Card_Templates::Build(GameObject& root, const Layout& layout) {

@@ -4,10 +4,12 @@
 // "x3" and the badge of those unfit to fight, each in canvas units from the card's centre, y down.
 // The layout is read and checked before the template is registered; a fault names the file and
 // the JSON path.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AssetFolder.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/Color.hpp"
 #include "game/data/DataCheck.hpp"
@@ -81,8 +83,9 @@ struct Battle_Card_Templates {
   // The game's own layout, from the asset folder.
   static std::string DefaultPath();
 
-  // The game's layout as the data check sees it: its one fault, if any.
-  static std::vector<DataCheck::Failure> CheckLayout();
+  // The data check of the layout file in an asset folder, the run's own unless told another.
+  static std::vector<DataCheck::Failure> CheckLayout(
+      const std::filesystem::path& assetFolder = engine::AssetFolder::Default());
 
   // Builds one card on a template's root.
   static void Build(engine::GameObject& root, const Layout& layout);

@@ -134,11 +134,11 @@ bool Battle_Field::Read(std::string_view text, Battle_Field& out, std::string& e
 }
 
 bool Battle_Field::ReadFile(const std::string& path, Battle_Field& out, std::string& error) {
-  return Battle_Layout_File::ReadFile(
-      path, out, error,
-      [](std::string_view text, Battle_Field& layout, std::string& fault) { return Read(text, layout, fault); });
+  return Battle_Layout_File::ReadFile(path, out, error, &Read);
 }
 
-std::string Battle_Field::DefaultPath() { return (engine::AssetFolder::Default() / "battle" / "field.json").string(); }
+std::string Battle_Field::DefaultPath() {
+  return Battle_Layout_File::PathIn(engine::AssetFolder::Default(), "field.json");
+}
 
 }  // namespace thornveil

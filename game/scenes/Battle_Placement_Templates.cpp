@@ -16,6 +16,7 @@
 #include "game/autobattler/AutoBattlerCard.hpp"
 #include "game/autobattler/AutoBattlerDragger.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
+#include "game/presentation/panels/Panel_State_Look.hpp"
 #include "game/scenes/Battle_Layout_File.hpp"
 #include "game/scenes/Template_Kit.hpp"
 
@@ -24,8 +25,12 @@ namespace thornveil {
 using namespace engine;
 using K = Template_Kit;
 using Box = Battle_Placement_Templates::Box;
+using Look = Panel_State_Look;
 
 namespace {
+
+constexpr float BOSS_BAR_SLIDE = 160.0f;
+constexpr const char* LAYOUT_FILE = "placement.json";
 
 bool CheckBox(const Box& b, const char* name, std::string& error) {
   if (!std::isfinite(b.x) || !std::isfinite(b.y) || !std::isfinite(b.width) || !std::isfinite(b.height) ||
@@ -114,19 +119,30 @@ std::string Battle_Placement_Templates::TrainingCardsFault(const Layout& layout,
 }
 
 bool Battle_Placement_Templates::ReadFile(const std::string& path, Layout& out, std::string& error) {
-  return Battle_Layout_File::ReadFile(path, out, error, [](std::string_view text, Layout& layout, std::string& fault) {
-    return Read(text, layout, fault);
-  });
+  return Battle_Layout_File::ReadFile(path, out, error, &Read);
 }
 
 std::string Battle_Placement_Templates::DefaultPath() {
-  return (AssetFolder::Default() / "battle" / "placement.json").string();
+  return Battle_Layout_File::PathIn(AssetFolder::Default(), LAYOUT_FILE);
+}
+
+std::vector<DataCheck::Failure> Battle_Placement_Templates::CheckLayout(std::size_t fighterRecords,
+                                                                        const std::filesystem::path& assetFolder) {
+  return Battle_Layout_File::Check("battle-placement", assetFolder, LAYOUT_FILE, &Read,
+                                   [fighterRecords](const Layout& layout) {
+                                     std::vector<std::string> faults;
+                                     if (std::string f = TrainingCardsFault(layout, fighterRecords); !f.empty())
+                                       faults.push_back(f);
+                                     return faults;
+                                   });
 }
 
 void Battle_Placement_Templates::Build(GameObject& root, GameObject& shown, AutoBattlerPanel& panel,
                                        const Layout& layout) {
   panel._cardPrefab = AssetReference{layout.cardTemplate, ""};
   panel._panelObject = Handle<GameObject>(&shown);
+  // Only faded: the cards' places on the screen decide which of them shrink.
+  panel._panelAnimator = Look::Attach(shown, Look::Parts::Fade);
 
   // The row: a horizontal scroll view whose content lays the cards side by side.
   GameObject* row = OnLayer(At("CardRow", shown, layout.row));
@@ -142,13 +158,21 @@ void Battle_Placement_Templates::Build(GameObject& root, GameObject& shown, Auto
   panel._parentTo = Handle<GameObject>(content);
   panel._normalObjects = {Handle<GameObject>(row)};
 
-  // The limit texts over the row.
-  const std::pair<Handle<Text>*, const Box*> limits[] = {{&panel._normalUnitLimitationText, &layout.normalLimitText},
-                                                         {&panel._specialUnitLimitationText, &layout.specialLimitText}};
-  for (const auto& [text, box] : limits) {
-    GameObject* o =
-        OnLayer(At(text == &panel._normalUnitLimitationText ? "NormalUnitLimit" : "SpecialUnitLimit", shown, *box));
-    *text = Handle<Text>(K::Label(*o, "", layout.limitTextSize, Color::White()));
+  // The limit texts over the row, each bumped by its own animator.
+  struct Limit {
+    const char* name;
+    Handle<Text>& text;
+    Handle<Animator>& animator;
+    const Box& box;
+  };
+  const Limit limits[] = {
+      {"NormalUnitLimit", panel._normalUnitLimitationText, panel._normalUnitLimitationAnimator, layout.normalLimitText},
+      {"SpecialUnitLimit", panel._specialUnitLimitationText, panel._specialUnitLimitationAnimator,
+       layout.specialLimitText}};
+  for (const Limit& limit : limits) {
+    GameObject* o = OnLayer(At(limit.name, shown, limit.box));
+    limit.text = Handle<Text>(K::Label(*o, "", layout.limitTextSize, Color::White()));
+    limit.animator = Look::Attach(*o, Look::Parts::Scale);
   }
   panel._placementAmountHintObject = Handle<GameObject>(OnLayer(K::Place("PlacementHint", shown, {0, 0}, {1, 1})));
 
@@ -180,10 +204,13 @@ void Battle_Placement_Templates::Build(GameObject& root, GameObject& shown, Auto
   Localize::Attach(fightCaption, "battle_fight_button");
   panel._fightObject = Handle<GameObject>(fight);
   panel._fightButton = Handle<Button>(fightButton);
+  panel._fightPanelAnimator = Look::Attach(*fight, Look::Parts::FadeAndScale);
 
   // The boss's bar with its name over it.
   GameObject* boss = At("BossBar", root, layout.bossBar, false);
   panel._bossObject = Handle<GameObject>(boss);
+  // The bar drops into place from higher up as it fades in, and rises as it fades out.
+  panel._bossPanelAnimator = Look::Attach(*boss, Look::Parts::Fade, {0.0f, -BOSS_BAR_SLIDE});
   panel._bossHpFill = Handle<Image>(FillBar(*boss, K::BAR_FRAME, "bar_fill_red"));
   panel._bossHpText = Handle<Text>(K::Label(*boss, "", layout.bossBar.height * 0.6f, Color::White()));
   GameObject* name = K::Place("BossName", *boss, {0, -layout.bossBar.height}, {layout.bossBar.width, 60});
@@ -192,6 +219,7 @@ void Battle_Placement_Templates::Build(GameObject& root, GameObject& shown, Auto
   // The reinforcement countdown.
   GameObject* countdown = At("ReinforcementTimer", root, layout.countdown, false);
   panel._reinforcementTimerObject = Handle<GameObject>(countdown);
+  panel._reinforcementTimerAnimator = Look::Attach(*countdown, Look::Parts::FadeAndScale);
   panel._reinforcementTimerImage = Handle<Image>(FillBar(*countdown, "countdown_frame", K::BAR_FILL_GREEN));
   panel._reinforcementTimerText = Handle<Text>(K::Label(*countdown, "", layout.countdown.height * 0.5f, K::INK));
 

@@ -5,10 +5,14 @@
 // looks for when a finger lets go over the cards. Read and checked before the scene is built; a
 // fault names the file and the JSON path.
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/assets/AssetFolder.hpp"
 #include "engine/core/Object.hpp"
+#include "game/data/DataCheck.hpp"
 
 namespace thornveil {
 
@@ -60,6 +64,10 @@ struct Battle_Placement_Templates {
   // The training ground shows one card per fighter record: "JSON path: problem" when the layout
   // holds fewer cards than there are records, empty when it holds enough.
   static std::string TrainingCardsFault(const Layout& layout, std::size_t fighterRecords);
+  // The data check of the layout file in an asset folder, the run's own unless told another, with
+  // the training cards' rule for that many fighter records.
+  static std::vector<DataCheck::Failure> CheckLayout(
+      std::size_t fighterRecords, const std::filesystem::path& assetFolder = engine::AssetFolder::Default());
 
   // The card panel under the shown part of the battle panel, and the drag picture over it.
   static void Build(engine::GameObject& root, engine::GameObject& shown, AutoBattlerPanel& panel, const Layout& layout);

@@ -24,6 +24,8 @@ using Box = Battle_Report_Templates::Box;
 
 namespace {
 
+constexpr const char* LAYOUT_FILE = "report.json";
+
 bool CheckBox(const Box& b, const std::string& at, std::string& error) {
   if (!std::isfinite(b.x) || !std::isfinite(b.y) || !(b.width > 0.0f) || !(b.height > 0.0f)) {
     error = at + ": needs a finite place and a size above 0";
@@ -136,20 +138,15 @@ bool Battle_Report_Templates::Read(std::string_view text, Layout& out, std::stri
 }
 
 bool Battle_Report_Templates::ReadFile(const std::string& path, Layout& out, std::string& error) {
-  return Battle_Layout_File::ReadFile(path, out, error, [](std::string_view text, Layout& layout, std::string& fault) {
-    return Read(text, layout, fault);
-  });
+  return Battle_Layout_File::ReadFile(path, out, error, &Read);
 }
 
 std::string Battle_Report_Templates::DefaultPath() {
-  return (AssetFolder::Default() / "battle" / "report.json").string();
+  return Battle_Layout_File::PathIn(AssetFolder::Default(), LAYOUT_FILE);
 }
 
-std::vector<DataCheck::Failure> Battle_Report_Templates::CheckDefault() {
-  Layout layout;
-  std::string error;
-  if (ReadFile(DefaultPath(), layout, error)) return {};
-  return {{"battle-report", DefaultPath(), error}};
+std::vector<DataCheck::Failure> Battle_Report_Templates::CheckLayout(const std::filesystem::path& assetFolder) {
+  return Battle_Layout_File::Check("battle-report", assetFolder, LAYOUT_FILE, &Read);
 }
 
 void Battle_Report_Templates::BuildReportPanel(GameObject& root) {
@@ -177,6 +174,11 @@ void Battle_Report_Templates::BuildReportPanel(GameObject& root) {
   GameObject* rewards = At("Rewards", *window, layout.rewards);
   panel->_rewardParent = rewards;
   panel->_hadRewardObject = rewards;
+  // A lost fight pays nothing: its reward area says so rather than stand empty.
+  GameObject* noRewards = At("NoRewards", *window, layout.rewards);
+  K::Keyed(*noRewards, Battle_Report_Templates::NO_REWARD_KEY, layout.textFontSize, K::INK)->minFontSize =
+      layout.textFontSize * 0.5f;
+  panel->_notHadRewardObject = noRewards;
   const Box area = layout.rewards;
   const float rowHeight = layout.rowHeight;
   const int icons = layout.rowIcons;

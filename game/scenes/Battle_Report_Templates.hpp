@@ -3,10 +3,12 @@
 // window, title, reward rows made from one row template, the hurt and lost fighters' prepared
 // portraits, and the advert and no-advert buttons. The layout is read and checked before the
 // panel is built; a fault names the file and the JSON path.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AssetFolder.hpp"
 #include "game/data/DataCheck.hpp"
 
 namespace thornveil {
@@ -15,6 +17,9 @@ class GameObject;
 }
 
 struct Battle_Report_Templates {
+  // What the reward area of a fight that paid nothing reads.
+  static constexpr const char* NO_REWARD_KEY = "no_reward";
+
   // A box on its parent by its centre, canvas units, y down.
   struct Box {
     float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
@@ -70,8 +75,9 @@ struct Battle_Report_Templates {
   // The same for a file; the error starts with the file's name.
   static bool ReadFile(const std::string& path, Layout& out, std::string& error);
   static std::string DefaultPath();
-  // The import check's form: the game's own layout, a fault as a failure.
-  static std::vector<DataCheck::Failure> CheckDefault();
+  // The data check of the layout file in an asset folder, the run's own unless told another.
+  static std::vector<DataCheck::Failure> CheckLayout(
+      const std::filesystem::path& assetFolder = engine::AssetFolder::Default());
 
   // Builds the report panel (type 46) on the template's root from the game's layout.
   static void BuildReportPanel(engine::GameObject& root);

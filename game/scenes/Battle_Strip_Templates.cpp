@@ -17,6 +17,7 @@
 #include "game/beasts/Invader.hpp"
 #include "game/beasts/InvaderBubble.hpp"
 #include "game/king/Request_Payment.hpp"
+#include "game/presentation/panels/Panel_State_Look.hpp"
 #include "game/scenes/Battle_Layout_File.hpp"
 #include "game/scenes/Template_Kit.hpp"
 
@@ -25,8 +26,11 @@ namespace thornveil {
 using namespace engine;
 using K = Template_Kit;
 using Layout = Battle_Strip_Templates;
+using Look = Panel_State_Look;
 
 namespace {
+
+constexpr const char* LAYOUT_FILE = "strip.json";
 
 // Over the battle's HUD and panels, under the top layer's fade, toasts and tap blocker.
 constexpr int STRIP_SORTING_ORDER = 20;
@@ -83,10 +87,13 @@ void BuildStrip(const Layout::Strip& s) {
   GameObject* panel = GameObject::Create("Panel", root);
   RectTransform::Of(*panel)->Stretch();
   strip->_panelObject = panel;
+  strip->_panelAnimator = Look::Attach(*panel, Look::Parts::Fade);
   GameObject* exitArea = GameObject::Create("Exit", root);
   RectTransform::Of(*exitArea)->Stretch();
   strip->_panelExitObject = exitArea;
+  strip->_panelExitAnimator = Look::Attach(*exitArea, Look::Parts::Fade);
   strip->_exitButton = IconButton("ExitButton", *exitArea, s.exit, "icon_exit");
+  strip->_exitButtonAnimator = Look::Attach(strip->_exitButton->gameObject(), Look::Parts::FadeAndScale);
   Text* readyCaption = nullptr;
   strip->_traningGroudReadyButton = K::CaptionButton("ReadyButton", *panel, {s.ready.x, s.ready.y},
                                                      {s.ready.width, s.ready.height}, K::MOSS, &readyCaption);
@@ -150,6 +157,10 @@ void BuildBanner(const Layout::Banner& b) {
   GameObject* panel = GameObject::Create("Panel", root, false);
   RectTransform::Of(*panel)->Stretch();
   banner->_panelObject = panel;
+  // One animator plays the banner's coming and its fade: the next banner's "Appear" undoes the
+  // last one's "Fade Out".
+  banner->_stageInformationAnimator = Look::Attach(*panel, Look::Parts::FadeAndScale);
+  banner->_backgroundAnimator = banner->_stageInformationAnimator;
   GameObject* board = Place("Board", *panel, b.board);
   K::Skin(board->AddComponent<Image>(), "banner_board");
   banner->_stageNameText = K::Label(*Place("Name", *panel, b.name), "", b.name.height * 0.5f, K::PAPER);
@@ -169,11 +180,13 @@ void BuildBanner(const Layout::Banner& b) {
     K::Skin(conquered->AddComponent<Image>(), "stage_conquered");
     banner->_conqueredObjects.emplace_back(conquered);
     banner->_conqueredAnimators.emplace_back(RectTransform::Of(*conquered));
+    // Never slid: the head walks to where the marks stand.
+    Look::Attach(*conquered, Look::Parts::FadeAndScale);
   }
   GameObject* head = Place("KingHead", *row, b.head);
   K::Skin(head->AddComponent<Image>(), "stage_king_head");
   banner->_currentStageObject = RectTransform::Of(*head);
-  banner->_kingHeadAnimator = head->AddComponent<Animator>();
+  banner->_kingHeadAnimator = Look::Attach(*head, Look::Parts::FadeAndScale);
   GameObject* bar = Place("Bar", *panel, b.bar);
   K::Skin(bar->AddComponent<Image>(), K::BAR_FRAME);
   GameObject* fillObject = K::Place("Fill", *bar, {0, 0}, {b.bar.width, b.bar.height});
@@ -280,14 +293,11 @@ bool Battle_Strip_Templates::Read(std::string_view text, Battle_Strip_Templates&
 }
 
 bool Battle_Strip_Templates::ReadFile(const std::string& path, Battle_Strip_Templates& out, std::string& error) {
-  return Battle_Layout_File::ReadFile(path, out, error,
-                                      [](std::string_view text, Battle_Strip_Templates& layout, std::string& fault) {
-                                        return Read(text, layout, fault);
-                                      });
+  return Battle_Layout_File::ReadFile(path, out, error, &Read);
 }
 
 std::string Battle_Strip_Templates::DefaultPath() {
-  return (AssetFolder::Default() / "battle" / "strip.json").string();
+  return Battle_Layout_File::PathIn(AssetFolder::Default(), LAYOUT_FILE);
 }
 
 int Battle_Strip_Templates::LargestLaunchLife() {
@@ -295,25 +305,21 @@ int Battle_Strip_Templates::LargestLaunchLife() {
       {AutoBattlerButton::TRAINING_LIVES, InvaderBubble::INVADER_FIGHT_LIVES, Request_Payment::CHEST_FIGHT_LIVES});
 }
 
-std::vector<DataCheck::Failure> Battle_Strip_Templates::Check(const Battle_Strip_Templates& layout, int largestLife,
-                                                              const std::string& file) {
-  std::vector<DataCheck::Failure> out;
+std::vector<std::string> Battle_Strip_Templates::Faults(const Battle_Strip_Templates& layout, int largestLife) {
+  std::vector<std::string> out;
   if (static_cast<int>(layout.strip.hearts.size()) < largestLife)
-    out.push_back({"battle-strip", file + " $.strip.hearts",
-                   std::to_string(layout.strip.hearts.size()) + " hearts for a launch of " +
-                       std::to_string(largestLife) + " lives"});
+    out.push_back("$.strip.hearts: " + std::to_string(layout.strip.hearts.size()) + " hearts for a launch of " +
+                  std::to_string(largestLife) + " lives");
   if (layout.banner.markers.size() < MINIMUM_MARKERS)
-    out.push_back({"battle-strip", file + " $.banner.markers",
-                   std::to_string(layout.banner.markers.size()) + " stage markers: at least " +
-                       std::to_string(MINIMUM_MARKERS) + " are needed"});
+    out.push_back("$.banner.markers: " + std::to_string(layout.banner.markers.size()) + " stage markers: at least " +
+                  std::to_string(MINIMUM_MARKERS) + " are needed");
   return out;
 }
 
-std::vector<DataCheck::Failure> Battle_Strip_Templates::CheckFile() {
-  Battle_Strip_Templates layout;
-  std::string error;
-  if (!ReadFile(DefaultPath(), layout, error)) return {{"battle-strip", DefaultPath(), error}};
-  return Check(layout, LargestLaunchLife(), DefaultPath());
+std::vector<DataCheck::Failure> Battle_Strip_Templates::CheckLayout(const std::filesystem::path& assetFolder) {
+  return Battle_Layout_File::Check(
+      "battle-strip", assetFolder, LAYOUT_FILE, &Read,
+      [](const Battle_Strip_Templates& layout) { return Faults(layout, LargestLaunchLife()); });
 }
 
 void Battle_Strip_Templates::Build() {

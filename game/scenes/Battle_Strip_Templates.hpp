@@ -2,10 +2,12 @@
 // The battle's button strip, stage banner and ending cinematic as the battle scene builds them,
 // from their layout and timings in assets/battle/strip.json. The layout is read and checked
 // before the scene is built; a fault names the file and the JSON path.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AssetFolder.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/Color.hpp"
 #include "game/data/DataCheck.hpp"
@@ -107,11 +109,12 @@ struct Battle_Strip_Templates {
   static std::string DefaultPath();
   // The most lives a launch gives a match: the strip needs a heart for each.
   static int LargestLaunchLife();
-  // The import check's rules on a layout: hearts for the largest life, enough banner markers.
-  static std::vector<DataCheck::Failure> Check(const Battle_Strip_Templates& layout, int largestLife,
-                                               const std::string& file);
-  // The same over the game's own file.
-  static std::vector<DataCheck::Failure> CheckFile();
+  // The import check's rules on a layout: hearts for the largest life, enough banner markers;
+  // "JSON path: problem" each.
+  static std::vector<std::string> Faults(const Battle_Strip_Templates& layout, int largestLife);
+  // The data check of the layout file in an asset folder, the run's own unless told another.
+  static std::vector<DataCheck::Failure> CheckLayout(
+      const std::filesystem::path& assetFolder = engine::AssetFolder::Default());
 
   // Builds the strip, the banner and the ending into the battle scene, after its camera: the
   // ending's fade follows the main camera.

@@ -78,6 +78,7 @@
 #include "game/autobattler/ZombifyPooling.hpp"
 #include "game/beasts/DamageNumber.hpp"
 #include "game/beasts/DamageNumberAnimation.hpp"
+#include "game/data/DataTemplates.hpp"
 #include "game/foundation/Pooling_Returner.hpp"
 #include "game/godpowers/ZombieEnding.hpp"
 #include "game/presentation/camera/Camera_Follow_Target.hpp"
@@ -738,10 +739,13 @@ void BuildEffectPools(AutoBattlerController& battle) {
 }
 
 // A cast's name, or a placed unit's hint line, floating over the fighter in its dark box; wider
-// than a damage number for the longer names.
+// and larger than a damage number, so a name reads at the battle camera's distance; a longer name
+// is drawn smaller to stay in its box.
 constexpr float CAST_NAME_SECONDS = 1.5f;
 constexpr int CAST_NAME_SORTING_ORDER = 9;
-constexpr glm::vec2 CAST_NAME_SIZE = {420, 72};
+constexpr glm::vec2 CAST_NAME_SIZE = {640, 100};
+constexpr float CAST_NAME_FONT_SIZE = 62.0f;
+constexpr float CAST_NAME_SMALLEST_FONT_SIZE = 36.0f;
 
 void BuildCastName(GameObject& root) {
   auto* canvas = root.AddComponent<Canvas>();
@@ -752,9 +756,21 @@ void BuildCastName(GameObject& root) {
   GameObject* box = K::Place("BlackBox", root, {0, 0}, CAST_NAME_SIZE, false);
   K::Fill(*box, Color::White())->sprite = std::make_shared<Sprite>(Sprite{"effects", "damage_number_box"});
   number->_blackBoxObject = box;
-  number->_damageNumberText = K::Label(root, "", 40, Color::White());
+  number->_damageNumberText = K::Label(root, "", CAST_NAME_FONT_SIZE, Color::White());
+  number->_damageNumberText->minFontSize = CAST_NAME_SMALLEST_FONT_SIZE;
   number->_damageNumberAnimation = root.AddComponent<DamageNumberAnimation>();
   root.AddComponent<Pooling_Returner>()->returnTimer = CAST_NAME_SECONDS;
+}
+
+// A boss's claim on the cells under its body: a trigger as wide as its shadow, so the cell it stands
+// on is taken and no neighbour three units off is; nothing of it is drawn.
+constexpr float BOSS_CLAIM_WIDTH = 2.0f;
+constexpr const char* SLOT_CLAIMER_PREFIX = "template_slot_claimer_";
+
+void BuildSlotClaimer(GameObject& root) {
+  auto* trigger = root.AddComponent<BoxCollider>(glm::vec3(BOSS_CLAIM_WIDTH, 1.0f, BOSS_CLAIM_WIDTH));
+  trigger->SetTrigger(true);
+  root.AddComponent<AutoBattlerSlotClaimer>();
 }
 
 void BuildCastNamePool() {
@@ -767,6 +783,8 @@ void BuildCastNamePool() {
 
 void Battle_Templates::RegisterTemplates() {
   TemplateLibrary::Register("pool_cast_ability", BuildCastName);
+  for (const std::string& key : DataTemplates::Keys())
+    if (key.rfind(SLOT_CLAIMER_PREFIX, 0) == 0) TemplateLibrary::Register(key, BuildSlotClaimer);
   for (const Hint& hint : HINTS)
     TemplateLibrary::Register(hint.key, [hint](GameObject& root) {
       root.AddComponent<SpriteRenderer>(hint.sprite, glm::vec2(2.0f, 2.0f))->sortingOrder = HINT_SORTING_ORDER;

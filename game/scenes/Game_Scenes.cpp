@@ -90,6 +90,7 @@
 #include "game/presentation/flow/One_Second_Coroutine.hpp"
 #include "game/presentation/flow/Play_Scene_Controller.hpp"
 #include "game/presentation/hud/Hider.hpp"
+#include "game/presentation/input/RapidTapFix_Clock.hpp"
 #include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/presentation/input/Touch_Tap.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
@@ -297,6 +298,8 @@ void BuildKeptObjects() {
   GameObject* events = GameObject::Create("EventSystem");
   events->AddComponent<EventSystem>();
   DontDestroyOnLoad(events);
+  // And the rapid-tap block's one clock, so the block runs out in every scene.
+  RapidTapFix_Clock::Build();
 
   GameObject* assets = CanvasRoot("Assets", 100);
   DontDestroyOnLoad(assets);

@@ -9,7 +9,6 @@
 #include "engine/json/Json.hpp"
 #include "engine/loc/Localize.hpp"
 #include "engine/log/Log.hpp"
-#include "engine/storage/Storage.hpp"
 #include "engine/ui/Ui.hpp"
 #include "game/autobattler/UnitButton.hpp"
 #include "game/autobattler/UnitPanel.hpp"
@@ -24,6 +23,8 @@ using K = Template_Kit;
 using Box = Battle_Card_Templates::Box;
 
 namespace {
+
+constexpr const char* LAYOUT_FILE = "roster.json";
 
 GameObject* Part(const char* name, GameObject& parent, const Box& b) {
   return K::Place(name, parent, {b.x, b.y}, {b.width, b.height});
@@ -112,21 +113,13 @@ bool Roster_Templates::Read(std::string_view text, Layout& out, std::string& err
 }
 
 bool Roster_Templates::ReadFile(const std::string& path, Layout& out, std::string& error) {
-  return Battle_Layout_File::ReadFile(path, out, error, [](std::string_view text, Layout& layout, std::string& fault) {
-    return Read(text, layout, fault);
-  });
+  return Battle_Layout_File::ReadFile(path, out, error, &Read);
 }
 
-std::string Roster_Templates::DefaultPath() { return (AssetFolder::Default() / "battle" / "roster.json").string(); }
+std::string Roster_Templates::DefaultPath() { return Battle_Layout_File::PathIn(AssetFolder::Default(), LAYOUT_FILE); }
 
-std::vector<DataCheck::Failure> Roster_Templates::CheckLayout() {
-  const std::string path = DefaultPath();
-  std::optional<std::string> text = Storage::Read(path);
-  if (!text) return {{"battle-roster", path, "cannot be read"}};
-  Layout layout;
-  std::string error;
-  if (Read(*text, layout, error)) return {};
-  return {{"battle-roster", path, error}};
+std::vector<DataCheck::Failure> Roster_Templates::CheckLayout(const std::filesystem::path& assetFolder) {
+  return Battle_Layout_File::Check("battle-roster", assetFolder, LAYOUT_FILE, &Read);
 }
 
 void Roster_Templates::RegisterTemplates() {

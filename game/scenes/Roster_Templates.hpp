@@ -3,10 +3,12 @@
 // button beside the worker count, laid out from assets/battle/roster.json (canvas units, y down,
 // from the window's centre; the button from the lower bar's left edge). The layout is read and
 // checked before the window is registered; a fault names the file and the JSON path.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AssetFolder.hpp"
 #include "engine/core/Object.hpp"
 #include "game/data/DataCheck.hpp"
 #include "game/scenes/Battle_Card_Templates.hpp"
@@ -44,7 +46,9 @@ struct Roster_Templates {
   static bool Read(std::string_view text, Layout& out, std::string& error);
   static bool ReadFile(const std::string& path, Layout& out, std::string& error);
   static std::string DefaultPath();
-  static std::vector<DataCheck::Failure> CheckLayout();
+  // The data check of the layout file in an asset folder, the run's own unless told another.
+  static std::vector<DataCheck::Failure> CheckLayout(
+      const std::filesystem::path& assetFolder = engine::AssetFolder::Default());
 
   // The roster window; a faulty layout registers none (and is logged).
   static void RegisterTemplates();

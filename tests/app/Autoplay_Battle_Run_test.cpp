@@ -61,11 +61,14 @@ TEST_F(AutoplayBattleRun, TheInvaderOfferIsFoughtAndTheVillageTakenUpAgainWithIt
   for (const json& b : battles) invader = invader || b["kind"] == "invader";
   EXPECT_TRUE(invader) << battles.dump();
   EXPECT_EQ(summary["invaders"]["wins"], 1) << summary["invaders"].dump();
-  // Back in the village the report is confirmed, as a player would, and play goes on.
-  EXPECT_GE(autoplay.value("battleReport", 0), 1) << autoplay.dump();
+  // Back in the village each report is confirmed once, as a player would, and play goes on.
   const json* report = nullptr;
-  for (const json& b : battles)
+  int reports = 0;
+  for (const json& b : battles) {
+    reports += b.contains("report") ? 1 : 0;
     if (b["kind"] == "invader" && b.contains("report")) report = &b["report"];
+  }
+  EXPECT_EQ(autoplay.value("battleReport", 0), reports) << autoplay.dump();
   ASSERT_NE(report, nullptr) << battles.dump();
   EXPECT_EQ((*report)["title"], "victory") << report->dump();
   EXPECT_FALSE((*report)["rows"].empty()) << report->dump();

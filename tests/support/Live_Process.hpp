@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Plain_Locale.hpp"
+
 extern char** environ;
 
 namespace thornveil::testing {
@@ -30,7 +32,11 @@ class LiveProcess {
     std::vector<char*> argv;
     for (auto& a : args_) argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid_, args_[0].c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    std::vector<std::string> environment = PlainLocaleEnvironment();
+    std::vector<char*> envp;
+    for (auto& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    if (posix_spawn(&pid_, args_[0].c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     stream_ = ::fdopen(fds[0], "r");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/storage/Storage.hpp"
+#include "tests/support/Plain_Locale.hpp"
 
 extern char** environ;
 
@@ -49,7 +50,11 @@ class StartedProcess {
       posix_spawn_file_actions_adddup2(&actions, 1, 2);
     else
       posix_spawn_file_actions_addopen(&actions, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (posix_spawn(&pid_, copy[0].c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    std::vector<std::string> environment = PlainLocaleEnvironment();
+    std::vector<char*> envp;
+    for (auto& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    if (posix_spawn(&pid_, copy[0].c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
   }
   StartedProcess(StartedProcess&& other) noexcept

@@ -12,7 +12,6 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scene_Events.hpp"
 #include "game/presentation/flow/Timed_Records.hpp"
-#include "game/presentation/input/RapidTapFix.hpp"
 
 namespace thornveil {
 
@@ -53,7 +52,6 @@ void One_Second_Coroutine::OnWorldInit() {
 
 void One_Second_Coroutine::Update() {
   const float frame = Game_Clock::FrameDelta();
-  RapidTapFix::Step(Game_Clock::RealDelta());
   if (!_isUpdatable) return;
 
   _second = std::clamp(_second + Game_Clock::FrameDeltaPrecise(), 0.0, std::numeric_limits<double>::max());

@@ -12,7 +12,7 @@ class RapidTapFix {
   // Always the short block: callers that need longer use the tap blocker.
   static void Tap(float timer = 0.5f);
   static bool IsTapBlockingNow() { return tapBlockTimer > 0.0f; }
-  // Once a frame, with the real frame time.
+  // Once a frame, with the real frame time; RapidTapFix_Clock is the one caller.
   static void Step(float unscaledDeltaTime);
 };
 

@@ -1,5 +1,9 @@
 #include "engine/device/Device.hpp"
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "engine/core/Engine.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -59,6 +63,64 @@ TEST_F(DeviceTest, QuitAsksTheEngineToEnd) {
   Device::Quit();
   EXPECT_TRUE(Device::QuitRequested());
   EXPECT_TRUE(engine_->QuitRequested());
+}
+
+TEST(DeviceLanguageTest, ALocaleNamesItsLanguageAsTheLocalisationNamesIt) {
+  const struct {
+    const char* locale;
+    const char* language;
+  } cases[] = {
+      {"en_US.UTF-8", "English"},
+      {"ja_JP.UTF-8", "Japanese"},
+      {"ja", "Japanese"},
+      {"pt-BR", "Portuguese"},
+      {"zh_TW.Big5", "Chinese (Traditional)"},
+      {"zh_HK.UTF-8", "Chinese (Traditional)"},
+      {"zh-Hant", "Chinese (Traditional)"},
+      {"zh_CN.GB18030", "Chinese (Simplified)"},
+      {"zh", "Chinese (Simplified)"},
+      {"sr_RS@latin", "Serbo-Croatian"},
+      {"RU_ru", "Russian"},
+      {"vi_VN", "Vietnamese"},
+      {"fi_FI.UTF-8", "Finnish"},
+      {"C", "English"},
+      {"C.UTF-8", "English"},
+      {"POSIX", "English"},
+      {"", "English"},
+      {"tlh_XX", "Unknown"},
+      {"fil_PH", "Unknown"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Device::LanguageOfLocale(c.locale), c.language) << c.locale;
+}
+
+// LC_ALL wins over LC_MESSAGES, which wins over LANG; an empty variable counts as unset.
+TEST(DeviceLanguageTest, TheMessagesLocaleComesFromTheFirstSetVariable) {
+  const struct {
+    const char *all, *messages, *lang, *language;
+  } cases[] = {
+      {"de_DE.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8", "German"},
+      {"", "fr_FR.UTF-8", "ja_JP.UTF-8", "French"},
+      {nullptr, nullptr, "ja_JP.UTF-8", "Japanese"},
+      {nullptr, "", "th_TH.UTF-8", "Thai"},
+      {nullptr, nullptr, nullptr, "English"},
+  };
+  const char* vars[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  std::optional<std::string> saved[3];
+  for (int i = 0; i < 3; ++i)
+    if (const char* v = std::getenv(vars[i])) saved[i] = v;
+  auto set = [](const char* var, const char* value) {
+    if (value)
+      setenv(var, value, 1);
+    else
+      unsetenv(var);
+  };
+  for (const auto& c : cases) {
+    set("LC_ALL", c.all);
+    set("LC_MESSAGES", c.messages);
+    set("LANG", c.lang);
+    EXPECT_EQ(Device::LanguageFromEnvironment(), c.language);
+  }
+  for (int i = 0; i < 3; ++i) set(vars[i], saved[i] ? saved[i]->c_str() : nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/presentation/input/RapidTapFix.hpp"
+#include "game/presentation/input/RapidTapFix_Clock.hpp"
 #include "tests/game/autobattler/fixtures/Launch_Reward.hpp"
 #include "tests/game/autobattler/fixtures/Placement_Cards.hpp"
 #include "tests/support/New_Save.hpp"
@@ -34,6 +37,8 @@ class BattleStandInTest : public testing::EngineTest {
  protected:
   BattleStandInTest() {
     holder_ = testing::HolderWithNewSave([this] { StepFrames(1); });
+    // The game's clock of the rapid-tap block, kept for the run.
+    RapidTapFix_Clock::Build();
     for (int id : {1, 2}) {
       InvaderInventory::Data group;
       group.id = id;
@@ -209,6 +214,34 @@ TEST_F(StandInCardsTest, FightDropsTheLineUpFromTheCardsAndTapsThePanelsFight) {
     EXPECT_EQ(log.drops[i].cell, static_cast<int>(i)) << "the free player cells in their order";
   }
   EXPECT_EQ(log.fightTaps, 1) << "the panel's Fight took the tap";
+}
+
+// A Fight pressed while the rapid-tap block still runs is refused by the panel, as a finger's
+// would be: the stand-in taps it again once the block has run its half second out, and the round
+// starts through the panel's Fight, not behind it.
+TEST_F(StandInCardsTest, AFightDuringTheTapBlockWaitsItOutAndThenTapsThePanelsFight) {
+  RapidTapFix_Clock::Build();
+  AddWorkers(worker_group::Classes::Woodcutter, 2, 1);
+  AddWorkers(worker_group::Classes::Commander, 1, 0);
+  BuildCards();
+  ASSERT_TRUE(Spawn(false, C::Woodcutter));
+  auto* standIn = GameObject::Create("StandIn")->AddComponent<BattleStandIn>();
+  StepFrames(1);
+  RapidTapFix::Tap();
+  standIn->Fight();
+  EXPECT_TRUE(standIn->IsFightPending());
+  EXPECT_EQ(battle_->CurrentState(), State::Placement);
+  EXPECT_EQ(AutoBattlerController::battleLogs->back().placement.fightTaps, 0);
+  int frames = 0;
+  while (standIn->IsFightPending() && frames < 120) {
+    StepFrames(1);
+    ++frames;
+  }
+  const int FULL = static_cast<int>(std::ceil(RapidTapFix::TAP_BLOCK_TIMER / STEP));
+  EXPECT_GE(frames, FULL);
+  EXPECT_LE(frames, FULL + 1);
+  EXPECT_EQ(battle_->CurrentState(), State::Battle);
+  EXPECT_EQ(AutoBattlerController::battleLogs->back().placement.fightTaps, 1) << "the panel's Fight took the tap";
 }
 
 }  // namespace

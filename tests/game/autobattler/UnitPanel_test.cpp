@@ -12,7 +12,7 @@
 #include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/king/King.hpp"
-#include "game/presentation/flow/One_Second_Coroutine.hpp"
+#include "game/presentation/input/RapidTapFix_Clock.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/scenes/Battle_Card_Templates.hpp"
 #include "game/scenes/Roster_Templates.hpp"
@@ -35,8 +35,8 @@ class UnitPanelTest : public testing::EngineTest {
     Battle_Card_Templates::RegisterTemplates();
     Roster_Templates::RegisterTemplates();
     GameObject::Create("Loader")->AddComponent<GetAsset>();
-    // Ends each press's rapid-tap block, as in the village.
-    GameObject::Create("Clock")->AddComponent<One_Second_Coroutine>();
+    // Ends each press's rapid-tap block, as the game's clock kept for the run does.
+    RapidTapFix_Clock::Build();
     holder_ = testing::HolderWithNewSave([this] { StepFrames(1); });
     // Fighter records, out of index order; the pet and the dino have none.
     Fighter(Classes::Woodcutter, false, 7);

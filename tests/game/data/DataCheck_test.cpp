@@ -1459,6 +1459,30 @@ TEST_F(DefaultDataTest, ARemovedThaiCellFailsTheCheckCommandNamingTableTermAndLa
   EXPECT_EQ(output.find("translation:"), output.rfind("translation:")) << output;
 }
 
+// The battle's layout files are read from the asset folder the command is told, as the
+// battlefield is: a copy whose roster window has no size and whose training ground is short of
+// cards fails, each fault named by the copy's path and its JSON path.
+TEST_F(DefaultDataTest, TheCheckCommandReadsTheBattleLayoutsOfTheAssetFolderItIsTold) {
+  if (!fs::exists(ImportCommand())) GTEST_SKIP() << "thornveil-import is not built";
+  fs::path assets = temp.Path() / "assets";
+  fs::copy(ASSETS, assets, fs::copy_options::recursive);
+  ASSERT_TRUE(ReplaceInFile(assets / "battle" / "roster.json", "\"windowWidth\": 1000", "\"windowWidth\": -1"));
+  ASSERT_TRUE(
+      ReplaceInFile(assets / "battle" / "placement.json", "\"trainingCardCount\": 46", "\"trainingCardCount\": 2"));
+  auto r = Check({"--assets", assets.string()});
+  EXPECT_EQ(r.exitCode, 1) << r.out;
+  const std::string roster = "check failed: battle-roster: " + (assets / "battle" / "roster.json").string() +
+                             ": $.windowWidth: the window has no size";
+  const std::string placement = "check failed: battle-placement: " + (assets / "battle" / "placement.json").string() +
+                                ": $.trainingCardCount: 2 training cards for ";
+  EXPECT_NE(r.out.find(roster), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(placement), std::string::npos) << r.out;
+  std::size_t failed = 0;
+  for (std::size_t at = r.out.find("check failed:"); at != std::string::npos; at = r.out.find("check failed:", at + 1))
+    ++failed;
+  EXPECT_EQ(failed, 2u) << r.out;
+}
+
 TEST(TranslationCheck, TheCommittedTablesHaveEveryTextInEveryLanguage) {
   auto failures = DataCheck::CheckTranslations(ASSETS / "localization");
   std::string all;

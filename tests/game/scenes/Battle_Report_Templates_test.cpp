@@ -6,8 +6,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/loc/Localization.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/InvaderDisplayItem.hpp"
 #include "game/presentation/panels/ShopContentDisplay.hpp"
@@ -36,10 +39,13 @@ TEST(BattleReportTemplatesTest, TheGameLayoutReadsWithTwelvePortraitsAList) {
   ASSERT_TRUE(Battle_Report_Templates::ReadFile(Battle_Report_Templates::DefaultPath(), layout, error)) << error;
   EXPECT_EQ(layout.dead.count, 12);
   EXPECT_EQ(layout.permanentDead.count, 12);
-  EXPECT_TRUE(Battle_Report_Templates::CheckDefault().empty());
+  EXPECT_TRUE(Battle_Report_Templates::CheckLayout().empty());
 }
 
-class BattleReportTemplatesPanelTest : public testing::EngineTest {};
+class BattleReportTemplatesPanelTest : public testing::EngineTest {
+ protected:
+  ~BattleReportTemplatesPanelTest() override { engine::Localization::Reset(); }
+};
 
 // A reward shown in a row keeps the row's icon slot, whatever its kind: none grows over the rows
 // beside it.
@@ -65,6 +71,39 @@ TEST_F(BattleReportTemplatesPanelTest, ARowsRewardIconStaysInsideItsRow) {
     EXPECT_LE(icon->sizeDelta.y, layout.rowHeight) << static_cast<int>(kind);
     EXPECT_LE(std::abs(icon->anchoredPosition.y) + icon->sizeDelta.y / 2, layout.rowHeight / 2)
         << static_cast<int>(kind);
+  }
+}
+
+// The report as the scene builds it: a won fight shows its reward rows, a lost one, paid nothing,
+// says so where the rows would stand instead of leaving the area empty.
+TEST_F(BattleReportTemplatesPanelTest, ALostFightsReportSaysThereIsNoRewardWhereTheRowsWouldBe) {
+  ASSERT_TRUE(engine::Localization::LoadTableText("Key,English\nCode,en\nno_reward,NOTHING WON\n"));
+  engine::GameObject* root = engine::GameObject::Create("Report", nullptr, false);
+  Battle_Report_Templates::BuildReportPanel(*root);
+  root->SetActive(true);
+  StepFrames(1);
+  auto* panel = root->GetComponent<AutoBattlerReportPanel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->_hadRewardObject && panel->_notHadRewardObject);
+  const engine::Text* none = panel->_notHadRewardObject->GetComponentInChildren<engine::Text>(true);
+  ASSERT_NE(none, nullptr);
+  struct Case {
+    const char* name;
+    std::vector<AutoBattlerReportPanel::RewardData> rewards;
+    bool hasRewards;
+  } cases[] = {{"won", {{CurrencyType::Gem, 5, "", ""}}, true},
+               {"lost", {}, false},
+               {"won again", {{CurrencyType::Gem, 2, "", ""}}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    panel->Setup(c.rewards, {}, {});
+    StepFrames(1);
+    EXPECT_EQ(panel->_hadRewardObject->ActiveInHierarchy(), c.hasRewards);
+    EXPECT_EQ(panel->_notHadRewardObject->ActiveInHierarchy(), !c.hasRewards);
+    EXPECT_EQ(panel->_adButton->gameObject().ActiveInHierarchy(), c.hasRewards);
+    EXPECT_EQ(none->text(), "NOTHING WON");
+    panel->OnOkayButtonTap();
+    StepFrames(1);
   }
 }
 

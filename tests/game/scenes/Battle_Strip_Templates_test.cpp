@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "engine/assets/AssetFolder.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "game/autobattler/AutoBattlerButtonsPanel.hpp"
 #include "game/autobattler/AutoBattlerEnding.hpp"
 #include "game/autobattler/AutoBattlerInformationsPanel.hpp"
@@ -25,7 +29,7 @@ Layout GameLayout() {
 TEST(Battle_Strip_TemplatesTest, TheGamesLayoutReadsAndPassesTheChecks) {
   const Layout layout = GameLayout();
   EXPECT_GE(Layout::LargestLaunchLife(), 3) << "the training ground's three lives at least";
-  EXPECT_TRUE(Layout::CheckFile().empty());
+  EXPECT_TRUE(Layout::CheckLayout().empty());
   EXPECT_EQ(layout.ending.fadeSprite, "fade_black");
   EXPECT_GT(layout.ending.unitSortingOrder, layout.ending.fadeSortingOrder);
 }
@@ -78,9 +82,9 @@ TEST(Battle_Strip_TemplatesTest, TheCheckWantsAHeartPerLaunchLifeAndThreeBannerM
     std::vector<std::string> failedAt;
   } cases[] = {
       {"enough of both", 3, 3, 3, {}},
-      {"a heart short", 2, 5, 3, {"strip.json $.strip.hearts"}},
-      {"two markers", 5, 2, 3, {"strip.json $.banner.markers"}},
-      {"both short", 0, 0, 1, {"strip.json $.strip.hearts", "strip.json $.banner.markers"}},
+      {"a heart short", 2, 5, 3, {"$.strip.hearts"}},
+      {"two markers", 5, 2, 3, {"$.banner.markers"}},
+      {"both short", 0, 0, 1, {"$.strip.hearts", "$.banner.markers"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,7 +92,8 @@ TEST(Battle_Strip_TemplatesTest, TheCheckWantsAHeartPerLaunchLifeAndThreeBannerM
     layout.strip.hearts.resize(c.hearts);
     layout.banner.markers.resize(c.markers);
     std::vector<std::string> at;
-    for (const DataCheck::Failure& f : Layout::Check(layout, c.largestLife, "strip.json")) at.push_back(f.row);
+    for (const std::string& fault : Layout::Faults(layout, c.largestLife))
+      at.push_back(fault.substr(0, fault.find(':')));
     EXPECT_EQ(at, c.failedAt);
   }
 }
@@ -115,6 +120,58 @@ TEST_F(StripSceneTest, TheSceneGetsTheStripTheBannerAndAnEndingWhoseCopyDrawsOve
   EXPECT_EQ(ending->_screenFadeRenderer->gameObject().Parent(), &camera->gameObject()) << "it follows the camera";
   EXPECT_FALSE(ending->_screenFadeRenderer->gameObject().ActiveSelf());
   EXPECT_GT(ending->_unitRenderer->sortingOrder, ending->_screenFadeRenderer->sortingOrder);
+}
+
+TEST_F(StripSceneTest, TheStripAndTheBannerLeaveClearAndUntappableAndComeBackWhole) {
+  // The panels' controller as the game ships it.
+  testing::TempFolder assets;
+  std::filesystem::create_directories(assets.Path() / "animators");
+  const char* file = "anim_ui_panel.json";
+  std::filesystem::copy_file(std::filesystem::path(TEST_SOURCE_ROOT) / "assets" / "animators" / file,
+                             assets.Path() / "animators" / file);
+  ASSERT_EQ(AssetFolder::Register(assets.Path()), 1);
+  CreateMainCamera(17.0f, 1080, 1920);
+  Layout::Build();
+  StepFrames(1);
+  AutoBattlerButtonsPanel* strip = AutoBattlerButtonsPanel::Instance.Get();
+  AutoBattlerInformationsPanel* banner = AutoBattlerInformationsPanel::Instance.Get();
+  ASSERT_TRUE(strip && banner && strip->_exitButton);
+  GameObject& panel = *strip->_panelObject;
+  Button& exit = *strip->_exitButton;
+
+  strip->ShowPanel(false);
+  StepSeconds(AutoBattlerButtonsPanel::SHOW_HIDE_ANIMATE_TIMER - 0.1);
+  ASSERT_TRUE(panel.ActiveSelf());
+  EXPECT_EQ(CanvasGroup::EffectiveAlpha(panel), 0.0f) << "gone from sight before the strip is put away";
+  EXPECT_EQ(CanvasGroup::EffectiveAlpha(exit.gameObject()), 0.0f);
+  EXPECT_FALSE(exit.IsInteractable()) << "no way out while the fight runs";
+  EXPECT_FALSE(CanvasGroup::BlocksRaycasts(exit.gameObject()));
+  strip->ShowPanel(true);
+  StepSeconds(0.5);
+  EXPECT_EQ(CanvasGroup::EffectiveAlpha(panel), 1.0f);
+  EXPECT_EQ(CanvasGroup::EffectiveAlpha(exit.gameObject()), 1.0f);
+  EXPECT_TRUE(exit.IsInteractable());
+  EXPECT_TRUE(CanvasGroup::BlocksRaycasts(exit.gameObject()));
+
+  // A banner fades out; the next one, and a stage's win, show it whole again.
+  GameObject& board = *banner->_panelObject;
+  const float toFade = banner->_delayToShowStage + banner->_delayToBetweenStage + banner->_delayToCurrentStage +
+                       banner->_delayToRoundHint + banner->_delayToClose;
+  for (int showing = 0; showing < 2; ++showing) {
+    SCOPED_TRACE(showing);
+    banner->ShowStage("Moor", "Three fights", 0, 3, {});
+    StepSeconds(0.5);
+    ASSERT_TRUE(board.ActiveSelf());
+    EXPECT_EQ(CanvasGroup::EffectiveAlpha(board), 1.0f);
+    StepSeconds(toFade - 0.5 + banner->_fadeOutTimer - 0.1);
+    ASSERT_TRUE(board.ActiveSelf());
+    EXPECT_EQ(CanvasGroup::EffectiveAlpha(board), 0.0f);
+    StepSeconds(0.2);
+    EXPECT_FALSE(board.ActiveSelf());
+  }
+  banner->StageClear();
+  StepFrames(1);
+  EXPECT_EQ(CanvasGroup::EffectiveAlpha(board), 1.0f) << "the win shows at once";
 }
 
 }  // namespace

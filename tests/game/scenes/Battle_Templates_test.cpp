@@ -18,15 +18,18 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "game/autobattler/AutoBattlerBossPack.hpp"
 #include "game/autobattler/AutoBattlerButtonsPanel.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerDungeonPack.hpp"
+#include "game/autobattler/AutoBattlerEnding.hpp"
 #include "game/autobattler/AutoBattlerPanel.hpp"
 #include "game/autobattler/AutoBattlerReinforcement.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/autobattler/AutoBattlerSlot.hpp"
+#include "game/autobattler/AutoBattlerSlotClaimer.hpp"
 #include "game/autobattler/AutoBattlerSpawner.hpp"
 #include "game/autobattler/BackStagePooling.hpp"
 #include "game/autobattler/BackstabParticlePooling.hpp"
@@ -58,6 +61,7 @@
 #include "game/autobattler/ThrowCarrotHitParticlePooling.hpp"
 #include "game/autobattler/ThrowCarrotPooling.hpp"
 #include "game/autobattler/ZombifyPooling.hpp"
+#include "game/beasts/BossController.hpp"
 #include "game/beasts/DamageNumberPooling.hpp"
 #include "game/beasts/InvaderSpawner.hpp"
 #include "game/data/Game_Database.hpp"
@@ -81,6 +85,7 @@
 #include "game/presentation/effects/SpriteOverlay.hpp"
 #include "game/presentation/effects/TauntFrontHintPooling.hpp"
 #include "game/presentation/effects/ThrowCarrotHintPooling.hpp"
+#include "game/presentation/input/RapidTapFix_Clock.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/scenes/Battle_Field.hpp"
 #include "game/scenes/GodPower_Templates.hpp"
@@ -98,8 +103,8 @@ namespace {
 using namespace engine;
 
 // The battle scene as the game builds it, on the game's battlefield, entered from a village that
-// launched a fight; the holder and the asset loader are kept across the scene change as the game
-// keeps them.
+// launched a fight; the holder, the asset loader and the rapid-tap block's clock are kept across
+// the scene change as the game keeps them.
 class BattleSceneTest : public testing::EngineTest {
  protected:
   BattleSceneTest() {
@@ -107,6 +112,7 @@ class BattleSceneTest : public testing::EngineTest {
     DontDestroyOnLoad(kept);
     holder_ = kept->AddComponent<Scriptable_Object_Holder>();
     kept->AddComponent<GetAsset>();
+    RapidTapFix_Clock::Build();
     Battle_Templates::RegisterTemplates();
     holder_->GameSetting = std::make_shared<Game_Settings>();
     holder_->GameDatabase = std::make_shared<Game_Database>();
@@ -484,6 +490,41 @@ TEST_F(BattleSceneTest, TheFieldIsBuiltFromItsFileWithEveryCellReady) {
   EXPECT_FALSE(battle->_bossSpawnPositions[0]->ActiveInHierarchy()) << "the boss area is for a boss match";
 }
 
+// A boss's claimer takes the cell it is put on and no neighbour, and draws nothing of its own.
+TEST_F(BattleSceneTest, EachBossSlotClaimerIsAnUnseenTriggerThatTakesTheCellUnderItsBoss) {
+  BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  Physics::Attach(*engine_);
+  struct Detach {
+    Engine& engine;
+    ~Detach() { Physics::Detach(engine); }
+  } detach{*engine_};
+  EnterBattle();
+  ToFirstPlacement();
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  ASSERT_NE(battle, nullptr);
+  // The middle cell of the opponent's middle row, with cells three units off on every side.
+  GameObject* cell = battle->_opponentSpawnPositions[7].Get();
+  ASSERT_NE(cell, nullptr);
+  for (const char* boss : {"002", "009", "010", "011", "012"}) {
+    SCOPED_TRACE(boss);
+    AutoBattlerData record;
+    record.slotClaimer.runtimeKey = std::string("template_slot_claimer_beast_") + boss;
+    GameObject* claimer = battle->CreateSlotClaimer(record, cell->transform().Position(), false);
+    ASSERT_NE(claimer, nullptr);
+    EXPECT_EQ(claimer->GetComponent<SpriteRenderer>(), nullptr);
+    auto* slots = claimer->GetComponent<AutoBattlerSlotClaimer>();
+    ASSERT_NE(slots, nullptr);
+    StepFrames(2);
+    ASSERT_EQ(slots->Slots().size(), 1u);
+    EXPECT_EQ(&slots->Slots()[0]->gameObject(), cell);
+    EXPECT_FALSE(battle->IsGridUsable(cell));
+    EXPECT_EQ(battle->UnusedGrids().size(), 29u);
+    slots->Destroy();
+    StepFrames(1);
+    EXPECT_TRUE(battle->IsGridUsable(cell));
+  }
+}
+
 // Every cell can hold a fighter before a body is made: both pools are warmed for the whole grid,
 // their bodies findable by the battle's probes and each keeping its village-only part at child 1.
 // The end card opens from the battle's own spawner.
@@ -589,6 +630,67 @@ TEST_F(BattleSceneTest, FightersOnTheScenesBodiesShowTheirMarkTheirBarAndTheirDa
   StepFrames(1);
   EXPECT_EQ(AutoBattlerHealthBarPooling::Instance->UsingObjects().size(), 1u) << "a fighter's bar, not a worker's";
   EXPECT_FALSE(DamageNumberPooling::Instance->UsingObjects().empty());
+}
+
+TEST_F(BattleSceneTest, ABossFightsEndTakesTheCountdownAndTheBossBarAwayWhileTheEndingRuns) {
+  // The panels' controller as the game ships it.
+  testing::TempFolder assets;
+  std::filesystem::create_directories(assets.Path() / "animators");
+  const char* file = "anim_ui_panel.json";
+  std::filesystem::copy_file(std::filesystem::path(TEST_SOURCE_ROOT) / "assets" / "animators" / file,
+                             assets.Path() / "animators" / file);
+  ASSERT_EQ(AssetFolder::Register(assets.Path()), 1);
+  BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
+  for (AutoBattlerData::Character character :
+       {AutoBattlerData::Character::Woodcutter, AutoBattlerData::Character::Karen})
+    FighterRecord(character);
+  holder_->SetupAutoBattler("", "", 1, 0, 1, 3, {}, 0);
+  BossInventory::Data boss;
+  boss.uid = boss.bossUID = "BOSS_1";
+  boss.hp = boss.maxHp = 5000.0f;
+  holder_->SaveData()->bossInventory.datas.push_back(boss);
+  BossController::currentBossUID = std::string("BOSS_1");
+  AutoBattlerController::isFocusBosses = true;
+  EnterBattle();
+  ToFirstPlacement();
+  AutoBattlerController* battle = AutoBattlerController::Instance.Get();
+  AutoBattlerPanel* panel = AutoBattlerPanel::Instance.Get();
+  ASSERT_TRUE(battle && panel);
+  ASSERT_TRUE(battle->SpawnUnit(true, battle->_spawnPositions.front().Get(), AutoBattlerData::Character::Woodcutter,
+                                std::nullopt, false));
+  ASSERT_TRUE(battle->SpawnUnit(false, battle->_opponentSpawnPositions.front().Get(), AutoBattlerData::Character::Karen,
+                                std::nullopt, false));
+  ASSERT_TRUE(panel->OnFightButtonTap());
+  ASSERT_EQ(battle->CurrentState(), AutoBattlerController::State::Battle);
+  ASSERT_TRUE(panel->IsReinforcementRunning());
+  StepSeconds(0.5);
+  GameObject* countdown = panel->_reinforcementTimerObject.Get();
+  GameObject* bossBar = panel->_bossObject.Get();
+  ASSERT_TRUE(countdown && bossBar);
+  for (GameObject* o : {countdown, bossBar}) {
+    SCOPED_TRACE(o->Name());
+    ASSERT_TRUE(o->ActiveInHierarchy());
+    EXPECT_EQ(CanvasGroup::EffectiveAlpha(*o), 1.0f) << "shown over the fight";
+  }
+
+  // The boss's side falls.
+  ASSERT_EQ(battle->opponentUnits.size(), 1u);
+  WorkerSense* theirs = battle->opponentUnits.back().Get();
+  ASSERT_NE(theirs, nullptr);
+  theirs->TakeDamage(1000.0f, battle->playerUnits.back().Get(), false, false);
+  AutoBattlerEnding* ending = AutoBattlerEnding::Instance.Get();
+  ASSERT_NE(ending, nullptr);
+  for (int frames = 0; !ending->IsPlaying() && frames < 60 * 60; ++frames) StepFrames(1);
+  ASSERT_TRUE(ending->IsPlaying()) << "the fight ends";
+  StepSeconds(1.0);
+  ASSERT_TRUE(ending->IsPlaying());
+  for (GameObject* o : {countdown, bossBar}) {
+    SCOPED_TRACE(o->Name());
+    EXPECT_EQ(CanvasGroup::EffectiveAlpha(*o), 0.0f) << "nothing of it over the dark";
+    EXPECT_FALSE(CanvasGroup::BlocksRaycasts(*o));
+    EXPECT_FALSE(CanvasGroup::IsInteractable(*o));
+  }
+  AutoBattlerController::isFocusBosses = false;
 }
 
 TEST_F(BattleSceneTest, AFieldThatDoesNotReadStartsTheSceneWithoutCells) {

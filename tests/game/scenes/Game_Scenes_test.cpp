@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
@@ -37,13 +39,15 @@
 #include "game/presentation/audio/Audio_Init.hpp"
 #include "game/presentation/audio/Audio_Pooling.hpp"
 #include "game/presentation/audio/BGM_Controller.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/presentation/cutscenes/Cutscene.hpp"
 #include "game/presentation/effects/Fade_Screen.hpp"
 #include "game/presentation/flow/Load_Scene_Controller.hpp"
 #include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
-#include "game/presentation/audio/SFX_Controller.hpp"
-#include "game/presentation/panels/TermOfUsePanel.hpp"
+#include "game/presentation/input/RapidTapFix.hpp"
+#include "game/presentation/input/RapidTapFix_Clock.hpp"
 #include "game/presentation/input/Touch_Tap.hpp"
+#include "game/presentation/panels/TermOfUsePanel.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
 #include "game/shop/AdsController.hpp"
 #include "game/units/Wandering_Worker.hpp"
@@ -352,6 +356,57 @@ TEST_F(VillageTrainingGroundTest, TheHiddenButtonsTapFadesSavesAsALeaveAndLoadsA
   EXPECT_EQ(setup.maximumLife, 3);
   StepSeconds(5);
   EXPECT_EQ(engine_->ActiveSceneIndex(), static_cast<int>(BuildIndex::AutoBattler)) << "through the loading scene";
+}
+
+// The rapid-tap block started in any scene lasts its half second there, counted once a frame by
+// the one clock kept for the run: in the village, on the loading screen the battle is reached
+// through, in the battle and in the museum's scene.
+TEST_F(VillageTrainingGroundTest, ARapidTapBlockLastsItsHalfSecondInEveryScene) {
+  const auto fixture = std::filesystem::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/saves/world0_new";
+  for (const auto& e : std::filesystem::directory_iterator(fixture))
+    std::filesystem::copy_file(e.path(), data_.Path() / e.path().filename());
+  RegisterGameScenes(*engine_);
+  engine_->OpenFirstScene(0);
+  StepSeconds(8);
+  ASSERT_EQ(engine_->ActiveSceneIndex(), static_cast<int>(BuildIndex::World1));
+  // Frames at the fixed step from a tap until taps are taken again.
+  auto blockedFrames = [this] {
+    EXPECT_EQ(engine_->FindObjectsOfType<RapidTapFix_Clock>().size(), 1u) << engine_->ActiveSceneIndex();
+    RapidTapFix::Tap();
+    int frames = 0;
+    while (RapidTapFix::IsTapBlockingNow() && frames < 600) {
+      StepFrames(1);
+      ++frames;
+    }
+    return frames;
+  };
+  auto stepUntilScene = [this](BuildIndex scene) {
+    for (int i = 0; i < 1200 && engine_->ActiveSceneIndex() != static_cast<int>(scene); ++i) StepFrames(1);
+    return engine_->ActiveSceneIndex() == static_cast<int>(scene);
+  };
+  const int FULL = static_cast<int>(std::ceil(RapidTapFix::TAP_BLOCK_TIMER / STEP));
+  const int village = blockedFrames();
+  EXPECT_GE(village, FULL);
+  EXPECT_LE(village, FULL + 1);
+
+  auto* training = engine_->FindObjectOfType<AutoBattlerButton>(true);
+  ASSERT_TRUE(training && training->_button);
+  training->gameObject().SetActive(true);
+  StepFrames(1);
+  training->_button->Click();
+  ASSERT_TRUE(stepUntilScene(BuildIndex::Loading));
+  const int loading = blockedFrames();
+  ASSERT_TRUE(stepUntilScene(BuildIndex::AutoBattler));
+  // Past the intro, once the placement panel that opens with its own block stands.
+  StepSeconds(6);
+  const int battle = blockedFrames();
+  engine_->LoadSceneAsync(static_cast<int>(BuildIndex::MuseumInside));
+  ASSERT_TRUE(stepUntilScene(BuildIndex::MuseumInside));
+  const int museum = blockedFrames();
+  for (const auto& [scene, frames] : {std::pair{"loading", loading}, {"battle", battle}, {"museum", museum}}) {
+    EXPECT_GE(frames, FULL) << scene;
+    EXPECT_LE(frames, FULL + 1) << scene;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
 #include "game/autobattler/BattleStandIn.hpp"
+#include "game/autobattler/UnitButton.hpp"
+#include "game/autobattler/UnitPanel.hpp"
 #include "game/beasts/BeastBoss.hpp"
 #include "game/beasts/BossController.hpp"
 #include "game/beasts/Invader.hpp"
@@ -80,6 +82,7 @@ void Autoplay::Frame(Engine& engine, double gameSeconds) {
   if (AnswerInvaderOffer(engine)) return;
   if (AnswerBossRequest(engine)) return;
   if (ShutLeftRequest()) return;
+  if (CloseRoster()) return;
   // Any other window but the request panel, which the automatic orders answer.
   const Request_Panel* requests = Request_Panel::Instance.Get();
   for (Base_Panel* panel : engine.FindObjectsOfType<Base_Panel>())
@@ -90,6 +93,7 @@ void Autoplay::Frame(Engine& engine, double gameSeconds) {
       if (!CloseOpenWindows(engine, NON_PAYING, {requests}).empty()) Count("close");
       return;
     }
+  if (OpenRoster(engine)) return;
   if (TapThrone(engine)) return;
   if (TakeHireBubble()) return;
   if (TapInvaderBubble()) return;
@@ -135,6 +139,35 @@ bool Autoplay::ConfirmBattleReport() {
   if (!okay || !okay->gameObject().ActiveInHierarchy() || !okay->OnClick()) return false;
   if (!reportCounted_) Count("battleReport");
   reportCounted_ = true;
+  return true;
+}
+
+bool Autoplay::OpenRoster(Engine& engine) {
+  if (roster_ == RosterLook::Done) return false;
+  if (roster_ == RosterLook::Opening) {
+    if (second_ - rosterSecond_ < ROSTER_WAIT_SECONDS) return true;
+    roster_ = RosterLook::NotYet;
+  }
+  // Nobody to look at yet.
+  const Save::Data* world = World();
+  if (!world || world->save_Workers.datas.empty()) return false;
+  UnitButton* button = engine.FindObjectOfType<UnitButton>();
+  Button* press = button ? button->btn.Get() : nullptr;
+  // Only while the bars show it: the menu is switched off a moment after they hide.
+  if (!press || !press->gameObject().ActiveInHierarchy() || !press->OnClick()) return false;
+  roster_ = RosterLook::Opening;
+  rosterSecond_ = second_;
+  Count("rosterButton");
+  return true;
+}
+
+bool Autoplay::CloseRoster() {
+  UnitPanel* panel = UnitPanel::Instance.Get();
+  if (!panel || !panel->IsShown()) return false;
+  Button* okay = panel->_okayButton.Get();
+  if (!okay || !okay->gameObject().ActiveInHierarchy() || !okay->OnClick()) return false;
+  roster_ = RosterLook::Done;
+  Count("roster");
   return true;
 }
 

@@ -6,7 +6,8 @@
 // --ads outcomes last, with its advert, tap the throne when
 // its floor holds anything, take a hire bubble (job seeker, recruit, merchant), or take up a
 // fight: an invader group's bubble and its offer's Fight, a boss's bubble and its request's Yes,
-// each while a worker is fit to fight, and the fight's report once back. It never starts a
+// each while a worker is fit to fight, and the fight's report once back. Once a run, when the
+// HUD's lower bar shows the roster button, it opens the roster and closes it with Okay. It never starts a
 // purchase; automatic orders answer the request bubbles, and a request they leave open for the
 // player is turned down. In a battle's placement it presses Fight when the run was given no
 // --battle-outcome (which presses it itself), and leaves when nobody could be fielded.
@@ -39,6 +40,9 @@ class Autoplay {
   // The boss's request after its bubble was tapped: Yes.
   bool AnswerBossRequest(engine::Engine& engine);
   bool ConfirmBattleReport();
+  // The roster's button while the lower bar shows it, then the roster's Okay once it is shown.
+  bool OpenRoster(engine::Engine& engine);
+  bool CloseRoster();
   void PressFight(engine::Engine& engine);
   // A request shown to the player (a tap that landed on a request bubble) is left to the
   // automatic orders for REQUEST_WAIT_SECONDS, then turned down: left open it would hold every
@@ -78,6 +82,12 @@ class Autoplay {
   bool launching_ = false;
   long long launchSecond_ = 0;
   int launchScene_ = -1;
+  // The roster is looked at once a run: its button was pressed at rosterSecond_ and its panel is
+  // awaited for at most ROSTER_WAIT_SECONDS (a press the rapid-tap block swallowed is tried again).
+  enum class RosterLook { NotYet, Opening, Done };
+  static constexpr long long ROSTER_WAIT_SECONDS = 5;
+  RosterLook roster_ = RosterLook::NotYet;
+  long long rosterSecond_ = 0;
   std::map<std::string, int> actions_;
   // The window offering an advert: waited on while the advert loads and plays, for at most
   // ADVERT_WAIT_SECONDS from its first sight, then shut like any other.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/core/RunSummary.hpp"
+#include "engine/json/Json.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/loc/TextCase.hpp"
 #include "game/data/Game_Database.hpp"
@@ -152,5 +154,45 @@ void UnitPanel::OnNewWorkerHired(worker_group::Classes classes, worker_group::Su
 }
 
 void UnitPanel::OnOkayButtonTap() { HidePanel(false, false, 0.5f, false, true); }
+
+void UnitPanel::OnShowPanel() {
+  Opening opening;
+  if (engine::Text* title = _titleText.Get()) opening.title = title->text();
+  for (const CardData& card : _cardDatas)
+    if (!card.IsBlank()) opening.cards.push_back({card.autoBattlerData->character, card.amount, card.startDeadAmount});
+  openings.Get().push_back(std::move(opening));
+}
+
+void UnitPanel::RegisterSummary() {
+  engine::RunSummary::Contribute("unitPanel", [] {
+    std::string out;
+    engine::json::Writer w(out);
+    w.BeginObject();
+    w.Key("openings");
+    w.BeginArray();
+    for (const Opening& opening : openings.Get()) {
+      w.BeginObject();
+      w.Key("title");
+      w.String(opening.title);
+      w.Key("cards");
+      w.BeginArray();
+      for (const Opening::Card& card : opening.cards) {
+        w.BeginObject();
+        w.Key("character");
+        w.String(engine::json::EnumToName(card.character));
+        w.Key("amount");
+        w.Int(card.amount);
+        w.Key("badge");
+        w.Int(card.badge);
+        w.EndObject();
+      }
+      w.EndArray();
+      w.EndObject();
+    }
+    w.EndArray();
+    w.EndObject();
+    return out;
+  });
+}
 
 }  // namespace thornveil

@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/RunValue.hpp"
 #include "engine/core/Singleton.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/autobattler/AutoBattlerCard.hpp"
@@ -22,6 +23,20 @@ class UnitPanel : public BasePanelStyle2 {
   static constexpr const char* TITLE_KEY = "unit_panel_title";
   static engine::InstanceSlot<UnitPanel> Instance;
 
+  // What one opening showed the player: the title and each card's kind, count and badge.
+  struct Opening {
+    struct Card {
+      autobattler_data::Character character = autobattler_data::Character::None;
+      int amount = 0, badge = 0;
+    };
+    std::string title;
+    std::vector<Card> cards;
+  };
+  // Every opening of the run, in order; kept across scenes, never saved.
+  static inline engine::RunValue<std::vector<Opening>> openings;
+  // The run summary's "unitPanel" member.
+  static void RegisterSummary();
+
   std::vector<CardData> _cardDatas;
   // Index-matched to _cardDatas once the card template has arrived.
   std::vector<engine::Handle<AutoBattlerCard>> _cardObjects;
@@ -35,6 +50,7 @@ class UnitPanel : public BasePanelStyle2 {
   void OnNewWorkerHired(worker_group::Classes classes, worker_group::SubClasses subClasses, bool isAdvance,
                         bool isHero);
   void OnOkayButtonTap();
+  void OnShowPanel() override;
   // "{0} Worker" for the count, with the plural suffix from 2 on.
   static std::string Title(int workerCount);
 

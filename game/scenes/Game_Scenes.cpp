@@ -29,6 +29,7 @@
 #include "game/autobattler/AutoBattlerButtonCondition.hpp"
 #include "game/autobattler/AutoBattlerController.hpp"
 #include "game/autobattler/AutoBattlerSetupPanel.hpp"
+#include "game/autobattler/UnitPanel.hpp"
 #include "game/beasts/Beast.hpp"
 #include "game/beasts/Beast_Spawn.hpp"
 #include "game/beasts/BossController.hpp"
@@ -766,6 +767,7 @@ void RegisterSummary(Engine& engine) {
   Dailyman_Controller::RegisterSummary();
   InvaderSpawner::RegisterSummary();
   AutoBattlerController::RegisterSummary();
+  UnitPanel::RegisterSummary();
   VIP::RegisterSummary();
   Hud_Templates::RegisterSummary();
   RunSummary::Contribute("requestPanel", Request_Panel_Template::SummaryJson);

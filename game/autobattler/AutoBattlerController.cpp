@@ -707,16 +707,7 @@ void AutoBattlerController::RegisterSummary() {
       w.BeginObject();
       w.Key("cards");
       w.BeginArray();
-      for (const auto& card : placement.cards) {
-        w.BeginObject();
-        w.Key("character");
-        w.String(engine::json::EnumToName(card.character));
-        w.Key("amount");
-        w.Int(card.amount);
-        w.Key("badge");
-        w.Int(card.badge);
-        w.EndObject();
-      }
+      for (const auto& card : placement.cards) card.Write(w);
       w.EndArray();
       w.Key("drops");
       w.BeginArray();

@@ -20,6 +20,7 @@
 #include "engine/render/TouchCamera.hpp"
 #include "game/autobattler/AbilitySkinData.hpp"
 #include "game/autobattler/AutoBattlerSetupData.hpp"
+#include "game/autobattler/Card_Count.hpp"
 #include "game/data/CurrencyType.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/Battle_Scene_Link.hpp"
@@ -165,10 +166,7 @@ class AutoBattlerController : public Battle_Scene_Link, public WorkerSense::Batt
     // The placement panel: the cards of the first placement, every drop let go, the limit texts
     // as they changed, and the Fight taps the panel took.
     struct Placement {
-      struct Card {
-        autobattler_data::Character character = autobattler_data::Character::None;
-        int amount = 0, badge = 0;
-      };
+      using Card = Card_Count;
       struct Drop {
         autobattler_data::Character character = autobattler_data::Character::None;
         // The cell's place in its side's list, -1 for none.

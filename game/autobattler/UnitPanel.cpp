@@ -176,16 +176,7 @@ void UnitPanel::RegisterSummary() {
       w.String(opening.title);
       w.Key("cards");
       w.BeginArray();
-      for (const Opening::Card& card : opening.cards) {
-        w.BeginObject();
-        w.Key("character");
-        w.String(engine::json::EnumToName(card.character));
-        w.Key("amount");
-        w.Int(card.amount);
-        w.Key("badge");
-        w.Int(card.badge);
-        w.EndObject();
-      }
+      for (const Opening::Card& card : opening.cards) card.Write(w);
       w.EndArray();
       w.EndObject();
     }

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.hpp"
 #include "game/autobattler/AutoBattlerCard.hpp"
 #include "game/autobattler/CardData.hpp"
+#include "game/autobattler/Card_Count.hpp"
 #include "game/foundation/Save_Workers.hpp"
 #include "game/presentation/panels/BasePanelStyle2.hpp"
 
@@ -25,10 +26,7 @@ class UnitPanel : public BasePanelStyle2 {
 
   // What one opening showed the player: the title and each card's kind, count and badge.
   struct Opening {
-    struct Card {
-      autobattler_data::Character character = autobattler_data::Character::None;
-      int amount = 0, badge = 0;
-    };
+    using Card = Card_Count;
     std::string title;
     std::vector<Card> cards;
   };

@@ -50,7 +50,10 @@ class PinkBeanSpawnerTest : public testing::EngineTest {
     s.maxPinkBeanPerWorld = CAP;
     // Two states of three beans each: the node's whole drop is six.
     states_.resource_State_Datas.resize(2);
-    for (auto& st : states_.resource_State_Datas) st.dropQuantity = BEANS_PER_NODE / 2;
+    for (auto& st : states_.resource_State_Datas) {
+      st.hitCount = 1;
+      st.dropQuantity = BEANS_PER_NODE / 2;
+    }
     node_.uid = PinkBeanSpawner::NODE_ROW;
     node_.resources_State_Data.Set(&states_);
     StepFrames(1);
@@ -166,10 +169,12 @@ TEST_F(PinkBeanSpawnerTest, CollectedBeansComeBackOnlyAfterTheDailyReset) {
 }
 
 TEST_F(PinkBeanSpawnerTest, ATapOnlyCollectsARevealedBean) {
+  Fog_Of_War_Object_SetActive::isFogLaidOut = true;
   ManySpots(1);
   ZonesSpawned();
   ASSERT_EQ(Shown().size(), 1u);
   PinkBean* bean = Shown().front();
+  EXPECT_FALSE(bean->IsBubbleShown());
   Save::Data& world = *S().GetWorldData(0);
   const int before = world.inventory.GetStorageAmount(CurrencyType::Bean);
   // A collider with the tag that belongs to no bean.
@@ -177,7 +182,6 @@ TEST_F(PinkBeanSpawnerTest, ATapOnlyCollectsARevealedBean) {
   stray->SetTag(PinkBeanSpawner::TAG);
   Touch_Tap::onPinkBeanTap.Raise(stray);
   // A bean the fog still covers.
-  bean->BubbleObject()->SetActive(false);
   Touch_Tap::onPinkBeanTap.Raise(TapTarget(bean));
   StepFrames(1);
   EXPECT_EQ(world.inventory.GetStorageAmount(CurrencyType::Bean), before);

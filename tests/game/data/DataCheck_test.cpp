@@ -226,7 +226,7 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
            if (t.uid == "STATE_SITE_HOUSE_1") t.resource_State_Datas.resize(1);
        },
        "site-rows", "$.siteDatas[0] (SITE_HOUSE_1)"},
-      {"a site without its look pack", [](Game_Database& d) { d.siteDatas.back().spritePack = 40; }, "site-rows",
+      {"a site without its look pack", [](Game_Database& d) { d.siteDatas[10].spritePack = 40; }, "site-rows",
        "$.siteDatas[10] (SITE_HOTSPRING)"},
       {"a stone house without its picture with two bed upgrades",
        [](Game_Database& d) { d.siteDatas[1].tier2_3AA = {}; }, "building-pictures", "$.siteDatas[1] (SITE_HOUSE_2)"},

@@ -724,6 +724,15 @@ struct Checker {
              text(t.iapSpeedBoostMultiplier));
   }
 
+  // A world with no room for a bean would never show one, and a spawn timer of 0 would draw
+  // spots every frame.
+  void PinkBeans(const GameSettingData& t) {
+    if (t.maxPinkBeanPerWorld < 1)
+      Fail("pink-beans", "$.gameSettingData.maxPinkBeanPerWorld",
+           "is " + std::to_string(t.maxPinkBeanPerWorld) + ", must be at least 1");
+    if (!(t.timeToSpawnPinkBean > 0.0f)) Fail("pink-beans", "$.gameSettingData.timeToSpawnPinkBean", "must be above 0");
+  }
+
   void GodPowers() {
     struct Slot {
       std::size_t index;
@@ -957,6 +966,7 @@ std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Ga
   c.Shop(settings.gameSettingData);
   c.BattlePacks();
   c.SpeedBoost(settings.gameSettingData);
+  c.PinkBeans(settings.gameSettingData);
   c.Fighters(settings.gameSettingData);
   auto tiers = settings.gameSettingData.totalResourcesAmountTiers.size();
   if (tiers != 5)

@@ -7,12 +7,16 @@
 #include "engine/core/Random.hpp"
 #include "engine/loc/Localization.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/render/Camera.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/data/Object_Resources_Data.hpp"
 #include "game/data/Resources_Data.hpp"
 #include "game/data/SettingConst.hpp"
 #include "game/foundation/AddressableLoading.hpp"
+#include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Saved_Counter.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/SpriteLoader.hpp"
@@ -27,6 +31,7 @@
 #include "game/presentation/bubbles/NotEnoughCostBubble.hpp"
 #include "game/presentation/bubbles/Not_Enough_Cost_Hint.hpp"
 #include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
+#include "game/presentation/effects/FlyEffectController.hpp"
 #include "game/presentation/hud/Range_Hint.hpp"
 #include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/presentation/input/Touch_Tap.hpp"
@@ -44,6 +49,7 @@
 #include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
+#include "game/world/Pink_Bean_Site.hpp"
 
 namespace thornveil {
 
@@ -440,8 +446,27 @@ void Request_Panel::OnDungeonTap(GameObject* tapped) {
   parsedExplorerTrips.push_back(Deck_Data::ExplorerRequestConst::EXPLROER_DUNGEON_REQUEST);
 }
 void Request_Panel::OnPinkBeanTap(GameObject* tapped) {
-  _tapParentObject = tapped;
-  parsedExplorerTrips.push_back(Deck_Data::ExplorerRequestConst::EXPLORER_PINK_BEAN_REQUEST);
+  Pink_Bean_Site* bean = tapped ? tapped->GetComponentInParent<Pink_Bean_Site>() : nullptr;
+  // A stray collider with the tag, or a bean the fog still covers: nothing to collect.
+  if (!bean || !bean->IsBubbleShown()) return;
+  Object_Resources* node = bean->ObjectResource();
+  if (!node) return;
+  Save* save = SaveStatic::Save();
+  Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
+  if (!world) return;
+  const Object_Resources_Data* row = node->ObjectResourceData();
+  const int amount = row ? row->MaxDrop() : 0;
+  if (amount > 0) {
+    world->inventory.StorageStore(amount, CurrencyType::Bean);
+    if (FlyEffectController* fly = FlyEffectController::Instance.Get()) {
+      glm::vec3 start = bean->transform().Position();
+      if (engine::Camera* camera = engine::Camera::Main()) start = camera->WorldToScreenPoint(start);
+      fly->FireParticle(start, static_cast<float>(amount), CurrencyType::Bean);
+    }
+  }
+  world->pinkBeanSpawnInventory.Remove(bean->UID());
+  node->RemoveMeFromSave();
+  engine::Destroy(&bean->gameObject());
 }
 
 void Request_Panel::OnSetTargetResourceExplore(int type) {

@@ -137,6 +137,7 @@
 #include "game/visitors/DoubleSpeedManSpawner.hpp"
 #include "game/visitors/FarmerManSpawner.hpp"
 #include "game/visitors/FreeGem.hpp"
+#include "game/visitors/PinkBeanSpawner.hpp"
 #include "game/visitors/ReviewManController.hpp"
 #include "game/visitors/UnlockPanel.hpp"
 #include "game/visitors/VIP.hpp"
@@ -566,6 +567,8 @@ void BuildWorld(Engine& engine, int sceneIndex) {
   GameObject::Create("Wiseman_Speed_Controller")->AddComponent<Wiseman_Speed_Controller>();
   GameObject::Create("Speed")->AddComponent<Speed>();
   ReviewManController::Build();
+  PinkBeanSpawner::Build(
+      data && data->GameDatabase ? data->GameDatabase->GetObjectResourcesData(PinkBeanSpawner::NODE_ROW) : nullptr);
   BuildDoubleSpeedSeller();
   // A mail that delivers the hotspring reaches it the mail's own way (fog first).
   static Subscription hotspringMail;
@@ -736,6 +739,7 @@ void RegisterGameTemplates() {
   Unit_Templates::RegisterTemplates();
   Beast_Spawn::RegisterBeastTemplates();
   Invader::RegisterTemplate();
+  PinkBeanSpawner::RegisterTemplate();
   // Last: fills in only the keys the design data names that nothing above builds.
   DataTemplates::RegisterPlaceholders();
   TemplateLibrary::Register("PortalLoading", [](GameObject& root) {
@@ -788,6 +792,7 @@ void RegisterSummary(Engine& engine) {
     return std::string("{\"seller\":") + DoubleSpeedManSpawner::SummaryJson() +
            ",\"review\":" + ReviewManController::SummaryJson() + "}";
   });
+  RunSummary::Contribute("pinkBeans", PinkBeanSpawner::SummaryJson);
   Speed::RegisterSummary();
   WorkerHolder::RegisterSummary();
   Base_HP_HUD::RegisterSummary(engine);

@@ -22,10 +22,21 @@ struct PinkBeanSpawnInventory {
     }
   };
   std::vector<Data> datas;
+
+  // Appends a record for a new bean; a uid already recorded keeps its record as it is.
+  void Add(const std::string& uid, const glm::vec3& spawnPos);
+  void Remove(const std::string& uid);
+  // The first record of that uid, or null. Looked up each time: the list moves as it grows.
+  Data* GetData(const std::string& uid);
+
   template <class V>
   void Fields(V& v) {
     v.Field("timeToSpawnPinkBean", timeToSpawnPinkBean).Field("datas", datas);
   }
+
+ private:
+  // Records without a uid belong to no bean; a damaged save may carry some.
+  void DropEmpty();
 };
 
 }  // namespace thornveil

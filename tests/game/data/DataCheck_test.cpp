@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -225,7 +226,7 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
            if (t.uid == "STATE_SITE_HOUSE_1") t.resource_State_Datas.resize(1);
        },
        "site-rows", "$.siteDatas[0] (SITE_HOUSE_1)"},
-      {"a site without its look pack", [](Game_Database& d) { d.siteDatas.back().spritePack = 40; }, "site-rows",
+      {"a site without its look pack", [](Game_Database& d) { d.siteDatas[10].spritePack = 40; }, "site-rows",
        "$.siteDatas[10] (SITE_HOTSPRING)"},
       {"a stone house without its picture with two bed upgrades",
        [](Game_Database& d) { d.siteDatas[1].tier2_3AA = {}; }, "building-pictures", "$.siteDatas[1] (SITE_HOUSE_2)"},
@@ -1278,6 +1279,36 @@ TEST_F(DefaultDataTest, TheBoostMultiplierMayNotSlowOrStopTheGameClock) {
     ASSERT_EQ(failures.size(), 1u) << c.boost << "\n" << Describe(failures);
     EXPECT_EQ(failures[0].rule, "speed-boost");
     EXPECT_EQ(failures[0].row, "$.gameSettingData.iapSpeedBoostMultiplier");
+  }
+}
+
+TEST_F(DefaultDataTest, EveryWorldHasRoomForABeanAndTheBeansTimerRuns) {
+  std::string error;
+  auto db = Game_Database::LoadFromFile(out() / ImportTool::DATABASE_FILE, error);
+  ASSERT_TRUE(db) << error;
+  struct Case {
+    int cap;
+    float timer;
+    const char* row;  // the failing value, null when none fails
+  } cases[] = {{1, 1.0f, nullptr},
+               {5, 86400.0f, nullptr},
+               {0, 86400.0f, "$.gameSettingData.maxPinkBeanPerWorld"},
+               {-1, 86400.0f, "$.gameSettingData.maxPinkBeanPerWorld"},
+               {5, 0.0f, "$.gameSettingData.timeToSpawnPinkBean"},
+               {5, -3.0f, "$.gameSettingData.timeToSpawnPinkBean"},
+               {5, std::numeric_limits<float>::quiet_NaN(), "$.gameSettingData.timeToSpawnPinkBean"}};
+  for (const Case& c : cases) {
+    Game_Settings seeded = settings;
+    seeded.gameSettingData.maxPinkBeanPerWorld = c.cap;
+    seeded.gameSettingData.timeToSpawnPinkBean = c.timer;
+    auto failures = DataCheck::Run(*db, seeded);
+    if (!c.row) {
+      EXPECT_TRUE(failures.empty()) << c.cap << "/" << c.timer << "\n" << Describe(failures);
+      continue;
+    }
+    ASSERT_EQ(failures.size(), 1u) << c.cap << "/" << c.timer << "\n" << Describe(failures);
+    EXPECT_EQ(failures[0].rule, "pink-beans");
+    EXPECT_EQ(failures[0].row, c.row);
   }
 }
 

@@ -67,7 +67,6 @@ TEST_F(RequestPanelEventsTest, TappingASpecialPlaceParsesItsTrip) {
   const std::vector<Row> rows = {
       {&Touch_Tap::onPortalTap, ER::EXPLORER_PORTAL_ENTRANCE_REQUEST, "portal"},
       {&Touch_Tap::onDungeonTap, ER::EXPLROER_DUNGEON_REQUEST, "dungeon"},
-      {&Touch_Tap::onPinkBeanTap, ER::EXPLORER_PINK_BEAN_REQUEST, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.trip);

@@ -11,6 +11,7 @@
 #include "game/autobattler/AutoBattlerButtonsPanel.hpp"
 #include "game/autobattler/AutoBattlerEnding.hpp"
 #include "game/autobattler/AutoBattlerInformationsPanel.hpp"
+#include "tests/support/Shipped_Animator.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -125,11 +126,7 @@ TEST_F(StripSceneTest, TheSceneGetsTheStripTheBannerAndAnEndingWhoseCopyDrawsOve
 TEST_F(StripSceneTest, TheStripAndTheBannerLeaveClearAndUntappableAndComeBackWhole) {
   // The panels' controller as the game ships it.
   testing::TempFolder assets;
-  std::filesystem::create_directories(assets.Path() / "animators");
-  const char* file = "anim_ui_panel.json";
-  std::filesystem::copy_file(std::filesystem::path(TEST_SOURCE_ROOT) / "assets" / "animators" / file,
-                             assets.Path() / "animators" / file);
-  ASSERT_EQ(AssetFolder::Register(assets.Path()), 1);
+  ASSERT_TRUE(testing::RegisterShippedAnimator(assets, "anim_ui_panel.json"));
   CreateMainCamera(17.0f, 1080, 1920);
   Layout::Build();
   StepFrames(1);

@@ -95,6 +95,7 @@
 #include "game/units/Object_Buff.hpp"
 #include "game/units/Unit_Templates.hpp"
 #include "game/units/WorkerSense.hpp"
+#include "tests/support/Shipped_Animator.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -128,6 +129,7 @@ class BattleSceneTest : public testing::EngineTest {
     InvaderSpawner::isReadyToFocus = false;
   }
   ~BattleSceneTest() override {
+    if (isPhysicsAttached_) Physics::Detach(*engine_);
     SaveStatic::SetSave(nullptr);
     TemplateLibrary::Reset();
   }
@@ -147,8 +149,14 @@ class BattleSceneTest : public testing::EngineTest {
     record.hp = 50.0f;
     return holder_->GameDatabase->autoBattlerDatas.emplace_back(record);
   }
+  // The trigger pass for a test that needs the cells' contacts; let go with the test.
+  void AttachPhysics() {
+    Physics::Attach(*engine_);
+    isPhysicsAttached_ = true;
+  }
   Scriptable_Object_Holder* holder_ = nullptr;
   int loads_ = 0;
+  bool isPhysicsAttached_ = false;
 };
 
 TEST_F(BattleSceneTest, TheBattleSceneEndsTheFightWithTheRunsOutcomeAndGoesBack) {
@@ -355,11 +363,7 @@ TEST_F(BattleSceneTest, ThePatchesLaidOnACellReachTheCellsBesideItInItsRowAndNoF
 // shape reaches flash and no other, whatever else stands in it.
 TEST_F(BattleSceneTest, EachPlacementHintFlashesExactlyTheCellsItsShapeReaches) {
   BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
-  Physics::Attach(*engine_);
-  struct Detach {
-    Engine& engine;
-    ~Detach() { Physics::Detach(engine); }
-  } detach{*engine_};
+  AttachPhysics();
   EnterBattle();
   ToFirstPlacement();
   AutoBattlerController* battle = AutoBattlerController::Instance.Get();
@@ -493,11 +497,7 @@ TEST_F(BattleSceneTest, TheFieldIsBuiltFromItsFileWithEveryCellReady) {
 // A boss's claimer takes the cell it is put on and no neighbour, and draws nothing of its own.
 TEST_F(BattleSceneTest, EachBossSlotClaimerIsAnUnseenTriggerThatTakesTheCellUnderItsBoss) {
   BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
-  Physics::Attach(*engine_);
-  struct Detach {
-    Engine& engine;
-    ~Detach() { Physics::Detach(engine); }
-  } detach{*engine_};
+  AttachPhysics();
   EnterBattle();
   ToFirstPlacement();
   AutoBattlerController* battle = AutoBattlerController::Instance.Get();
@@ -635,11 +635,7 @@ TEST_F(BattleSceneTest, FightersOnTheScenesBodiesShowTheirMarkTheirBarAndTheirDa
 TEST_F(BattleSceneTest, ABossFightsEndTakesTheCountdownAndTheBossBarAwayWhileTheEndingRuns) {
   // The panels' controller as the game ships it.
   testing::TempFolder assets;
-  std::filesystem::create_directories(assets.Path() / "animators");
-  const char* file = "anim_ui_panel.json";
-  std::filesystem::copy_file(std::filesystem::path(TEST_SOURCE_ROOT) / "assets" / "animators" / file,
-                             assets.Path() / "animators" / file);
-  ASSERT_EQ(AssetFolder::Register(assets.Path()), 1);
+  ASSERT_TRUE(testing::RegisterShippedAnimator(assets, "anim_ui_panel.json"));
   BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
   for (AutoBattlerData::Character character :
        {AutoBattlerData::Character::Woodcutter, AutoBattlerData::Character::Karen})
@@ -767,11 +763,7 @@ TEST_F(BattleSceneTest, ThePanelTemplatesCarryTheirPanels) {
 // a line crossing it acts on it once.
 TEST_F(BattleSceneTest, ABeamOrALineCrossingAFighterOnTheScenesBodiesActsOnItOnce) {
   BattleStandIn::outcome = BattleStandIn::Outcome::Ask;
-  Physics::Attach(*engine_);
-  struct Detach {
-    Engine& engine;
-    ~Detach() { Physics::Detach(engine); }
-  } detach{*engine_};
+  AttachPhysics();
   Unit_Templates::RegisterTemplates();
   Hud_Templates::RegisterTemplates();
   holder_->GameDatabase->spriteOverlayTemplate.runtimeKey = Unit_Templates::SPRITE_OVERLAY_TEMPLATE;

@@ -299,6 +299,15 @@ TEST_F(GameScenesRegistrationTest, TheRegistrationPointsTheUnitsBeastsAndHousesA
 // still leaves for a practice match the way every battle is reached, saving as a leave first.
 class VillageTrainingGroundTest : public testing::EngineTest {
  protected:
+  // The game's own scenes from their first, on the new village's save, 8 s in.
+  void OpenNewVillage() {
+    const auto fixture = std::filesystem::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/saves/world0_new";
+    for (const auto& e : std::filesystem::directory_iterator(fixture))
+      std::filesystem::copy_file(e.path(), data_.Path() / e.path().filename());
+    RegisterGameScenes(*engine_);
+    engine_->OpenFirstScene(0);
+    StepSeconds(8);
+  }
   static double Age(const std::string& stamp) {
     auto t = Save_Time_Inventory::ParseUtc(stamp);
     return t ? Clock::SecondsBetween(*t, Clock::UtcNow()) : 1e9;
@@ -306,12 +315,7 @@ class VillageTrainingGroundTest : public testing::EngineTest {
 };
 
 TEST_F(VillageTrainingGroundTest, TheHiddenButtonsTapFadesSavesAsALeaveAndLoadsAPracticeMatch) {
-  const auto fixture = std::filesystem::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/saves/world0_new";
-  for (const auto& e : std::filesystem::directory_iterator(fixture))
-    std::filesystem::copy_file(e.path(), data_.Path() / e.path().filename());
-  RegisterGameScenes(*engine_);
-  engine_->OpenFirstScene(0);
-  StepSeconds(8);
+  OpenNewVillage();
   ASSERT_EQ(engine_->ActiveSceneIndex(), static_cast<int>(BuildIndex::World1));
 
   const auto buttons = engine_->FindObjectsOfType<AutoBattlerButton>(true);
@@ -362,12 +366,7 @@ TEST_F(VillageTrainingGroundTest, TheHiddenButtonsTapFadesSavesAsALeaveAndLoadsA
 // the one clock kept for the run: in the village, on the loading screen the battle is reached
 // through, in the battle and in the museum's scene.
 TEST_F(VillageTrainingGroundTest, ARapidTapBlockLastsItsHalfSecondInEveryScene) {
-  const auto fixture = std::filesystem::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/saves/world0_new";
-  for (const auto& e : std::filesystem::directory_iterator(fixture))
-    std::filesystem::copy_file(e.path(), data_.Path() / e.path().filename());
-  RegisterGameScenes(*engine_);
-  engine_->OpenFirstScene(0);
-  StepSeconds(8);
+  OpenNewVillage();
   ASSERT_EQ(engine_->ActiveSceneIndex(), static_cast<int>(BuildIndex::World1));
   // Frames at the fixed step from a tap until taps are taken again.
   auto blockedFrames = [this] {

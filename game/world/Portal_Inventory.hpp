@@ -1,5 +1,6 @@
 #pragma once
-// The worlds reached through portals, for the whole save.
+// The worlds reached through portals, for the whole save: one row per world, from first seen
+// through paid to unlocked, and whether an opened world has been looked at on the world map.
 // thornveil:record
 #include <string>
 #include <vector>
@@ -18,15 +19,35 @@ struct Portal_Inventory {
     bool isSeen = false;
     bool isWorking = false;
     bool isComplete = false;
+    // Unlocked with a token, or paid for at its portal.
+    bool m_IsUnlocked() const { return isUnlocked || isUnlockedFake; }
     template <class V>
     void Fields(V& v) {
       v.Field("worldIndex", worldIndex).Field("cooldown", cooldown).Field("isUnlocked", isUnlocked).Field("isUnlockedFake", isUnlockedFake).Field("isSeen", isSeen).Field("isWorking", isWorking).Field("isComplete", isComplete);
     }
   };
   std::vector<Data> datas;
-  static engine::Event<int>& onUnlock();
+
+  static engine::Event<>& onUnlock();
+  // The opened worlds not yet looked at on the world map.
+  static engine::Event<int>& onSeenChange();
+
+  // The first row of that world, or null.
+  Data* GetData(int worldIndex);
+  const Data* GetData(int worldIndex) const;
+  // A row with every flag down, unless the world has one.
   void AddData(int worldIndex);
+  // The world's row becomes unlocked (no longer only paid) and onUnlock is raised; a world
+  // without a row changes nothing.
   void Unlock(int worldIndex);
+  // Some world other than the first is unlocked or paid.
+  bool IsHadUnlockedPortal() const;
+  // Every opened world counts as looked at.
+  void SeenAll();
+  // Raises onSeenChange with the number of opened worlds not yet looked at.
+  void FireSeenChange() const;
+  int UnseenCount() const;
+
   template <class V>
   void Fields(V& v) {
     v.Field("datas", datas);

@@ -1,0 +1,51 @@
+#pragma once
+// Asks for the explorer's price of exploring a seen portal. Yes tells the portal first (it marks
+// the world paid and grants a token), then takes the price; short of it, the shop opens on its
+// resource offer instead.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Handle.hpp"
+#include "engine/core/RunValue.hpp"
+#include "engine/core/Singleton.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/king/Deck_Data.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
+
+namespace thornveil {
+
+class Portal_Entrance_Panel : public Base_Panel {
+ public:
+  static engine::InstanceSlot<Portal_Entrance_Panel> Instance;
+  // The shop window opened on its resource offer; unset, there is no shop to open.
+  static inline engine::RunValue<std::function<void()>> openShopOnResourceNotEnough;
+
+  // Scene data.
+  std::vector<engine::Handle<engine::Image>> imgsCurrencyCost;
+  std::vector<engine::Handle<engine::Text>> _costTexts;
+  engine::Handle<engine::Text> _titleText;
+  engine::Handle<engine::Button> btnNo, btnYes, btnYesFree, btnYesNotEnough;
+
+  void OpenPanel(std::function<void(bool)> callback);
+  void SetCallback(std::function<void(bool)> callback) { _callback = std::move(callback); }
+  void RefreshPanel();
+  const Deck_Data::Cost& Cost() const { return _cost; }
+
+  void OnNoButtonTap();
+  void OnYesButtonTap();
+  void OnYesFreeButtonTap();
+  void OnYesNotEnoughButtonTap();
+
+  void Awake() override;
+  void OnDestroy() override;
+  ~Portal_Entrance_Panel() override { Instance.Release(this); }
+
+ private:
+  std::function<void(bool)> _callback;
+  Deck_Data::Cost _cost{};
+  engine::Subscriptions subscriptions_;
+};
+
+}  // namespace thornveil

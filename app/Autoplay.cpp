@@ -31,6 +31,7 @@
 #include "game/presentation/cutscenes/Cutscene.hpp"
 #include "game/units/Wandering_Worker_Bubble.hpp"
 #include "game/units/Wandering_Worker_Bubble_Pooling.hpp"
+#include "game/visitors/PinkBean.hpp"
 
 namespace thornveil::app {
 
@@ -95,6 +96,7 @@ void Autoplay::Frame(Engine& engine, double gameSeconds) {
     }
   if (OpenRoster(engine)) return;
   if (TapThrone(engine)) return;
+  if (TapPinkBean(engine)) return;
   if (TakeHireBubble()) return;
   if (TapInvaderBubble()) return;
   TapBossBubble();
@@ -330,6 +332,19 @@ bool Autoplay::TapThrone(Engine& engine) {
   if (!FocusOn(throne) || TapAt(throne) != TapObjectResult::Tapped) return false;
   Count("throne");
   return true;
+}
+
+bool Autoplay::TapPinkBean(Engine& engine) {
+  const Request_Panel* requests = Request_Panel::Instance.Get();
+  if (requests && requests->IsShown()) return false;
+  for (PinkBean* bean : engine.FindObjectsOfType<PinkBean>()) {
+    GameObject* bubble = bean->BubbleObject();
+    if (!bean->IsBubbleShown() || !bubble || !bubble->ActiveInHierarchy()) continue;
+    if (!FocusOn(&bean->gameObject()) || TapAt(&bean->gameObject()) != TapObjectResult::Tapped) continue;
+    Count("pinkBean");
+    return true;
+  }
+  return false;
 }
 
 bool Autoplay::IsStillRefused(GameObject* bubble) {

@@ -4,7 +4,8 @@
 // the hiring window (its first offer whose price is in store, else shut it), shut any other
 // window with its non-paying button (the plain collect of an income window) or, while the run's
 // --ads outcomes last, with its advert, tap the throne when
-// its floor holds anything, take a hire bubble (job seeker, recruit, merchant), or take up a
+// its floor holds anything, collect a pink bean whose bubble shows, take a hire bubble (job
+// seeker, recruit, merchant), or take up a
 // fight: an invader group's bubble and its offer's Fight, a boss's bubble and its request's Yes,
 // each while a worker is fit to fight, and the fight's report once back. Once a run, when the
 // HUD's lower bar shows the roster button, it opens the roster and closes it with Okay. It never starts a
@@ -32,6 +33,7 @@ class Autoplay {
   // True while the window's advert is being waited for or was asked for.
   bool AnswerWithAdvert(Base_Panel& panel);
   bool TapThrone(engine::Engine& engine);
+  bool TapPinkBean(engine::Engine& engine);
   bool TakeHireBubble();
   // The invader offer: Fight while a worker can fight, else Back (the group is then passed by).
   bool AnswerInvaderOffer(engine::Engine& engine);

@@ -52,6 +52,7 @@
 //                                  so the next start counts that much time away
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +77,7 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Save_Time_Inventory.hpp"
 #include "game/units/Worker_Group_Types.hpp"
+#include "game/visitors/PinkBean.hpp"
 #include "game/world/Map_Generator.hpp"
 #include "game/world/ResourceDropController.hpp"
 #include "game/world/World_File_Loader.hpp"
@@ -93,7 +95,8 @@ constexpr const char* USAGE =
     "                      [--reset-date YYYY/MM/DD] [--built-farms N] [--built-houses N]\n"
     "                      [--wiseman-timer UID=SECONDS]... [--built-statue CLASS]...\n"
     "                      [--built-decoration ROW[:ready]]... [--built-totem] [--hotspring-revealed]\n"
-    "                      [--beans N] [--gems N]\n"
+    "                      [--beans N] [--gems N] [--explorers N] [--museum-built] [--bean-at X,Z]...\n"
+    "                      [--group-in WORLD:CLASS:COUNT]...\n"
     "       thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...\n"
     "       thornveil-save away DIR SECONDS\n";
 
@@ -146,7 +149,23 @@ struct VillagePlan {
   bool hotspringRevealed = false;
   int beans = -1;  // -1: as a new save has
   int gems = -1;
+  int explorers = 0;
+  // The museum raised: its gate record complete and its build order given, as a built museum
+  // leaves them.
+  bool museumBuilt = false;
+  // Pink beans lying on the map, by their place on the ground.
+  std::vector<glm::vec2> beansAt;
+  // Groups of an earlier world, visited before the one the village is saved in.
+  std::vector<std::pair<int, GroupRequest>> earlierGroups;
 };
+
+// "-3.5,12": a place on the ground, within the map.
+bool ParseGroundPoint(std::string_view text, glm::vec2& out) {
+  const std::string copy(text);
+  char tail = 0;
+  if (std::sscanf(copy.c_str(), "%f,%f%c", &out.x, &out.y, &tail) != 2) return false;
+  return std::isfinite(out.x) && std::isfinite(out.y) && std::abs(out.x) <= 112.0f && std::abs(out.y) <= 112.0f;
+}
 
 // "2026/01/15": a real calendar day.
 bool ParseResetDate(std::string_view text, std::string& out) {
@@ -281,6 +300,9 @@ bool ParseFloorPile(std::string_view text, FloorPile& out) {
   out.second = static_cast<int>(v);
   return true;
 }
+
+// The museum's gate record, keyed as its request process keys it.
+constexpr const char* MUSEUM_GATE_UID = "museum";
 
 // A saved group's stamina boxes, within the 0 to 9 a group holds.
 constexpr int STAMINA_OF_A_SAVED_GROUP = 6;
@@ -533,6 +555,59 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
   }
   if (plan.beans >= 0) save.bean = plan.beans;
   if (plan.gems >= 0) save.gem = plan.gems;
+  // Every world up to this one was opened, as a new game opens the first and each warp the next.
+  for (int w = 0; w <= world; ++w) {
+    save.portal_Inventory.AddData(w);
+    save.portal_Inventory.Unlock(w);
+    // A warp was chosen on the world map, which marks every open world looked at.
+    save.portal_Inventory.GetData(w)->isSeen = world > 0;
+  }
+  if (plan.explorers > 0) {
+    // Hired in this world; the migration that hands the count to every world has run.
+    save.explorerCount = plan.explorers;
+    save.isExplorerMigrated = true;
+    for (int i = 0; i < plan.explorers; ++i)
+      data.explorerWorkers.AddWorker(thornveil::worker_group::Classes::Explorer,
+                                     std::to_string(data.explorerWorkers.GetWorkerCountForNewWorkerUID()), "", false,
+                                     "", false, false, thornveil::worker_group::SubClasses::None);
+  }
+  if (plan.museumBuilt) {
+    thornveil::RequestProcessData processes;
+    thornveil::ImportLog log;
+    if (const auto sheet = thornveil::engine::Storage::Read(thornveil::engine::AssetFolder::Default() / "sheets" /
+                                                            "request_process.csv"))
+      thornveil::EconomySheets::RequestProcess(thornveil::SheetFile::FromBytes("request_process", *sheet), processes,
+                                               log, false);
+    const auto* gate = processes.GetData(thornveil::RequestProcessData::Type::Museum);
+    if (!gate) {
+      std::fprintf(stderr, "--museum-built: request_process.csv has no museum row\n");
+      return 1;
+    }
+    data.requestProcessInventory.datas.push_back({MUSEUM_GATE_UID, gate->amount, true});
+    data.museum_Inventory.isOrderToBuild = true;
+  }
+  for (const glm::vec2& at : plan.beansAt) {
+    const glm::vec3 position{at.x, 0.0f, at.y};
+    const std::string uid = thornveil::PinkBean::UIDOf(position);
+    data.pinkBeanSpawnInventory.Add(uid, position);
+    // Lying where the village has been, it was seen: the fog keeps its node's reveal on record.
+    data.fog_Of_War_Inventory.datas.Set(
+        thornveil::World_File_Loader::NodeUID(thornveil::worker_group::Classes::Explorer,
+                                              thornveil::Object_Resources_Data::BuildingsType::Wood, position),
+        false);
+  }
+  for (const auto& [w, g] : plan.earlierGroups) {
+    if (w >= world) {
+      std::fprintf(stderr, "--group-in %d: only worlds before %d were visited\n", w, world);
+      return 1;
+    }
+    thornveil::Save::Data& earlier = *save.GetWorldData(w);
+    const std::string name = "Worker Group #" + std::to_string(earlier.stamina_Inventory.datas.size());
+    for (int i = 0; i < g.count; ++i)
+      earlier.save_Workers.AddWorker(g.classes, std::to_string(earlier.save_Workers.GetWorkerCountForNewWorkerUID()),
+                                     name, false, "", g.isAdvanced, g.isHero, g.subClasses);
+    earlier.stamina_Inventory.AddData(name, STAMINA_OF_A_SAVED_GROUP);
+  }
   // An unlocked key is ready as well: the game walks the ready list to find what to announce.
   for (const auto& key : plan.unlocks) {
     save.readyToUnlockedFeatures.push_back(key);
@@ -776,6 +851,27 @@ int main(int argc, char** argv) {
       } else if (option == "--beans" || option == "--gems") {
         if (!hasValue || !ParseCount(argv[i + 1], 1000000, option == "--beans" ? plan.beans : plan.gems))
           return Usage();
+        ++i;
+      } else if (option == "--explorers") {
+        if (!hasValue || !ParseCount(argv[i + 1], 9, plan.explorers)) return Usage();
+        ++i;
+      } else if (option == "--museum-built") {
+        plan.museumBuilt = true;
+      } else if (option == "--bean-at") {
+        glm::vec2 at{};
+        if (!hasValue || !ParseGroundPoint(argv[i + 1], at)) return Usage();
+        plan.beansAt.push_back(at);
+        ++i;
+      } else if (option == "--group-in") {
+        // "0:Woodcutter:3": a group of an earlier world.
+        if (!hasValue) return Usage();
+        const std::string_view text(argv[i + 1]);
+        const auto colon = text.find(':');
+        int w = 0;
+        GroupRequest group;
+        if (colon != 1 || text[0] < '0' || text[0] > '2' || !ParseGroup(text.substr(2), group)) return Usage();
+        w = text[0] - '0';
+        plan.earlierGroups.emplace_back(w, group);
         ++i;
       } else if (option == "--vip-join") {
         plan.isVIPJoin = true;

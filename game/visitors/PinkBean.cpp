@@ -10,6 +10,7 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
+#include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Object_Resources.hpp"
 
 namespace thornveil {
@@ -70,8 +71,11 @@ void PinkBean::Initialize(PinkBeanSpawnInventory::Data* data) {
   if (data && !data->isWorking) data->dropRemain = row ? row->MaxDrop() : 0;
   Listen();
   node->Spawn(false, 0);
+  // A bean comes after the world's fog was read back: one seen before the game was closed finds
+  // its reveal on record here, or it would hide again until a worker walked by.
+  Fog_Of_War_Object_SetActive* fog = node->fog_Of_War_Object_SetActive.Get();
+  if (Fog_Of_War_Revealer* revealer = fog ? fog->fog_Of_War_Revealer.Get() : nullptr) revealer->WorldInit();
   // A world without fog hides nothing.
-  const Fog_Of_War_Object_SetActive* fog = node->fog_Of_War_Object_SetActive.Get();
   const bool revealed = !Fog_Of_War_Object_SetActive::isFogLaidOut || (fog && fog->IsRevealed());
   if (_bubbleObject) _bubbleObject->SetActive(revealed);
 }

@@ -196,6 +196,22 @@ TEST_F(PinkBeanSpawnerTest, ATapOnlyCollectsARevealedBean) {
   EXPECT_TRUE(Shown().empty());
 }
 
+// A bean seen before the game was closed comes back with its bubble: its node's reveal is on the
+// world's fog record, read after the fog was laid out; an unseen one stays covered.
+TEST_F(PinkBeanSpawnerTest, ABeanSeenBeforeARestartComesBackShown) {
+  Fog_Of_War_Object_SetActive::isFogLaidOut = true;
+  for (const glm::vec3 at : {glm::vec3(20.5f, 0.0f, -5.5f), glm::vec3(-30.2f, 0.0f, 8.8f)})
+    Beans(0).Add(PinkBean::UIDOf(at), at);
+  Beans(0).timeToSpawnPinkBean = SPAWN_TIMER;
+  S().GetWorldData(0)->fog_Of_War_Inventory.datas.Set("RES_Explorer_20_0_-5", false);
+  ZonesSpawned();
+  std::vector<PinkBean*> shown = Shown();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0]->ObjectResource()->UID(), "RES_Explorer_20_0_-5");
+  EXPECT_TRUE(shown[0]->IsBubbleShown());
+  EXPECT_FALSE(shown[1]->IsBubbleShown());
+}
+
 // The first bean of a fill loads the object; the draws after it that land on its uid are spots
 // not found, so two beans never share one record.
 TEST_F(PinkBeanSpawnerTest, ASpotWhoseUidIsTakenIsNoSpot) {

@@ -335,13 +335,19 @@ bool Autoplay::TapThrone(Engine& engine) {
 }
 
 bool Autoplay::TapPinkBean(Engine& engine) {
+  // Counted once gone: a tap the router held back (a blocker, a glide) leaves the bean, and the
+  // next second tries again.
+  if (tappedBean_.Token() && !tappedBean_) {
+    Count("pinkBean");
+    tappedBean_.Reset();
+  }
   const Request_Panel* requests = Request_Panel::Instance.Get();
   if (requests && requests->IsShown()) return false;
   for (PinkBean* bean : engine.FindObjectsOfType<PinkBean>()) {
     GameObject* bubble = bean->BubbleObject();
     if (!bean->IsBubbleShown() || !bubble || !bubble->ActiveInHierarchy()) continue;
     if (!FocusOn(&bean->gameObject()) || TapAt(&bean->gameObject()) != TapObjectResult::Tapped) continue;
-    Count("pinkBean");
+    tappedBean_ = &bean->gameObject();
     return true;
   }
   return false;

@@ -70,6 +70,8 @@ class Autoplay {
   };
   std::map<engine::GameObject*, Refusal> refused_;
   engine::Handle<engine::GameObject> lastBubble_;
+  // The pink bean last tapped, until its collection is counted.
+  engine::Handle<engine::GameObject> tappedBean_;
   // The invader group whose offer was turned down for want of fighters, with the count of workers
   // fit to fight then: it is passed by until that count changes.
   engine::Handle<engine::GameObject> refusedInvader_;

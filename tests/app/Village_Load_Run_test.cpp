@@ -19,7 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path SAVES = testing::FixtureSaves();
-const char* const VILLAGES[] = {"world0_new", "world0_one_worker", "world0_two_workers", "world0_midgame"};
+const char* const VILLAGES[] = {"world0_new",     "world0_one_worker",     "world0_two_workers",
+                                "world0_midgame", "world0_midgame_portal", "world1_midgame_portal"};
 
 class VillageLoadRun : public ::testing::Test {
  protected:

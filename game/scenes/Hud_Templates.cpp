@@ -31,54 +31,54 @@
 #include "game/king/BackToKing.hpp"
 #include "game/presentation/bubbles/Action_Timer.hpp"
 #include "game/presentation/bubbles/Action_Timer_Pooling.hpp"
+#include "game/presentation/bubbles/Bubble_Height.hpp"
+#include "game/presentation/bubbles/EmojiBubblePooling.hpp"
+#include "game/presentation/bubbles/Emoji_Bubble.hpp"
+#include "game/presentation/bubbles/FloatingTextBubble.hpp"
+#include "game/presentation/bubbles/FloatingTextBubblePooling.hpp"
+#include "game/presentation/bubbles/NotEnoughCostBubble.hpp"
+#include "game/presentation/bubbles/NotEnoughCostBubblePooling.hpp"
+#include "game/presentation/camera/Camera_Follow_Target.hpp"
 #include "game/presentation/effects/AnyDebuffParticlePooling.hpp"
 #include "game/presentation/effects/ArtifactPopParticlePooling.hpp"
-#include "game/presentation/panels/Auto_Scroll.hpp"
-#include "game/presentation/panels/BackButton.hpp"
-#include "game/presentation/panels/Base_Panel.hpp"
-#include "game/presentation/bubbles/Bubble_Height.hpp"
-#include "game/presentation/camera/Camera_Follow_Target.hpp"
 #include "game/presentation/effects/ChargeAttackHitParticlePooling.hpp"
 #include "game/presentation/effects/ChargingParticlePooling.hpp"
 #include "game/presentation/effects/ChillParticlePooling.hpp"
+#include "game/presentation/effects/Cut_In_Resources_Fly.hpp"
+#include "game/presentation/effects/DeadParticlePooling.hpp"
+#include "game/presentation/effects/FlyEffectController.hpp"
+#include "game/presentation/effects/Request_Accepted_Pooling.hpp"
+#include "game/presentation/effects/RunTrailParticle.hpp"
+#include "game/presentation/effects/RunTrailParticlePooling.hpp"
+#include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
+#include "game/presentation/effects/Take_Damage_Particle_Pooling.hpp"
+#include "game/presentation/effects/ThumbsUpPooling.hpp"
+#include "game/presentation/effects/ZapObjectParticlePooling.hpp"
+#include "game/presentation/effects/ZombiePoofParticlePooling.hpp"
 #include "game/presentation/hud/Currency_Icon_Changer.hpp"
 #include "game/presentation/hud/Currency_Lerp.hpp"
 #include "game/presentation/hud/Currency_Lerp_Helper.hpp"
-#include "game/presentation/effects/Cut_In_Resources_Fly.hpp"
-#include "game/presentation/effects/DeadParticlePooling.hpp"
-#include "game/presentation/bubbles/EmojiBubblePooling.hpp"
-#include "game/presentation/bubbles/Emoji_Bubble.hpp"
-#include "game/presentation/panels/ExitGamePanel.hpp"
-#include "game/presentation/bubbles/FloatingTextBubble.hpp"
-#include "game/presentation/bubbles/FloatingTextBubblePooling.hpp"
-#include "game/presentation/effects/FlyEffectController.hpp"
-#include "game/presentation/tutorial/HintTutorial.hpp"
 #include "game/presentation/hud/IconDataHolder.hpp"
-#include "game/presentation/panels/Lower_Panel.hpp"
 #include "game/presentation/hud/Menu_Bar_Slide.hpp"
-#include "game/presentation/bubbles/NotEnoughCostBubble.hpp"
-#include "game/presentation/bubbles/NotEnoughCostBubblePooling.hpp"
-#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/presentation/hud/Play_Scene_UI_Controller.hpp"
 #include "game/presentation/hud/Range_Hint.hpp"
-#include "game/presentation/effects/Request_Accepted_Pooling.hpp"
 #include "game/presentation/hud/Resource_Bar.hpp"
-#include "game/presentation/effects/RunTrailParticle.hpp"
-#include "game/presentation/effects/RunTrailParticlePooling.hpp"
-#include "game/presentation/panels/SaveRecoveryPanel.hpp"
-#include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
-#include "game/presentation/effects/Take_Damage_Particle_Pooling.hpp"
 #include "game/presentation/hud/TargetIndicator.hpp"
 #include "game/presentation/hud/TargetIndicatorController.hpp"
-#include "game/presentation/panels/TemplateHolder.hpp"
-#include "game/presentation/effects/ThumbsUpPooling.hpp"
 #include "game/presentation/hud/UI_Coin_Fly_Effect.hpp"
 #include "game/presentation/hud/UI_Coin_Fly_Move.hpp"
-#include "game/presentation/panels/Unload_Pop_Up.hpp"
 #include "game/presentation/hud/Worker_Count.hpp"
+#include "game/presentation/panels/Auto_Scroll.hpp"
+#include "game/presentation/panels/BackButton.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
+#include "game/presentation/panels/ExitGamePanel.hpp"
+#include "game/presentation/panels/Lower_Panel.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/panels/SaveRecoveryPanel.hpp"
+#include "game/presentation/panels/TemplateHolder.hpp"
+#include "game/presentation/panels/Unload_Pop_Up.hpp"
 #include "game/presentation/panels/World_Pop_Up_Content.hpp"
-#include "game/presentation/effects/ZapObjectParticlePooling.hpp"
-#include "game/presentation/effects/ZombiePoofParticlePooling.hpp"
+#include "game/presentation/tutorial/HintTutorial.hpp"
 #include "game/scenes/GodPower_Templates.hpp"
 #include "game/scenes/Roster_Templates.hpp"
 #include "game/scenes/Template_Kit.hpp"
@@ -88,6 +88,7 @@
 #include "game/units/HealthBar.hpp"
 #include "game/units/WorkerGroupBubblePooling.hpp"
 #include "game/units/WorkerHealthBarPooling.hpp"
+#include "game/world/Portal_UI.hpp"
 
 namespace thornveil {
 
@@ -101,6 +102,7 @@ constexpr auto Keyed = &Template_Kit::Keyed;
 namespace {
 
 const Color BAR{0.16f, 0.13f, 0.11f, 0.88f};
+const Color MAP_BLUE{0.3f, 0.47f, 0.72f, 1.0f};
 constexpr float REFLECT_SHOT_SECONDS = 2.0f;
 
 // Positions are canvas units from the anchor, y down.
@@ -437,6 +439,22 @@ const char* CurrencyName(CurrencyType c) {
 
 bool Shown(const GameObject* o) { return o && o->ActiveInHierarchy(); }
 
+// The world map's button in the HUD's right column, under the training ground's place; hidden
+// until the portal feature opens. Its red badge counts the opened worlds not yet looked at.
+GameObject* BuildWorldMapButton(GameObject& hudCanvas) {
+  GameObject* button = Place("WorldMapButton", hudCanvas, {-90, 620}, {120, 120}, {1.0f, 0.0f}, false);
+  K::SkinButton(Fill(*button, MAP_BLUE), MAP_BLUE);
+  Fill(*Place("Picture", *button, {0, 0}, {90, 90}), Color::White())->sprite =
+      std::make_shared<Sprite>(Sprite{"ui", "icon_world_map"});
+  button->AddComponent<Portal_UI>()->btn = button->AddComponent<Button>();
+  GameObject* badge = Place("Alert", *button, {45, -45}, {56, 56}, {0.5f, 0.5f}, false);
+  K::Skin(Fill(*badge, BERRY), K::BADGE);
+  GameObject* amount = Place("Amount", *badge, {0, 0}, {56, 56});
+  Label(*amount, "", 32, Color::White());
+  Place("JustOne", *badge, {0, 0}, {24, 24});
+  return button;
+}
+
 std::string HudSummary() {
   Engine* engine = Engine::CurrentOrNull();
   std::string out;
@@ -628,6 +646,7 @@ void Hud_Templates::BuildHud(GameObject& hudCanvas) {
   auto* backButton = back->AddComponent<Button>();
   back->AddComponent<BackToKing>()->btnBackToKing = backButton;
   Roster_Templates::BuildHud(*lowerBar);
+  BuildWorldMapButton(hudCanvas);
 
   // Statues take beans from the bean counter.
   GameObject* cutIn = GameObject::Create("Cut_In_Resources_Fly", flyRoot);

@@ -18,30 +18,31 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/bubbles/Action_Timer.hpp"
 #include "game/presentation/bubbles/Action_Timer_Pooling.hpp"
+#include "game/presentation/bubbles/EmojiBubblePooling.hpp"
+#include "game/presentation/bubbles/FloatingTextBubblePooling.hpp"
+#include "game/presentation/bubbles/NotEnoughCostBubblePooling.hpp"
 #include "game/presentation/effects/AnyDebuffParticlePooling.hpp"
 #include "game/presentation/effects/ArtifactPopParticlePooling.hpp"
-#include "game/presentation/panels/Base_Panel.hpp"
 #include "game/presentation/effects/ChargeAttackHitParticlePooling.hpp"
 #include "game/presentation/effects/ChargingParticlePooling.hpp"
 #include "game/presentation/effects/ChillParticlePooling.hpp"
-#include "game/presentation/hud/Currency_Lerp.hpp"
 #include "game/presentation/effects/DeadParticlePooling.hpp"
-#include "game/presentation/bubbles/EmojiBubblePooling.hpp"
-#include "game/presentation/bubbles/FloatingTextBubblePooling.hpp"
 #include "game/presentation/effects/FlyEffectController.hpp"
-#include "game/presentation/tutorial/HintTutorial.hpp"
-#include "game/presentation/panels/Lower_Panel.hpp"
-#include "game/presentation/bubbles/NotEnoughCostBubblePooling.hpp"
 #include "game/presentation/effects/Request_Accepted_Pooling.hpp"
 #include "game/presentation/effects/RunTrailParticlePooling.hpp"
 #include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
 #include "game/presentation/effects/Take_Damage_Particle_Pooling.hpp"
 #include "game/presentation/effects/ThumbsUpPooling.hpp"
-#include "game/presentation/panels/Unload_Pop_Up.hpp"
-#include "game/presentation/panels/World_Pop_Up_Content.hpp"
 #include "game/presentation/effects/ZapObjectParticlePooling.hpp"
 #include "game/presentation/effects/ZombiePoofParticlePooling.hpp"
+#include "game/presentation/hud/Currency_Lerp.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
+#include "game/presentation/panels/Lower_Panel.hpp"
+#include "game/presentation/panels/Unload_Pop_Up.hpp"
+#include "game/presentation/panels/World_Pop_Up_Content.hpp"
+#include "game/presentation/tutorial/HintTutorial.hpp"
 #include "game/units/AutoBattlerHealthBarPooling.hpp"
+#include "game/world/Portal_UI.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -245,6 +246,23 @@ TEST_F(HudTemplatesTest, TheTutorialsPointersHaveTheirTemplates) {
   ASSERT_EQ(HintTutorial::Instance->Datas().size(), 2u);
   EXPECT_TRUE(HintTutorial::Instance->IsAlreadyHadSameHintType(HintTutorial::HintType::Any));
   EXPECT_EQ(HintTutorial::Instance->GetWorldHintPosition(HintTutorial::HintType::Any), glm::vec3(2, 0, 5));
+}
+
+// The world map's button waits hidden until the portal feature opens, its press wired to the map's
+// opening; the badge on it holds a count and a single dot and stays off until something is new.
+TEST_F(HudTemplatesTest, TheWorldMapButtonWaitsHiddenWithItsBadgeOff) {
+  GameObject* button = hud_->FindChild("WorldMapButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->ActiveSelf());
+  auto* ui = button->GetComponent<Portal_UI>();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(ui->btn.Get(), button->GetComponent<Button>());
+  GameObject* badge = button->FindChild("Alert");
+  ASSERT_NE(badge, nullptr);
+  EXPECT_FALSE(badge->ActiveSelf());
+  ASSERT_NE(badge->FindChild("Amount"), nullptr);
+  EXPECT_NE(badge->FindChild("Amount")->GetComponentInChildren<Text>(true), nullptr);
+  EXPECT_NE(badge->FindChild("JustOne"), nullptr);
 }
 
 // The exit panel's words are terms: picking another language rewrites them in place.

@@ -186,7 +186,10 @@ Portal_Item* MapItem(GameObject& map, int worldIndex, glm::vec2 position, glm::v
 
   // A locked world lies under a veil with its padlock over the picture.
   GameObject* locked = Place("Locked", *o, {0, 0}, size, false);
-  locked->AddComponent<Image>()->color = {0.1f, 0.08f, 0.12f, 0.45f};
+  Image* veil = locked->AddComponent<Image>();
+  veil->sprite = std::make_shared<Sprite>(Sprite{"ui", K::SLOT});
+  veil->color = {0.1f, 0.08f, 0.12f, 0.45f};
+  veil->raycastTarget = false;
   Picture(*Place("Padlock", *locked, {0, top - 190}, {150, 150}), "ui", "map_locked");
   item->objLocked = locked;
   return item;

@@ -16,12 +16,15 @@
 #include "engine/ui/Ui.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/foundation/BuildIndex.hpp"
 #include "game/foundation/DataHolder.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/scenes/Game_Scenes.hpp"
 #include "game/world/Portal_Entrance_Panel.hpp"
 #include "game/world/Portal_Item.hpp"
 #include "game/world/Portal_Panel.hpp"
+#include "game/world/Portal_UI.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -232,6 +235,57 @@ TEST_F(PortalTemplatesTest, TheWorldMapsAnimatorsPlayWhatThePanelAsks) {
   StepSeconds(1.0);
   EXPECT_EQ(scroll->CurrentState(), "Show");
   EXPECT_GT(alpha(scroll), 0.99f);
+}
+
+// The village as the game opens it: its spawner makes both windows from the shipped design data,
+// and its HUD holds the world map's button, hidden.
+class PortalPanelsInTheVillageTest : public testing::EngineTest {
+ protected:
+  void OpenNewVillage() {
+    const auto fixture = std::filesystem::path(TEST_SOURCE_ROOT) / "tests/app/fixtures/saves/world0_new";
+    for (const auto& e : std::filesystem::directory_iterator(fixture))
+      std::filesystem::copy_file(e.path(), data_.Path() / e.path().filename());
+    Scriptable_Object_Holder::designDataFolder = std::filesystem::path(TEST_BIN_DIR) / ".." / "data";
+    RegisterGameScenes(*engine_);
+    engine_->OpenFirstScene(0);
+    StepSeconds(8);
+  }
+};
+
+TEST_F(PortalPanelsInTheVillageTest, TheVillagesSpawnerMakesBothWindowsAndItsHudHoldsTheMapButton) {
+  OpenNewVillage();
+  ASSERT_EQ(engine_->ActiveSceneIndex(), static_cast<int>(BuildIndex::World1));
+  PanelSpawner* spawner = PanelSpawner::Instance.Get();
+  ASSERT_NE(spawner, nullptr);
+  bool entranceDone = false, mapDone = false;
+  spawner->Spawn(PanelSpawner::PanelType::PortalEntrance, [&] { entranceDone = true; });
+  spawner->Spawn(PanelSpawner::PanelType::Portal, [&] { mapDone = true; });
+  StepSeconds(1);
+  ASSERT_TRUE(entranceDone);
+  ASSERT_TRUE(mapDone);
+  ASSERT_TRUE(Portal_Entrance_Panel::Instance);
+  ASSERT_TRUE(Portal_Panel::Instance);
+  // The shipped records of the three worlds, in world order.
+  ASSERT_NE(DataHolder::Data(), nullptr);
+  const Game_Database* db = DataHolder::Data()->GameDatabase.get();
+  ASSERT_NE(db, nullptr);
+  const auto& items = Portal_Panel::Instance->portal_Items;
+  ASSERT_EQ(items.size(), static_cast<std::size_t>(Portal_Templates::MAP_ITEMS));
+  for (int world = 0; world < 3; ++world) {
+    const Portal_Data* record = items[static_cast<std::size_t>(world)]->portalData;
+    ASSERT_NE(record, nullptr) << world;
+    EXPECT_EQ(record->worldIndex, world);
+    bool shipped = false;
+    for (const Portal_Data& p : db->portal_Datas) shipped |= &p == record;
+    EXPECT_TRUE(shipped) << world;
+  }
+
+  GameObject* hud = engine_->Find("HudCanvas");
+  ASSERT_NE(hud, nullptr);
+  GameObject* button = hud->FindChild("WorldMapButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->ActiveSelf()) << "the new village has no portal feature";
+  EXPECT_NE(button->GetComponent<Portal_UI>(), nullptr);
 }
 
 }  // namespace

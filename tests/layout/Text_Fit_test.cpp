@@ -33,6 +33,8 @@
 #include "game/scenes/Battle_Placement_Templates.hpp"
 #include "game/scenes/Battle_Strip_Templates.hpp"
 #include "game/scenes/Game_Scenes.hpp"
+#include "game/world/Portal_Entrance_Panel.hpp"
+#include "game/world/Portal_Panel.hpp"
 #include "tests/game/foundation/Startup_Reset.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -59,7 +61,13 @@ const char* const TOAST_KEYS[] = {"save_recovered_warning",
                                   "new_museum_try_again_btn",
                                   "not_enough_workers",
                                   "available_in",
+                                  "musuem_not_available",
+                                  "warning_that_is_current_world",
+                                  "warning_coming_soon",
                                   AutoBattlerHandler::NO_MORE_REINFORCEMENT_LEFT};
+
+// The longest of the worlds' names, in the language that writes it longest.
+constexpr const char* LONGEST_WORLD_NAME = "Thế giới 4";
 
 // A label and the term it shows.
 struct Shown {
@@ -127,6 +135,12 @@ class TextFitTest : public testing::EngineTest {
       if (f->_text && !f->_localizeKey.empty()) out.push_back({f->_text.Get(), f->_localizeKey, f->_strings});
     if (ToastMessage* toast = ToastMessage::Instance.Get(); toast && toast->_messageText)
       for (const char* key : TOAST_KEYS) out.push_back({toast->_messageText.Get(), key, {}});
+    // The portal's windows write their title and their unlock sentence themselves.
+    for (Portal_Entrance_Panel* entrance : engine_->FindObjectsOfType<Portal_Entrance_Panel>(true))
+      if (entrance->_titleText) out.push_back({entrance->_titleText.Get(), "action_panel_explorer_title_old", {""}});
+    for (Portal_Panel* map : engine_->FindObjectsOfType<Portal_Panel>(true))
+      if (map->_worldNameToUnlockText)
+        out.push_back({map->_worldNameToUnlockText.Get(), "portal_panel_unlock_detail", {LONGEST_WORLD_NAME}});
     // The battle report sets its title and its no-fallen lines itself.
     for (AutoBattlerReportPanel* report : engine_->FindObjectsOfType<AutoBattlerReportPanel>(true)) {
       for (const char* key : {"victory", "you_lose"})

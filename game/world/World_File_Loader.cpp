@@ -110,7 +110,8 @@ bool World_File_Loader::IsSiteKind(const std::string& kind) {
 }
 
 worker_group::Classes World_File_Loader::SiteClass(const std::string& kind) {
-  return kind == "explorer" ? worker_group::Classes::Explorer : worker_group::Classes::Builder;
+  // No group works the explorer's places: the camp, and the portal an explorer pays to open.
+  return kind == "explorer" || kind == "portal" ? worker_group::Classes::Explorer : worker_group::Classes::Builder;
 }
 
 namespace {

@@ -240,6 +240,12 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
            if (t.uid == "STATE_PORTAL") t.worker_Group_Type = worker_group::Classes::Woodcutter;
        },
        "explorer-nodes", "node row RES_PORTAL"},
+      {"a dungeon without its node row",
+       [](Game_Database& d) {
+         for (auto& r : d.siteDatas)
+           if (r.uid == "RES_DUNGEON") r.uid = "RES_DUNGEON_OLD";
+       },
+       "explorer-nodes", "node row RES_DUNGEON"},
       {"no price to open a portal",
        [](Game_Database& d) {
          std::erase_if(d.costs.datas, [](auto& r) { return r.action == Costs::Action::ExplorePortal; });

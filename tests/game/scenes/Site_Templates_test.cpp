@@ -5,8 +5,8 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
-#include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/buildings/Free_Building.hpp"
+#include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/buildings/House_Queue_Position.hpp"
 #include "game/buildings/Statue.hpp"
@@ -20,6 +20,7 @@
 #include "game/world/Object_Resources_Group.hpp"
 #include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/world/Object_Resources_Obstacle.hpp"
+#include "game/world/Portal.hpp"
 #include "game/world/World_Controller.hpp"
 #include "game/world/Zone.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
@@ -115,6 +116,34 @@ TEST_F(SiteTest, EachKindCarriesItsParts) {
     EXPECT_EQ(node->spriteRenderer->spriteKey, "site_plot") << c.kind;
   }
   EXPECT_EQ(Site_Templates::BuildSite(*parent_, Site("museum", "", {0, 0, 20}), *db_), nullptr);
+}
+
+// A portal is an explorer's node; only one the world file leads somewhere carries the portal,
+// its row read by index and its own node's look the locked one.
+TEST_F(SiteTest, APortalSiteLeadingSomewhereCarriesThePortalOnAnExplorersNode) {
+  Object_Resources_Data row;
+  row.uid = "RES_PORTAL";
+  row.resources_State_Data.Link(&states_);
+  db_->siteDatas.push_back(row);
+  db_->portal_Datas.resize(2);
+  db_->portal_Datas[1].worldIndex = 1;
+  auto leading = Site("portal", "RES_PORTAL", {20, 0, 4});
+  leading.portal = {1, "portal_locked_world_1", "portal_open_world_1"};
+  const auto nowhere = Site("portal", "RES_PORTAL", {-20, 0, 4});
+  Object_Resources* a = Site_Templates::BuildSite(*parent_, leading, *db_);
+  Object_Resources* b = Site_Templates::BuildSite(*parent_, nowhere, *db_);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(a->worker_Group_Type, Classes::Explorer);
+  EXPECT_EQ(b->worker_Group_Type, Classes::Explorer);
+  EXPECT_EQ(b->gameObject().GetComponent<Portal>(), nullptr);
+  const Portal* portal = a->gameObject().GetComponent<Portal>();
+  ASSERT_NE(portal, nullptr);
+  EXPECT_EQ(portal->PortalData(), &db_->portal_Datas[1]);
+  EXPECT_EQ(portal->ObjectResources(), a);
+  EXPECT_EQ(portal->objLocked.Get(), &a->spriteRenderer->gameObject());
+  EXPECT_EQ(a->spriteRenderer->spriteKey, "portal_locked_world_1");
+  EXPECT_EQ(a->spriteRenderer->atlas, "sites");
 }
 
 TEST_F(SiteTest, ASiteStandsAsSavedAndCountsItselfBuilt) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
 #include "game/buildings/Free_Building.hpp"
@@ -13,6 +17,7 @@
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/king/King.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
 #include "game/visitors/FreeGem.hpp"
 #include "game/world/Map_Generator.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -144,6 +149,50 @@ TEST_F(SiteTest, APortalSiteLeadingSomewhereCarriesThePortalOnAnExplorersNode) {
   EXPECT_EQ(portal->objLocked.Get(), &a->spriteRenderer->gameObject());
   EXPECT_EQ(a->spriteRenderer->spriteKey, "portal_locked_world_1");
   EXPECT_EQ(a->spriteRenderer->atlas, "sites");
+}
+
+// A tap on a shown bubble reaches the portal's route with the bubble itself; the portal's own
+// ground answers to no route, as no authored object is tagged "Portal".
+TEST_F(SiteTest, ATapOnAPortalsBubbleGoesToThePortalEntranceRouteWithTheBubble) {
+  Physics::Attach(*engine_);
+  struct Detach {
+    engine::Engine& e;
+    ~Detach() { Physics::Detach(e); }
+  } detach{*engine_};
+  Canvas::SetScreenSize({1000, 2000});
+  Camera* camera = CreateMainCamera(20.0f, 1000, 2000);
+  GameObject::Create("TouchTap")->AddComponent<Touch_Tap>();
+  Object_Resources_Data row;
+  row.uid = "RES_PORTAL";
+  row.resources_State_Data.Link(&states_);
+  db_->siteDatas.push_back(row);
+  db_->portal_Datas.resize(2);
+  auto site = Site("portal", "RES_PORTAL", {0, 0, 0});
+  site.portal = {1, "portal_locked_world_1", "portal_open_world_1"};
+  Object_Resources* node = Site_Templates::BuildSite(*parent_, site, *db_);
+  ASSERT_NE(node, nullptr);
+  Portal* portal = node->gameObject().GetComponent<Portal>();
+  ASSERT_NE(portal, nullptr);
+  std::vector<GameObject*> routed;
+  Subscription tapped = Touch_Tap::onPortalEntranceTap.Subscribe([&](GameObject* o) { routed.push_back(o); });
+  Subscription asked = Touch_Tap::onPortalTap.Subscribe([&](GameObject* o) { routed.push_back(o); });
+  StepFrames(1);
+  auto tapAt = [&](const glm::vec3& at) {
+    const glm::vec3 p = camera->WorldToScreenPoint(at);
+    Input::InjectTap({p.x, p.y});
+    // Past the router's cooldown between taps.
+    StepSeconds(1.0);
+  };
+  tapAt(node->transform().Position());
+  EXPECT_TRUE(routed.empty()) << "the portal's ground routes nowhere";
+  for (GameObject* bubble : {portal->objTakedown.Get(), portal->objPortal.Get()}) {
+    ASSERT_NE(bubble, nullptr);
+    bubble->SetActive(true);
+    routed.clear();
+    tapAt(bubble->transform().Position());
+    EXPECT_EQ(routed, std::vector<GameObject*>{bubble}) << bubble->Name();
+    bubble->SetActive(false);
+  }
 }
 
 TEST_F(SiteTest, ASiteStandsAsSavedAndCountsItselfBuilt) {

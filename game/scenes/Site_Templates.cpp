@@ -397,8 +397,8 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
   fog->spriteRenderers.emplace_back(renderer);
   node->fog_Of_War_Object_SetActive = fog;
   // Once shown, the site keeps its ground uncovered and counts as discovered.
-  // A statue, the totem and the hotspring carry a bubble (and the statue its timer) over them: their
-  // hole is wide enough to show it.
+  // A statue, the totem, the hotspring and a portal carry a bubble (and the statue its timer) over
+  // them: their hole is wide enough to show it.
   const bool bubbleAbove = site.kind == "statue" || site.kind == "hotspring" || site.kind == "portal" || site.freeGem;
   Fog_Of_War_Revealer* revealer = Fog_Of_War_Revealer::Attach(
       *root, std::max(site.size.x, site.size.z) + (bubbleAbove ? BUBBLE_HOLE_MARGIN : 0.0f), 0.0f);

@@ -63,13 +63,14 @@ TEST_F(RequestPanelTemplateTest, TheExplorersAdOfferHidesTheBanner) {
   EXPECT_TRUE(panel_->GetIsHideBannerAdWhenActive());
 }
 
-// The tired header and the healing and resting pictures wait for the first request that shows
-// them, and each names a picture the asset folder holds.
+// The tired header, the healing and resting pictures and the explorer trips' pictures wait for
+// the first request that shows them, and each names a picture the asset folder holds.
 TEST_F(RequestPanelTemplateTest, OnDemandPicturesWaitForTheirFirstRequestAndResolve) {
   ASSERT_NE(panel_, nullptr);
   AssetFolder::Register(std::filesystem::path(TEST_SOURCE_ROOT) / "assets");
   for (SpriteLoader* loader : {panel_->_tiredHeaderLoader.Get(), panel_->_healIllustrationLoader.Get(),
-                               panel_->_restIllustrationLoader.Get()}) {
+                               panel_->_restIllustrationLoader.Get(), panel_->_museumIllustrationLoader.Get(),
+                               panel_->_dungeonIllustrationLoader.Get(), panel_->_pinkBeanIllustrationLoader.Get()}) {
     ASSERT_NE(loader, nullptr);
     EXPECT_FALSE(loader->IsLoaded());
     ASSERT_NE(loader->_image.Get(), nullptr);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/ui/Button.hpp"
@@ -176,6 +178,21 @@ TEST_F(FreeAnswerHintTest, TheHandTouchesTheFreeButtonAndLeavesItsCaptionClear) 
       EXPECT_TRUE(handRect.Intersection(CaptionLine(*caption)).Empty())
           << c.name << ": the hand covers \"" << caption->text() << "\"";
   }
+}
+
+// The run summary lists the accepted trips in order, with what each paid and who took it on.
+TEST_F(RequestPanelTemplateTest, TheSummaryListsEachAcceptedTrip) {
+  ASSERT_NE(panel_, nullptr);
+  EXPECT_EQ(Request_Panel_Template::ExplorerTripsJson(), "[]");
+  panel_->explorerTrips.push_back({1, CurrencyType::Food, 5, "museum", true});
+  panel_->explorerTrips.push_back({3, CurrencyType::Marble, 0, "onExplore", false});
+  const auto trips = nlohmann::json::parse(Request_Panel_Template::ExplorerTripsJson());
+  ASSERT_EQ(trips.size(), 2u);
+  EXPECT_EQ(trips[0],
+            nlohmann::json::parse(R"({"type":1,"currency":"Food","pricePaid":5,"receiver":"museum","received":true})"));
+  EXPECT_EQ(trips[1]["receiver"], "onExplore");
+  EXPECT_EQ(trips[1]["received"], false);
+  EXPECT_EQ(trips[1]["pricePaid"], 0);
 }
 
 }  // namespace

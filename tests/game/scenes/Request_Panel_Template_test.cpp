@@ -12,6 +12,7 @@
 
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/loc/Localization.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
@@ -19,10 +20,19 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/beasts/BossFightPanel.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/SpriteLoader.hpp"
 #include "game/king/NewWorkerPanel.hpp"
 #include "game/king/Request_Panel.hpp"
+#include "game/museum/Dungeon.hpp"
+#include "game/museum/DungeonTakedown.hpp"
 #include "game/museum/ExplorerPanel.hpp"
+#include "game/museum/Museum.hpp"
+#include "game/presentation/input/Tap_Parent_Object.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
 #include "game/presentation/tutorial/HintTutorial.hpp"
 #include "game/scenes/Hiring_Templates.hpp"
 #include "game/scenes/Hud_Templates.hpp"
@@ -193,6 +203,49 @@ TEST_F(RequestPanelTemplateTest, TheSummaryListsEachAcceptedTrip) {
   EXPECT_EQ(trips[1]["receiver"], "onExplore");
   EXPECT_EQ(trips[1]["received"], false);
   EXPECT_EQ(trips[1]["pricePaid"], 0);
+}
+
+// Through the HUD's panel, a tap on a bought dungeon of the scene's own opens the trip with the
+// free answer reading "Fight", and that answer sends the explorer into the dungeon.
+TEST_F(RequestPanelTemplateTest, ABoughtDungeonsFreeAnswerReadsFightAndSendsTheExplorerIn) {
+  ASSERT_NE(panel_, nullptr);
+  Localization::Reset();
+  Localization::LoadTableText("Key,English\nCode,en\nfree_btn,Free\nfight,Fight\n");
+  auto* holder = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
+  holder->GameDatabase = std::make_shared<Game_Database>();
+  Unlock_List::Data museumRow;
+  museumRow.unlockFeature = Unlock_List::MUSEUM;
+  holder->GameDatabase->unlock_List.datas.push_back(museumRow);
+  StepFrames(1);
+  Save save;
+  save.InitializeWorldData(0, 0);
+  save.unlockedFeatures.push_back(Unlock_List::MUSEUM);
+  save.dungeon_Inventory.datas.push_back({"D7", 0, 0.0f, true, 0.0f, false, false});
+  holder->SetSave(std::move(save));
+  SaveStatic::SetSave(&holder->Save());
+  GameObject::Create("Museum")->AddComponent<Museum>();
+  GameObject* o = GameObject::Create("Dungeon");
+  auto* dungeon = o->AddComponent<Dungeon>();
+  dungeon->uid = "D7";
+  dungeon->_id = 7;
+  dungeon->_dungeonTakedown = o->AddComponent<DungeonTakedown>();
+  Artifact_Data artifact;
+  artifact.uid = "A7";
+  dungeon->artifact_Datas = {&artifact};
+  GameObject* collider = GameObject::Create("Collider", o);
+  collider->AddComponent<Tap_Parent_Object>(o);
+
+  Touch_Tap::onDungeonTap.Raise(collider);
+  StepFrames(1);
+  ASSERT_TRUE(panel_->objExplorerPanel->ActiveSelf());
+  ASSERT_TRUE(panel_->btnExplorerYesFree->gameObject().ActiveInHierarchy());
+  auto* part = panel_->gameObject().GetComponent<ExplorerPanel>();
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->_freeText->text(), "Fight");
+  panel_->btnExplorerYesFree->Click();
+  EXPECT_EQ(dungeon->GetDungeonTakedown()->takedownCount, 1);
+  SaveStatic::SetSave(nullptr);
+  Localization::Reset();
 }
 
 }  // namespace

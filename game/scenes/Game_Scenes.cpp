@@ -778,6 +778,7 @@ void RegisterSummary(Engine& engine) {
   VIP::RegisterSummary();
   Hud_Templates::RegisterSummary();
   RunSummary::Contribute("requestPanel", Request_Panel_Template::SummaryJson);
+  RunSummary::Contribute("explorerTrips", Request_Panel_Template::ExplorerTripsJson);
   RunSummary::Contribute("hiring", Hiring_Templates::SummaryJson);
   Load_Scene_Controller::RegisterSummary();
   Cutscene::RegisterSummary();

@@ -59,6 +59,7 @@ const char* const TOAST_KEYS[] = {"save_recovered_warning",
                                   "new_museum_try_again_btn",
                                   "not_enough_workers",
                                   "available_in",
+                                  "musuem_not_available",
                                   AutoBattlerHandler::NO_MORE_REINFORCEMENT_LEFT};
 
 // A label and the term it shows.

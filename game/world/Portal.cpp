@@ -221,8 +221,10 @@ void Portal::RefreshBubble() {
   engine::SpritePtr icon =
       currency ? currency->GetIcon(save->currentWorld, icon_element::IconWeight::icon_30px) : nullptr;
   engine::Handle<Portal> self(this);
+  // It stays under its pool, placed over the portal: a portal destroyed with its children must
+  // not take the pooled copy with it.
   _notEnoughCostBubble->SetupBubble(
-      objTakedown.Get(), &gameObject(), std::move(icon), cost.costAmount, cost.currencyType,
+      objTakedown.Get(), nullptr, std::move(icon), cost.costAmount, cost.currencyType,
       [self] {
         if (Portal* portal = self.Get()) portal->RefreshBubble();
       },

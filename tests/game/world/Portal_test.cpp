@@ -425,6 +425,19 @@ TEST_F(PortalScene, StoringTheMissingGemsReturnsTheBubbleToItsPool) {
   EXPECT_TRUE(takedown_->ActiveSelf());
 }
 
+// The pooled copy outlives the portal it stood over: a new world's portal takes it again.
+TEST_F(PortalScene, ADestroyedPortalHandsItsBubbleBackToThePool) {
+  MarkSeen();
+  fog_->onShow.Raise();
+  ASSERT_NE(ShownBubble(), nullptr);
+  Destroy(&portal_->gameObject());
+  StepFrames(1);
+  EXPECT_TRUE(pool_->UsingObjects().empty());
+  ASSERT_EQ(pool_->UnusedObjects().size(), 1u);
+  EXPECT_TRUE(static_cast<bool>(pool_->UnusedObjects().front()));
+  EXPECT_FALSE(pool_->UnusedObjects().front()->ActiveSelf());
+}
+
 // ---------------------------------------------------------------- badge and button
 
 class PortalBadge : public PortalScene {

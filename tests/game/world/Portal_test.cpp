@@ -15,6 +15,7 @@
 #include "game/data/Game_Settings.hpp"
 #include "game/data/Portal_Data.hpp"
 #include "game/data/Unlock_List.hpp"
+#include "game/foundation/AddressableLoading.hpp"
 #include "game/foundation/GetAsset.hpp"
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
@@ -258,6 +259,24 @@ TEST_F(PortalScene, OnlyTapsOnItsOwnObjectsOrItsMarkedCollidersCount) {
   marked->AddComponent<Portal_Tap>()->portal = Handle<Portal>(portal_);
   Tap(marked);
   EXPECT_TRUE(spawner_->IsAlreadySpawned(Type::PortalEntrance));
+}
+
+// The panel opens only once the loads still in flight are done, as every spawned panel does.
+TEST_F(PortalScene, TheEntrancePanelWaitsForPendingLoads) {
+  MarkSeen();
+  SetRow(Row::Locked);
+  Feature(Unlock_List::MUSEUM, true);
+  auto* loading = GameObject::Create("AddressableLoading")->AddComponent<AddressableLoading>();
+  const AssetReference pending{"still_loading", ""};
+  loading->Add(&pending);
+  Tap(takedown_);
+  ASSERT_TRUE(Portal_Entrance_Panel::Instance);
+  EXPECT_FALSE(Portal_Entrance_Panel::Instance->IsShown());
+  EXPECT_FALSE(static_cast<bool>(Portal_Entrance_Panel::Instance->Callback()));
+  loading->Remove(&pending);
+  StepFrames(2);
+  EXPECT_TRUE(Portal_Entrance_Panel::Instance->IsShown());
+  EXPECT_TRUE(static_cast<bool>(Portal_Entrance_Panel::Instance->Callback()));
 }
 
 // ---------------------------------------------------------------- paying

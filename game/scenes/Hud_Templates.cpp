@@ -31,54 +31,54 @@
 #include "game/king/BackToKing.hpp"
 #include "game/presentation/bubbles/Action_Timer.hpp"
 #include "game/presentation/bubbles/Action_Timer_Pooling.hpp"
+#include "game/presentation/bubbles/Bubble_Height.hpp"
+#include "game/presentation/bubbles/EmojiBubblePooling.hpp"
+#include "game/presentation/bubbles/Emoji_Bubble.hpp"
+#include "game/presentation/bubbles/FloatingTextBubble.hpp"
+#include "game/presentation/bubbles/FloatingTextBubblePooling.hpp"
+#include "game/presentation/bubbles/NotEnoughCostBubble.hpp"
+#include "game/presentation/bubbles/NotEnoughCostBubblePooling.hpp"
+#include "game/presentation/camera/Camera_Follow_Target.hpp"
 #include "game/presentation/effects/AnyDebuffParticlePooling.hpp"
 #include "game/presentation/effects/ArtifactPopParticlePooling.hpp"
-#include "game/presentation/panels/Auto_Scroll.hpp"
-#include "game/presentation/panels/BackButton.hpp"
-#include "game/presentation/panels/Base_Panel.hpp"
-#include "game/presentation/bubbles/Bubble_Height.hpp"
-#include "game/presentation/camera/Camera_Follow_Target.hpp"
 #include "game/presentation/effects/ChargeAttackHitParticlePooling.hpp"
 #include "game/presentation/effects/ChargingParticlePooling.hpp"
 #include "game/presentation/effects/ChillParticlePooling.hpp"
+#include "game/presentation/effects/Cut_In_Resources_Fly.hpp"
+#include "game/presentation/effects/DeadParticlePooling.hpp"
+#include "game/presentation/effects/FlyEffectController.hpp"
+#include "game/presentation/effects/Request_Accepted_Pooling.hpp"
+#include "game/presentation/effects/RunTrailParticle.hpp"
+#include "game/presentation/effects/RunTrailParticlePooling.hpp"
+#include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
+#include "game/presentation/effects/Take_Damage_Particle_Pooling.hpp"
+#include "game/presentation/effects/ThumbsUpPooling.hpp"
+#include "game/presentation/effects/ZapObjectParticlePooling.hpp"
+#include "game/presentation/effects/ZombiePoofParticlePooling.hpp"
 #include "game/presentation/hud/Currency_Icon_Changer.hpp"
 #include "game/presentation/hud/Currency_Lerp.hpp"
 #include "game/presentation/hud/Currency_Lerp_Helper.hpp"
-#include "game/presentation/effects/Cut_In_Resources_Fly.hpp"
-#include "game/presentation/effects/DeadParticlePooling.hpp"
-#include "game/presentation/bubbles/EmojiBubblePooling.hpp"
-#include "game/presentation/bubbles/Emoji_Bubble.hpp"
-#include "game/presentation/panels/ExitGamePanel.hpp"
-#include "game/presentation/bubbles/FloatingTextBubble.hpp"
-#include "game/presentation/bubbles/FloatingTextBubblePooling.hpp"
-#include "game/presentation/effects/FlyEffectController.hpp"
-#include "game/presentation/tutorial/HintTutorial.hpp"
 #include "game/presentation/hud/IconDataHolder.hpp"
-#include "game/presentation/panels/Lower_Panel.hpp"
 #include "game/presentation/hud/Menu_Bar_Slide.hpp"
-#include "game/presentation/bubbles/NotEnoughCostBubble.hpp"
-#include "game/presentation/bubbles/NotEnoughCostBubblePooling.hpp"
-#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/presentation/hud/Play_Scene_UI_Controller.hpp"
 #include "game/presentation/hud/Range_Hint.hpp"
-#include "game/presentation/effects/Request_Accepted_Pooling.hpp"
 #include "game/presentation/hud/Resource_Bar.hpp"
-#include "game/presentation/effects/RunTrailParticle.hpp"
-#include "game/presentation/effects/RunTrailParticlePooling.hpp"
-#include "game/presentation/panels/SaveRecoveryPanel.hpp"
-#include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
-#include "game/presentation/effects/Take_Damage_Particle_Pooling.hpp"
 #include "game/presentation/hud/TargetIndicator.hpp"
 #include "game/presentation/hud/TargetIndicatorController.hpp"
-#include "game/presentation/panels/TemplateHolder.hpp"
-#include "game/presentation/effects/ThumbsUpPooling.hpp"
 #include "game/presentation/hud/UI_Coin_Fly_Effect.hpp"
 #include "game/presentation/hud/UI_Coin_Fly_Move.hpp"
-#include "game/presentation/panels/Unload_Pop_Up.hpp"
 #include "game/presentation/hud/Worker_Count.hpp"
+#include "game/presentation/panels/Auto_Scroll.hpp"
+#include "game/presentation/panels/BackButton.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
+#include "game/presentation/panels/ExitGamePanel.hpp"
+#include "game/presentation/panels/Lower_Panel.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/presentation/panels/SaveRecoveryPanel.hpp"
+#include "game/presentation/panels/TemplateHolder.hpp"
+#include "game/presentation/panels/Unload_Pop_Up.hpp"
 #include "game/presentation/panels/World_Pop_Up_Content.hpp"
-#include "game/presentation/effects/ZapObjectParticlePooling.hpp"
-#include "game/presentation/effects/ZombiePoofParticlePooling.hpp"
+#include "game/presentation/tutorial/HintTutorial.hpp"
 #include "game/scenes/GodPower_Templates.hpp"
 #include "game/scenes/Roster_Templates.hpp"
 #include "game/scenes/Template_Kit.hpp"
@@ -88,6 +88,8 @@
 #include "game/units/HealthBar.hpp"
 #include "game/units/WorkerGroupBubblePooling.hpp"
 #include "game/units/WorkerHealthBarPooling.hpp"
+#include "game/world/Portal_Alert.hpp"
+#include "game/world/Portal_Button_Condition.hpp"
 #include "game/world/Portal_UI.hpp"
 
 namespace thornveil {
@@ -450,8 +452,17 @@ GameObject* BuildWorldMapButton(GameObject& hudCanvas) {
   GameObject* badge = Place("Alert", *button, {45, -45}, {56, 56}, {0.5f, 0.5f}, false);
   K::Skin(Fill(*badge, BERRY), K::BADGE);
   GameObject* amount = Place("Amount", *badge, {0, 0}, {56, 56});
-  Label(*amount, "", 32, Color::White());
-  Place("JustOne", *badge, {0, 0}, {24, 24});
+  Text* count = Label(*amount, "", 32, Color::White());
+  GameObject* justOne = Place("JustOne", *badge, {0, 0}, {24, 24});
+  auto* alert = button->AddComponent<Portal_Alert>();
+  alert->objAlert = badge;
+  alert->_alertAmountObject = amount;
+  alert->_alertJustOneObject = justOne;
+  alert->_alertCountText = count;
+  // Set up before it wakes, so its first look at the feature finds the button.
+  GameObject* condition = GameObject::Create("WorldMapButtonCondition", &hudCanvas, false);
+  condition->AddComponent<Portal_Button_Condition>()->objButton = button;
+  condition->SetActive(true);
   return button;
 }
 

@@ -57,6 +57,8 @@
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/Portal.hpp"
+#include "game/world/Portal_Entrance.hpp"
+#include "game/world/Portal_Tap.hpp"
 #include "game/world/World_File_Loader.hpp"
 
 namespace thornveil {
@@ -369,8 +371,10 @@ void BuildPortal(GameObject& root, Object_Resources& node, SpriteRenderer& locke
     bubble->SetLayer(Unit_Templates::COLLIDER_LAYER);
     bubble->AddComponent<SphereCollider>(0.8f);
     bubble->SetTag(Site_Templates::PORTAL_BUBBLE_TAG);
+    bubble->AddComponent<Portal_Tap>()->portal = portal;
     *b.slot = bubble;
   }
+  root.AddComponent<Portal_Entrance>()->portal = portal;
 }
 
 }  // namespace

@@ -18,30 +18,32 @@
 #include "game/foundation/SaveStatic.hpp"
 #include "game/presentation/bubbles/Action_Timer.hpp"
 #include "game/presentation/bubbles/Action_Timer_Pooling.hpp"
+#include "game/presentation/bubbles/EmojiBubblePooling.hpp"
+#include "game/presentation/bubbles/FloatingTextBubblePooling.hpp"
+#include "game/presentation/bubbles/NotEnoughCostBubblePooling.hpp"
 #include "game/presentation/effects/AnyDebuffParticlePooling.hpp"
 #include "game/presentation/effects/ArtifactPopParticlePooling.hpp"
-#include "game/presentation/panels/Base_Panel.hpp"
 #include "game/presentation/effects/ChargeAttackHitParticlePooling.hpp"
 #include "game/presentation/effects/ChargingParticlePooling.hpp"
 #include "game/presentation/effects/ChillParticlePooling.hpp"
-#include "game/presentation/hud/Currency_Lerp.hpp"
 #include "game/presentation/effects/DeadParticlePooling.hpp"
-#include "game/presentation/bubbles/EmojiBubblePooling.hpp"
-#include "game/presentation/bubbles/FloatingTextBubblePooling.hpp"
 #include "game/presentation/effects/FlyEffectController.hpp"
-#include "game/presentation/tutorial/HintTutorial.hpp"
-#include "game/presentation/panels/Lower_Panel.hpp"
-#include "game/presentation/bubbles/NotEnoughCostBubblePooling.hpp"
 #include "game/presentation/effects/Request_Accepted_Pooling.hpp"
 #include "game/presentation/effects/RunTrailParticlePooling.hpp"
 #include "game/presentation/effects/State_Change_Particle_Pooling.hpp"
 #include "game/presentation/effects/Take_Damage_Particle_Pooling.hpp"
 #include "game/presentation/effects/ThumbsUpPooling.hpp"
-#include "game/presentation/panels/Unload_Pop_Up.hpp"
-#include "game/presentation/panels/World_Pop_Up_Content.hpp"
 #include "game/presentation/effects/ZapObjectParticlePooling.hpp"
 #include "game/presentation/effects/ZombiePoofParticlePooling.hpp"
+#include "game/presentation/hud/Currency_Lerp.hpp"
+#include "game/presentation/panels/Base_Panel.hpp"
+#include "game/presentation/panels/Lower_Panel.hpp"
+#include "game/presentation/panels/Unload_Pop_Up.hpp"
+#include "game/presentation/panels/World_Pop_Up_Content.hpp"
+#include "game/presentation/tutorial/HintTutorial.hpp"
 #include "game/units/AutoBattlerHealthBarPooling.hpp"
+#include "game/world/Portal_Alert.hpp"
+#include "game/world/Portal_Button_Condition.hpp"
 #include "game/world/Portal_UI.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -263,6 +265,17 @@ TEST_F(HudTemplatesTest, TheWorldMapButtonWaitsHiddenWithItsBadgeOff) {
   ASSERT_NE(badge->FindChild("Amount"), nullptr);
   EXPECT_NE(badge->FindChild("Amount")->GetComponentInChildren<Text>(true), nullptr);
   EXPECT_NE(badge->FindChild("JustOne"), nullptr);
+  // The badge and the button's condition are wired to those objects.
+  auto* alert = button->GetComponent<Portal_Alert>();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->objAlert.Get(), badge);
+  EXPECT_EQ(alert->_alertAmountObject.Get(), badge->FindChild("Amount"));
+  EXPECT_EQ(alert->_alertJustOneObject.Get(), badge->FindChild("JustOne"));
+  EXPECT_EQ(alert->_alertCountText.Get(), badge->FindChild("Amount")->GetComponentInChildren<Text>(true));
+  GameObject* condition = hud_->FindChild("WorldMapButtonCondition");
+  ASSERT_NE(condition, nullptr);
+  ASSERT_NE(condition->GetComponent<Portal_Button_Condition>(), nullptr);
+  EXPECT_EQ(condition->GetComponent<Portal_Button_Condition>()->objButton.Get(), button);
 }
 
 // The exit panel's words are terms: picking another language rewrites them in place.

@@ -28,6 +28,8 @@
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
 #include "game/world/Portal.hpp"
+#include "game/world/Portal_Entrance.hpp"
+#include "game/world/Portal_Tap.hpp"
 #include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/World_Controller.hpp"
 #include "game/world/World_File_Check.hpp"
@@ -387,7 +389,11 @@ TEST_F(WorldFogTest, EachWorldBuildsOnePortalToTheNextWorldOnItsOwnNode) {
       EXPECT_FALSE(bubble->ActiveSelf()) << w;
       EXPECT_NE(bubble->GetComponent<engine::Collider>(), nullptr) << w;
       EXPECT_EQ(bubble->Parent(), &portal.gameObject()) << w;
+      ASSERT_NE(bubble->GetComponent<Portal_Tap>(), nullptr) << w;
+      EXPECT_EQ(bubble->GetComponent<Portal_Tap>()->portal.Get(), &portal) << w;
     }
+    ASSERT_NE(portal.gameObject().GetComponent<Portal_Entrance>(), nullptr) << w;
+    EXPECT_EQ(portal.gameObject().GetComponent<Portal_Entrance>()->portal.Get(), &portal) << w;
 
     engine::Destroy(built.map);
     engine::Destroy(&built.controller->gameObject());

@@ -33,6 +33,7 @@
 #include "game/scenes/Battle_Placement_Templates.hpp"
 #include "game/scenes/Battle_Strip_Templates.hpp"
 #include "game/scenes/Game_Scenes.hpp"
+#include "game/world/Portal_Panel.hpp"
 #include "tests/game/foundation/Startup_Reset.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -59,7 +60,9 @@ const char* const TOAST_KEYS[] = {"save_recovered_warning",
                                   "new_museum_try_again_btn",
                                   "not_enough_workers",
                                   "available_in",
-                                  AutoBattlerHandler::NO_MORE_REINFORCEMENT_LEFT};
+                                  AutoBattlerHandler::NO_MORE_REINFORCEMENT_LEFT,
+                                  "warning_that_is_current_world",
+                                  Portal_Panel::NEED_ONE_TOKEN_KEY};
 
 // A label and the term it shows.
 struct Shown {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,10 +58,11 @@ class PortalPanelTest : public testing::PortalMap {
 
   // Warps from the world on screen to another, with loadSeconds between the save and the
   // arrival.
-  void WarpTo(int world, double loadSeconds) {
+  void WarpTo(int world, double loadSeconds, const std::function<void()>& onLoadingScene = {}) {
     panel_->minimapSelected = &portals_[world];
     panel_->OnWarpButtonTap();
     ASSERT_TRUE(StepUntilLoadingScene());
+    if (onLoadingScene) onLoadingScene();
     clock_->Advance(loadSeconds);
     OpenArrivalScene();
   }
@@ -248,7 +250,16 @@ TEST_F(PortalPanelTest, AWarpPassesOnlyItsSecondsAndAClosedGameItsHours) {
   // Back an hour later: world 0 was left three hours before its own stamp would say.
   clock_->Advance(3600);
   panel_ = engine::GameObject::Create("Portal_Panel")->AddComponent<Portal_Panel>();
-  WarpTo(0, 3.0);
+  const std::string worldZeroLeftAt = save.GetWorldData(0)->dtOnUnfocusGame;
+  const std::string worldOneLeftAt = Save_Time_Inventory::FormatUtc(engine::Clock::UtcNow());
+  WarpTo(0, 3.0, [&] {
+    // The switch's save stamps the world it leaves; the one it goes to keeps its own last leave.
+    Save file = FromFile();
+    EXPECT_EQ(file.currentWorld, 0);
+    EXPECT_EQ(file.GetWorldData(1)->dtOnUnfocusGame, worldOneLeftAt);
+    EXPECT_EQ(file.GetWorldData(0)->dtOnUnfocusGame, worldZeroLeftAt);
+    EXPECT_NE(worldZeroLeftAt, worldOneLeftAt);
+  });
   EXPECT_EQ(save.currentWorld, 0);
   EXPECT_EQ(save.save_Time_Inventory.totalSecondPassed, 3);
   EXPECT_NEAR(EggTimer(save, 0), 100000 - 6, 0.5);

@@ -314,9 +314,12 @@ TEST_F(PortalSwitchScenesTest, AnUnlockedWorldIsReachedWithItsFirstRecordAndOnly
   save.portal_Inventory.AddData(1);
   save.portal_Inventory.Unlock(1);
   save.portalToken = 0;
-  // Two hours in the village before the switch.
+  // Two hours in the village before the switch; any mask now stored is the switch's.
   StepSeconds(2);
   clock_->Advance(7200);
+  const int workers = save.GetWorldData(0)->save_Workers.GetWorkerCountWithExtra();
+  ASSERT_GT(workers, 0);
+  save.GetWorldData(0)->fog_Of_War_Inventory.fowSaveDatas.Clear();
 
   Portal_Data world1;
   world1.worldIndex = 1;
@@ -336,6 +339,21 @@ TEST_F(PortalSwitchScenesTest, AnUnlockedWorldIsReachedWithItsFirstRecordAndOnly
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->inventory.GetStorageAmount(CurrencyType::Marble), 0);
   EXPECT_EQ(first->inventory.GetStorageAmount(CurrencyType::Wood), 0);
+  EXPECT_GT(save.GetWorldData(0)->fog_Of_War_Inventory.fowSaveDatas.Count(), 0u) << "the left world's masks";
+
+  // Back to world 0 an hour later: it comes back with its workers, and again only the switch
+  // passes.
+  clock_->Advance(3600);
+  Portal_Data world0;
+  world0.worldIndex = 0;
+  panel = engine_->CreateObject("Portal_Panel")->AddComponent<Portal_Panel>();
+  panel->minimapSelected = &world0;
+  panel->OnWarpButtonTap();
+  ASSERT_TRUE(StepUntilScene(BuildIndex::World1));
+  StepSeconds(3);
+  EXPECT_EQ(save.currentWorld, 0);
+  EXPECT_LT(save.save_Time_Inventory.totalSecondPassed, 30);
+  EXPECT_EQ(save.GetWorldData(0)->save_Workers.GetWorkerCountWithExtra(), workers);
 }
 
 }  // namespace

@@ -185,7 +185,9 @@ void Play_Scene_Controller::StartGameNow() {
   } else {
     CreateWorldRecord(save, 0);
     lastStartSecondPassed = 0;
-    lastStartWorldSecondPassed = std::vector<int>{0};
+    std::vector<int> perWorld(static_cast<std::size_t>(std::max(WorldCount(*holder), 1)), -1);
+    perWorld[0] = 0;
+    lastStartWorldSecondPassed = std::move(perWorld);
     save.portal_Inventory.AddData(0);
     save.portal_Inventory.Unlock(0);
     save.save_Time_Inventory.SetDateTimeOnFirstTimeInstall();
@@ -309,17 +311,19 @@ void Play_Scene_Controller::Save(std::function<void()> callback, bool isSkipFog)
     if (callback) callback();
     return;
   }
-  StampUnfocus(*save);
-  if (!isSkipFog) SaveFogTextures();
+  StoreLeave(*save, isSkipFog);
   save->SaveGameProgress(std::move(callback));
+}
+
+void Play_Scene_Controller::StoreLeave(thornveil::Save& save, bool isSkipFog) {
+  StampUnfocus(save);
+  if (!isSkipFog) SaveFogTextures();
 }
 
 void Play_Scene_Controller::StampLeave(bool isSkipFog) {
   Play_Scene_Controller* play = Instance.Get();
   thornveil::Save* save = SaveStatic::Save();
-  if (!play || !save || !save->GetWorldData(-1)) return;
-  play->StampUnfocus(*save);
-  if (!isSkipFog) play->SaveFogTextures();
+  if (play && save && save->GetWorldData(-1)) play->StoreLeave(*save, isSkipFog);
 }
 
 void Play_Scene_Controller::SaveBeforeSceneSwitch(std::function<void()> callback) {

@@ -82,6 +82,8 @@ class Play_Scene_Controller : public engine::Component {
   void OnAwayChanged(bool isAway);
   // Stamps the leave time with now, in the time record and in the current world's record.
   void StampUnfocus(thornveil::Save& save);
+  // The leave stamp and, unless skipped, the fog masks, into the save in memory.
+  void StoreLeave(thornveil::Save& save, bool isSkipFog);
   void RunMigrations(thornveil::Save& save);
   void DoneWorldSwitchingCameraZoom();
   void DoneWorldSwitchingCameraZoom2();

@@ -96,7 +96,7 @@ constexpr const char* USAGE =
     "                      [--wiseman-timer UID=SECONDS]... [--built-statue CLASS]...\n"
     "                      [--built-decoration ROW[:ready]]... [--built-totem] [--hotspring-revealed]\n"
     "                      [--beans N] [--gems N] [--explorers N] [--museum-built] [--bean-at X,Z]...\n"
-    "                      [--group-in WORLD:CLASS:COUNT]...\n"
+    "                      [--portal-revealed] [--group-in WORLD:CLASS:COUNT]...\n"
     "       thornveil-save shop FROM DIR [--god UID:AMOUNT/MAX:PERIOD[:GATHERED]]... [--buy SKU]...\n"
     "       thornveil-save away DIR SECONDS\n";
 
@@ -147,6 +147,7 @@ struct VillagePlan {
   std::vector<std::pair<std::string, bool>> builtDecorations;
   bool builtTotem = false;
   bool hotspringRevealed = false;
+  bool portalRevealed = false;
   int beans = -1;  // -1: as a new save has
   int gems = -1;
   int explorers = 0;
@@ -553,6 +554,18 @@ int Village(const std::filesystem::path& folder, int lastEnabledZone, int world,
                                         false);
     save.isHotspringReveal = true;
   }
+  if (plan.portalRevealed) {
+    const thornveil::World_File::Site* found = nullptr;
+    for (const auto& site : map.sites)
+      if (site.kind == "portal" && site.portal.IsLaidOut() && !found) found = &site;
+    if (!found) {
+      std::fprintf(stderr, "--portal-revealed: world %d has no portal\n", world);
+      return 1;
+    }
+    // Uncovered by a walk that went by: the fog keeps its node's reveal on record.
+    data.fog_Of_War_Inventory.datas.Set(siteUid(*found, thornveil::Object_Resources_Data::BuildingsType::Building),
+                                        false);
+  }
   if (plan.beans >= 0) save.bean = plan.beans;
   if (plan.gems >= 0) save.gem = plan.gems;
   // Every world up to this one was opened, as a new game opens the first and each warp the next.
@@ -855,6 +868,8 @@ int main(int argc, char** argv) {
       } else if (option == "--explorers") {
         if (!hasValue || !ParseCount(argv[i + 1], 9, plan.explorers)) return Usage();
         ++i;
+      } else if (option == "--portal-revealed") {
+        plan.portalRevealed = true;
       } else if (option == "--museum-built") {
         plan.museumBuilt = true;
       } else if (option == "--bean-at") {

@@ -733,6 +733,32 @@ struct Checker {
     if (!(t.timeToSpawnPinkBean > 0.0f)) Fail("pink-beans", "$.gameSettingData.timeToSpawnPinkBean", "must be above 0");
   }
 
+  // A node of another class would be offered to that class's groups as work. The portal's
+  // entrance panel asks the explorer's price: without its row the portal opens for nothing.
+  void ExplorerNodes() {
+    for (const char* uid : DataCheck::EXPLORER_NODE_ROWS) {
+      const std::string row = std::string("node row ") + uid;
+      const Object_Resources_Data* node = db.GetObjectResourcesData(uid);
+      if (!node) {
+        Fail("explorer-nodes", row, "missing");
+        continue;
+      }
+      if (!node->resources_State_Data) continue;  // the site rows name it
+      const worker_group::Classes c = node->resources_State_Data->worker_Group_Type;
+      if (c != worker_group::Classes::Explorer)
+        Fail("explorer-nodes", row,
+             "is worked by " + std::string(engine::json::EnumToName(c)) + ": only an explorer goes there");
+    }
+    const Costs::Data* price = db.costs.GetData(Costs::Action::ExplorePortal);
+    if (!price) {
+      Fail("explore-portal-cost", "$.costs.datas", "has no ExplorePortal row");
+      return;
+    }
+    const std::size_t index = static_cast<std::size_t>(price - db.costs.datas.data());
+    if (price->initialCost + price->additionalCost <= 0)
+      Fail("explore-portal-cost", At("costs.datas", index), "is free");
+  }
+
   void GodPowers() {
     struct Slot {
       std::size_t index;
@@ -967,6 +993,7 @@ std::vector<DataCheck::Failure> DataCheck::Run(const Game_Database& db, const Ga
   c.BattlePacks();
   c.SpeedBoost(settings.gameSettingData);
   c.PinkBeans(settings.gameSettingData);
+  c.ExplorerNodes();
   c.Fighters(settings.gameSettingData);
   auto tiers = settings.gameSettingData.totalResourcesAmountTiers.size();
   if (tiers != 5)

@@ -77,6 +77,9 @@ class DataCheck {
   // The damage the completing hit of a construction pile deals: a building site's hit points
   // must not exceed it.
   static constexpr int MAX_SITE_HIT_POINTS = 9999;
+  // Node rows only an explorer goes to (a pink bean, the world portal, a dungeon): no group works
+  // them.
+  static constexpr const char* EXPLORER_NODE_ROWS[] = {"RES_PINK_BEAN", "RES_PORTAL", "RES_DUNGEON"};
   // Battle characters 1 to this each have one fighter record.
   static constexpr int FIGHTER_CHARACTERS = 46;
   // Rules over the imported records.

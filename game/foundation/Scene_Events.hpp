@@ -42,6 +42,9 @@ struct Scene_Events {
   static inline engine::Event<> onMuseumEnter;
   // LanguageItem::onLanguageChanged(): the player picked another language.
   static inline engine::Event<> onLanguageChanged;
+  // Dailyman_Controller::onUnlockPortal(): the portal feature was unlocked; the portals and the
+  // world-map button follow it.
+  static inline engine::Event<> onUnlockPortal;
   // BossController::onSpawned.
   static inline engine::Event<> onBossSpawned;
   // Zone::onMaxDistanceChanged(): the farthest zone distance.

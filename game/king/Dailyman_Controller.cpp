@@ -16,6 +16,7 @@
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/Dailyman_Text_Hint.hpp"
+#include "game/world/Portal.hpp"
 
 namespace thornveil {
 
@@ -49,7 +50,6 @@ THORNVEIL_UNLOCK_EVENT(onUnlockDungeon)
 THORNVEIL_UNLOCK_EVENT(onUnlockBoar)
 THORNVEIL_UNLOCK_EVENT(onUnlockMuseum)
 THORNVEIL_UNLOCK_EVENT(onUnlockIAP)
-THORNVEIL_UNLOCK_EVENT(onUnlockPortal)
 THORNVEIL_UNLOCK_EVENT(onUnlockCommander)
 THORNVEIL_UNLOCK_EVENT(onUnlockPinkBean)
 THORNVEIL_UNLOCK_EVENT(onUnlockBoss)
@@ -110,8 +110,14 @@ engine::Event<>* Dailyman_Controller::EventOf(std::string_view key) {
 
 Dailyman_Controller::Dailyman_Controller() { Instance.Claim(this); }
 
+engine::Event<>& Dailyman_Controller::onUnlockPortal() { return Scene_Events::onUnlockPortal; }
+
 void Dailyman_Controller::Awake() {
   subs_ += Scene_Events::onWorkerCapacityChange.Subscribe([] { OnWorkerAmountChanged(); });
+  // The portals ready their feature through this while the progression runs.
+  Portal::readyToUnlockPortal = [] {
+    if (Instance) ReadyToUnlock(Unlock_List::UnlockType::Portal);
+  };
 }
 
 void Dailyman_Controller::OnDestroy() { subs_ = {}; }

@@ -250,9 +250,7 @@ void Request_Pages::SetupWorkDescription(bool isExplorer) {
     if (panel_._isMuseum) {
       text = fmt("action_panel_explorer_museum");
     } else if (panel_._isDungeon) {
-      int dead = 0;
-      if (const auto& state = Request_Panel::getDungeonState.Get())
-        if (panel_._tapParentObject) dead = std::max(0, state(panel_._tapParentObject.Get()).deadCount);
+      const int dead = std::max(0, panel_.CurrentDungeonState().deadCount);
       static constexpr const char* keys[] = {
           "action_panel_explorer_dungeon_1st_time", "action_panel_explorer_dungeon_2nd_time",
           "action_panel_explorer_dungeon_3rd_time", "action_panel_explorer_dungeon_4th_time"};

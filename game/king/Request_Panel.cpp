@@ -22,6 +22,7 @@
 #include "game/foundation/SpriteLoader.hpp"
 #include "game/king/CalculateNewWorkerClass.hpp"
 #include "game/king/CostUtilities.hpp"
+#include "game/king/Explorer_Panel_Link.hpp"
 #include "game/king/King.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/king/Request_Panel_Reads.hpp"
@@ -34,6 +35,7 @@
 #include "game/presentation/effects/FlyEffectController.hpp"
 #include "game/presentation/hud/Range_Hint.hpp"
 #include "game/presentation/input/Tap_Blocker.hpp"
+#include "game/presentation/input/Tap_Parent_Object.hpp"
 #include "game/presentation/input/Touch_Tap.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
@@ -46,10 +48,12 @@
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/world/Building_Node_Part.hpp"
 #include "game/world/CalculateDistance.hpp"
+#include "game/world/Dungeon_Site.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
 #include "game/world/Pink_Bean_Site.hpp"
+#include "game/world/Portal.hpp"
 
 namespace thornveil {
 
@@ -83,6 +87,8 @@ void Request_Panel::Awake() {
   wire(btnActionRewardedRequest, &Request_Panel::OnActionYesBtnTapRewarded);
   wire(btnNewWorkerNo, &Request_Panel::OnNewWorkerNoBtnTap);
   wire(btnExplorerNo, &Request_Panel::OnExplorerNoBtnTap);
+  wire(btnExplorerYes, &Request_Panel::OnExplorerYesBtnTap);
+  wire(btnExplorerYesFree, &Request_Panel::OnExplorerYesBtnTap);
   wire(btnHealingNo, &Request_Panel::OnHealingNoBtnTap);
   wire(btnHealingYes, &Request_Panel::OnHealingYesBtnTap);
   wire(btnHealingYesFree, &Request_Panel::OnHealingYesBtnTap);
@@ -284,6 +290,7 @@ bool Request_Panel::IsAnyPanelOpen() const { return _isWaitingToShow || Base_Pan
 
 bool Request_Panel::GetIsHideBannerAdWhenActive() const {
   // The ad offer hides the banner; without it the rewarded button decides.
+  if (const Explorer_Panel_Link* part = _explorerPanel.Get(); part && part->IsAdAboutToWatch()) return true;
   if (const auto& adAbout = isExplorerAdAboutToWatch.Get())
     if (adAbout()) return true;
   if (btnActionRewardedRequest) return btnActionRewardedRequest->gameObject().ActiveSelf();
@@ -397,7 +404,7 @@ void Request_Panel::ParseData() {
   NeedMoreFarmerHint();
 }
 
-// ---------------------------------------------------------------- explorer trips (stand-ins)
+// ---------------------------------------------------------------- explorer trips
 
 void Request_Panel::OnSpecialLocationTap(int type) {
   _hint.clear();
@@ -406,6 +413,8 @@ void Request_Panel::OnSpecialLocationTap(int type) {
   _isFromAutoOrder = false;
   _workerGroup = {};
   _isCleaningOrder = _isPinkBean = _isHealing = _isMuseum = _isDungeon = _isPortal = false;
+  // A boss request answered before must not turn the trip into a fight that sends nobody out.
+  _isBossFight = false;
   _step = Deck_Data::GetStep(Deck_Data::Action::Explore, C::Explorer);
   _workers.clear();
   ParseExplorerData(type);
@@ -425,7 +434,84 @@ void Request_Panel::OnSpecialLocationTap(int type) {
   }
 }
 
-void Request_Panel::ParseExplorerData(int type) { parsedExplorerTrips.push_back(type); }
+void Request_Panel::ParseExplorerData(int type) {
+  using R = Deck_Data::ExplorerRequestConst;
+  _explorerTripType = type;
+  CheckWorkerAmountForAutoBattler();
+  std::string title = Localization::Format(Tr("action_panel_explorer_title_old"), {""});
+  title.erase(std::remove(title.begin(), title.end(), ' '), title.end());
+  OnSetTargetResourceExplore(type);
+  if (type == R::EXPLORER_MUSEUM_REQUEST || type == R::EXPLORER_PORTAL_ENTRANCE_REQUEST) {
+    // Nobody knows how long the explorer stays away.
+    if (auto* loader = _museumIllustrationLoader.Get()) loader->LoadNow();
+    for (auto& t : _etaTexts)
+      if (t) t->SetText("???");
+    SetTextAmount(1);
+  } else if (type == R::EXPLORER_PINK_BEAN_REQUEST) {
+    if (auto* loader = _pinkBeanIllustrationLoader.Get()) loader->LoadNow();
+    SetupETA(type);
+  } else {
+    SetupETA(type);
+  }
+  OnSetExplorerClassIcon(type);
+  SetupCost();
+  CostChecking();
+  SetupWorkDescription(true);
+  Explorer_Panel_Link* part = _explorerPanel.Get();
+  if (part) part->SetFreeText(Tr("free_btn"));
+  const bool isDungeonTrip = type == R::EXPLROER_DUNGEON_REQUEST;
+  Dungeon_Site* dungeon = isDungeonTrip ? _dungeon.Get() : nullptr;
+  if (isDungeonTrip)
+    if (auto* loader = _dungeonIllustrationLoader.Get()) loader->LoadNow();
+  if (dungeon) {
+    title = Localization::Format(Tr("action_panel_explorer_title"), {F0(dungeon->Id())});
+    if (part) {
+      part->SetupDungeon(dungeon);
+      part->SetActiveGroupEnergy(true);
+      const Dungeon_Inventory::Data* saved = dungeon->DungeonSaveData();
+      // A resting dungeon offers to skip its rest.
+      if (saved && saved->cooldown > 0.0f)
+        part->SetupSkipCooldown(true, title, Tr("refresh_now"), Tr("skip_dungeon_cooldown_desc"));
+      else
+        part->SetupSkipCooldown(false, "", "", "");
+      part->SetFreeText(Tr("fight"));
+    }
+  } else if (part) {
+    part->SetupSkipCooldown(false, "", "", "");
+    part->SetActiveGroupEnergy(false);
+  }
+  if (_explorerDescriptionText) {
+    _explorerDescriptionText->SetText(title);
+    _explorerDescriptionText->gameObject().SetActive(isDungeonTrip);
+  }
+  if (_oldExplorerTitleText) {
+    _oldExplorerTitleText->SetText(title);
+    _oldExplorerTitleText->gameObject().SetActive(!isDungeonTrip);
+  }
+}
+
+void Request_Panel::OnSetExplorerClassIcon(int type) {
+  for (auto& o : objsExplorerRequest) SetActive(o, false);
+  // The headers are laid out portal, dungeon, museum, pink bean.
+  static constexpr int HEADER_OF_TYPE[] = {-1, 2, 1, 0, 3};
+  if (type < 1 || type > 4) return;
+  const auto index = static_cast<std::size_t>(HEADER_OF_TYPE[type]);
+  if (index < objsExplorerRequest.size()) SetActive(objsExplorerRequest[index], true);
+}
+
+Request_Panel::DungeonState Request_Panel::CurrentDungeonState() const {
+  if (Dungeon_Site* dungeon = _dungeon.Get()) {
+    DungeonState state;
+    if (const Dungeon_Inventory::Data* saved = dungeon->DungeonSaveData()) {
+      state.deadCount = saved->deadCount;
+      state.isBought = saved->isBought;
+    }
+    return state;
+  }
+  if (const auto& state = getDungeonState.Get())
+    if (_tapParentObject) return state(_tapParentObject.Get());
+  return {};
+}
 
 void Request_Panel::OnMuseumTakedownBubbleTap(GameObject*) {
   CleanUpExplorerTarget();
@@ -435,16 +521,41 @@ void Request_Panel::OnMuseumTakedownBubbleTap(GameObject*) {
   onRequestBubbleTap.Raise("Explorer", "explore", RequestOrder(), WorldWorkerCount());
 }
 
+namespace {
+
+// The scene object a tapped collider stands for; null without the link.
+GameObject* TappedPlace(GameObject* tapped) {
+  const Tap_Parent_Object* link = tapped ? tapped->GetComponent<Tap_Parent_Object>() : nullptr;
+  return link ? link->TargetObject() : nullptr;
+}
+
+}  // namespace
+
 void Request_Panel::OnPortalTap(GameObject* tapped) {
-  _tapParentObject = tapped;
+  _dungeon = {};
+  _pinkBean = {};
+  GameObject* place = TappedPlace(tapped);
+  if (!place) return;
+  _tapParentObject = place;
+  Portal* portal = place->GetComponent<Portal>();
+  if (!portal || !portal->IsTapable()) return;
+  OnSpecialLocationTap(Deck_Data::ExplorerRequestConst::EXPLORER_PORTAL_ENTRANCE_REQUEST);
   _lastRequestContent = "portal";
-  parsedExplorerTrips.push_back(Deck_Data::ExplorerRequestConst::EXPLORER_PORTAL_ENTRANCE_REQUEST);
 }
+
 void Request_Panel::OnDungeonTap(GameObject* tapped) {
-  _tapParentObject = tapped;
+  _dungeon = {};
+  _pinkBean = {};
+  GameObject* place = TappedPlace(tapped);
+  if (!place) return;
+  _tapParentObject = place;
+  _dungeon = place->GetComponent<Dungeon_Site>();
+  Dungeon_Site* dungeon = _dungeon.Get();
+  if (!dungeon || !dungeon->IsTapable()) return;
+  OnSpecialLocationTap(Deck_Data::ExplorerRequestConst::EXPLROER_DUNGEON_REQUEST);
   _lastRequestContent = "dungeon";
-  parsedExplorerTrips.push_back(Deck_Data::ExplorerRequestConst::EXPLROER_DUNGEON_REQUEST);
 }
+
 void Request_Panel::OnPinkBeanTap(GameObject* tapped) {
   Pink_Bean_Site* bean = tapped ? tapped->GetComponentInParent<Pink_Bean_Site>() : nullptr;
   // A stray collider with the tag, or a bean the fog still covers: nothing to collect.
@@ -464,6 +575,9 @@ void Request_Panel::OnPinkBeanTap(GameObject* tapped) {
       fly->FireParticle(start, static_cast<float>(amount), CurrencyType::Bean);
     }
   }
+  _tapParentObject = tapped;
+  _dungeon = {};
+  _pinkBean = bean;
   world->pinkBeanSpawnInventory.Remove(bean->UID());
   node->RemoveMeFromSave();
   engine::Destroy(&bean->gameObject());
@@ -477,16 +591,23 @@ void Request_Panel::OnSetTargetResourceExplore(int type) {
     return;
   }
   if (!_tapParentObject) return;
-  if (type == 2)
+  Object_Resources* node = nullptr;
+  if (type == 2) {
     _isDungeon = true;
-  else if (type == 4)
+    if (Dungeon_Site* dungeon = _dungeon.Get()) node = dungeon->ObjectResource();
+  } else if (type == 4) {
     _isPinkBean = true;
-  else if (type == 3)
+    if (Pink_Bean_Site* bean = _pinkBean.Get()) node = bean->ObjectResource();
+  } else if (type == 3) {
     _isPortal = true;
-  else
+    if (const Portal* portal = _tapParentObject->GetComponent<Portal>()) node = portal->ObjectResources();
+  } else {
     Log::Warning("Unexpect error >> Explorer request type:" + std::to_string(type));
-  if (type >= 2 && type <= 4)
-    if (auto* res = _tapParentObject->GetComponent<Object_Resources>()) _targets.push_back(res);
+    return;
+  }
+  // A place whose node lies elsewhere still names it; else the node on the place itself.
+  if (!node) node = _tapParentObject->GetComponent<Object_Resources>();
+  if (node) _targets.push_back(node);
 }
 
 // ---------------------------------------------------------------- tutorial hooks
@@ -554,7 +675,11 @@ void Request_Panel::ShowHealingPanel() {
 void Request_Panel::CheckWorkerAmountForAutoBattler() {
   for (auto& o : _notEnoughImage) SetActive(o, false);
 }
-void Request_Panel::CleanUpExplorerTarget() { _tapParentObject = {}; }
+void Request_Panel::CleanUpExplorerTarget() {
+  _tapParentObject = {};
+  _dungeon = {};
+  _pinkBean = {};
+}
 void Request_Panel::RefreshForHiringBoard(bool isHiringBoard) {
   SetActive(objHiringBoard, isHiringBoard);
   SetActive(objNewWorkerNormal, !isHiringBoard);
@@ -620,12 +745,11 @@ void Request_Panel::SetupCost() {
       request.upgradeConstructionCost = built->CostRow()->cost;
   }
   request.isDungeon = _isDungeon && _tapParentObject;
-  if (request.isDungeon)
-    if (const auto& state = getDungeonState.Get()) {
-      const DungeonState d = state(_tapParentObject.Get());
-      request.dungeonDeadCount = d.deadCount;
-      request.isDungeonBought = d.isBought;
-    }
+  if (request.isDungeon) {
+    const DungeonState d = CurrentDungeonState();
+    request.dungeonDeadCount = d.deadCount;
+    request.isDungeonBought = d.isBought;
+  }
   request.isPinkBean = _isPinkBean;
   request.isHealing = _isHealing;
   request.isBossFight = _isBossFight;
@@ -766,7 +890,13 @@ void Request_Panel::OnBossBattle3() { payment.OnBossBattle3(); }
 void Request_Panel::OnActionNoBtnTap() { payment.OnActionNoBtnTap(); }
 void Request_Panel::OnHealingYesBtnTap() { payment.OnHealingYesBtnTap(); }
 void Request_Panel::OnHealingNoBtnTap() { payment.OnHealingNoBtnTap(); }
+void Request_Panel::OnExplorerYesBtnTap() { payment.OnExplorerYesBtnTap(); }
+void Request_Panel::OnExplorerYesButtonTapPhase2() { payment.OnExplorerYesButtonTapPhase2(); }
+void Request_Panel::OnDungeonBattle() { payment.OnDungeonBattle(); }
+void Request_Panel::OnDungeonBattle2() { payment.OnDungeonBattle2(); }
+void Request_Panel::OnDungeonBattle3() { payment.OnDungeonBattle3(); }
 void Request_Panel::OnExplorerNoBtnTap() { payment.OnExplorerNoBtnTap(); }
+void Request_Panel::ClosePanelAndPlayAnimation() { payment.ClosePanelAndPlayAnimation(); }
 void Request_Panel::OnNewWorkerNoBtnTap() { payment.OnNewWorkerNoBtnTap(); }
 
 // ---------------------------------------------------------------- what it shows (Request_Pages)

@@ -25,8 +25,11 @@
 
 namespace thornveil {
 
+class Dungeon_Site;
+class Explorer_Panel_Link;
 class Fight_Target;
 class Object_Resources;
+class Pink_Bean_Site;
 class Request_Panel_Stamina_Dot;
 class SpriteLoader;
 class Worker;
@@ -147,6 +150,12 @@ class Request_Panel : public Base_Panel {
   engine::Handle<engine::Button> btnExplorerNo, btnExplorerYes, btnExplorerYesFree, btnExplorerYesNotEnough;
   engine::Handle<engine::GameObject> objExplorerYesEnough, objExplorerYesNotEnough, objExplorerYesNotEnoughFree,
       objExplorerYesFree;
+  // The dungeon's title, and the title of the other trips.
+  engine::Handle<engine::Text> _explorerDescriptionText, _oldExplorerTitleText;
+  // The trip's header: 0 portal, 1 dungeon, 2 museum, 3 pink bean.
+  Objects objsExplorerRequest;
+  engine::Handle<Explorer_Panel_Link> _explorerPanel;
+  engine::Handle<SpriteLoader> _museumIllustrationLoader, _dungeonIllustrationLoader, _pinkBeanIllustrationLoader;
   // Healing sub-panel
   engine::Handle<engine::GameObject> objHealingGroup, objRestingGroup;
   engine::Handle<engine::Text> _restingAmountText;
@@ -195,8 +204,23 @@ class Request_Panel : public Base_Panel {
   engine::Handle<Object_Resources> overrideObjectResource;
   // An accepted request is paying and its stamina dot animating: further answers wait.
   bool _isHangForStaminaChange = false;
-  // The explorer trip last parsed (1 museum, 2 dungeon, 3 portal, 4 pink bean); the trips come later.
-  std::vector<int> parsedExplorerTrips;
+  // The explorer trip's place and its kind (1 museum, 2 dungeon, 3 portal, 4 pink bean).
+  engine::Handle<Dungeon_Site> _dungeon;
+  engine::Handle<Pink_Bean_Site> _pinkBean;
+  int _explorerTripType = 0;
+  // The accepted explorer trips, for the run summary: what was paid and who took the trip on
+  // ("museum", "dungeon", "onExplore", or "" when nobody did).
+  struct ExplorerTrip {
+    int type = 0;
+    CurrencyType currency = CurrencyType::Wood;
+    int pricePaid = 0;
+    std::string receiver;
+    bool isReceived = false;
+  };
+  static constexpr std::size_t MAX_RECORDED_TRIPS = 16;
+  std::vector<ExplorerTrip> explorerTrips;
+  // The dungeon's saved deaths and bought flag, from the tapped dungeon (else from the hook).
+  DungeonState CurrentDungeonState() const;
 
   // ---- entry points ----
   void OnWorkerGroupBubbleTap(bool isFromLogin, bool isAutoTap, Worker_Group* workerGroup, Deck_Data::Step step,
@@ -274,6 +298,7 @@ class Request_Panel : public Base_Panel {
   void ParseHealingData();
   void ParseExplorerData(int type);
   void OnSetTargetResourceExplore(int type);
+  void OnSetExplorerClassIcon(int type);
   void OnSwitchToHealBtnTapInstant();
   void OnSwitchToHealBtnTapWaited();
 
@@ -300,7 +325,15 @@ class Request_Panel : public Base_Panel {
   void OnBossBattle3();
   void OnHealingYesBtnTap();
   void OnHealingNoBtnTap();
+  // An explorer trip's answers; a busy explorer turns Yes into No.
+  void OnExplorerYesBtnTap();
+  void OnExplorerYesButtonTapPhase2();
+  void OnDungeonBattle();
+  // The route into a fight for the dungeon in the battle scene.
+  void OnDungeonBattle2();
+  void OnDungeonBattle3();
   void OnExplorerNoBtnTap();
+  void ClosePanelAndPlayAnimation();
   void OnNewWorkerNoBtnTap();
   void SelectNewWorker(int index);
 

@@ -10,6 +10,7 @@
 #include "game/autobattler/AutoBattlerSetupData.hpp"
 #include "game/beasts/Beast_Data.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/data/Object_Resources_Data.hpp"
 #include "game/foundation/Ads.hpp"
 #include "game/foundation/AutoBattler_Launch.hpp"
 #include "game/foundation/BuildIndex.hpp"
@@ -19,7 +20,9 @@
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/BackToKing.hpp"
+#include "game/king/Explorer_Panel_Link.hpp"
 #include "game/king/King.hpp"
+#include "game/king/King_Explorer_Worker_Holder.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/king/Request_Panel_Reads.hpp"
 #include "game/king/Request_Panel_Stamina_Dot.hpp"
@@ -31,15 +34,20 @@
 #include "game/presentation/effects/Fade_Screen.hpp"
 #include "game/presentation/flow/Load_Scene_Controller.hpp"
 #include "game/presentation/flow/Play_Scene_Controller.hpp"
+#include "game/presentation/hud/Range_Hint.hpp"
 #include "game/presentation/hud/TargetIndicatorController.hpp"
 #include "game/presentation/input/RapidTapFix.hpp"
 #include "game/presentation/input/Tap_Blocker.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
 #include "game/presentation/tutorial/Tutorial.hpp"
 #include "game/units/Worker.hpp"
+#include "game/units/Worker_Explorer.hpp"
 #include "game/units/Worker_Group.hpp"
 #include "game/world/Building_Node_Part.hpp"
+#include "game/world/Dungeon_Site.hpp"
+#include "game/world/King_Wandering_Worker_Positions.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/Pink_Bean_Site.hpp"
 
 namespace thornveil {
 
@@ -108,8 +116,10 @@ bool Request_Payment::PayCost() {
   Save::Data* world = WorldData();
   if (!world) return panel_._cost.costAmount <= 0;
   if (!world->inventory.TrySpend(panel_._cost.costAmount, panel_._cost.currencyType, false)) return false;
-  if (panel_._cost.costAmount > 0)
+  if (panel_._cost.costAmount > 0) {
+    if (panel_._step.action == Deck_Data::Action::Explore) RecordTripPaid(panel_._cost.costAmount);
     Request_Panel::onCostPaid.Raise(panel_._workerGroup.Get(), panel_._cost.currencyType, panel_._cost.costAmount);
+  }
   return true;
 }
 
@@ -120,7 +130,7 @@ bool Request_Payment::CanPayCost() const {
 }
 
 void Request_Payment::OnStaminaDeplated() {
-  if (!panel_.IsFromLogin()) PayCost();
+  if (!panel_.IsFromLogin() && !IsUnpaidTrip()) PayCost();
   if (!panel_._isHangForStaminaChange) {
     OnStaminaDeplated2();
     return;
@@ -206,8 +216,11 @@ void Request_Payment::StartWorkingNow() {
     if (Worker_Group* g = groupHandle.Get()) g->IsUsingRequestPanel(false);
   } else if (!groupHandle && step.action == Deck_Data::Action::Explore) {
     if (panel_._isMuseum) {
-      if (const auto& takeDown = Request_Panel::museumExplorerTakeDown.Get()) takeDown();
+      const auto& takeDown = Request_Panel::museumExplorerTakeDown.Get();
+      RecordTripReceiver("museum", static_cast<bool>(takeDown));
+      if (takeDown) takeDown();
     } else {
+      RecordTripReceiver("onExplore", Request_Panel::onExplore.ListenerCount() > 0);
       Request_Panel::onExplore.Raise(nullptr, targets, panel_._eta);
     }
   }
@@ -315,6 +328,10 @@ void Request_Payment::DeclineAndHide() {
   if (auto* sfx = SFX_Controller::Instance.Get()) sfx->PlayRequestDecline();
   Request_Panel::onRequestPanelDecline.Raise(panel_._lastRequestWorkerClass, panel_._lastRequestContent, RequestOrder(),
                                              WorldWorkerCount());
+  ClosePanelAndPlayAnimation();
+}
+
+void Request_Payment::ClosePanelAndPlayAnimation() {
   if (panel_._isFromAutoOrder)
     panel_.HidePanel(true, false, 0.0f, false, false, false);
   else
@@ -405,7 +422,6 @@ void Request_Payment::OnHealingNoBtnTap() {
   }
   panel_.overrideObjectResource = {};
 }
-void Request_Payment::OnExplorerNoBtnTap() { CloseRequestStandIn(true); }
 void Request_Payment::OnNewWorkerNoBtnTap() {
   if (!Tutorial::isDone.Get()) return;
   if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(0.5f);
@@ -418,6 +434,136 @@ void Request_Payment::OnNewWorkerNoBtnTap() {
     if (King* king = King::Instance.Get()) king->RejectWanderingWorker(first->WorkerGroup(), first, true, false);
   panel_._wanderingWorkers.clear();
   CloseRequestStandIn(true);
+}
+
+// ---------------------------------------------------------------- explorer trips
+
+bool Request_Payment::IsUnpaidTrip() const {
+  return panel_._step.action == Deck_Data::Action::Explore && !panel_._workerGroup &&
+         (panel_._isPortal || panel_._isPinkBean);
+}
+
+void Request_Payment::RecordTripPaid(int amount) {
+  if (!panel_.explorerTrips.empty()) panel_.explorerTrips.back().pricePaid += amount;
+}
+
+void Request_Payment::RecordTripReceiver(const char* receiver, bool isReceived) {
+  if (panel_.explorerTrips.empty()) return;
+  panel_.explorerTrips.back().receiver = receiver;
+  panel_.explorerTrips.back().isReceived = isReceived;
+}
+
+void Request_Payment::OnExplorerYesBtnTap() {
+  King* king = King::Instance.Get();
+  const King_Explorer_Worker_Holder* roster = king ? king->king_Explorer_Worker_Holder.Get() : nullptr;
+  Worker* explorer = roster && !roster->_workers.empty() ? roster->_workers.front().Get() : nullptr;
+  if (explorer && explorer->worker_Explorer && explorer->worker_Explorer->IsWorking()) {
+    // Busy elsewhere: the ring shows where he is.
+    if (auto* ring = Range_Hint::Instance.Get())
+      ring->OnHintArea(explorer->transform().Position() + glm::vec3(0.0f, 0.0f, 1.0f), 2.0f, 1.0f);
+    if (auto* toast = ToastMessage::Instance.Get()) toast->Show(Tr("warning_explorer_not_avaliable"));
+    OnExplorerNoBtnTap();
+    return;
+  }
+  const bool login = panel_.IsFromLogin();
+  Dungeon_Site* dungeon = panel_._dungeon.Get();
+  const Dungeon_Inventory::Data* saved = dungeon ? dungeon->DungeonSaveData() : nullptr;
+  const bool pays = dungeon ? saved && !saved->isBought : !login && !IsUnpaidTrip();
+  // A price the stores can no longer pay (spent while the panel stood open) does not send the
+  // explorer for free.
+  if (pays && !CanPayCost()) {
+    panel_.OnNotEnoughBtnTap();
+    return;
+  }
+  if (auto* blocker = Tap_Blocker::Instance.Get()) blocker->BlockNow(2.0f);
+  if (auto* sfx = SFX_Controller::Instance.Get()) sfx->PlayRequestAccept();
+  panel_.explorerTrips.push_back({panel_._explorerTripType, panel_._cost.currencyType, 0, "", false});
+  if (panel_.explorerTrips.size() > Request_Panel::MAX_RECORDED_TRIPS)
+    panel_.explorerTrips.erase(panel_.explorerTrips.begin());
+  Explorer_Panel_Link* part = panel_._explorerPanel.Get();
+
+  if (!dungeon) {
+    if (king && !panel_._workers.empty() && panel_._workers.front())
+      if (auto* spots = king->king_Wandering_Worker_Positions.Get())
+        spots->Return(panel_._workers.front()->transform().Position());
+    if (!login) {
+      if (panel_._isPinkBean) {
+        const Pink_Bean_Site* bean = panel_._pinkBean.Get();
+        const Object_Resources* node = bean ? bean->ObjectResource() : nullptr;
+        const Object_Resources_Data* row = node ? node->ObjectResourceData() : nullptr;
+        const Save* save = SaveStatic::Save();
+        Request_Panel::onBeanCollect.Raise("explorerRequest", row ? row->MaxDrop() : 0,
+                                           (save ? save->currentWorld : 0) + 1);
+      }
+      Request_Panel::onRequestPanelAccept.Raise(panel_._lastRequestWorkerClass, panel_._lastRequestContent,
+                                                RequestOrder(), WorldWorkerCount());
+      if (Save* save = SaveStatic::Save()) saved_counter::Raise(save->requestOrder);
+      if (part) part->DeplateStaminaDot();
+    }
+    OnExplorerYesButtonTapPhase2();
+    return;
+  }
+
+  // A dungeon's floor is paid once; a bought one is entered again for nothing.
+  if (saved && !saved->isBought) {
+    if (!PayCost()) return;
+    // Paying may have grown the save's lists: look the record up again.
+    if (Dungeon_Inventory::Data* record = dungeon->DungeonSaveData()) record->isBought = true;
+    dungeon->RefreshSprite();
+    dungeon->TurnOffBubbles();
+  }
+  if (dungeon->GetUnownedArtifact()) {
+    if (part) part->DeplateStaminaDot();
+    OnDungeonBattle();
+  }
+}
+
+void Request_Payment::OnExplorerYesButtonTapPhase2() {
+  if (panel_._isFromAutoOrder)
+    panel_.HidePanel(true, false, 0.0f, false, false, false);
+  else
+    panel_.HidePanel(false, false, 0.5f, true, true, false);
+  if (auto* a = panel_.MainPanelAnimator()) a->SetInteger("key", 2);
+  // A trip spends no stamina: it is paid and sent at once.
+  panel_._isHangForStaminaChange = false;
+  OnStaminaDeplated();
+}
+
+void Request_Payment::OnDungeonBattle() {
+  panel_.HidePanel(false, false, 0.5f, true, false, false);
+  if (auto* a = panel_.MainPanelAnimator()) a->SetInteger("key", 2);
+  Dungeon_Site* dungeon = panel_._dungeon.Get();
+  RecordTripReceiver("dungeon", dungeon != nullptr);
+  if (dungeon) dungeon->StartTakedown();
+}
+
+void Request_Payment::OnDungeonBattle2() {
+  // Only one scene load may be pending.
+  panel_.CancelInvoke("OnDungeonBattle3");
+  panel_.Invoke("OnDungeonBattle3", 2.0f, [this] { OnDungeonBattle3(); });
+}
+
+void Request_Payment::OnDungeonBattle3() {
+  if (const Dungeon_Site* dungeon = panel_._dungeon.Get())
+    AutoBattler_Launch::dungeonPosition = dungeon->transform().Position();
+  Scene_Modes::isWentToAutoBattler = true;
+  Scene_Modes::isTrainingGround = false;
+  if (auto* loader = Load_Scene_Controller::Instance.Get()) loader->OnLoadScene();
+  panel_.Owner().LoadSceneAsync(static_cast<int>(BuildIndex::Loading));
+}
+
+void Request_Payment::OnExplorerNoBtnTap() {
+  // A declined dungeon rests its bubble for the table's time.
+  if (Dungeon_Site* dungeon = panel_._dungeon.Get()) {
+    const Object_Resources* node = dungeon->ObjectResource();
+    if (Save::Data* world = WorldData(); world && node)
+      world->bubbleReductionInventory.Add(node->UID(), BubbleReductionInventory::ReductionType::Dungeon, 0.0f);
+    dungeon->RefreshBubble();
+  }
+  // Trips are never automatic: the block always holds.
+  DeclineAndHide();
+  if (Explorer_Panel_Link* part = panel_._explorerPanel.Get()) part->OnNoButtonTap();
+  panel_.overrideObjectResource = {};
 }
 
 }  // namespace thornveil

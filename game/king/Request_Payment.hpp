@@ -40,13 +40,24 @@ class Request_Payment {
   void OnBossBattle3();
   void OnHealingYesBtnTap();
   void OnHealingNoBtnTap();
+  void OnExplorerYesBtnTap();
+  void OnExplorerYesButtonTapPhase2();
+  void OnDungeonBattle();
+  void OnDungeonBattle2();
+  void OnDungeonBattle3();
   void OnExplorerNoBtnTap();
+  void ClosePanelAndPlayAnimation();
   void OnNewWorkerNoBtnTap();
 
  private:
   // The accept told to its listeners (when announce) and the panel put away.
   void AnnounceAcceptAndHide(bool announce, bool showMenuBar);
   void DeclineAndHide();
+  // Portal and pink-bean trips go to a receiver nobody is yet: they cost nothing.
+  bool IsUnpaidTrip() const;
+  // Notes on the last accepted trip what was paid or who took it on.
+  void RecordTripPaid(int amount);
+  void RecordTripReceiver(const char* receiver, bool isReceived);
   void SnoozeDeclinedGroup(Worker_Group& group);
   // Until accepting and declining are built: hide, free the group and send it
   // home.

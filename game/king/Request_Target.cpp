@@ -14,6 +14,7 @@
 #include "game/foundation/Nav_Path_Length.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
+#include "game/king/King_Explorer_Worker_Holder.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
 #include "game/king/Request_Panel.hpp"
 #include "game/king/Request_Panel_Reads.hpp"
@@ -191,8 +192,18 @@ void Request_Target::SetupETA(int type) {
   if (!agent && !panel_._workers.empty()) agent = AgentOf(panel_._workers.front());
   bool filledWorkers = false;
   if (!agent && panel_._step.action == Deck_Data::Action::Explore) {
-    // The explorer roster comes with the explorer trips; without it there is no agent.
-    filledWorkers = false;
+    // A trip is timed by an idle explorer of the roster, else by its first one.
+    King* king = King::Instance.Get();
+    const King_Explorer_Worker_Holder* roster = king && king->king_Explorer_Worker_Holder
+                                                    ? king->king_Explorer_Worker_Holder.Get()
+                                                    : King_Explorer_Worker_Holder::Instance.Get();
+    Worker* explorer = roster ? roster->GetAnyIdleExplorer() : nullptr;
+    if (!explorer && roster) explorer = roster->GetFirstExplorer();
+    if (explorer) {
+      panel_._workers = {explorer};
+      agent = AgentOf(explorer);
+      filledWorkers = true;
+    }
   }
   std::vector<Worker*> workers;
   if (group) {

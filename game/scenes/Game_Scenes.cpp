@@ -104,6 +104,7 @@
 #include "game/scenes/Hud_Templates.hpp"
 #include "game/scenes/King_Panel_Templates.hpp"
 #include "game/scenes/OneTimeInitialize.hpp"
+#include "game/scenes/Portal_Templates.hpp"
 #include "game/scenes/Request_Panel_Template.hpp"
 #include "game/scenes/Setting_Templates.hpp"
 #include "game/scenes/Shop_Offer_Templates.hpp"
@@ -475,6 +476,7 @@ void BuildHud() {
   Shop_Offer_Templates::AddSpawnerEntries(*spawner);
   Building_Panel_Templates::AddSpawnerEntries(*spawner);
   Battle_Templates::AddSpawnerEntries(*spawner);
+  Portal_Templates::AddSpawnerEntries(*spawner);
   Hud_Templates::BuildHud(*hud);
   Speed_Templates::BuildToggle(*hud);
   Setting_Templates::BuildHud(*hud);
@@ -736,6 +738,7 @@ void RegisterGameTemplates() {
   Building_Panel_Templates::RegisterTemplates();
   Battle_Templates::RegisterTemplates();
   Request_Panel_Template::RegisterTemplate();
+  Portal_Templates::RegisterTemplates();
   Object_Resources_Templates::RegisterTemplates();
   Unit_Templates::RegisterTemplates();
   Beast_Spawn::RegisterBeastTemplates();
@@ -776,6 +779,7 @@ void RegisterSummary(Engine& engine) {
   VIP::RegisterSummary();
   Hud_Templates::RegisterSummary();
   RunSummary::Contribute("requestPanel", Request_Panel_Template::SummaryJson);
+  RunSummary::Contribute("explorerTrips", Request_Panel_Template::ExplorerTripsJson);
   RunSummary::Contribute("hiring", Hiring_Templates::SummaryJson);
   Load_Scene_Controller::RegisterSummary();
   Cutscene::RegisterSummary();

@@ -88,6 +88,7 @@
 #include "game/units/HealthBar.hpp"
 #include "game/units/WorkerGroupBubblePooling.hpp"
 #include "game/units/WorkerHealthBarPooling.hpp"
+#include "game/world/Portal_UI.hpp"
 
 namespace thornveil {
 
@@ -101,6 +102,7 @@ constexpr auto Keyed = &Template_Kit::Keyed;
 namespace {
 
 const Color BAR{0.16f, 0.13f, 0.11f, 0.88f};
+const Color MAP_BLUE{0.3f, 0.47f, 0.72f, 1.0f};
 constexpr float REFLECT_SHOT_SECONDS = 2.0f;
 
 // Positions are canvas units from the anchor, y down.
@@ -437,6 +439,22 @@ const char* CurrencyName(CurrencyType c) {
 
 bool Shown(const GameObject* o) { return o && o->ActiveInHierarchy(); }
 
+// The world map's button in the HUD's right column, under the training ground's place; hidden
+// until the portal feature opens. Its red badge counts the opened worlds not yet looked at.
+GameObject* BuildWorldMapButton(GameObject& hudCanvas) {
+  GameObject* button = Place("WorldMapButton", hudCanvas, {-90, 620}, {120, 120}, {1.0f, 0.0f}, false);
+  K::SkinButton(Fill(*button, MAP_BLUE), MAP_BLUE);
+  Fill(*Place("Picture", *button, {0, 0}, {90, 90}), Color::White())->sprite =
+      std::make_shared<Sprite>(Sprite{"ui", "icon_world_map"});
+  button->AddComponent<Portal_UI>()->btn = button->AddComponent<Button>();
+  GameObject* badge = Place("Alert", *button, {45, -45}, {56, 56}, {0.5f, 0.5f}, false);
+  K::Skin(Fill(*badge, BERRY), K::BADGE);
+  GameObject* amount = Place("Amount", *badge, {0, 0}, {56, 56});
+  Label(*amount, "", 32, Color::White());
+  Place("JustOne", *badge, {0, 0}, {24, 24});
+  return button;
+}
+
 std::string HudSummary() {
   Engine* engine = Engine::CurrentOrNull();
   std::string out;
@@ -628,6 +646,7 @@ void Hud_Templates::BuildHud(GameObject& hudCanvas) {
   auto* backButton = back->AddComponent<Button>();
   back->AddComponent<BackToKing>()->btnBackToKing = backButton;
   Roster_Templates::BuildHud(*lowerBar);
+  BuildWorldMapButton(hudCanvas);
 
   // Statues take beans from the bean counter.
   GameObject* cutIn = GameObject::Create("Cut_In_Resources_Fly", flyRoot);

@@ -13,8 +13,8 @@ struct Hud_Templates {
   static void RegisterTemplates();
   // Adds the exit and save-recovery panel types to a spawner's scene data (before it wakes).
   static void AddSpawnerEntries(PanelSpawner& spawner);
-  // Upper and lower bars, counters, fly effects, worker count and the back-to-king control on
-  // the HUD canvas (inactive, not yet awake).
+  // Upper and lower bars, counters, fly effects, worker count, the back-to-king control and the
+  // hidden world-map button on the HUD canvas (inactive, not yet awake).
   static void BuildHud(engine::GameObject& hudCanvas);
   // What units in any play scene show: bubbles, texts, bars, damage numbers with their
   // controller, hit and state particles and the cast ring, under the given services object;

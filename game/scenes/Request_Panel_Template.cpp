@@ -212,7 +212,40 @@ void BuildRequestPanel(GameObject& root) {
   // The explorer and newcomer sub-panels: their holders and buttons.
   GameObject* explorer = K::Place("ExplorerPanel", *window, {0, 0}, {980, 1380}, false);
   panel->objExplorerPanel = explorer;
-  root.AddComponent<ExplorerPanel>();
+  // Its dungeon part sits on the panel's own object, awake from the start, so the banner rule
+  // can ask about its ad offer before the sub-panel was ever shown.
+  auto* dungeonPart = root.AddComponent<ExplorerPanel>();
+  panel->_explorerPanel = dungeonPart;
+  GameObject* tripHeader = K::Place("Header", *explorer, {0, -580}, {900, 160});
+  K::Fill(*tripHeader, {0.0f, 0.0f, 0.0f, 0.0f});
+  // Laid out portal, dungeon, museum, pink bean, as the panel picks them.
+  for (const char* kind : {"portal", "dungeon", "museum", "pink_bean"}) {
+    GameObject* o = K::Place(std::string("header_explorer_") + kind, *tripHeader, {0, 0}, {900, 160}, false);
+    Image* image = K::Fill(*o, HEADER);
+    image->sprite = std::make_shared<Sprite>(Sprite{"request", std::string("header_explorer_") + kind});
+    image->color = Color::White();
+    panel->objsExplorerRequest.emplace_back(o);
+  }
+  panel->_oldExplorerTitleText = TextAt("Title", *tripHeader, {0, -4}, {700, 90}, 52, Color::White());
+  panel->_explorerDescriptionText = TextAt("DungeonTitle", *tripHeader, {0, -4}, {700, 90}, 52, Color::White());
+  panel->_explorerDescriptionText->gameObject().SetActive(false);
+  panel->_museumIllustrationLoader =
+      LoadedOnDemand("MuseumIllustration", *explorer, {0, -300}, {560, 380}, "illu_explorer_museum");
+  panel->_dungeonIllustrationLoader =
+      LoadedOnDemand("DungeonIllustration", *explorer, {0, -300}, {560, 380}, "illu_explorer_dungeon");
+  panel->_pinkBeanIllustrationLoader =
+      LoadedOnDemand("PinkBeanIllustration", *explorer, {0, -300}, {560, 380}, "illu_explorer_pink_bean");
+  // The dungeon's energy (its floors) and the offer to skip its rest.
+  dungeonPart->objGroupEnergy = K::Place("DungeonEnergy", *explorer, {0, -70}, {860, 60}, false);
+  K::Skin(K::Fill(*dungeonPart->objGroupEnergy, {0.3f, 0.25f, 0.2f, 1.0f}), K::SLOT);
+  dungeonPart->objSkipCooldown = K::Place("SkipCooldown", *explorer, {0, 40}, {860, 170}, false);
+  K::Skin(K::Fill(*dungeonPart->objSkipCooldown, {0.4f, 0.5f, 0.7f, 1.0f}), K::SLOT);
+  dungeonPart->_skipCooldownTitleText =
+      TextAt("SkipTitle", *dungeonPart->objSkipCooldown, {-215, -45}, {410, 66}, 34, Color::White());
+  dungeonPart->_skipCooldownSubTitleText =
+      TextAt("SkipSubTitle", *dungeonPart->objSkipCooldown, {215, -45}, {410, 66}, 34, GOLD);
+  dungeonPart->_skipCooldownDescriptionText =
+      TextAt("SkipDescription", *dungeonPart->objSkipCooldown, {0, 34}, {820, 90}, 30, Color::White());
   panel->btnExplorerNo = Answer("ExplorerNo", *explorer, {-240, 520}, "request_panel_no", K::BERRY, nullptr);
   panel->btnExplorerNo->gameObject().Parent()->SetActive(true);
   panel->btnExplorerYes =
@@ -221,8 +254,13 @@ void BuildRequestPanel(GameObject& root) {
                                           {0.55f, 0.5f, 0.45f, 1.0f}, &panel->objExplorerYesNotEnough);
   Answer("ExplorerYesNotEnoughFree", *explorer, {0, 640}, "request_panel_free", GOLD,
          &panel->objExplorerYesNotEnoughFree);
-  panel->btnExplorerYesFree =
-      Answer("ExplorerYesFree", *explorer, {240, 520}, "request_panel_free", GOLD, &panel->objExplorerYesFree);
+  // The free answer's caption is the dungeon part's: "Free", or "Fight" for a dungeon.
+  GameObject* freeHolder = K::Place("ExplorerYesFree", *explorer, {240, 520}, {300, 110}, false);
+  panel->objExplorerYesFree = freeHolder;
+  GameObject* freeButton = K::Place("Button", *freeHolder, {0, 0}, {300, 110});
+  K::SkinButton(K::Fill(*freeButton, GOLD), GOLD);
+  dungeonPart->_freeText = TextAt("Caption", *freeButton, {0, 0}, {280, 100}, 44, Color::White());
+  panel->btnExplorerYesFree = freeButton->AddComponent<Button>();
   GameObject* newcomer = K::Place("NewWorkerPanel", *window, {0, 0}, {980, 1380}, false);
   panel->objNewWorkerPanel = newcomer;
   panel->objNewWorkerNormal = K::Place("Normal", *newcomer, {0, -300}, {900, 400});
@@ -288,6 +326,30 @@ std::string Request_Panel_Template::SummaryJson() {
   w.Key("answer");
   w.String(panel->ShownAnswer());
   w.EndObject();
+  return out;
+}
+
+std::string Request_Panel_Template::ExplorerTripsJson() {
+  Request_Panel* panel = Request_Panel::Instance.Get();
+  if (!panel) return "null";
+  std::string out;
+  json::Writer w(out);
+  w.BeginArray();
+  for (const Request_Panel::ExplorerTrip& trip : panel->explorerTrips) {
+    w.BeginObject();
+    w.Key("type");
+    w.Int(trip.type);
+    w.Key("currency");
+    w.String(CurrencyName(trip.currency));
+    w.Key("pricePaid");
+    w.Int(trip.pricePaid);
+    w.Key("receiver");
+    w.String(trip.receiver);
+    w.Key("received");
+    w.Bool(trip.isReceived);
+    w.EndObject();
+  }
+  w.EndArray();
   return out;
 }
 

@@ -19,6 +19,9 @@ struct Request_Panel_Template {
   static void Build(engine::GameObject& hudCanvas);
   // {shown, subPanel, description, time, price, currency, answer}; null without a panel.
   static std::string SummaryJson();
+  // The explorer trips accepted, oldest first: [{type, currency, pricePaid, receiver, received}];
+  // null without a panel.
+  static std::string ExplorerTripsJson();
 };
 
 }  // namespace thornveil

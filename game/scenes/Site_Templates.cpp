@@ -56,6 +56,7 @@
 #include "game/world/Object_Resources_Obstacle.hpp"
 #include "game/world/Object_Resources_Sprite_Changer.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
+#include "game/world/Portal.hpp"
 #include "game/world/World_File_Loader.hpp"
 
 namespace thornveil {
@@ -336,6 +337,42 @@ void BuildBonusDecoration(GameObject& root, Object_Resources& node, SpriteRender
   bonus->objBubble = bubble;
 }
 
+// The way to another world: the node's own look is the locked one, the open look stands beside it
+// hidden, and the take-down and open bubbles wait over it; the portal shows what its row allows.
+void BuildPortal(GameObject& root, Object_Resources& node, SpriteRenderer& lockedLook, Fog_Of_War_Object_SetActive& fog,
+                 const World_File::Site& site, const Game_Database& database) {
+  auto* portal = root.AddComponent<Portal>();
+  portal->portalData = database.GetPortalDataByIndex(site.portal.portalData);
+  portal->object_Resources = &node;
+  portal->fog_Of_War_Object_SetActive = &fog;
+  lockedLook.spriteKey = site.portal.locked;
+  lockedLook.atlas = Site_Templates::PORTAL_ATLAS;
+  node.Sprites({std::make_shared<Sprite>(Sprite{Site_Templates::PORTAL_ATLAS, site.portal.locked})});
+  portal->objLocked = &lockedLook.gameObject();
+  GameObject* open = GameObject::Create("Unlocked", &root, false);
+  auto* openLook = open->AddComponent<SpriteRenderer>(site.portal.open, glm::vec2(site.size.x, site.size.z));
+  openLook->atlas = Site_Templates::PORTAL_ATLAS;
+  openLook->sortingOrder = lockedLook.sortingOrder;
+  fog.spriteRenderers.emplace_back(openLook);
+  portal->objUnlocked = open;
+  struct Bubble {
+    const char* name;
+    const char* sprite;
+    Handle<GameObject>* slot;
+  };
+  for (const Bubble& b : {Bubble{"PortalTakedownBubble", Site_Templates::PORTAL_TAKEDOWN_BUBBLE, &portal->objTakedown},
+                          Bubble{"PortalOpenBubble", Site_Templates::PORTAL_OPEN_BUBBLE, &portal->objPortal}}) {
+    GameObject* bubble = GameObject::Create(b.name, &root, false);
+    bubble->transform().SetLocalPosition({0.0f, 0.0f, site.size.z * 0.5f + 1.4f});
+    bubble->AddComponent<SpriteRenderer>(b.sprite, glm::vec2(1.4f))->sortingOrder = 20;
+    // Tapped through the router's "PortalEntrance" route, which hands the portal the bubble.
+    bubble->SetLayer(Unit_Templates::COLLIDER_LAYER);
+    bubble->AddComponent<SphereCollider>(0.8f);
+    bubble->SetTag(Site_Templates::PORTAL_BUBBLE_TAG);
+    *b.slot = bubble;
+  }
+}
+
 }  // namespace
 
 Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File::Site& site,
@@ -360,9 +397,9 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
   fog->spriteRenderers.emplace_back(renderer);
   node->fog_Of_War_Object_SetActive = fog;
   // Once shown, the site keeps its ground uncovered and counts as discovered.
-  // A statue, the totem and the hotspring carry a bubble (and the statue its timer) over them: their
-  // hole is wide enough to show it.
-  const bool bubbleAbove = site.kind == "statue" || site.kind == "hotspring" || site.freeGem;
+  // A statue, the totem, the hotspring and a portal carry a bubble (and the statue its timer) over
+  // them: their hole is wide enough to show it.
+  const bool bubbleAbove = site.kind == "statue" || site.kind == "hotspring" || site.kind == "portal" || site.freeGem;
   Fog_Of_War_Revealer* revealer = Fog_Of_War_Revealer::Attach(
       *root, std::max(site.size.x, site.size.z) + (bubbleAbove ? BUBBLE_HOLE_MARGIN : 0.0f), 0.0f);
   revealer->object_Resources = node;
@@ -432,6 +469,8 @@ Object_Resources* Site_Templates::BuildSite(GameObject& parent, const World_File
     node->object_Resources_Clean_Detector = detector;
   }
   node->Sprites(PackLooks(database, row));
+  // A portal site leading nowhere stays a bare node.
+  if (site.kind == "portal" && site.portal.IsLaidOut()) BuildPortal(*root, *node, *renderer, *fog, site, database);
 
   if (site.kind == "farm") {
     auto* link = root->AddComponent<Object_Resources_Invisible_Built>();

@@ -305,6 +305,7 @@ void BuildDungeons(const World_File& w, GameObject* controllerObject, World_Cont
     GameObject* o = Place("Dungeon_" + std::to_string(d.id), controllerObject, d.position);
     auto* dungeon = o->AddComponent<Dungeon>();
     dungeon->uid = "DUNGEON_" + std::to_string(d.id);
+    dungeon->_id = d.id;
     Detectable(o, o->AddComponent<BoxCollider>(d.size));
     o->AddComponent<ColliderType>(ColliderType::Type::Dungeon);
     o->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f, d.size.y * 0.5f, 0.0f), d.size);

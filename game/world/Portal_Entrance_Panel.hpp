@@ -30,6 +30,8 @@ class Portal_Entrance_Panel : public Base_Panel {
 
   void OpenPanel(std::function<void(bool)> callback);
   void SetCallback(std::function<void(bool)> callback) { _callback = std::move(callback); }
+  // Who hears the answer: the portal that opened the panel.
+  const std::function<void(bool)>& Callback() const { return _callback; }
   void RefreshPanel();
   const Deck_Data::Cost& Cost() const { return _cost; }
 

@@ -170,6 +170,19 @@ struct World_File {
     }
   };
 
+  // A portal site's way out: the database's portal row (by index) naming the world it leads to,
+  // and its looks while locked and once open. Empty for every other site.
+  struct PortalLook {
+    int portalData = -1;
+    std::string locked;  // sprite keys
+    std::string open;
+    bool IsLaidOut() const { return portalData >= 0; }
+    template <class V>
+    void Fields(V& v) {
+      v.Field("portalData", portalData).Field("locked", locked).Field("open", open);
+    }
+  };
+
   struct Site {
     std::string kind;
     std::string row;  // Object_Resources_Data uid; empty for museum and hiringBoard
@@ -187,6 +200,7 @@ struct World_File {
     HouseQueue queue;   // houses and the hotspring only
     StatueLook statue;  // statues only
     BonusLook bonus;    // bonus decorations only
+    PortalLook portal;  // portals only
     template <class V>
     void Fields(V& v) {
       v.Field("kind", kind)
@@ -204,7 +218,8 @@ struct World_File {
           .Field("fog", fog)
           .Field("queue", queue)
           .Field("statue", statue)
-          .Field("bonus", bonus);
+          .Field("bonus", bonus)
+          .Field("portal", portal);
     }
   };
 

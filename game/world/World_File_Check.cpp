@@ -231,6 +231,45 @@ void CheckSpecialSites(const World_File& world, const Game_Database& db, std::ve
   }
 }
 
+// Every world has one way out: a portal to another world that has a map, through a row of the
+// database's portals, with both its looks; its node is an explorer's to pay for, never work a
+// group would be offered.
+void CheckPortals(const World_File& world, const Game_Database& db, std::vector<World_File_Check::Fault>& faults) {
+  const std::string rule = "portal";
+  int portals = 0;
+  for (std::size_t i = 0; i < world.sites.size(); ++i) {
+    const auto& s = world.sites[i];
+    if (s.kind != "portal") {
+      if (s.portal.IsLaidOut()) faults.push_back({rule, SiteName(i, s), "leads to another world but is no portal"});
+      continue;
+    }
+    ++portals;
+    const Object_Resources_Data* row = FindRow(db, s.row);
+    if (row && row->resources_State_Data && row->resources_State_Data->worker_Group_Type != Classes::Explorer)
+      faults.push_back({rule, SiteName(i, s),
+                        "its node row is worked by " +
+                            std::string(engine::json::EnumToName(row->resources_State_Data->worker_Group_Type)) +
+                            ": a portal's is an explorer's"});
+    if (s.portal.locked.empty() || s.portal.open.empty())
+      faults.push_back({rule, SiteName(i, s), "needs a locked and an open look"});
+    if (!s.portal.IsLaidOut()) {
+      faults.push_back({rule, SiteName(i, s), "names no portal row"});
+      continue;
+    }
+    const Portal_Data* to = db.GetPortalDataByIndex(s.portal.portalData);
+    if (!to)
+      faults.push_back({rule, SiteName(i, s),
+                        "portal row " + Str(s.portal.portalData) + " is not among the " +
+                            Str(static_cast<int>(db.portal_Datas.size())) + " of the database"});
+    else if (to->worldIndex == world.world)
+      faults.push_back({rule, SiteName(i, s), "leads back to its own world " + Str(world.world)});
+    else if (to->worldIndex < 0 || to->worldIndex >= World_File::WORLD_COUNT)
+      faults.push_back({rule, SiteName(i, s), "leads to world " + Str(to->worldIndex) + ", which has no map"});
+  }
+  if (portals != 1)
+    faults.push_back({rule, "world " + Str(world.world), "has " + Str(portals) + " portals, needs one"});
+}
+
 // The backdrop is what the explored land grows towards: every world has one, standing beyond
 // the map's disc so that, grown, it never covers the land the workers walk.
 void CheckFarAway(const World_File& world, std::vector<World_File_Check::Fault>& faults) {
@@ -460,6 +499,7 @@ std::vector<World_File_Check::Fault> World_File_Check::Check(const World_File& w
 
   CheckHouseQueues(world, faults);
   CheckSpecialSites(world, db, faults);
+  CheckPortals(world, db, faults);
   CheckBeastSpawn(world, db, faults);
   CheckFarAway(world, faults);
   CheckWalkable(world, db, faults);

@@ -4,7 +4,8 @@
 // every site, spot and stand point (the totem merchant's two among them) on the walkable ground with the nodes
 // standing, no marker of a later zone inside a site's clearing range, and every building site reachable by the world's
 // build order, and a fog grid (when laid out) over the whole disc with one key per tile; five beast
-// rings inside the map, ring 1 by the village, with every hunted beast's body loaded first.
+// rings inside the map, ring 1 by the village, with every hunted beast's body loaded first; one
+// portal, an explorer's node leading to another world.
 // thornveil-mapgen check runs them; each fault names the rule and the object.
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ class World_File_Check {
  public:
   struct Fault {
     std::string rule;  // "duplicate uid", "ring", "data row", "looks", "walkable", "clean range", "build order", "fog",
-                       // "house queue", "beast spawn"
+                       // "house queue", "beast spawn", "portal"
     std::string object;  // "zone_2 marker 14 (RES_Woodcutter_20_0_31)", "site 3 (house HOUSE_1)"
     std::string detail;
     std::string Line() const { return rule + ": " + object + ": " + detail; }

@@ -110,7 +110,8 @@ bool World_File_Loader::IsSiteKind(const std::string& kind) {
 }
 
 worker_group::Classes World_File_Loader::SiteClass(const std::string& kind) {
-  return kind == "explorer" ? worker_group::Classes::Explorer : worker_group::Classes::Builder;
+  // No group works the explorer's places: the camp, and the portal an explorer pays to open.
+  return kind == "explorer" || kind == "portal" ? worker_group::Classes::Explorer : worker_group::Classes::Builder;
 }
 
 namespace {
@@ -220,6 +221,10 @@ bool World_File_Loader::Validate(const World_File& w, const Game_Database* datab
       return done(c.Fail(at + ".position", "a site stands at a finite point within " + MapBound()));
     std::string uid = site.oldUid.empty() ? NodeUID(SiteClass(site.kind), type, site.position) : site.oldUid;
     if (!c.Uid(uid, at)) return done(false);
+    // The scene's portal reads its row straight from the database's list by this index.
+    if (site.portal.IsLaidOut() && database && !database->GetPortalDataByIndex(site.portal.portalData))
+      return done(c.Fail(at + ".portal.portalData",
+                         "no portal row " + std::to_string(site.portal.portalData) + " in the database"));
     for (std::size_t p = 0; p < site.plots.size(); ++p) {
       std::string plotAt = Index(at + ".plots", p);
       BuildingsType plotType;

@@ -28,11 +28,15 @@
 #include "game/autobattler/AutoBattlerInformationsPanel.hpp"
 #include "game/autobattler/AutoBattlerReportPanel.hpp"
 #include "game/foundation/GetAmountS.hpp"
+#include "game/king/Request_Panel.hpp"
+#include "game/museum/ExplorerPanel.hpp"
 #include "game/presentation/hud/TextLocalizeFormat.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
 #include "game/scenes/Battle_Placement_Templates.hpp"
 #include "game/scenes/Battle_Strip_Templates.hpp"
 #include "game/scenes/Game_Scenes.hpp"
+#include "game/scenes/Request_Panel_Template.hpp"
+#include "game/world/Portal_Entrance_Panel.hpp"
 #include "game/world/Portal_Panel.hpp"
 #include "tests/game/foundation/Startup_Reset.hpp"
 #include "tests/support/Test_Engine.hpp"
@@ -60,9 +64,14 @@ const char* const TOAST_KEYS[] = {"save_recovered_warning",
                                   "new_museum_try_again_btn",
                                   "not_enough_workers",
                                   "available_in",
-                                  AutoBattlerHandler::NO_MORE_REINFORCEMENT_LEFT,
+                                  "musuem_not_available",
                                   "warning_that_is_current_world",
-                                  Portal_Panel::NEED_ONE_TOKEN_KEY};
+                                  "warning_coming_soon",
+                                  Portal_Panel::NEED_ONE_TOKEN_KEY,
+                                  AutoBattlerHandler::NO_MORE_REINFORCEMENT_LEFT};
+
+// The longest of the worlds' names, in the language that writes it longest.
+constexpr const char* LONGEST_WORLD_NAME = "Thế giới 4";
 
 // A label and the term it shows.
 struct Shown {
@@ -130,6 +139,12 @@ class TextFitTest : public testing::EngineTest {
       if (f->_text && !f->_localizeKey.empty()) out.push_back({f->_text.Get(), f->_localizeKey, f->_strings});
     if (ToastMessage* toast = ToastMessage::Instance.Get(); toast && toast->_messageText)
       for (const char* key : TOAST_KEYS) out.push_back({toast->_messageText.Get(), key, {}});
+    // The portal's windows write their title and their unlock sentence themselves.
+    for (Portal_Entrance_Panel* entrance : engine_->FindObjectsOfType<Portal_Entrance_Panel>(true))
+      if (entrance->_titleText) out.push_back({entrance->_titleText.Get(), "action_panel_explorer_title_old", {""}});
+    for (Portal_Panel* map : engine_->FindObjectsOfType<Portal_Panel>(true))
+      if (map->_worldNameToUnlockText)
+        out.push_back({map->_worldNameToUnlockText.Get(), "portal_panel_unlock_detail", {LONGEST_WORLD_NAME}});
     // The battle report sets its title and its no-fallen lines itself.
     for (AutoBattlerReportPanel* report : engine_->FindObjectsOfType<AutoBattlerReportPanel>(true)) {
       for (const char* key : {"victory", "you_lose"})
@@ -255,6 +270,60 @@ TEST_F(TextFitTest, TheStageBannersRoundFitsItsBoxInEveryLanguage) {
     const float size = round.fontSize * scale, min = round.minFontSize * scale;
     const TextLayout layout = TextLayout::Fit(probe.Runs(), box.width, box.height, size, min, fonts);
     EXPECT_TRUE(layout.fits) << language.name << ": " << Sizes(layout, box.width, box.height, size, min);
+  }
+}
+
+// The explorer sub-panel sets its titles, its skip offer and its free button's caption itself:
+// the dungeon's title with a two-digit number, the other trips' title without its spaces, and
+// both captions fit their boxes in every language.
+TEST_F(TextFitTest, TheExplorerTripTextsFitTheirBoxesInEveryLanguage) {
+  const auto folder = std::filesystem::path(TEST_SOURCE_ROOT) / "assets" / "localization";
+  for (const char* table : {"explorer_trips.csv", "shop.csv", "invaders.csv"})
+    ASSERT_TRUE(Localization::LoadTable(folder / table)) << table;
+  GameObject* canvas = GameObject::Create("Hud", nullptr, false);
+  RectTransform::Of(*canvas)->Stretch();
+  canvas->AddComponent<Canvas>();
+  canvas->AddComponent<CanvasScaler>();
+  canvas->SetActive(true);
+  Request_Panel_Template::RegisterTemplate();
+  Request_Panel_Template::Build(*canvas);
+  StepFrames(1);
+  Request_Panel* panel = Request_Panel::Instance.Get();
+  ASSERT_NE(panel, nullptr);
+  auto* part = panel->gameObject().GetComponent<ExplorerPanel>();
+  ASSERT_NE(part, nullptr);
+  auto oldTitle = [] {
+    std::string t = Localization::Format(Localization::GetTranslation("action_panel_explorer_title_old"), {""});
+    t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+    return t;
+  };
+  auto tr = [](const char* key) { return Localization::GetTranslation(key); };
+  TtfTextMeasurer fonts;
+  for (const LanguageInfo& language : Localization::Languages()) {
+    ASSERT_TRUE(Localization::SetLanguageAndCode(language.name, language.code));
+    const std::string dungeonTitle = Localization::Format(tr("action_panel_explorer_title"), {"88"});
+    const std::pair<Text*, std::string> shown[] = {
+        {panel->_oldExplorerTitleText.Get(), oldTitle()},
+        {panel->_explorerDescriptionText.Get(), dungeonTitle},
+        {part->_skipCooldownTitleText.Get(), dungeonTitle},
+        {part->_skipCooldownSubTitleText.Get(), tr("refresh_now")},
+        {part->_skipCooldownDescriptionText.Get(), tr("skip_dungeon_cooldown_desc")},
+        {part->_freeText.Get(), tr("free_btn")},
+        {part->_freeText.Get(), tr("fight")},
+    };
+    for (const auto& [text, value] : shown) {
+      ASSERT_NE(text, nullptr);
+      Rect box;
+      float scale = 1.0f;
+      text->gameObject().GetComponent<RectTransform>()->Resolve(box, scale);
+      ASSERT_GT(scale, 0.0f);
+      Text probe;
+      probe.SetText(value);
+      const float size = text->fontSize * scale, min = text->minFontSize * scale;
+      const TextLayout layout = TextLayout::Fit(probe.Runs(), box.width, box.height, size, min, fonts);
+      EXPECT_TRUE(layout.fits) << PathOf(text->gameObject()) << " in " << language.name << ": \"" << value << "\" is "
+                               << Sizes(layout, box.width, box.height, size, min);
+    }
   }
 }
 

@@ -28,7 +28,8 @@ std::optional<Panel_State_Look::Look> Panel_State_Look::LookOf(std::string_view 
   const float in = EaseOut(t);
   if (state == "Show" || state == "Appear") return Look{in, 1.0f - (1.0f - AWAY_SCALE) * (1.0f - in), 1.0f - in, true};
   // Leaving, it already lets taps through to what lies under it.
-  if (state == "Hide") return Look{1.0f - in, 1.0f - (1.0f - AWAY_SCALE) * in, in, false};
+  if (state == "Hide" || state == "Show Reverse") return Look{1.0f - in, 1.0f - (1.0f - AWAY_SCALE) * in, in, false};
+  if (state == "Fade In") return Look{in, 1.0f, 0.0f, true};
   if (state == "Fade Out") return Look{1.0f - in, 1.0f, 0.0f, false};
   if (state == "Pop") return Look{1.0f, 1.0f + POP_BUMP * Bump(t), 0.0f, true};
   if (state == "Max") return Look{1.0f, 1.0f + MAX_BUMP * Bump(t), 0.0f, true};

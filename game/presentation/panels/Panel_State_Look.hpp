@@ -1,11 +1,11 @@
 #pragma once
-// Beside a UI branch's animator: shows the state it plays on the branch. "Show" and "Appear"
-// bring the branch in, "Hide" and "Fade Out" take it out (ending clear and closed to taps from
-// the moment it starts to leave), "Pop", "Max" and "Stage Clear" bump its size once. The fade
-// goes through a canvas group, the bump through the scale, the way in or out along a slide;
-// each is optional. A state it does not know, or none, leaves the branch as the layout put it.
-// Every late update it takes back what it gave the frame before, so what the code or the layout
-// sets in between stays.
+// Beside a UI branch's animator: shows the state it plays on the branch. "Show", "Appear" and
+// "Fade In" bring the branch in, "Hide", "Show Reverse" and "Fade Out" take it out (ending clear
+// and closed to taps from the moment it starts to leave), "Pop", "Max" and "Stage Clear" bump its
+// size once. The fade goes through a canvas group, the bump through the scale, the way in or out
+// along a slide; each is optional. A state it does not know, or none, leaves the branch as the
+// layout put it. Every late update it takes back what it gave the frame before, so what the code
+// or the layout sets in between stays.
 #include <optional>
 #include <string_view>
 

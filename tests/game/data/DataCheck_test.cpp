@@ -228,6 +228,35 @@ TEST_F(DefaultDataTest, SeededFaultsNameTheirRuleAndRow) {
        "site-rows", "$.siteDatas[0] (SITE_HOUSE_1)"},
       {"a site without its look pack", [](Game_Database& d) { d.siteDatas[10].spritePack = 40; }, "site-rows",
        "$.siteDatas[10] (SITE_HOTSPRING)"},
+      {"a pink bean a builder would work",
+       [](Game_Database& d) {
+         for (auto& t : d.resources_State_Datas)
+           if (t.uid == "STATE_PINK_BEAN") t.worker_Group_Type = worker_group::Classes::Builder;
+       },
+       "explorer-nodes", "node row RES_PINK_BEAN"},
+      {"a portal a woodcutter would work",
+       [](Game_Database& d) {
+         for (auto& t : d.resources_State_Datas)
+           if (t.uid == "STATE_PORTAL") t.worker_Group_Type = worker_group::Classes::Woodcutter;
+       },
+       "explorer-nodes", "node row RES_PORTAL"},
+      {"a dungeon without its node row",
+       [](Game_Database& d) {
+         for (auto& r : d.siteDatas)
+           if (r.uid == "RES_DUNGEON") r.uid = "RES_DUNGEON_OLD";
+       },
+       "explorer-nodes", "node row RES_DUNGEON"},
+      {"no price to open a portal",
+       [](Game_Database& d) {
+         std::erase_if(d.costs.datas, [](auto& r) { return r.action == Costs::Action::ExplorePortal; });
+       },
+       "explore-portal-cost", "$.costs.datas"},
+      {"a portal that opens for nothing",
+       [](Game_Database& d) {
+         for (auto& r : d.costs.datas)
+           if (r.action == Costs::Action::ExplorePortal) r.initialCost = 0;
+       },
+       "explore-portal-cost", "$.costs.datas[13]"},
       {"a stone house without its picture with two bed upgrades",
        [](Game_Database& d) { d.siteDatas[1].tier2_3AA = {}; }, "building-pictures", "$.siteDatas[1] (SITE_HOUSE_2)"},
       {"a marble farm without its picture", [](Game_Database& d) { d.siteDatas[2].tier3AA = {}; }, "building-pictures",

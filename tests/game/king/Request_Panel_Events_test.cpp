@@ -10,10 +10,13 @@
 #include "engine/ui/Button.hpp"
 #include "game/king/Deck_Data.hpp"
 #include "game/king/Request_Panel.hpp"
-#include "game/presentation/tutorial/HintTutorial.hpp"
+#include "game/presentation/input/Tap_Parent_Object.hpp"
 #include "game/presentation/input/Touch_Tap.hpp"
+#include "game/presentation/tutorial/HintTutorial.hpp"
 #include "game/presentation/tutorial/Tutorial.hpp"
 #include "game/units/Wandering_Worker_Bubble.hpp"
+#include "game/world/Dungeon_Site.hpp"
+#include "game/world/Portal.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -57,25 +60,54 @@ TEST_F(RequestPanelEventsTest, TheTutorialPointsAtTheFreeAnswerOfTheRightSubPane
   EXPECT_EQ(HintParent(), nullptr);
 }
 
-// Each special place's tap reaches the panel as the trip it stands for.
-TEST_F(RequestPanelEventsTest, TappingASpecialPlaceParsesItsTrip) {
+// A dungeon that answers the tap as the test sets it.
+class TapDungeon : public Dungeon_Site {
+ public:
+  bool tapable = true;
+  int Id() const override { return 1; }
+  Object_Resources* ObjectResource() const override { return nullptr; }
+  bool IsTapable() override { return tapable; }
+  Dungeon_Inventory::Data* DungeonSaveData() override { return nullptr; }
+  const Artifact_Data* GetUnownedArtifact() const override { return nullptr; }
+  void RefreshSprite() override {}
+  void TurnOffBubbles() override {}
+  void RefreshBubble() override {}
+  void StartTakedown() override {}
+};
+
+// A special place's tap reaches the panel through the tapped collider's link to its place, and
+// opens the place's trip only when the place takes taps now.
+TEST_F(RequestPanelEventsTest, TappingASpecialPlaceOpensItsTripOnlyWhenThePlaceTakesTaps) {
+  enum class Place { TapableDungeon, RestingDungeon, UnseenPortal, Nothing };
   struct Row {
+    const char* name;
     Touch_Tap::OnTap* event;
-    int trip;
-    const char* content;  // the request the panel then names, "" for one that names none
+    Place place;
+    bool linked;  // the collider leads to its place
+    int trip;     // 0: none opens
+    const char* content;
   };
   const std::vector<Row> rows = {
-      {&Touch_Tap::onPortalTap, ER::EXPLORER_PORTAL_ENTRANCE_REQUEST, "portal"},
-      {&Touch_Tap::onDungeonTap, ER::EXPLROER_DUNGEON_REQUEST, "dungeon"},
+      {"dungeon", &Touch_Tap::onDungeonTap, Place::TapableDungeon, true, ER::EXPLROER_DUNGEON_REQUEST, "dungeon"},
+      {"untapable dungeon", &Touch_Tap::onDungeonTap, Place::RestingDungeon, true, 0, ""},
+      {"unlinked dungeon", &Touch_Tap::onDungeonTap, Place::TapableDungeon, false, 0, ""},
+      {"dungeon tap on no dungeon", &Touch_Tap::onDungeonTap, Place::Nothing, true, 0, ""},
+      {"unseen portal", &Touch_Tap::onPortalTap, Place::UnseenPortal, true, 0, ""},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.trip);
-    panel_->parsedExplorerTrips.clear();
+    SCOPED_TRACE(row.name);
+    panel_->_explorerTripType = 0;
+    panel_->_tapParentObject = {};
     panel_->_lastRequestContent.clear();
     GameObject* place = GameObject::Create("Place");
-    row.event->Raise(place);
-    EXPECT_EQ(panel_->parsedExplorerTrips, std::vector<int>{row.trip});
-    EXPECT_EQ(panel_->_tapParentObject.Get(), place);
+    if (row.place == Place::TapableDungeon || row.place == Place::RestingDungeon)
+      place->AddComponent<TapDungeon>()->tapable = row.place == Place::TapableDungeon;
+    if (row.place == Place::UnseenPortal) place->AddComponent<Portal>();
+    GameObject* collider = GameObject::Create("Collider", place);
+    if (row.linked) collider->AddComponent<Tap_Parent_Object>(place);
+    row.event->Raise(collider);
+    EXPECT_EQ(panel_->_explorerTripType, row.trip);
+    EXPECT_EQ(panel_->_tapParentObject.Get(), row.linked ? place : nullptr);
     EXPECT_EQ(panel_->_lastRequestContent, row.content);
   }
 }
@@ -85,7 +117,8 @@ TEST_F(RequestPanelEventsTest, TheMuseumTakedownBubbleOpensTheMuseumTripAndNames
   Subscription s = Request_Panel::onRequestBubbleTap.Subscribe(
       [&](const std::string& type, const std::string& content, int, int) { named.push_back(type + "/" + content); });
   Touch_Tap::onMuseumTakedownBubbleTap.Raise(GameObject::Create("Bubble"));
-  EXPECT_EQ(panel_->parsedExplorerTrips, std::vector<int>{ER::EXPLORER_MUSEUM_REQUEST});
+  EXPECT_EQ(panel_->_explorerTripType, ER::EXPLORER_MUSEUM_REQUEST);
+  EXPECT_TRUE(panel_->_isMuseum);
   EXPECT_EQ(named, std::vector<std::string>{"Explorer/explore"});
 }
 

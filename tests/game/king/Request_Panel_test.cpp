@@ -503,16 +503,18 @@ TEST_F(RequestPanelTest, APanelCreatedAfterTheOldOneWentIsTheInstance) {
 
 TEST_F(RequestPanelTest, TheMuseumTakedownTapRaisesTheBubbleTapAfterTheTripIsParsed) {
   std::vector<std::string> raised;
-  std::size_t parsedAtRaise = 0;
+  int parsedAtRaise = 0;
+  bool museumAtRaise = false;
   auto sub = Request_Panel::onRequestBubbleTap.Subscribe([&](const std::string& t, const std::string& c, int, int) {
     raised.push_back(t + "/" + c);
-    parsedAtRaise = panel_->parsedExplorerTrips.size();
+    parsedAtRaise = panel_->_explorerTripType;
+    museumAtRaise = panel_->_isMuseum;
   });
   panel_->OnMuseumTakedownBubbleTap(nullptr);
   EXPECT_EQ(holder_->Save().museumTutorial, 1);
   EXPECT_EQ(raised, std::vector<std::string>{"Explorer/explore"});
-  EXPECT_EQ(parsedAtRaise, 1u);
-  EXPECT_EQ(panel_->parsedExplorerTrips.front(), 1);
+  EXPECT_EQ(parsedAtRaise, 1);
+  EXPECT_TRUE(museumAtRaise);
 }
 
 TEST_F(RequestPanelTest, TheBannerHidesWhileTheExplorersAdOfferShows) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/anim/AnimatorGraph.hpp"
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/ui/Button.hpp"
@@ -131,6 +134,31 @@ TEST_F(PanelStateLookTest, AStateWithoutALookGivesBackThePanelWithWhatWasSetMean
   EXPECT_FALSE(group_->interactable) << "the panel's own setting comes back";
   EXPECT_TRUE(group_->blocksRaycasts);
   EXPECT_EQ(look_->Current().alpha, 1.0f);
+}
+
+// A fade in shows the branch and takes taps as it comes; a reversed show leaves as a hide does.
+TEST(PanelStateLookOfTest, AFadeInComesInAndAReversedShowLeavesAsAHide) {
+  struct Case {
+    const char* state;
+    float time;
+    float alpha;
+    bool tappable;
+  } cases[] = {{"Fade In", 0.0f, 0.0f, true},
+               {"Fade In", 0.5f, 0.875f, true},
+               {"Fade In", 1.0f, 1.0f, true},
+               {"Show Reverse", 0.0f, 1.0f, false},
+               {"Show Reverse", 1.0f, 0.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " at " + std::to_string(c.time));
+    std::optional<Panel_State_Look::Look> look = Panel_State_Look::LookOf(c.state, c.time);
+    ASSERT_TRUE(look.has_value());
+    EXPECT_NEAR(look->alpha, c.alpha, 1e-5f);
+    EXPECT_EQ(look->tappable, c.tappable);
+  }
+  const auto reversed = Panel_State_Look::LookOf("Show Reverse", 0.5f), hidden = Panel_State_Look::LookOf("Hide", 0.5f);
+  ASSERT_TRUE(reversed && hidden);
+  EXPECT_EQ(reversed->scale, hidden->scale);
+  EXPECT_EQ(reversed->out, hidden->out);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "game/presentation/effects/ZapObjectParticlePooling.hpp"
 #include "game/presentation/effects/ZombiePoofParticlePooling.hpp"
 #include "game/units/AutoBattlerHealthBarPooling.hpp"
+#include "game/world/Portal_UI.hpp"
 #include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -245,6 +246,23 @@ TEST_F(HudTemplatesTest, TheTutorialsPointersHaveTheirTemplates) {
   ASSERT_EQ(HintTutorial::Instance->Datas().size(), 2u);
   EXPECT_TRUE(HintTutorial::Instance->IsAlreadyHadSameHintType(HintTutorial::HintType::Any));
   EXPECT_EQ(HintTutorial::Instance->GetWorldHintPosition(HintTutorial::HintType::Any), glm::vec3(2, 0, 5));
+}
+
+// The world map's button waits hidden until the portal feature opens, its press wired to the map's
+// opening; the badge on it holds a count and a single dot and stays off until something is new.
+TEST_F(HudTemplatesTest, TheWorldMapButtonWaitsHiddenWithItsBadgeOff) {
+  GameObject* button = hud_->FindChild("WorldMapButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->ActiveSelf());
+  auto* ui = button->GetComponent<Portal_UI>();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(ui->btn.Get(), button->GetComponent<Button>());
+  GameObject* badge = button->FindChild("Alert");
+  ASSERT_NE(badge, nullptr);
+  EXPECT_FALSE(badge->ActiveSelf());
+  ASSERT_NE(badge->FindChild("Amount"), nullptr);
+  EXPECT_NE(badge->FindChild("Amount")->GetComponentInChildren<Text>(true), nullptr);
+  EXPECT_NE(badge->FindChild("JustOne"), nullptr);
 }
 
 // The exit panel's words are terms: picking another language rewrites them in place.

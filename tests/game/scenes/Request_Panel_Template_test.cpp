@@ -8,8 +8,11 @@
 #include <functional>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/AssetFolder.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
+#include "engine/loc/Localization.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
@@ -17,10 +20,19 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/beasts/BossFightPanel.hpp"
+#include "game/data/Game_Database.hpp"
+#include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
+#include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/foundation/SpriteLoader.hpp"
 #include "game/king/NewWorkerPanel.hpp"
 #include "game/king/Request_Panel.hpp"
+#include "game/museum/Dungeon.hpp"
+#include "game/museum/DungeonTakedown.hpp"
 #include "game/museum/ExplorerPanel.hpp"
+#include "game/museum/Museum.hpp"
+#include "game/presentation/input/Tap_Parent_Object.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
 #include "game/presentation/tutorial/HintTutorial.hpp"
 #include "game/scenes/Hiring_Templates.hpp"
 #include "game/scenes/Hud_Templates.hpp"
@@ -63,13 +75,14 @@ TEST_F(RequestPanelTemplateTest, TheExplorersAdOfferHidesTheBanner) {
   EXPECT_TRUE(panel_->GetIsHideBannerAdWhenActive());
 }
 
-// The tired header and the healing and resting pictures wait for the first request that shows
-// them, and each names a picture the asset folder holds.
+// The tired header, the healing and resting pictures and the explorer trips' pictures wait for
+// the first request that shows them, and each names a picture the asset folder holds.
 TEST_F(RequestPanelTemplateTest, OnDemandPicturesWaitForTheirFirstRequestAndResolve) {
   ASSERT_NE(panel_, nullptr);
   AssetFolder::Register(std::filesystem::path(TEST_SOURCE_ROOT) / "assets");
   for (SpriteLoader* loader : {panel_->_tiredHeaderLoader.Get(), panel_->_healIllustrationLoader.Get(),
-                               panel_->_restIllustrationLoader.Get()}) {
+                               panel_->_restIllustrationLoader.Get(), panel_->_museumIllustrationLoader.Get(),
+                               panel_->_dungeonIllustrationLoader.Get(), panel_->_pinkBeanIllustrationLoader.Get()}) {
     ASSERT_NE(loader, nullptr);
     EXPECT_FALSE(loader->IsLoaded());
     ASSERT_NE(loader->_image.Get(), nullptr);
@@ -175,6 +188,64 @@ TEST_F(FreeAnswerHintTest, TheHandTouchesTheFreeButtonAndLeavesItsCaptionClear) 
       EXPECT_TRUE(handRect.Intersection(CaptionLine(*caption)).Empty())
           << c.name << ": the hand covers \"" << caption->text() << "\"";
   }
+}
+
+// The run summary lists the accepted trips in order, with what each paid and who took it on.
+TEST_F(RequestPanelTemplateTest, TheSummaryListsEachAcceptedTrip) {
+  ASSERT_NE(panel_, nullptr);
+  EXPECT_EQ(Request_Panel_Template::ExplorerTripsJson(), "[]");
+  panel_->explorerTrips.push_back({1, CurrencyType::Food, 5, "museum", true});
+  panel_->explorerTrips.push_back({3, CurrencyType::Marble, 0, "onExplore", false});
+  const auto trips = nlohmann::json::parse(Request_Panel_Template::ExplorerTripsJson());
+  ASSERT_EQ(trips.size(), 2u);
+  EXPECT_EQ(trips[0],
+            nlohmann::json::parse(R"({"type":1,"currency":"Food","pricePaid":5,"receiver":"museum","received":true})"));
+  EXPECT_EQ(trips[1]["receiver"], "onExplore");
+  EXPECT_EQ(trips[1]["received"], false);
+  EXPECT_EQ(trips[1]["pricePaid"], 0);
+}
+
+// Through the HUD's panel, a tap on a bought dungeon of the scene's own opens the trip with the
+// free answer reading "Fight", and that answer sends the explorer into the dungeon.
+TEST_F(RequestPanelTemplateTest, ABoughtDungeonsFreeAnswerReadsFightAndSendsTheExplorerIn) {
+  ASSERT_NE(panel_, nullptr);
+  Localization::Reset();
+  Localization::LoadTableText("Key,English\nCode,en\nfree_btn,Free\nfight,Fight\n");
+  auto* holder = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
+  holder->GameDatabase = std::make_shared<Game_Database>();
+  Unlock_List::Data museumRow;
+  museumRow.unlockFeature = Unlock_List::MUSEUM;
+  holder->GameDatabase->unlock_List.datas.push_back(museumRow);
+  StepFrames(1);
+  Save save;
+  save.InitializeWorldData(0, 0);
+  save.unlockedFeatures.push_back(Unlock_List::MUSEUM);
+  save.dungeon_Inventory.datas.push_back({"D7", 0, 0.0f, true, 0.0f, false, false});
+  holder->SetSave(std::move(save));
+  SaveStatic::SetSave(&holder->Save());
+  GameObject::Create("Museum")->AddComponent<Museum>();
+  GameObject* o = GameObject::Create("Dungeon");
+  auto* dungeon = o->AddComponent<Dungeon>();
+  dungeon->uid = "D7";
+  dungeon->_id = 7;
+  dungeon->_dungeonTakedown = o->AddComponent<DungeonTakedown>();
+  Artifact_Data artifact;
+  artifact.uid = "A7";
+  dungeon->artifact_Datas = {&artifact};
+  GameObject* collider = GameObject::Create("Collider", o);
+  collider->AddComponent<Tap_Parent_Object>(o);
+
+  Touch_Tap::onDungeonTap.Raise(collider);
+  StepFrames(1);
+  ASSERT_TRUE(panel_->objExplorerPanel->ActiveSelf());
+  ASSERT_TRUE(panel_->btnExplorerYesFree->gameObject().ActiveInHierarchy());
+  auto* part = panel_->gameObject().GetComponent<ExplorerPanel>();
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->_freeText->text(), "Fight");
+  panel_->btnExplorerYesFree->Click();
+  EXPECT_EQ(dungeon->GetDungeonTakedown()->takedownCount, 1);
+  SaveStatic::SetSave(nullptr);
+  Localization::Reset();
 }
 
 }  // namespace

@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/Building_Upgrade.hpp"
-#include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/buildings/Free_Building.hpp"
+#include "game/buildings/House_Healing_Upgrade.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/buildings/House_Queue_Position.hpp"
 #include "game/buildings/Statue.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/foundation/Save_Data.hpp"
 #include "game/king/King.hpp"
+#include "game/presentation/input/Touch_Tap.hpp"
 #include "game/visitors/FreeGem.hpp"
 #include "game/world/Map_Generator.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -20,6 +25,7 @@
 #include "game/world/Object_Resources_Group.hpp"
 #include "game/world/Object_Resources_Invisible_Built.hpp"
 #include "game/world/Object_Resources_Obstacle.hpp"
+#include "game/world/Portal.hpp"
 #include "game/world/World_Controller.hpp"
 #include "game/world/Zone.hpp"
 #include "tests/game/foundation/Play_Scene_Fixture.hpp"
@@ -115,6 +121,78 @@ TEST_F(SiteTest, EachKindCarriesItsParts) {
     EXPECT_EQ(node->spriteRenderer->spriteKey, "site_plot") << c.kind;
   }
   EXPECT_EQ(Site_Templates::BuildSite(*parent_, Site("museum", "", {0, 0, 20}), *db_), nullptr);
+}
+
+// A portal is an explorer's node; only one the world file leads somewhere carries the portal,
+// its row read by index and its own node's look the locked one.
+TEST_F(SiteTest, APortalSiteLeadingSomewhereCarriesThePortalOnAnExplorersNode) {
+  Object_Resources_Data row;
+  row.uid = "RES_PORTAL";
+  row.resources_State_Data.Link(&states_);
+  db_->siteDatas.push_back(row);
+  db_->portal_Datas.resize(2);
+  db_->portal_Datas[1].worldIndex = 1;
+  auto leading = Site("portal", "RES_PORTAL", {20, 0, 4});
+  leading.portal = {1, "portal_locked_world_1", "portal_open_world_1"};
+  const auto nowhere = Site("portal", "RES_PORTAL", {-20, 0, 4});
+  Object_Resources* a = Site_Templates::BuildSite(*parent_, leading, *db_);
+  Object_Resources* b = Site_Templates::BuildSite(*parent_, nowhere, *db_);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(a->worker_Group_Type, Classes::Explorer);
+  EXPECT_EQ(b->worker_Group_Type, Classes::Explorer);
+  EXPECT_EQ(b->gameObject().GetComponent<Portal>(), nullptr);
+  const Portal* portal = a->gameObject().GetComponent<Portal>();
+  ASSERT_NE(portal, nullptr);
+  EXPECT_EQ(portal->PortalData(), &db_->portal_Datas[1]);
+  EXPECT_EQ(portal->ObjectResources(), a);
+  EXPECT_EQ(portal->objLocked.Get(), &a->spriteRenderer->gameObject());
+  EXPECT_EQ(a->spriteRenderer->spriteKey, "portal_locked_world_1");
+  EXPECT_EQ(a->spriteRenderer->atlas, "sites");
+}
+
+// A tap on a shown bubble reaches the portal's route with the bubble itself; the portal's own
+// ground answers to no route, as no authored object is tagged "Portal".
+TEST_F(SiteTest, ATapOnAPortalsBubbleGoesToThePortalEntranceRouteWithTheBubble) {
+  Physics::Attach(*engine_);
+  struct Detach {
+    engine::Engine& e;
+    ~Detach() { Physics::Detach(e); }
+  } detach{*engine_};
+  Canvas::SetScreenSize({1000, 2000});
+  Camera* camera = CreateMainCamera(20.0f, 1000, 2000);
+  GameObject::Create("TouchTap")->AddComponent<Touch_Tap>();
+  Object_Resources_Data row;
+  row.uid = "RES_PORTAL";
+  row.resources_State_Data.Link(&states_);
+  db_->siteDatas.push_back(row);
+  db_->portal_Datas.resize(2);
+  auto site = Site("portal", "RES_PORTAL", {0, 0, 0});
+  site.portal = {1, "portal_locked_world_1", "portal_open_world_1"};
+  Object_Resources* node = Site_Templates::BuildSite(*parent_, site, *db_);
+  ASSERT_NE(node, nullptr);
+  Portal* portal = node->gameObject().GetComponent<Portal>();
+  ASSERT_NE(portal, nullptr);
+  std::vector<GameObject*> routed;
+  Subscription tapped = Touch_Tap::onPortalEntranceTap.Subscribe([&](GameObject* o) { routed.push_back(o); });
+  Subscription asked = Touch_Tap::onPortalTap.Subscribe([&](GameObject* o) { routed.push_back(o); });
+  StepFrames(1);
+  auto tapAt = [&](const glm::vec3& at) {
+    const glm::vec3 p = camera->WorldToScreenPoint(at);
+    Input::InjectTap({p.x, p.y});
+    // Past the router's cooldown between taps.
+    StepSeconds(1.0);
+  };
+  tapAt(node->transform().Position());
+  EXPECT_TRUE(routed.empty()) << "the portal's ground routes nowhere";
+  for (GameObject* bubble : {portal->objTakedown.Get(), portal->objPortal.Get()}) {
+    ASSERT_NE(bubble, nullptr);
+    bubble->SetActive(true);
+    routed.clear();
+    tapAt(bubble->transform().Position());
+    EXPECT_EQ(routed, std::vector<GameObject*>{bubble}) << bubble->Name();
+    bubble->SetActive(false);
+  }
 }
 
 TEST_F(SiteTest, ASiteStandsAsSavedAndCountsItselfBuilt) {

@@ -11,6 +11,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/nav/NavMesh.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "game/data/DataTemplates.hpp"
 #include "game/data/Game_Database.hpp"
@@ -20,12 +21,16 @@
 #include "game/foundation/Scene_Events.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/KingFarAway.hpp"
+#include "game/scenes/Site_Templates.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Fog_Of_War_Revealer.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
+#include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
+#include "game/world/Portal.hpp"
 #include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/World_Controller.hpp"
+#include "game/world/World_File_Check.hpp"
 #include "game/world/World_File_Loader.hpp"
 #include "tests/support/Test_Engine.hpp"
 
@@ -323,6 +328,69 @@ TEST_F(WorldFogTest, EachWorldsBackdropStandsFromItsFileAndGrowsWithTheFarthestR
     engine::Destroy(&built.controller->gameObject());
     engine::Destroy(spot);
     engine::Destroy(near);
+    StepFrames(1);
+  }
+}
+
+// Each shipped world builds one portal, to the next world and from the last back to the first:
+// its row, an explorer's node saved under its own uid, the node's fog object, the locked look
+// shown, and both bubbles waiting hidden under the route the tap router sends to the portal.
+TEST_F(WorldFogTest, EachWorldBuildsOnePortalToTheNextWorldOnItsOwnNode) {
+  engine::GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
+  StepFrames(1);
+  Save save;
+  save.InitializeWorldData(0, 0);
+  SaveStatic::SetSave(&save);
+  struct Unset {
+    ~Unset() { SaveStatic::SetSave(nullptr); }
+  } unset;
+  for (int w = 0; w < 3; ++w) {
+    const fs::path file = fs::path(TEST_SOURCE_ROOT) / "assets/worlds" / ("world" + std::to_string(w) + ".json");
+    World_Scene_Builder::Built built = World_Scene_Builder::BuildFromFile(file.string(), db_.get());
+    ASSERT_TRUE(built.mapLoaded) << w;
+    // The nodes take their rows, and with them their names, as the world starts.
+    bool started = false;
+    engine::Subscription start = World_Controller::onZoneSpawnDone().Subscribe([&] { started = true; });
+    for (int frame = 0; frame < 600 && !started; ++frame) StepFrames(1);
+    ASSERT_TRUE(started) << w;
+    const std::vector<Portal*> portals = engine_->FindObjectsOfType<Portal>(true);
+    ASSERT_EQ(portals.size(), 1u) << w;
+    const Portal& portal = *portals[0];
+    ASSERT_NE(portal.PortalData(), nullptr) << w;
+    EXPECT_EQ(portal.PortalData(), db_->GetPortalDataByIndex((w + 1) % 3)) << w;
+    EXPECT_EQ(portal.PortalData()->worldIndex, (w + 1) % 3) << w;
+
+    Object_Resources* node = portal.ObjectResources();
+    ASSERT_NE(node, nullptr) << w;
+    EXPECT_EQ(node->worker_Group_Type, worker_group::Classes::Explorer) << w;
+    ASSERT_NE(node->ObjectResourceData(), nullptr) << w;
+    EXPECT_EQ(node->ObjectResourceData()->uid, "RES_PORTAL") << w;
+    const glm::vec3 at = node->transform().Position();
+    EXPECT_EQ(node->UID(),
+              World_File_Check::NodeUID(worker_group::Classes::Explorer, node->ObjectResourceData(), at, ""))
+        << w;
+    EXPECT_EQ(node->gameObject().Name(), node->UID()) << w;
+    EXPECT_EQ(portal.fog_Of_War_Object_SetActive.Get(), node->fog_Of_War_Object_SetActive.Get()) << w;
+    EXPECT_NE(portal.fog_Of_War_Object_SetActive.Get(), nullptr) << w;
+
+    ASSERT_NE(portal.objLocked.Get(), nullptr) << w;
+    ASSERT_NE(portal.objUnlocked.Get(), nullptr) << w;
+    EXPECT_TRUE(portal.objLocked->ActiveSelf()) << w;
+    EXPECT_FALSE(portal.objUnlocked->ActiveSelf()) << w;
+    const std::string world = "_world_" + std::to_string(w + 1);
+    EXPECT_EQ(portal.objLocked->GetComponent<engine::SpriteRenderer>()->spriteKey, "portal_locked" + world) << w;
+    EXPECT_EQ(portal.objUnlocked->GetComponent<engine::SpriteRenderer>()->spriteKey, "portal_open" + world) << w;
+    EXPECT_NE(portal.objTakedown.Get(), portal.objPortal.Get()) << w;
+    for (const engine::GameObject* bubble : {portal.objTakedown.Get(), portal.objPortal.Get()}) {
+      ASSERT_NE(bubble, nullptr) << w;
+      EXPECT_EQ(bubble->Tag(), "PortalEntrance") << w;
+      EXPECT_FALSE(bubble->ActiveSelf()) << w;
+      EXPECT_NE(bubble->GetComponent<engine::Collider>(), nullptr) << w;
+      EXPECT_EQ(bubble->Parent(), &portal.gameObject()) << w;
+    }
+
+    engine::Destroy(built.map);
+    engine::Destroy(&built.controller->gameObject());
     StepFrames(1);
   }
 }

@@ -58,7 +58,7 @@ TEST_F(MapToolTest, TheSameSeedGivesTheSameBytesAndAnotherSeedOthers) {
   EXPECT_EQ(w.seed, 7);
   EXPECT_EQ(c.seed, 8);
   ASSERT_EQ(w.zones.size(), 3u);
-  EXPECT_EQ(w.sites.size(), 3u);
+  EXPECT_EQ(w.sites.size(), 4u);
   EXPECT_EQ(w.nodes.size(), 1u);
   EXPECT_GT(Map_Generator_Tool::LastGapTests(), 0);
   // Regenerating from the file's own seed gives it again.

@@ -55,6 +55,13 @@ class WorldCheckTest : public ::testing::Test {
   World_File good;
 };
 
+World_File::Site& PortalOf(World_File& w) {
+  for (auto& s : w.sites)
+    if (s.kind == "portal") return s;
+  ADD_FAILURE() << "the world has no portal";
+  return w.sites.front();
+}
+
 std::string Lines(const std::vector<World_File_Check::Fault>& faults) {
   std::string s;
   for (const auto& f : faults) s += f.Line() + "\n";
@@ -211,6 +218,29 @@ TEST_F(WorldCheckTest, EachBrokenRuleNamesTheRuleAndTheObject) {
        },
        "walkable", "site 0 (house SITE_HOUSE_1) queue door"},
       {"no far-away backdrop", [](World_File& w) { w.farAway = {}; }, "far away", "world 0: has no far-away"},
+      {"no portal", [](World_File& w) { std::erase_if(w.sites, [](auto& s) { return s.kind == "portal"; }); }, "portal",
+       "world 0: has 0 portals"},
+      {"a second portal",
+       [](World_File& w) {
+         World_File::Site second = PortalOf(w);
+         second.position = {30.0f, 0.0f, 30.0f};
+         w.sites.push_back(second);
+       },
+       "portal", "world 0: has 2 portals"},
+      {"a portal back to its own world", [](World_File& w) { PortalOf(w).portal.portalData = 0; }, "portal",
+       "(portal RES_PORTAL): leads back to its own world 0"},
+      {"a portal to a world without a map", [](World_File& w) { PortalOf(w).portal.portalData = 2; }, "portal",
+       "leads to world 3, which has no map"},
+      {"a portal through a row the database lacks", [](World_File& w) { PortalOf(w).portal.portalData = 7; }, "portal",
+       "portal row 7 is not among the 3"},
+      {"a portal through no row", [](World_File& w) { PortalOf(w).portal.portalData = -1; }, "portal",
+       "names no portal row"},
+      {"a portal on a woodcutter's row", [](World_File& w) { PortalOf(w).row = "SITE_PORTAL"; }, "portal",
+       "worked by Woodcutter"},
+      {"a portal without its open look", [](World_File& w) { PortalOf(w).portal.open.clear(); }, "portal",
+       "needs a locked and an open look"},
+      {"a house leading to another world", [](World_File& w) { w.sites[0].portal.portalData = 1; }, "portal",
+       "site 0 (house SITE_HOUSE_1): leads to another world but is no portal"},
       {"a backdrop inside the map",
        [](World_File& w) {
          w.farAway.position = {60.0f, 0.0f, 90.0f};

@@ -80,6 +80,8 @@ TEST(WorldFileLoader, AFaultNamesTheMemberThatCausedIt) {
       {"unknown site kind", [](World_File& w) { w.sites[0].kind = "castle"; }, "$.sites[0].kind", "castle"},
       {"a free portal", [](World_File& w) { w.sites[7].freeBuilding = true; }, "$.sites[7].freeBuilding",
        "only a house"},
+      {"a portal through a row the database lacks", [](World_File& w) { w.sites[7].portal.portalData = 99; },
+       "$.sites[7].portal.portalData", "no portal row 99"},
       {"a polygon of two points", [](World_File& w) { w.walkable[0].outer.resize(2); }, "$.walkable[0].outer",
        "3 points"},
       {"a hole of one point", [](World_File& w) { w.walkable[0].holes = {{glm::vec3(1.0f)}}; },

@@ -1,0 +1,7 @@
+#include "game/museum/DungeonTakedown.hpp"
+
+namespace thornveil {
+
+void DungeonTakedown::Takedown() { ++takedownCount; }
+
+}  // namespace thornveil

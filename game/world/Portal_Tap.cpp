@@ -1,0 +1,3 @@
+#include "game/world/Portal_Tap.hpp"
+
+#include "game/world/Portal.hpp"

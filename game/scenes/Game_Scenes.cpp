@@ -148,6 +148,7 @@
 #include "game/world/Fog_Of_War_Temporary_Revealer_Pooling.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Ultilities.hpp"
 #include "game/world/Object_Resources_Templates.hpp"
+#include "game/world/Portal_Panel.hpp"
 #include "game/world/RenderTextureToTexture2D.hpp"
 #include "game/world/ResourceDropController.hpp"
 #include "game/world/Wandering_Worker_Instant_Spawn_Point.hpp"
@@ -797,6 +798,7 @@ void RegisterSummary(Engine& engine) {
            ",\"review\":" + ReviewManController::SummaryJson() + "}";
   });
   RunSummary::Contribute("pinkBeans", PinkBeanSpawner::SummaryJson);
+  RunSummary::Contribute("portals", Portal_Panel::SummaryJson);
   Speed::RegisterSummary();
   WorkerHolder::RegisterSummary();
   Base_HP_HUD::RegisterSummary(engine);

@@ -14,6 +14,7 @@
 #include "game/presentation/bubbles/Not_Enough_Cost_Hint.hpp"
 #include "game/scenes/Template_Kit.hpp"
 #include "game/shop/IAP_Panel.hpp"
+#include "game/world/Portal_Entrance_Panel.hpp"
 
 namespace thornveil {
 
@@ -297,6 +298,9 @@ void Request_Panel_Template::Build(GameObject& hudCanvas) {
   Template t{TEMPLATE_KEY, nullptr};
   TemplateLibrary::Instantiate(&t, &hudCanvas, true);
   Request_Panel::openShopOnResourceNotEnough = [] {
+    if (IAP_Panel* shop = IAP_Panel::Instance.Get()) shop->Request_Panel_onResourceNotEnough();
+  };
+  Portal_Entrance_Panel::openShopOnResourceNotEnough = [] {
     if (IAP_Panel* shop = IAP_Panel::Instance.Get()) shop->Request_Panel_onResourceNotEnough();
   };
 }

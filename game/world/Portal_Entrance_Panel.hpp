@@ -1,7 +1,7 @@
 #pragma once
-// Asks for the explorer's price of exploring a seen portal. Yes tells the portal first (it marks
-// the world paid and grants a token), then takes the price; short of it, the shop opens on its
-// resource offer instead.
+// Asks for the explorer's price of exploring a seen portal. Yes takes the price first and only
+// then tells the portal (which marks the world paid and grants a token); a storage short by then
+// is told no. Short of the price from the start, the shop opens on its resource offer instead.
 #include <functional>
 #include <vector>
 
@@ -45,6 +45,9 @@ class Portal_Entrance_Panel : public Base_Panel {
   ~Portal_Entrance_Panel() override { Instance.Release(this); }
 
  private:
+  // Tells the callback, then hides the panel.
+  void Answer(bool isAccepted);
+
   std::function<void(bool)> _callback;
   Deck_Data::Cost _cost{};
   engine::Subscriptions subscriptions_;

@@ -67,6 +67,7 @@ const char* const TOAST_KEYS[] = {"save_recovered_warning",
                                   "musuem_not_available",
                                   "warning_that_is_current_world",
                                   "warning_coming_soon",
+                                  Portal_Panel::NEED_ONE_TOKEN_KEY,
                                   AutoBattlerHandler::NO_MORE_REINFORCEMENT_LEFT};
 
 // The longest of the worlds' names, in the language that writes it longest.

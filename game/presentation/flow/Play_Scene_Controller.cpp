@@ -57,19 +57,15 @@ int AddPassiveSeconds(int stack, int seconds) {
   return static_cast<int>(std::clamp<long long>(sum, 0, Play_Scene_Controller::MAX_PASSIVE_INCOME_SECOND));
 }
 
-void GiveNewInventory(Save::Data& w) {
-  w.inventory = Inventory{};
-  w.inventory.StorageStore(Tuning().initialFood, CurrencyType::Food);
-  w.aggressiveBeastTimer = Tuning().aggressiveBeastSpawnTimer;
-}
-
 int WorldCount(const Scriptable_Object_Holder& holder) {
   return holder.GameDatabase ? static_cast<int>(holder.GameDatabase->new_Building_Order.size())
                              : Scriptable_Object_Holder::WORLD_COUNT;
 }
 
-int FreeStaminaRequestPerUser(const Scriptable_Object_Holder& holder) {
-  return holder.GameDatabase ? holder.GameDatabase->StaminaList().freeStaminaRequestPerUser : holder.freeStaminaRequestPerUser;
+int FreeStaminaRequestPerUser(const Scriptable_Object_Holder* holder) {
+  if (!holder) return 0;
+  return holder->GameDatabase ? holder->GameDatabase->StaminaList().freeStaminaRequestPerUser
+                              : holder->freeStaminaRequestPerUser;
 }
 
 bool IsAutoBattlerScene() {
@@ -132,6 +128,15 @@ void Play_Scene_Controller::StampUnfocus(thornveil::Save& save) {
   if (Save::Data* w = save.GetWorldData(-1)) w->SetDateTimeOnUnfocusGame(save.save_Time_Inventory.dtOnUnfocusGame);
 }
 
+void Play_Scene_Controller::CreateWorldRecord(thornveil::Save& save, int world) {
+  save.InitializeWorldData(world, FreeStaminaRequestPerUser(DataHolder::Data()));
+  Save::Data* w = save.GetWorldData(world);
+  if (!w) return;
+  w->inventory = Inventory{};
+  w->inventory.StorageStore(Tuning().initialFood, CurrencyType::Food);
+  w->aggressiveBeastTimer = Tuning().aggressiveBeastSpawnTimer;
+}
+
 void Play_Scene_Controller::StartGameNow() {
   Scriptable_Object_Holder* holder = DataHolder::Data();
   if (!holder || !SaveStatic::Save()) return;
@@ -147,21 +152,26 @@ void Play_Scene_Controller::StartGameNow() {
       save.isInitialize && std::find(save.cutSceneWatched.begin(), save.cutSceneWatched.end(), 0) != save.cutSceneWatched.end();
   if (isRunningGame) {
     if (save.currentWorld < 0 || save.currentWorld >= WorldCount(*holder)) save.currentWorld = 0;
-    if (!save.GetWorldData(-1)) {
-      save.InitializeWorldData(save.currentWorld, FreeStaminaRequestPerUser(*holder));
-      GiveNewInventory(*save.GetWorldData(-1));
-    }
+    if (!save.GetWorldData(-1)) CreateWorldRecord(save, save.currentWorld);
     Save::Data& w = *save.GetWorldData(-1);
     w.NullCheck();
 
-    // Without a readable leave stamp no time passes, rather than the last time away again.
+    // Without a readable leave stamp no time passes, rather than the last time away again. An
+    // arrival through a portal counts from the leave its switch stamped save-wide, not from the
+    // target world's own last leave: only the switch itself is time away.
     save.save_Time_Inventory.totalSecondPassed = 0;
-    save.save_Time_Inventory.CalculateTimePassed(w.DateTimeOnUnfocusGame());
+    save.save_Time_Inventory.CalculateTimePassed(Scene_Modes::isPortalWarping ? save.save_Time_Inventory.dtOnUnfocusGame
+                                                                              : w.DateTimeOnUnfocusGame());
     StampUnfocus(save);
     save.bossPieceInventory.ReloginHelper();
 
     const int s = save.save_Time_Inventory.totalSecondPassed;
     const float t = static_cast<float>(s);
+    lastStartSecondPassed = s;
+    std::vector<int> perWorld(static_cast<std::size_t>(WorldCount(*holder)), -1);
+    for (const auto& d : save.datas)
+      if (d.world >= 0 && d.world < static_cast<int>(perWorld.size())) perWorld[static_cast<std::size_t>(d.world)] = s;
+    lastStartWorldSecondPassed = std::move(perWorld);
     LoopAllWorldTimePassed(t, false);
     onTimePassed().Raise(s, false);
 
@@ -173,8 +183,11 @@ void Play_Scene_Controller::StartGameNow() {
 
     Timed_Records::StartOfGame(save, t);
   } else {
-    save.InitializeWorldData(0, FreeStaminaRequestPerUser(*holder));
-    GiveNewInventory(*save.GetWorldData(0));
+    CreateWorldRecord(save, 0);
+    lastStartSecondPassed = 0;
+    std::vector<int> perWorld(static_cast<std::size_t>(std::max(WorldCount(*holder), 1)), -1);
+    perWorld[0] = 0;
+    lastStartWorldSecondPassed = std::move(perWorld);
     save.portal_Inventory.AddData(0);
     save.portal_Inventory.Unlock(0);
     save.save_Time_Inventory.SetDateTimeOnFirstTimeInstall();
@@ -298,9 +311,19 @@ void Play_Scene_Controller::Save(std::function<void()> callback, bool isSkipFog)
     if (callback) callback();
     return;
   }
-  StampUnfocus(*save);
-  if (!isSkipFog) SaveFogTextures();
+  StoreLeave(*save, isSkipFog);
   save->SaveGameProgress(std::move(callback));
+}
+
+void Play_Scene_Controller::StoreLeave(thornveil::Save& save, bool isSkipFog) {
+  StampUnfocus(save);
+  if (!isSkipFog) SaveFogTextures();
+}
+
+void Play_Scene_Controller::StampLeave(bool isSkipFog) {
+  Play_Scene_Controller* play = Instance.Get();
+  thornveil::Save* save = SaveStatic::Save();
+  if (play && save && save->GetWorldData(-1)) play->StoreLeave(*save, isSkipFog);
 }
 
 void Play_Scene_Controller::SaveBeforeSceneSwitch(std::function<void()> callback) {

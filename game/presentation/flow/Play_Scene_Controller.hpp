@@ -45,6 +45,17 @@ class Play_Scene_Controller : public engine::Component {
   static void SaveBeforeSceneSwitch(std::function<void()> callback);
   // Has every tile in fows store its mask into the save.
   void SaveFogTextures();
+  // What a save as a leave writes into the current world's record and the save-wide time record
+  // before the file is written: the leave stamp and, unless skipped, the fog masks. A world
+  // switch runs it for the world it leaves, before the save's current world changes.
+  static void StampLeave(bool isSkipFog);
+  // A world's record for its first start (made when it has none): a fresh store holding only the
+  // starting food, and the beast timer armed.
+  static void CreateWorldRecord(thornveil::Save& save, int world);
+  // The seconds the last start of the game passed, save-wide and to each world record (by world
+  // index; -1 for a world that had no record then). Run-wide, for the run summary.
+  static inline engine::RunValue<int> lastStartSecondPassed = 0;
+  static inline engine::RunValue<std::vector<int>> lastStartWorldSecondPassed;
   void StartGameNow();
   void OnTimePass();
   void OnFocus();
@@ -71,6 +82,8 @@ class Play_Scene_Controller : public engine::Component {
   void OnAwayChanged(bool isAway);
   // Stamps the leave time with now, in the time record and in the current world's record.
   void StampUnfocus(thornveil::Save& save);
+  // The leave stamp and, unless skipped, the fog masks, into the save in memory.
+  void StoreLeave(thornveil::Save& save, bool isSkipFog);
   void RunMigrations(thornveil::Save& save);
   void DoneWorldSwitchingCameraZoom();
   void DoneWorldSwitchingCameraZoom2();

@@ -490,5 +490,27 @@ TEST_F(PlaySceneAway, TheSaveBeforeASceneSwitchStampsTheLeaveAndStoresTheFog) {
   SaveStatic::SetSave(&Loaded());
 }
 
+// A one-world game closed after an hour's play and started again an hour later: the hour it was
+// closed passes, once, to the save-wide timers and the world's records.
+TEST_F(PlaySceneAway, AQuitAfterAnHourAndARestartAnHourLaterPassTheClosedHour) {
+  Save& save = Loaded();
+  save.GetWorldData(0)->dinoEggInventory.datas.push_back({"egg", {}, 100000.0f, {}, false});
+  save.dungeon_Inventory.datas.push_back({"D1", 0, 90000, false, 100, false, false});
+  clock_->Advance(3600);
+  play_->OnApplicationQuit();
+  Destroy(&play_->gameObject());
+  StepFrames(1);
+  clock_->Advance(3600);
+  events_.clear();
+  play_ = engine::GameObject::Create("Play_Scene_Controller")->AddComponent<Play_Scene_Controller>();
+  StepFrames(2);
+  EXPECT_EQ(events_, (Strings{"timePassed 3600", "init"}));
+  EXPECT_EQ(save.save_Time_Inventory.totalSecondPassed, 3600);
+  EXPECT_EQ(Play_Scene_Controller::lastStartSecondPassed, 3600);
+  EXPECT_EQ(Play_Scene_Controller::lastStartWorldSecondPassed.Get().at(0), 3600);
+  EXPECT_NEAR(save.GetWorldData(0)->dinoEggInventory.datas[0].hatchingTimer, 100000 - 3600, 0.5);
+  EXPECT_NEAR(save.dungeon_Inventory.datas[0].cooldown, 90000 - 3600, 0.5);
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -12,7 +12,11 @@
 // game in the game program itself, terms accepted and intro watched, and plays three game hours
 // with the playtest instrument and automatic orders (--autoplay --auto-order), as the playthrough
 // plays its sessions; it reports that program's own frames per second, slowest play frame and
-// frames over 8 ms, and what the village grew to.
+// frames over 8 ms, and what the village grew to. A fourth run plays the village at its portal
+// (world0_midgame_portal) with five saved beans by the throne and its seen portal, under automatic
+// orders, and reports what they cost a frame: the bean spawner stepped apart from the rest of the
+// frame, and the portal's bubble redraw (which runs on storage changes, not per frame) timed in
+// place at the end and counted at the frame's storage changes. Aim: under 0.01 ms a frame.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -38,12 +42,17 @@
 #include "game/buildings/Building_Built.hpp"
 #include "game/buildings/House_Queue.hpp"
 #include "game/data/Game_Settings.hpp"
+#include "game/foundation/Inventory.hpp"
 #include "game/foundation/Save.hpp"
+#include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/king/King.hpp"
 #include "game/king/King_Tap.hpp"
 #include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
 #include "game/scenes/Game_Scenes.hpp"
+#include "game/visitors/PinkBean.hpp"
+#include "game/visitors/PinkBeanSpawner.hpp"
+#include "game/world/Portal.hpp"
 
 namespace {
 
@@ -88,11 +97,56 @@ struct Queue_Timing {
   }
 };
 
+// The bean spawner steps outside the engine's pass, as the houses' queues do.
+struct Spawner_Timing {
+  Handle<PinkBeanSpawner> held;
+  double totalMs = 0.0, slowestMs = 0.0;
+  int frames = 0;
+  void Hold() {
+    held = {};
+    if (PinkBeanSpawner* s = PinkBeanSpawner::Instance.Get(); s && s->IsActiveAndEnabled()) {
+      s->SetEnabled(false);
+      held = Handle<PinkBeanSpawner>(s);
+    }
+  }
+  void Step() {
+    PinkBeanSpawner* s = held.Get();
+    if (!s) return;
+    const auto begin = std::chrono::steady_clock::now();
+    s->SetEnabled(true);
+    s->Update();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    totalMs += ms;
+    ++frames;
+    slowestMs = std::max(slowestMs, ms);
+  }
+};
+
+// Three more bean records beside the fixture's two, in the throne's clearing.
+void AddThreeBeans(const std::filesystem::path& folder) {
+  const auto file = folder / "qen";
+  nlohmann::json save = nlohmann::json::parse(std::ifstream(file));
+  auto& beans = save["datas"][0]["pinkBeanSpawnInventory"]["datas"];
+  for (const glm::vec3 spot :
+       {glm::vec3(3.0f, 0.0f, -4.5f), glm::vec3(-4.0f, 0.0f, -2.5f), glm::vec3(1.0f, 0.0f, 6.5f)})
+    beans.push_back({{"uid", PinkBean::UIDOf(spot)},
+                     {"spawnPos", {{"x", spot.x}, {"y", spot.y}, {"z", spot.z}}},
+                     {"isWorking", false},
+                     {"dropRemain", 0}});
+  std::ofstream(file) << save.dump();
+}
+
 void BM_UnattendedPlay(benchmark::State& state) {
   const bool automatic = state.range(0) != 0;
   const bool tired = state.range(0) == 2;
-  const std::filesystem::path FIXTURE = SAVES / (tired ? "world0_midgame_tired" : "world0_midgame");
+  const bool portal = state.range(0) == 3;
+  const std::filesystem::path FIXTURE = SAVES / (tired    ? "world0_midgame_tired"
+                                                 : portal ? "world0_midgame_portal"
+                                                          : "world0_midgame");
   Queue_Timing queues;
+  Spawner_Timing spawner;
+  int storageChanges = 0, beansShown = 0, portalBubbles = 0;
+  double portalRedrawMs = 0.0;
   Log::SetMinLevel(LogLevel::Error);
   RunState::ResetAll();
   Scriptable_Object_Holder::designDataFolder = THORNVEIL_DATA_DIR;
@@ -109,6 +163,7 @@ void BM_UnattendedPlay(benchmark::State& state) {
   for (auto _ : state) {
     std::filesystem::remove_all(folder);
     std::filesystem::copy(FIXTURE, folder, std::filesystem::copy_options::recursive);
+    if (portal) AddThreeBeans(folder);
     Storage::SetDataFolder(folder);
     Random::InitState(7);
     double iterationSeconds = 0.0;
@@ -117,11 +172,18 @@ void BM_UnattendedPlay(benchmark::State& state) {
       Input::Attach(engine);
       bench::Bench_Village::AttachGame(engine);
       engine.OpenFirstScene(0);
+      Subscriptions counting;
+      if (portal) {
+        counting += Inventory::onStoreResourceInStorage.Subscribe([&] { ++storageChanges; });
+        counting += Inventory::onUseResource.Subscribe([&] { ++storageChanges; });
+      }
       for (int f = 0; f < FRAMES; ++f) {
         if (tired) queues.Hold(engine);
+        if (portal) spawner.Hold();
         const auto begin = std::chrono::steady_clock::now();
         engine.Step(STEP);
         if (tired) queues.Step();
+        if (portal) spawner.Step();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         iterationSeconds += seconds;
         const bool playing = King::Instance && !Loading_Screen_Dont_Destroy::isStillOnLoadingScreen;
@@ -133,6 +195,21 @@ void BM_UnattendedPlay(benchmark::State& state) {
             if (King_Tap* tap = king->gameObject().GetComponent<King_Tap>()) tap->OnKingTap(&king->gameObject());
       }
       if (!King::Instance) state.SkipWithError("the village did not start");
+      if (portal) {
+        counting.Clear();
+        if (PinkBeanSpawner* s = PinkBeanSpawner::Instance.Get()) beansShown = s->ShownCount();
+        // The portals' redraw in place, as a storage change makes it: the bubble set up again or
+        // handed back, whichever the storage now calls for.
+        constexpr int REDRAWS = 1000;
+        const auto found = engine.FindObjectsOfType<Portal>();
+        const auto begin = std::chrono::steady_clock::now();
+        for (int i = 0; i < REDRAWS; ++i)
+          for (Portal* p : found) p->RefreshBubble();
+        portalRedrawMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / REDRAWS;
+        portalBubbles = 0;
+        for (Portal* p : found) portalBubbles += p->NotEnoughBubble() ? 1 : 0;
+      }
       if (Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.Get())
         requestOrder = holder->Save().requestOrder;
       // The village's counts start from the sites loaded built; the fixture has none counted.
@@ -182,12 +259,24 @@ void BM_UnattendedPlay(benchmark::State& state) {
     state.counters["batches_ended"] = House_Queue::batchesEnded.Get();
     state.counters["workers_healed"] = House_Queue::workersHealed.Get();
   }
+  if (portal) {
+    const double spawnerMean = spawner.frames ? spawner.totalMs / spawner.frames : 0.0;
+    const double changesPerFrame = static_cast<double>(storageChanges) / FRAMES;
+    state.counters["bean_spawner_mean_frame_ms"] = spawnerMean;
+    state.counters["bean_spawner_slowest_frame_ms"] = spawner.slowestMs;
+    state.counters["storage_changes_per_frame"] = changesPerFrame;
+    state.counters["portal_redraw_ms"] = portalRedrawMs;
+    state.counters["beans_and_portal_mean_frame_ms"] = spawnerMean + changesPerFrame * portalRedrawMs;
+    state.counters["beans_shown"] = beansShown;
+    state.counters["portal_bubbles_shown"] = portalBubbles;
+  }
 }
 BENCHMARK(BM_UnattendedPlay)
     ->ArgName("automatic")
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

@@ -4,8 +4,10 @@
 // change covers the price). Aim: under 5 us a storage change for the three. Second, the warp as
 // the game plays it: the mid-game village started from its splash with its portal paid, the
 // world map's Unlock tapped with the one token, and every frame stepped until world 1 has spawned
-// its zones. It reports the frames, the frames' work summed, the wall time at the game's 60 frames
-// a second (a frame never shorter than its 1/60 s) and the longest frame. Aim: under 2 s.
+// its zones. Its saves are answered in the frame after their request, as in a headless run, and
+// the wait for the disk counts in that frame's work. It reports the frames, the frames' work
+// summed, the wall time at the game's 60 frames a second (a frame never shorter than its 1/60 s)
+// and the longest frame. Aim: under 2 s.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -17,12 +19,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/Bench_Game.hpp"
 #include "bench/Bench_Village.hpp"
 #include "engine/assets/TemplateLibrary.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/RunState.hpp"
-#include "engine/input/Input.hpp"
-#include "engine/prefs/Prefs.hpp"
 #include "engine/storage/Storage.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/data/Costs.hpp"
@@ -33,7 +34,6 @@
 #include "game/foundation/Save.hpp"
 #include "game/foundation/SaveStatic.hpp"
 #include "game/foundation/Save_Data.hpp"
-#include "game/foundation/Save_Writer.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
 #include "game/presentation/bubbles/NotEnoughCostBubble.hpp"
 #include "game/presentation/bubbles/NotEnoughCostBubblePooling.hpp"
@@ -193,11 +193,8 @@ void BM_WarpToWorldOne(benchmark::State& state) {
   double workMs = 0.0, pacedMs = 0.0, longestMs = 0.0;
   for (auto _ : state) {
     bench::Bench_Village village("portal_warp", "world0_midgame_portal");
-    Engine engine;
-    engine.sceneLoadSliceSeconds = SCENE_LOAD_SLICE_SECONDS;
-    Input::Attach(engine);
-    bench::Bench_Village::AttachGame(engine);
-    engine.OpenFirstScene(0);
+    bench::Bench_Game game;
+    Engine& engine = game.engine;
     bool spawned = false;
     Subscription onSpawned = World_Controller::onZoneSpawnDone().Subscribe([&] { spawned = true; });
     for (int f = 0; f < MAX_FRAMES && !(spawned && !Loading_Screen_Dont_Destroy::isStillOnLoadingScreen); ++f)
@@ -258,12 +255,7 @@ void BM_WarpToWorldOne(benchmark::State& state) {
     if (!spawned || !save || save->currentWorld != 1) state.SkipWithError("world 1 did not spawn its zones");
     state.SetIterationTime(pacedMs / 1000.0);
     onSpawned.Reset();
-    engine.NotifyQuit();
-    Save_Writer::Instance().WaitForIdle();
-    Prefs::Save();
-    Visibility::Detach(engine);
-    Physics::Detach(engine);
-    Input::Detach(engine);
+    game.Finish();
   }
   state.SetLabel("world map Unlock to world 1's zones spawned");
   state.counters["frames"] = frames;

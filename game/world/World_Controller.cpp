@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <set>
+#include <string>
 
 #include "engine/core/Engine.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/nav/NavMesh.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "game/buildings/Built_Amounts.hpp"
 #include "game/data/Game_Database.hpp"
 #include "game/data/New_Building_Order.hpp"
@@ -27,6 +30,7 @@
 #include "game/presentation/flow/Play_Scene_Controller.hpp"
 #include "game/world/Building_Node_Part.hpp"
 #include "game/world/Free_Gem_Site.hpp"
+#include "game/world/Idle_Position_Color_Changer.hpp"
 #include "game/world/Map_Marker.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Object_Resources_Clean_Detector.hpp"
@@ -253,6 +257,34 @@ void World_Controller::SetupCost() {
   for (std::size_t i = 0; i < _statues.size(); ++i) assign(_statues[i], order->GetStatueData(static_cast<int>(i)));
 }
 
+namespace {
+std::string NodeLooksJson(const std::set<std::string>& looks) {
+  std::string out;
+  engine::json::Writer w(out);
+  w.BeginArray();
+  for (const std::string& key : looks) w.String(key);
+  w.EndArray();
+  return w.Out();
+}
+}  // namespace
+
+int World_Controller::GroundWorld() const {
+  const Scriptable_Object_Holder* holder = DataHolder::Data();
+  const Game_Database* db = holder ? holder->GameDatabase.get() : nullptr;
+  if (!db) return -1;
+  for (Idle_Position_Color_Changer* tint : Owner().FindObjectsOfType<Idle_Position_Color_Changer>()) {
+    if (tint->idlePositionType != Idle_Position_Color_Changer::IdlePositionType::baseMapGround) continue;
+    const engine::SpriteRenderer* renderer = tint->gameObject().GetComponent<engine::SpriteRenderer>();
+    if (!renderer) continue;
+    for (std::size_t w = 0; w < db->baseMapGroundColors.size(); ++w) {
+      const engine::Color& ground = db->baseMapGroundColors[w];
+      if (renderer->color == glm::vec4(ground.r, ground.g, ground.b, ground.a)) return static_cast<int>(w);
+    }
+    return -1;
+  }
+  return -1;
+}
+
 std::string World_Controller::SummaryJson() {
   World_Controller* c = Instance.Get();
   Save::Data* world = CurrentWorld();
@@ -262,6 +294,7 @@ std::string World_Controller::SummaryJson() {
                     ",\"loadTime\":" + (std::isfinite(static_cast<float>(loadTime)) ? number : "null");
   std::string zones = "[", spawned = "[", nodes = "[";
   std::map<int, int> byState;
+  std::set<std::string> looks;  // the sheets the nodes' looks come from: each world has its own
   int total = 0, dead = 0;
   if (c) {
     for (std::size_t i = 0; i < c->sectionPrefabs.size(); ++i) {
@@ -278,6 +311,7 @@ std::string World_Controller::SummaryJson() {
         if (node->IsDestroyPending()) continue;
         ++count;
         ++byState[node->State()];
+        if (!node->BaseSprites().empty() && node->BaseSprites().front()) looks.insert(node->BaseSprites().front()->key);
         if (node->IsDead()) ++dead;
       }
       total += count;
@@ -297,6 +331,7 @@ std::string World_Controller::SummaryJson() {
   out += ",\"zones\":" + zones + "]" + ",\"spawnedZones\":" + spawned + "]" + ",\"phaseFrames\":" + frames + "]" +
          ",\"nodesPerZone\":" + nodes + "]" + ",\"nodes\":" + std::to_string(total) + ",\"nodesByState\":" + states +
          ",\"deadNodes\":" + std::to_string(dead) + ",\"markers\":" + std::to_string(c ? c->_maxResources : 0) +
+         ",\"nodeLooks\":" + NodeLooksJson(looks) + ",\"groundWorld\":" + std::to_string(c ? c->GroundWorld() : -1) +
          ",\"pathQueries\":" + (mesh ? std::to_string(mesh->PathQueryCount()) : std::string("0")) +
          ",\"sites\":" + (c ? Object_Resources_Clean_Detector::SummaryJson(c->gameObject()) : std::string("[]"));
   // What the throne holds on its floor, and the piles still lying on the ground.

@@ -72,8 +72,11 @@ class World_Controller : public engine::Component {
   long long PhaseFrame(int phase) const { return _phaseFrames[phase]; }
 
   // The run summary's view: lastEnabledZone, the zones spawned, loadTime, the frames of the four
-  // phases, the nodes by zone and state, and the path queries of the walkable mesh.
+  // phases, the nodes by zone and state, the sheets the nodes' looks come from, the world whose
+  // colour the ground wears, and the path queries of the walkable mesh.
   static std::string SummaryJson();
+  // The world whose ground colour the map's ground wears (-1: none, or not a world's).
+  int GroundWorld() const;
 
   void Awake() override;
   void Start() override;

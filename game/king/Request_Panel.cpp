@@ -441,7 +441,13 @@ void Request_Panel::ParseExplorerData(int type) {
   std::string title = Localization::Format(Tr("action_panel_explorer_title_old"), {""});
   title.erase(std::remove(title.begin(), title.end(), ' '), title.end());
   OnSetTargetResourceExplore(type);
-  if (type == R::EXPLORER_MUSEUM_REQUEST || type == R::EXPLORER_PORTAL_ENTRANCE_REQUEST) {
+  // The three pictures share one place: only the trip's own shows, over no other.
+  const bool isMuseumPicture = type == R::EXPLORER_MUSEUM_REQUEST || type == R::EXPLORER_PORTAL_ENTRANCE_REQUEST;
+  for (const auto& [loader, shown] : {std::pair{&_museumIllustrationLoader, isMuseumPicture},
+                                      std::pair{&_dungeonIllustrationLoader, type == R::EXPLROER_DUNGEON_REQUEST},
+                                      std::pair{&_pinkBeanIllustrationLoader, type == R::EXPLORER_PINK_BEAN_REQUEST}})
+    if (SpriteLoader* picture = loader->Get()) picture->gameObject().SetActive(shown);
+  if (isMuseumPicture) {
     // Nobody knows how long the explorer stays away.
     if (auto* loader = _museumIllustrationLoader.Get()) loader->LoadNow();
     for (auto& t : _etaTexts)

@@ -12,6 +12,7 @@
 #include "game/presentation/panels/ToastMessage.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/World_Controller.hpp"
 
 namespace thornveil {
 
@@ -21,10 +22,16 @@ glm::vec3 Dungeon::CooldownBubblePosition() const {
 
 Dungeon_Inventory::Data* Dungeon::DungeonSaveData() {
   Save* save = SaveStatic::Save();
-  if (!save) return nullptr;
-  for (auto& d : save->dungeon_Inventory.datas)
-    if (d.uid == uid) return &d;
-  return nullptr;
+  return save ? save->dungeon_Inventory.GetData(uid) : nullptr;
+}
+
+void Dungeon::Awake() {
+  _onZoneSpawnDone = World_Controller::onZoneSpawnDone().Subscribe([this] { OnGameStart(); });
+}
+void Dungeon::OnDestroy() { _onZoneSpawnDone.Reset(); }
+
+void Dungeon::OnGameStart() {
+  if (Save* save = SaveStatic::Save()) save->dungeon_Inventory.UpdateDungeon(uid, false);
 }
 
 const Artifact_Data* Dungeon::GetUnownedArtifact() const {

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "game/world/Dungeon_Site.hpp"
@@ -45,6 +46,15 @@ class Dungeon : public Dungeon_Site {
 
   // The dungeon's own position without a cooldown bubble.
   glm::vec3 CooldownBubblePosition() const;
+
+  // At each world start the saved entry is made on the first one; the looks, the chest repair
+  // and the resumed take-down come with the museum.
+  void OnGameStart();
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Subscription _onZoneSpawnDone;
 };
 
 }  // namespace thornveil

@@ -23,6 +23,23 @@ struct Dungeon_Inventory {
     }
   };
   std::vector<Data> datas;
+  // The entry of a dungeon's uid, or null.
+  Data* GetData(const std::string& uid) {
+    for (auto& d : datas)
+      if (d.uid == uid) return &d;
+    return nullptr;
+  }
+  // Counts a floor done on the dungeon's entry; a dungeon without one gets a new entry, which
+  // counts nothing.
+  void UpdateDungeon(const std::string& uid, bool isIncrementDeadCount) {
+    if (Data* d = GetData(uid)) {
+      if (isIncrementDeadCount) ++d->deadCount;
+      return;
+    }
+    Data d;
+    d.uid = uid;
+    datas.push_back(d);
+  }
   void TimePass(float second) {
     for (auto& d : datas) {
       d.cooldown = d.cooldown - second > 0.0f ? d.cooldown - second : 0.0f;

@@ -241,11 +241,11 @@ void BuildRequestPanel(GameObject& root) {
   dungeonPart->objSkipCooldown = K::Place("SkipCooldown", *explorer, {0, 40}, {860, 170}, false);
   K::Skin(K::Fill(*dungeonPart->objSkipCooldown, {0.4f, 0.5f, 0.7f, 1.0f}), K::SLOT);
   dungeonPart->_skipCooldownTitleText =
-      TextAt("SkipTitle", *dungeonPart->objSkipCooldown, {-215, -45}, {410, 66}, 34, Color::White());
+      TextAt("SkipTitle", *dungeonPart->objSkipCooldown, {-215, -45}, {410, 66}, 34, K::INK);
   dungeonPart->_skipCooldownSubTitleText =
       TextAt("SkipSubTitle", *dungeonPart->objSkipCooldown, {215, -45}, {410, 66}, 34, GOLD);
   dungeonPart->_skipCooldownDescriptionText =
-      TextAt("SkipDescription", *dungeonPart->objSkipCooldown, {0, 34}, {820, 90}, 30, Color::White());
+      TextAt("SkipDescription", *dungeonPart->objSkipCooldown, {0, 34}, {820, 90}, 30, K::INK);
   panel->btnExplorerNo = Answer("ExplorerNo", *explorer, {-240, 520}, "request_panel_no", K::BERRY, nullptr);
   panel->btnExplorerNo->gameObject().Parent()->SetActive(true);
   panel->btnExplorerYes =

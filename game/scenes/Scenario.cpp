@@ -170,6 +170,32 @@ std::string Check(const Scenario& s, const Scenario::TemplateCheck& isTemplate, 
       return at + ".built";
     }
   }
+  for (std::size_t i = 0; i < s.dungeons.size(); ++i) {
+    const Scenario::Dungeon& d = s.dungeons[i];
+    const std::string at = Index("$", "dungeons", i);
+    if (d.id < 1) {
+      message = "a dungeon is given by its number in the world file, from 1";
+      return at + ".id";
+    }
+    for (std::size_t j = 0; j < i; ++j)
+      if (s.dungeons[j].id == d.id) {
+        message = "the dungeon " + std::to_string(d.id) + " is given twice";
+        return at + ".id";
+      }
+    if (d.floors.empty()) {
+      message = "a dungeon has one floor at least";
+      return at + ".floors";
+    }
+    for (std::size_t f = 0; f < d.floors.size(); ++f)
+      if (d.floors[f].empty()) {
+        message = "a floor names an artifact uid";
+        return Index(at, "floors", f);
+      }
+    if (!(d.cooldown >= 0.0f) || !std::isfinite(d.cooldown)) {
+      message = "the rest left must be 0 or more seconds";
+      return at + ".cooldown";
+    }
+  }
   for (std::size_t i = 0; i < s.units.size(); ++i) {
     const Scenario::Unit& u = s.units[i];
     const std::string at = Index("$", "units", i);

@@ -160,6 +160,18 @@ class Scenario {
       v.Field("uid", uid).Field("built", built).Field("delivered", delivered).Field("hits", hits);
     }
   };
+  // A dungeon of the world file (by its number) given its floors, artifact uids in order, and,
+  // with seconds of rest left, resting after its first floor, as the save holds it when the run
+  // starts: the world files give their dungeons no floors yet.
+  struct Dungeon {
+    int id = 0;
+    std::vector<std::string> floors;
+    float cooldown = 0.0f;
+    template <class V>
+    void Fields(V& v) {
+      v.Field("id", id).Field("floors", floors).Field("cooldown", cooldown);
+    }
+  };
   // Where the camera looks once the world has started; a zoom of 0 leaves it to the game.
   struct Camera {
     glm::vec3 at{0.0f};
@@ -206,6 +218,7 @@ class Scenario {
   std::vector<Job> jobs;
   std::vector<Site> sites;
   std::vector<Damage> damages;
+  std::vector<Dungeon> dungeons;
   Battle battle;
 
   template <class V>
@@ -214,7 +227,7 @@ class Scenario {
     v.Field("tutorialDone", tutorialDone);
     v.Field("nodeRows", nodeRows).Field("units", units).Field("groups", groups);
     v.Field("hires", hires).Field("jobs", jobs).Field("sites", sites).Field("damages", damages);
-    v.Field("battle", battle);
+    v.Field("battle", battle).Field("dungeons", dungeons);
   }
 
   // Whether a template name is one a unit can be built from (the plain two always are).

@@ -29,11 +29,13 @@
 #include "game/king/King.hpp"
 #include "game/king/King_Spawn_From_Save.hpp"
 #include "game/king/Request_Panel.hpp"
+#include "game/museum/Dungeon.hpp"
 #include "game/presentation/camera/Camera_Lerp_To_Target.hpp"
 #include "game/presentation/camera/Camera_Lerp_Zoom.hpp"
 #include "game/presentation/input/RapidTapFix.hpp"
 #include "game/scenes/Battle_Field.hpp"
 #include "game/scenes/Game_Scenes.hpp"
+#include "game/scenes/World_Scene_Builder.hpp"
 #include "game/units/Base_Object.hpp"
 #include "game/units/Object_Animation.hpp"
 #include "game/units/Object_Command.hpp"
@@ -199,6 +201,20 @@ bool Scenario_Player::CheckWithDesignData(const Scenario& scenario, int& world, 
   World_File map;
   if (!World_File_Loader::Load(scenario.WorldPath(), db.get(), map, error)) return false;
   world = map.world;
+  for (std::size_t i = 0; i < scenario.dungeons.size(); ++i) {
+    const Scenario::Dungeon& d = scenario.dungeons[i];
+    const std::string at = scenario.file.string() + ": $.dungeons[" + std::to_string(i) + "]";
+    if (std::none_of(map.dungeons.begin(), map.dungeons.end(),
+                     [&](const World_File::Dungeon& w) { return w.id == d.id; })) {
+      error = at + ".id: no dungeon " + std::to_string(d.id) + " in " + scenario.WorldPath().string();
+      return false;
+    }
+    for (std::size_t f = 0; db && f < d.floors.size(); ++f)
+      if (!db->GetArtifactData(d.floors[f])) {
+        error = at + ".floors[" + std::to_string(f) + "]: no artifact record with uid \"" + d.floors[f] + "\"";
+        return false;
+      }
+  }
   // A site's uid follows its row's kind, so it is checked where the rows are known.
   if (db)
     for (std::size_t i = 0; i < scenario.sites.size(); ++i) {
@@ -247,6 +263,38 @@ void Scenario_Player::ApplySites(Save& save) const {
   }
 }
 
+void Scenario_Player::ApplyDungeonRecords(Save& save) const {
+  if (!scenario) return;
+  for (const Scenario::Dungeon& d : scenario->dungeons) {
+    if (!(d.cooldown > 0.0f)) continue;
+    // Resting after its first floor: bought, cleared once, the rest running.
+    Dungeon_Inventory::Data record;
+    record.uid = World_Scene_Builder::DungeonUID(world, d.id);
+    record.deadCount = 1;
+    record.cooldown = d.cooldown;
+    record.isBought = true;
+    record.isCooldown = true;
+    auto& rows = save.dungeon_Inventory.datas;
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const auto& r) { return r.uid == record.uid; }),
+               rows.end());
+    rows.push_back(record);
+  }
+}
+
+void Scenario_Player::GiveDungeonsFloors() {
+  Scriptable_Object_Holder* holder = DataHolder::Data();
+  World_Controller* controller = World_Controller::Instance.Get();
+  if (!scenario || !holder || !holder->GameDatabase || !controller) return;
+  for (const Scenario::Dungeon& d : scenario->dungeons)
+    for (const engine::Handle<Dungeon>& handle : controller->Dungeons()) {
+      Dungeon* dungeon = handle.Get();
+      if (!dungeon || dungeon->Id() != d.id) continue;
+      dungeon->artifact_Datas.clear();
+      for (const std::string& uid : d.floors)
+        dungeon->artifact_Datas.push_back(holder->GameDatabase->GetArtifactData(uid));
+    }
+}
+
 void Scenario_Player::Open(engine::Engine& engine, std::shared_ptr<const Scenario> scenario, int world) {
   BuildKeptObjects();
   // The rows go in before the holder starts, so everything that reads the database sees them.
@@ -280,6 +328,7 @@ void Scenario_Player::OnDestroy() {
 void Scenario_Player::PlaceUnits() {
   _isPlaced = true;
   if (!scenario) return;
+  GiveDungeonsFloors();
   Debugger::SetGameSpeed(scenario->gameSpeed);
   // The groups first, so that each worker naming one joins it as it is placed.
   for (const Scenario::Group& g : scenario->groups) {
@@ -604,6 +653,7 @@ void Scenario_Player::Update() {
       holder->LoadWorldSprite();
     }
     ApplySites(save);
+    ApplyDungeonRecords(save);
     engine::Engine::Current().LoadSceneAsync(sceneIndex);
     return;
   }

@@ -61,6 +61,10 @@ class Scenario_Player : public engine::Component {
   // The file's sites go into the save before the world scene reads it: built, or with their
   // construction piles' counts, as a save closed there would hold them.
   void ApplySites(Save& save) const;
+  // The file's resting dungeons go into the save the same way; the floors of its dungeons are
+  // given once the world has built them.
+  void ApplyDungeonRecords(Save& save) const;
+  void GiveDungeonsFloors();
   // Marks the first lesson (hiring, then ordering) as learnt in the save.
   static void MarkTutorialDone(Save& save);
   void PlaceUnits();

@@ -22,6 +22,8 @@
 #include "game/data/SettingConst.hpp"
 #include "game/king/KingFarAway.hpp"
 #include "game/museum/Dungeon.hpp"
+#include "game/museum/DungeonTakedown.hpp"
+#include "game/presentation/input/Tap_Parent_Object.hpp"
 #include "game/scenes/Site_Templates.hpp"
 #include "game/units/Idle_Position.hpp"
 #include "game/units/WorkerGroupHadDrop.hpp"
@@ -51,6 +53,7 @@ namespace {
 // Markers stand for a node about a unit across; the detectors only need their centre.
 constexpr float MARKER_RADIUS = 0.5f;
 constexpr int GROUND_SORTING_ORDER = -100;
+constexpr const char* DUNGEON_TAG = "Dungeon";
 
 GameObject* Place(const std::string& name, GameObject* parent, const glm::vec3& position, bool active = true) {
   GameObject* o = GameObject::Create(name, parent, active);
@@ -304,16 +307,25 @@ void BuildDungeons(const World_File& w, GameObject* controllerObject, World_Cont
   for (const auto& d : w.dungeons) {
     GameObject* o = Place("Dungeon_" + std::to_string(d.id), controllerObject, d.position);
     auto* dungeon = o->AddComponent<Dungeon>();
-    dungeon->uid = "DUNGEON_" + std::to_string(d.id);
+    dungeon->uid = World_Scene_Builder::DungeonUID(w.world, d.id);
     dungeon->_id = d.id;
+    dungeon->_dungeonTakedown = o->AddComponent<DungeonTakedown>();
     Detectable(o, o->AddComponent<BoxCollider>(d.size));
     o->AddComponent<ColliderType>(ColliderType::Type::Dungeon);
+    // Its taps reach the request panel through the router's "Dungeon" route, which asks the
+    // dungeon whether it takes one (a dungeon without floors takes none).
+    o->SetTag(DUNGEON_TAG);
+    o->AddComponent<Tap_Parent_Object>(o);
     o->AddComponent<nav::NavMeshObstacle>(glm::vec3(0.0f, d.size.y * 0.5f, 0.0f), d.size);
     controller->_dungeons.emplace_back(dungeon);
   }
 }
 
 }  // namespace
+
+std::string World_Scene_Builder::DungeonUID(int world, int id) {
+  return "DUNGEON_" + std::to_string(world) + "_" + std::to_string(id);
+}
 
 ColliderType::Type World_Scene_Builder::ColliderTypeOf(const std::string& kind) {
   using T = ColliderType::Type;

@@ -51,6 +51,8 @@ class World_Scene_Builder {
   static void UseFogFlags(Object_Resources& node, const World_File::FogFlags& flags);
   // The collider kind of a site of the world file ("house", "museum", ...); None for others.
   static ColliderType::Type ColliderTypeOf(const std::string& kind);
+  // The saved uid of a world's dungeon of that number: the records of every world share one list.
+  static std::string DungeonUID(int world, int id);
   // A world file that every world scene builds in place of its own (a scenario run's).
   static inline engine::RunValue<std::string> worldFileOverride;
   // Reads world<world>.json and builds it. A file that fails to read or check leaves the scene

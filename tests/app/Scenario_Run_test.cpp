@@ -203,6 +203,15 @@ TEST_F(ScenarioRunTest, ABrokenFileIsRefusedNamingTheFileAndTheField) {
        "{\"world\": \"walk_world.json\", \"sites\": [{\"uid\": \"RES_Builder_14_0_-8\", \"built\": true, "
        "\"delivered\": 2}]}",
        "$.sites[0].built"},
+      {"dungeon without floors", "{\"world\": \"world0.json\", \"dungeons\": [{\"id\": 1}]}", "$.dungeons[0].floors"},
+      {"no such dungeon", "{\"world\": \"world0.json\", \"dungeons\": [{\"id\": 9, \"floors\": [\"ARTIFACT_0\"]}]}",
+       "$.dungeons[0].id"},
+      {"unknown artifact",
+       "{\"world\": \"world0.json\", \"dungeons\": [{\"id\": 1, \"floors\": [\"ARTIFACT_0\", \"ARTIFACT_MOON\"]}]}",
+       "$.dungeons[0].floors[1]"},
+      {"resting for ever",
+       "{\"world\": \"world0.json\", \"dungeons\": [{\"id\": 1, \"floors\": [\"ARTIFACT_0\"], \"cooldown\": -5}]}",
+       "$.dungeons[0].cooldown"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -463,6 +472,38 @@ TEST_F(ScenarioRunTest, ADamageStepKnocksOutOrShowsTheBarAndACasterBuffTints) {
   ASSERT_EQ(injury["BuffedWorker"]["casterBuffs"].size(), 1u);
   EXPECT_NE(injury["BuffedWorker"]["tint"], injury["HitWorker"]["tint"]);
   EXPECT_NE(injury["HurtWorker"]["tint"], injury["HitWorker"]["tint"]);
+}
+
+// The explorer's dungeon trips on the mid-game village at its portal: a tap on the first dungeon
+// opens its trip, and Yes pays its food price once and hands the trip to the dungeon, whose saved
+// entry the world start made; the second, resting, opens with the offer to skip its rest and its
+// floor already paid.
+TEST_F(ScenarioRunTest, ATappedDungeonOpensItsTripAndYesPaysItsFloorOnce) {
+  const fs::path script = scratch_.Path() / "dungeon.script";
+  ASSERT_TRUE(static_cast<bool>(
+      engine::Storage::Write(script,
+                             "14 focus World_Controller/Dungeon_1\n"
+                             "14.5 tapobject World_Controller/Dungeon_1\n"
+                             "17 click HudCanvas/panel_request/Window/ExplorerPanel/ExplorerYes/Button\n"
+                             "20 focus World_Controller/Dungeon_2\n"
+                             "20.5 tapobject World_Controller/Dungeon_2\n")));
+  nlohmann::json summary =
+      testing::RunGameSummary({"--headless", "--seconds", "22", "--date", "2026/03/02 08:00", "--scenario",
+                               (SCENARIOS / "dungeon_trip.json").string(), "--script", script.string()},
+                              scratch_.Path());
+  ASSERT_TRUE(summary.is_object());
+  const auto& trips = summary["explorerTrips"];
+  ASSERT_EQ(trips.size(), 1u) << trips.dump();
+  EXPECT_EQ(trips[0]["type"], 2);
+  EXPECT_EQ(trips[0]["currency"], "Food");
+  EXPECT_GT(trips[0]["pricePaid"].get<int>(), 0);
+  EXPECT_EQ(trips[0]["receiver"], "dungeon");
+  EXPECT_EQ(trips[0]["received"], true);
+  EXPECT_EQ(summary["storage"]["Food"].get<int>(), 180 - trips[0]["pricePaid"].get<int>()) << summary["storage"].dump();
+  const auto& panel = summary["requestPanel"];
+  EXPECT_EQ(panel["shown"], true) << panel.dump();
+  EXPECT_EQ(panel["subPanel"], "explorer");
+  EXPECT_EQ(panel["price"], 0) << "the resting dungeon's floor is paid";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/foundation/Save_Data.hpp"
 #include "game/foundation/Scene_Modes.hpp"
 #include "game/foundation/Scriptable_Object_Holder.hpp"
+#include "game/foundation/SpriteLoader.hpp"
 #include "game/king/King.hpp"
 #include "game/king/King_Explorer_Worker_Holder.hpp"
 #include "game/king/ReLogin_ReOrder.hpp"
@@ -184,6 +185,9 @@ class ExplorerTripTest : public testing::EngineTest {
     part_->_skipCooldownDescriptionText = TextOf("SkipDescription", part_->objSkipCooldown.Get());
     part_->_freeText = TextOf("FreeText", part);
     panel_->_explorerPanel = part_;
+    for (auto* loader : {&panel_->_museumIllustrationLoader, &panel_->_dungeonIllustrationLoader,
+                         &panel_->_pinkBeanIllustrationLoader})
+      *loader = GameObject::Create("Illustration", sub, true)->AddComponent<SpriteLoader>();
     root->SetActive(true);
   }
 
@@ -293,15 +297,18 @@ TEST_F(ExplorerTripTest, EachTripShowsItsHeaderTitleAndDungeonPart) {
     bool skipOffer;
     bool energy;
     const char* freeText;
+    int illustration;  // the one picture shown: 0 museum, 1 dungeon, 2 pink bean
   };
   const Row rows[] = {
-      {"museum", Where::Museum, ER::EXPLORER_MUSEUM_REQUEST, 2, "Goexplore", false, "???", "1", false, false, "Free"},
-      {"dungeon", Where::Dungeon, ER::EXPLROER_DUNGEON_REQUEST, 1, "Dungeon 4", true, "", "", false, true, "Fight"},
+      {"museum", Where::Museum, ER::EXPLORER_MUSEUM_REQUEST, 2, "Goexplore", false, "???", "1", false, false, "Free",
+       0},
+      {"dungeon", Where::Dungeon, ER::EXPLROER_DUNGEON_REQUEST, 1, "Dungeon 4", true, "", "", false, true, "Fight", 1},
       {"resting dungeon", Where::RestingDungeon, ER::EXPLROER_DUNGEON_REQUEST, 1, "Dungeon 4", true, "", "", true, true,
-       "Fight"},
+       "Fight", 1},
       {"portal", Where::Portal, ER::EXPLORER_PORTAL_ENTRANCE_REQUEST, 0, "Goexplore", false, "???", "1", false, false,
-       "Free"},
-      {"pink bean", Where::Bean, ER::EXPLORER_PINK_BEAN_REQUEST, 3, "Goexplore", false, "", "", false, false, "Free"},
+       "Free", 0},
+      {"pink bean", Where::Bean, ER::EXPLORER_PINK_BEAN_REQUEST, 3, "Goexplore", false, "", "", false, false, "Free",
+       2},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -351,6 +358,9 @@ TEST_F(ExplorerTripTest, EachTripShowsItsHeaderTitleAndDungeonPart) {
     EXPECT_EQ(TextIn(part_->_skipCooldownDescriptionText), row.skipOffer ? "Skip the rest" : "");
     EXPECT_EQ(Shown(part_->objGroupEnergy), row.energy);
     EXPECT_EQ(TextIn(part_->_freeText), row.freeText);
+    const SpriteLoader* pictures[] = {panel_->_museumIllustrationLoader.Get(), panel_->_dungeonIllustrationLoader.Get(),
+                                      panel_->_pinkBeanIllustrationLoader.Get()};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pictures[i]->gameObject().ActiveSelf(), i == row.illustration) << i;
     EXPECT_TRUE(Shown(panel_->objExplorerPanel));
     panel_->HidePanel(true);
   }

@@ -18,6 +18,7 @@
 #include "game/presentation/panels/ToastMessage.hpp"
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Object_Resources.hpp"
+#include "game/world/World_Controller.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -164,6 +165,32 @@ TEST_F(DungeonTest, TheSavedRecordIsFoundByUidEvenAfterTheListGrows) {
   EXPECT_EQ(dungeon_->ObjectResource(), dungeon_->object_Resources.Get());
   dungeon_->StartTakedown();
   EXPECT_EQ(dungeon_->GetDungeonTakedown()->takedownCount, 1);
+}
+
+// Each world start makes the dungeon's saved entry on the first one and leaves an entry it finds
+// as it is; a floor done counts on the entry, and a count for a dungeon without one only makes it.
+TEST_F(DungeonTest, AWorldStartMakesTheMissingEntryOnceAndKeepsAnExistingOne) {
+  auto& records = holder_->Save().dungeon_Inventory.datas;
+  records.clear();
+  World_Controller::onZoneSpawnDone().Raise();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].uid, "D1");
+  EXPECT_EQ(records[0].deadCount, 0);
+  EXPECT_FALSE(records[0].isBought);
+  records[0].deadCount = 2;
+  records[0].isCooldown = true;
+  World_Controller::onZoneSpawnDone().Raise();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].deadCount, 2);
+  EXPECT_TRUE(records[0].isCooldown);
+
+  Dungeon_Inventory& inventory = holder_->Save().dungeon_Inventory;
+  inventory.UpdateDungeon("D1", true);
+  EXPECT_EQ(inventory.GetData("D1")->deadCount, 3);
+  inventory.UpdateDungeon("D2", true);
+  ASSERT_NE(inventory.GetData("D2"), nullptr);
+  EXPECT_EQ(inventory.GetData("D2")->deadCount, 0);
+  EXPECT_EQ(records.size(), 2u);
 }
 
 }  // namespace

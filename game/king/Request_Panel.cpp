@@ -514,8 +514,6 @@ Request_Panel::DungeonState Request_Panel::CurrentDungeonState() const {
     }
     return state;
   }
-  if (const auto& state = getDungeonState.Get())
-    if (_tapParentObject) return state(_tapParentObject.Get());
   return {};
 }
 

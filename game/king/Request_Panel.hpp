@@ -97,7 +97,6 @@ class Request_Panel : public Base_Panel {
     int deadCount = -1;
     bool isBought = false;
   };
-  static inline engine::RunValue<std::function<DungeonState(const engine::GameObject*)>> getDungeonState;
   // The shop window: opened on its resource offer after a short-of-resources request.
   static inline engine::RunValue<std::function<void()>> openShopOnResourceNotEnough;
   // The explorer sub-panel's ad offer is on screen.

@@ -53,14 +53,14 @@
 #include "game/museum/Museum.hpp"
 #include "game/presentation/audio/Audio_Controller.hpp"
 #include "game/presentation/audio/Audio_Pooling.hpp"
-#include "game/presentation/camera/Camera_Follow_Target.hpp"
-#include "game/presentation/tutorial/HintTutorial.hpp"
+#include "game/presentation/audio/SFX_Controller.hpp"
 #include "game/presentation/bubbles/NotEnoughCostBubblePooling.hpp"
 #include "game/presentation/bubbles/Not_Enough_Cost_Hint.hpp"
-#include "game/presentation/panels/PanelSpawner.hpp"
-#include "game/presentation/audio/SFX_Controller.hpp"
+#include "game/presentation/camera/Camera_Follow_Target.hpp"
 #include "game/presentation/input/Tap_Blocker.hpp"
+#include "game/presentation/panels/PanelSpawner.hpp"
 #include "game/presentation/panels/ToastMessage.hpp"
+#include "game/presentation/tutorial/HintTutorial.hpp"
 #include "game/presentation/tutorial/Tutorial.hpp"
 #include "game/units/Object_Movement.hpp"
 #include "game/units/Wandering_Worker.hpp"
@@ -71,6 +71,7 @@
 #include "game/units/Worker_Group_Hover.hpp"
 #include "game/visitors/CommanderController.hpp"
 #include "game/visitors/Wiseman_Healing_Controller.hpp"
+#include "game/world/Dungeon_Site.hpp"
 #include "game/world/Fog_Of_War_Temporary_Revealer_Container.hpp"
 #include "game/world/King_Discovery.hpp"
 #include "game/world/Object_Resources.hpp"
@@ -964,25 +965,38 @@ TEST_F(RequestPanelTest, AHouseUpgradeCostsStoneBeforeABedUpgradeAndMarbleAfter)
   }
 }
 
+// A dungeon as the panel reads it: its record alone.
+class RecordedDungeon : public Dungeon_Site {
+ public:
+  Dungeon_Inventory::Data record;
+  int Id() const override { return 1; }
+  Object_Resources* ObjectResource() const override { return nullptr; }
+  bool IsTapable() override { return true; }
+  Dungeon_Inventory::Data* DungeonSaveData() override { return &record; }
+  const Artifact_Data* GetUnownedArtifact() const override { return nullptr; }
+  void RefreshSprite() override {}
+  void TurnOffBubbles() override {}
+  void RefreshBubble() override {}
+  void StartTakedown() override {}
+};
+
 TEST_F(RequestPanelTest, ADungeonCostsMoreAfterEachLostTripAndNothingOnceBought) {
   Costs::Data row;
   row.action = Costs::Action::ExploreDungeon;
   row.currencyType = CurrencyType::Food;
   row.initialCost = 10;
   Db().costs.datas.push_back(row);
-  Request_Panel::DungeonState state;
-  ScopedRunValue dungeon(Request_Panel::getDungeonState,
-                         std::function<Request_Panel::DungeonState(const GameObject*)>(
-                             [&](const GameObject*) { return state; }));
+  auto* dungeon = GameObject::Create("Dungeon")->AddComponent<RecordedDungeon>();
   panel_->_step = Deck_Data::GetStep(Deck_Data::Action::Explore, C::Explorer);
   panel_->_workerGroup = {};
   panel_->_isDungeon = true;
-  panel_->_tapParentObject = GameObject::Create("Dungeon");
+  panel_->_tapParentObject = &dungeon->gameObject();
+  panel_->_dungeon = dungeon;
   panel_->_isHealing = panel_->_isBossFight = false;
-  state.deadCount = 2;
+  dungeon->record.deadCount = 2;
   panel_->SetupCost();
   EXPECT_EQ(panel_->_cost.costAmount, 30);
-  state.isBought = true;
+  dungeon->record.isBought = true;
   panel_->SetupCost();
   EXPECT_EQ(panel_->_cost.costAmount, 0);
 }

@@ -39,6 +39,7 @@
 #include "game/presentation/bubbles/NotEnoughCostBubblePooling.hpp"
 #include "game/presentation/flow/Loading_Screen_Dont_Destroy.hpp"
 #include "game/presentation/panels/PanelSpawner.hpp"
+#include "game/scenes/Hud_Templates.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Portal.hpp"
 #include "game/world/Portal_Inventory.hpp"
@@ -90,17 +91,11 @@ struct Three_Portals {
     save.currentWorld = 0;
     holder->SetSave(std::move(save));
 
-    TemplateLibrary::Register("bench_not_enough_cost", [](GameObject& root) {
-      GameObject* shown = GameObject::Create("Shown", &root, false);
-      GameObject* amount = GameObject::Create("Amount", shown);
-      auto* bubble = root.AddComponent<NotEnoughCostBubble>();
-      bubble->objNotEnoughCostBubble = Handle<GameObject>(shown);
-      bubble->objAmountBubble = Handle<GameObject>(amount);
-      bubble->_amountNeededText = Handle<Text>(GameObject::Create("Text", amount)->AddComponent<Text>());
-    });
+    // The game's own bubble, as the HUD's pool makes it.
+    Hud_Templates::RegisterTemplates();
     GameObject* pool = engine->CreateObject("NotEnoughCostBubblePooling", nullptr, false);
     pool->AddComponent<NotEnoughCostBubblePooling>()->_template =
-        std::make_shared<Template>(Template{"bench_not_enough_cost", nullptr});
+        std::make_shared<Template>(Template{"pool_not_enough_cost", nullptr});
     pool->SetActive(true);
 
     Save* s = SaveStatic::Save();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/ui/Selectable.hpp"
 
 namespace thornveil::engine {
@@ -20,5 +21,17 @@ class Button : public Selectable {
   bool OnClick() override { return Click(); }
   bool IsClickable() const override { return IsInteractable(); }
 };
+
+// Runs a component's handler on each click of the button while the component lives; the
+// subscription goes into subs. A missing button wires nothing.
+template <class T>
+void ListenToClicks(Subscriptions& subs, const Handle<Button>& button, T* owner, void (T::*handler)()) {
+  Button* b = button.Get();
+  if (!b) return;
+  const Handle<T> self(owner);
+  subs += b->AddListener([self, handler] {
+    if (T* p = self.Get()) (p->*handler)();
+  });
+}
 
 }  // namespace thornveil::engine

@@ -45,17 +45,10 @@ void Hide(NonGroupRestPanel& panel) { panel.HidePanel(false, false, 0.5f, false,
 void NonGroupRestPanel::Awake() {
   Base_Panel::Awake();
   Instance.Claim(this);
-  const Handle<NonGroupRestPanel> self(this);
-  auto wire = [&](const Handle<engine::Button>& button, void (NonGroupRestPanel::*handler)()) {
-    if (engine::Button* b = button.Get())
-      subs_ += b->AddListener([self, handler] {
-        if (NonGroupRestPanel* p = self.Get()) (p->*handler)();
-      });
-  };
-  wire(btnNo, &NonGroupRestPanel::OnNoButtonTap);
-  wire(btnYes, &NonGroupRestPanel::OnYesButtonTap);
-  wire(btnYesFree, &NonGroupRestPanel::OnYesFreeButtonTap);
-  wire(btnYesNotEnough, &NonGroupRestPanel::OnYesNotEnoughButtonTap);
+  engine::ListenToClicks(subs_, btnNo, this, &NonGroupRestPanel::OnNoButtonTap);
+  engine::ListenToClicks(subs_, btnYes, this, &NonGroupRestPanel::OnYesButtonTap);
+  engine::ListenToClicks(subs_, btnYesFree, this, &NonGroupRestPanel::OnYesFreeButtonTap);
+  engine::ListenToClicks(subs_, btnYesNotEnough, this, &NonGroupRestPanel::OnYesNotEnoughButtonTap);
 }
 
 void NonGroupRestPanel::OnDestroy() {

@@ -50,17 +50,10 @@ SFX_Controller* Sfx() { return SFX_Controller::Instance.Get(); }
 void Portal_Entrance_Panel::Awake() {
   Base_Panel::Awake();
   Instance.Claim(this);
-  const engine::Handle<Portal_Entrance_Panel> self(this);
-  auto wire = [&](const engine::Handle<engine::Button>& button, void (Portal_Entrance_Panel::*handler)()) {
-    if (engine::Button* b = button.Get())
-      subscriptions_ += b->AddListener([self, handler] {
-        if (Portal_Entrance_Panel* p = self.Get()) (p->*handler)();
-      });
-  };
-  wire(btnNo, &Portal_Entrance_Panel::OnNoButtonTap);
-  wire(btnYes, &Portal_Entrance_Panel::OnYesButtonTap);
-  wire(btnYesFree, &Portal_Entrance_Panel::OnYesFreeButtonTap);
-  wire(btnYesNotEnough, &Portal_Entrance_Panel::OnYesNotEnoughButtonTap);
+  engine::ListenToClicks(subscriptions_, btnNo, this, &Portal_Entrance_Panel::OnNoButtonTap);
+  engine::ListenToClicks(subscriptions_, btnYes, this, &Portal_Entrance_Panel::OnYesButtonTap);
+  engine::ListenToClicks(subscriptions_, btnYesFree, this, &Portal_Entrance_Panel::OnYesFreeButtonTap);
+  engine::ListenToClicks(subscriptions_, btnYesNotEnough, this, &Portal_Entrance_Panel::OnYesNotEnoughButtonTap);
 }
 
 void Portal_Entrance_Panel::OnDestroy() {

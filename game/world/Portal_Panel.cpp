@@ -61,16 +61,9 @@ void Portal_Panel::Awake() {
   subscriptions_ += Portal_Item::onPortalMinimapTap().Subscribe(
       [this](const Portal_Data* portalData, bool isLocked) { OnPortalMinimapTap(portalData, isLocked); });
   isWarping = false;
-  const engine::Handle<Portal_Panel> self(this);
-  auto wire = [&](const engine::Handle<engine::Button>& button, void (Portal_Panel::*handler)()) {
-    if (engine::Button* b = button.Get())
-      subscriptions_ += b->AddListener([self, handler] {
-        if (Portal_Panel* p = self.Get()) (p->*handler)();
-      });
-  };
-  wire(btnMinimapClose, &Portal_Panel::OnMinimapCloseButtonTap);
-  wire(btnUnlock, &Portal_Panel::OnUnlockButtonTap);
-  wire(btnUnlockClose, &Portal_Panel::OnUnlockCloseButtonTap);
+  engine::ListenToClicks(subscriptions_, btnMinimapClose, this, &Portal_Panel::OnMinimapCloseButtonTap);
+  engine::ListenToClicks(subscriptions_, btnUnlock, this, &Portal_Panel::OnUnlockButtonTap);
+  engine::ListenToClicks(subscriptions_, btnUnlockClose, this, &Portal_Panel::OnUnlockCloseButtonTap);
 }
 
 void Portal_Panel::OnDestroy() {

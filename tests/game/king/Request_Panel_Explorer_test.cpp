@@ -40,6 +40,7 @@
 #include "game/units/Worker_Explorer.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/Pink_Bean_Site.hpp"
+#include "tests/support/Museum_Unlocked.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -95,13 +96,10 @@ class ExplorerTripTest : public testing::EngineTest {
       row.initialCost = amount;
       holder_->GameDatabase->costs.datas.push_back(row);
     }
-    Unlock_List::Data museumRow;
-    museumRow.unlockFeature = Unlock_List::MUSEUM;
-    holder_->GameDatabase->unlock_List.datas.push_back(museumRow);
-    StepFrames(1);
     Save save;
     save.InitializeWorldData(0, 0);
-    save.unlockedFeatures.push_back(Unlock_List::MUSEUM);
+    testing::UnlockMuseum(*holder_->GameDatabase, save);
+    StepFrames(1);
     holder_->SetSave(std::move(save));
     SaveStatic::SetSave(&holder_->Save());
     SetFood(100);

@@ -19,6 +19,7 @@
 #include "game/world/Fog_Of_War_Object_SetActive.hpp"
 #include "game/world/Object_Resources.hpp"
 #include "game/world/World_Controller.hpp"
+#include "tests/support/Museum_Unlocked.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -35,13 +36,10 @@ class DungeonTest : public testing::EngineTest {
     Localization::LoadTableText("Key,English\nCode,en\nmusuem_not_available,no museum yet\n");
     holder_ = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
     holder_->GameDatabase = std::make_shared<Game_Database>();
-    Unlock_List::Data museumRow;
-    museumRow.unlockFeature = Unlock_List::MUSEUM;
-    holder_->GameDatabase->unlock_List.datas.push_back(museumRow);
-    StepFrames(1);
     Save save;
     save.InitializeWorldData(0, 0);
-    save.unlockedFeatures.push_back(Unlock_List::MUSEUM);
+    testing::UnlockMuseum(*holder_->GameDatabase, save);
+    StepFrames(1);
     save.dungeon_Inventory.datas.push_back({"D1", 0, 0.0f, false, 0.0f, false, false});
     holder_->SetSave(std::move(save));
     SaveStatic::SetSave(&holder_->Save());

@@ -36,6 +36,7 @@
 #include "game/presentation/tutorial/HintTutorial.hpp"
 #include "game/scenes/Hiring_Templates.hpp"
 #include "game/scenes/Hud_Templates.hpp"
+#include "tests/support/Museum_Unlocked.hpp"
 #include "tests/support/Test_Engine.hpp"
 
 namespace thornveil {
@@ -213,13 +214,10 @@ TEST_F(RequestPanelTemplateTest, ABoughtDungeonsFreeAnswerReadsFightAndSendsTheE
   Localization::LoadTableText("Key,English\nCode,en\nfree_btn,Free\nfight,Fight\n");
   auto* holder = GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
   holder->GameDatabase = std::make_shared<Game_Database>();
-  Unlock_List::Data museumRow;
-  museumRow.unlockFeature = Unlock_List::MUSEUM;
-  holder->GameDatabase->unlock_List.datas.push_back(museumRow);
-  StepFrames(1);
   Save save;
   save.InitializeWorldData(0, 0);
-  save.unlockedFeatures.push_back(Unlock_List::MUSEUM);
+  testing::UnlockMuseum(*holder->GameDatabase, save);
+  StepFrames(1);
   save.dungeon_Inventory.datas.push_back({"D7", 0, 0.0f, true, 0.0f, false, false});
   holder->SetSave(std::move(save));
   SaveStatic::SetSave(&holder->Save());

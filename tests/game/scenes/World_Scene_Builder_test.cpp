@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,21 @@ class WorldFogTest : public testing::EngineTest {
     EXPECT_TRUE(db_) << error;
     EXPECT_TRUE(World_File_Loader::Load(FIVE_ZONES, db_.get(), world_, error)) << error;
   }
+  ~WorldFogTest() override {
+    if (save_) SaveStatic::SetSave(nullptr);
+  }
+  // A started holder and a world-0 save of the test's own that the game reads.
+  Save& UseWorld0Save() {
+    engine::GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
+    StepFrames(1);
+    save_ = std::make_unique<Save>();
+    save_->InitializeWorldData(0, 0);
+    SaveStatic::SetSave(save_.get());
+    return *save_;
+  }
   std::unique_ptr<Game_Database> db_;
   World_File world_;
+  std::unique_ptr<Save> save_;
 };
 
 // Every object of the scene, parents before children, with its components: what a build made.
@@ -290,14 +304,7 @@ TEST_F(WorldFogTest, AWorldWithoutFogLaysNoTileAndHidesNothing) {
 // Every shipped world places its backdrop from its file; it starts at the floor scale and grows
 // as soon as land is revealed for good farther out.
 TEST_F(WorldFogTest, EachWorldsBackdropStandsFromItsFileAndGrowsWithTheFarthestReveal) {
-  engine::GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
-  StepFrames(1);
-  Save save;
-  save.InitializeWorldData(0, 0);
-  SaveStatic::SetSave(&save);
-  struct Unset {
-    ~Unset() { SaveStatic::SetSave(nullptr); }
-  } unset;
+  Save& save = UseWorld0Save();
   for (int w = 0; w < 3; ++w) {
     save.GetWorldData(-1)->farestDistance = Save::Data::NEW_WORLD_FAREST_DISTANCE;
     const fs::path file = fs::path(TEST_SOURCE_ROOT) / "assets/worlds" / ("world" + std::to_string(w) + ".json");
@@ -338,14 +345,7 @@ TEST_F(WorldFogTest, EachWorldsBackdropStandsFromItsFileAndGrowsWithTheFarthestR
 // its row, an explorer's node saved under its own uid, the node's fog object, the locked look
 // shown, and both bubbles waiting hidden under the route the tap router sends to the portal.
 TEST_F(WorldFogTest, EachWorldBuildsOnePortalToTheNextWorldOnItsOwnNode) {
-  engine::GameObject::Create("Holder")->AddComponent<Scriptable_Object_Holder>();
-  StepFrames(1);
-  Save save;
-  save.InitializeWorldData(0, 0);
-  SaveStatic::SetSave(&save);
-  struct Unset {
-    ~Unset() { SaveStatic::SetSave(nullptr); }
-  } unset;
+  UseWorld0Save();
   for (int w = 0; w < 3; ++w) {
     const fs::path file = fs::path(TEST_SOURCE_ROOT) / "assets/worlds" / ("world" + std::to_string(w) + ".json");
     World_Scene_Builder::Built built = World_Scene_Builder::BuildFromFile(file.string(), db_.get());
